@@ -1,0 +1,32 @@
+# Helpers shared by every folder: one library per source folder, one test executable per area.
+
+add_library(client_options INTERFACE)
+target_compile_options(client_options INTERFACE -Wall -Wextra)
+if(CLIENT_WERROR)
+  target_compile_options(client_options INTERFACE -Werror)
+endif()
+if(CLIENT_SANITIZE)
+  target_compile_options(client_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(client_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# client_library(NAME [DEPS targets...]): a static library of every .cpp file in the calling folder.
+function(client_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC client_options ${ARG_DEPS})
+endfunction()
+
+# client_test(AREA [DEPS targets...]): one GoogleTest executable of every .cpp file in the calling folder.
+function(client_test area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target ${area}_tests)
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                       PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,236 @@
+#include "engine/Preferences.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+// File format: one JSON object, each key mapped to {"int": n}, {"float": "text"} or {"string": "text"}.
+// Floats are written as text so that NaN and the infinities survive, which JSON numbers cannot hold.
+using json = nlohmann::json;
+using Value = std::variant<int32_t, float, std::string>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+constexpr std::string_view IntType = "int";
+constexpr std::string_view FloatType = "float";
+constexpr std::string_view StringType = "string";
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int Get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+Failure FileError(const std::filesystem::path& path, std::string_view what, int error) {
+    return Fail(fmt::format("preferences {}: {}: {}", path.string(), what, std::strerror(error)));
+}
+
+/// The file's bytes, or none when the file does not exist.
+Result<std::optional<std::string>> ReadFile(const std::filesystem::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) {
+        if (errno == ENOENT) return std::optional<std::string>{};
+        return FileError(path, "cannot open", errno);
+    }
+    std::string text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count > 0) {
+            text.append(buffer, static_cast<std::size_t>(count));
+        } else if (count == 0) {
+            return std::optional<std::string>{std::move(text)};
+        } else if (errno != EINTR) {
+            return FileError(path, "cannot read", errno);
+        }
+    }
+}
+
+/// Creates the file afresh (owner-only), writes the text and flushes it to the disk.
+Result<void> WriteDurably(const std::filesystem::path& path, std::string_view text) {
+    // A leftover from an interrupted save is removed first; O_EXCL then guarantees our own new file,
+    // never one reached through a link.
+    ::unlink(path.c_str());
+    const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
+    if (file.Get() < 0) return FileError(path, "cannot create", errno);
+    if (::fchmod(file.Get(), S_IRUSR | S_IWUSR) != 0) return FileError(path, "cannot set mode", errno);
+    while (!text.empty()) {
+        const ssize_t count = ::write(file.Get(), text.data(), text.size());
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return FileError(path, "cannot write", errno);
+        }
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    if (::fsync(file.Get()) != 0) return FileError(path, "cannot flush", errno);
+    return {};
+}
+
+// Makes the rename itself durable. Some file systems cannot sync a directory; the file's data is
+// already on disk then, so a failure here is not reported.
+void SyncDirectory(const std::filesystem::path& directory) {
+    const FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, end);
+}
+
+std::optional<float> ParseFloat(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<int32_t> ParseInt(const json& number) {
+    if (number.is_number_unsigned()) {
+        const auto value = number.get<uint64_t>();
+        if (value <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return static_cast<int32_t>(value);
+    } else if (number.is_number_integer()) {
+        const auto value = number.get<int64_t>();
+        if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(value);
+    }
+    return std::nullopt;
+}
+
+std::optional<Value> ParseEntry(const json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return std::nullopt;
+    const std::string& type = entry.begin().key();
+    const json& value = entry.begin().value();
+    if (type == IntType) {
+        if (auto number = ParseInt(value)) return Value{*number};
+    } else if (type == FloatType) {
+        if (value.is_string())
+            if (auto number = ParseFloat(value.get_ref<const std::string&>())) return Value{*number};
+    } else if (type == StringType) {
+        if (value.is_string()) return Value{value.get<std::string>()};
+    }
+    return std::nullopt;
+}
+
+Result<Values> Parse(const std::filesystem::path& path, const std::string& text) {
+    const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (document.is_discarded()) return Fail(fmt::format("preferences {}: not JSON", path.string()));
+    if (!document.is_object()) return Fail(fmt::format("preferences {}: not a JSON object", path.string()));
+    Values values;
+    for (const auto& [key, entry] : document.items()) {
+        auto value = ParseEntry(entry);
+        if (!value) return Fail(fmt::format("preferences {}: entry '{}' is not a typed value", path.string(), key));
+        values.emplace(key, std::move(*value));
+    }
+    return values;
+}
+
+std::string Serialise(const Values& values) {
+    json document = json::object();
+    for (const auto& [key, value] : values) {
+        if (const auto* number = std::get_if<int32_t>(&value)) {
+            document[key] = {{IntType, *number}};
+        } else if (const auto* real = std::get_if<float>(&value)) {
+            document[key] = {{FloatType, FloatText(*real)}};
+        } else {
+            document[key] = {{StringType, std::get<std::string>(value)}};
+        }
+    }
+    return document.dump(2, ' ', false, json::error_handler_t::replace) + '\n';
+}
+
+}  // namespace
+
+Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {}
+
+Result<void> Preferences::Load() {
+    values_.clear();
+    auto text = ReadFile(file_);
+    if (!text) return Fail(text.Error());
+    if (!text->has_value()) return {};
+    auto values = Parse(file_, **text);
+    if (!values) return Fail(values.Error());
+    values_ = std::move(*values);
+    return {};
+}
+
+Result<void> Preferences::Save() {
+    std::filesystem::path temp = file_;
+    temp += ".tmp";
+    if (auto written = WriteDurably(temp, Serialise(values_)); !written) {
+        ::unlink(temp.c_str());
+        return written;
+    }
+    if (::rename(temp.c_str(), file_.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(temp.c_str());
+        return FileError(file_, "cannot replace", error);
+    }
+    SyncDirectory(file_.parent_path());
+    return {};
+}
+
+template <typename T>
+const T* Preferences::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+int32_t Preferences::GetInt(std::string_view key, int32_t defaultValue) const {
+    const auto* value = Find<int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+float Preferences::GetFloat(std::string_view key, float defaultValue) const {
+    const auto* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void Preferences::Set(std::string_view key, Value value) {
+    if (const auto found = values_.find(key); found != values_.end()) {
+        found->second = std::move(value);
+    } else {
+        values_.emplace(std::string(key), std::move(value));
+    }
+}
+
+void Preferences::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+bool Preferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void Preferences::DeleteKey(std::string_view key) {
+    if (const auto found = values_.find(key); found != values_.end()) values_.erase(found);
+}
+
+void Preferences::DeleteAll() { values_.clear(); }
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// A seedable source of uniform random numbers.
+
+#include <cstdint>
+#include <random>
+
+namespace engine {
+
+class Random {
+public:
+    /// Seeded from the system's entropy source.
+    Random();
+    explicit Random(uint32_t seed);
+
+    void Seed(uint32_t seed);
+
+    /// In [min, maxExclusive); min when the range is empty.
+    int32_t Range(int32_t min, int32_t maxExclusive);
+    /// In [min, max], both ends included; swapped ends give a value between them as well.
+    float Range(float min, float max);
+    /// In [0, 1], both ends included.
+    float Value();
+
+private:
+    std::mt19937 engine_;
+};
+
+}  // namespace engine

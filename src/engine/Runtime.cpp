@@ -1,0 +1,361 @@
+#include "engine/Runtime.h"
+
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+namespace engine {
+namespace {
+
+Runtime* current = nullptr;
+
+}  // namespace
+
+struct Runtime::RoutineEntry {
+    RoutineId id;
+    Ref<Component> owner;
+    Routine routine;
+    std::int64_t startFrame;
+    bool stopped = false;
+};
+
+Runtime::Runtime(Clock& clock, Renderer& renderer)
+    : clock_(clock), renderer_(renderer), startTime_(clock.Now()), lastFrameTime_(startTime_) {
+    current = this;
+}
+
+Runtime::~Runtime() {
+    while (!roots_.empty()) DestroyImmediate(*roots_.back());
+    routines_.clear();
+    if (current == this) current = nullptr;
+}
+
+Runtime* Runtime::Current() { return current; }
+
+// ---- Frames
+
+void Runtime::Step(int frames) {
+    for (int i = 0; i < frames; ++i) StepFrame();
+}
+
+void Runtime::Run(int maxFrames) {
+    for (int frame = 0; !quitRequested_ && (maxFrames <= 0 || frame < maxFrames); ++frame) StepFrame();
+}
+
+void Runtime::AddLoadHook(std::function<void()> hook) { loadHooks_.push_back(std::move(hook)); }
+
+void Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
+    phaseHooks_[static_cast<int>(phase)].push_back(std::move(hook));
+}
+
+template <typename Work>
+void Runtime::RunPhase(FramePhase phase, Work&& work) {
+    const auto started = std::chrono::steady_clock::now();
+    phase_ = phase;
+    work();
+    RunHooks(phase);
+    phase_ = FramePhase::Idle;
+    phaseSeconds_[static_cast<int>(phase)] +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+    auto& hooks = phaseHooks_[static_cast<int>(phase)];
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        try {
+            hooks[i]();
+        } catch (const std::exception& e) {
+            Log(LogLevel::Error, std::string(FramePhaseName(phase)) + " hook: " + e.what());
+        }
+    }
+}
+
+void Runtime::StepFrame() {
+    if (!loaded_) {
+        loaded_ = true;
+        RunPhase(FramePhase::Load, [&] {
+            for (auto& hook : std::exchange(loadHooks_, {})) hook();
+        });
+    }
+    clock_.WaitForNextFrame(targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0);
+    AdvanceTime();
+    RunPhase(FramePhase::Input, [&] { messages_.Deliver(*this); });
+    RunPhase(FramePhase::Start, [&] { StartComponents(); });
+    RunPhase(FramePhase::Update, [&] { UpdateComponents(false); });
+    RunPhase(FramePhase::Routines, [&] { AdvanceRoutines(); });
+    RunPhase(FramePhase::Tweens, [&] { tweens_.Step(deltaTime_, unscaledDeltaTime_); });
+    RunPhase(FramePhase::Animators, [] {});
+    RunPhase(FramePhase::Late, [&] { UpdateComponents(true); });
+    RunPhase(FramePhase::Destroy, [&] {
+        FlushDestroyQueue();
+        CompactRegistry();
+    });
+    RunPhase(FramePhase::Render, [&] { renderer_.Render(*this); });
+}
+
+void Runtime::AdvanceTime() {
+    const double now = clock_.Now();
+    const double unscaled = std::clamp(now - lastFrameTime_, 0.0, MaxFrameDelta);
+    lastFrameTime_ = now;
+    unscaledDeltaTime_ = static_cast<float>(unscaled);
+    deltaTime_ = static_cast<float>(unscaled * timeScale_);
+    unscaledTime_ += unscaled;
+    time_ += unscaled * timeScale_;
+    ++frameCount_;
+}
+
+template <typename Call>
+void Runtime::Guard(Component& component, const char* step, Call&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Log(LogLevel::Error, component.GetObject().Path() + ": " + step + ": " + e.what());
+    } catch (...) {
+        Log(LogLevel::Error, component.GetObject().Path() + ": " + step + ": unknown exception");
+    }
+}
+
+void Runtime::StartComponents() {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* component = components_[i];
+        if (!component || component->started_ || !component->IsActiveAndEnabled()) continue;
+        component->started_ = true;
+        Guard(*component, "start", [&] { component->Start(); });
+    }
+}
+
+void Runtime::UpdateComponents(bool late) {
+    // Components added during the pass have not started; they step from the next frame on.
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = components_[i];
+        if (!component || !component->started_ || !component->IsActiveAndEnabled()) continue;
+        if (late) Guard(*component, "late update", [&] { component->LateUpdate(); });
+        else Guard(*component, "update", [&] { component->Update(); });
+    }
+}
+
+// ---- Component lifecycle
+
+void Runtime::Register(Component& component) {
+    component.registryIndex_ = components_.size();
+    components_.push_back(&component);
+}
+
+void Runtime::Attach(Component& component) {
+    Register(component);
+    if (openBatches_ > 0) {
+        component.batched_ = true;
+        batchedComponents_.emplace_back(component);
+    } else if (component.GetObject().ActiveInHierarchy()) {
+        Activate(component);
+    }
+}
+
+void Runtime::Activate(Component& component) {
+    if (component.batched_ || component.destroying_) return;
+    if (!component.setUpDone_) {
+        component.setUpDone_ = true;
+        Guard(component, "set-up", [&] { component.SetUp(); });
+    }
+    if (component.enabled_ && !component.live_ && component.IsActiveAndEnabled()) {
+        component.live_ = true;
+        Guard(component, "enable", [&] { component.OnEnable(); });
+    }
+}
+
+void Runtime::Deactivate(Component& component) {
+    if (component.live_) {
+        component.live_ = false;
+        Guard(component, "disable", [&] { component.OnDisable(); });
+    }
+    if (!component.GetObject().ActiveInHierarchy()) StopRoutines(component);
+}
+
+Runtime::CreationBatch::CreationBatch(Runtime& runtime) : runtime_(runtime) { ++runtime_.openBatches_; }
+
+Runtime::CreationBatch::~CreationBatch() {
+    if (--runtime_.openBatches_ > 0) return;
+    auto batched = std::exchange(runtime_.batchedComponents_, {});
+    for (auto& ref : batched)
+        if (Component* component = ref.Get()) component->batched_ = false;
+    for (auto& ref : batched)
+        if (Component* component = ref.Get(); component && component->GetObject().ActiveInHierarchy())
+            runtime_.Activate(*component);
+}
+
+// ---- Objects
+
+Object& Runtime::CreateObject(std::string name, Object* parent) {
+    auto object = std::unique_ptr<Object>(new Object(*this, std::move(name)));
+    Object& created = *object;
+    created.parent_ = parent;
+    created.activeInHierarchy_ = !parent || parent->activeInHierarchy_;
+    (parent ? parent->children_ : roots_).push_back(std::move(object));
+    return created;
+}
+
+std::vector<Object*> Runtime::Roots() const {
+    std::vector<Object*> roots;
+    for (const auto& root : roots_) roots.push_back(root.get());
+    return roots;
+}
+
+Object* Runtime::Find(std::string_view nameOrPath) const {
+    const auto slash = nameOrPath.find('/');
+    const std::string_view first = nameOrPath.substr(0, slash);
+    const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    Object* found = nullptr;
+    auto visit = [&](const Object& node) {
+        if (found) return false;
+        if (node.Name() == first) {
+            Object* candidate = rest.empty() ? const_cast<Object*>(&node) : node.Find(rest);
+            if (candidate && candidate->ActiveInHierarchy()) found = candidate;
+        }
+        return !found;
+    };
+    for (const auto& root : roots_) root->VisitDepthFirst(false, visit);
+    return found;
+}
+
+void Runtime::Destroy(Object& object) { objectDestroyQueue_.emplace_back(object); }
+
+void Runtime::Destroy(Component& component) { componentDestroyQueue_.emplace_back(component); }
+
+void Runtime::DestroyImmediate(Object& object) {
+    DestroyTree(object);
+    Erase(object);
+}
+
+void Runtime::DestroyImmediate(Component& component) {
+    if (component.destroying_) return;
+    DestroyComponentNow(component);
+    auto& list = component.GetObject().components_;
+    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+}
+
+void Runtime::DestroyTree(Object& object) {
+    if (object.destroying_) return;
+    object.destroying_ = true;
+    for (std::size_t i = 0; i < object.components_.size(); ++i) DestroyComponentNow(*object.components_[i]);
+    for (std::size_t i = 0; i < object.children_.size(); ++i) DestroyTree(*object.children_[i]);
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    if (component.destroying_) return;
+    if (component.live_) {
+        component.live_ = false;
+        Guard(component, "disable", [&] { component.OnDisable(); });
+    }
+    component.destroying_ = true;
+    if (component.setUpDone_) Guard(component, "destroy", [&] { component.OnDestroy(); });
+    StopRoutines(component);
+    components_[component.registryIndex_] = nullptr;
+}
+
+void Runtime::Erase(Object& object) {
+    auto& siblings = object.SiblingList();
+    auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
+    if (found == siblings.end()) return;
+    auto doomed = std::move(*found);  // freed after it left the list, so the list is valid meanwhile
+    siblings.erase(found);
+}
+
+void Runtime::FlushDestroyQueue() {
+    // Destruction steps may queue more destruction; it is carried out in this same pass.
+    while (!objectDestroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        for (auto& ref : std::exchange(componentDestroyQueue_, {}))
+            if (Component* component = ref.Get()) DestroyImmediate(*component);
+        for (auto& ref : std::exchange(objectDestroyQueue_, {}))
+            if (Object* object = ref.Get()) DestroyImmediate(*object);
+    }
+}
+
+void Runtime::CompactRegistry() {
+    if (std::find(components_.begin(), components_.end(), nullptr) == components_.end()) return;
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+}
+
+void Runtime::DontDestroyOnLoad(Object& object) {
+    Object* root = &object;
+    while (root->parent_) root = root->parent_;
+    root->persistent_ = true;
+}
+
+void Runtime::UnloadScene() {
+    for (const auto& root : roots_)
+        if (!root->persistent_) Destroy(*root);
+}
+
+// ---- Routines
+
+RoutineId Runtime::StartRoutine(Component& owner, Routine routine) {
+    if (!owner.GetObject().ActiveInHierarchy() || owner.destroying_) {
+        Log(LogLevel::Warning, owner.GetObject().Path() + ": routine not started: the object is inactive");
+        return 0;
+    }
+    bool paused = false;
+    Guard(owner, "routine", [&] { paused = routine.Advance(); });
+    if (!paused) return 0;
+    auto entry = std::make_unique<RoutineEntry>(RoutineEntry{++lastRoutineId_, Ref<Component>(owner),
+                                                             std::move(routine), frameCount_});
+    routines_.push_back(std::move(entry));
+    ++owner.runningRoutines_;
+    return lastRoutineId_;
+}
+
+void Runtime::StopRoutine(RoutineId id) {
+    for (auto& entry : routines_) {
+        if (entry->id != id || entry->stopped) continue;
+        entry->stopped = true;
+        if (Component* owner = entry->owner.Get()) --owner->runningRoutines_;
+    }
+}
+
+void Runtime::StopRoutines(const Component& owner) {
+    if (owner.runningRoutines_ == 0) return;
+    for (auto& entry : routines_)
+        if (!entry->stopped && entry->owner.Get() == &owner) entry->stopped = true;
+    const_cast<Component&>(owner).runningRoutines_ = 0;
+}
+
+void Runtime::AdvanceRoutines() {
+    // Stopped routines are only freed after the pass: one of them may be the one running.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = *routines_[i];
+        Component* owner = entry.owner.Get();
+        if (entry.stopped || !owner) {
+            entry.stopped = true;
+            continue;
+        }
+        if (entry.startFrame == frameCount_) continue;  // started this frame: it already ran once
+        bool paused = false;
+        Guard(*owner, "routine", [&] { paused = entry.routine.Advance(); });
+        if (!paused && !entry.stopped) {
+            entry.stopped = true;
+            if (Component* stillThere = entry.owner.Get()) --stillThere->runningRoutines_;
+        }
+    }
+    std::erase_if(routines_, [](const auto& entry) { return entry->stopped; });
+}
+
+// ---- Application notifications
+
+void Runtime::NotifyApplicationPause(bool paused) {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->GetObject().ActiveInHierarchy())
+            Guard(*c, "pause", [&] { c->OnApplicationPause(paused); });
+}
+
+void Runtime::NotifyApplicationQuit() {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (Component* c = components_[i]; c && c->GetObject().ActiveInHierarchy())
+            Guard(*c, "quit", [&] { c->OnApplicationQuit(); });
+}
+
+}  // namespace engine

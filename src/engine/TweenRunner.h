@@ -1,0 +1,88 @@
+#pragma once
+// Value tweens bound to an object: stepped once a frame while their object is active, dropped when
+// it is destroyed.
+
+#include "engine/Ease.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+enum class TweenLoop { None, Loop, PingPong };
+enum class TweenKind { Value, Fade };
+
+struct TweenSettings {
+    float duration = 1;   ///< seconds
+    float delay = 0;      ///< seconds before the first step
+    TweenLoop loop = TweenLoop::None;
+    Ease ease = Ease::easeOutExpo;
+    bool ignoreTimeScale = false;
+    std::string name;
+};
+
+using TweenId = std::uint64_t;
+
+class TweenRunner {
+public:
+    /// onStep receives the value of every step, the end value last; onComplete runs once after the
+    /// last step of a tween that does not loop. Neither runs for a tween that is stopped.
+    TweenId Value(Object& target, float from, float to, const TweenSettings& settings,
+                  std::function<void(float)> onStep, std::function<void()> onComplete = {});
+    TweenId Value(Object& target, Vector3 from, Vector3 to, const TweenSettings& settings,
+                  std::function<void(Vector3)> onStep, std::function<void()> onComplete = {});
+    TweenId Value(Object& target, Color from, Color to, const TweenSettings& settings,
+                  std::function<void(Color)> onStep, std::function<void()> onComplete = {});
+    /// Fades the alpha of every Tintable in the subtree (inactive ones included).
+    TweenId Fade(Object& target, float from, float to, const TweenSettings& settings,
+                 std::function<void()> onComplete = {});
+    /// Sets the alpha of every Tintable in the subtree at once.
+    static void SetSubtreeAlpha(Object& target, float alpha);
+
+    bool IsTweening(const Object& target) const;
+    bool IsRunning(TweenId id) const;
+    void Stop(TweenId id);
+    /// Stops the object's tweens, only those of a kind or a name when given.
+    void Stop(const Object& target);
+    void Stop(const Object& target, TweenKind kind);
+    void Stop(const Object& target, const std::string& name);
+    /// Pauses or resumes the tweens of every object in the subtree.
+    void SetPaused(const Object& subtree, bool paused);
+    std::size_t Count() const;
+
+    /// Advances every tween by the frame time (scaled or unscaled, as each tween asks).
+    void Step(float deltaTime, float unscaledDeltaTime);
+
+private:
+    using Channels = std::array<float, 4>;
+    struct Tween {
+        TweenId id;
+        Ref<Object> target;
+        TweenKind kind;
+        TweenSettings settings;
+        Channels from, to;
+        std::function<void(const Channels&)> onStep;
+        std::function<void()> onComplete;
+        float elapsed = 0;
+        bool paused = false;
+        bool stopped = false;
+    };
+    TweenId Add(Object& target, TweenKind kind, const TweenSettings& settings, Channels from, Channels to,
+                std::function<void(const Channels&)> onStep, std::function<void()> onComplete);
+    template <typename Match> void StopWhere(Match&& match);
+    /// Steps one tween; true when it has finished.
+    bool Advance(Tween& tween, float deltaTime);
+
+    std::vector<std::unique_ptr<Tween>> tweens_;  // callbacks may add tweens while stepping
+    TweenId lastId_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/Object.h"
+
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::Object;
+using engine::Vector3;
+
+struct ObjectTest : testing::Test {
+    testing_support::TestRuntime test;
+    Object& root = test.Create("Root");
+};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(ObjectTest, FindsDescendantsByPathIncludingInactiveOnes) {
+    Object& base = root.CreateChild("Ref_Base");
+    Object& text = base.CreateChild("Ref_Text");
+    base.SetActive(false);
+
+    EXPECT_EQ(root.Find("Ref_Base/Ref_Text"), &text);
+    EXPECT_EQ(root.Find("Ref_Base"), &base);
+    EXPECT_EQ(root.Find("Ref_Base/Missing"), nullptr);
+    EXPECT_EQ(root.Find("Missing/Ref_Text"), nullptr);
+    EXPECT_EQ(text.Path(), "Root/Ref_Base/Ref_Text");
+}
+
+TEST_F(ObjectTest, GlobalFindSeesOnlyActiveObjects) {
+    Object& popup = root.CreateChild("PopupRoot");
+    EXPECT_EQ(test.runtime.Find("PopupRoot"), &popup);
+    EXPECT_EQ(test.runtime.Find("Root/PopupRoot"), &popup);
+    root.SetActive(false);
+    EXPECT_EQ(test.runtime.Find("PopupRoot"), nullptr);
+}
+
+struct SiblingCase {
+    int requested;
+    int expected;
+};
+class SiblingIndexClamps : public testing::TestWithParam<SiblingCase> {};
+
+TEST_P(SiblingIndexClamps, ToTheEndsOfTheSiblingList) {
+    testing_support::TestRuntime test;
+    Object& parent = test.Create("Parent");
+    for (const char* name : {"A", "B", "C", "D"}) parent.CreateChild(name);
+    Object& moved = *parent.Find("B");
+    moved.SetSiblingIndex(GetParam().requested);
+    EXPECT_EQ(moved.SiblingIndex(), GetParam().expected);
+    EXPECT_EQ(&parent.Child(GetParam().expected), &moved);
+    EXPECT_EQ(parent.ChildCount(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SiblingIndexClamps,
+                         testing::Values(SiblingCase{0, 0}, SiblingCase{2, 2}, SiblingCase{3, 3},
+                                         SiblingCase{99, 3}, SiblingCase{-5, 0}));
+
+TEST_F(ObjectTest, SetParentKeepsWorldOrLocalPlacement) {
+    Object& parent = root.CreateChild("Parent");
+    parent.SetLocalPosition({100, 50, 0});
+    parent.SetLocalScale({2, 2, 1});
+    parent.SetLocalEulerZ(90);
+
+    Object& kept = test.Create("Kept");
+    kept.SetLocalPosition({10, 0, 0});
+    kept.SetParent(&parent, true);
+    ExpectNear(kept.Position(), {10, 0, 0});
+    ExpectNear(kept.LossyScale(), {1, 1, 1});
+    EXPECT_NEAR(kept.Rotation().EulerZ(), 0, 1e-3f);
+
+    Object& local = test.Create("Local");
+    local.SetLocalPosition({10, 0, 0});
+    local.SetParent(&parent, false);
+    ExpectNear(local.LocalPosition(), {10, 0, 0});
+    // Scaled by 2 and turned by 90 degrees about the parent's position.
+    ExpectNear(local.Position(), {100, 70, 0});
+    ExpectNear(local.LossyScale(), {2, 2, 1});
+}
+
+TEST_F(ObjectTest, ActivityPropagatesThroughTheHierarchy) {
+    Object& child = root.CreateChild("Child");
+    Object& grandChild = child.CreateChild("GrandChild");
+    root.SetActive(false);
+    EXPECT_TRUE(grandChild.ActiveSelf());
+    EXPECT_FALSE(grandChild.ActiveInHierarchy());
+    child.SetActive(false);
+    root.SetActive(true);
+    EXPECT_FALSE(grandChild.ActiveInHierarchy());
+    child.SetActive(true);
+    EXPECT_TRUE(grandChild.ActiveInHierarchy());
+
+    Object& inactiveParent = test.Create("InactiveParent");
+    inactiveParent.SetActive(false);
+    grandChild.SetParent(&inactiveParent);
+    EXPECT_FALSE(grandChild.ActiveInHierarchy());
+}
+
+struct Marker : engine::Component {};
+struct OtherMarker : engine::Component {};
+
+TEST_F(ObjectTest, FindsComponentsInChildrenDepthFirstSelfFirst) {
+    Object& a = root.CreateChild("A");
+    Object& a1 = a.CreateChild("A1");
+    Object& b = root.CreateChild("B");
+    auto& onRoot = root.AddComponent<Marker>();
+    auto& onA1 = a1.AddComponent<Marker>();
+    auto& onB = b.AddComponent<Marker>();
+    a.SetActive(false);
+
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(), (std::vector<Marker*>{&onRoot, &onB}));
+    EXPECT_EQ(root.GetComponentsInChildren<Marker>(true), (std::vector<Marker*>{&onRoot, &onA1, &onB}));
+    EXPECT_EQ(a.GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(a.GetComponentInChildren<Marker>(true), &onA1);
+    EXPECT_EQ(a1.GetComponentInParent<Marker>(), &onA1);
+    EXPECT_EQ(a1.GetComponentInParent<OtherMarker>(), nullptr);
+    EXPECT_EQ(b.GetComponent<OtherMarker>(), nullptr);
+}
+
+TEST_F(ObjectTest, WeakHandlesTurnDestroyedWhenTheTargetIsGone) {
+    Object& child = root.CreateChild("Child");
+    auto& marker = child.AddComponent<Marker>();
+    engine::Ref<Object> objectRef(child);
+    engine::Ref<Marker> componentRef(marker);
+    engine::Ref<engine::Component> baseRef = componentRef;
+
+    test.runtime.Destroy(child);
+    EXPECT_FALSE(objectRef.Destroyed()) << "destruction waits for the end of the frame";
+    test.Step();
+    EXPECT_TRUE(objectRef.Destroyed());
+    EXPECT_TRUE(componentRef.Destroyed());
+    EXPECT_TRUE(baseRef.Destroyed());
+    EXPECT_EQ(root.ChildCount(), 0u);
+}
+
+}  // namespace
