@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class FieldReader;
+class FieldWriter;
 class Object;
 class Runtime;
 
@@ -40,6 +42,10 @@ public:
     void StopAllRoutines();
 
     template <typename T> T* GetComponent() const;
+
+    /// Serialised fields: read when built from a template or cloned, before SetUp; written to clone.
+    virtual void ReadFields(const FieldReader&) {}
+    virtual void WriteFields(FieldWriter&) const {}
 
 protected:
     Component() = default;

@@ -1,0 +1,38 @@
+#pragma once
+// Base of everything drawn on a canvas (images, texts): colour, raycast target, draw order.
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Tintable.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+/// Graphics are drawn, and hit-tested in reverse, in canvas order and then depth-first tree order.
+class Graphic : public Component, public Tintable {
+public:
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { color_ = color; }
+    float Alpha() const override { return color_.a; }
+    void SetAlpha(float alpha) override { color_.a = alpha; }
+
+    /// Whether pointer hits stop here (and do not reach what lies beneath).
+    bool RaycastTarget() const { return raycastTarget_; }
+    void SetRaycastTarget(bool target) { raycastTarget_ = target; }
+
+    /// The RectTransform of this object (nullptr when it has none).
+    RectTransform* Rect() const;
+    /// The nearest canvas at or above this object (nullptr when none).
+    Canvas* GetCanvas() const;
+
+    void ReadFields(const FieldReader& fields) override;
+    void WriteFields(FieldWriter& fields) const override;
+
+private:
+    Color color_ = Color::White();
+    bool raycastTarget_ = true;
+};
+
+}  // namespace engine
