@@ -9,11 +9,11 @@
 
 namespace {
 
-class Spinner final : public engine::Component {
+class Drifter final : public engine::Component {
 protected:
     void Update() override {
         engine::Object& object = GetObject();
-        object.SetLocalEulerZ(object.LocalEulerZ() + 90.0f * GetRuntime().DeltaTime());
+        object.SetLocalPosition(object.LocalPosition() + engine::Vector3{GetRuntime().DeltaTime(), 0, 0});
     }
 };
 
@@ -24,7 +24,7 @@ void OneFrame(benchmark::State& state) {
     std::vector<engine::Object*> objects;
     for (int i = 0; i < 10000; ++i) {
         engine::Object& object = root.CreateChild("Object");
-        object.AddComponent<Spinner>();
+        object.AddComponent<Drifter>();
         objects.push_back(&object);
     }
     engine::TweenSettings looping;

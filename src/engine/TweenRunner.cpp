@@ -148,9 +148,8 @@ bool TweenRunner::Advance(Tween& tween, float deltaTime) {
     const float eased = EvaluateEase(settings.ease, progress);
     Channels value{};
     for (std::size_t c = 0; c < value.size(); ++c) value[c] = tween.from[c] + (tween.to[c] - tween.from[c]) * eased;
-    // Copies: a callback may stop this tween or add others.
-    auto onStep = tween.onStep;
-    onStep(value);
+    // Callbacks may stop tweens or add new ones, but nothing is freed before the pass ends.
+    tween.onStep(value);
     if (!finished || tween.stopped) return finished;
     tween.stopped = true;
     if (auto onComplete = std::move(tween.onComplete)) onComplete();
