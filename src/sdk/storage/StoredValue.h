@@ -21,7 +21,7 @@ public:
     StoredValue() = default;  // null
 
     /// A plain value keeps its exact type; a shared_ptr is an object reference (null when empty);
-    /// nullptr is null; a C string is stored as std::string.
+    /// nullptr is null; a C string or string_view is stored as std::string.
     template <class T>
     static StoredValue Of(T value);
 
@@ -68,6 +68,8 @@ StoredValue StoredValue::Of(T value) {
         return StoredValue(std::make_shared<const ReferenceHolder<typename T::element_type>>(std::move(value)));
     } else if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
         return value ? Of(std::string(value)) : StoredValue{};
+    } else if constexpr (std::is_same_v<T, std::string_view>) {
+        return Of(std::string(value));
     } else {
         return StoredValue(std::make_shared<const PlainHolder<T>>(std::move(value)));
     }
