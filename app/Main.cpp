@@ -1,46 +1,31 @@
-// The client executable: builds the runtime and the base scene, then steps frames.
+// The client executable: reads the command line and runs the client.
 
-#include "engine/Clock.h"
+#include "ClientApp.h"
+
 #include "engine/Log.h"
-#include "engine/Renderer.h"
-#include "engine/Runtime.h"
-#include "shell/BaseScene.h"
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
-#include <memory>
-
-namespace {
-
-struct Options {
-    std::string configPath;
-    bool headless = false;
-    int frames = 0;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
+    ClientOptions options;
     CLI::App app{"The game client."};
     app.add_option("--config", options.configPath, "Settings file (default: beside the executable)");
     app.add_flag("--headless", options.headless, "Run without a window");
     app.add_option("--frames", options.frames, "Stop after this many frames (0: run until quit)")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--screenshot", options.screenshotPath, "Write the last frame as PNG to this file (headless)");
+    app.add_option("--audio", options.audio, "Sound backend: auto, sdl or null")
+        ->check(CLI::IsMember({"auto", "sdl", "null"}));
     CLI11_PARSE(app, argc, argv);
-
+    if (!options.screenshotPath.empty()) {
+        options.headless = true;
+        if (options.frames == 0) options.frames = 1;
+    }
     if (!options.configPath.empty() && !std::filesystem::is_regular_file(options.configPath)) {
         engine::Log(engine::LogLevel::Error, "settings file not found: " + options.configPath);
         return 1;
     }
-
-    std::unique_ptr<engine::Clock> clock;
-    if (options.headless) clock = std::make_unique<engine::ManualClock>();
-    else clock = std::make_unique<engine::SystemClock>();
-    engine::Runtime runtime(*clock, engine::NullRenderer::Instance());
-    BuildBaseScene(runtime);
-    runtime.Run(options.frames);
-    runtime.NotifyApplicationQuit();
-    return 0;
+    return RunClient(options);
 }

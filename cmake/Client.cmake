@@ -11,6 +11,10 @@ if(CLIENT_SANITIZE)
   target_link_options(client_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Built-in resources beside the client executable; tools/pack packs the sample bundles into BuildInAndroid.
+set(CLIENT_BUILTIN_DIR ${PROJECT_BINARY_DIR}/app/builtin)
+set(CLIENT_SAMPLE_BUNDLES ${CLIENT_BUILTIN_DIR}/BuildInAndroid)
+
 # client_library(NAME [DEPS targets...]): a static library of every .cpp file in the calling folder.
 function(client_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -27,6 +31,8 @@ function(client_test area)
   set(target ${area}_tests)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  add_dependencies(${target} client_content)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                       PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                       ENVIRONMENT_MODIFICATION "CLIENT_SAMPLE_BUNDLES=set:${CLIENT_SAMPLE_BUNDLES}")
 endfunction()

@@ -17,6 +17,12 @@ public:
     void SetColor(Color color) { color_ = color; }
     float Alpha() const override { return color_.a; }
     void SetAlpha(float alpha) override { color_.a = alpha; }
+    /// A multiplier over the colour that selectables set for their pressed/disabled states; not
+    /// serialised, so it never overwrites the colour a template or the game chose.
+    Color Tint() const { return tint_; }
+    void SetTint(Color tint) { tint_ = tint; }
+    /// The colour as drawn: colour times tint.
+    Color DrawColor() const { return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a}; }
 
     /// Whether pointer hits stop here (and do not reach what lies beneath).
     bool RaycastTarget() const { return raycastTarget_; }
@@ -32,6 +38,7 @@ public:
 
 private:
     Color color_ = Color::White();
+    Color tint_ = Color::White();
     bool raycastTarget_ = true;
 };
 

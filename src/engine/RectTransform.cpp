@@ -103,6 +103,8 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
     const Object& object = GetObject();
+    const Vector3 scale = object.LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;  // a collapsed rectangle covers nothing
     const Vector3 local = object.InverseTransformPoint({world.x, world.y, object.Position().z});
     const Rect r = LocalRect();
     return local.x >= r.x && local.x <= r.XMax() && local.y >= r.y && local.y <= r.YMax();

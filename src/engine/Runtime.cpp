@@ -66,7 +66,9 @@ void Runtime::RunHooks(FramePhase phase) {
     auto& hooks = phaseHooks_[static_cast<int>(phase)];
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         try {
-            hooks[i]();
+            // A copy: the hook may add hooks, which can move the list.
+            const auto hook = hooks[i];
+            hook();
         } catch (const std::exception& e) {
             Log(LogLevel::Error, std::string(FramePhaseName(phase)) + " hook: " + e.what());
         }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -97,6 +99,9 @@ public:
     ComponentRegistry& Registry() { return registry_; }
     Random& GetRandom() { return random_; }
     Renderer& GetRenderer() const { return renderer_; }
+    /// A per-runtime service of another subsystem (2D physics, animators): made from this runtime on
+    /// first use, destroyed with it after its objects.
+    template <typename T> T& Service();
 
 private:
     friend class Object;
@@ -157,6 +162,17 @@ private:
     double startTime_;
     double lastFrameTime_;
     std::int64_t frameCount_ = 0;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // last: destroyed first
 };
+
+template <typename T>
+T& Runtime::Service() {
+    for (auto& [type, service] : services_)
+        if (type == typeid(T)) return *static_cast<T*>(service.get());
+    auto made = std::make_shared<T>(*this);
+    T& service = *made;
+    services_.emplace_back(typeid(T), std::move(made));
+    return service;
+}
 
 }  // namespace engine

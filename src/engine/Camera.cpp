@@ -1,0 +1,53 @@
+#include "engine/Camera.h"
+
+#include "engine/Fields.h"
+#include "engine/InputServices.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+
+void Camera::SetOrthographicSize(float size) {
+    if (size > 0) orthographicSize_ = size;
+}
+
+float Camera::UnitsPerPixel() const {
+    return 2 * orthographicSize_ / static_cast<float>(GetRuntime().Service<InputServices>().GetScreen().Height());
+}
+
+Vector2 Camera::ScreenCentre() const {
+    const Screen& screen = GetRuntime().Service<InputServices>().GetScreen();
+    return {screen.Width() * 0.5f, screen.Height() * 0.5f};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+    const Vector2 centre = ScreenCentre();
+    const float scale = UnitsPerPixel();
+    const Vector3 offset{(screen.x - centre.x) * scale, (screen.y - centre.y) * scale, screen.z};
+    return GetObject().Position() + GetObject().Rotation() * offset;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Vector3 offset = GetObject().Rotation().Inverse() * (world - GetObject().Position());
+    const Vector2 centre = ScreenCentre();
+    const float scale = UnitsPerPixel();
+    return {centre.x + offset.x / scale, centre.y + offset.y / scale, offset.z};
+}
+
+Camera* Camera::Main(const Runtime& runtime) {
+    for (const Object* root : runtime.Roots())
+        for (Camera* camera : root->GetComponentsInChildren<Camera>())
+            if (camera->Enabled() && camera->GetObject().Tag() == MainCameraName) return camera;
+    const Object* named = runtime.Find(MainCameraName);
+    Camera* camera = named ? named->GetComponent<Camera>() : nullptr;
+    return camera && camera->Enabled() ? camera : nullptr;
+}
+
+void Camera::ReadFields(const FieldReader& fields) {
+    float size = orthographicSize_;
+    if (fields.Read("orthographicSize", size)) SetOrthographicSize(size);
+}
+
+void Camera::WriteFields(FieldWriter& fields) const { fields.Write("orthographicSize", orthographicSize_); }
+
+}  // namespace engine

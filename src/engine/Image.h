@@ -1,0 +1,67 @@
+#pragma once
+// An image: a sprite (or a plain rectangle) tinted by its colour, optionally filled partway.
+
+#include "engine/Asset.h"
+#include "engine/Graphic.h"
+#include "engine/LayoutSource.h"
+#include "engine/Material.h"
+#include "engine/SpriteTarget.h"
+#include "engine/UiMesh.h"
+
+#include <memory>
+
+namespace engine {
+
+enum class ImageType { Simple, Sliced, Filled };
+/// Radial360 sweeps around the centre starting at fillOrigin (0 bottom, 1 right, 2 top, 3 left).
+/// Horizontal fills from fillOrigin 0 left or 1 right; Vertical from 0 bottom or 1 top.
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+/// Sliced images are drawn as simple ones (sprites carry no borders).
+class Image : public Graphic, public LayoutSource, public SpriteTarget {
+public:
+    const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
+    /// Also what animation clips' sprite keys set.
+    void SetSprite(std::shared_ptr<Sprite> sprite) override { sprite_ = std::move(sprite); }
+    /// The material the image is drawn with; nullptr for the default.
+    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+
+    ImageType Type() const { return type_; }
+    void SetType(ImageType type) { type_ = type; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
+    void SetFillMethod(FillMethod method) { fillMethod_ = method; }
+    /// 0..1; values outside are clamped.
+    float FillAmount() const { return fillAmount_; }
+    void SetFillAmount(float amount);
+    std::int32_t FillOrigin() const { return fillOrigin_; }
+    void SetFillOrigin(std::int32_t origin) { fillOrigin_ = origin; }
+    bool FillClockwise() const { return fillClockwise_; }
+    void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+
+    /// Sizes the rectangle to the sprite's pixels (100 pixels per unit as reference).
+    void SetNativeSize();
+    /// The triangles to draw, in local units; texture coordinates address the sprite's texture.
+    UiMesh BuildMesh() const;
+
+    float MinSize(int) const override { return 0; }
+    float PreferredSize(int axis) const override;
+    float FlexibleSize(int) const override { return -1; }
+
+    void ReadFields(const FieldReader& fields) override;
+    void WriteFields(FieldWriter& fields) const override;
+
+private:
+    Vector2 NativeSize() const;
+    engine::Rect SpriteUv() const;
+
+    std::shared_ptr<Sprite> sprite_;
+    std::shared_ptr<Material> material_;
+    ImageType type_ = ImageType::Simple;
+    FillMethod fillMethod_ = FillMethod::Radial360;
+    float fillAmount_ = 1;
+    std::int32_t fillOrigin_ = 0;
+    bool fillClockwise_ = true;
+};
+
+}  // namespace engine

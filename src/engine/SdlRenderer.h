@@ -1,0 +1,43 @@
+#pragma once
+// The SDL2 backend: draws the canvases into a window, or headless into an off-screen surface.
+
+#include "engine/Asset.h"
+#include "engine/Math.h"
+#include "engine/Renderer.h"
+#include "engine/Result.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// Draws every canvas's graphics in draw order (images, raw images, texts) with canvas-group alpha
+/// and mask clipping. Texts use their font, or IPA Gothic by default; glyphs are cached per font,
+/// pixel size and style. Headless mode needs no display: it never starts SDL's video subsystem.
+class SdlRenderer final : public Renderer {
+public:
+    static constexpr const char* DefaultFontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
+
+    static Result<std::unique_ptr<SdlRenderer>> Headless(int width, int height);
+    static Result<std::unique_ptr<SdlRenderer>> Windowed(const std::string& title, int width, int height);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Render(Runtime& runtime) override;
+
+    /// The size of what is drawn into, in pixels.
+    int Width() const;
+    int Height() const;
+    void SetClearColor(Color color);
+    /// The last frame's pixels.
+    Texture Capture() const;
+    Result<void> SavePng(const std::string& path) const;
+
+private:
+    struct Impl;
+    explicit SdlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/Image.h"
+
+#include "support/TestRuntime.h"
+#include "support/UiTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::FillMethod;
+using engine::ImageType;
+using engine::UiMesh;
+
+float MeshArea(const UiMesh& mesh) {
+    float area = 0;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const auto a = mesh.vertices[mesh.indices[i]].position;
+        const auto b = mesh.vertices[mesh.indices[i + 1]].position;
+        const auto c = mesh.vertices[mesh.indices[i + 2]].position;
+        area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+    return area;
+}
+
+engine::Rect Bounds(const UiMesh& mesh, bool uv) {
+    float minX = 1e9f, minY = 1e9f, maxX = -1e9f, maxY = -1e9f;
+    for (const auto& v : mesh.vertices) {
+        const auto p = uv ? v.uv : v.position;
+        minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x), maxY = std::max(maxY, p.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+struct ImageTest : testing::Test {
+    testing_support::TestRuntime test;
+    engine::Object& canvas = testing_support::MakeCanvas(test.runtime, {800, 600});
+    engine::RectTransform& rect = testing_support::MakeRect(canvas, "Image", {100, 100});
+    engine::Image& image = rect.GetObject().AddComponent<engine::Image>();
+
+    std::shared_ptr<engine::Sprite> AtlasSprite() {
+        auto texture = std::make_shared<engine::Texture>();
+        texture->width = 256;
+        texture->height = 128;
+        texture->rgba.assign(256 * 128 * 4, 255);
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->texture = texture;
+        sprite->rect = {64, 0, 64, 32};
+        return sprite;
+    }
+};
+
+struct FillCase {
+    const char* name;
+    FillMethod method;
+    int origin;
+    float amount;
+    engine::Rect bounds;  // local units; the rectangle spans -50..50
+};
+
+class ImageFills : public ImageTest, public testing::WithParamInterface<FillCase> {};
+
+TEST_P(ImageFills, CoverTheFilledPart) {
+    image.SetType(ImageType::Filled);
+    image.SetFillMethod(GetParam().method);
+    image.SetFillOrigin(GetParam().origin);
+    image.SetFillAmount(GetParam().amount);
+    const UiMesh mesh = image.BuildMesh();
+    EXPECT_NEAR(MeshArea(mesh), 100 * 100 * GetParam().amount, 1e-2);
+    const engine::Rect bounds = Bounds(mesh, false);
+    EXPECT_NEAR(bounds.x, GetParam().bounds.x, 1e-3);
+    EXPECT_NEAR(bounds.y, GetParam().bounds.y, 1e-3);
+    EXPECT_NEAR(bounds.width, GetParam().bounds.width, 1e-3);
+    EXPECT_NEAR(bounds.height, GetParam().bounds.height, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImageFills,
+    testing::Values(FillCase{"HalfFromTheLeft", FillMethod::Horizontal, 0, 0.5f, {-50, -50, 50, 100}},
+                    FillCase{"QuarterFromTheRight", FillMethod::Horizontal, 1, 0.25f, {25, -50, 25, 100}},
+                    FillCase{"QuarterFromTheTop", FillMethod::Vertical, 1, 0.25f, {-50, 25, 100, 25}},
+                    FillCase{"RadialEighthFromTheTop", FillMethod::Radial360, 2, 0.125f, {0, 0, 50, 50}},
+                    FillCase{"RadialQuarterFromTheTop", FillMethod::Radial360, 2, 0.25f, {0, 0, 50, 50}},
+                    FillCase{"RadialHalfFromTheBottom", FillMethod::Radial360, 0, 0.5f, {-50, -50, 50, 100}},
+                    FillCase{"RadialThreeQuarters", FillMethod::Radial360, 2, 0.75f, {-50, -50, 100, 100}},
+                    FillCase{"Full", FillMethod::Radial360, 2, 1, {-50, -50, 100, 100}}),
+    [](const testing::TestParamInfo<FillCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageTest, AnEmptyFillDrawsNothingAndAmountsAreClamped) {
+    image.SetType(ImageType::Filled);
+    image.SetFillAmount(-3);
+    EXPECT_TRUE(image.BuildMesh().Empty());
+    image.SetFillAmount(std::nanf(""));
+    EXPECT_EQ(image.FillAmount(), 0);
+    image.SetFillAmount(7);
+    EXPECT_EQ(image.FillAmount(), 1);
+}
+
+TEST_F(ImageTest, TextureCoordinatesAddressTheSpriteInItsAtlas) {
+    image.SetSprite(AtlasSprite());
+    image.SetType(ImageType::Filled);
+    image.SetFillMethod(FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    const engine::Rect uv = Bounds(image.BuildMesh(), true);
+    EXPECT_FLOAT_EQ(uv.x, 0.25f);
+    EXPECT_FLOAT_EQ(uv.width, 0.125f);
+    EXPECT_FLOAT_EQ(uv.y, 0);
+    EXPECT_FLOAT_EQ(uv.height, 0.25f);
+}
+
+TEST_F(ImageTest, NativeSizeIsTheSpritesPixelsAtTheReferenceDensity) {
+    auto sprite = AtlasSprite();
+    image.SetSprite(sprite);
+    image.SetNativeSize();
+    EXPECT_EQ(rect.Size(), (engine::Vector2{64, 32}));
+    sprite->pixelsPerUnit = 200;
+    image.SetNativeSize();
+    EXPECT_EQ(rect.Size(), (engine::Vector2{32, 16}));
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "engine/SdlRenderer.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/Image.h"
+#include "engine/Mask.h"
+#include "engine/Text.h"
+#include "engine/TextLayout.h"
+#include "support/TestRuntime.h"
+#include "support/UiTree.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using engine::Texture;
+using testing_support::MakeCanvas;
+using testing_support::MakeRect;
+
+constexpr int Width = 320, Height = 240;
+
+struct Pixel {
+    int r, g, b, a;
+};
+
+Pixel At(const Texture& frame, int x, int yFromTop) {
+    const std::size_t i = (static_cast<std::size_t>(yFromTop) * frame.width + x) * 4;
+    return {frame.rgba[i], frame.rgba[i + 1], frame.rgba[i + 2], frame.rgba[i + 3]};
+}
+
+int CountNonBlack(const Texture& frame, int left = 0, int top = 0, int right = Width, int bottom = Height) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x) {
+            const Pixel p = At(frame, x, y);
+            if (p.r + p.g + p.b > 0) ++count;
+        }
+    return count;
+}
+
+struct SdlRendererTest : testing::Test {
+    testing_support::TestRuntime test;
+    std::unique_ptr<engine::SdlRenderer> renderer = Make();
+    engine::Object& canvas = MakeCanvas(test.runtime, {Width, Height});
+
+    static std::unique_ptr<engine::SdlRenderer> Make() {
+        auto made = engine::SdlRenderer::Headless(Width, Height);
+        EXPECT_TRUE(made.Ok()) << made.Error();
+        return made ? std::move(made).Value() : nullptr;
+    }
+    engine::Image& AddImage(engine::Object& parent, engine::Vector2 size, engine::Vector2 at, engine::Color color) {
+        auto& image = MakeRect(parent, "Image", size, at).GetObject().AddComponent<engine::Image>();
+        image.SetColor(color);
+        return image;
+    }
+    engine::Text& AddText(engine::Object& parent, std::string text) {
+        auto& label = MakeRect(parent, "Label", {300, 60}, {0, -60}).GetObject().AddComponent<engine::Text>();
+        label.SetFontSize(24);
+        label.SetAlignment(engine::TextAnchor::MiddleCenter);
+        label.SetText(std::move(text));
+        return label;
+    }
+    Texture Draw() {
+        test.Step();
+        renderer->Render(test.runtime);
+        return renderer->Capture();
+    }
+};
+
+TEST_F(SdlRendererTest, DrawsAnImageAndJapaneseTextIntoAPngOfTheRequestedSize) {
+    ASSERT_TRUE(renderer);
+    AddImage(canvas, {100, 50}, {0, 40}, {1, 0, 0, 1});  // x 110..210, y from top 55..105
+    AddText(canvas, "日本語の<color=#00ff00>テキスト</color>");  // y from top 150..210
+    const Texture frame = Draw();
+
+    const Pixel centre = At(frame, 160, 80);
+    EXPECT_EQ(centre.r, 255);
+    EXPECT_EQ(centre.g, 0);
+    EXPECT_EQ(CountNonBlack(frame, 0, 0, Width, 50), 0);
+    EXPECT_GT(CountNonBlack(frame, 0, 150, Width, 210), 200);
+    bool green = false;
+    for (int y = 150; y < 210; ++y)
+        for (int x = 0; x < Width; ++x)
+            if (const Pixel p = At(frame, x, y); p.g > 200 && p.r < 50) green = true;
+    EXPECT_TRUE(green);
+
+    const std::string path = (std::filesystem::path(testing::TempDir()) / "render_test.png").string();
+    ASSERT_TRUE(renderer->SavePng(path).Ok());
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, Width);
+    EXPECT_EQ(png->h, Height);
+    SDL_FreeSurface(png);
+    std::filesystem::remove(path);
+}
+
+TEST_F(SdlRendererTest, ACanvasGroupAtAlphaZeroDrawsNothing) {
+    ASSERT_TRUE(renderer);
+    auto& panel = MakeRect(canvas, "Panel", {Width, Height});
+    AddImage(panel.GetObject(), {100, 50}, {}, engine::Color::White());
+    AddText(panel.GetObject(), "見えない");
+    panel.GetObject().AddComponent<engine::CanvasGroup>().SetAlpha(0);
+    EXPECT_EQ(CountNonBlack(Draw()), 0);
+}
+
+TEST_F(SdlRendererTest, AMaskClipsItsChildren) {
+    ASSERT_TRUE(renderer);
+    auto& mask = MakeRect(canvas, "Mask", {100, 100});  // x 110..210
+    mask.GetObject().AddComponent<engine::Mask>();
+    AddImage(mask.GetObject(), {300, 50}, {}, engine::Color::White());
+    const Texture frame = Draw();
+    EXPECT_EQ(CountNonBlack(frame, 0, 0, 105, Height), 0);
+    EXPECT_EQ(CountNonBlack(frame, 215, 0, Width, Height), 0);
+    EXPECT_GT(At(frame, 160, 120).r, 0);
+}
+
+TEST_F(SdlRendererTest, LaterCanvasesByOrderDrawOnTop) {
+    ASSERT_TRUE(renderer);
+    auto& top = MakeCanvas(test.runtime, {Width, Height}, "Top");
+    top.GetComponent<engine::Canvas>()->SetSortingOrder(5);
+    AddImage(top, {50, 50}, {}, {0, 0, 1, 1});
+    AddImage(canvas, {50, 50}, {}, {1, 0, 0, 1});
+    const Pixel centre = At(Draw(), 160, 120);
+    EXPECT_EQ(centre.b, 255);
+    EXPECT_EQ(centre.r, 0);
+}
+
+TEST(DefaultFont, CellsMatchTheLayoutAdvances) {
+    ASSERT_EQ(TTF_Init(), 0);
+    TTF_Font* font = TTF_OpenFont(engine::SdlRenderer::DefaultFontPath, 40);
+    ASSERT_NE(font, nullptr) << TTF_GetError();
+    for (char32_t c : std::u32string(U"Aa1!あア漢。「〜…★×ＡΩ")) {
+        int minX, maxX, minY, maxY, advance;
+        ASSERT_EQ(TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance), 0);
+        EXPECT_EQ(advance, engine::TextLayout::Advance(c, 40)) << "U+" << std::hex << static_cast<std::uint32_t>(c);
+    }
+    TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+}  // namespace

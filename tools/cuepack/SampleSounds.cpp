@@ -1,0 +1,81 @@
+// make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
+// FOLDER/Se and FOLDER/Bgm: two button beeps and three two-second music loops.
+
+#include "platform/WaveFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr int Rate = 22050;
+
+struct Note {
+    double hertz;    // 0: a rest
+    double seconds;
+};
+
+/// Sine notes with a short attack and a release to silence, so that loops join without a click.
+/// `overtone` adds a share of the octave above for a brighter tone.
+std::vector<std::int16_t> Render(const std::vector<Note>& notes, double volume, double overtone = 0) {
+    std::vector<std::int16_t> samples;
+    for (const Note& note : notes) {
+        const auto count = static_cast<int>(note.seconds * Rate);
+        for (int i = 0; i < count; ++i) {
+            const double t = static_cast<double>(i) / Rate;
+            const double attack = std::min(1.0, t / 0.005);
+            const double release = std::min(1.0, (note.seconds - t) / 0.03);
+            const double phase = 2 * std::numbers::pi * note.hertz * t;
+            const double wave = note.hertz > 0 ? std::sin(phase) + overtone * std::sin(2 * phase) : 0;
+            const double level = wave / (1 + overtone) * attack * release * volume;
+            samples.push_back(static_cast<std::int16_t>(std::lround(level * 32767)));
+        }
+    }
+    return samples;
+}
+
+/// One bar pattern repeated to fill two seconds.
+std::vector<Note> Loop(const std::vector<double>& pitches, double noteSeconds) {
+    std::vector<Note> notes;
+    for (double total = 0; total + noteSeconds <= 2.0 + 1e-9; total += noteSeconds)
+        notes.push_back({pitches[notes.size() % pitches.size()], noteSeconds});
+    return notes;
+}
+
+bool Write(const std::filesystem::path& path, const std::vector<std::int16_t>& samples) {
+    std::filesystem::create_directories(path.parent_path());
+    const auto bytes = platform::WaveFile::FromSamples(Rate, samples).Encode();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_sample_sounds FOLDER\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const bool written =
+        Write(folder / "Se/se_cmn_ok.wav", Render({{880, 0.06}, {1320, 0.09}}, 0.5)) &&
+        Write(folder / "Se/se_cmn_cancel.wav", Render({{660, 0.07}, {440, 0.1}}, 0.5)) &&
+        // Title: C major arpeggio in eighths at 120 bpm.
+        Write(folder / "Bgm/bgm001.wav", Render(Loop({523.25, 659.25, 783.99, 1046.5}, 0.25), 0.3)) &&
+        // Home: F major, slower and softer.
+        Write(folder / "Bgm/bgm004.wav", Render(Loop({349.23, 440.0, 523.25, 440.0}, 0.5), 0.25)) &&
+        // Battle: A minor in sixteenths with an overtone.
+        Write(folder / "Bgm/bgm017.wav",
+              Render(Loop({220.0, 261.63, 329.63, 261.63, 220.0, 329.63, 392.0, 329.63}, 0.125), 0.3, 0.5));
+    if (!written) {
+        std::fprintf(stderr, "make_sample_sounds: cannot write into %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

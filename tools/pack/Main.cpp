@@ -1,0 +1,34 @@
+// pack: builds content bundles from source folders (a folder with a manifest.json, or a tree of them).
+
+#include "pack/BundlePacker.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::filesystem::path source;
+    std::filesystem::path output;
+    CLI::App app{"Builds content bundles. A source folder with a manifest.json becomes one archive file at "
+                 "the output path; any other folder is a tree whose bundle folders are packed below the "
+                 "output folder, each at its relative path plus \".assetbundle\"."};
+    app.add_option("source", source, "Bundle folder or tree of bundle folders")->required()->check(CLI::ExistingDirectory);
+    app.add_option("-o,--output", output, "Archive file (bundle folder) or output folder (tree)")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    if (std::filesystem::is_regular_file(source / "manifest.json")) {
+        if (auto packed = pack::PackBundleFile(source, output); !packed) {
+            std::cerr << "pack: " << packed.Error() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    auto written = pack::PackTree(source, output);
+    if (!written) {
+        std::cerr << "pack: " << written.Error() << "\n";
+        return 1;
+    }
+    std::cout << "pack: " << written.Value().size() << " bundles in " << output.string() << "\n";
+    return 0;
+}
