@@ -16,7 +16,11 @@
 #include "engine/ViewTemplate.h"
 #include "platform/Audio.h"
 #include "platform/AudioPlayer.h"
+#include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
+#include "sdk/core/Logger.h"
+#include "sdk/core/MainThreadDispatcher.h"
+#include "sdk/core/NativeBridge.h"
 #include "shell/BaseScene.h"
 
 #include <filesystem>
@@ -104,6 +108,11 @@ int RunClient(const ClientOptions& options) {
     engine::Runtime runtime(*clock, drawTo);
     engine::RegisterEngineComponents(runtime.Registry());
     runtime.Registry().Add<platform::MoviePlayer>("MoviePlayer");
+    platform::DesktopNative native(runtime);
+    Tessera::NativeBridge::Install(&native);
+    Tessera::Logger::BootStrap();
+    Tessera::MainThreadDispatcher::Initialize();
+
     auto& input = runtime.Service<engine::InputServices>();
     if (!options.headless) input.GetInput().SetSource(std::make_unique<engine::SdlInputSource>(runtime));
 
@@ -116,6 +125,7 @@ int RunClient(const ClientOptions& options) {
     ShowTitle(runtime, builtins);
     runtime.Run(options.frames);
     runtime.NotifyApplicationQuit();
+    Tessera::NativeBridge::Install(nullptr);
 
     if (!options.screenshotPath.empty()) {
         if (auto saved = renderer->SavePng(options.screenshotPath); !saved) {

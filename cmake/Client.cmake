@@ -5,7 +5,12 @@ target_compile_options(client_options INTERFACE -Wall -Wextra)
 if(CLIENT_WERROR)
   target_compile_options(client_options INTERFACE -Werror)
 endif()
-if(CLIENT_SANITIZE)
+option(CLIENT_TSAN "Build with ThreadSanitizer instead of CLIENT_SANITIZE's sanitizers" OFF)
+if(CLIENT_TSAN)
+  # ThreadSanitizer cannot be combined with AddressSanitizer: it takes CLIENT_SANITIZE's place.
+  target_compile_options(client_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(client_options INTERFACE -fsanitize=thread)
+elseif(CLIENT_SANITIZE)
   target_compile_options(client_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
   target_link_options(client_options INTERFACE -fsanitize=address,undefined)
@@ -33,6 +38,7 @@ function(client_test area)
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   add_dependencies(${target} client_content)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                       PROPERTIES LABELS ${area}
+                                  ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
                        ENVIRONMENT_MODIFICATION "CLIENT_SAMPLE_BUNDLES=set:${CLIENT_SAMPLE_BUNDLES}")
 endfunction()

@@ -1,0 +1,23 @@
+#pragma once
+// Unix time in seconds to and from date-time values.
+
+#include <date/date.h>
+
+#include <chrono>
+#include <cstdint>
+
+namespace Tessera {
+
+class UnixEpoch {
+public:
+    using LocalTime = date::local_time<std::chrono::microseconds>;
+    using UtcTime = date::sys_time<std::chrono::microseconds>;
+
+    /// The epoch plus the seconds, in the device's local time.
+    static LocalTime ToDateTime(int64_t seconds);
+    /// Whole seconds since the epoch, truncated toward zero; a local value is taken as local time.
+    static int64_t FromDateTime(LocalTime localTime);
+    static int64_t FromDateTime(UtcTime utcTime);
+};
+
+}  // namespace Tessera

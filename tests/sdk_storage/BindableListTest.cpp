@@ -1,0 +1,305 @@
+// The bindable list: its change records, edit sections, rules, old-value copies and clones.
+
+#include "sdk/storage/BindableList.h"
+
+#include "sdk/storage/ArgumentNullException.h"
+#include "sdk/storage/ArgumentOutOfRangeException.h"
+#include "sdk/storage/InvalidCastException.h"
+#include "sdk/storage/InvalidOperationException.h"
+#include "sdk_storage/CloneableNote.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Tessera;
+using List = BindableList<std::string>;
+using Kind = ListChangedEventKind;
+using Items = std::vector<std::string>;
+
+/// Records every change record of a list.
+template <class T>
+struct Recorder {
+    explicit Recorder(BindableList<T>& list) { list.Bind(handler); }
+    std::vector<ListChangedEventArgs<T>> records;
+    EventHandler<ListChangedEventArgs<T>> handler =
+        MakeEventHandler<ListChangedEventArgs<T>>([this](const void*, const ListChangedEventArgs<T>& e) { records.push_back(e); });
+};
+
+struct ChangeCase {
+    const char* name;
+    Items initial;
+    std::function<void(List&)> change;
+    Items after;
+    std::vector<ListChangedEventArgs<std::string>> expected;  // kinds and positions
+};
+
+using Record = ListChangedEventArgs<std::string>;
+
+class BindableListChange : public testing::TestWithParam<ChangeCase> {};
+
+TEST_P(BindableListChange, RaisesItsRecords) {
+    const ChangeCase& c = GetParam();
+    List list(c.initial);
+    Recorder<std::string> recorder(list);
+    c.change(list);
+    EXPECT_EQ(list.AsList(), c.after);
+    ASSERT_EQ(recorder.records.size(), c.expected.size());
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+        EXPECT_EQ(recorder.records[i].Kind(), c.expected[i].Kind());
+        EXPECT_EQ(recorder.records[i].Indexes(), c.expected[i].Indexes());
+    }
+}
+
+const auto upper = [](std::string s) { return s + "!"; };
+const auto isB = [](const std::string& s) { return s == "b"; };
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, BindableListChange,
+    testing::Values(
+        ChangeCase{"Add", {"a", "b", "c"}, [](List& l) { l.Add("d"); }, {"a", "b", "c", "d"}, {Record::Add({3}, {})}},
+        ChangeCase{"AddSeveral", {"a"}, [](List& l) { l.Add("b", "c"); }, {"a", "b", "c"}, {Record::Add({1, 2}, {})}},
+        ChangeCase{"AddRange", {"a", "b", "c"}, [](List& l) { l.AddRange({"d", "e"}); }, {"a", "b", "c", "d", "e"}, {Record::Add({3, 4}, {})}},
+        ChangeCase{"AddRangeOfNothing", {"a"}, [](List& l) { l.AddRange({}); }, {"a"}, {}},
+        ChangeCase{"AddUnique", {"b"}, [](List& l) { l.AddUnique("a", "b", "a"); }, {"b", "a"}, {Record::Add({1}, {})}},
+        ChangeCase{"AddUniqueOfPresentItems", {"b"}, [](List& l) { l.AddUnique(Items{"b"}); }, {"b"}, {}},
+        ChangeCase{"Insert", {"a", "b"}, [](List& l) { l.Insert(2, "c"); }, {"a", "b", "c"}, {Record::Add({2}, {})}},
+        ChangeCase{"InsertRange", {"a", "b"}, [](List& l) { l.InsertRange(1, {"x", "y"}); }, {"a", "x", "y", "b"}, {Record::Add({1, 2}, {})}},
+        ChangeCase{"InsertUnique", {"a", "b"}, [](List& l) { l.InsertUnique(1, "x", "y", "a", "x"); }, {"a", "x", "y", "b"}, {Record::Add({1, 2}, {})}},
+        ChangeCase{"Swap", {"a", "b", "c"}, [](List& l) { l.Swap(2, 0); }, {"c", "b", "a"}, {Record::Update({2, 0}, {})}},
+        ChangeCase{"SwapOneWithItself", {"a", "b", "c"}, [](List& l) { l.Swap(2, 2); }, {"a", "b", "c"}, {Record::Update({2, 2}, {})}},
+        ChangeCase{"SwapByMatch", {"a", "b", "c"}, [](List& l) { l.Swap(isB, [](const std::string& s) { return s == "c"; }); }, {"a", "c", "b"}, {Record::Update({1, 2}, {})}},
+        ChangeCase{"SwapByMatchWithoutAMatch", {"a", "b"}, [](List& l) { l.Swap(isB, [](const std::string&) { return false; }); }, {"a", "b"}, {}},
+        ChangeCase{"SetToAnEqualValue", {"a", "b"}, [](List& l) { l.Set(1, "b"); }, {"a", "b"}, {Record::Update({1}, {})}},
+        ChangeCase{"UpdateItem", {"a", "b"}, [](List& l) { l.Update(0, std::string("z")); }, {"z", "b"}, {Record::Update({0}, {})}},
+        ChangeCase{"UpdateByFunction", {"a", "b"}, [](List& l) { l.Update(1, upper); }, {"a", "b!"}, {Record::Update({1}, {})}},
+        ChangeCase{"UpdateByAction", {"a", "b"}, [](List& l) { l.Update(0, [](std::string& s) { s += "?"; }); }, {"a?", "b"}, {Record::Update({0}, {})}},
+        ChangeCase{"UpdateAtMinusOne", {"a"}, [](List& l) { l.Update(-1, upper); }, {"a"}, {}},
+        ChangeCase{"UpdateByMatch", {"a", "b", "b"}, [](List& l) { l.Update(isB, upper); }, {"a", "b!", "b"}, {Record::Update({1}, {})}},
+        ChangeCase{"UpdateByMatchWithoutAMatch", {"a"}, [](List& l) { l.Update(isB, upper); }, {"a"}, {}},
+        ChangeCase{"UpdateAll", {"a", "b"}, [](List& l) { l.UpdateAll(upper); }, {"a!", "b!"}, {Record::Update({0, 1}, {})}},
+        ChangeCase{"UpdateAllByMatch", {"b", "a", "b"}, [](List& l) { l.UpdateAll(isB, upper); }, {"b!", "a", "b!"}, {Record::Update({0, 2}, {})}},
+        ChangeCase{"EditByNewValue", {"a"}, [](List& l) { l.Edit(Items{"x", "y"}); }, {"x", "y"}, {Record::Edit({})}},
+        ChangeCase{"EditThatChangesNothing", {"a"}, [](List& l) { l.Edit([](Items&) {}); }, {"a"}, {Record::Edit({})}},
+        ChangeCase{"EditByFunction", {"a", "b"}, [](List& l) { l.Edit([](Items items) { items.pop_back(); return items; }); }, {"a"}, {Record::Edit({})}},
+        ChangeCase{"ForceUpdate", {"a"}, [](List& l) { l.ForceUpdate(); }, {"a"}, {Record::ForceUpdate({})}},
+        ChangeCase{"Remove", {"a", "b", "b"}, [](List& l) { l.Remove("b"); }, {"a", "b"}, {Record::Remove({1}, {})}},
+        ChangeCase{"RemoveOfAnAbsentItem", {"a"}, [](List& l) { l.Remove("x"); }, {"a"}, {}},
+        ChangeCase{"RemoveAt", {"a", "b"}, [](List& l) { l.RemoveAt(0); }, {"b"}, {Record::Remove({0}, {})}},
+        ChangeCase{"RemoveAtMinusOne", {"a"}, [](List& l) { l.RemoveAt(-1); }, {"a"}, {}},
+        ChangeCase{"RemoveAll", {"b", "a", "b", "c"}, [](List& l) { l.RemoveAll(isB); }, {"a", "c"}, {Record::Remove({0, 2}, {})}},
+        ChangeCase{"RemoveAllWithoutAMatch", {"a"}, [](List& l) { l.RemoveAll(isB); }, {"a"}, {}},
+        ChangeCase{"Clear", {"a", "b"}, [](List& l) { l.Clear(); }, {}, {Record::Remove({0, 1}, {})}},
+        ChangeCase{"ClearOfAnEmptyList", {}, [](List& l) { l.Clear(); }, {}, {Record::Remove({}, {})}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BindableListTest, RemoveAllRemovesTheMatchedDuplicateNotAnEarlierEqualOne) {
+    struct Copy {
+        std::string text;
+        int serial;
+        bool operator==(const Copy& that) const { return text == that.text; }  // the serial is not compared
+    };
+    BindableList<Copy> list(std::vector<Copy>{{"same", 1}, {"same", 2}});
+    std::vector<int32_t> removed;
+    list.Bind(MakeEventHandler<ListChangedEventArgs<Copy>>([&](const void*, const auto& e) { removed = e.Indexes(); }));
+    list.RemoveAll([](const Copy& item) { return item.serial == 2; });
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list[0].serial, 1);
+    EXPECT_EQ(removed, std::vector<int32_t>{1});
+}
+
+TEST(BindableListTest, RecordsDeriveIndexAndCount) {
+    const auto add = Record::Add({3, 4}, {});
+    EXPECT_EQ(add.Index(), 3);
+    EXPECT_EQ(add.Count(), 2);
+    const auto edit = Record::Edit({});
+    EXPECT_EQ(edit.Index(), -1);
+    EXPECT_EQ(edit.Count(), -1);
+    const auto emptyRemove = Record::Remove({}, {});
+    EXPECT_EQ(emptyRemove.Count(), 0);
+    EXPECT_THROW(emptyRemove.Index(), ArgumentOutOfRangeException);
+    EXPECT_TRUE(add.KindIsAnyOf(Kind::Remove, {Kind::Add}));
+    EXPECT_FALSE(add.KindIsAnyOf(Kind::Remove, {Kind::Edit}));
+}
+
+TEST(BindableListTest, APolicyDecidesWhichUpdatesAreRaised) {
+    List list(Items{"a", "b"});
+    Recorder<std::string> recorder(list);
+    list.SetChangesPolicy([](const std::string& before, const std::string& after) { return before != after; });
+    list.Set(0, "a");
+    list.UpdateAll([](const std::string& s) { return s == "b" ? std::string("c") : s; });
+    ASSERT_EQ(recorder.records.size(), 1u);
+    EXPECT_EQ(recorder.records[0].Indexes(), std::vector<int32_t>{1});
+}
+
+TEST(BindableListTest, OutOfRangePositionsFailAndChangeNothing) {
+    List list(Items{"a"});
+    Recorder<std::string> recorder(list);
+    EXPECT_THROW(list.Update(1, upper), ArgumentOutOfRangeException);
+    EXPECT_THROW(list.Set(1, "x"), ArgumentOutOfRangeException);
+    EXPECT_THROW(list.Insert(2, "x"), ArgumentOutOfRangeException);
+    EXPECT_THROW(list.RemoveAt(1), ArgumentOutOfRangeException);
+    EXPECT_THROW(list.Swap(0, 1), ArgumentOutOfRangeException);
+    EXPECT_THROW(list[1], ArgumentOutOfRangeException);
+    EXPECT_EQ(list.AsList(), Items{"a"});
+    EXPECT_TRUE(recorder.records.empty());
+    EXPECT_FALSE(list.Editting());
+}
+
+TEST(BindableListTest, MissingCallbacksAreNamed) {
+    List list(Items{"a"});
+    const std::function<std::string(std::string)> noUpdater;
+    const List::Match noMatch;
+    const auto named = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const ArgumentNullException& error) {
+            return error.ParamName();
+        } catch (const ArgumentException& error) {
+            return "argument " + std::string(error.what());
+        }
+        return std::string("none");
+    };
+    EXPECT_EQ(named([&] { list.Update(0, noUpdater); }), "updater");
+    EXPECT_EQ(named([&] { list.Update(noMatch, upper); }), "match");
+    EXPECT_EQ(named([&] { list.Update(noMatch, [](std::string&) {}); }), "argument match");
+    EXPECT_EQ(named([&] { list.UpdateAll(noMatch, upper); }), "match");
+    EXPECT_EQ(named([&] { list.RemoveAll(noMatch); }), "match");
+    EXPECT_EQ(named([&] { list.Edit(nullptr); }), "editor");
+    EXPECT_EQ(named([&] { list.Swap(noMatch, isB); }), "aFindFirst");
+    EXPECT_EQ(named([&] { list.Swap(isB, noMatch); }), "bFindFirst");
+    EXPECT_EQ(named([&] { list.Find(noMatch); }), "match");
+}
+
+TEST(BindableListTest, AnEditorThatAnswersNothingFailsAndLeavesTheContents) {
+    List list(Items{"a"});
+    Recorder<std::string> recorder(list);
+    EXPECT_THROW(list.Edit([](Items) -> std::optional<Items> { return std::nullopt; }), InvalidOperationException);
+    EXPECT_EQ(list.AsList(), Items{"a"});
+    EXPECT_FALSE(list.Editting());
+    EXPECT_TRUE(recorder.records.empty());
+}
+
+TEST(BindableListTest, ChangesInsideAnUpdaterAreRefusedAndTheSectionEnds) {
+    List list(Items{"a"});
+    Recorder<std::string> recorder(list);
+    std::string message;
+    try {
+        list.Update(0, [&list](std::string s) {
+            list.Add("x");
+            return s + "!";
+        });
+    } catch (const InvalidOperationException& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(message, "Still Editting. type: Update");
+    EXPECT_EQ(list.AsList(), Items{"a"});
+    EXPECT_TRUE(recorder.records.empty());
+    EXPECT_FALSE(list.Editting());
+    EXPECT_THROW(list.RemoveAll([&list](const std::string&) { return list.Clone().Count() > 0; }), InvalidOperationException);
+}
+
+TEST(BindableListTest, OldValuesAreCopiesTakenBeforeTheChange) {
+    List plain(Items{"a"});
+    Recorder<std::string> plainRecorder(plain);
+    plain.Add("b");
+    EXPECT_THROW(plainRecorder.records[0].OldValue(), InvalidOperationException);
+
+    List list(Items{"a"}, true);
+    Recorder<std::string> recorder(list);
+    list.Add("b");
+    list.Clear();
+    EXPECT_EQ(recorder.records[0].OldValue(), Items{"a"});
+    EXPECT_EQ(recorder.records[1].OldValue(), (Items{"a", "b"}));
+}
+
+TEST(BindableListTest, CloneableItemsAreClonedForOldValuesAndUpdaters) {
+    using Notes = BindableList<std::shared_ptr<CloneableNote>>;
+    const auto note = std::make_shared<CloneableNote>("a");
+    Notes list(Notes::Items{note}, true);
+    Recorder<std::shared_ptr<CloneableNote>> recorder(list);
+    list.Update(0, [](std::shared_ptr<CloneableNote>& copy) { copy->text = "changed"; });
+    EXPECT_EQ(note->text, "a");
+    EXPECT_EQ(list[0]->text, "changed");
+    ASSERT_EQ(recorder.records.size(), 1u);
+    EXPECT_NE(recorder.records[0].OldValue()[0], note);
+    EXPECT_EQ(recorder.records[0].OldValue()[0]->text, "a");
+}
+
+TEST(BindableListTest, ACopyByCloningFailsWhenALaterItemIsNotCloneable) {
+    struct Mixed : PlainNote {
+        virtual ~Mixed() = default;
+    };
+    struct CloneableMixed final : Mixed, ICloneable {
+        std::shared_ptr<ICloneable> Clone() const override { return std::make_shared<CloneableMixed>(); }
+    };
+    BindableList<std::shared_ptr<Mixed>> list(BindableList<std::shared_ptr<Mixed>>::Items{std::make_shared<CloneableMixed>(), std::make_shared<Mixed>()});
+    EXPECT_THROW(list.Clone(), InvalidCastException);
+}
+
+TEST(BindableListTest, RulesDecideAboutChangesFromHandlers) {
+    struct RuleCase {
+        BindableRules rule;
+        bool throws;
+        std::size_t records;
+    };
+    for (const RuleCase c : {RuleCase{BindableRules::NotAllowCallStackChanging, true, 1},
+                             RuleCase{BindableRules::AllowCallStackChanging, false, 2},
+                             RuleCase{BindableRules::ThroughCallStackChanging, false, 1}}) {
+        List list(c.rule);
+        std::vector<Kind> kinds;
+        bool threw = false;
+        list.Bind(MakeEventHandler<Record>([&](const void* sender, const Record& e) {
+            EXPECT_EQ(sender, &list);
+            kinds.push_back(e.Kind());
+            if (list.Count() != 1) return;
+            try {
+                list.Add("nested");
+            } catch (const InvalidOperationException&) {
+                threw = true;
+            }
+        }));
+        list.Add("first");
+        EXPECT_EQ(threw, c.throws);
+        EXPECT_EQ(kinds.size(), c.records);
+        EXPECT_EQ(list.Count(), c.throws ? 1 : 2);
+    }
+}
+
+TEST(BindableListTest, CloneSharesTheRegistrationsAndCopiesCloneableItems) {
+    using Notes = BindableList<std::shared_ptr<CloneableNote>>;
+    Notes list(Notes::Items{std::make_shared<CloneableNote>("a")});
+    auto clone = list.Clone();
+    int calls = 0;
+    clone.Bind(MakeEventHandler<Notes::EventArgs>([&calls](const void*, const Notes::EventArgs&) { ++calls; }));
+    list.ForceUpdate();
+    EXPECT_EQ(calls, 1);
+    EXPECT_NE(clone[0], list[0]);
+    auto unbound = list.Clone(false, false);
+    EXPECT_FALSE(unbound.IsBinding());
+    EXPECT_EQ(unbound[0], list[0]);
+}
+
+TEST(BindableListTest, ReadsFindFilterAndMap) {
+    const List list(Items{"a", "bb", "c", "bb"});
+    EXPECT_EQ(list.IndexOf("bb"), 1);
+    EXPECT_EQ(list.LastIndexOf("bb"), 3);
+    EXPECT_EQ(list.Find([](const std::string& s) { return s.size() == 1; }), "a");
+    EXPECT_EQ(list.FindLast([](const std::string& s) { return s.size() == 1; }), "c");
+    EXPECT_EQ(list.FindLast([](const std::string& s) { return s.empty(); }, "none"), "none");
+    EXPECT_EQ(list.CountBy([](const std::string& s) { return s == "bb"; }), 2);
+    EXPECT_TRUE(list.Contains([](const std::string& s) { return s == "c"; }));
+    EXPECT_EQ(list.Filter([](const std::string& s) { return s.size() == 2; }), (Items{"bb", "bb"}));
+    EXPECT_EQ(list.Reject([](const std::string& s) { return s.size() == 2; }), (Items{"a", "c"}));
+    EXPECT_EQ(list.Map([](const std::string& s) { return s.size(); }), (std::vector<std::size_t>{1, 2, 1, 2}));
+    EXPECT_EQ(list.FlatMap([](const std::string& s) { return std::vector<char>(s.begin(), s.end()); }).size(), 6u);
+    const auto found = list.FindAllIndexAndItem([](const std::string& s) { return s == "bb"; });
+    EXPECT_EQ(found.Item1(), (std::vector<int32_t>{1, 3}));
+}
+
+}  // namespace
