@@ -1,0 +1,73 @@
+#include "sdk/net/CertificateVerifier.h"
+
+#include "sdk/net/Config.h"
+
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
+#include <arpa/inet.h>
+
+#include <memory>
+
+namespace Tessera::Network {
+
+namespace {
+
+struct StoreDeleter {
+    void operator()(X509_STORE* store) const { X509_STORE_free(store); }
+};
+struct StoreContextDeleter {
+    void operator()(X509_STORE_CTX* context) const { X509_STORE_CTX_free(context); }
+};
+struct CertificateDeleter {
+    void operator()(X509* certificate) const { X509_free(certificate); }
+};
+struct StackDeleter {
+    void operator()(STACK_OF(X509) * stack) const { sk_X509_pop_free(stack, X509_free); }
+};
+
+std::unique_ptr<X509, CertificateDeleter> Decode(const std::vector<std::uint8_t>& der) {
+    const unsigned char* data = der.data();
+    X509* certificate = d2i_X509(nullptr, &data, static_cast<long>(der.size()));
+    if (certificate && data != der.data() + der.size()) {
+        X509_free(certificate);
+        certificate = nullptr;
+    }
+    return std::unique_ptr<X509, CertificateDeleter>(certificate);
+}
+
+bool IsIpAddress(const std::string& host) {
+    unsigned char buffer[16];
+    return inet_pton(AF_INET, host.c_str(), buffer) == 1 || inet_pton(AF_INET6, host.c_str(), buffer) == 1;
+}
+
+}  // namespace
+
+bool CertificateVerifier::Verify(const std::vector<std::vector<std::uint8_t>>& chain, const std::string& host) {
+    if (chain.empty() || host.empty()) return false;
+    const std::unique_ptr<X509_STORE, StoreDeleter> store(X509_STORE_new());
+    if (!store || X509_STORE_set_default_paths(store.get()) != 1) return false;
+    if (const std::string caFile = Config::ExtraCaFile(); !caFile.empty())
+        if (X509_STORE_load_file(store.get(), caFile.c_str()) != 1) return false;
+
+    const auto leaf = Decode(chain.front());
+    const std::unique_ptr<STACK_OF(X509), StackDeleter> untrusted(sk_X509_new_null());
+    if (!leaf || !untrusted) return false;
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        auto certificate = Decode(chain[i]);
+        if (!certificate || !sk_X509_push(untrusted.get(), certificate.get())) return false;
+        certificate.release();
+    }
+
+    const std::unique_ptr<X509_STORE_CTX, StoreContextDeleter> context(X509_STORE_CTX_new());
+    if (!context || X509_STORE_CTX_init(context.get(), store.get(), leaf.get(), untrusted.get()) != 1) return false;
+    X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(context.get());
+    X509_STORE_CTX_set_purpose(context.get(), X509_PURPOSE_SSL_SERVER);
+    const int named = IsIpAddress(host) ? X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str())
+                                        : X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size());
+    if (named != 1) return false;
+    return X509_verify_cert(context.get()) == 1;
+}
+
+}  // namespace Tessera::Network

@@ -1,0 +1,501 @@
+#include "sdk/net/WebClientCustomized.h"
+
+#include "sdk/net/ContentDecoder.h"
+#include "sdk/net/UriParts.h"
+#include "sdk/net/WebException.h"
+#include "sdk/net/WebResponse.h"
+#include "sdk/storage/ArgumentNullException.h"
+#include "sdk/storage/InvalidOperationException.h"
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace Tessera::Network {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr long ReadTimeoutSeconds = 300;
+constexpr std::int64_t LargestReservation = 64 << 20;
+constexpr int PollMilliseconds = 5;
+
+/// The process's libcurl state: initialised once, and a DNS cache shared by every transfer. Never
+/// destroyed, since a cancelled transfer's thread may still run while the process ends.
+class CurlGlobal {
+public:
+    static CurlGlobal& Get() {
+        static CurlGlobal* global = new CurlGlobal();
+        return *global;
+    }
+    CURLSH* Share() const { return share_; }
+
+private:
+    CurlGlobal() {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        share_ = curl_share_init();
+        curl_share_setopt(share_, CURLSHOPT_USERDATA, this);
+        curl_share_setopt(share_, CURLSHOPT_LOCKFUNC, &CurlGlobal::Lock);
+        curl_share_setopt(share_, CURLSHOPT_UNLOCKFUNC, &CurlGlobal::Unlock);
+        curl_share_setopt(share_, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
+    }
+    static void Lock(CURL*, curl_lock_data data, curl_lock_access, void* user) {
+        static_cast<CurlGlobal*>(user)->locks_[static_cast<std::size_t>(data) % LockCount].lock();
+    }
+    static void Unlock(CURL*, curl_lock_data data, void* user) {
+        static_cast<CurlGlobal*>(user)->locks_[static_cast<std::size_t>(data) % LockCount].unlock();
+    }
+
+    static constexpr std::size_t LockCount = 16;
+    CURLSH* share_ = nullptr;
+    std::array<std::mutex, LockCount> locks_;
+};
+
+std::mutex& CallbackLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+ServerCertificateValidationCallback& InstalledCallback() {
+    static ServerCertificateValidationCallback callback;
+    return callback;
+}
+
+ServerCertificateValidationCallback CurrentCallback() {
+    std::lock_guard lock(CallbackLock());
+    return InstalledCallback();
+}
+
+/// Thrown inside a transfer once it was cancelled.
+struct TransferCancelled {};
+
+WebExceptionStatus StatusOf(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_CONNECT: return WebExceptionStatus::ConnectFailure;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return WebExceptionStatus::NameResolutionFailure;
+    case CURLE_OPERATION_TIMEDOUT: return WebExceptionStatus::Timeout;
+    case CURLE_SEND_ERROR:
+    case CURLE_READ_ERROR: return WebExceptionStatus::SendFailure;
+    case CURLE_RECV_ERROR:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING:
+    case CURLE_WRITE_ERROR: return WebExceptionStatus::ReceiveFailure;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE: return WebExceptionStatus::SecureChannelFailure;
+    case CURLE_ABORTED_BY_CALLBACK: return WebExceptionStatus::RequestCanceled;
+    default: return WebExceptionStatus::UnknownError;
+    }
+}
+
+std::string StatusMessage(std::int32_t code, const std::string& description) {
+    return "The remote server returned an error: (" + std::to_string(code) + ") " + description + ".";
+}
+
+bool IsIpAddress(const std::string& host) {
+    unsigned char buffer[16];
+    return inet_pton(AF_INET, host.c_str(), buffer) == 1 || inet_pton(AF_INET6, host.c_str(), buffer) == 1;
+}
+
+std::vector<std::uint8_t> Der(X509* certificate) {
+    const int size = i2d_X509(certificate, nullptr);
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> der(static_cast<std::size_t>(size));
+    unsigned char* out = der.data();
+    i2d_X509(certificate, &out);
+    return der;
+}
+
+}  // namespace
+
+/// The state a transfer's thread shares with its client; the client may go away first.
+struct WebClientCustomized::Transfer {
+    std::mutex ownerLock;
+    WebClientCustomized* owner = nullptr;
+    std::atomic<bool> cancelled{false};
+
+    Kind kind = Kind::Data;
+    std::string url;
+    std::string host;
+    std::string method;
+    std::vector<std::uint8_t> data;
+    std::string fileName;
+    HeaderTable headers;
+    std::string proxy;
+    std::int64_t timeoutMilliseconds = 0;
+    std::size_t chunkSize = DefaultSocketBufferSize;
+
+    std::mutex responseLock;
+    std::shared_ptr<const WebResponse> lastResponse;
+
+    /// Calls into the client unless it is gone.
+    template <class Call>
+    void Raise(Call&& call) {
+        std::lock_guard lock(ownerLock);
+        if (owner) call(*owner);
+    }
+};
+
+/// One exchange with the server, as libcurl's callbacks see it.
+struct WebClientCustomized::Exchange {
+    Exchange(Transfer& transfer, std::FILE* file, Clock::time_point deadline)
+        : transfer(transfer), file(file), deadline(deadline) {}
+
+    Transfer& transfer;
+    std::FILE* file;
+    Clock::time_point deadline;
+    WebResponse head;
+    std::atomic<bool> headArrived{false};
+    std::unique_ptr<ContentDecoder> decoder;
+    std::int64_t length = -1;
+    std::int64_t received = 0;
+    std::vector<std::uint8_t> body;
+    std::vector<std::uint8_t> decoded;
+    std::optional<std::string> decodeFailure;
+    std::optional<std::string> fileFailure;
+    std::size_t uploadOffset = 0;
+
+    static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
+        auto& self = *static_cast<Exchange*>(user);
+        const std::string_view line(data, size * count);
+        if (line.starts_with("HTTP/")) self.RestartBody();
+        if (!self.head.AddHeaderLine(line)) return 0;
+        if (self.head.Complete() && self.head.StatusCode() >= 200) self.headArrived.store(true);
+        return size * count;
+    }
+
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+        auto& self = *static_cast<Exchange*>(user);
+        return self.Receive(std::span(reinterpret_cast<const std::uint8_t*>(data), size * count)) ? size * count : 0;
+    }
+
+    static std::size_t OnSend(char* buffer, std::size_t size, std::size_t count, void* user) {
+        auto& self = *static_cast<Exchange*>(user);
+        if (self.transfer.cancelled.load()) return CURL_READFUNC_ABORT;
+        const auto& data = self.transfer.data;
+        const std::size_t n = std::min({size * count, self.transfer.chunkSize, data.size() - self.uploadOffset});
+        if (n == 0) return 0;
+        std::memcpy(buffer, data.data() + self.uploadOffset, n);
+        self.uploadOffset += n;
+        UploadProgressChangedEventArgs args;
+        args.BytesSent = static_cast<std::int64_t>(self.uploadOffset);
+        args.TotalBytesToSend = static_cast<std::int64_t>(data.size());
+        args.ProgressPercentage = static_cast<std::int32_t>(args.BytesSent * 100 / args.TotalBytesToSend);
+        self.transfer.Raise([&](WebClientCustomized& client) { client.OnUploadProgressChanged(args); });
+        return n;
+    }
+
+    static CURLcode OnSslContext(CURL*, void* context, void* user) {
+        auto* ssl = static_cast<SSL_CTX*>(context);
+        SSL_CTX_set_default_verify_paths(ssl);
+        SSL_CTX_set_verify(ssl, SSL_VERIFY_PEER, nullptr);
+        SSL_CTX_set_cert_verify_callback(ssl, &Exchange::OnVerifyPeer, user);
+        return CURLE_OK;
+    }
+
+    static int OnVerifyPeer(X509_STORE_CTX* store, void* user) {
+        auto& self = *static_cast<Exchange*>(user);
+        const std::string& host = self.transfer.host;
+        X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(store);
+        if (IsIpAddress(host)) X509_VERIFY_PARAM_set1_ip_asc(param, host.c_str());
+        else X509_VERIFY_PARAM_set1_host(param, host.c_str(), host.size());
+        const bool trusted = X509_verify_cert(store) == 1;
+
+        ServerCertificateCheck check;
+        check.host = host;
+        check.policyErrors = !trusted;
+        check.deadline = self.deadline;
+        check.abandoned = &self.transfer.cancelled;
+        X509* leaf = X509_STORE_CTX_get0_cert(store);
+        if (leaf) check.chain.push_back(Der(leaf));
+        if (STACK_OF(X509)* sent = X509_STORE_CTX_get0_untrusted(store)) {
+            for (int i = 0; i < sk_X509_num(sent); ++i) {
+                X509* certificate = sk_X509_value(sent, i);
+                if (!leaf || X509_cmp(certificate, leaf) != 0) check.chain.push_back(Der(certificate));
+            }
+        }
+        bool accepted = false;
+        if (const auto callback = CurrentCallback()) {
+            try {
+                accepted = callback(check);
+            } catch (...) {
+                accepted = false;
+            }
+        } else {
+            accepted = trusted;
+        }
+        if (accepted) X509_STORE_CTX_set_error(store, X509_V_OK);
+        return accepted ? 1 : 0;
+    }
+
+    /// A redirect or interim answer is followed by the real one: its body starts afresh.
+    void RestartBody() {
+        decoder.reset();
+        body.clear();
+        received = 0;
+        if (file) {
+            std::fflush(file);
+            if (ftruncate(fileno(file), 0) != 0) fileFailure = "Could not truncate the download file.";
+            std::rewind(file);
+        }
+    }
+
+    bool Receive(std::span<const std::uint8_t> data) {
+        if (transfer.cancelled.load()) return false;
+        if (!decoder) {
+            decoder = std::make_unique<ContentDecoder>(
+                ContentDecoder::Choose(transfer.method, head.Header("Content-Encoding")));
+            length = decoder->DecodedLength(head.ContentLength());
+            if (!file && length > 0) body.reserve(static_cast<std::size_t>(std::min(length, LargestReservation)));
+        }
+        decoded.clear();
+        if (auto fed = decoder->Feed(data, decoded); !fed) {
+            decodeFailure = fed.Error();
+            return false;
+        }
+        if (decoded.empty()) return true;
+        received += static_cast<std::int64_t>(decoded.size());
+        DownloadProgressChangedEventArgs args;
+        args.BytesReceived = received;
+        args.TotalBytesToReceive = length;
+        args.ProgressPercentage = length > 0 ? static_cast<std::int32_t>(received * 100 / length) : 0;
+        transfer.Raise([&](WebClientCustomized& client) { client.OnDownloadProgressChanged(args); });
+        if (file) {
+            if (std::fwrite(decoded.data(), 1, decoded.size(), file) != decoded.size()) {
+                fileFailure = "Could not write the download file.";
+                return false;
+            }
+        } else {
+            body.insert(body.end(), decoded.begin(), decoded.end());
+        }
+        return true;
+    }
+};
+
+WebClientCustomized::WebClientCustomized() { CurlGlobal::Get(); }
+
+WebClientCustomized::~WebClientCustomized() {
+    if (!transfer_) return;
+    transfer_->cancelled.store(true);
+    std::lock_guard lock(transfer_->ownerLock);
+    transfer_->owner = nullptr;
+}
+
+void WebClientCustomized::SetServerCertificateValidationCallback(ServerCertificateValidationCallback callback) {
+    std::lock_guard lock(CallbackLock());
+    InstalledCallback() = std::move(callback);
+}
+
+void WebClientCustomized::DownloadDataAsync(const std::string& address) { Start(Kind::Data, address, "GET", {}, {}); }
+
+void WebClientCustomized::UploadDataAsync(const std::string& address, const std::string& method,
+                                          std::vector<std::uint8_t> data) {
+    Start(Kind::Upload, address, method, std::move(data), {});
+}
+
+void WebClientCustomized::DownloadFileAsync(const std::string& address, const std::string& fileName) {
+    if (fileName.empty()) throw ArgumentNullException("fileName");
+    Start(Kind::File, address, "GET", {}, fileName);
+}
+
+void WebClientCustomized::Start(Kind kind, const std::string& address, std::string method,
+                                std::vector<std::uint8_t> data, std::string fileName) {
+    if (address.empty()) throw ArgumentNullException("address");
+    const UriParts uri = UriParts::Parse(address);
+    if (busy_.exchange(true)) throw InvalidOperationException("WebClient does not support concurrent I/O operations.");
+    if (transfer_) {
+        std::lock_guard lock(transfer_->ownerLock);
+        transfer_->owner = nullptr;
+    }
+    auto transfer = std::make_shared<Transfer>();
+    transfer->owner = this;
+    transfer->kind = kind;
+    transfer->url = uri.ToString();
+    transfer->host = uri.Host();
+    transfer->method = std::move(method);
+    transfer->data = std::move(data);
+    transfer->fileName = std::move(fileName);
+    transfer->headers = headers_;
+    transfer->headers.erase("Accept-Encoding");
+    transfer->headers.emplace("Accept-Encoding", AcceptEncoding);
+    transfer->proxy = proxy_;
+    transfer->timeoutMilliseconds = timeoutMilliseconds_;
+    transfer->chunkSize = static_cast<std::size_t>(socketBufferSize_);
+    transfer_ = transfer;
+    std::thread(&WebClientCustomized::Run, std::move(transfer)).detach();
+}
+
+void WebClientCustomized::CancelAsync() {
+    if (!transfer_) return;
+    busy_.store(false);
+    transfer_->cancelled.store(true);
+}
+
+std::shared_ptr<const WebResponse> WebClientCustomized::LastResponse() const {
+    if (!transfer_) return nullptr;
+    std::lock_guard lock(transfer_->responseLock);
+    return transfer_->lastResponse;
+}
+
+void WebClientCustomized::Run(std::shared_ptr<Transfer> transfer) {
+    std::optional<std::vector<std::uint8_t>> result;
+    std::exception_ptr error;
+    bool cancelled = false;
+    std::FILE* file = nullptr;
+    try {
+        if (transfer->kind == Kind::Upload) {
+            const std::string& method = transfer->method;
+            if (method.empty() || method == "GET" || method == "CONNECT" || method == "HEAD" || method == "TRACE")
+                throw std::runtime_error("Cannot send data when method is: " + method);
+        }
+        if (transfer->kind == Kind::File) {
+            file = std::fopen(transfer->fileName.c_str(), "wb");
+            if (!file) throw std::runtime_error("Could not open the download file " + transfer->fileName + ".");
+        }
+        result = Perform(*transfer, file);
+    } catch (const TransferCancelled&) {
+        cancelled = true;
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (file) std::fclose(file);
+    if (transfer->cancelled.load()) {
+        cancelled = true;
+        error = nullptr;
+    }
+    if (cancelled) result.reset();
+    transfer->Raise([&](WebClientCustomized& client) {
+        client.busy_.store(false);
+        switch (transfer->kind) {
+        case Kind::Data: client.OnDownloadDataCompleted({std::move(result), error, cancelled}); break;
+        case Kind::Upload: client.OnUploadDataCompleted({std::move(result), error, cancelled}); break;
+        case Kind::File: client.OnDownloadFileCompleted({error, cancelled}); break;
+        }
+    });
+}
+
+std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::FILE* file) {
+    const std::int64_t timeout = std::max<std::int64_t>(transfer.timeoutMilliseconds, 0);
+    Exchange exchange(transfer, file, Clock::now() + std::chrono::milliseconds(timeout));
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
+    if (!easy || !multi) throw WebException("An error occurred performing a WebClient request.", WebExceptionStatus::UnknownError);
+
+    curl_slist* headerList = nullptr;
+    for (const auto& [name, value] : transfer.headers)
+        headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
+    // libcurl's own defaults are not this client's: no Content-Type unless the caller gave one,
+    // and no waiting for "100 Continue".
+    if (transfer.headers.find("Content-Type") == transfer.headers.end())
+        headerList = curl_slist_append(headerList, "Content-Type:");
+    headerList = curl_slist_append(headerList, "Expect:");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(headerList, &curl_slist_free_all);
+
+    std::array<char, CURL_ERROR_SIZE> errorBuffer{};
+    CURL* handle = easy.get();
+    curl_easy_setopt(handle, CURLOPT_URL, transfer.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_SHARE, CurlGlobal::Get().Share());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer.data());
+    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 50L);
+    curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, 30L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(timeout, 1)));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, ReadTimeoutSeconds);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Exchange::OnHeader);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Exchange::OnBody);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &exchange);
+    // The server's certificate is judged by OnVerifyPeer, host name included.
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 0L);
+    curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, &Exchange::OnSslContext);
+    curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &exchange);
+    if (!transfer.proxy.empty()) curl_easy_setopt(handle, CURLOPT_PROXY, transfer.proxy.c_str());
+    if (transfer.kind == Kind::Upload) {
+        curl_easy_setopt(handle, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.data.size()));
+        curl_easy_setopt(handle, CURLOPT_READFUNCTION, &Exchange::OnSend);
+        curl_easy_setopt(handle, CURLOPT_READDATA, &exchange);
+        if (transfer.method != "POST") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, transfer.method.c_str());
+    } else {
+        curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
+    }
+
+    curl_multi_add_handle(multi.get(), handle);
+    int running = 1;
+    bool timedOut = false;
+    while (running) {
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
+        if (!running) break;
+        if (transfer.cancelled.load()) break;
+        if (!exchange.headArrived.load() && Clock::now() >= exchange.deadline) {
+            timedOut = true;
+            break;
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+    }
+    CURLcode code = CURLE_OK;
+    int pending = 0;
+    bool finished = false;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &pending)) {
+        if (message->msg == CURLMSG_DONE) {
+            code = message->data.result;
+            finished = true;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+
+    if (transfer.cancelled.load()) throw TransferCancelled{};
+    if (timedOut) throw WebException("The operation has timed out.", WebExceptionStatus::Timeout);
+    if (!finished) throw WebException("An error occurred performing a WebClient request.", WebExceptionStatus::UnknownError);
+
+    const bool headComplete = exchange.head.Complete() && exchange.head.StatusCode() >= 200;
+    const auto head = headComplete ? std::make_shared<const WebResponse>(exchange.head) : nullptr;
+    const bool errorStatus = head && head->StatusCode() >= 400;
+    if (head && !errorStatus) {
+        std::lock_guard lock(transfer.responseLock);
+        transfer.lastResponse = head;
+    }
+    if (exchange.fileFailure) throw std::runtime_error(*exchange.fileFailure);
+    std::optional<std::string> readFailure = exchange.decodeFailure;
+    if (!readFailure && code == CURLE_OK && exchange.decoder) {
+        if (auto finish = exchange.decoder->Finish(); !finish) readFailure = finish.Error();
+    }
+    if (readFailure) {
+        if (errorStatus) throw std::runtime_error(*readFailure);
+        throw WebException(*readFailure, WebExceptionStatus::ReceiveFailure);
+    }
+    if (code != CURLE_OK) {
+        const std::string message = errorBuffer[0] ? errorBuffer.data() : curl_easy_strerror(code);
+        if (errorStatus) throw std::runtime_error(message);
+        throw WebException(message, StatusOf(code));
+    }
+    if (errorStatus) {
+        std::optional<std::vector<std::uint8_t>> errorBody;
+        if (!file) errorBody = std::move(exchange.body);
+        throw WebException(StatusMessage(head->StatusCode(), head->StatusDescription()), WebExceptionStatus::ProtocolError,
+                           head, std::move(errorBody));
+    }
+    return std::move(exchange.body);
+}
+
+}  // namespace Tessera::Network

@@ -1,0 +1,48 @@
+#pragma once
+// The worker of the web-client pool: runs each attempt of a request through a fresh WebClient,
+// polls it once a frame on the main thread, repeats failed attempts up to the request's retry
+// count and hands the last outcome to one handler, or to none after a disconnect.
+
+#include "engine/Routine.h"
+#include "sdk/net/HTTPWorker.h"
+#include "sdk/storage/CaseMatcher.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace Tessera::Network {
+
+class WebClient;
+
+class WebClientWorker final : public HTTPWorker {
+public:
+    enum class ConnectionState { None = 0, Connect = 1, Error = 2, Disconnect = 3, Finish = 4 };
+
+    static constexpr const char* UnderConnectionError = "This object under connection.";
+    static constexpr const char* NullRequestError =
+        "The argument 'request' object was null. This request did not performed.";
+
+    void Initialize() override;
+    /// The routine's first step runs inside this call.
+    void Connect(std::shared_ptr<HTTPRequest> request) override;
+    void Disconnect() override;
+
+    void ProcessDisconnect();
+    void ProcessError(WebClient& client);
+    void ProcessSuccess(WebClient& client);
+
+private:
+    void InitConnection();
+    engine::Routine InternalConnect();
+    double Now() const;
+    void FailUnhandled(const std::string& message);
+
+    std::int32_t retryCount_ = 0;
+    double lastProgressNotifiedTime_ = 0;
+    bool isOrderdDisconnect_ = false;
+    bool handlerCalled_ = false;
+    ConnectionState connectionState_ = ConnectionState::None;
+    std::optional<CaseMatcher<void, std::int32_t, WebClient*>> routeResponseStatus_;
+};
+
+}  // namespace Tessera::Network

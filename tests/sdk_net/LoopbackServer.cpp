@@ -1,0 +1,70 @@
+#include "LoopbackServer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace sdk_net_test {
+
+namespace {
+
+int BoundSocket(int& port) {
+    const int socketFd = socket(AF_INET, SOCK_STREAM, 0);
+    if (socketFd < 0) throw std::runtime_error("test server: no socket");
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    if (bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        throw std::runtime_error("test server: bind failed");
+    socklen_t length = sizeof address;
+    getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    return socketFd;
+}
+
+}  // namespace
+
+RawServer::RawServer(std::string answer) : answer_(std::move(answer)) {
+    listener_ = BoundSocket(port_);
+    listen(listener_, 16);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+RawServer::~RawServer() {
+    stopping_.store(true);
+    thread_.join();
+    close(listener_);
+}
+
+void RawServer::Serve() {
+    while (!stopping_.load()) {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (poll(&waiting, 1, 10) <= 0) continue;
+        const int connection = accept(listener_, nullptr, nullptr);
+        if (connection < 0) continue;
+        std::string head;
+        char buffer[4096];
+        while (head.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            head.append(buffer, static_cast<std::size_t>(n));
+        }
+        send(connection, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+        shutdown(connection, SHUT_RDWR);
+        close(connection);
+    }
+}
+
+int RefusingPort() {
+    int port = 0;
+    const int socketFd = BoundSocket(port);
+    close(socketFd);
+    return port;
+}
+
+}  // namespace sdk_net_test

@@ -1,0 +1,98 @@
+#pragma once
+// Servers on 127.0.0.1 and a free port for the HTTP tests: an HTTP(S) server with handlers, a gate
+// that blocking handlers wait on until the test opens it, and a raw server that answers every
+// connection with fixed bytes.
+
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace sdk_net_test {
+
+/// Handlers wait here until the test opens it; it opens by itself when destroyed.
+class Gate {
+public:
+    ~Gate() { Open(); }
+    void Open() {
+        std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+    void Wait() {
+        std::unique_lock lock(mutex_);
+        ++waiting_;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return open_; });
+    }
+    int Waiting() {
+        std::lock_guard lock(mutex_);
+        return waiting_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool open_ = false;
+    int waiting_ = 0;
+};
+
+class LoopbackServer {
+public:
+    /// Plain HTTP.
+    LoopbackServer() : server_(std::make_unique<httplib::Server>()) {}
+    /// HTTPS with the given PEM certificate and key.
+    LoopbackServer(const std::string& certificateFile, const std::string& keyFile)
+        : server_(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str())), tls_(true) {}
+    ~LoopbackServer() { Stop(); }
+
+    httplib::Server& Http() { return *server_; }
+
+    void Start() {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_->listen_after_bind(); });
+        while (!server_->is_running()) std::this_thread::yield();
+    }
+    void Stop() {
+        if (!thread_.joinable()) return;
+        server_->stop();
+        thread_.join();
+    }
+    int Port() const { return port_; }
+    std::string Url(const std::string& path) const {
+        return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + path;
+    }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    bool tls_ = false;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+/// Answers each connection with the same bytes once its request head has arrived, then closes it.
+class RawServer {
+public:
+    explicit RawServer(std::string answer);
+    ~RawServer();
+    int Port() const { return port_; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+private:
+    void Serve();
+
+    std::string answer_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::thread thread_;
+};
+
+/// A port on which nothing listens (bound, never listened on, then released).
+int RefusingPort();
+
+}  // namespace sdk_net_test
