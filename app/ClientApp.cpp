@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/InputServices.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
@@ -18,9 +19,14 @@
 #include "platform/AudioPlayer.h"
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
+#include "sdk/accounts/Config.h"
+#include "sdk/core/AndroidPlatform.h"
+#include "sdk/core/Language.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/NativeBridge.h"
+#include "sdk/core/Platform.h"
+#include "shell/ApplicationNotification.h"
 #include "shell/BaseScene.h"
 
 #include <filesystem>
@@ -110,8 +116,14 @@ int RunClient(const ClientOptions& options) {
     runtime.Registry().Add<platform::MoviePlayer>("MoviePlayer");
     platform::DesktopNative native(runtime);
     Tessera::NativeBridge::Install(&native);
+    Tessera::AndroidPlatform::InstallPersistentDirectory();
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
+    engine::Preferences preferences(std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) /
+                                    "preferences.json");
+    if (auto loaded = preferences.Load(); !loaded) Log(LogLevel::Warning, "preferences: " + loaded.Error());
+    Tessera::Localization::Language::UsePreferences(&preferences);
+    Tessera::Accounts::Config::UsePreferences(&preferences);
 
     auto& input = runtime.Service<engine::InputServices>();
     if (!options.headless) input.GetInput().SetSource(std::make_unique<engine::SdlInputSource>(runtime));
@@ -122,9 +134,14 @@ int RunClient(const ClientOptions& options) {
     const auto music = PlayTitleMusic(audio, *builtins);
 
     BuildBaseScene(runtime);
+    engine::Object& notifications = runtime.CreateObject("ApplicationNotification");
+    runtime.DontDestroyOnLoad(notifications);
+    notifications.AddComponent<ApplicationNotification>();
     ShowTitle(runtime, builtins);
     runtime.Run(options.frames);
     runtime.NotifyApplicationQuit();
+    Tessera::Accounts::Config::UsePreferences(nullptr);
+    Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);
 
     if (!options.screenshotPath.empty()) {

@@ -10,23 +10,39 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 extern char** environ;
 
 namespace {
 
-/// Runs the client with the arguments; returns its exit status (-1 when it did not exit normally).
+/// Runs the client with the arguments and a scratch home folder (its data and cache folders go
+/// there); returns its exit status (-1 when it did not exit normally).
 int RunClient(std::vector<std::string> arguments) {
+    const auto home = std::filesystem::temp_directory_path() / ("client-home-" + std::to_string(getpid()));
+    std::filesystem::create_directories(home);
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view entry = *variable;
+        if (!entry.starts_with("HOME=") && !entry.starts_with("XDG_")) environment.emplace_back(entry);
+    }
+    environment.push_back("HOME=" + home.string());
+
     arguments.insert(arguments.begin(), CLIENT_EXECUTABLE);
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (auto& text : texts) result.push_back(text.data());
+        result.push_back(nullptr);
+        return result;
+    };
+    auto argv = pointers(arguments);
+    auto envp = pointers(environment);
     pid_t pid = 0;
-    if (posix_spawn(&pid, CLIENT_EXECUTABLE, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int status = -1;
+    if (posix_spawn(&pid, CLIENT_EXECUTABLE, nullptr, nullptr, argv.data(), envp.data()) == 0) waitpid(pid, &status, 0);
+    std::filesystem::remove_all(home);
+    return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(ClientTest, HeadlessScreenshotShowsTheSampleTitle) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <mutex>
 #include <unistd.h>
 
 namespace {
@@ -23,14 +24,20 @@ struct WebClientWorkerTest : sdk_net_test::NetFixture {
         NetFixture::SetUp();
         auto& http = server.Http();
         http.Post("/ok", [this](const httplib::Request& request, httplib::Response& response) {
-            received = request.body;
-            receivedHeaders = request.headers;
+            {
+                std::lock_guard lock(recordMutex);
+                received = request.body;
+                receivedHeaders = request.headers;
+            }
             response.set_header("x-signature", "sig");
             response.set_content("{}", "application/octet-stream");
         });
         http.Get("/ok", [this](const httplib::Request& request, httplib::Response& response) {
-            ++gets;
-            receivedHeaders = request.headers;
+            {
+                std::lock_guard lock(recordMutex);
+                ++gets;
+                receivedHeaders = request.headers;
+            }
             response.set_content("{}", "application/octet-stream");
         });
         http.Post("/fail", [](const httplib::Request&, httplib::Response& response) {
@@ -77,9 +84,14 @@ struct WebClientWorkerTest : sdk_net_test::NetFixture {
 
     sdk_net_test::Gate gate;
     sdk_net_test::LoopbackServer server;
+    // Written on the server's threads; the test reads them through the accessors below.
+    std::mutex recordMutex;
     std::string received;
     httplib::Headers receivedHeaders;
     int gets = 0;
+    std::string Received() { std::lock_guard lock(recordMutex); return received; }
+    httplib::Headers ReceivedHeaders() { std::lock_guard lock(recordMutex); return receivedHeaders; }
+    int Gets() { std::lock_guard lock(recordMutex); return gets; }
     std::filesystem::path directory;
 };
 
@@ -97,9 +109,9 @@ TEST_F(WebClientWorkerTest, AnswersA200WithTheBodyAndTheHeadersInAnyLetterCase) 
     EXPECT_EQ(response.Text(), "{}");
     EXPECT_EQ(response.GetHeader(HTTPResponse::StatusKey), "HTTP/1.1 200 OK");
     EXPECT_EQ(response.GetHeader("X-SIGNATURE"), "sig");
-    EXPECT_EQ(received, "{\"a\":1}");
-    EXPECT_STREQ(httplib::detail::get_header_value(receivedHeaders, "Accept-Encoding", 0, ""), "gzip, deflate");
-    EXPECT_FALSE(receivedHeaders.count("Content-Type"));
+    EXPECT_EQ(Received(), "{\"a\":1}");
+    EXPECT_STREQ(httplib::detail::get_header_value(ReceivedHeaders(), "Accept-Encoding", 0, ""), "gzip, deflate");
+    EXPECT_FALSE(ReceivedHeaders().count("Content-Type"));
 }
 
 TEST_F(WebClientWorkerTest, Keeps500BodiesForTheErrorHandler) {
@@ -166,7 +178,7 @@ TEST_F(WebClientWorkerTest, SendsAGetAgainWithItsQueryOnce) {
         Send(request, outcome);
         ASSERT_TRUE(Answer(outcome));
     }
-    EXPECT_EQ(gets, 2);
+    EXPECT_EQ(Gets(), 2);
     EXPECT_EQ(request->Uri(), server.Url("/ok?a=1"));
 }
 
@@ -252,7 +264,7 @@ TEST_F(WebClientWorkerTest, ReportsUploadProgressFromZeroToOne) {
     Send(request, outcome);
     ASSERT_TRUE(Answer(outcome));
     ASSERT_EQ(outcome.responses, 1);
-    EXPECT_EQ(received.size(), 50000u);
+    EXPECT_EQ(Received().size(), 50000u);
     for (const float value : outcome.progress) {
         EXPECT_GE(value, 0.0f);
         EXPECT_LE(value, 1.0f);
@@ -266,8 +278,8 @@ TEST_F(WebClientWorkerTest, SendsFormFieldsWithTheFormContentType) {
     request->AddBody("b", "x y");
     Send(request, outcome);
     ASSERT_TRUE(Answer(outcome));
-    EXPECT_EQ(received, "a=1&a=2&b=x%20y");
-    EXPECT_STREQ(httplib::detail::get_header_value(receivedHeaders, "Content-Type", 0, ""),
+    EXPECT_EQ(Received(), "a=1&a=2&b=x%20y");
+    EXPECT_STREQ(httplib::detail::get_header_value(ReceivedHeaders(), "Content-Type", 0, ""),
                  "application/x-www-form-urlencoded");
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// The account classes' way to the engine preferences attached in Config: reads give defaults and
+// writes are dropped while none is attached.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Tessera::Accounts {
+
+class StoredPreferences {
+public:
+    static std::string GetString(std::string_view key);
+    static std::int32_t GetInt(std::string_view key);
+    static void SetString(std::string_view key, std::string_view value);
+    static void SetInt(std::string_view key, std::int32_t value);
+    static void Delete(std::string_view key);
+    /// Writes the file when immediate; a failed write is logged (the values stay in memory).
+    static void Save(bool immediate);
+};
+
+}  // namespace Tessera::Accounts

@@ -1,0 +1,24 @@
+#pragma once
+// The classes of GPU the SDK tells apart, one bit each.
+
+#include <cstdint>
+
+namespace Tessera {
+
+enum class GpuKind : int32_t {
+    Unknown = 0,
+    Apple = 1,
+    ApplePowerVR = 2,
+    AndroidPowerVR = 4,
+    Adreno3xxAndUnder = 8,
+    Adreno4xxAndOver = 16,
+    Mali = 32,
+    MaliOther = 64,
+    Tegra = 128,
+    TegraK1OrX1 = 256,
+    OtherOpenGLES2xAndUnder = 512,
+    OtherOpenGLES3xAndOver = 1024,
+    Other = 2048,
+};
+
+}  // namespace Tessera
