@@ -1,0 +1,170 @@
+#include "state/GameConfig.h"
+
+#include "state/ConfiguredAccountSettings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+struct Settings {
+    std::string scheme = "https";
+    std::string host;
+    int32_t port = 443;
+    std::string publicKey;
+    std::string zipPassword;
+    std::string battleBackupFileAesKey;
+    std::string battleBackupFileAesIv;
+    std::string orvikIdUrlScheme;
+    std::string orvikIdCliendId;
+    std::string orvikIdEndpointUrl;
+    std::array<std::string, GameConfig::MAX_ACHIEVEMENT_COUNT + 1> achievementIds;
+    std::string publicKeyAndroid;
+};
+
+Settings& Current() {
+    static Settings settings;
+    return settings;
+}
+
+std::string& CachePath() {
+    static std::string path = "/data/";
+    return path;
+}
+
+const ConfiguredAccountSettings& AccountSettingsOfConfig() {
+    static const ConfiguredAccountSettings settings;
+    return settings;
+}
+
+bool IsAsciiAlnum(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+}
+
+// Messages name the setting only: the values are secrets.
+engine::Result<std::string> ReadText(const nlohmann::json& json, const char* name, size_t length = 0) {
+    const auto it = json.find(name);
+    if (it == json.end() || !it->is_string() || it->get_ref<const std::string&>().empty())
+        return engine::Fail(std::string("settings: '") + name + "' is missing or not text");
+    const std::string& text = it->get_ref<const std::string&>();
+    if (length != 0 && (text.size() != length || !IsAsciiAlnum(text)))
+        return engine::Fail(std::string("settings: '") + name + "' must be " + std::to_string(length) +
+                            " ASCII letters and digits");
+    return text;
+}
+
+engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
+    if (!json.is_object()) return engine::Fail("settings: not a JSON object");
+    Settings settings;
+    if (const auto scheme = json.find("scheme"); scheme != json.end()) {
+        if (!scheme->is_string() || (*scheme != "http" && *scheme != "https"))
+            return engine::Fail("settings: 'scheme' must be \"http\" or \"https\"");
+        settings.scheme = *scheme;
+    }
+    if (const auto port = json.find("port"); port != json.end()) {
+        if (!port->is_number_integer() || *port < 1 || *port > 65535)
+            return engine::Fail("settings: 'port' must be a number from 1 to 65535");
+        settings.port = *port;
+    }
+    struct TextSetting { const char* name; std::string Settings::*field; size_t length; };
+    static constexpr TextSetting texts[] = {
+        {"host", &Settings::host, 0},
+        {"publicKey", &Settings::publicKey, 0},
+        {"zipPassword", &Settings::zipPassword, 32},
+        {"battleBackupFileAesKey", &Settings::battleBackupFileAesKey, 32},
+        {"battleBackupFileAesIv", &Settings::battleBackupFileAesIv, 16},
+        {"orvikIdUrlScheme", &Settings::orvikIdUrlScheme, 0},
+        {"orvikIdCliendId", &Settings::orvikIdCliendId, 0},
+        {"orvikIdEndpointUrl", &Settings::orvikIdEndpointUrl, 0},
+        {"PublicKeyAndroid", &Settings::publicKeyAndroid, 0},
+    };
+    for (const TextSetting& text : texts) {
+        auto value = ReadText(json, text.name, text.length);
+        if (!value) return engine::Fail(value.Error());
+        settings.*text.field = std::move(*value);
+    }
+    const auto ids = json.find("AchievementIds");
+    if (ids == json.end() || !ids->is_array() || ids->size() != GameConfig::MAX_ACHIEVEMENT_COUNT ||
+        !std::all_of(ids->begin(), ids->end(), [](const nlohmann::json& id) { return id.is_string(); }))
+        return engine::Fail("settings: 'AchievementIds' must be a list of 22 texts");
+    for (size_t i = 0; i < ids->size(); ++i) settings.achievementIds[i + 1] = (*ids)[i];
+    return settings;
+}
+
+}  // namespace
+
+engine::Result<void> GameConfig::Load(const std::filesystem::path& settingsFile) {
+    std::ifstream in(settingsFile, std::ios::binary);
+    if (!in) return engine::Fail("settings: cannot read " + settingsFile.string());
+    const auto json = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded()) return engine::Fail("settings: " + settingsFile.string() + " is not JSON");
+    auto settings = ParseSettings(json);
+    if (!settings) return engine::Fail(settings.Error());
+    Current() = std::move(*settings);
+    Tessera::Accounts::AccountSettings::Install(&AccountSettingsOfConfig());
+    return {};
+}
+
+std::filesystem::path GameConfig::DefaultSettingsFile(const std::filesystem::path& executableDir) {
+    return executableDir / SettingsFileName;
+}
+
+void GameConfig::SetPersistentDataPath(const std::string& persistentDataPath) {
+    CachePath() = persistentDataPath + "/data/";
+}
+
+void GameConfig::Reset() {
+    Current() = Settings{};
+    CachePath() = "/data/";
+    Tessera::Accounts::AccountSettings::Install(nullptr);
+}
+
+const std::string& GameConfig::Scheme() { return Current().scheme; }
+const std::string& GameConfig::Host() { return Current().host; }
+int32_t GameConfig::Port() { return Current().port; }
+const std::string& GameConfig::PublicKey() { return Current().publicKey; }
+const std::string& GameConfig::DataDownloadScheme() {
+    static const std::string value = "https";
+    return value;
+}
+const std::string& GameConfig::PlatformGameServiceUserId() {
+    static const std::string value = "player";
+    return value;
+}
+const std::string& GameConfig::GameCachePath() { return CachePath(); }
+const std::string& GameConfig::ZipPassword() { return Current().zipPassword; }
+const std::string& GameConfig::BattleBackupFileNameKey() {
+    static const std::string value = "battle_backup_file_name";
+    return value;
+}
+const std::string& GameConfig::BattleBackupFileSizeKey() {
+    static const std::string value = "battle_backup_file_size";
+    return value;
+}
+const std::string& GameConfig::BattleBackupFileAesKey() { return Current().battleBackupFileAesKey; }
+const std::string& GameConfig::BattleBackupFileAesIv() { return Current().battleBackupFileAesIv; }
+const std::string& GameConfig::OrvikIdUrlScheme() { return Current().orvikIdUrlScheme; }
+const std::string& GameConfig::OrvikIdCliendId() { return Current().orvikIdCliendId; }
+const std::string& GameConfig::OrvikIdEndpointUrl() { return Current().orvikIdEndpointUrl; }
+const std::string& GameConfig::OneLinkDomain() {
+    static const std::string value = "quillhaven.example.invalid";
+    return value;
+}
+const std::array<std::string, GameConfig::MAX_ACHIEVEMENT_COUNT + 1>& GameConfig::AchievementIds() {
+    return Current().achievementIds;
+}
+const std::string& GameConfig::PublicKeyAndroid() { return Current().publicKeyAndroid; }
+
+std::string GameConfig::GetBaseUrl() {
+    static const std::map<std::string, int32_t> defaultPorts{{"http", 80}, {"https", 443}};
+    const Settings& settings = Current();
+    const int32_t defaultPort = defaultPorts.at(settings.scheme);
+    const std::string port = settings.port == defaultPort ? "" : ":" + std::to_string(settings.port);
+    return settings.scheme + "://" + settings.host + port + "/";
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The client's configuration: fixed values and the deployment settings read from the settings file.
+
+#include "engine/Result.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+class GameConfig {
+public:
+    static constexpr const char* SettingsFileName = "settings.json";
+
+    /// Reads the settings file and installs its account settings for the SDK. A failure leaves the
+    /// configuration as it was; its message names the setting, never a value.
+    static engine::Result<void> Load(const std::filesystem::path& settingsFile);
+    /// The settings file installed beside the executable in executableDir.
+    static std::filesystem::path DefaultSettingsFile(const std::filesystem::path& executableDir);
+    /// The cache folder becomes persistentDataPath followed by "/data/".
+    static void SetPersistentDataPath(const std::string& persistentDataPath);
+    /// Tests only: forgets the settings and restores the SDK's development account settings.
+    static void Reset();
+
+    static const std::string& Scheme();
+    static const std::string& Host();
+    static int32_t Port();
+    static const std::string& PublicKey();
+    static const std::string& DataDownloadScheme();
+    static const std::string& PlatformGameServiceUserId();
+    static const std::string& GameCachePath();
+    static const std::string& ZipPassword();
+    static const std::string& BattleBackupFileNameKey();
+    static const std::string& BattleBackupFileSizeKey();
+    static const std::string& BattleBackupFileAesKey();
+    static const std::string& BattleBackupFileAesIv();
+    static const std::string& OrvikIdUrlScheme();
+    static const std::string& OrvikIdCliendId();
+    static const std::string& OrvikIdEndpointUrl();
+    static const std::string& OneLinkDomain();
+
+    static constexpr bool AchivementEnable = true;
+    static constexpr int32_t MAX_ACHIEVEMENT_COUNT = 22;
+    /// Entry 0 is empty; entry n is the game service's id of the achievement the server numbers n.
+    static const std::array<std::string, MAX_ACHIEVEMENT_COUNT + 1>& AchievementIds();
+    static const std::string& PublicKeyAndroid();
+
+    /// scheme + "://" + host + (":" + port unless it is the scheme's default) + "/". Throws
+    /// std::out_of_range for a scheme other than "http" and "https".
+    static std::string GetBaseUrl();
+};

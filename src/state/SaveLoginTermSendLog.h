@@ -1,0 +1,21 @@
+#pragma once
+// The login terms already reported to the server since the last login.
+
+#include "state/DateTime.h"
+#include "state/LoginTerm.h"
+
+#include <vector>
+
+class SaveLoginTermSendLog {
+public:
+    /// The window of the application time now, by its hour.
+    static LoginTerm GetCurrentTerm(DateTime now);
+    /// False until a server time is known; then whether the window of now is due and not yet reported.
+    bool ShouldSendCurrentTerm(DateTime now) const;
+    void Add(LoginTerm term);
+    void Clear() { m_Log.clear(); }
+    const std::vector<LoginTerm>& Log() const { return m_Log; }
+
+private:
+    std::vector<LoginTerm> m_Log;
+};

@@ -1,0 +1,132 @@
+#include "state/GameConfig.h"
+
+#include "sdk/accounts/AccountSettings.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace {
+
+nlohmann::json DevelopmentSettings() {
+    std::ifstream in(CLIENT_DEV_SETTINGS);
+    return nlohmann::json::parse(in);
+}
+
+struct GameConfigTest : testing::Test {
+    void SetUp() override { GameConfig::Reset(); }
+    void TearDown() override { GameConfig::Reset(); }
+
+    engine::Result<void> LoadWith(const nlohmann::json& settings) {
+        const auto file = folder.Path() / "settings.json";
+        std::ofstream(file) << settings.dump();
+        return GameConfig::Load(file);
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(GameConfigTest, DevelopmentSettingsKeepTheFormsOfTheRealOnes) {
+    ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
+    EXPECT_EQ(GameConfig::Host(), "127.0.0.1");
+    EXPECT_EQ(GameConfig::PublicKey().size(), 415u);
+    EXPECT_EQ(GameConfig::PublicKeyAndroid().size(), 392u);
+    EXPECT_EQ(GameConfig::ZipPassword().size(), 32u);
+    EXPECT_EQ(GameConfig::BattleBackupFileAesKey().size(), 32u);
+    EXPECT_EQ(GameConfig::BattleBackupFileAesIv().size(), 16u);
+    EXPECT_EQ(GameConfig::GetBaseUrl(), "http://127.0.0.1:8080/");
+}
+
+struct BaseUrlCase {
+    const char* scheme;
+    int port;
+    const char* url;
+};
+
+class GameConfigBaseUrl : public GameConfigTest, public testing::WithParamInterface<BaseUrlCase> {};
+
+TEST_P(GameConfigBaseUrl, HoldsThePortOnlyWhenItIsNotTheSchemesDefault) {
+    auto settings = DevelopmentSettings();
+    settings["scheme"] = GetParam().scheme;
+    settings["port"] = GetParam().port;
+    settings["host"] = "game.example";
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::GetBaseUrl(), GetParam().url);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, GameConfigBaseUrl,
+                         testing::Values(BaseUrlCase{"https", 443, "https://game.example/"},
+                                         BaseUrlCase{"https", 8443, "https://game.example:8443/"},
+                                         BaseUrlCase{"http", 80, "http://game.example/"},
+                                         BaseUrlCase{"http", 443, "http://game.example:443/"}));
+
+TEST_F(GameConfigTest, SchemeAndPortDefaultToHttpsOn443) {
+    auto settings = DevelopmentSettings();
+    settings.erase("scheme");
+    settings.erase("port");
+    settings["host"] = "game.example";
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::GetBaseUrl(), "https://game.example/");
+}
+
+TEST_F(GameConfigTest, AchievementIdsHaveAnEmptyFirstEntryAndTheLastServerNumberMapsToTheLastEntry) {
+    ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
+    const auto& ids = GameConfig::AchievementIds();
+    ASSERT_EQ(ids.size(), 23u);
+    EXPECT_EQ(ids[0], "");
+    EXPECT_EQ(ids[22], DevelopmentSettings()["AchievementIds"][21].get<std::string>());
+}
+
+TEST_F(GameConfigTest, CacheFolderEndsWithASeparator) {
+    GameConfig::SetPersistentDataPath("/persist");
+    EXPECT_EQ(GameConfig::GameCachePath(), "/persist/data/");
+}
+
+TEST_F(GameConfigTest, LoadInstallsTheAccountSettingsOfTheFileAndResetRestoresTheDevelopmentOnes) {
+    auto settings = DevelopmentSettings();
+    settings["orvikIdCliendId"] = "from-file";
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(Tessera::Accounts::AccountSettings::Current().OrvikIdClientId(), "from-file");
+    GameConfig::Reset();
+    EXPECT_EQ(Tessera::Accounts::AccountSettings::Current().OrvikIdClientId(),
+              Tessera::Accounts::DevelopmentAccountSettings::ClientId);
+}
+
+struct BadSetting {
+    const char* name;
+    nlohmann::json value;
+};
+
+class GameConfigRejects : public GameConfigTest, public testing::WithParamInterface<BadSetting> {};
+
+TEST_P(GameConfigRejects, ASettingOfTheWrongFormWithoutNamingItsValue) {
+    ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
+    auto settings = DevelopmentSettings();
+    settings[GetParam().name] = GetParam().value;
+    const auto loaded = LoadWith(settings);
+    ASSERT_FALSE(loaded);
+    EXPECT_NE(loaded.Error().find(GetParam().name), std::string::npos);
+    if (GetParam().value.is_string() && !GetParam().value.get<std::string>().empty()) {
+        EXPECT_EQ(loaded.Error().find(GetParam().value.get<std::string>()), std::string::npos);
+    }
+    EXPECT_EQ(GameConfig::Host(), "127.0.0.1");  // the previous configuration stays
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, GameConfigRejects,
+                         testing::Values(BadSetting{"battleBackupFileAesKey", "short1234"},
+                                         BadSetting{"battleBackupFileAesIv", "0123456789abcde!"},
+                                         BadSetting{"zipPassword", 42},
+                                         BadSetting{"host", ""},
+                                         BadSetting{"scheme", "ftp"},
+                                         BadSetting{"port", 70000},
+                                         BadSetting{"AchievementIds", nlohmann::json::array({"a"})}));
+
+TEST_F(GameConfigTest, AMissingOrNonJsonFileFails) {
+    EXPECT_FALSE(GameConfig::Load(folder.Path() / "absent.json"));
+    std::ofstream(folder.Path() / "bad.json") << "{not json";
+    EXPECT_FALSE(GameConfig::Load(folder.Path() / "bad.json"));
+}
+
+}  // namespace
