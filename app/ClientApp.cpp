@@ -28,6 +28,10 @@
 #include "sdk/core/Platform.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/BaseScene.h"
+#include "shell/StoredOptions.h"
+#include "state/GameConfig.h"
+#include "state/PlayerCaches.h"
+#include "state/PlayerCachesStoredOptions.h"
 
 #include <filesystem>
 #include <memory>
@@ -101,6 +105,24 @@ void ShowTitle(engine::Runtime& runtime, const std::shared_ptr<engine::BuiltinRe
     else Log(LogLevel::Warning, "title bundle holds no Title.prefab");
 }
 
+/// The settings (from --config, or the development settings beside the executable), the cache folder
+/// and the persistent key-value store. False when the settings cannot be used (logged).
+bool LoadGameState(const ClientOptions& options) {
+    GameConfig::SetPersistentDataPath(Tessera::Platform::GetPersistentDirectoryPath());
+    const std::filesystem::path settings = options.configPath.empty()
+        ? GameConfig::DefaultSettingsFile(engine::BuiltinResources::BesideExecutable().parent_path())
+        : std::filesystem::path(options.configPath);
+    if (auto loaded = GameConfig::Load(settings); !loaded) {
+        Log(LogLevel::Error, loaded.Error());
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(GameConfig::GameCachePath(), error);
+    if (error) Log(LogLevel::Warning, "cache folder: " + error.message());
+    PlayerCaches::Load();
+    return true;
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
@@ -119,6 +141,10 @@ int RunClient(const ClientOptions& options) {
     Tessera::AndroidPlatform::InstallPersistentDirectory();
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
+    if (!LoadGameState(options)) return 1;
+    PlayerCachesStoredOptions storedOptions;
+    SetStoredOptions(&storedOptions);
+
     engine::Preferences preferences(std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) /
                                     "preferences.json");
     if (auto loaded = preferences.Load(); !loaded) Log(LogLevel::Warning, "preferences: " + loaded.Error());
@@ -140,6 +166,7 @@ int RunClient(const ClientOptions& options) {
     ShowTitle(runtime, builtins);
     runtime.Run(options.frames);
     runtime.NotifyApplicationQuit();
+    SetStoredOptions(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);
     Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);

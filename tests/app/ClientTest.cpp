@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,8 +66,12 @@ TEST(ClientTest, HeadlessScreenshotShowsTheSampleTitle) {
     EXPECT_GT(differing, rgba.size() / 4 / 20);
 }
 
-TEST(ClientTest, RefusesAMissingSettingsFileAndBadOptions) {
+TEST(ClientTest, RefusesAMissingOrMalformedSettingsFileAndBadOptions) {
     EXPECT_EQ(RunClient({"--headless", "--frames", "1", "--config", "/nonexistent/settings.json"}), 1);
+    const auto malformed = std::filesystem::temp_directory_path() / ("client-settings-" + std::to_string(getpid()));
+    std::ofstream(malformed) << "{\"host\": ";
+    EXPECT_EQ(RunClient({"--headless", "--frames", "1", "--config", malformed.string()}), 1);
+    std::filesystem::remove(malformed);
     EXPECT_NE(RunClient({"--audio", "loud"}), 0);
 }
 

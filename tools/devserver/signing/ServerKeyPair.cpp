@@ -5,6 +5,7 @@
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
 #include <openssl/decoder.h>
+#include <openssl/encoder.h>
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
@@ -38,6 +39,19 @@ ServerKeyPair ServerKeyPair::Generate(int bits) {
     impl->key = EVP_PKEY_Q_keygen(nullptr, nullptr, "RSA", static_cast<size_t>(bits));
     if (!impl->key) throw std::runtime_error("RSA key generation failed");
     return ServerKeyPair(std::move(impl));
+}
+
+std::string ServerKeyPair::PrivateKeyPem() const {
+    OSSL_ENCODER_CTX* encoder =
+        OSSL_ENCODER_CTX_new_for_pkey(impl_->key, EVP_PKEY_KEYPAIR, "PEM", "PrivateKeyInfo", nullptr);
+    unsigned char* data = nullptr;
+    std::size_t length = 0;
+    const bool ok = encoder && OSSL_ENCODER_to_data(encoder, &data, &length) == 1;
+    OSSL_ENCODER_CTX_free(encoder);
+    if (!ok) throw std::runtime_error("RSA key encoding failed");
+    std::string pem(reinterpret_cast<const char*>(data), length);
+    OPENSSL_free(data);
+    return pem;
 }
 
 std::string ServerKeyPair::PublicKeyXml() const {

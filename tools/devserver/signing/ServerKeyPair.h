@@ -20,6 +20,8 @@ public:
     ServerKeyPair& operator=(ServerKeyPair&&) noexcept;
     ~ServerKeyPair();
 
+    /// The private key as PKCS#8 PEM, for keeping the pair in a key file.
+    std::string PrivateKeyPem() const;
     /// The public key as <RSAKeyValue><Modulus>…</Modulus><Exponent>…</Exponent></RSAKeyValue>.
     std::string PublicKeyXml() const;
     /// Decrypts the Base64 mask data (PKCS#1 v1.5) back to the client's random string.

@@ -1,0 +1,73 @@
+// The development game server: a loopback peer speaking the client's protocol, for running and testing.
+
+#include "devserver/core/DevServer.h"
+#include "devserver/core/ServerKeyFile.h"
+#include "devserver/core/UserStore.h"
+#include "devserver/signing/ServerKeyPair.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App app{"Development game server (loopback only)"};
+    int port = 0;
+    std::vector<std::string> tls;
+    std::string keyFile;
+    std::string stateFile;
+    std::string publicKeyOut;
+    bool printPublicKey = false;
+    app.add_option("--port", port, "Port on 127.0.0.1; 0 takes a free one")->check(CLI::Range(0, 65535));
+    app.add_option("--tls", tls, "Serve HTTPS with this certificate and key (PEM)")->expected(2)->check(CLI::ExistingFile);
+    app.add_option("--key", keyFile, "RSA key pair (PEM); made there when missing, otherwise a new pair per start");
+    app.add_option("--state", stateFile, "JSON file keeping the registered users across restarts");
+    app.add_option("--public-key-out", publicKeyOut, "Write the public key (XML key-value form) to this file");
+    app.add_flag("--print-public-key", printPublicKey, "Print the public key (XML key-value form) and go on");
+    CLI11_PARSE(app, argc, argv);
+
+    auto keys = keyFile.empty() ? engine::Result<devserver::ServerKeyPair>(
+                                      devserver::ServerKeyPair::Generate(devserver::ServerKeyFile::KeyBits))
+                                : devserver::ServerKeyFile::LoadOrCreate(keyFile);
+    if (!keys) {
+        std::cerr << keys.Error() << '\n';
+        return 1;
+    }
+    if (printPublicKey) std::cout << keys->PublicKeyXml() << '\n';
+    if (!publicKeyOut.empty()) {
+        std::ofstream out(publicKeyOut, std::ios::binary | std::ios::trunc);
+        out << keys->PublicKeyXml() << '\n';
+        if (!out.flush()) {
+            std::cerr << publicKeyOut << ": cannot be written\n";
+            return 1;
+        }
+    }
+    auto users = stateFile.empty() ? engine::Result<devserver::UserStore>(devserver::UserStore())
+                                   : devserver::UserStore::Open(stateFile);
+    if (!users) {
+        std::cerr << users.Error() << '\n';
+        return 1;
+    }
+
+    // The signals are waited for on this thread; the server's threads inherit the blocked mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    devserver::DevServerOptions options;
+    if (tls.size() == 2) options = {tls[0], tls[1]};
+    devserver::DevServer server(std::move(options), std::move(*keys), std::move(*users));
+    const auto listening = server.Start(port);
+    if (!listening) {
+        std::cerr << listening.Error() << '\n';
+        return 1;
+    }
+    std::cout << "listening on " << server.Scheme() << "://127.0.0.1:" << *listening << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.Stop();
+    return 0;
+}

@@ -1,0 +1,68 @@
+#include "devserver/core/UserStore.h"
+
+#include "devserver/signing/WireBytes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace devserver {
+
+engine::Result<UserStore> UserStore::Open(std::string stateFile) {
+    UserStore store;
+    store.stateFile_ = std::move(stateFile);
+    std::ifstream in(store.stateFile_, std::ios::binary);
+    if (!in) return store;
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!json.is_object() || !json.contains("users") || !json["users"].is_array())
+        return engine::Fail("state file " + store.stateFile_ + ": not a user list");
+    for (const auto& entry : json["users"]) {
+        if (!entry.is_object() || !entry.value("searchId", nlohmann::json()).is_string())
+            return engine::Fail("state file " + store.stateFile_ + ": a user without a search id");
+        auto key = DecodeBase64(entry.value("commonKey", ""));
+        if (!key) return engine::Fail("state file " + store.stateFile_ + ": " + key.Error());
+        UserRecord user{entry["searchId"].get<std::string>(), std::move(*key), entry.value("authCount", 0)};
+        store.users_[user.searchId] = user;
+    }
+    store.nextId_ = std::max(store.nextId_, json.value("nextId", store.nextId_));
+    return store;
+}
+
+const UserRecord& UserStore::Add(std::vector<std::uint8_t> commonKey) {
+    UserRecord user{std::to_string(nextId_++), std::move(commonKey), 0};
+    const auto& added = users_[user.searchId] = std::move(user);
+    Save();
+    return added;
+}
+
+std::optional<UserRecord> UserStore::Find(const std::string& searchId) const {
+    const auto found = users_.find(searchId);
+    if (found == users_.end()) return std::nullopt;
+    return found->second;
+}
+
+void UserStore::Update(const UserRecord& user) {
+    users_[user.searchId] = user;
+    Save();
+}
+
+void UserStore::Save() const {
+    if (stateFile_.empty()) return;
+    nlohmann::json users = nlohmann::json::array();
+    for (const auto& [id, user] : users_)
+        users.push_back({{"searchId", id}, {"commonKey", EncodeBase64(user.commonKey)}, {"authCount", user.authCount}});
+    // Written beside and renamed, so that a stop in the middle never leaves half a file.
+    const std::string temporary = stateFile_ + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << nlohmann::json{{"nextId", nextId_}, {"users", std::move(users)}}.dump(1);
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, stateFile_, error);
+}
+
+}  // namespace devserver
