@@ -1,0 +1,31 @@
+#include "sdk/core/GameServiceSharedData.h"
+
+#include "sdk/core/AbstractGameService.h"
+#include "sdk/storage/XmlSerializeSupport.h"
+
+#include <utility>
+
+namespace Tessera::Social::GameService {
+
+GameServiceSharedData::GameServiceSharedData(AbstractGameService& gameService, std::string name)
+    : name_(std::move(name)), gameService_(gameService) {}
+
+engine::Result<std::shared_ptr<GameServiceSharedData>> GameServiceSharedData::GetDataFromXml(
+    AbstractGameService& gameService, const std::string& name, std::span<const uint8_t> bytes) {
+    auto data = std::make_shared<GameServiceSharedData>(gameService, name);
+    if (!bytes.empty()) {
+        engine::Result<void> read = XmlSerializeSupport::WriteFromXml(data->dictionary_, bytes);
+        if (!read) return engine::Fail("shared data '" + name + "': " + read.Error());
+    }
+    return data;
+}
+
+engine::Result<std::vector<uint8_t>> GameServiceSharedData::GetXmlData() const {
+    return XmlSerializeSupport::ToXml(dictionary_);
+}
+
+void GameServiceSharedData::Save(SuccessSaveSharedData success, FailureGameService failure) {
+    gameService_.SaveSharedData(name_, *this, std::move(success), std::move(failure));
+}
+
+}  // namespace Tessera::Social::GameService
