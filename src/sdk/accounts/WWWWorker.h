@@ -20,9 +20,6 @@ class WWWWorker final : public HTTPWorker {
 public:
     enum class ConnectionState { None = 0, Connect = 1, Timeout = 2, Error = 3, Disconnect = 4, Finish = 5 };
 
-    static constexpr const char* UnderConnectionError = "This object under connection.";
-    static constexpr const char* NullRequestError =
-        "The argument 'request' object was null. This request did not performed.";
     static constexpr const char* ProxyWarning =
         "Proxy to the argument of the 'request' object has been set. Can not use the Proxy at www class.";
 

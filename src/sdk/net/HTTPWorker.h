@@ -12,6 +12,10 @@ class HTTPRequest;
 
 class HTTPWorker : public engine::Component {
 public:
+    static constexpr const char* UnderConnectionError = "This object under connection.";
+    static constexpr const char* NullRequestError =
+        "The argument 'request' object was null. This request did not performed.";
+
     /// The request being served, or nullptr when idle.
     const std::shared_ptr<HTTPRequest>& Request() const { return request_; }
     bool IsConnected() const { return request_ != nullptr; }

@@ -18,9 +18,6 @@ class WebClientWorker final : public HTTPWorker {
 public:
     enum class ConnectionState { None = 0, Connect = 1, Error = 2, Disconnect = 3, Finish = 4 };
 
-    static constexpr const char* UnderConnectionError = "This object under connection.";
-    static constexpr const char* NullRequestError =
-        "The argument 'request' object was null. This request did not performed.";
 
     void Initialize() override;
     /// The routine's first step runs inside this call.
