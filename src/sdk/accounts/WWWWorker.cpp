@@ -15,7 +15,7 @@ namespace Tessera::Network {
 
 namespace {
 
-const std::shared_ptr<ILogger>& WorkerLogger() {
+const std::shared_ptr<ILogger>& ClassLogger() {
     static const std::shared_ptr<ILogger> logger = Logger::Get<WWWWorker>();
     return logger;
 }
@@ -29,26 +29,6 @@ bool Readable(const EngineWebRequest& www, const HTTPRequest& request) {
 void WWWWorker::Initialize() {
     wwwCreator_.emplace();
     InitConnection();
-}
-
-void WWWWorker::Connect(std::shared_ptr<HTTPRequest> request) {
-    if (Request()) {
-        WorkerLogger()->Error(UnderConnectionError);
-        return;
-    }
-    if (!request) {
-        WorkerLogger()->Error(NullRequestError);
-        InitConnection();
-        return;
-    }
-    if (!request->Proxy().empty()) WorkerLogger()->Warn(ProxyWarning);
-    SetRequest(std::move(request));
-    StartRoutine(InternalConnect());
-}
-
-void WWWWorker::Disconnect() {
-    if (Request()) isOrderdDisconnect_ = true;
-    else InitConnection();
 }
 
 HTTPResponse WWWWorker::CreateResponse(HTTPStatus status, std::string errorText) {
@@ -87,7 +67,7 @@ bool WWWWorker::CanGetWWWResponse(const HTTPRequest& request, const EngineWebReq
         }
         return true;
     } catch (const std::exception& e) {
-        WorkerLogger()->Debug(std::string(e.what()) + "\n" + StackTrace::Capture().ToString());
+        ClassLogger()->Debug(std::string(e.what()) + "\n" + StackTrace::Capture().ToString());
         return false;
     }
 }
@@ -97,17 +77,22 @@ std::optional<HeaderTable> WWWWorker::CanGetWWWResponseHeader(const EngineWebReq
         HeaderTable headers = www.ResponseHeaders();
         return std::move(FillHttpStatus(headers));
     } catch (const std::exception& e) {
-        WorkerLogger()->Debug(std::string(e.what()) + "\n" + StackTrace::Capture().ToString());
+        ClassLogger()->Debug(std::string(e.what()) + "\n" + StackTrace::Capture().ToString());
         return std::nullopt;
     }
 }
 
-void WWWWorker::InitConnection() {
-    SetRequest(nullptr);
+const std::shared_ptr<ILogger>& WWWWorker::WorkerLogger() const { return ClassLogger(); }
+
+void WWWWorker::StartTransfer() {
+    if (!Request()->Proxy().empty()) WorkerLogger()->Warn(ProxyWarning);
+    StartRoutine(InternalConnect());
+}
+
+void WWWWorker::ResetTransfer() {
     connectStartTime_ = 0;
     retryCount_ = 0;
     lastProgressNotifiedTime_ = 0;
-    isOrderdDisconnect_ = false;
     handlerCalled_ = false;
     state_ = ConnectionState::None;
 }
@@ -156,7 +141,7 @@ engine::Routine WWWWorker::InternalConnect() {
             state_ = ConnectionState::Connect;
             lastProgressNotifiedTime_ = Now();
             while (state_ == ConnectionState::Connect) {
-                if (isOrderdDisconnect_) {
+                if (IsOrderdDisconnect()) {
                     state_ = ConnectionState::Disconnect;
                     WorkerLogger()->Warn("Disconnect order was confirmed.");
                     state_ = ConnectionState::Finish;
@@ -212,7 +197,7 @@ engine::Routine WWWWorker::InternalConnect() {
     if (!failure.empty()) {
         WorkerLogger()->Error(failure);
         // A failure before any handler ran still answers the request, so that its caller never waits for ever.
-        if (!handlerCalled_ && !isOrderdDisconnect_ && request->ErrorHandler())
+        if (!handlerCalled_ && !IsOrderdDisconnect() && request->ErrorHandler())
             request->ErrorHandler()(*request, HTTPResponse(HTTPStatus::BadRequest, failure));
     }
     InitConnection();

@@ -24,10 +24,6 @@ public:
         "Proxy to the argument of the 'request' object has been set. Can not use the Proxy at www class.";
 
     void Initialize() override;
-    /// The routine's first step runs inside this call.
-    void Connect(std::shared_ptr<HTTPRequest> request) override;
-    /// Takes effect at the routine's next frame; no handler is called for the request.
-    void Disconnect() override;
 
     static HTTPResponse CreateResponse(HTTPStatus status, std::string errorText = {});
     static HTTPResponse CreateResponse(HeaderTable headers, std::string errorText);
@@ -38,8 +34,12 @@ public:
     static bool CanGetWWWResponse(const HTTPRequest& request, const EngineWebRequest& www);
     static std::optional<HeaderTable> CanGetWWWResponseHeader(const EngineWebRequest& www);
 
+protected:
+    const std::shared_ptr<ILogger>& WorkerLogger() const override;
+    void StartTransfer() override;
+    void ResetTransfer() override;
+
 private:
-    void InitConnection();
     engine::Routine InternalConnect();
     double Now() const;
     void Answer(bool success, const HTTPResponse& response);
@@ -51,7 +51,6 @@ private:
     double connectStartTime_ = 0;
     std::int32_t retryCount_ = 0;
     double lastProgressNotifiedTime_ = 0;
-    bool isOrderdDisconnect_ = false;
     bool handlerCalled_ = false;
     ConnectionState state_ = ConnectionState::None;
 };

@@ -6,6 +6,10 @@
 #include <memory>
 #include <string>
 
+namespace Tessera {
+class ILogger;
+}
+
 namespace Tessera::Network {
 
 class HTTPRequest;
@@ -26,15 +30,26 @@ public:
     virtual void Initialize() = 0;
     /// Starts serving; a worker calls exactly one of the request's ResponseHandler and ErrorHandler
     /// when the transfer ends, or neither after Disconnect, and then lets go of the request.
-    virtual void Connect(std::shared_ptr<HTTPRequest> request) = 0;
-    /// Stops a busy worker without a handler call; resets an idle one.
-    virtual void Disconnect() = 0;
+    /// A busy worker or a null request is logged and refused. The transfer's first step runs inside this call.
+    void Connect(std::shared_ptr<HTTPRequest> request);
+    /// Stops a busy worker without a handler call, at its transfer's next step; resets an idle one.
+    void Disconnect();
 
 protected:
-    void SetRequest(std::shared_ptr<HTTPRequest> request) { request_ = std::move(request); }
+    /// The logger of the concrete worker.
+    virtual const std::shared_ptr<ILogger>& WorkerLogger() const = 0;
+    /// Begins the transfer of the request just taken.
+    virtual void StartTransfer() = 0;
+    /// Clears the concrete worker's per-request state.
+    virtual void ResetTransfer() = 0;
+
+    /// Back to idle: lets go of the request and forgets a disconnect order.
+    void InitConnection();
+    bool IsOrderdDisconnect() const { return isOrderdDisconnect_; }
 
 private:
     std::shared_ptr<HTTPRequest> request_;
+    bool isOrderdDisconnect_ = false;
 };
 
 }  // namespace Tessera::Network

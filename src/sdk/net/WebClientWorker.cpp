@@ -15,7 +15,7 @@ namespace Tessera::Network {
 
 namespace {
 
-const std::shared_ptr<ILogger>& WorkerLogger() {
+const std::shared_ptr<ILogger>& ClassLogger() {
     static const std::shared_ptr<ILogger> logger = Logger::Get<WebClientWorker>();
     return logger;
 }
@@ -37,25 +37,6 @@ void WebClientWorker::Initialize() {
     InitConnection();
 }
 
-void WebClientWorker::Connect(std::shared_ptr<HTTPRequest> request) {
-    if (Request()) {
-        WorkerLogger()->Error(UnderConnectionError);
-        return;
-    }
-    if (!request) {
-        WorkerLogger()->Error(NullRequestError);
-        InitConnection();
-        return;
-    }
-    SetRequest(std::move(request));
-    StartRoutine(InternalConnect());
-}
-
-void WebClientWorker::Disconnect() {
-    if (Request()) isOrderdDisconnect_ = true;
-    else InitConnection();
-}
-
 void WebClientWorker::ProcessDisconnect() { WorkerLogger()->Warn("Disconnect order was confirmed."); }
 
 void WebClientWorker::ProcessError(WebClient& client) {
@@ -74,12 +55,14 @@ void WebClientWorker::ProcessSuccess(WebClient& client) {
     request->ResponseHandler()(*request, response);
 }
 
-void WebClientWorker::InitConnection() {
+const std::shared_ptr<ILogger>& WebClientWorker::WorkerLogger() const { return ClassLogger(); }
+
+void WebClientWorker::StartTransfer() { StartRoutine(InternalConnect()); }
+
+void WebClientWorker::ResetTransfer() {
     connectionState_ = ConnectionState::None;
     retryCount_ = 0;
-    SetRequest(nullptr);
     lastProgressNotifiedTime_ = 0;
-    isOrderdDisconnect_ = false;
     handlerCalled_ = false;
 }
 
@@ -89,7 +72,7 @@ void WebClientWorker::FailUnhandled(const std::string& message) {
     WorkerLogger()->Error(message);
     const auto request = Request();
     // A failure before any handler ran still answers the request, so that its caller never waits for ever.
-    if (request && !handlerCalled_ && !isOrderdDisconnect_ && request->ErrorHandler())
+    if (request && !handlerCalled_ && !IsOrderdDisconnect() && request->ErrorHandler())
         request->ErrorHandler()(*request, HTTPResponse(HTTPStatus::BadRequest, message));
 }
 
@@ -116,7 +99,7 @@ engine::Routine WebClientWorker::InternalConnect() {
             lastProgressNotifiedTime_ = Now();
             std::unique_ptr<WebClient> client = WebClient::Create(request);
             for (;;) {
-                if (isOrderdDisconnect_) {
+                if (IsOrderdDisconnect()) {
                     client->CancelAsync();
                     connectionState_ = ConnectionState::Disconnect;
                     break;

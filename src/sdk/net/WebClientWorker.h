@@ -20,23 +20,23 @@ public:
 
 
     void Initialize() override;
-    /// The routine's first step runs inside this call.
-    void Connect(std::shared_ptr<HTTPRequest> request) override;
-    void Disconnect() override;
 
     void ProcessDisconnect();
     void ProcessError(WebClient& client);
     void ProcessSuccess(WebClient& client);
 
+protected:
+    const std::shared_ptr<ILogger>& WorkerLogger() const override;
+    void StartTransfer() override;
+    void ResetTransfer() override;
+
 private:
-    void InitConnection();
     engine::Routine InternalConnect();
     double Now() const;
     void FailUnhandled(const std::string& message);
 
     std::int32_t retryCount_ = 0;
     double lastProgressNotifiedTime_ = 0;
-    bool isOrderdDisconnect_ = false;
     bool handlerCalled_ = false;
     ConnectionState connectionState_ = ConnectionState::None;
     std::optional<CaseMatcher<void, std::int32_t, WebClient*>> routeResponseStatus_;
