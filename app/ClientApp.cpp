@@ -27,11 +27,12 @@
 #include "sdk/core/NativeBridge.h"
 #include "sdk/core/Platform.h"
 #include "shell/ApplicationNotification.h"
+#include "shell/ApplicationTime.h"
 #include "shell/BaseScene.h"
-#include "shell/StoredOptions.h"
+#include "shell/ShellControls.h"
+#include "shell/ViewTypes.h"
 #include "state/GameConfig.h"
 #include "state/PlayerCaches.h"
-#include "state/PlayerCachesStoredOptions.h"
 
 #include <filesystem>
 #include <memory>
@@ -123,6 +124,14 @@ bool LoadGameState(const ClientOptions& options) {
     return true;
 }
 
+/// A component on an object of its own that lives for the whole run.
+template <typename T>
+void AddRunLong(engine::Runtime& runtime, const char* name) {
+    engine::Object& object = runtime.CreateObject(name);
+    runtime.DontDestroyOnLoad(object);
+    object.AddComponent<T>();
+}
+
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
@@ -136,14 +145,14 @@ int RunClient(const ClientOptions& options) {
     engine::Runtime runtime(*clock, drawTo);
     engine::RegisterEngineComponents(runtime.Registry());
     runtime.Registry().Add<platform::MoviePlayer>("MoviePlayer");
+    RegisterShellControls(runtime.Registry());
+    RegisterShellViews(runtime.Registry());
     platform::DesktopNative native(runtime);
     Tessera::NativeBridge::Install(&native);
     Tessera::AndroidPlatform::InstallPersistentDirectory();
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
     if (!LoadGameState(options)) return 1;
-    PlayerCachesStoredOptions storedOptions;
-    SetStoredOptions(&storedOptions);
 
     engine::Preferences preferences(std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) /
                                     "preferences.json");
@@ -160,13 +169,11 @@ int RunClient(const ClientOptions& options) {
     const auto music = PlayTitleMusic(audio, *builtins);
 
     BuildBaseScene(runtime);
-    engine::Object& notifications = runtime.CreateObject("ApplicationNotification");
-    runtime.DontDestroyOnLoad(notifications);
-    notifications.AddComponent<ApplicationNotification>();
+    AddRunLong<Talvane::ApplicationTime>(runtime, "ApplicationTime");
+    AddRunLong<ApplicationNotification>(runtime, "ApplicationNotification");
     ShowTitle(runtime, builtins);
     runtime.Run(options.frames);
     runtime.NotifyApplicationQuit();
-    SetStoredOptions(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);
     Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);

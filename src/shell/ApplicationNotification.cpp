@@ -4,8 +4,11 @@
 #include "sdk/core/IosNotificationType.h"
 #include "sdk/core/Notification.h"
 #include "sdk/core/NotificationReceiver.h"
-#include "shell/ActionPointSource.h"
-#include "shell/StoredOptions.h"
+#include "shell/ApplicationTime.h"
+#include "state/ActionPointTimer.h"
+#include "state/PlayerCaches.h"
+#include "state/RankTable.h"
+#include "state/SaveData.h"
 
 #include <cmath>
 
@@ -15,11 +18,12 @@ using Tessera::Notification::Notification;
 using Tessera::Notification::NotificationReceiver;
 
 int32_t ApplicationNotification::ApFullDelay() {
-    const ActionPointSource& ap = GetActionPointSource();
-    const int32_t current = ap.CurrentAp(), max = ap.MaxAp();
+    const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
+    const int32_t current = SaveData::GetCurrentAp(now), max = SaveData::GetMaxAp();
     if (current >= max) return 0;
     // The timer reads one second long, so the notice comes within a second after the points are full.
-    const auto next = static_cast<int32_t>(std::trunc(ap.TimerMinutes() * 60 + ap.TimerSeconds()));
+    const auto next =
+        static_cast<int32_t>(std::trunc(ActionPointTimer::GetMinite(now) * 60 + ActionPointTimer::GetSeconds(now)));
     return (max - current) * RecoverySeconds + next - RecoverySeconds;
 }
 
@@ -38,10 +42,10 @@ void ApplicationNotification::OnApplicationPause(bool paused) {
 
 void ApplicationNotification::ScheduleApRecovery() {
     // Before the first login has loaded the master data there is nothing to count.
-    if (!GetActionPointSource().HasRankTable()) return;
+    if (GetRankTable().Max() <= 0) return;
     const int32_t delay = ApFullDelay();
     if (!AndroidNotification::IsEnabledByUser()) return;
-    if (delay > 0 && GetStoredOptions().GetInt(PushRecoveryKey, 0) == 1)
+    if (delay > 0 && PlayerCaches::GetInt(PushRecoveryKey, 0) == 1)
         (void)Notification::SetLocalNotification(static_cast<int32_t>(NotificatonType::AP_RECOVERY), Title, Message,
                                                  delay);
 }

@@ -1,17 +1,7 @@
 #include "state/RankTable.h"
 
-namespace {
+#include "state/SeamRegistration.h"
 
-const RankTable*& Registered() {
-    static const RankTable* table = nullptr;
-    return table;
-}
+void SetRankTable(const RankTable* table) { SeamRegistration<const RankTable>::Set(table); }
 
-}  // namespace
-
-void SetRankTable(const RankTable* table) { Registered() = table; }
-
-const RankTable& GetRankTable() {
-    static const RankTable empty;
-    return Registered() ? *Registered() : empty;
-}
+const RankTable& GetRankTable() { return SeamRegistration<const RankTable>::Get(); }

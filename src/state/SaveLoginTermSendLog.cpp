@@ -15,9 +15,9 @@ LoginTerm SaveLoginTermSendLog::GetCurrentTerm(DateTime now) {
 bool SaveLoginTermSendLog::ShouldSendCurrentTerm(DateTime now) const {
     if (!SaveData::ServerTime()) return false;
     const LoginTerm term = GetCurrentTerm(now);
-    return term != LoginTerm::Other && std::find(m_Log.begin(), m_Log.end(), term) == m_Log.end();
+    return term != LoginTerm::Other && std::find(log_.begin(), log_.end(), term) == log_.end();
 }
 
 void SaveLoginTermSendLog::Add(LoginTerm term) {
-    if (std::find(m_Log.begin(), m_Log.end(), term) == m_Log.end()) m_Log.push_back(term);
+    if (std::find(log_.begin(), log_.end(), term) == log_.end()) log_.push_back(term);
 }

@@ -13,9 +13,9 @@ public:
     /// False until a server time is known; then whether the window of now is due and not yet reported.
     bool ShouldSendCurrentTerm(DateTime now) const;
     void Add(LoginTerm term);
-    void Clear() { m_Log.clear(); }
-    const std::vector<LoginTerm>& Log() const { return m_Log; }
+    void Clear() { log_.clear(); }
+    const std::vector<LoginTerm>& Log() const { return log_; }
 
 private:
-    std::vector<LoginTerm> m_Log;
+    std::vector<LoginTerm> log_;
 };

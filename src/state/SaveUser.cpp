@@ -1,35 +1,29 @@
 #include "state/SaveUser.h"
 
 #include "net/AccountRecords.h"
-#include "sdk/core/TryParseInt32.h"
+#include "state/LenientNumber.h"
 #include "state/RankTable.h"
-
-namespace {
-
-int32_t Number(const net::wire::Text& text) { return text ? Tessera::TryParseInt32(*text).value_or(0) : 0; }
-
-}  // namespace
 
 SaveUser::SaveUser(const net::wire::UserMaster& row) { ApplyServerResponseParam(row); }
 
 void SaveUser::ApplyServerResponseParam(const net::wire::UserMaster& row) {
-    Id = Number(row.id);
+    Id = ParseInt32Leniently(row.id);
     SearchId = row.search_id;
     Name = row.name;
-    Rank = Number(row.rank);
-    MaxFollwCnt = Number(row.max_follow_cnt);
-    MaxFollwerCnt = Number(row.max_follower_cnt);
-    Experience = Number(row.experience);
-    CurrentStageId = Number(row.current_stage_id);
-    ActionPoint = Number(row.action_point);
+    Rank = ParseInt32Leniently(row.rank);
+    MaxFollwCnt = ParseInt32Leniently(row.max_follow_cnt);
+    MaxFollwerCnt = ParseInt32Leniently(row.max_follower_cnt);
+    Experience = ParseInt32Leniently(row.experience);
+    CurrentStageId = ParseInt32Leniently(row.current_stage_id);
+    ActionPoint = ParseInt32Leniently(row.action_point);
     ActionPointRecoveryTime = ParseDateTimeLeniently(row.action_point_recovery_time);
-    CntOfLogin = Number(row.cnt_of_login);
-    CntOfContinueLogin = Number(row.cnt_of_continue_login);
-    CurrentPartyNumber = Number(row.current_party_number);
+    CntOfLogin = ParseInt32Leniently(row.cnt_of_login);
+    CntOfContinueLogin = ParseInt32Leniently(row.cnt_of_continue_login);
+    CurrentPartyNumber = ParseInt32Leniently(row.current_party_number);
     LoginAt = ParseDateTimeLeniently(row.login_at);
     Comment = row.comment;
-    Tutorial = Number(row.tutorial);
-    Inventory = Number(row.inventory);
+    Tutorial = ParseInt32Leniently(row.tutorial);
+    Inventory = ParseInt32Leniently(row.inventory);
     tutorial_completed_at = ParseDateTimeLeniently(row.tutorial_completed_at);
     if (CurrentPartyNumber == 0) CurrentPartyNumber = 1;
 }

@@ -4,47 +4,26 @@
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/NativeBridge.h"
 #include "sdk/core/NotificationReceiver.h"
-#include "shell/ActionPointSource.h"
-#include "shell/StoredOptions.h"
+#include "shell/ApplicationTime.h"
+#include "state/ActionPointTimer.h"
+#include "state/PlayerCaches.h"
+#include "state/SaveData.h"
+#include "state/SaveUser.h"
 #include "support/TestRuntime.h"
+#include "FixedRankTable.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-#include <map>
+#include <chrono>
 #include <optional>
+#include <ostream>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct FakeActionPoints final : ActionPointSource {
-    bool HasRankTable() const override { return rankTable; }
-    int32_t CurrentAp() const override { return current; }
-    int32_t MaxAp() const override { return max; }
-    double TimerMinutes() const override { return minutes; }
-    double TimerSeconds() const override { return seconds; }
-    /// The timer's count for this many seconds to the next point: one second long.
-    void NextPointIn(int secondsLeft) {
-        minutes = (secondsLeft + 1) / 60;
-        seconds = (secondsLeft + 1) % 60;
-    }
+using namespace std::chrono_literals;
 
-    bool rankTable = true;
-    int32_t current = 0, max = 0;
-    double minutes = 0, seconds = 0;
-};
-
-struct FakeOptions final : StoredOptions {
-    int32_t GetInt(const std::string& key, int32_t defaultValue) const override {
-        ++reads;
-        const auto found = values.find(key);
-        return found == values.end() ? defaultValue : found->second;
-    }
-    std::map<std::string, int32_t> values;
-    mutable int reads = 0;
-};
+const DateTime Recovery = DateTime{date::local_days{date::year{2026} / 12 / 27}} + 10h;
 
 struct ApplicationNotificationTest : testing::Test {
     void SetUp() override {
@@ -52,14 +31,19 @@ struct ApplicationNotificationTest : testing::Test {
         Tessera::MainThreadDispatcher::Initialize();
         Tessera::Notification::NotificationReceiver::Reset();
         Tessera::NativeBridge::Install(&native);
-        SetActionPointSource(&actionPoints);
-        SetStoredOptions(&options);
+        SaveData::Reset();
+        ActionPointTimer::Reset();
+        PlayerCaches::Reset();
+        Talvane::ApplicationTime::ResetApplicationTime();
+        SetRankTable(&ranks);
         runtime.Create("Application").AddComponent<ApplicationNotification>();
         runtime.Step();
     }
     void TearDown() override {
-        SetStoredOptions(nullptr);
-        SetActionPointSource(nullptr);
+        SetRankTable(nullptr);
+        SaveData::Reset();
+        ActionPointTimer::Reset();
+        PlayerCaches::Reset();
         Tessera::NativeBridge::Install(nullptr);
         Tessera::Notification::NotificationReceiver::Reset();
         Tessera::MainThreadDispatcher::Reset();
@@ -76,10 +60,20 @@ struct ApplicationNotificationTest : testing::Test {
         return std::stoi(arguments.at(3));
     }
 
+    /// A rank-1 player who had `points` at the recovery time, read at an application time that
+    /// leaves `secondsToNextPoint` until the next point.
+    static void SetPoints(int32_t points, int secondsToNextPoint) {
+        SaveData::User()->Rank = 1;
+        SaveData::User()->ActionPoint = points;
+        SaveData::User()->ActionPointRecoveryTime = Recovery;
+        ActionPointTimer::Calc();
+        SaveData::ServerTime() = Recovery + std::chrono::seconds(300 - secondsToNextPoint);
+        Talvane::ApplicationTime::ResetApplicationTime();
+    }
+
     testing_support::TestRuntime runtime;
     platform::FakeNative native{runtime.runtime.Messages()};
-    FakeActionPoints actionPoints;
-    FakeOptions options;
+    FixedRankTable ranks{10, 50};
 };
 
 TEST_F(ApplicationNotificationTest, StartRegistersTheReceiverAndCancelsEverything) {
@@ -91,7 +85,7 @@ TEST_F(ApplicationNotificationTest, StartRegistersTheReceiverAndCancelsEverythin
 
 struct DelayCase {
     const char* name;
-    int32_t current, max;
+    int32_t current;
     int secondsToNextPoint;
     std::optional<int32_t> pushRecovery;
     bool allowed;
@@ -103,57 +97,49 @@ struct PauseCases : ApplicationNotificationTest, testing::WithParamInterface<Del
 
 TEST_P(PauseCases, ScheduleTheFullApNoticeOnlyWhenAllowedAndSwitchedOn) {
     const DelayCase& c = GetParam();
-    actionPoints.current = c.current;
-    actionPoints.max = c.max;
-    actionPoints.NextPointIn(c.secondsToNextPoint);
-    if (c.pushRecovery) options.values["Push_Recovery"] = *c.pushRecovery;
+    SetPoints(c.current, c.secondsToNextPoint);
+    if (c.pushRecovery) PlayerCaches::SetInt("Push_Recovery", *c.pushRecovery);
     native.answers.notificationsEnabled = c.allowed;
     EXPECT_EQ(PauseAndReadDelay(), c.delay);
-    if (!c.allowed) {
-        EXPECT_EQ(options.reads, 0);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ApplicationNotification, PauseCases,
-    testing::Values(DelayCase{"OnePointMissing", 49, 50, 120, 1, true, 121},
-                    DelayCase{"ThreePointsMissing", 47, 50, 40, 1, true, 641},
-                    DelayCase{"ApFull", 50, 50, 120, 1, true, std::nullopt},
-                    DelayCase{"ApAboveMaximum", 60, 50, 120, 1, true, std::nullopt},
-                    DelayCase{"SettingAbsent", 49, 50, 120, std::nullopt, true, std::nullopt},
-                    DelayCase{"SettingOff", 49, 50, 120, 0, true, std::nullopt},
-                    DelayCase{"NotAllowed", 49, 50, 120, 1, false, std::nullopt}),
+    testing::Values(DelayCase{"OnePointMissing", 49, 120, 1, true, 121},
+                    DelayCase{"ThreePointsMissing", 47, 40, 1, true, 641},
+                    DelayCase{"ApFull", 50, 120, 1, true, std::nullopt},
+                    DelayCase{"ApAboveMaximum", 60, 120, 1, true, std::nullopt},
+                    DelayCase{"SettingAbsent", 49, 120, std::nullopt, true, std::nullopt},
+                    DelayCase{"SettingOff", 49, 120, 0, true, std::nullopt},
+                    DelayCase{"NotAllowed", 49, 120, 1, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApplicationNotificationTest, NothingIsScheduledBeforeTheRankTableIsLoaded) {
-    actionPoints = {};
-    actionPoints.rankTable = false;
-    options.values["Push_Recovery"] = 1;
+    SetPoints(49, 120);
+    SetRankTable(nullptr);
+    PlayerCaches::SetInt("Push_Recovery", 1);
     EXPECT_EQ(PauseAndReadDelay(), std::nullopt);
     EXPECT_EQ(native.Calls("isEnabledNotificationByUser"), 0);
 }
 
 TEST_F(ApplicationNotificationTest, ANotificationCheckFailureSchedulesNothing) {
-    actionPoints.current = 49;
-    actionPoints.max = 50;
-    actionPoints.NextPointIn(120);
-    options.values["Push_Recovery"] = 1;
+    SetPoints(49, 120);
+    PlayerCaches::SetInt("Push_Recovery", 1);
     native.FailCalls("isEnabledNotificationByUser", "no answer");
     EXPECT_EQ(PauseAndReadDelay(), std::nullopt);
 }
 
-TEST_F(ApplicationNotificationTest, ResumeCancelsAndTheNextPauseSchedulesTheNewDelay) {
-    actionPoints.current = 49;
-    actionPoints.max = 50;
-    actionPoints.NextPointIn(120);
-    options.values["Push_Recovery"] = 1;
+TEST_F(ApplicationNotificationTest, ResumeCancelsAndTheNextPauseSchedulesTheDelayAtTheApplicationTime) {
+    SetPoints(49, 120);
+    PlayerCaches::SetInt("Push_Recovery", 1);
     EXPECT_EQ(PauseAndReadDelay(), 121);
     native.ClearCallLog();
     runtime.runtime.NotifyApplicationPause(false);
     EXPECT_EQ(native.Calls("cancelAllLocalNotifications"), 1);
-    actionPoints.NextPointIn(30);
+    runtime.Create("ApplicationTime").AddComponent<Talvane::ApplicationTime>();
+    runtime.Step(95);  // 3.17 seconds counted: 116.83 left to the next point
     native.ClearCallLog();
-    EXPECT_EQ(PauseAndReadDelay(), 31);
+    EXPECT_EQ(PauseAndReadDelay(), 117);
 }
 
 }  // namespace

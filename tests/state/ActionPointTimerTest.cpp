@@ -1,6 +1,5 @@
 #include "state/ActionPointTimer.h"
 
-#include "state/ActionPointTimerSource.h"
 #include "state/SaveData.h"
 #include "state/SaveUser.h"
 #include "FakeRankTable.h"
@@ -94,18 +93,6 @@ TEST_F(ActionPointTimerTest, WithoutARankTableCalcChangesNothing) {
 TEST_F(ActionPointTimerTest, RoundsDownTowardZero) {
     EXPECT_DOUBLE_EQ(ActionPointTimer::ToRoundDown(1.2399, 2), 1.23);
     EXPECT_DOUBLE_EQ(ActionPointTimer::ToRoundDown(-1.2399, 2), -1.23);
-}
-
-TEST_F(ActionPointTimerTest, TheShellSourceReadsTheClockAtTheApplicationTime) {
-    Settle(10);
-    DateTime now = Recovery + 300s;
-    const ActionPointTimerSource source([&] { return now; });
-    EXPECT_TRUE(source.HasRankTable());
-    EXPECT_EQ(source.CurrentAp(), 11);
-    EXPECT_EQ(source.MaxAp(), 50);
-    now += 59s;
-    EXPECT_EQ(source.TimerMinutes(), 4);
-    EXPECT_EQ(source.TimerSeconds(), 2);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "state/CacheFolder.h"
 #include "state/GameConfig.h"
-#include "state/PlayerCachesStoredOptions.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -225,13 +224,6 @@ TEST_F(PlayerCachesTest, ClearingTheCacheFolderForAnUpdateKeepsMemoryAndTheEngin
     EXPECT_FALSE(std::filesystem::exists(PlayerCaches::FilePath()));
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.json"));
     EXPECT_EQ(PlayerCaches::GetInt("DisplaySetting", 1), 2);
-}
-
-TEST_F(PlayerCachesTest, StoredOptionsReadTheStore) {
-    PlayerCaches::SetInt("DisplaySetting", 3);
-    const PlayerCachesStoredOptions options;
-    EXPECT_EQ(options.GetInt("DisplaySetting", 1), 3);
-    EXPECT_EQ(options.GetInt("Push_Recovery", 0), 0);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+// Registers the shell's views under their type names, so that view templates can name them.
+
+namespace engine {
+class ComponentRegistry;
+}
+
+/// Badge, NewLabel and MessageWindow; called once at start-up.
+void RegisterShellViews(engine::ComponentRegistry& registry);

@@ -1,0 +1,19 @@
+#pragma once
+// The granted login bonus of the regular board, and one granted board of an event.
+
+#include <cstdint>
+
+class SaveLoginBonus {
+public:
+    int32_t login_bonus_sheet_id = 0;
+    int32_t loop_cnt = 0;
+    int32_t days = 0;
+};
+
+class SaveLoginBonusEvent {
+public:
+    int32_t login_bonus_event_id = 0;
+    int32_t days = 0;
+    /// Not sent by the server: the login-bonus screens fill it from their event table.
+    int32_t sort_no = 0;
+};

@@ -1,0 +1,150 @@
+#include "ui/SceneObjectExtentions.h"
+
+#include "content/OwnMaterial.h"
+#include "engine/Asset.h"
+#include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/Material.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/Vector4.h"
+#include "ui/AdditiveUpdateSet.h"
+#include "ui/InactiveUpdateSet.h"
+
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+std::function<bool(const engine::Object&)>& SkeletalTest() {
+    static std::function<bool(const engine::Object&)> test;
+    return test;
+}
+
+bool IsSkeletal(const engine::Object& object) { return SkeletalTest() && SkeletalTest()(object); }
+
+/// The material of the object's first graphic: only images carry one.
+engine::Material* GraphicMaterial(const engine::Object& object) {
+    const auto* image = dynamic_cast<const engine::Image*>(object.GetComponent<engine::Graphic>());
+    return image ? image->GetMaterial().get() : nullptr;
+}
+
+template <typename T>
+void Write(engine::Material& material, std::string_view name, const T& value) {
+    if constexpr (std::is_same_v<T, std::int32_t>) material.SetInt(name, value);
+    else if constexpr (std::is_same_v<T, float>) material.SetFloat(name, value);
+    else if constexpr (std::is_same_v<T, engine::Color>) material.SetColor(name, value);
+    else if constexpr (std::is_same_v<T, engine::Vector2>) material.SetVector(name, {value.x, value.y, 0, 0});
+    else if constexpr (std::is_same_v<T, engine::Vector4>) material.SetVector(name, value);
+    else material.SetTexture(name, value);
+}
+
+template <typename T>
+T Read(const engine::Material& material, std::string_view name) {
+    if constexpr (std::is_same_v<T, std::int32_t>) return material.GetInt(name);
+    else if constexpr (std::is_same_v<T, float>) return material.GetFloat(name);
+    else if constexpr (std::is_same_v<T, engine::Color>) return material.GetColor(name);
+    else if constexpr (std::is_same_v<T, engine::Vector4>) return material.GetVector(name);
+    else return material.GetTexture(name);
+}
+
+template <typename Updater>
+void SetUpdater(engine::Object& object, bool add, engine::Color color) {
+    Updater* updater = object.GetComponent<Updater>();
+    if (add && !updater) object.AddComponent<Updater>().SetColor(color);
+    else if (!add && updater) object.GetRuntime().Destroy(*updater);
+}
+
+}  // namespace
+
+void SceneObjectExtentions::UseSkeletalTest(std::function<bool(const engine::Object&)> isSkeletal) {
+    SkeletalTest() = std::move(isSkeletal);
+}
+
+template <typename T>
+void SceneObjectExtentions::SetMaterialValue(engine::Object& object, std::string_view name, const T& value) {
+    // Graphics other than images have no material, so no property to write.
+    auto* image = dynamic_cast<engine::Image*>(object.GetComponent<engine::Graphic>());
+    if (!image) return;
+    if (engine::Material* own = OwnMaterial::ForWrite(*image, name)) Write(*own, name, value);
+}
+
+template <typename T>
+T SceneObjectExtentions::GetMaterialValue(const engine::Object& object, std::string_view name) {
+    const engine::Material* material = GraphicMaterial(object);
+    if (!material || !material->HasProperty(name)) return T{};
+    return Read<T>(*material, name);
+}
+
+template void SceneObjectExtentions::SetMaterialValue<std::int32_t>(engine::Object&, std::string_view, const std::int32_t&);
+template void SceneObjectExtentions::SetMaterialValue<float>(engine::Object&, std::string_view, const float&);
+template void SceneObjectExtentions::SetMaterialValue<engine::Color>(engine::Object&, std::string_view, const engine::Color&);
+template void SceneObjectExtentions::SetMaterialValue<engine::Vector2>(engine::Object&, std::string_view, const engine::Vector2&);
+template void SceneObjectExtentions::SetMaterialValue<engine::Vector4>(engine::Object&, std::string_view, const engine::Vector4&);
+template void SceneObjectExtentions::SetMaterialValue<std::shared_ptr<engine::Texture>>(
+    engine::Object&, std::string_view, const std::shared_ptr<engine::Texture>&);
+template std::int32_t SceneObjectExtentions::GetMaterialValue<std::int32_t>(const engine::Object&, std::string_view);
+template float SceneObjectExtentions::GetMaterialValue<float>(const engine::Object&, std::string_view);
+template engine::Color SceneObjectExtentions::GetMaterialValue<engine::Color>(const engine::Object&, std::string_view);
+template engine::Vector4 SceneObjectExtentions::GetMaterialValue<engine::Vector4>(const engine::Object&, std::string_view);
+template std::shared_ptr<engine::Texture> SceneObjectExtentions::GetMaterialValue<std::shared_ptr<engine::Texture>>(
+    const engine::Object&, std::string_view);
+
+void SceneObjectExtentions::SetMultiplicativeColor(engine::Object& object, engine::Color color) {
+    SetMaterialValue(object, MultiplicativeColorProperty, color);
+}
+
+void SceneObjectExtentions::SetAdditiveColor(engine::Object& object, engine::Color color) {
+    SetMaterialValue(object, AdditiveColorProperty, color);
+}
+
+void SceneObjectExtentions::SetInactiveColor(engine::Object& object, engine::Color color) {
+    SetMaterialValue(object, InactiveColorProperty, color);
+}
+
+engine::Color SceneObjectExtentions::GetMultiplicativeColor(const engine::Object& object) {
+    return GetMaterialValue<engine::Color>(object, MultiplicativeColorProperty);
+}
+
+engine::Color SceneObjectExtentions::GetAddiveColor(const engine::Object& object) {
+    return GetMaterialValue<engine::Color>(object, AdditiveColorProperty);
+}
+
+engine::Color SceneObjectExtentions::GetInactiveColor(const engine::Object& object) {
+    return GetMaterialValue<engine::Color>(object, InactiveColorProperty);
+}
+
+void SceneObjectExtentions::SetInactiveVisible(engine::Object& object, bool visible, bool recursive, bool isTutorial) {
+    const engine::Color grey = isTutorial ? INACTIVE_COLOR_TUTORIAL : INACTIVE_COLOR;
+    if (IsSkeletal(object)) SetUpdater<InactiveUpdateSet>(object, visible, grey);
+    SetInactiveColor(object, visible ? grey : engine::Color::White());
+    if (recursive)
+        for (engine::Object* child : object.Children()) SetInactiveVisible(*child, visible, true, isTutorial);
+}
+
+bool SceneObjectExtentions::IsInactiveVisible(const engine::Object& object, bool recursive) {
+    for (const engine::Graphic* graphic : object.GetComponents<engine::Graphic>()) {
+        const auto* image = dynamic_cast<const engine::Image*>(graphic);
+        const engine::Material* material = image ? image->GetMaterial().get() : nullptr;
+        if (material && material->HasProperty(InactiveColorProperty) &&
+            material->GetColor(InactiveColorProperty) == INACTIVE_COLOR)
+            return true;
+    }
+    if (recursive)
+        for (const engine::Object* child : object.Children())
+            if (IsInactiveVisible(*child, true)) return true;
+    return false;
+}
+
+void SceneObjectExtentions::SetAdditive(engine::Object& object, bool visible) {
+    if (IsSkeletal(object)) SetUpdater<AdditiveUpdateSet>(object, visible, ADDTIVE_COLOR_TUTORIAL);
+    SetAdditiveColor(object, visible ? ADDTIVE_COLOR_TUTORIAL : engine::Color::Black());
+    for (engine::Object* child : object.Children()) SetAdditive(*child, visible);
+}
+
+void SceneObjectExtentions::DestroyNonSharedMaterial(engine::Object& object, bool recursive) {
+    if (engine::Material* material = GraphicMaterial(object); material && OwnMaterial::IsCopy(*material)) material->Destroy();
+    if (recursive)
+        for (engine::Object* child : object.Children()) DestroyNonSharedMaterial(*child, true);
+}

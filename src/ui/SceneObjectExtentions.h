@@ -1,0 +1,48 @@
+#pragma once
+// Tints through named shader properties, written only on an object's own material copies, and the
+// grey-out and tutorial highlight built on them.
+
+#include "engine/Math.h"
+
+#include <functional>
+#include <string_view>
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+/// Static, main thread only. Values are written as int, float, colour, 2-vector (as x, y, 0, 0),
+/// 4-vector or texture (std::shared_ptr<engine::Texture>) properties.
+class SceneObjectExtentions {
+public:
+    static constexpr engine::Color INACTIVE_COLOR{0.7f, 0.7f, 0.7f, 1};
+    static constexpr engine::Color INACTIVE_COLOR_TUTORIAL{0.4f, 0.4f, 0.4f, 1};
+    static constexpr engine::Color ADDTIVE_COLOR_TUTORIAL{0.25f, 0.25f, 0.25f, 1};
+    static constexpr std::string_view MultiplicativeColorProperty = "_Color";
+    static constexpr std::string_view AdditiveColorProperty = "_AddiveColor";
+    static constexpr std::string_view InactiveColorProperty = "_InactiveColor";
+
+    /// Which objects carry a skeletal animation (their tints are re-applied every frame). Until the
+    /// skeletal runtime registers its test, none does.
+    static void UseSkeletalTest(std::function<bool(const engine::Object&)> isSkeletal);
+
+    /// Writes on the first graphic's own material copy when its material has the property; else nothing.
+    template <typename T> static void SetMaterialValue(engine::Object& object, std::string_view name, const T& value);
+    /// Reads the first graphic's material without copying; the type's zero when it lacks the property.
+    template <typename T> static T GetMaterialValue(const engine::Object& object, std::string_view name);
+
+    static void SetMultiplicativeColor(engine::Object& object, engine::Color color);
+    static void SetAdditiveColor(engine::Object& object, engine::Color color);
+    static void SetInactiveColor(engine::Object& object, engine::Color color);
+    static engine::Color GetMultiplicativeColor(const engine::Object& object);
+    static engine::Color GetAddiveColor(const engine::Object& object);
+    static engine::Color GetInactiveColor(const engine::Object& object);
+
+    /// The grey-out look on or off, for the object or its whole tree.
+    static void SetInactiveVisible(engine::Object& object, bool visible, bool recursive, bool isTutorial);
+    /// Whether the ordinary grey-out shows (the tutorial grey does not count).
+    static bool IsInactiveVisible(const engine::Object& object, bool recursive);
+    /// The tutorial highlight on or off, always for the whole tree.
+    static void SetAdditive(engine::Object& object, bool visible);
+    static void DestroyNonSharedMaterial(engine::Object& object, bool recursive);
+};

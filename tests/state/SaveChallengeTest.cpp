@@ -1,0 +1,85 @@
+#include "state/SaveChallenge.h"
+
+#include "net/RewardRecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using net::wire::ChallengeDisplayStatus;
+using net::wire::ChallengeRankIconType;
+using net::wire::ListCategory;
+using net::wire::PresentType;
+
+net::wire::Challenge Row() {
+    net::wire::Challenge row;
+    row.id = "31";
+    row.group_no = "3";
+    row.name = "First steps";
+    row.category = "Beginner";
+    row.rarity = "2";
+    row.record_cnt = "5";
+    row.description = "Clear five quests";
+    row.reward_type = "Item";
+    row.reward_id = "1";
+    row.reward_num = "50";
+    row.category_segment = "4";
+    row.star_max = "3";
+    row.star_cnt = "1";
+    row.start_at = "2026-12-01 00:00:00";
+    row.end_at = "2026-12-31 23:59:59";
+    row.link = "quest";
+    row.param_1 = "a";
+    row.param_2 = std::nullopt;
+    row.record_numerator = "4";
+    row.display_state = "New";
+    return row;
+}
+
+DateTime At(int day, std::chrono::seconds time = 0s) {
+    return DateTime{date::local_days{date::year{2026} / 12 / day}} + time;
+}
+
+TEST(SaveChallenge, CopiesEveryMemberOfTheRow) {
+    const SaveChallenge challenge(Row());
+    EXPECT_EQ(challenge.id, 31);
+    EXPECT_EQ(challenge.group_no, 3);
+    EXPECT_EQ(challenge.name, "First steps");
+    EXPECT_EQ(challenge.category, ListCategory::Beginner);
+    EXPECT_EQ(challenge.rarity, ChallengeRankIconType::Silver);
+    EXPECT_EQ(challenge.record_cnt, 5);
+    EXPECT_EQ(challenge.description, "Clear five quests");
+    EXPECT_EQ(challenge.reward_type, PresentType::Item);
+    EXPECT_EQ(challenge.reward_id, 1);
+    EXPECT_EQ(challenge.reward_num, 50);
+    EXPECT_EQ(challenge.category_segment, 4);
+    EXPECT_EQ(challenge.star_max, 3);
+    EXPECT_EQ(challenge.star_cnt, 1);
+    EXPECT_EQ(challenge.start_at, At(1));
+    EXPECT_EQ(challenge.end_at, At(31, 23h + 59min + 59s));
+    EXPECT_EQ(challenge.link, "quest");
+    EXPECT_EQ(challenge.param_1, "a");
+    EXPECT_EQ(challenge.param_2, std::nullopt);
+    EXPECT_EQ(challenge.record_numerator, 4);
+    EXPECT_EQ(challenge.display_state, ChallengeDisplayStatus::New);
+}
+
+TEST(SaveChallenge, CellsThatDoNotParseReadAsZeroAndTheZeroDate) {
+    net::wire::Challenge row = Row();
+    row.id = "abc";
+    row.record_cnt = std::nullopt;
+    row.category = "Weekly";
+    row.reward_type = "";
+    row.end_at = "soon";
+    const SaveChallenge challenge(row);
+    EXPECT_EQ(challenge.id, 0);
+    EXPECT_EQ(challenge.record_cnt, 0);
+    EXPECT_EQ(static_cast<int32_t>(challenge.category), 0);
+    EXPECT_EQ(static_cast<int32_t>(challenge.reward_type), 0);
+    EXPECT_EQ(challenge.end_at, ZeroDateTime());
+    EXPECT_EQ(challenge.start_at, At(1));
+    EXPECT_EQ(challenge.record_numerator, 4);
+}
+
+}  // namespace
