@@ -15,6 +15,12 @@ using devserver::DevServer;
 class DevServerTest : public testing::Test {
 protected:
     static DevServer MakeServer() { return DevServer({}, devserver::ServerKeyPair::Generate(1024), {}); }
+    static devserver::DevServerOptions Tls(std::string certificate, std::string key) {
+        devserver::DevServerOptions options;
+        options.tlsCertificate = std::move(certificate);
+        options.tlsKey = std::move(key);
+        return options;
+    }
 
     static httplib::Result Post(int port, const std::string& path) {
         httplib::Client client("127.0.0.1", port);
@@ -53,6 +59,27 @@ TEST_F(DevServerTest, RefusesAnUnservedPathWithAnErrorEnvelopeOnStatus200) {
     EXPECT_TRUE(envelope["t"].is_string());
 }
 
+TEST_F(DevServerTest, RefusesTheControlPathsUnlessTheyAreEnabled) {
+    DevServer server = MakeServer();
+    const auto port = server.Start(0);
+    ASSERT_TRUE(port) << port.Error();
+    httplib::Client client("127.0.0.1", *port);
+    const auto set = client.Post("/control/fault", R"({"path":"user/data","status":503})", "application/json");
+    ASSERT_TRUE(set);
+    EXPECT_EQ(set->status, 200);
+    EXPECT_NE(nlohmann::json::parse(set->body)["r"].get<int>(), 0);
+    const auto data = Post(*port, "/user/data");
+    ASSERT_TRUE(data);
+    EXPECT_EQ(data->status, 200) << "no fault was set";
+}
+
+TEST_F(DevServerTest, ReportsAFixtureFolderThatDoesNotLoad) {
+    devserver::DevServerOptions options;
+    options.dataFolder = "/nonexistent/fixtures";
+    DevServer server(options, devserver::ServerKeyPair::Generate(1024), {});
+    EXPECT_FALSE(server.Start(0));
+}
+
 TEST_F(DevServerTest, StopsListeningAndStartsAgain) {
     DevServer server = MakeServer();
     const auto port = server.Start(0);
@@ -75,7 +102,8 @@ TEST_F(DevServerTest, ReportsAPortThatIsTaken) {
 
 TEST_F(DevServerTest, ServesHttpsWithTheGivenCertificate) {
     const sdk_net_test::TestCertificates certificates({"localhost"}, {"127.0.0.1"});
-    DevServer server({certificates.certificateFile, certificates.keyFile}, devserver::ServerKeyPair::Generate(1024), {});
+    DevServer server(Tls(certificates.certificateFile, certificates.keyFile), devserver::ServerKeyPair::Generate(1024),
+                     {});
     const auto port = server.Start(0);
     ASSERT_TRUE(port) << port.Error();
     EXPECT_EQ(server.Scheme(), "https");
@@ -89,7 +117,7 @@ TEST_F(DevServerTest, ServesHttpsWithTheGivenCertificate) {
 }
 
 TEST_F(DevServerTest, ReportsATlsCertificateThatDoesNotLoad) {
-    DevServer server({"/nonexistent/cert.pem", "/nonexistent/key.pem"}, devserver::ServerKeyPair::Generate(1024), {});
+    DevServer server(Tls("/nonexistent/cert.pem", "/nonexistent/key.pem"), devserver::ServerKeyPair::Generate(1024), {});
     EXPECT_FALSE(server.Start(0));
 }
 

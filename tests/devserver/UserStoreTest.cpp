@@ -15,7 +15,7 @@ TEST(UserStore, KeepsUsersAndTheirCountsAcrossReopening) {
     {
         auto store = UserStore::Open(file);
         ASSERT_TRUE(store) << store.Error();
-        auto user = store->Add({1, 2, 3});
+        auto user = store->Add({1, 2, 3}, R"({"UserMaster":{"name":"a"}})");
         searchId = user.searchId;
         user.authCount = 4;
         store->Update(user);
@@ -26,6 +26,7 @@ TEST(UserStore, KeepsUsersAndTheirCountsAcrossReopening) {
     ASSERT_TRUE(user);
     EXPECT_EQ(user->commonKey, (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(user->authCount, 4);
+    EXPECT_EQ(user->state, R"({"UserMaster":{"name":"a"}})");
     EXPECT_NE(reopened->Add({9}).searchId, searchId) << "a search id is never given twice";
 }
 
@@ -41,7 +42,11 @@ TEST(UserStore, GivesEachNewUserItsOwnSearchId) {
 TEST(UserStore, RefusesAStateFileThatIsNotAUserList) {
     platform_tests::TemporaryFolder folder;
     for (const char* text : {"not json", "[]", R"({"users":[{"commonKey":"AQID"}]})",
-                             R"({"users":[{"searchId":"1","commonKey":"%%%"}]})"}) {
+                             R"({"users":[{"searchId":"1","commonKey":"%%%"}]})",
+                             R"({"users":[{"searchId":"1","commonKey":"AQID","state":[]}]})",
+                             R"({"users":[{"searchId":"1","commonKey":7}]})",
+                             R"({"users":[{"searchId":"1","commonKey":"AQID","authCount":"2"}]})",
+                             R"({"nextId":"9","users":[]})"}) {
         const auto file = folder.Write("state.json", text);
         EXPECT_FALSE(UserStore::Open(file.string())) << text;
     }

@@ -1,7 +1,7 @@
 #include "state/GameConfig.h"
 
 #include "sdk/accounts/AccountSettings.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

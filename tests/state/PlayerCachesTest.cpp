@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "state/CacheFolder.h"
 #include "state/GameConfig.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

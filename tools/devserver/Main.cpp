@@ -1,5 +1,6 @@
 // The development game server: a loopback peer speaking the client's protocol, for running and testing.
 
+#include "devserver/core/ClientSettings.h"
 #include "devserver/core/DevServer.h"
 #include "devserver/core/ServerKeyFile.h"
 #include "devserver/core/UserStore.h"
@@ -19,12 +20,21 @@ int main(int argc, char** argv) {
     std::string stateFile;
     std::string publicKeyOut;
     bool printPublicKey = false;
+    std::vector<std::string> clientSettings;
+    devserver::DevServerOptions options;
     app.add_option("--port", port, "Port on 127.0.0.1; 0 takes a free one")->check(CLI::Range(0, 65535));
     app.add_option("--tls", tls, "Serve HTTPS with this certificate and key (PEM)")->expected(2)->check(CLI::ExistingFile);
     app.add_option("--key", keyFile, "RSA key pair (PEM); made there when missing, otherwise a new pair per start");
     app.add_option("--state", stateFile, "JSON file keeping the registered users across restarts");
     app.add_option("--public-key-out", publicKeyOut, "Write the public key (XML key-value form) to this file");
     app.add_flag("--print-public-key", printPublicKey, "Print the public key (XML key-value form) and go on");
+    app.add_option("--write-client-settings", clientSettings,
+                   "Copy the client settings SOURCE to TARGET with this server's public key, then exit")
+        ->expected(2);
+    app.add_option("--data", options.dataFolder, "Fixture folder: server.json, starter.json, api/, pages/")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--content", options.contentFolders, "Folder whose files are served by hash (repeatable)");
+    app.add_flag("--control", options.control, "Accept injected faults on /control/fault and /control/clear");
     CLI11_PARSE(app, argc, argv);
 
     auto keys = keyFile.empty() ? engine::Result<devserver::ServerKeyPair>(
@@ -43,6 +53,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (clientSettings.size() == 2) {
+        const auto written = devserver::ClientSettings::WriteWithPublicKey(clientSettings[0], clientSettings[1],
+                                                                           keys->PublicKeyXml());
+        if (!written) std::cerr << written.Error() << '\n';
+        return written ? 0 : 1;
+    }
     auto users = stateFile.empty() ? engine::Result<devserver::UserStore>(devserver::UserStore())
                                    : devserver::UserStore::Open(stateFile);
     if (!users) {
@@ -57,8 +73,10 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    devserver::DevServerOptions options;
-    if (tls.size() == 2) options = {tls[0], tls[1]};
+    if (tls.size() == 2) {
+        options.tlsCertificate = tls[0];
+        options.tlsKey = tls[1];
+    }
     devserver::DevServer server(std::move(options), std::move(*keys), std::move(*users));
     const auto listening = server.Start(port);
     if (!listening) {

@@ -1,6 +1,7 @@
 #include "sdk/core/WebView.h"
 
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "sdk/core/Config.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/MessageEventArgs.h"
@@ -100,6 +101,14 @@ void WebView::Dispose() {
     if (!core_) return;
     std::unique_ptr<IWebView> core = std::move(core_);
     core->Dispose();
+}
+
+void WebView::SetUp() {
+    engine::MessageRouter& messages = GetRuntime().Messages();
+    messages.Register(*this, "HandleStartLoad", [this](const std::string& url) { HandleStartLoad(url); });
+    messages.Register(*this, "HandleSuccessLoad", [this](const std::string& url) { HandleSuccessLoad(url); });
+    messages.Register(*this, "HandleFailureLoad", [this](const std::string& url) { HandleFailureLoad(url); });
+    messages.Register(*this, "HandleReceiveMessage", [this](const std::string& text) { HandleReceiveMessage(text); });
 }
 
 void WebView::OnDestroy() { Dispose(); }

@@ -66,6 +66,8 @@ public:
     bool IsInitialized() const { return core_ != nullptr; }
 
 protected:
+    /// Registers the four Handle operations as engine messages of its object, as native reports arrive.
+    void SetUp() override;
     void OnDestroy() override;
 
 private:

@@ -1,74 +1,246 @@
 #include "devserver/core/DevServer.h"
 
-#include "devserver/core/Envelope.h"
+#include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/FaultTable.h"
+#include "devserver/core/Fixtures.h"
+#include "devserver/core/GameApi.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
+#include "devserver/signing/SignatureRules.h"
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
 #include <sys/socket.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
 #include <thread>
 
 namespace devserver {
 namespace {
 
-// A result code that no handler of the client knows: it shows the generic error popup.
-constexpr std::int32_t UnservedPathCode = 999;
+namespace fs = std::filesystem;
 
 std::unique_ptr<httplib::Server> MakeServer(const DevServerOptions& options) {
     if (options.tlsCertificate.empty()) return std::make_unique<httplib::Server>();
     return std::make_unique<httplib::SSLServer>(options.tlsCertificate.c_str(), options.tlsKey.c_str());
 }
 
+ApiRequest ToApiRequest(const httplib::Request& request) {
+    ApiRequest api{request.path.substr(request.path.starts_with('/') ? 1 : 0), request.get_header_value("Host"), {},
+                   request.body};
+    for (const auto& [name, value] : request.headers) {
+        std::string lower = name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        api.headers[lower] = value;
+    }
+    return api;
+}
+
+/// Shuts the connection the request came on, so that the client gets no answer at all. The HTTP
+/// library does not hand its socket to handlers, so it is found among the process's sockets by its
+/// two ends (the client may live in this process too: its socket has the two ends swapped).
+void DropConnection(const httplib::Request& request) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+        int fd = -1;
+        try {
+            fd = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_in peer{}, local{};
+        socklen_t peerLength = sizeof peer, localLength = sizeof local;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0 || peer.sin_family != AF_INET ||
+            getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0)
+            continue;
+        if (ntohs(peer.sin_port) == request.remote_port && ntohs(local.sin_port) == request.local_port) {
+            shutdown(fd, SHUT_RDWR);
+            return;
+        }
+    }
+}
+
+/// Sends the head and half of the body, then closes the connection.
+void SetTruncated(httplib::Response& response, std::string body, const std::string& contentType) {
+    const std::size_t length = body.size();
+    response.set_content_provider(length, contentType.c_str(),
+                                  [body = std::move(body)](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      sink.write(body.data(), body.size() / 2);
+                                      return false;
+                                  });
+}
+
+void Write(httplib::Response& response, const ApiAnswer& answer, const Fault& fault) {
+    response.status = fault.httpStatus != 0 ? fault.httpStatus : 200;
+    for (const auto& [name, value] : answer.headers) response.set_header(name.c_str(), value);
+    if (fault.truncateBody) SetTruncated(response, answer.body, answer.contentType);
+    else response.set_content(answer.body, answer.contentType.c_str());
+}
+
 }  // namespace
 
 struct DevServer::Impl {
+    Impl(DevServerOptions options, ServerKeyPair keys, UserStore users)
+        : options(std::move(options)), keys(std::move(keys)), users(std::move(users)) {}
+
     DevServerOptions options;
     ServerKeyPair keys;
     UserStore users;
+    Fixtures fixtures;
+    std::unique_ptr<ContentCatalogue> content;
+    std::unique_ptr<GameApi> api;
+    FaultTable faults;
     std::unique_ptr<httplib::Server> server;
     std::thread listener;
     int port = 0;
+    std::mutex stopMutex;
+    std::condition_variable stopChanged;
+    bool stopping = false;
+
+    /// False when the server stops during the wait.
+    bool Wait(std::chrono::milliseconds delay) {
+        std::unique_lock lock(stopMutex);
+        return !stopChanged.wait_for(lock, delay, [this] { return stopping; });
+    }
+
+    /// What a fault leaves of the answer: the delay and the dropped connection are the caller's.
+    ApiAnswer Faulted(const ApiRequest& request, const Fault& fault) {
+        if (fault.httpStatus != 0) return api->Refuse(request, 1, "injected HTTP status");
+        if (fault.resultCode) return api->Refuse(request, *fault.resultCode, "injected result code");
+        if (fault.outdatedMaster && request.path != "master/list")
+            return api->Refuse(request, GameApi::MasterUpdate, "the master data is out of date");
+        ApiAnswer answer = api->Answer(request, fault.outdatedMaster);
+        if (fault.badSignature) {
+            std::erase_if(answer.headers, [](const auto& header) { return header.first == "X-SIGNATURE"; });
+            answer.headers.emplace_back("X-SIGNATURE", SignatureRules::Sign({}, "not the session's signature"));
+        }
+        return answer;
+    }
+
+    void ServeApi(const httplib::Request& request, httplib::Response& response) {
+        const ApiRequest api = ToApiRequest(request);
+        const Fault fault = faults.Find(api.path).value_or(Fault{});
+        if (!Wait(fault.delay)) return;
+        if (fault.dropConnection) return DropConnection(request);
+        Write(response, Faulted(api, fault), fault);
+    }
+
+    void ServeDownload(const httplib::Request& request, httplib::Response& response) {
+        const Fault fault = faults.Find(FaultTable::DownloadPath).value_or(Fault{});
+        if (!Wait(fault.delay)) return;
+        if (fault.dropConnection) return DropConnection(request);
+        const auto file = content->Find(request.matches[1].str());
+        std::ifstream in(file.value_or(fs::path()), std::ios::binary);
+        if (!file || !in) {
+            response.status = 404;
+            response.set_content("no file with this hash", "text/plain");
+            return;
+        }
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        Write(response, {bytes.str(), "application/octet-stream", {}}, fault);
+    }
+
+    void ServeControl(const httplib::Request& request, httplib::Response& response) {
+        if (request.remote_addr != "127.0.0.1") {
+            response.status = 403;
+            return;
+        }
+        engine::Result<void> done;
+        if (request.path == "/control/clear") faults.Clear();
+        else done = faults.Set(request.body);
+        response.status = done ? 200 : 400;
+        response.set_content(done ? "{}" : done.Error(), done ? "application/json" : "text/plain");
+    }
+
+    void ServePage(const httplib::Request& request, httplib::Response& response) {
+        const auto page = fixtures.Page(std::string_view(request.path).substr(1));
+        if (!page) {
+            response.status = 404;
+            return;
+        }
+        response.set_content(*page, "text/html; charset=utf-8");
+    }
 
     void Route() {
+        if (options.control) {
+            const auto control = [this](const httplib::Request& request, httplib::Response& response) {
+                ServeControl(request, response);
+            };
+            server->Post("/control/fault", control);
+            server->Post("/control/clear", control);
+        }
+        server->Get(R"(/download/([0-9a-f]{64}))", [this](const httplib::Request& request, httplib::Response& response) {
+            ServeDownload(request, response);
+        });
+        server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            ServePage(request, response);
+        });
         // Refusals are HTTP 200 with an error envelope: the client reads a 400 as a lost connection.
-        server->Post(".*", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(Envelope::Failure(UnservedPathCode, "not served: " + request.path,
-                                                   std::chrono::system_clock::now()),
-                                 "application/json");
+        server->Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            ServeApi(request, response);
         });
     }
 };
 
 DevServer::DevServer(DevServerOptions options, ServerKeyPair keys, UserStore users)
-    : impl_(new Impl{std::move(options), std::move(keys), std::move(users), {}, {}, 0}) {}
+    : impl_(std::make_unique<Impl>(std::move(options), std::move(keys), std::move(users))) {}
 
 DevServer::~DevServer() { Stop(); }
 
 engine::Result<int> DevServer::Start(int port) {
     Stop();
-    impl_->server = MakeServer(impl_->options);
-    if (!impl_->server->is_valid()) return engine::Fail("devserver: the TLS certificate or key does not load");
-    impl_->Route();
+    Impl& impl = *impl_;
+    if (!impl.options.dataFolder.empty()) {
+        auto fixtures = Fixtures::Load(impl.options.dataFolder);
+        if (!fixtures) return engine::Fail("devserver: " + fixtures.Error());
+        impl.fixtures = std::move(*fixtures);
+    }
+    impl.content = std::make_unique<ContentCatalogue>(
+        std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
+    impl.api = std::make_unique<GameApi>(impl.keys, impl.users, impl.fixtures, *impl.content);
+    impl.server = MakeServer(impl.options);
+    if (!impl.server->is_valid()) return engine::Fail("devserver: the TLS certificate or key does not load");
+    impl.Route();
     // The library's default also sets SO_REUSEPORT, which would let a second server share a taken port.
-    impl_->server->set_socket_options([](int socket) {
+    impl.server->set_socket_options([](int socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     const char* host = "127.0.0.1";
-    const int bound = port == 0 ? impl_->server->bind_to_any_port(host)
-                                : (impl_->server->bind_to_port(host, port) ? port : -1);
+    const int bound = port == 0 ? impl.server->bind_to_any_port(host)
+                                : (impl.server->bind_to_port(host, port) ? port : -1);
     if (bound <= 0) return engine::Fail("devserver: cannot listen on " + std::string(host) + ":" + std::to_string(port));
-    impl_->port = bound;
-    impl_->listener = std::thread([server = impl_->server.get()] { server->listen_after_bind(); });
+    impl.port = bound;
+    {
+        std::lock_guard lock(impl.stopMutex);
+        impl.stopping = false;
+    }
+    impl.listener = std::thread([server = impl.server.get()] {
+        // A write to a connection the peer (or a dropping fault) closed must fail, not kill the
+        // process; the worker threads the loop starts inherit this mask.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        server->listen_after_bind();
+    });
     // A stop before the loop runs would be lost, so Start returns only once the server accepts.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!impl_->server->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-    if (!impl_->server->is_running()) {
-        impl_->server->stop();
-        impl_->listener.join();
+    while (!impl.server->is_running() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    if (!impl.server->is_running()) {
+        impl.server->stop();
+        impl.listener.join();
         return engine::Fail("devserver: the server did not start");
     }
     return bound;
@@ -76,6 +248,11 @@ engine::Result<int> DevServer::Start(int port) {
 
 void DevServer::Stop() {
     if (!impl_->listener.joinable()) return;
+    {
+        std::lock_guard lock(impl_->stopMutex);
+        impl_->stopping = true;
+    }
+    impl_->stopChanged.notify_all();
     impl_->server->stop();
     impl_->listener.join();
     impl_->port = 0;

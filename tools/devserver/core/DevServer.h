@@ -1,10 +1,12 @@
 #pragma once
-// The development game server: answers the client's protocol on a loopback port from fixtures.
+// The development game server: answers the client's protocol on a loopback port from fixtures,
+// serves content files by hash, and injects faults per path when asked on its control paths.
 
 #include "engine/Result.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -14,6 +16,11 @@ class UserStore;
 struct DevServerOptions {
     std::string tlsCertificate;  ///< PEM files; both empty for plain HTTP
     std::string tlsKey;
+    std::string dataFolder;                   ///< the fixtures (Fixtures::Load); empty for none
+    std::vector<std::string> contentFolders;  ///< every file below them is served by hash
+    /// Accept faults on "/control/fault" and "/control/clear" from loopback peers. Off, those paths
+    /// are refused like any unknown path.
+    bool control = false;
 };
 
 class DevServer {
@@ -24,9 +31,11 @@ public:
     /// Stops the server when it still runs.
     ~DevServer();
 
-    /// Listens on 127.0.0.1; port 0 takes a free port. Returns the port listened on.
+    /// Reads the fixtures and listens on 127.0.0.1; port 0 takes a free port. Returns the port
+    /// listened on.
     engine::Result<int> Start(int port);
-    /// Stops listening and waits for the answers in progress; the server can start again.
+    /// Stops listening and waits for the answers in progress (an injected delay ends at once); the
+    /// server can start again. Faults stay set.
     void Stop();
     int Port() const;
     /// "http" or "https", for building base URLs.

@@ -17,11 +17,12 @@ engine::Result<ServerKeyPair> ServerKeyFile::LoadOrCreate(const std::string& pat
         return pair;
     }
     auto pair = ServerKeyPair::Generate(KeyBits);
+    std::error_code error;
+    if (const auto folder = fs::path(path).parent_path(); !folder.empty()) fs::create_directories(folder, error);
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         if (!out) return engine::Fail(path + ": cannot be written");
     }
-    std::error_code error;
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, error);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << pair.PrivateKeyPem();

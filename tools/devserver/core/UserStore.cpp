@@ -23,17 +23,24 @@ engine::Result<UserStore> UserStore::Open(std::string stateFile) {
     for (const auto& entry : json["users"]) {
         if (!entry.is_object() || !entry.value("searchId", nlohmann::json()).is_string())
             return engine::Fail("state file " + store.stateFile_ + ": a user without a search id");
-        auto key = DecodeBase64(entry.value("commonKey", ""));
+        const auto commonKey = entry.value("commonKey", nlohmann::json(""));
+        const auto authCount = entry.value("authCount", nlohmann::json(0));
+        const auto state = entry.value("state", nlohmann::json::object());
+        if (!commonKey.is_string() || !authCount.is_number_integer() || !state.is_object())
+            return engine::Fail("state file " + store.stateFile_ + ": a user's key, count or state has the wrong type");
+        auto key = DecodeBase64(commonKey.get<std::string>());
         if (!key) return engine::Fail("state file " + store.stateFile_ + ": " + key.Error());
-        UserRecord user{entry["searchId"].get<std::string>(), std::move(*key), entry.value("authCount", 0)};
+        UserRecord user{entry["searchId"].get<std::string>(), std::move(*key), authCount.get<std::int32_t>(), state.dump()};
         store.users_[user.searchId] = user;
     }
-    store.nextId_ = std::max(store.nextId_, json.value("nextId", store.nextId_));
+    const auto nextId = json.value("nextId", nlohmann::json(store.nextId_));
+    if (!nextId.is_number_integer()) return engine::Fail("state file " + store.stateFile_ + ": 'nextId' is not a number");
+    store.nextId_ = std::max(store.nextId_, nextId.get<std::int64_t>());
     return store;
 }
 
-const UserRecord& UserStore::Add(std::vector<std::uint8_t> commonKey) {
-    UserRecord user{std::to_string(nextId_++), std::move(commonKey), 0};
+const UserRecord& UserStore::Add(std::vector<std::uint8_t> commonKey, std::string state) {
+    UserRecord user{std::to_string(nextId_++), std::move(commonKey), 0, std::move(state)};
     const auto& added = users_[user.searchId] = std::move(user);
     Save();
     return added;
@@ -54,7 +61,10 @@ void UserStore::Save() const {
     if (stateFile_.empty()) return;
     nlohmann::json users = nlohmann::json::array();
     for (const auto& [id, user] : users_)
-        users.push_back({{"searchId", id}, {"commonKey", EncodeBase64(user.commonKey)}, {"authCount", user.authCount}});
+        users.push_back({{"searchId", id},
+                         {"commonKey", EncodeBase64(user.commonKey)},
+                         {"authCount", user.authCount},
+                         {"state", nlohmann::json::parse(user.state, nullptr, false)}});
     // Written beside and renamed, so that a stop in the middle never leaves half a file.
     const std::string temporary = stateFile_ + ".tmp";
     {

@@ -15,6 +15,7 @@ struct UserRecord {
     std::string searchId;
     std::vector<std::uint8_t> commonKey;
     std::int32_t authCount = 0;  ///< the last login's count; a login must send a greater one
+    std::string state = "{}";    ///< JSON object: the profile and possessions the server keeps for the user
 };
 
 class UserStore {
@@ -24,8 +25,8 @@ public:
     /// Reads `stateFile` when it exists; every change is written back to it.
     static engine::Result<UserStore> Open(std::string stateFile);
 
-    /// A new user with a fresh search id.
-    const UserRecord& Add(std::vector<std::uint8_t> commonKey);
+    /// A new user with a fresh search id and the given state.
+    const UserRecord& Add(std::vector<std::uint8_t> commonKey, std::string state = "{}");
     std::optional<UserRecord> Find(const std::string& searchId) const;
     void Update(const UserRecord& user);
     std::size_t Count() const { return users_.size(); }

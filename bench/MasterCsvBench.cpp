@@ -1,0 +1,135 @@
+// Master tables: loading a 50,000-row table from its password archive, against a plain read and
+// split of the same CSV bytes. Prints the ratio of the two at the end.
+
+#include "content/TableCsvReader.h"
+#include "pack/MasterPacker.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int Rows = 50000;
+constexpr const char* Password = "BenchPassword0123456789abcdefghi";
+
+struct Files {
+    std::filesystem::path folder;
+    std::filesystem::path csv;
+    std::filesystem::path archive;
+};
+
+std::string MakeTable() {
+    std::string text = "id,name,rarity,hp,attack,rate,description\n";
+    for (int id = 1; id <= Rows; ++id)
+        text += std::to_string(id) + ",キャラ" + std::to_string(id) + "," + std::to_string(id % 4 + 1) + "," +
+                std::to_string(800 + id % 997) + "," + std::to_string(100 + id % 211) + "," +
+                std::to_string(id % 7) + ".25,第" + std::to_string(id % 50) + "章で仲間になる剣士<br>火属性\n";
+    return text;
+}
+
+const Files& BenchFiles() {
+    static const Files files = [] {
+        Files made;
+        made.folder = std::filesystem::temp_directory_path() / ("master-csv-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(made.folder);
+        made.csv = made.folder / "chara.csv";
+        made.archive = made.folder / "archive";
+        const std::string table = MakeTable();
+        std::ofstream(made.csv, std::ios::binary) << table;
+        if (auto written = pack::WriteZipArchive(made.archive, {{"chara.csv", table}}, Password); !written) {
+            std::cerr << written.Error() << "\n";
+            std::abort();
+        }
+        return made;
+    }();
+    return files;
+}
+
+void LoadFromArchive(benchmark::State& state) {
+    const Files& files = BenchFiles();
+    for (auto _ : state) {
+        auto reader = TableCsvReader::LoadArchive(files.archive, "chara.csv", Password);
+        if (!reader) {
+            state.SkipWithError(reader.Error().c_str());
+            return;
+        }
+        int rows = 0;
+        while (reader->Step()) ++rows;
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(LoadFromArchive)->Unit(benchmark::kMillisecond);
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(std::filesystem::file_size(file), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+// The floor: the file's bytes in one read, cut into lines and cells, nothing more.
+void RawReadAndSplit(benchmark::State& state) {
+    const Files& files = BenchFiles();
+    std::vector<std::string_view> cells;
+    for (auto _ : state) {
+        const std::string text = ReadWhole(files.csv);
+        std::string_view rest = text;
+        int rows = 0;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            cells.clear();
+            for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos; line.remove_prefix(comma + 1))
+                cells.push_back(line.substr(0, comma));
+            cells.push_back(line);
+            ++rows;
+        }
+        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+BENCHMARK(RawReadAndSplit)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        // With repetitions the median, reported after the single runs, has the last word.
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void PrintRatio(std::ostream& out) const {
+        const auto load = times_.find("LoadFromArchive");
+        const auto raw = times_.find("RawReadAndSplit");
+        if (load == times_.end() || raw == times_.end() || raw->second <= 0) return;
+        out << "LoadFromArchive / RawReadAndSplit = " << load->second / raw->second << "x\n";
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatio(std::cout);
+    benchmark::Shutdown();
+    std::error_code ec;
+    std::filesystem::remove_all(BenchFiles().folder, ec);
+    return 0;
+}

@@ -1,0 +1,100 @@
+#include "content/SaveMasterMetadata.h"
+
+#include "content/DownloadedFile.h"
+#include "content/MetadataJson.h"
+#include "engine/Log.h"
+#include "sdk/accounts/Hmac.h"
+#include "state/PlayerCaches.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace {
+
+std::vector<MasterMetadata>& Contents() {
+    static std::vector<MasterMetadata> contents;
+    return contents;
+}
+
+const MasterMetadata* FindById(int32_t id) {
+    const auto& contents = Contents();
+    const auto row = std::find_if(contents.begin(), contents.end(), [id](const auto& r) { return r.Id() == id; });
+    return row == contents.end() ? nullptr : &*row;
+}
+
+bool IsBroken(const MasterMetadata& row, const SaveMasterMetadata::ArchiveContentHash& contentHash) {
+    const auto hash = contentHash(DownloadedFile::PathOf(row.Hash()), row.Name());
+    if (!hash) {
+        engine::Log(engine::LogLevel::Warning, "master table " + row.Name() + ": " + hash.Error());
+        return true;
+    }
+    return Tessera::Hmac::ToHex(*hash) != row.Hash();
+}
+
+}  // namespace
+
+void SaveMasterMetadata::Read() {
+    Contents().clear();
+    const std::string text = PlayerCaches::GetString(SAVE_KEY);
+    if (text.empty()) return;
+    auto rows = MetadataJson::ReadMasters(text);
+    if (!rows) {
+        engine::Log(engine::LogLevel::Warning, rows.Error());
+        return;
+    }
+    Contents() = std::move(*rows);
+}
+
+void SaveMasterMetadata::Write() {
+    PlayerCaches::SetString(SAVE_KEY, MetadataJson::Write(Contents()));
+    PlayerCaches::Save();
+}
+
+void SaveMasterMetadata::Clear() {
+    Contents().clear();
+    Write();
+}
+
+std::string SaveMasterMetadata::GetHashByName(const std::string& name) {
+    const auto& contents = Contents();
+    const auto row = std::find_if(contents.begin(), contents.end(), [&](const auto& r) { return r.Name() == name; });
+    return row == contents.end() ? std::string() : row->Hash();
+}
+
+int32_t SaveMasterMetadata::GetVersionById(int32_t id) {
+    const MasterMetadata* row = FindById(id);
+    return row ? row->Version() : 0;
+}
+
+int64_t SaveMasterMetadata::GetVersionSum(const std::vector<MasterMetadata>& listed) {
+    int64_t sum = 0;
+    for (const MasterMetadata& row : listed) sum += GetVersionById(row.Id());
+    return sum;
+}
+
+bool SaveMasterMetadata::WriteMetadata(const MasterMetadata& row) {
+    if (!DownloadedFile::IsValidHash(row.Hash())) {
+        engine::Log(engine::LogLevel::Warning, "master table " + row.Name() + ": the hash is no cache file name");
+        return false;
+    }
+    std::erase_if(Contents(), [&](const MasterMetadata& stored) { return stored.Name() == row.Name(); });
+    Contents().push_back(row);
+    Write();
+    return true;
+}
+
+void SaveMasterMetadata::CleanBrokenFiles(const ArchiveContentHash& contentHash) {
+    auto& contents = Contents();
+    std::error_code ec;
+    std::erase_if(contents, [&](const MasterMetadata& row) {
+        return !std::filesystem::is_regular_file(DownloadedFile::PathOf(row.Hash()), ec);
+    });
+    std::erase_if(contents, [&](const MasterMetadata& row) {
+        if (!IsBroken(row, contentHash)) return false;
+        std::filesystem::remove(DownloadedFile::PathOf(row.Hash()), ec);
+        return true;
+    });
+    Write();
+}
+
+void SaveMasterMetadata::Reset() { Contents().clear(); }

@@ -1,0 +1,47 @@
+#pragma once
+// The download bookkeeping of master-table archives, kept in the persistent store.
+
+#include "content/MasterMetadata.h"
+#include "engine/Result.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Static store, main thread only. Every change is written to PlayerCaches and the store file saved
+/// before the call returns, so an interrupted download keeps the tables it finished.
+class SaveMasterMetadata {
+public:
+    static constexpr const char* SAVE_KEY = "DownloadedMasterMetadatas";
+
+    /// The SHA-256 content hash of the table archive at a path for the table name: the table reader's
+    /// extraction and hash. A failure means the archive cannot be opened or extracted.
+    using ArchiveContentHash = std::function<engine::Result<std::array<std::uint8_t, 32>>(
+        const std::filesystem::path& archive, const std::string& name)>;
+
+    /// Replaces the list with the stored one; absent, empty or unreadable text gives an empty list.
+    static void Read();
+    static void Write();
+    /// Empties the list and writes it.
+    static void Clear();
+
+    /// The hash of the row of that table name; empty when there is none.
+    static std::string GetHashByName(const std::string& name);
+    /// The version of the row of that id; 0 when there is none.
+    static int32_t GetVersionById(int32_t id);
+    /// Over the server's listed rows, the sum of the stored version of each one's id: stored rows the
+    /// server no longer lists add nothing.
+    static int64_t GetVersionSum(const std::vector<MasterMetadata>& listed);
+    /// Replaces every row of the same name by this one, appended, and writes. A row whose hash is no
+    /// cache file name is logged and not recorded: returns false.
+    static bool WriteMetadata(const MasterMetadata& row);
+    /// Drops rows whose archive is missing; deletes and drops those whose archive cannot be extracted
+    /// or whose content hash differs from the row's; writes.
+    static void CleanBrokenFiles(const ArchiveContentHash& contentHash);
+
+    /// Tests only: empties the list in memory.
+    static void Reset();
+};

@@ -1,0 +1,214 @@
+#include "content/TableCsvReader.h"
+
+#include "content/DownloadedFile.h"
+#include "content/SaveMasterMetadata.h"
+#include "content/ZipEntryReader.h"
+#include "sdk/core/TryParseInt32.h"
+#include "state/GameConfig.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the text of CSV bytes starts: after a byte-order mark.
+std::size_t TextStart(std::string_view bytes) { return bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0; }
+
+// The first c at or after from; the text's size when there is none.
+std::size_t Find(std::string_view text, char c, std::size_t from) {
+    const void* found = std::memchr(text.data() + from, c, text.size() - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+}
+
+bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && IsDigit(text[at])) ++at;
+    return at;
+}
+
+// Blanks around, a sign, digits with an optional decimal point, an optional exponent. The point is
+// always "." whatever the locale; words such as "inf" or "nan" are no numbers here.
+std::optional<float> ParseFloat(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::size_t at = !text.empty() && text.front() == '-' ? 1 : 0;
+    const std::size_t integerEnd = SkipDigits(text, at);
+    std::size_t digits = integerEnd - at;
+    at = integerEnd;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fractionEnd = SkipDigits(text, at + 1);
+        digits += fractionEnd - at - 1;
+        at = fractionEnd;
+    }
+    if (digits == 0) return std::nullopt;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        const std::size_t exponentEnd = SkipDigits(text, exponent);
+        if (exponentEnd == exponent) return std::nullopt;
+        at = exponentEnd;
+    }
+    if (at != text.size()) return std::nullopt;
+    const char* end = text.data() + text.size();
+    float value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error == std::errc()) return value;
+    // from_chars reports values below the float range as out of range too; those round to zero.
+    double wide = 0;
+    const auto [wideStop, wideError] = std::from_chars(text.data(), end, wide);
+    if (wideError != std::errc() || std::fabs(wide) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(wide);
+}
+
+}  // namespace
+
+TableCsvReader::TableCsvReader(std::string fileName, std::string text, std::size_t position)
+    : fileName_(std::move(fileName)),
+      text_(std::move(text)),
+      position_(position),
+      nextCarriageReturn_(Find(text_, '\r', position)) {}
+
+engine::Result<TableCsvReader> TableCsvReader::Load(const std::string& fileName) {
+    const std::string hash = SaveMasterMetadata::GetHashByName(std::string(TableName(fileName)));
+    if (hash.empty()) return engine::Fail("table " + fileName + ": not among the downloaded master tables");
+    return LoadArchive(DownloadedFile::PathOf(hash), fileName, GameConfig::ZipPassword());
+}
+
+engine::Result<TableCsvReader> TableCsvReader::LoadArchive(const std::filesystem::path& archive,
+                                                           const std::string& fileName, const std::string& password) {
+    auto entry = ZipEntryReader::ExtractSingleEntryFromFile(archive, password);
+    if (!entry) return engine::Fail("table " + fileName + ": " + entry.Error());
+    const std::size_t start = TextStart(*entry);
+    auto reader = FromText(fileName, std::move(*entry), start);
+    if (reader) reader->fromArchive_ = true;
+    return reader;
+}
+
+engine::Result<TableCsvReader> TableCsvReader::LoadFromMemory(std::string bytes) {
+    const std::size_t start = TextStart(bytes);
+    return FromText({}, std::move(bytes), start);
+}
+
+engine::Result<TableCsvReader> TableCsvReader::Load(std::string name, std::string text) {
+    return FromText(std::move(name), std::move(text), 0);
+}
+
+engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, std::string text, std::size_t position) {
+    TableCsvReader reader(std::move(fileName), std::move(text), position);
+    const std::string where = reader.fileName_.empty() ? "CSV text" : "table " + reader.fileName_;
+    Cell header{};
+    if (!reader.NextLine(header)) return engine::Fail(where + ": the text has no header line");
+    const std::string_view all = reader.text_;
+    reader.columnNames_.reserve(reader.currentRow_.size());
+    for (const Cell& cell : reader.currentRow_) {
+        std::string name(all.substr(cell.begin, cell.size));
+        const auto index = static_cast<int32_t>(reader.columnNames_.size());
+        if (!reader.columnNumbers_.emplace(name, index).second)
+            return engine::Fail(where + ": the header names the column \"" + name + "\" twice");
+        reader.columnNames_.push_back(std::move(name));
+    }
+    reader.currentRow_.clear();
+    return reader;
+}
+
+TableCsvReader::Hash TableCsvReader::ContentHash(std::string_view fileName, std::string_view entryBytes) {
+    const std::string_view name = TableName(fileName);
+    Hash hash{};
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    unsigned int length = 0;
+    const bool done = context && EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) == 1 &&
+                      EVP_DigestUpdate(context.get(), name.data(), name.size()) == 1 &&
+                      EVP_DigestUpdate(context.get(), entryBytes.data(), entryBytes.size()) == 1 &&
+                      EVP_DigestFinal_ex(context.get(), hash.data(), &length) == 1;
+    if (!done || length != hash.size()) throw std::runtime_error("SHA-256 is not available");
+    return hash;
+}
+
+std::string_view TableCsvReader::TableName(std::string_view fileName) {
+    if (const std::size_t slash = fileName.find_last_of("/\\"); slash != std::string_view::npos)
+        fileName.remove_prefix(slash + 1);
+    if (const std::size_t dot = fileName.rfind('.'); dot != std::string_view::npos)
+        fileName.remove_suffix(fileName.size() - dot);
+    return fileName;
+}
+
+const TableCsvReader::Hash& TableCsvReader::FileHash() const {
+    static constexpr Hash None{};
+    if (!fromArchive_) return None;
+    // The text is the entry's bytes as stored: the byte-order mark is skipped, not removed.
+    if (!fileHash_) fileHash_ = ContentHash(fileName_, text_);
+    return *fileHash_;
+}
+
+bool TableCsvReader::Step() {
+    Cell line{};
+    if (!NextLine(line)) return false;
+    ++currentRowNumber_;
+    return true;
+}
+
+// Reads the line at the position into currentRow_; a line ends at LF, CR LF or CR.
+bool TableCsvReader::NextLine(Cell& line) {
+    const std::size_t size = text_.size();
+    if (position_ >= size) return false;
+    const char* const data = text_.data();
+    // The next CR is kept between lines: a text with LF line ends alone is scanned for it once.
+    if (nextCarriageReturn_ < position_) nextCarriageReturn_ = Find(text_, '\r', position_);
+    const std::size_t end = std::min(Find(text_, '\n', position_), nextCarriageReturn_);
+    line = {position_, end - position_};
+    if (end == size) position_ = size;
+    else position_ = end + (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1);
+    currentRow_.clear();
+    std::size_t begin = line.begin;
+    for (const void* comma; (comma = std::memchr(data + begin, ',', end - begin)) != nullptr;) {
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(comma) - data);
+        currentRow_.push_back({begin, at - begin});
+        begin = at + 1;
+    }
+    currentRow_.push_back({begin, end - begin});
+    return true;
+}
+
+std::string_view TableCsvReader::CellOf(std::string_view column) const {
+    const auto found = columnNumbers_.find(column);
+    if (found == columnNumbers_.end()) ThrowCellError("Column not found", column);
+    const auto index = static_cast<std::size_t>(found->second);
+    if (index >= currentRow_.size()) ThrowCellError("Row too short", column);
+    return std::string_view(text_).substr(currentRow_[index].begin, currentRow_[index].size);
+}
+
+void TableCsvReader::ThrowCellError(const char* what, std::string_view column) const {
+    throw std::runtime_error(std::string(what) + " : file = " + fileName_ + ", column = " + std::string(column) +
+                             ", row = " + std::to_string(currentRowNumber_));
+}
+
+int32_t TableCsvReader::GetInt(std::string_view column) const {
+    const std::string_view cell = CellOf(column);
+    if (cell.empty()) return 0;
+    const std::optional<int32_t> value = Tessera::TryParseInt32(cell);
+    if (!value) ThrowCellError("Invalid column value", column);
+    return *value;
+}
+
+float TableCsvReader::GetFloat(std::string_view column) const {
+    const std::string_view cell = CellOf(column);
+    if (cell.empty()) return 0;
+    const std::optional<float> value = ParseFloat(cell);
+    if (!value) ThrowCellError("Invalid column value", column);
+    return *value;
+}
+
+std::string TableCsvReader::GetString(std::string_view column) const { return std::string(CellOf(column)); }

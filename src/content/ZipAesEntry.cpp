@@ -1,0 +1,127 @@
+#include "content/ZipAesEntry.h"
+
+#include "content/ZipEntryReader.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct AesEntry {
+    std::size_t keySize;
+    const EVP_CIPHER* (*cipher)();
+};
+
+// By the entry's encryption method.
+std::optional<AesEntry> AesOf(std::uint16_t method) {
+    switch (method) {
+    case ZIP_EM_AES_128: return AesEntry{16, &EVP_aes_128_ecb};
+    case ZIP_EM_AES_192: return AesEntry{24, &EVP_aes_192_ecb};
+    case ZIP_EM_AES_256: return AesEntry{32, &EVP_aes_256_ecb};
+    default: return std::nullopt;
+    }
+}
+
+/// Decrypts the data in place and returns it, without salt, check and MAC.
+engine::Result<std::string_view> Decrypt(std::string& data, const AesEntry& aes, const std::string& password,
+                                         const std::string& where) {
+    const std::size_t saltSize = aes.keySize / 2;
+    constexpr std::size_t CheckSize = 2;
+    constexpr std::size_t MacSize = 10;
+    constexpr int Rounds = 1000;
+    if (data.size() < saltSize + CheckSize + MacSize) return engine::Fail(where + ": the encrypted entry is truncated");
+    struct Keys : std::vector<unsigned char> {
+        using vector::vector;
+        ~Keys() { OPENSSL_cleanse(data(), size()); }
+    } keys(2 * aes.keySize + CheckSize);
+    const auto* salt = reinterpret_cast<const unsigned char*>(data.data());
+    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltSize),
+                               Rounds, static_cast<int>(keys.size()), keys.data()) != 1)
+        return engine::Fail(where + ": cannot derive the archive key");
+    if (std::memcmp(keys.data() + 2 * aes.keySize, data.data() + saltSize, CheckSize) != 0)
+        return engine::Fail(where + ": wrong archive password");
+
+    const std::size_t begin = saltSize + CheckSize;
+    const std::size_t size = data.size() - begin - MacSize;
+    auto* bytes = reinterpret_cast<unsigned char*>(data.data() + begin);
+    std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
+    unsigned int macSize = 0;
+    if (HMAC(EVP_sha1(), keys.data() + aes.keySize, static_cast<int>(aes.keySize), bytes, size, mac.data(), &macSize) ==
+            nullptr ||
+        CRYPTO_memcmp(mac.data(), bytes + size, MacSize) != 0)
+        return engine::Fail(where + ": cannot extract the entry (authentication failed): wrong password or damaged archive");
+
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!context || EVP_EncryptInit_ex(context.get(), aes.cipher(), nullptr, keys.data(), nullptr) != 1 ||
+        EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1)
+        return engine::Fail(where + ": cannot set up decryption");
+    constexpr std::size_t Blocks = 4096;
+    std::vector<unsigned char> counters(Blocks * 16);
+    std::vector<unsigned char> stream(Blocks * 16);
+    std::uint64_t counter = 1;
+    for (std::size_t done = 0; done < size;) {
+        const std::size_t chunk = std::min(size - done, counters.size());
+        const std::size_t blocks = (chunk + 15) / 16;
+        std::fill(counters.begin(), counters.begin() + static_cast<std::ptrdiff_t>(blocks * 16), 0);
+        for (std::size_t b = 0; b < blocks; ++b, ++counter)
+            for (int i = 0; i < 8; ++i) counters[b * 16 + i] = static_cast<unsigned char>(counter >> (8 * i));
+        int written = 0;
+        if (EVP_EncryptUpdate(context.get(), stream.data(), &written, counters.data(), static_cast<int>(blocks * 16)) != 1)
+            return engine::Fail(where + ": cannot decrypt the entry");
+        for (std::size_t i = 0; i < chunk; ++i) bytes[done + i] ^= stream[i];
+        done += chunk;
+    }
+    return std::string_view(data).substr(begin, size);
+}
+
+engine::Result<std::string> Inflate(std::string_view compressed, std::uint64_t expected, const std::string& where) {
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return engine::Fail(where + ": cannot set up decompression");
+    std::string out(static_cast<std::size_t>(std::min<std::uint64_t>(expected, std::uint64_t{16} << 20) + 1), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (stream.total_out == out.size()) {
+            if (out.size() > ZipEntryReader::MaxEntrySize) break;
+            out.resize(static_cast<std::size_t>(std::min<std::uint64_t>(out.size() * 2, ZipEntryReader::MaxEntrySize + 1)));
+        }
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + stream.total_out);
+        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - stream.total_out, UINT32_MAX));
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status == Z_BUF_ERROR && stream.avail_out != 0) break;  // the input ended early
+        if (status == Z_BUF_ERROR) status = Z_OK;
+    }
+    const std::size_t size = stream.total_out;
+    inflateEnd(&stream);
+    if (size > ZipEntryReader::MaxEntrySize)
+        return engine::Fail(where + ": the entry is larger than " + std::to_string(ZipEntryReader::MaxEntrySize) + " bytes");
+    if (status != Z_STREAM_END) return engine::Fail(where + ": cannot extract the entry (damaged compressed data)");
+    out.resize(size);
+    return out;
+}
+
+}  // namespace
+
+bool ZipAesEntry::IsAes(std::uint16_t encryptionMethod) { return AesOf(encryptionMethod).has_value(); }
+
+engine::Result<std::string> ZipAesEntry::DecodeDeflated(std::string raw, std::uint16_t encryptionMethod,
+                                                        const std::string& password, std::uint64_t expectedSize,
+                                                        const std::string& where) {
+    const auto aes = AesOf(encryptionMethod);
+    if (!aes) return engine::Fail(where + ": the entry is not AES encrypted");
+    const auto decrypted = Decrypt(raw, *aes, password, where);
+    if (!decrypted) return engine::Fail(decrypted.Error());
+    return Inflate(*decrypted, expectedSize, where);
+}

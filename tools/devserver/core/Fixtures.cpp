@@ -1,0 +1,126 @@
+#include "devserver/core/Fixtures.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace devserver {
+namespace {
+
+namespace fs = std::filesystem;
+
+engine::Result<std::string> ReadFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return engine::Fail(file.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+engine::Result<nlohmann::json> ReadObject(const fs::path& file) {
+    auto text = ReadFile(file);
+    if (!text) return engine::Fail(text.Error());
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) return engine::Fail(file.string() + ": not a JSON object");
+    return json;
+}
+
+/// "<folder>/a/b.json" gives "a/b".
+std::string PathKey(const fs::path& file, const fs::path& folder) {
+    return fs::relative(file, folder).replace_extension().generic_string();
+}
+
+/// Every file with the extension below folder, by path key; nothing when the folder is missing.
+engine::Result<std::map<std::string, std::string, std::less<>>> ReadTree(const fs::path& folder,
+                                                                        std::string_view extension, bool json) {
+    std::map<std::string, std::string, std::less<>> files;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (!entry.is_regular_file() || entry.path().extension() != extension) continue;
+        if (json) {
+            auto object = ReadObject(entry.path());
+            if (!object) return engine::Fail(object.Error());
+            files[PathKey(entry.path(), folder)] = object->dump();
+        } else {
+            auto text = ReadFile(entry.path());
+            if (!text) return engine::Fail(text.Error());
+            files[PathKey(entry.path(), folder)] = std::move(*text);
+        }
+    }
+    if (error) return engine::Fail(folder.string() + ": " + error.message());
+    return files;
+}
+
+engine::Result<void> ReadServerSettings(const fs::path& file, std::string& termVersion,
+                                        std::map<std::string, MasterTableVersion>& tables) {
+    if (!fs::exists(file)) return {};
+    auto json = ReadObject(file);
+    if (!json) return engine::Fail(json.Error());
+    const auto term = json->value("termVersion", nlohmann::json(""));
+    if (!term.is_string()) return engine::Fail(file.string() + ": 'termVersion' is not text");
+    termVersion = term.get<std::string>();
+    const auto list = json->value("masterTables", nlohmann::json::array());
+    if (!list.is_array()) return engine::Fail(file.string() + ": 'masterTables' is not a list");
+    for (const auto& table : list) {
+        if (!table.is_object() || !table.value("name", nlohmann::json()).is_string() ||
+            !table.value("id", nlohmann::json()).is_number_integer() ||
+            !table.value("version", nlohmann::json(1)).is_number_integer())
+            return engine::Fail(file.string() + ": a master table needs a name, an integer id and version");
+        tables[table["name"].get<std::string>()] = {table["id"].get<std::int32_t>(), table.value("version", 1)};
+    }
+    return {};
+}
+
+}  // namespace
+
+engine::Result<Fixtures> Fixtures::Load(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return engine::Fail(folder.string() + ": not a fixture folder");
+    Fixtures fixtures;
+    if (auto read = ReadServerSettings(folder / "server.json", fixtures.termVersion_, fixtures.masterTables_); !read)
+        return engine::Fail(read.Error());
+    if (fs::exists(folder / "starter.json")) {
+        auto starter = ReadObject(folder / "starter.json");
+        if (!starter) return engine::Fail(starter.Error());
+        for (const char* key : {"UserMaster", "UserData"})
+            if (!starter->value(key, nlohmann::json()).is_object())
+                return engine::Fail((folder / "starter.json").string() + ": '" + key + "' is not an object");
+        fixtures.starterState_ = starter->dump();
+    }
+    auto payloads = ReadTree(folder / "api", ".json", true);
+    if (!payloads) return engine::Fail(payloads.Error());
+    fixtures.payloads_ = std::move(*payloads);
+    auto pages = ReadTree(folder / "pages", ".html", false);
+    if (!pages) return engine::Fail(pages.Error());
+    fixtures.pages_ = std::move(*pages);
+    return fixtures;
+}
+
+std::optional<std::string> Fixtures::Payload(std::string_view path) const {
+    const auto found = payloads_.find(path);
+    if (found == payloads_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> Fixtures::Page(std::string_view path) const {
+    const auto found = pages_.find(path);
+    if (found == pages_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<MasterTableVersion> Fixtures::MasterTable(const std::string& name) const {
+    const auto found = masterTables_.find(name);
+    if (found == masterTables_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::int32_t Fixtures::HighestMasterTableId() const {
+    std::int32_t highest = 0;
+    for (const auto& [name, table] : masterTables_) highest = std::max(highest, table.id);
+    return highest;
+}
+
+}  // namespace devserver

@@ -1,0 +1,219 @@
+#include "devserver/core/GameApi.h"
+
+#include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/Envelope.h"
+#include "devserver/core/Fixtures.h"
+#include "devserver/core/UserStore.h"
+#include "devserver/signing/HandshakeIssuer.h"
+#include "devserver/signing/ServerKeyPair.h"
+#include "devserver/signing/SignatureRules.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <mutex>
+#include <optional>
+
+namespace devserver {
+namespace {
+
+using nlohmann::json;
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+std::optional<std::int32_t> ParseCount(std::string_view text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// The client checks neither the request nor the answer signature of these paths: they come before
+/// a session exists (registration, login, account recovery) or are developer calls.
+bool SignatureExempt(std::string_view path) {
+    return path.ends_with("/regist") || path.ends_with("/login") || path == "data_link/getRecoveryData" ||
+           path.starts_with("debug/");
+}
+
+json ObjectOrEmpty(std::string_view text) {
+    auto parsed = json::parse(text, nullptr, false);
+    return parsed.is_object() ? parsed : json::object();
+}
+
+/// The member of an object, or an empty object when it is missing or of another kind.
+json Member(const json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_object() ? *found : json::object();
+}
+
+std::string Now() { return Envelope::FormatTime(std::chrono::system_clock::now()); }
+
+}  // namespace
+
+std::string ApiRequest::Header(std::string_view name) const {
+    const auto found = headers.find(Lower(name));
+    return found == headers.end() ? std::string() : found->second;
+}
+
+struct GameApi::Impl {
+    const ServerKeyPair& keys;
+    UserStore& users;
+    const Fixtures& fixtures;
+    ContentCatalogue& content;
+    std::mutex mutex;
+    std::map<std::string, std::vector<std::uint8_t>> sessions;  // by search id; a login replaces the session
+
+    /// "X-SIGNATURE" over the request id with the session of the request's search id, when there is one.
+    void Sign(const ApiRequest& request, ApiAnswer& answer) const {
+        const auto session = sessions.find(request.Header("X-SEARCH-ID"));
+        const std::string requestId = request.Header("X-REQUEST-ID");
+        if (session == sessions.end() || requestId.empty()) return;
+        answer.headers.emplace_back("X-SIGNATURE", SignatureRules::SignResponse(session->second, requestId));
+    }
+
+    ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message) const {
+        ApiAnswer answer{Envelope::Failure(code, message, std::chrono::system_clock::now()), "application/json", {}};
+        Sign(request, answer);
+        return answer;
+    }
+
+    ApiAnswer Success(const ApiRequest& request, const json& payload) const {
+        ApiAnswer answer{Envelope::Success(payload.dump(), std::chrono::system_clock::now()), "application/json", {}};
+        Sign(request, answer);
+        return answer;
+    }
+
+    ApiAnswer Register(const ApiRequest& request) {
+        const auto random = keys.Unmask(request.Header("X-MASK-DATA"));
+        if (!random) return Refuse(request, IllegalRequest, random.Error());
+        const json body = json::parse(request.body, nullptr, false);
+        const json name = body.is_object() ? body.value("Name", json()) : json();
+        if (!name.is_string()) return Refuse(request, IllegalRequest, "registration: no 'Name'");
+        const std::string text = name.get<std::string>();
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+            return Refuse(request, BanWord, "名前を入力してください。");
+
+        const IssuedKey issued = HandshakeIssuer::Register(*random);
+        json state = ObjectOrEmpty(fixtures.StarterState());
+        const UserRecord& user = users.Add(issued.key, state.dump());
+        json master = Member(state, "UserMaster");
+        master["id"] = user.searchId;
+        master["search_id"] = user.searchId;
+        master["name"] = text;
+        master["login_at"] = Now();
+        master["action_point_recovery_time"] = Now();
+        state["UserMaster"] = master;
+        UserRecord updated = user;
+        updated.state = state.dump();
+        users.Update(updated);
+        return Success(request, {{"UserMaster", master}, {"Extra", {{"AuthorizationKey", issued.masked}}}});
+    }
+
+    ApiAnswer Login(const ApiRequest& request) {
+        const std::string searchId = request.Header("X-SEARCH-ID");
+        auto user = users.Find(searchId);
+        if (!user) return Refuse(request, LoginRequestSignatureUnmatched, "login: unknown search id");
+        const auto count = ParseCount(request.Header("X-AUTH-COUNT"));
+        if (!count ||
+            !SignatureRules::VerifyAuthorization(user->commonKey, searchId, *count, request.Header("X-AUTHORIZATION")))
+            return Refuse(request, LoginRequestSignatureUnmatched, "login: the authorization does not match");
+        if (*count <= user->authCount) {
+            ApiAnswer answer = Refuse(request, InvalidAuthCount, "login: the authentication count was used before");
+            answer.headers.emplace_back("X-AUTH-COUNT", std::to_string(user->authCount));
+            return answer;
+        }
+        const auto random = keys.Unmask(request.Header("X-MASK-DATA"));
+        if (!random) return Refuse(request, IllegalRequest, random.Error());
+
+        const IssuedKey issued = HandshakeIssuer::Login(user->commonKey, *random);
+        sessions[searchId] = issued.key;
+        json state = ObjectOrEmpty(user->state);
+        json master = Member(state, "UserMaster");
+        const auto logins = master.value("cnt_of_login", json("0"));
+        const std::int32_t before = logins.is_string() ? ParseCount(logins.get<std::string>()).value_or(0) : 0;
+        master["cnt_of_login"] = std::to_string(before + 1);
+        master["login_at"] = Now();
+        state["UserMaster"] = master;
+        user->authCount = *count;
+        user->state = state.dump();
+        users.Update(*user);
+
+        json payload = ObjectOrEmpty(fixtures.Payload("user/login").value_or("{}"));
+        payload["UserMaster"] = master;
+        ApiAnswer answer = Success(request, payload);
+        answer.headers.emplace_back("X-SESSION-KEY", issued.masked);
+        return answer;
+    }
+
+    json MasterList(const std::string& host, bool masterAhead) {
+        json list = json::array();
+        std::int32_t nextId = fixtures.HighestMasterTableId();
+        for (const MasterArchiveEntry& archive : content.MasterArchives()) {
+            MasterTableVersion table = fixtures.MasterTable(archive.name).value_or(MasterTableVersion{++nextId, 1});
+            list.push_back({{"id", table.id},
+                            {"name", archive.name},
+                            {"hash", archive.hash},
+                            {"size", archive.size},
+                            {"version", table.version + (masterAhead ? 1 : 0)},
+                            {"uri", host + "/" + std::string(DownloadFolder)}});
+        }
+        return list;
+    }
+
+    ApiAnswer SessionCall(const ApiRequest& request, bool masterAhead) {
+        const std::string searchId = request.Header("X-SEARCH-ID");
+        const auto session = sessions.find(searchId);
+        if (session == sessions.end() ||
+            !SignatureRules::VerifyRequest(session->second, request.host + "/" + request.path,
+                                           request.Header("X-REQUEST-ID"), request.Header("X-SIGNATURE")))
+            return Refuse(request, RequestSignatureUnmatched, "the request signature does not match a session");
+        auto user = users.Find(searchId);
+        if (!user) return Refuse(request, RequestSignatureUnmatched, "the session's user is gone");
+        const json state = ObjectOrEmpty(user->state);
+
+        if (request.path == "master/list")
+            return Success(request, {{"MasterList", MasterList(request.host, masterAhead)}});
+        if (request.path == "user/data") return Success(request, Member(state, "UserData"));
+        const auto fixture = fixtures.Payload(request.path);
+        if (!fixture) return Refuse(request, UnservedPath, "not served: " + request.path);
+        json payload = ObjectOrEmpty(*fixture);
+        if (payload.contains("UserMaster")) payload["UserMaster"] = Member(state, "UserMaster");
+        return Success(request, payload);
+    }
+};
+
+GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
+    : impl_(new Impl{keys, users, fixtures, content, {}, {}}) {}
+
+GameApi::~GameApi() = default;
+
+ApiAnswer GameApi::Answer(const ApiRequest& request, bool masterAhead) {
+    if (const auto page = impl_->fixtures.Page(request.path)) {
+        ApiAnswer answer{*page, "text/html; charset=utf-8", {}};
+        if (request.path == "other/term") answer.headers.emplace_back("X-TERM-VERSION", impl_->fixtures.TermVersion());
+        return answer;
+    }
+    std::lock_guard lock(impl_->mutex);
+    if (request.path == "user/regist") return impl_->Register(request);
+    if (request.path == "user/login") return impl_->Login(request);
+    if (SignatureExempt(request.path)) {
+        const auto fixture = impl_->fixtures.Payload(request.path);
+        if (!fixture) return impl_->Refuse(request, UnservedPath, "not served: " + request.path);
+        return impl_->Success(request, ObjectOrEmpty(*fixture));
+    }
+    return impl_->SessionCall(request, masterAhead);
+}
+
+ApiAnswer GameApi::Refuse(const ApiRequest& request, std::int32_t code, std::string_view message) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->Refuse(request, code, message);
+}
+
+}  // namespace devserver

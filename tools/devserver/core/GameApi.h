@@ -1,0 +1,66 @@
+#pragma once
+// The server's side of the game protocol: registration and login with the handshake, the request
+// signature of every later call, answers in the signed envelope, and the payloads of the other paths
+// from the fixtures and the users' state. Safe to call from several threads.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+class ContentCatalogue;
+class Fixtures;
+class ServerKeyPair;
+class UserStore;
+
+struct ApiRequest {
+    std::string path;  ///< the API path without its leading "/" ("user/login")
+    std::string host;  ///< the "Host" header: the host and the port the client put in its signed URL
+    std::map<std::string, std::string> headers;  ///< names in lower case
+    std::string body;
+
+    /// The value of a header, the empty text when absent; the name in any letter case.
+    std::string Header(std::string_view name) const;
+};
+
+struct ApiAnswer {
+    std::string body;
+    std::string contentType = "application/json";
+    std::vector<std::pair<std::string, std::string>> headers;
+};
+
+class GameApi {
+public:
+    static constexpr std::int32_t InvalidAuthCount = 3;
+    static constexpr std::int32_t LoginRequestSignatureUnmatched = 4;
+    static constexpr std::int32_t RequestSignatureUnmatched = 5;
+    static constexpr std::int32_t BanWord = 13;
+    static constexpr std::int32_t MasterUpdate = 51;
+    static constexpr std::int32_t IllegalRequest = 302;
+    /// No handler of the client knows this code, so its generic error reaction shows.
+    static constexpr std::int32_t UnservedPath = 999;
+    /// The folder of the download URLs below the API host.
+    static constexpr std::string_view DownloadFolder = "download";
+
+    /// The arguments must outlive the interface.
+    GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content);
+    GameApi(const GameApi&) = delete;
+    GameApi& operator=(const GameApi&) = delete;
+    ~GameApi();
+
+    /// The answer to a POST. With masterAhead, "master/list" lists every table one version newer.
+    ApiAnswer Answer(const ApiRequest& request, bool masterAhead = false);
+    /// An error envelope (HTTP 200, as the client expects refusals), signed like every answer.
+    ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace devserver
