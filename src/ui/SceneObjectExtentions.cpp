@@ -52,8 +52,13 @@ T Read(const engine::Material& material, std::string_view name) {
 template <typename Updater>
 void SetUpdater(engine::Object& object, bool add, engine::Color color) {
     Updater* updater = object.GetComponent<Updater>();
-    if (add && !updater) object.AddComponent<Updater>().SetColor(color);
-    else if (!add && updater) object.GetRuntime().Destroy(*updater);
+    if (add && !updater) {
+        object.AddComponent<Updater>().SetColor(color);
+    } else if (!add && updater) {
+        // Disabled at once: it must not write its colour again over the one set now before it goes.
+        updater->SetEnabled(false);
+        object.GetRuntime().Destroy(*updater);
+    }
 }
 
 }  // namespace

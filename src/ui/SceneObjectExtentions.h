@@ -28,7 +28,7 @@ public:
 
     /// Writes on the first graphic's own material copy when its material has the property; else nothing.
     template <typename T> static void SetMaterialValue(engine::Object& object, std::string_view name, const T& value);
-    /// Reads the first graphic's material without copying; the type's zero when it lacks the property.
+    /// Reads the first graphic's material without copying; T{} when it lacks the property.
     template <typename T> static T GetMaterialValue(const engine::Object& object, std::string_view name);
 
     static void SetMultiplicativeColor(engine::Object& object, engine::Color color);

@@ -1,0 +1,22 @@
+#pragma once
+// The per-object material copy of an image, through which every tint and texture write goes, so
+// that objects built from one shared material keep their own look.
+
+#include <string_view>
+
+namespace engine {
+class Image;
+class Material;
+}  // namespace engine
+
+class OwnMaterial {
+public:
+    /// Copies are told by this text in the material's name, and by nothing else.
+    static constexpr std::string_view CloneMark = "(Clone)";
+
+    /// The image's own copy, ready for a write of the property; made on the first write. Under a
+    /// scroll view every write takes a fresh copy (named as the old one) and destroys the old one.
+    /// nullptr, and nothing copied, when the image's material lacks the property.
+    static engine::Material* ForWrite(engine::Image& image, std::string_view property);
+    static bool IsCopy(const engine::Material& material);
+};
