@@ -1,7 +1,12 @@
 #include "ClientApp.h"
 
+#include "content/AnimationSePlay.h"
+#include "content/AssetBundleCache.h"
+#include "content/SaveMasterMetadata.h"
+#include "content/SaveResourceMetadata.h"
+#include "content/SoundManager.h"
+#include "content/SoundSurroundings.h"
 #include "engine/BuiltinResources.h"
-#include "engine/Bundle.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/FileBytes.h"
@@ -14,9 +19,7 @@
 #include "engine/Screen.h"
 #include "engine/SdlInputSource.h"
 #include "engine/SdlRenderer.h"
-#include "engine/ViewTemplate.h"
 #include "platform/Audio.h"
-#include "platform/AudioPlayer.h"
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
 #include "sdk/accounts/Config.h"
@@ -27,16 +30,19 @@
 #include "sdk/core/NativeBridge.h"
 #include "sdk/core/Platform.h"
 #include "shell/ApplicationNotification.h"
+#include "shell/ApplicationRequestClock.h"
 #include "shell/ApplicationTime.h"
 #include "shell/BaseScene.h"
 #include "shell/ShellControls.h"
+#include "shell/SoundEffects.h"
+#include "shell/TimeUtil.h"
 #include "shell/ViewTypes.h"
 #include "state/GameConfig.h"
 #include "state/PlayerCaches.h"
+#include "ui/StretchTimeUtilAnimator.h"
 
 #include <filesystem>
 #include <memory>
-#include <span>
 
 namespace {
 
@@ -66,44 +72,28 @@ platform::AudioBackendChoice AudioChoice(const ClientOptions& options) {
     return platform::AudioBackendChoice::Sdl;
 }
 
-std::span<const std::uint8_t> Bytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-/// The title music from the built-in cue sheets; null when they are missing (logged).
-std::unique_ptr<platform::AudioPlayer> PlayTitleMusic(platform::Audio& audio, const engine::BuiltinResources& builtins) {
-    const auto config = builtins.ReadBytes("quillhaven.acf");
-    const auto sheetBytes = builtins.ReadBytes("BuildInAndroid/Bgm/bgm001.acb");
-    if (!config || !sheetBytes) {
-        Log(LogLevel::Warning, "built-in sound files are missing; playing nothing");
-        return nullptr;
+/// The shell's answers to the sound service, and its sound effects played by it.
+class ShellSound final : public SoundSurroundings, public SoundEffects {
+public:
+    float AnimationTimestep() const override { return TimeUtil::AnimationTimestep(); }
+    void PlaySe(const std::string& cueName) override {
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cueName);
     }
-    if (auto registered = audio.RegisterAcf(Bytes(*config)); !registered) {
-        Log(LogLevel::Warning, "audio configuration: " + registered.Error());
-        return nullptr;
+    bool IsPlayingSe(const std::string& cueName) const override {
+        const SoundManager* sound = SoundManager::Instance();
+        return sound && sound->IsPlayingSe(cueName);
     }
-    auto sheet = audio.LoadCueSheet(Bytes(*sheetBytes));
-    if (!sheet) {
-        Log(LogLevel::Warning, "title music: " + sheet.Error());
-        return nullptr;
-    }
-    auto player = audio.CreatePlayer();
-    player->SetCue(std::move(sheet).Value(), "bgm001");
-    player->Start();
-    Log(LogLevel::Info, "playing bgm001 through the " + std::string(audio.BackendName()) + " audio backend");
-    return player;
-}
+};
 
 /// The sample title screen, until the scene manager shows the real start scene.
-void ShowTitle(engine::Runtime& runtime, const std::shared_ptr<engine::BuiltinResources>& builtins) {
-    const auto path = builtins->Root() / "BuildInAndroid/UiScene/Pack_Title.assetbundle";
-    auto bundle = engine::Bundle::FromFile(path, {.builtins = builtins});
-    if (!bundle) {
-        Log(LogLevel::Warning, "title bundle: " + bundle.Error());
+void ShowTitle() {
+    const std::string bundle = "Download/UiScene/Pack_Title";
+    if (auto loaded = AssetBundleCache::LoadAssetBundle(bundle); !loaded) {
+        Log(LogLevel::Warning, "title bundle: " + loaded.Error());
         return;
     }
-    if (auto title = bundle.Value()->Load<engine::ViewTemplate>("Title.prefab")) title->Instantiate(runtime);
-    else Log(LogLevel::Warning, "title bundle holds no Title.prefab");
+    if (!AssetBundleCache::GetInstantiatedTemplate(bundle + "/Title.prefab"))
+        Log(LogLevel::Warning, "title bundle holds no Title.prefab");
 }
 
 /// The settings (from --config, or the development settings beside the executable), the cache folder
@@ -145,6 +135,7 @@ int RunClient(const ClientOptions& options) {
     engine::Runtime runtime(*clock, drawTo);
     engine::RegisterEngineComponents(runtime.Registry());
     runtime.Registry().Add<platform::MoviePlayer>("MoviePlayer");
+    runtime.Registry().Add<AnimationSePlay>("AnimationSePlay");
     RegisterShellControls(runtime.Registry());
     RegisterShellViews(runtime.Registry());
     platform::DesktopNative native(runtime);
@@ -153,6 +144,8 @@ int RunClient(const ClientOptions& options) {
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
     if (!LoadGameState(options)) return 1;
+    SaveMasterMetadata::Read();
+    SaveResourceMetadata::Read();
 
     engine::Preferences preferences(std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) /
                                     "preferences.json");
@@ -164,16 +157,29 @@ int RunClient(const ClientOptions& options) {
     if (!options.headless) input.GetInput().SetSource(std::make_unique<engine::SdlInputSource>(runtime));
 
     const auto builtins = std::make_shared<engine::BuiltinResources>(engine::BuiltinResources::BesideExecutable());
-    platform::Audio audio(AudioChoice(options));
-    audio.UpdateWith(runtime);
-    const auto music = PlayTitleMusic(audio, *builtins);
+    AssetBundleCache::UseBuiltinResources(builtins);
+    StretchTimeUtilAnimator::Register();
+    // The cache logs each resident that fails; the client runs on without it.
+    static_cast<void>(AssetBundleCache::LoadResidents());
+    const auto audio = std::make_shared<platform::Audio>(AudioChoice(options));
+    audio->UpdateWith(runtime);
+    SoundManager::UseAudio(audio);
+    ShellSound shellSound;
+    SetSoundSurroundings(&shellSound);
+    SetSoundEffects(&shellSound);
 
     BuildBaseScene(runtime);
     AddRunLong<Talvane::ApplicationTime>(runtime, "ApplicationTime");
+    Talvane::ApplicationRequestClock::Register();
     AddRunLong<ApplicationNotification>(runtime, "ApplicationNotification");
-    ShowTitle(runtime, builtins);
+    AddRunLong<SoundManager>(runtime, "SoundManager");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm("bgm001", 0, 0);
+    ShowTitle();
     runtime.Run(options.frames);
     runtime.NotifyApplicationQuit();
+    SetSoundEffects(nullptr);
+    SetSoundSurroundings(nullptr);
+    SoundManager::UseAudio(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);
     Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);

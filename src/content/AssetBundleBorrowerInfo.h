@@ -1,9 +1,9 @@
 #pragma once
 // One borrow of a content bundle: who holds it and the bundle's content path.
 
-#include <string>
+#include "content/IAssetBundleBorrowable.h"
 
-class IAssetBundleBorrowable;
+#include <string>
 
 /// A record without borrower is a resident's: no collection drops it.
 struct AssetBundleBorrowerInfo {

@@ -1,9 +1,9 @@
 #include "shell/PopupBase.h"
 
+#include "content/AssetBundleCache.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "engine/ViewTemplate.h"
 #include "shell/PopupSurroundings.h"
 
 namespace {
@@ -77,19 +77,22 @@ void PopupBase::UpdateBg() {
     if (!chosen) chosen = LastWantingCover(PopupsUnder(popupRoot));
     if (!chosen) return;
 
-    auto cover = GetViewBundles().LoadTemplate(BackCoverBundle, BackCoverTemplate);
-    if (!cover || !cover.Value()) {
-        engine::Log(engine::LogLevel::Error, std::string("popup back cover: ") +
-                                                 (cover ? "no template" : cover.Error()));
+    if (auto loaded = AssetBundleCache::LoadAssetBundle(BackCoverBundle); !loaded) {
+        engine::Log(engine::LogLevel::Error, "popup back cover: " + loaded.Error());
         return;
     }
     engine::Object& parent = *chosen->GetObject().Parent();
     const int index = chosen->GetObject().SiblingIndex();
-    engine::Object& board = cover.Value()->Instantiate(parent.GetRuntime(), &parent);
-    board.SetName(BackCoverName);
-    board.SetSiblingIndex(index);
+    engine::Object* board =
+        AssetBundleCache::GetInstantiatedTemplate(std::string(BackCoverBundle) + "/" + BackCoverTemplate, &parent);
+    if (!board) {
+        engine::Log(engine::LogLevel::Error, "popup back cover: no template");
+        return;
+    }
+    board->SetName(BackCoverName);
+    board->SetSiblingIndex(index);
     if (GetPopupSurroundings().InBattleScene() && !GetPopupSurroundings().EventQuestResultOpen())
-        if (auto* image = board.GetComponent<engine::Image>()) image->SetColor({0, 0, 0, 0});
+        if (auto* image = board->GetComponent<engine::Image>()) image->SetColor({0, 0, 0, 0});
 }
 
 void PopupBase::CloseAll() {

@@ -5,5 +5,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// ButtonExtra, ScrollRectExtra and ScrollPositionFitter; called once at start-up.
+/// The extended button and scroll view, the pager, the circular button, the image viewer's zoom base and
+/// the touch effects; called once at start-up.
 void RegisterShellControls(engine::ComponentRegistry& registry);

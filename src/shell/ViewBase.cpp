@@ -1,11 +1,11 @@
 #include "shell/ViewBase.h"
 
+#include "content/AssetBundleCache.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/ScrollRect.h"
 #include "engine/Scrollbar.h"
-#include "engine/ViewTemplate.h"
 #include "shell/InputListener.h"
 #include "shell/ViewActionScripts.h"
 
@@ -13,15 +13,19 @@
 
 engine::Object* ViewBase::InstantiateTemplate(const std::string& bundlePath, const std::string& templatePath,
                                               engine::Object* parent) {
-    engine::Runtime* runtime = parent ? &parent->GetRuntime() : engine::Runtime::Current();
-    if (!runtime) return nullptr;
-    auto loaded = GetViewBundles().LoadTemplate(bundlePath, templatePath);
-    if (!loaded || !loaded.Value()) {
-        engine::Log(engine::LogLevel::Error, "view " + bundlePath + "/" + templatePath + ": " +
-                                                 (loaded ? std::string("no such template") : loaded.Error()));
+    if (!parent && !engine::Runtime::Current()) return nullptr;
+    const std::string path = bundlePath + "/" + templatePath;
+    if (auto loaded = AssetBundleCache::LoadAssetBundle(bundlePath); !loaded) {
+        engine::Log(engine::LogLevel::Error, "view " + path + ": " + loaded.Error());
         return nullptr;
     }
-    return &loaded.Value()->Instantiate(*runtime, parent);
+    engine::Object* root = AssetBundleCache::GetInstantiatedTemplate(path, parent);
+    if (!root) engine::Log(engine::LogLevel::Error, "view " + path + ": no such template");
+    return root;
+}
+
+void ViewBase::LendBundle(const std::string& bundlePath, const ViewBase& view) {
+    AssetBundleCache::RegisterBorrower(bundlePath, &view);
 }
 
 void ViewBase::SetUp() {
@@ -33,7 +37,7 @@ void ViewBase::SetUp() {
 
 void ViewBase::OnDestroy() {
     if (engine::Component* player = constantActionScript_.Get()) GetRuntime().Destroy(*player);
-    GetViewBundles().CollectAssetBundle(*this);
+    AssetBundleCache::CollectAssetBundle(*this);
     destroyEvent_.Raise(*this);
 }
 

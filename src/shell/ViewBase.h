@@ -3,12 +3,12 @@
 // constant animation, appear and disappear sequences around in- and out-animations, five events, and
 // a list of step routines the view advances itself once a frame.
 
+#include "content/IAssetBundleBorrowable.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "shell/ViewBundles.h"
 
 #include <functional>
 #include <memory>
@@ -112,6 +112,8 @@ protected:
 private:
     static engine::Object* InstantiateTemplate(const std::string& bundlePath, const std::string& templatePath,
                                                engine::Object* parent);
+    /// Records the borrow of the bundle InstantiateTemplate has just loaded.
+    static void LendBundle(const std::string& bundlePath, const ViewBase& view);
     void StartAppear(bool immediately);
     void StartDisappear(bool immediately);
     engine::Routine AppearSequence(bool immediately);
@@ -137,6 +139,6 @@ T* ViewBase::CreateView(const std::string& bundlePath, const std::string& templa
     if (!root) return nullptr;
     T* view = root->GetComponent<T>();
     if (!view) view = &root->AddComponent<T>();
-    GetViewBundles().Lend(bundlePath, *view);
+    LendBundle(bundlePath, *view);
     return view;
 }

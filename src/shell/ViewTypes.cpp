@@ -1,7 +1,9 @@
 #include "shell/ViewTypes.h"
 
 #include "engine/ComponentRegistry.h"
+#include "shell/Accordion.h"
 #include "shell/Badge.h"
+#include "shell/ImageViewer.h"
 #include "shell/MessageWindow.h"
 #include "shell/NewLabel.h"
 
@@ -9,4 +11,6 @@ void RegisterShellViews(engine::ComponentRegistry& registry) {
     registry.Add<Badge>("Badge");
     registry.Add<NewLabel>("NewLabel");
     registry.Add<MessageWindow>("MessageWindow");
+    registry.Add<ImageViewer>("ImageViewer");
+    registry.Add<Accordion>("Accordion");
 }

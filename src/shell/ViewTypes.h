@@ -5,5 +5,5 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// Badge, NewLabel and MessageWindow; called once at start-up.
+/// Badge, NewLabel, MessageWindow, ImageViewer and Accordion; called once at start-up.
 void RegisterShellViews(engine::ComponentRegistry& registry);

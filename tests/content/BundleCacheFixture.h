@@ -5,13 +5,13 @@
 #include "BookkeepingFixture.h"
 #include "content/AssetBundleCache.h"
 #include "content/AssetDownloadFlow.h"
+#include "content/IAssetBundleBorrowable.h"
 #include "content/MasterResource.h"
 #include "content/ResourceEnums.h"
 #include "engine/BuiltinResources.h"
 #include "engine/BundleArchive.h"
 #include "engine/EngineComponents.h"
 #include "engine/FileBytes.h"
-#include "shell/ViewBundles.h"
 #include "support/TestRuntime.h"
 
 #include <cstdlib>

@@ -31,10 +31,11 @@ TEST_F(BadgeTest, SetTextReplacesTheText) {
 TEST_F(BadgeTest, BorrowsItsBundleUntilItIsDestroyed) {
     Badge* badge = Badge::Create("!");
     ASSERT_NE(badge, nullptr);
-    EXPECT_TRUE(Bundles().Borrows(Badge::BundlePath, *badge));
+    EXPECT_TRUE(Borrows(Badge::BundlePath, *badge));
     test.runtime.Destroy(badge->GetObject());
     test.Step();
-    EXPECT_EQ(Bundles().BorrowCount(), 0u);
+    EXPECT_TRUE(AssetBundleCache::BorrowerList().empty());
+    EXPECT_FALSE(AssetBundleCache::IsLoaded(Badge::BundlePath));
 }
 
 TEST_F(BadgeTest, IsShownAsSoonAsItExistsWithoutAListener) {
@@ -46,7 +47,7 @@ TEST_F(BadgeTest, IsShownAsSoonAsItExistsWithoutAListener) {
 }
 
 TEST_F(BadgeTest, WithoutTheBundleThereIsNoBadge) {
-    SetViewBundles(nullptr);
+    AssetBundleCache::UseBuiltinResources(nullptr);
     EXPECT_EQ(Badge::Create("!"), nullptr);
 }
 

@@ -75,7 +75,7 @@ TEST_F(MessageWindowTest, IsCreatedOnPageOneUnderThePopupRootWithItsCover) {
     EXPECT_EQ(window->Page(), 1);
     EXPECT_EQ(Shown(*window), "first");
     EXPECT_EQ(ActiveChildren(PopupRoot()), (std::vector<std::string>{"BlackBoard", "MessageWindow"}));
-    EXPECT_TRUE(Bundles().Borrows(MessageWindow::BundlePath, *window));
+    EXPECT_TRUE(Borrows(MessageWindow::BundlePath, *window));
 }
 
 TEST_F(MessageWindowTest, ThreePagesCloseOnTheThirdTapAfterTwoPageSounds) {
@@ -173,7 +173,7 @@ TEST_F(MessageWindowTest, SetupMessageStartsAnotherMessageOnPageOne) {
 }
 
 TEST_F(MessageWindowTest, WithoutTheBundleThereIsNoWindow) {
-    SetViewBundles(nullptr);
+    AssetBundleCache::UseBuiltinResources(nullptr);
     EXPECT_EQ(MessageWindow::Create(ThreePages, false), nullptr);
 }
 

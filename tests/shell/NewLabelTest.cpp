@@ -13,7 +13,7 @@ TEST_F(NewLabelTest, PlaysItsIdleAnimationUnderItself) {
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->GetObject().Find("NewLabel_IDLING"), nullptr);
     EXPECT_EQ(test.runtime.Find("ActionScriptPlayers/NewLabel_IDLING"), nullptr);
-    EXPECT_TRUE(Bundles().Borrows(NewLabel::BundlePath, *label));
+    EXPECT_TRUE(Borrows(NewLabel::BundlePath, *label));
 }
 
 TEST_F(NewLabelTest, TheIdleAnimationGoesWithTheLabel) {

@@ -317,4 +317,21 @@ TEST_F(ViewBaseTest, SetInteractableReachesTheAttachedListenersOfTheViewAndItsAc
     EXPECT_FALSE(nested.GetInputListener()->AndroidBackButtonInteractable());
 }
 
+struct MissingCase {
+    const char* name;
+    const char* bundle;
+    const char* templateName;
+};
+class ViewBaseMissingContent : public ViewBaseTest, public testing::WithParamInterface<MissingCase> {};
+
+TEST_P(ViewBaseMissingContent, GivesNoViewAndLeavesNoBorrow) {
+    EXPECT_EQ(ViewBase::CreateView<ProbeView>(GetParam().bundle, GetParam().templateName), nullptr);
+    EXPECT_TRUE(AssetBundleCache::BorrowerList().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ViewBaseMissingContent,
+                         testing::Values(MissingCase{"Bundle", "Download/UiParts/Pack_Missing", "Badge.prefab"},
+                                         MissingCase{"Template", "Download/UiParts/Pack_Badge", "Missing.prefab"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

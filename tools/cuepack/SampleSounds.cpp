@@ -1,5 +1,6 @@
 // make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
-// FOLDER/Se and FOLDER/Bgm: two button beeps and three two-second music loops.
+// FOLDER/Se, FOLDER/Me and FOLDER/Bgm: the common button, swipe and popup sounds, a jingle and three
+// two-second music loops.
 
 #include "platform/WaveFile.h"
 
@@ -66,6 +67,13 @@ int main(int argc, char** argv) {
     const bool written =
         Write(folder / "Se/se_cmn_ok.wav", Render({{880, 0.06}, {1320, 0.09}}, 0.5)) &&
         Write(folder / "Se/se_cmn_cancel.wav", Render({{660, 0.07}, {440, 0.1}}, 0.5)) &&
+        // Swipe: a quick rising glide of short notes.
+        Write(folder / "Se/se_cmn_swipe.wav", Render({{523.25, 0.03}, {659.25, 0.03}, {783.99, 0.04}}, 0.35)) &&
+        Write(folder / "Se/se_cmn_popup_open.wav", Render({{587.33, 0.05}, {880, 0.08}}, 0.4)) &&
+        Write(folder / "Se/se_cmn_popup_close.wav", Render({{880, 0.05}, {587.33, 0.08}}, 0.4)) &&
+        // Jingle: a short C major fanfare that does not loop.
+        Write(folder / "Me/me001.wav",
+              Render({{523.25, 0.15}, {659.25, 0.15}, {783.99, 0.15}, {1046.5, 0.6}}, 0.35, 0.3)) &&
         // Title: C major arpeggio in eighths at 120 bpm.
         Write(folder / "Bgm/bgm001.wav", Render(Loop({523.25, 659.25, 783.99, 1046.5}, 0.25), 0.3)) &&
         // Home: F major, slower and softer.

@@ -1,0 +1,61 @@
+#include "content/AcbResource.h"
+
+#include "content/AssetBundleCache.h"
+#include "content/AssetDownloadFlow.h"
+#include "content/DownloadedFile.h"
+#include "content/SaveResourceMetadata.h"
+#include "engine/BuiltinResources.h"
+#include "engine/FileBytes.h"
+#include "engine/Log.h"
+#include "platform/Audio.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace {
+
+/// The downloaded file of the path while downloaded files may be read; empty otherwise. The hash
+/// becomes a file name, so only a well-formed one directly in the cache folder counts.
+std::string DownloadedFileOf(const std::string& filePath) {
+    if (!GetAssetDownloadFlow().PassedAssetDownloadFlow()) return {};
+    std::string local = SaveResourceMetadata::GetLocalPathByResourcesPath(filePath);
+    const std::string_view hash = std::string_view(local).substr(local.rfind('/') + 1);
+    std::error_code error;
+    if (!DownloadedFile::IsValidHash(hash) || DownloadedFile::PathOf(hash) != local ||
+        !std::filesystem::is_regular_file(local, error))
+        return {};
+    return local;
+}
+
+}  // namespace
+
+AcbResource::AcbResource(std::string filePath, platform::Audio& audio) : filePath_(std::move(filePath)) {
+    std::optional<std::string> bytes;
+    if (const std::string local = DownloadedFileOf(filePath_); !local.empty()) bytes = engine::ReadFileBytes(local);
+    else if (const auto builtins = AssetBundleCache::Builtins()) bytes = builtins->ReadBytes(BuiltinCopyName(filePath_));
+    if (!bytes) {
+        engine::Log(engine::LogLevel::Warning, "cue sheet " + filePath_ + ": neither downloaded nor built in");
+        return;
+    }
+    bytes_ = std::move(*bytes);
+    auto loaded = audio.LoadCueSheet(std::span(reinterpret_cast<const std::uint8_t*>(bytes_.data()), bytes_.size()));
+    if (!loaded) {
+        engine::Log(engine::LogLevel::Warning, "cue sheet " + filePath_ + ": " + loaded.Error());
+        return;
+    }
+    acb_ = std::move(loaded).Value();
+}
+
+void AcbResource::Dispose() {
+    acb_.reset();
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+}
+
+std::string AcbResource::BuiltinCopyName(const std::string& filePath) {
+    std::string_view rest = filePath;
+    if (rest.starts_with("Download/")) rest.remove_prefix(std::string_view("Download/").size());
+    if (rest.ends_with(".bytes")) rest.remove_suffix(std::string_view(".bytes").size());
+    return "BuildInAndroid/" + std::string(rest);
+}

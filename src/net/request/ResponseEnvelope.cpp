@@ -1,0 +1,119 @@
+#include "net/request/ResponseEnvelope.h"
+
+#include "engine/Log.h"
+#include "net/ResponseData.h"
+#include "net/WireCodec.h"
+#include "sdk/accounts/ResponseSignature.h"
+#include "sdk/net/HTTPResponse.h"
+#include "state/SaveData.h"
+
+#include <string>
+
+namespace {
+
+using Tessera::Network::HTTPResponse;
+
+void LogServer(const std::string& line) { engine::Log(engine::LogLevel::Info, line); }
+
+void LogResponse(const HTTPResponse& response) {
+    LogServer("[response]Body:" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
+    for (const auto& [name, value] : response.Headers()) {
+        if (Tessera::Network::HeaderNameEqual{}(name, "X-SESSION-KEY")) continue;
+        LogServer("[response]" + name + ":" + value);
+    }
+}
+
+/// The guarded reading of the envelope; false when the body is not one.
+bool ReadEnvelope(const HTTPResponse& response, ExtractedResponse& out, int32_t& resultCode) {
+    auto object = net::ReadResponseObject(response.Text());
+    if (!object) return false;
+    out.data = std::make_shared<const net::wire::ResponseData>(std::move(object->d));
+    if (!object->t) return false;
+    const DateTime time = ParseDateTimeLeniently(object->t);
+    // The lenient parser answers the zero date for a text it cannot read.
+    if (time == ZeroDateTime()) return false;
+    out.dateTime = time;
+    const auto error = net::ReadResponseErrorObject(response.Text());
+    if (!error) return false;
+    out.errorMessage = error->d.value_or("");
+    resultCode = static_cast<int32_t>(static_cast<uint32_t>(error->r));
+    return true;
+}
+
+}  // namespace
+
+std::string ResponseEnvelope::AbsolutePath(std::string_view url) {
+    const auto scheme = url.find("://");
+    const std::string_view rest = scheme == std::string_view::npos ? url : url.substr(scheme + 3);
+    const auto slash = rest.find('/');
+    if (slash == std::string_view::npos) return "/";
+    std::string_view path = rest.substr(slash);
+    if (const auto end = path.find_first_of("?#"); end != std::string_view::npos) path = path.substr(0, end);
+    return std::string(path);
+}
+
+bool ResponseEnvelope::IsSignatureExempt(std::string_view absolutePath) {
+    return absolutePath.ends_with("/regist") || absolutePath.ends_with("/login") ||
+           absolutePath == "/data_link/getRecoveryData" || absolutePath.starts_with("/debug");
+}
+
+ExtractedResponse ResponseEnvelope::ExtractResponse(const HTTPResponse& response, std::string_view absolutePath,
+                                                    const std::optional<std::string>& requestId) {
+    ExtractedResponse out;
+    out.errorMessage = DEFAULT_ERROR_MESSAGE;
+    const auto status = static_cast<int32_t>(response.Status());
+    if (status == 408) {
+        out.errorMessage = response.ErrorText();
+        out.code = NetworkErrorCode::Timeout;
+        return out;
+    }
+    if (status == 400) {
+        out.code = NetworkErrorCode::BadRequest;
+        return out;
+    }
+    if (status < 200 || status > 299) {
+        // The status name is the number itself: the log line is a diagnostic, the code is what counts.
+        LogServer("HTTP STATUS:" + std::to_string(status) + " " + std::to_string(status) + " " + response.ErrorText());
+        out.code = NetworkErrorCode::HttpStatusCodeIsNot2xx;
+        return out;
+    }
+    if (absolutePath.ends_with("other/term")) {
+        out.code = NetworkErrorCode::TermWebView;
+        return out;
+    }
+    LogResponse(response);
+    int32_t resultCode = 0;
+    if (!ReadEnvelope(response, out, resultCode)) {
+        LogServer("error json text>>" + response.Text());
+        out.code = NetworkErrorCode::JsonExtractFrailed;
+        return out;
+    }
+    if (resultCode != 0) {
+        out.code = static_cast<NetworkErrorCode>(resultCode);
+        return out;
+    }
+    if (IsSignatureExempt(absolutePath)) return out;
+    const auto& sessionKey = SaveData::SessionKey();
+    const bool signedBySession =
+        sessionKey && Tessera::Accounts::ResponseSignature::Create(*sessionKey, requestId, "")
+                          .Equals(response.GetHeader("X-SIGNATURE"));
+    if (!signedBySession) {
+        out.errorMessage = DEFAULT_ERROR_MESSAGE;
+        out.code = NetworkErrorCode::ResponseSignatureUnmatched;
+    }
+    return out;
+}
+
+std::string ResponseEnvelope::WithoutKeyMaterial(std::string_view body) {
+    static constexpr std::string_view Key = "\"AuthorizationKey\"";
+    std::string text(body);
+    for (auto at = text.find(Key); at != std::string::npos; at = text.find(Key, at + Key.size())) {
+        const auto colon = text.find(':', at + Key.size());
+        const auto open = colon == std::string::npos ? colon : text.find('"', colon + 1);
+        if (open == std::string::npos) break;
+        auto close = open + 1;
+        while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+        text.erase(open + 1, std::min(close, text.size()) - open - 1);
+    }
+    return text;
+}
