@@ -34,7 +34,6 @@
 #include "shell/ApplicationTime.h"
 #include "shell/BaseScene.h"
 #include "shell/ShellControls.h"
-#include "shell/SoundEffects.h"
 #include "shell/TimeUtil.h"
 #include "shell/ViewTypes.h"
 #include "state/GameConfig.h"
@@ -72,17 +71,10 @@ platform::AudioBackendChoice AudioChoice(const ClientOptions& options) {
     return platform::AudioBackendChoice::Sdl;
 }
 
-/// The shell's answers to the sound service, and its sound effects played by it.
-class ShellSound final : public SoundSurroundings, public SoundEffects {
+/// The shell's answers to the sound service.
+class ShellSound final : public SoundSurroundings {
 public:
     float AnimationTimestep() const override { return TimeUtil::AnimationTimestep(); }
-    void PlaySe(const std::string& cueName) override {
-        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cueName);
-    }
-    bool IsPlayingSe(const std::string& cueName) const override {
-        const SoundManager* sound = SoundManager::Instance();
-        return sound && sound->IsPlayingSe(cueName);
-    }
 };
 
 /// The sample title screen, until the scene manager shows the real start scene.
@@ -166,7 +158,6 @@ int RunClient(const ClientOptions& options) {
     SoundManager::UseAudio(audio);
     ShellSound shellSound;
     SetSoundSurroundings(&shellSound);
-    SetSoundEffects(&shellSound);
 
     BuildBaseScene(runtime);
     AddRunLong<Talvane::ApplicationTime>(runtime, "ApplicationTime");
@@ -177,7 +168,6 @@ int RunClient(const ClientOptions& options) {
     ShowTitle();
     runtime.Run(options.frames);
     runtime.NotifyApplicationQuit();
-    SetSoundEffects(nullptr);
     SetSoundSurroundings(nullptr);
     SoundManager::UseAudio(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);

@@ -1,8 +1,12 @@
 // Master tables: loading a 50,000-row table from its password archive, against a plain read and
-// split of the same CSV bytes. Prints the ratio of the two at the end.
+// split of the same CSV bytes (their ratio is printed at the end), and the full master-data load of the
+// sample master set from its archives in a cache folder.
 
+#include "content/MasterData.h"
+#include "content/SaveMasterMetadata.h"
 #include "content/TableCsvReader.h"
 #include "pack/MasterPacker.h"
+#include "state/GameConfig.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -99,6 +103,43 @@ void RawReadAndSplit(benchmark::State& state) {
     }
 }
 BENCHMARK(RawReadAndSplit)->Unit(benchmark::kMillisecond);
+
+// The sample master set packed into the cache folder of a temporary data path and recorded as
+// downloaded, as the login's download step leaves it.
+bool InstallSampleMasterSet(const std::filesystem::path& dataPath) {
+    if (auto loaded = GameConfig::Load(CLIENT_DEV_SETTINGS); !loaded) {
+        std::cerr << loaded.Error() << "\n";
+        return false;
+    }
+    GameConfig::SetPersistentDataPath(dataPath.string());
+    const auto packed = pack::PackMasterTables(CLIENT_SAMPLE_MASTER, GameConfig::GameCachePath(), GameConfig::ZipPassword());
+    if (!packed) {
+        std::cerr << packed.Error() << "\n";
+        return false;
+    }
+    int32_t id = 0;
+    for (const pack::MasterArchive& archive : *packed)
+        SaveMasterMetadata::WriteMetadata(
+            MasterMetadata(++id, archive.name, archive.hash, static_cast<int32_t>(archive.size), 1, "127.0.0.1/master"));
+    return true;
+}
+
+void ReadSampleMasterData(benchmark::State& state) {
+    static const bool installed = InstallSampleMasterSet(BenchFiles().folder / "persistent");
+    if (!installed) {
+        state.SkipWithError("the sample master set could not be installed");
+        return;
+    }
+    for (auto _ : state) {
+        const auto loaded = MasterData::ReadMasterData();
+        if (!loaded) {
+            state.SkipWithError(loaded.Error().c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(MasterData::quest().data());
+    }
+}
+BENCHMARK(ReadSampleMasterData)->Unit(benchmark::kMicrosecond);
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

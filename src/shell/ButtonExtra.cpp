@@ -1,9 +1,10 @@
 #include "shell/ButtonExtra.h"
 
+#include "content/MasterData.h"
+#include "content/MasterGameConstant.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/ScrollRect.h"
-#include "shell/GameConstants.h"
 
 #include <cmath>
 #include <vector>
@@ -16,6 +17,13 @@ std::vector<engine::ScrollRect*> ScrollViewsFrom(const engine::Object* object) {
     for (; object; object = object->Parent())
         for (engine::ScrollRect* scroll : object->GetComponents<engine::ScrollRect>()) found.push_back(scroll);
     return found;
+}
+
+/// Before the master tables are read (the title screen) the constant is missing: no movement is allowed
+/// then, rather than failing every frame of a press.
+float LongTouchLength() {
+    const auto found = MasterData::gameConstant().find(ButtonExtra::LongTouchLengthKey);
+    return found == MasterData::gameConstant().end() ? 0.0f : static_cast<float>(found->second->GetInt());
 }
 
 }  // namespace
@@ -60,7 +68,7 @@ void ButtonExtra::OnDisable() {
 void ButtonExtra::updateLonpPressCheck() {
     engine::PointerEventData* event = pointerEventDataForLongPress_;
     if (!event || !IsInteractable()) return;
-    const auto tolerance = static_cast<float>(GetGameConstants().GetInt(LongTouchLengthKey));
+    const float tolerance = LongTouchLength();
     const engine::Vector2 moved = event->position - event->pressPosition;
     if (std::hypot(moved.x, moved.y) > tolerance) {
         pointerEventDataForLongPress_ = nullptr;

@@ -1,9 +1,19 @@
 #include "shell/ImageViewer_InputListener.h"
 
+#include "content/SoundManager.h"
 #include "engine/Button.h"
 #include "shell/ButtonExtra.h"
 #include "shell/ImageViewer.h"
-#include "shell/SoundEffects.h"
+
+#include <string>
+
+namespace {
+
+void PlaySe(const std::string& cueName) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cueName);
+}
+
+}  // namespace
 
 void ImageViewer_InputListener::SetUp() {
     engine::Ref<ImageViewer> viewer = GetComponent<ImageViewer>();
@@ -25,18 +35,18 @@ void ImageViewer_InputListener::SetUp() {
         AddClickListener(*hidden, [viewer] {
             if (!viewer) return;
             viewer->OnHiddenButton();
-            GetSoundEffects().PlaySe(ImageViewer::CloseSe);
+            PlaySe(ImageViewer::CloseSe);
         });
     if (engine::Button* open = nodes.MenuOpenButton.Get())
         AddClickListener(*open, [viewer] {
             if (!viewer) return;
-            GetSoundEffects().PlaySe(ImageViewer::OpenSe);
+            PlaySe(ImageViewer::OpenSe);
             viewer->OnMenuOpen();
         });
     if (engine::Button* shut = nodes.MenuCloseButton.Get())
         AddClickListener(*shut, [viewer] {
             if (!viewer) return;
-            GetSoundEffects().PlaySe(ImageViewer::CloseSe);
+            PlaySe(ImageViewer::CloseSe);
             viewer->OnMenuClose();
         });
     AddAndroidBackButtonListener([viewer] {

@@ -1,11 +1,11 @@
 #include "shell/MessageWindow.h"
 
+#include "content/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "shell/MessageWindowInputListener.h"
-#include "shell/SoundEffects.h"
 #include "shell/SystemMessages.h"
 #include "shell/TutorialWait.h"
 #include "shell/ViewNodeLookup.h"
@@ -57,7 +57,7 @@ void MessageWindow::NextText() {
     ShowText();
     const engine::Text* label = nodeGroup_.MessageText.Get();
     if (label && !label->GetText().empty()) {
-        GetSoundEffects().PlaySe(FeedPageSe);
+        if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(FeedPageSe);
         return;
     }
     GetTutorialWait().Release();

@@ -1,11 +1,11 @@
 #include "shell/ScrollPositionFitter.h"
 
+#include "content/SoundManager.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/TweenRunner.h"
 #include "shell/ScrollRectExtra.h"
-#include "shell/SoundEffects.h"
 
 #include <cmath>
 #include <cstddef>
@@ -173,8 +173,8 @@ void ScrollPositionFitter::OnScrolled(engine::Vector2 position) {
     if (nearest == currentStopPositionIndexX_) return;
     previousStopPositionIndexX_ = currentStopPositionIndexX_;
     currentStopPositionIndexX_ = nearest;
-    SoundEffects& sounds = GetSoundEffects();
-    if (!mute_ && !extenalMute_ && !sounds.IsPlayingSe(SwipeSe)) sounds.PlaySe(SwipeSe);
+    SoundManager* sound = SoundManager::Instance();
+    if (sound && !mute_ && !extenalMute_ && !sound->IsPlayingSe(SwipeSe)) sound->PlaySe(SwipeSe);
     if (!stopPositionChangedEvent_.Empty() && interactable_) stopPositionChangedEvent_.Raise(*this);
 }
 

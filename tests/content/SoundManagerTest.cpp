@@ -367,7 +367,8 @@ TEST_F(SoundManagerTest, SampleSheetsGiveTheMusicAndCommonEffectsSomethingToPlay
         sound.PlayBgm(music, 0, 0);
         EXPECT_TRUE(sound.IsPlayingBgm()) << music;
     }
-    for (const char* effect : {"se_cmn_ok", "se_cmn_cancel", "se_cmn_swipe", "se_cmn_popup_open", "se_cmn_popup_close"})
+    for (const char* effect : {"se_cmn_ok", "se_cmn_cancel", "se_cmn_swipe", "se_cmn_popup_open", "se_cmn_popup_close",
+                               "se_cmn_feedPage"})
         EXPECT_FALSE(sound.PlaySe(effect).Empty()) << effect;
     sound.PlayME(1);
     EXPECT_TRUE(sound.MePlayer().IsPlaying());

@@ -1,14 +1,16 @@
 #include "shell/ButtonExtra.h"
 
+#include "content/MasterData.h"
+#include "content/MasterGameConstant.h"
 #include "engine/Graphic.h"
 #include "engine/ScrollRect.h"
-#include "shell/GameConstants.h"
 #include "support/PointerScript.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,11 +22,6 @@ using engine::Vector2;
 using testing_support::MakeCanvas;
 using testing_support::MakeRect;
 
-struct LongTouchLength final : GameConstants {
-    int32_t GetInt(const std::string& name) const override { return name == "LONG_TOUCH_LENGTH" ? pixels : 0; }
-    int32_t pixels = 20;
-};
-
 struct Counts {
     int down = 0, up = 0, longPress = 0, click = 0;
 };
@@ -32,8 +29,16 @@ struct Counts {
 /// On an 800 x 600 screen: a standalone button at (400, 500), and a 400 x 100 horizontal list at
 /// (400, 300) whose 1200-wide content holds a button under the list's centre.
 struct ButtonExtraTest : testing::Test {
-    void SetUp() override { SetGameConstants(&constants); }
-    void TearDown() override { SetGameConstants(nullptr); }
+    void SetUp() override {
+        MasterData::Reset();
+        SetLongTouchLength("20");
+    }
+    void TearDown() override { MasterData::Reset(); }
+
+    static void SetLongTouchLength(const std::string& value) {
+        MasterData::gameConstant()["LONG_TOUCH_LENGTH"] =
+            std::make_shared<const MasterGameConstant>("LONG_TOUCH_LENGTH", value);
+    }
 
     ButtonExtra& MakeButton(engine::Object& parent, Vector2 anchoredPosition, Vector2 anchor, Counts& counts) {
         RectTransform& rect = MakeRect(parent, "Button", {100, 80}, anchoredPosition, anchor, anchor);
@@ -73,7 +78,6 @@ struct ButtonExtraTest : testing::Test {
     static constexpr Vector2 Standalone{400, 500}, Listed{400, 300};
     testing_support::TestRuntime test;
     testing_support::PointerScript pointer{test};
-    LongTouchLength constants;
     engine::Object& canvas = MakeCanvas(test.runtime, {800, 600});
     Counts standaloneCounts, listedCounts;
     ButtonExtra& standalone = MakeButton(canvas, {0, 200}, {0.5f, 0.5f}, standaloneCounts);
@@ -99,7 +103,7 @@ TEST_F(ButtonExtraTest, AStillPressRaisesOneLongPressAfterFourTenthsOfASecond) {
 
 struct ToleranceCase {
     const char* name;
-    int32_t tolerance;
+    const char* tolerance;  // the constant's text
     std::vector<float> moves;  // horizontal offsets from the press point, one frame each
     int longPresses;
     friend void PrintTo(const ToleranceCase& c, std::ostream* os) { *os << c.name; }
@@ -109,7 +113,7 @@ struct ButtonExtraTolerance : ButtonExtraTest, testing::WithParamInterface<Toler
 
 TEST_P(ButtonExtraTolerance, DecidesWhetherAMovingPressStillCounts) {
     const ToleranceCase& c = GetParam();
-    constants.pixels = c.tolerance;
+    SetLongTouchLength(c.tolerance);
     Hold(Standalone, 1);
     for (float offset : c.moves) MoveTo({Standalone.x + offset, Standalone.y});
     test.Step(15);
@@ -117,12 +121,24 @@ TEST_P(ButtonExtraTolerance, DecidesWhetherAMovingPressStillCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ButtonExtraTolerance,
-                         testing::Values(ToleranceCase{"WithinTheTolerance", 20, {15}, 1},
-                                         ToleranceCase{"AtTheTolerance", 20, {20}, 1},
-                                         ToleranceCase{"FartherEvenIfItComesBack", 20, {25, 0}, 0},
-                                         ToleranceCase{"ZeroToleranceStill", 0, {}, 1},
-                                         ToleranceCase{"ZeroToleranceMovedOnePixel", 0, {1}, 0}),
+                         testing::Values(ToleranceCase{"WithinTheTolerance", "20", {15}, 1},
+                                         ToleranceCase{"AtTheTolerance", "20", {20}, 1},
+                                         ToleranceCase{"FartherEvenIfItComesBack", "20", {25, 0}, 0},
+                                         ToleranceCase{"ZeroToleranceStill", "0", {}, 1},
+                                         ToleranceCase{"ZeroToleranceMovedOnePixel", "0", {1}, 0},
+                                         ToleranceCase{"NotAnIntegerMeansZero", "20.5", {1}, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ButtonExtraTest, BeforeTheMasterTablesAreReadOnlyAStillPressCounts) {
+    MasterData::Reset();
+    Hold(Standalone, 1);
+    MoveTo({Standalone.x + 1, Standalone.y});
+    test.Step(15);
+    EXPECT_EQ(standaloneCounts.longPress, 0);
+    Release();
+    Hold(Standalone, 15);
+    EXPECT_EQ(standaloneCounts.longPress, 1);
+}
 
 TEST_F(ButtonExtraTest, APressResumesItsCheckWhenTheButtonIsInteractableAgain) {
     Hold(Standalone, 1);
@@ -167,7 +183,7 @@ TEST_F(ButtonExtraTest, AfterALongPressTheListNoLongerFollowsTheFinger) {
 }
 
 TEST_F(ButtonExtraTest, ALongPressDuringADragEndsTheListsDrag) {
-    constants.pixels = 40;
+    SetLongTouchLength("40");
     Hold(Listed, 1);
     MoveTo({Listed.x - 20, Listed.y});
     ASSERT_TRUE(list.IsDragging());

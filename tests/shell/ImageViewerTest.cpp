@@ -5,6 +5,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Slider.h"
 #include "shell/ButtonExtra.h"
+#include "TestSoundService.h"
 #include "support/PointerScript.h"
 #include "ViewTestSupport.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 using engine::Vector2;
 
-class RecordingSounds final : public SoundEffects {
-public:
-    std::vector<std::string> played;
-    void PlaySe(const std::string& cueName) override { played.push_back(cueName); }
-};
-
 constexpr Vector2 Canvas{1280, 720};
 /// More than the 0.4-second menu slide at 30 frames per second.
 constexpr int SlideFrames = 14;
@@ -35,7 +30,6 @@ protected:
         ViewTest::SetUp();
         if (IsSkipped()) return;
         test.runtime.Find("MainCanvas")->AddComponent<engine::RectTransform>().SetSizeDelta(Canvas);
-        SetSoundEffects(&sounds);
     }
 
     ImageViewer& Open(const std::string& id = "c10001") {
@@ -71,7 +65,7 @@ protected:
         viewer.NodeGroup().ScreenButton->onPointerUp().Raise();
     }
 
-    RecordingSounds sounds;
+    shell_testing::TestSoundService sounds{test, {{ImageViewer::OpenSe, 0.05}, {ImageViewer::CloseSe, 0.05}}};
     testing_support::PointerScript pointer{test};
 };
 
@@ -154,7 +148,8 @@ TEST_F(ImageViewerTest, TheFirstTouchInHiddenModeOnlyBringsTheControlsBack) {
     EXPECT_TRUE(viewer.HiddenMode());
     EXPECT_FALSE(Shown(viewer.NodeGroup().MenuBase.Get()));
     EXPECT_FALSE(viewer.NodeGroup().CloseButton->GetObject().ActiveSelf());
-    EXPECT_EQ(sounds.played, std::vector<std::string>{ImageViewer::CloseSe});
+    EXPECT_TRUE(sounds.Playing(ImageViewer::CloseSe));
+    EXPECT_FALSE(sounds.Playing(ImageViewer::OpenSe));
 
     Pan(viewer, {200, 100});
     EXPECT_FALSE(viewer.HiddenMode());
@@ -168,7 +163,8 @@ TEST_F(ImageViewerTest, TheFirstTouchInHiddenModeOnlyBringsTheControlsBack) {
 TEST_F(ImageViewerTest, TheMenuSlidesOpenAndShutFromItsFixedEnds) {
     ImageViewer& viewer = Open();
     Click(viewer.NodeGroup().MenuOpenButton);
-    EXPECT_EQ(sounds.played, std::vector<std::string>{ImageViewer::OpenSe});
+    EXPECT_TRUE(sounds.Playing(ImageViewer::OpenSe));
+    EXPECT_FALSE(sounds.Playing(ImageViewer::CloseSe));
     EXPECT_TRUE(viewer.NodeGroup().MenuCloseButton->GetObject().ActiveSelf());
     EXPECT_FALSE(viewer.NodeGroup().MenuOpenButton->GetObject().ActiveSelf());
     test.Step();
@@ -178,9 +174,9 @@ TEST_F(ImageViewerTest, TheMenuSlidesOpenAndShutFromItsFixedEnds) {
     EXPECT_FLOAT_EQ(MenuHeight(viewer), 0);
 
     Click(viewer.NodeGroup().MenuCloseButton);
+    EXPECT_TRUE(sounds.Playing(ImageViewer::CloseSe));
     test.Step(SlideFrames);
     EXPECT_FLOAT_EQ(MenuHeight(viewer), -(Canvas.y - 90));
-    EXPECT_EQ(sounds.played, (std::vector<std::string>{ImageViewer::OpenSe, ImageViewer::CloseSe}));
     EXPECT_TRUE(viewer.NodeGroup().MenuOpenButton->GetObject().ActiveSelf());
 }
 

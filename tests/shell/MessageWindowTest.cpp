@@ -3,6 +3,7 @@
 #include "engine/Button.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "TestSoundService.h"
 #include "support/PointerScript.h"
 #include "ViewTestSupport.h"
 
@@ -31,12 +32,6 @@ public:
     void Release() override { ++releases; }
 };
 
-class RecordingSounds final : public SoundEffects {
-public:
-    std::vector<std::string> played;
-    void PlaySe(const std::string& cueName) override { played.push_back(cueName); }
-};
-
 constexpr int32_t ThreePages = 1;
 constexpr int32_t OnePage = 2;
 constexpr int32_t NotByTouch = 3;
@@ -50,7 +45,6 @@ protected:
         messages_.rows[NotByTouch] = {"wait", "more", "", 0};
         SetSystemMessages(&messages_);
         SetTutorialWait(&wait_);
-        SetSoundEffects(&sounds_);
     }
 
     MessageWindow& OpenShown(int32_t id, bool black = false) {
@@ -65,7 +59,7 @@ protected:
 
     TableMessages messages_;
     CountingWait wait_;
-    RecordingSounds sounds_;
+    shell_testing::TestSoundService sounds_{test, {{MessageWindow::FeedPageSe, 0.05}}};
 };
 
 TEST_F(MessageWindowTest, IsCreatedOnPageOneUnderThePopupRootWithItsCover) {
@@ -83,11 +77,16 @@ TEST_F(MessageWindowTest, ThreePagesCloseOnTheThirdTapAfterTwoPageSounds) {
     engine::Ref<engine::Object> object = window.GetObject();
     Tap(window);
     EXPECT_EQ(Shown(window), "second");
+    EXPECT_TRUE(sounds_.Playing(MessageWindow::FeedPageSe));
+    test.Step(3);
+    ASSERT_FALSE(sounds_.Playing(MessageWindow::FeedPageSe));
     Tap(window);
     EXPECT_EQ(Shown(window), "third");
+    EXPECT_TRUE(sounds_.Playing(MessageWindow::FeedPageSe));
+    test.Step(3);
     EXPECT_EQ(wait_.releases, 0);
     Tap(window);
-    EXPECT_EQ(sounds_.played, (std::vector<std::string>{"se_cmn_feedPage", "se_cmn_feedPage"}));
+    EXPECT_FALSE(sounds_.Playing(MessageWindow::FeedPageSe));
     EXPECT_EQ(wait_.releases, 1);
     test.Step(SectionFrames + 2);
     EXPECT_FALSE(object);
@@ -99,7 +98,7 @@ TEST_F(MessageWindowTest, AMessageWithoutSecondPageClosesOnTheFirstTapReleasingT
     bool ended = false;
     window.AddAfterDisappearAction([&](ViewBase&) { ended = true; });
     Tap(window);
-    EXPECT_TRUE(sounds_.played.empty());
+    EXPECT_FALSE(sounds_.Playing(MessageWindow::FeedPageSe));
     EXPECT_EQ(wait_.releases, 1);
     test.Step(SectionFrames + 2);
     EXPECT_TRUE(ended);

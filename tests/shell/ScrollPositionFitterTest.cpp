@@ -2,7 +2,7 @@
 
 #include "engine/Graphic.h"
 #include "shell/ScrollRectExtra.h"
-#include "shell/SoundEffects.h"
+#include "TestSoundService.h"
 #include "support/PointerScript.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
@@ -20,13 +20,6 @@ using engine::Vector2;
 using testing_support::MakeCanvas;
 using testing_support::MakeRect;
 
-struct RecordedSounds final : SoundEffects {
-    void PlaySe(const std::string& cueName) override { played.push_back(cueName); }
-    bool IsPlayingSe(const std::string& /*cueName*/) const override { return playing; }
-    std::vector<std::string> played;
-    bool playing = false;
-};
-
 /// Reads the fitter's drag flag in its own per-frame step, as a page timer does.
 class DragWatcher final : public engine::Component {
 public:
@@ -42,9 +35,6 @@ private:
 
 /// A 100-wide pager at the centre of an 800 x 600 screen whose content holds 100-wide pages side by side.
 struct ScrollPositionFitterTest : testing::Test {
-    void SetUp() override { SetSoundEffects(&sounds); }
-    void TearDown() override { SetSoundEffects(nullptr); }
-
     ScrollPositionFitter& Build(int pages) {
         RectTransform& view = MakeRect(canvas, "Pager", {100, 100});
         view.GetObject().AddComponent<engine::Graphic>();
@@ -81,7 +71,7 @@ struct ScrollPositionFitterTest : testing::Test {
 
     testing_support::TestRuntime test;
     engine::Object& canvas = MakeCanvas(test.runtime, {800, 600});
-    RecordedSounds sounds;
+    shell_testing::TestSoundService sounds{test, {{ScrollPositionFitter::SwipeSe, 1.0}}};
     ScrollRectExtra* scroll = nullptr;
     ScrollPositionFitter* fitter = nullptr;
     std::vector<int> changes;
@@ -155,7 +145,7 @@ TEST_F(ScrollPositionFitterTest, AJumpToTheCurrentStopRaisesAndPlaysNothing) {
     Build(5);
     fitter->ScrollToStopPositionImmediately(0);
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_FALSE(sounds.Playing(ScrollPositionFitter::SwipeSe));
 }
 
 TEST_F(ScrollPositionFitterTest, AJumpToAnotherStopRaisesTheChangeSilently) {
@@ -164,7 +154,7 @@ TEST_F(ScrollPositionFitterTest, AJumpToAnotherStopRaisesTheChangeSilently) {
     EXPECT_FLOAT_EQ(X(), 0.75f);
     EXPECT_EQ(changes, std::vector<int>{3});
     EXPECT_EQ(fitter->PreviousStopPositionIndexX(), 0);
-    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_FALSE(sounds.Playing(ScrollPositionFitter::SwipeSe));
     test.Step(3);
     EXPECT_EQ(changes.size(), 1u);
     fitter->ScrollToStopPositionImmediately(7);  // outside the stops: ignored
@@ -177,6 +167,7 @@ TEST_F(ScrollPositionFitterTest, StepsStopAtTheEndsAndWaitForTheRunningScroll) {
     test.Step(AutoScrollFrames);
     EXPECT_EQ(finished, 0);
     fitter->ScrollToStopPositionImmediately(4);
+    EXPECT_FALSE(sounds.Playing(ScrollPositionFitter::SwipeSe));
     fitter->ScrollToBack();
     test.Step(AutoScrollFrames);
     EXPECT_EQ(finished, 0);
@@ -188,7 +179,7 @@ TEST_F(ScrollPositionFitterTest, StepsStopAtTheEndsAndWaitForTheRunningScroll) {
     EXPECT_NEAR(X(), 0.75f, 1e-4);
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(changes, (std::vector<int>{4, 3}));
-    EXPECT_EQ(sounds.played, std::vector<std::string>{"se_cmn_swipe"});
+    EXPECT_TRUE(sounds.Playing(ScrollPositionFitter::SwipeSe));
 }
 
 TEST_F(ScrollPositionFitterTest, AnInactiveAutoScrollLeavesTheViewAndStillFinishesOnTime) {
@@ -242,7 +233,7 @@ TEST_F(ScrollPositionFitterTest, WithoutInteractableTheIndexFollowsAndTheSwipePl
     Build(5).SetInteractable(false);
     MoveTo(0.5f);
     EXPECT_EQ(fitter->CurrentStopPositionIndexX(), 2);
-    EXPECT_EQ(sounds.played.size(), 1u);
+    EXPECT_TRUE(sounds.Playing(ScrollPositionFitter::SwipeSe));
     fitter->StartAutoScroll(3);
     test.Step(AutoScrollFrames);
     EXPECT_TRUE(changes.empty());
@@ -254,9 +245,12 @@ TEST_F(ScrollPositionFitterTest, TheSwipeIsSilentWhileMutedOrAlreadyPlaying) {
     fitter->SetMute(true);
     MoveTo(0.25f);
     fitter->SetMute(false);
-    sounds.playing = true;
+    EXPECT_FALSE(sounds.Playing(ScrollPositionFitter::SwipeSe));
+    sounds.Service().PlaySe(ScrollPositionFitter::SwipeSe);
+    test.Step(15);
     MoveTo(0.5f);
-    EXPECT_TRUE(sounds.played.empty());
+    // Still the swipe started half a second before the move: the move started none of its own.
+    EXPECT_GT(sounds.LastStartedMs(), 400);
     EXPECT_EQ(changes, (std::vector<int>{1, 2}));
 }
 
@@ -278,7 +272,7 @@ TEST_F(ScrollPositionFitterTest, AFingerDragTurnsOnePageAndPlaysTheSwipeOnce) {
     test.Step(AutoScrollFrames);
     EXPECT_NEAR(X(), 0.25f, 1e-4);
     EXPECT_EQ(changes, std::vector<int>{1});
-    EXPECT_EQ(sounds.played, std::vector<std::string>{"se_cmn_swipe"});
+    EXPECT_TRUE(sounds.Playing(ScrollPositionFitter::SwipeSe));
     EXPECT_EQ(finished, 1);
 }
 

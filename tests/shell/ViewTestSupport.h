@@ -9,7 +9,6 @@
 #include "shell/BaseScene.h"
 #include "shell/InputListener.h"
 #include "shell/PopupSurroundings.h"
-#include "shell/SoundEffects.h"
 #include "shell/SystemMessages.h"
 #include "shell/TutorialWait.h"
 #include "shell/ShellControls.h"
@@ -37,7 +36,6 @@ struct SeamReset {
         SetPopupSurroundings(nullptr);
         SetSystemMessages(nullptr);
         SetTutorialWait(nullptr);
-        SetSoundEffects(nullptr);
         InputListener::Reset();
     }
 };

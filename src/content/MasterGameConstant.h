@@ -1,0 +1,30 @@
+#pragma once
+// One row of "game_constant.csv": a tunable number of the game (a cost, a rate, a limit) kept as text.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TableCsvReader;
+
+class MasterGameConstant {
+public:
+    MasterGameConstant(std::string name, std::string value);
+    /// The current row of "game_constant.csv"; throws what the reader's getters throw.
+    static std::shared_ptr<const MasterGameConstant> FromRow(const TableCsvReader& reader);
+
+    /// The row of MasterData::gameConstant under name. Throws std::out_of_range when there is none.
+    static const MasterGameConstant& Get(const std::string& name);
+
+    const std::string& name() const { return name_; }
+    const std::string& value() const { return value_; }
+    /// value as a decimal integer, blanks around it and a leading sign allowed; 0 when it is not one
+    /// or does not fit.
+    int32_t GetInt() const;
+    /// value as a decimal number with "." as the point; 0 when it is not one.
+    float GetFloat() const;
+
+private:
+    std::string name_;
+    std::string value_;
+};

@@ -1,0 +1,24 @@
+#include "content/MasterQuestEventEpisode.h"
+
+#include "content/TableCsvReader.h"
+
+#include <utility>
+
+MasterQuestEventEpisode::MasterQuestEventEpisode(int32_t id, int32_t quest_event_period_id, int32_t chapter_no,
+                                                 int32_t map_symbol_id, int32_t quest_condition_group_id,
+                                                 std::string title, int32_t clear_reward_group_id,
+                                                 int32_t chara_display_id, int32_t unlock_quest_episode_id,
+                                                 int32_t limit_cnt, int32_t unlock_quest_extra_id)
+    : MasterQuestEpisode(id, 0, chapter_no, map_symbol_id, quest_condition_group_id, std::move(title),
+                         clear_reward_group_id),
+      quest_event_period_id_(quest_event_period_id), chara_display_id_(chara_display_id),
+      unlock_quest_episode_id_(unlock_quest_episode_id), limit_cnt_(limit_cnt),
+      unlock_quest_extra_id_(unlock_quest_extra_id) {}
+
+std::shared_ptr<const MasterQuestEventEpisode> MasterQuestEventEpisode::FromRow(const TableCsvReader& reader) {
+    return std::make_shared<const MasterQuestEventEpisode>(MasterQuestEventEpisode{
+        reader.GetInt("id"), reader.GetInt("quest_event_period_id"), reader.GetInt("chapter_no"),
+        reader.GetInt("map_symbol_id"), reader.GetInt("quest_condition_group_id"), reader.GetString("title"),
+        reader.GetInt("clear_reward_group_id"), reader.GetInt("chara_display_id"),
+        reader.GetInt("unlock_quest_episode_id"), reader.GetInt("limit_cnt"), reader.GetInt("unlock_quest_extra_id")});
+}
