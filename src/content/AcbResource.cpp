@@ -1,38 +1,18 @@
 #include "content/AcbResource.h"
 
 #include "content/AssetBundleCache.h"
-#include "content/AssetDownloadFlow.h"
-#include "content/DownloadedFile.h"
-#include "content/SaveResourceMetadata.h"
 #include "engine/BuiltinResources.h"
 #include "engine/FileBytes.h"
 #include "engine/Log.h"
 #include "platform/Audio.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
-
-namespace {
-
-/// The downloaded file of the path while downloaded files may be read; empty otherwise. The hash
-/// becomes a file name, so only a well-formed one directly in the cache folder counts.
-std::string DownloadedFileOf(const std::string& filePath) {
-    if (!GetAssetDownloadFlow().PassedAssetDownloadFlow()) return {};
-    std::string local = SaveResourceMetadata::GetLocalPathByResourcesPath(filePath);
-    const std::string_view hash = std::string_view(local).substr(local.rfind('/') + 1);
-    std::error_code error;
-    if (!DownloadedFile::IsValidHash(hash) || DownloadedFile::PathOf(hash) != local ||
-        !std::filesystem::is_regular_file(local, error))
-        return {};
-    return local;
-}
-
-}  // namespace
 
 AcbResource::AcbResource(std::string filePath, platform::Audio& audio) : filePath_(std::move(filePath)) {
     std::optional<std::string> bytes;
-    if (const std::string local = DownloadedFileOf(filePath_); !local.empty()) bytes = engine::ReadFileBytes(local);
+    if (const std::string local = AssetBundleCache::DownloadedFileOf(filePath_); !local.empty())
+        bytes = engine::ReadFileBytes(local);
     else if (const auto builtins = AssetBundleCache::Builtins()) bytes = builtins->ReadBytes(BuiltinCopyName(filePath_));
     if (!bytes) {
         engine::Log(engine::LogLevel::Warning, "cue sheet " + filePath_ + ": neither downloaded nor built in");

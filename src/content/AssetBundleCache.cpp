@@ -95,14 +95,13 @@ void AssetBundleCache::Reset() { Data() = State{}; }
 
 std::shared_ptr<engine::BuiltinResources> AssetBundleCache::Builtins() { return Data().builtins; }
 
-std::string AssetBundleCache::DownloadedCopy(const std::string& path) {
-    const std::string local = SaveResourceMetadata::GetLocalPathByResourcesPath(path + ".assetbundle.bytes");
-    // The hash becomes a file name: only a well-formed one, directly in the cache folder, is read.
+std::string AssetBundleCache::DownloadedFileOf(const std::string& filePath) {
+    if (!GetAssetDownloadFlow().PassedAssetDownloadFlow()) return {};
+    const std::string local = SaveResourceMetadata::GetLocalPathByResourcesPath(filePath);
     const std::string_view hash = std::string_view(local).substr(local.rfind('/') + 1);
     if (!DownloadedFile::IsValidHash(hash) || DownloadedFile::PathOf(hash) != local) return {};
     std::error_code error;
     if (!std::filesystem::is_regular_file(local, error)) return {};
-    if (!GetAssetDownloadFlow().PassedAssetDownloadFlow()) return {};
     return local;
 }
 
@@ -134,7 +133,7 @@ engine::Result<void> AssetBundleCache::Enter(const std::string& path, std::strin
 engine::Result<void> AssetBundleCache::LoadAssetBundle(const std::string& path) {
     if (IsLoaded(path)) return {};
     std::optional<std::string> bytes;
-    if (const std::string local = DownloadedCopy(path); !local.empty()) {
+    if (const std::string local = DownloadedFileOf(path + ".assetbundle.bytes"); !local.empty()) {
         bytes = engine::ReadFileBytes(local);
         if (!bytes) {
             engine::Log(engine::LogLevel::Warning, path + ": the downloaded file " + local + " cannot be read");

@@ -44,6 +44,10 @@ public:
         "Download/Other/Pack_ActionScript", "Download/Other/Pack_TvParticle"};
     using Selection = std::function<std::vector<std::string>(const std::vector<std::string>&)>;
 
+    /// Where the downloaded file of a content file path ("Download/Se/common.acb.bytes") lies while
+    /// downloaded files may be read; empty when the built-in copy serves. The hash becomes a file name,
+    /// so only a well-formed one directly in the cache folder counts.
+    static std::string DownloadedFileOf(const std::string& filePath);
     /// The built-in resources whose "BuildInAndroid" folder holds the built-in copies; none: no copies.
     static void UseBuiltinResources(std::shared_ptr<engine::BuiltinResources> builtins);
     static std::shared_ptr<engine::BuiltinResources> Builtins();
@@ -163,8 +167,6 @@ private:
     /// The bundle at path and the entry name the key stands for; nullptr when no loaded bundle holds it.
     static std::shared_ptr<engine::Bundle> BundleOfKey(const std::string& key, std::string& entry);
     static void CacheAssets(const std::string& key, std::vector<std::shared_ptr<engine::Asset>> assets);
-    /// Where the downloaded copy lies, when it may be used; empty when the built-in copy serves.
-    static std::string DownloadedCopy(const std::string& path);
     static std::string BuiltinCopyName(const std::string& path);
     /// Opens the bytes and enters the bundle unless the path came into the map meanwhile.
     static engine::Result<void> Enter(const std::string& path, std::string bytes);

@@ -17,7 +17,7 @@
 engine::Routine AssetBundleCache::LoadAssetBundleAsync(std::string path, engine::Result<void>* outcome) {
     if (IsLoaded(path)) co_return;
     std::optional<std::string> bytes;
-    if (std::string local = DownloadedCopy(path); !local.empty()) {
+    if (std::string local = DownloadedFileOf(path + ".assetbundle.bytes"); !local.empty()) {
         const auto read = engine::StartAsyncLoad([local] { return engine::ReadFileBytes(local); });
         while (!read.IsDone()) co_await engine::NextFrame{};
         bytes = read.Get();
