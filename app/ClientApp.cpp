@@ -6,6 +6,7 @@
 #include "content/SaveResourceMetadata.h"
 #include "content/SoundManager.h"
 #include "content/SoundSurroundings.h"
+#include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
@@ -22,6 +23,7 @@
 #include "platform/Audio.h"
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
+#include "platform/PushMessagingDesktop.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/core/AndroidPlatform.h"
 #include "sdk/core/Language.h"
@@ -33,11 +35,15 @@
 #include "shell/ApplicationRequestClock.h"
 #include "shell/ApplicationTime.h"
 #include "shell/BaseScene.h"
+#include "shell/CommonRequestPopups.h"
+#include "shell/PushMessagingManager.h"
 #include "shell/ShellControls.h"
 #include "shell/TimeUtil.h"
 #include "shell/ViewTypes.h"
 #include "state/GameConfig.h"
 #include "state/PlayerCaches.h"
+#include "state/progress/MasterDerivedSaveData.h"
+#include "state/progress/QuestProgressClock.h"
 #include "ui/StretchTimeUtilAnimator.h"
 
 #include <filesystem>
@@ -106,6 +112,13 @@ bool LoadGameState(const ClientOptions& options) {
     return true;
 }
 
+/// The quest rules compare event periods with the application clock; the quest map's start keeps its
+/// default until the quest record registers it.
+class ShellQuestProgressClock final : public QuestProgressClock {
+public:
+    DateTime GetApplicationTime() const override { return Talvane::ApplicationTime::GetApplicationTime(); }
+};
+
 /// A component on an object of its own that lives for the whole run.
 template <typename T>
 void AddRunLong(engine::Runtime& runtime, const char* name) {
@@ -130,6 +143,7 @@ int RunClient(const ClientOptions& options) {
     runtime.Registry().Add<AnimationSePlay>("AnimationSePlay");
     RegisterShellControls(runtime.Registry());
     RegisterShellViews(runtime.Registry());
+    RegisterContentDownloadViews(runtime.Registry());
     platform::DesktopNative native(runtime);
     Tessera::NativeBridge::Install(&native);
     Tessera::AndroidPlatform::InstallPersistentDirectory();
@@ -162,12 +176,23 @@ int RunClient(const ClientOptions& options) {
     BuildBaseScene(runtime);
     AddRunLong<Talvane::ApplicationTime>(runtime, "ApplicationTime");
     Talvane::ApplicationRequestClock::Register();
+    static ShellQuestProgressClock questProgressClock;
+    SetQuestProgressClock(&questProgressClock);
+    MasterDerivedSaveData::Register();
     AddRunLong<ApplicationNotification>(runtime, "ApplicationNotification");
     AddRunLong<SoundManager>(runtime, "SoundManager");
+    CommonRequestPopups requestPopups;
+    SetRequestPopups(&requestPopups);
+    const auto push = std::make_shared<platform::PushMessagingDesktop>();
+    platform::PushMessaging::StepEachFrame(push, runtime);
+    PushMessagingManager::UseClient(push.get());
+    AddRunLong<PushMessagingManager>(runtime, "PushMessagingManager");
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm("bgm001", 0, 0);
     ShowTitle();
     runtime.Run(options.frames);
     runtime.NotifyApplicationQuit();
+    PushMessagingManager::UseClient(nullptr);
+    SetRequestPopups(nullptr);
     SetSoundSurroundings(nullptr);
     SoundManager::UseAudio(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);

@@ -4,6 +4,7 @@
 #include "content/DownloadedFile.h"
 #include "content/SaveResourceMetadata.h"
 #include "engine/Animator.h"
+#include "engine/AsciiText.h"
 #include "engine/Asset.h"
 #include "engine/BuiltinResources.h"
 #include "engine/Bundle.h"
@@ -18,7 +19,6 @@
 #include <tsl/ordered_map.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
@@ -45,17 +45,11 @@ State& Data() {
     return state;
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower;
-}
-
 /// The key without "assets/resources/" lies under the lower-case content path and "/".
 bool Holds(std::string_view path, std::string_view key) {
     if (!key.starts_with(AssetBundleCache::AssetKeyPrefix)) return false;
     key.remove_prefix(AssetBundleCache::AssetKeyPrefix.size());
-    const std::string folder = Lower(path) + "/";
+    const std::string folder = engine::AsciiLower(path) + "/";
     return key.starts_with(folder);
 }
 
@@ -237,7 +231,7 @@ engine::Result<void> AssetBundleCache::LoadResidents() {
 const std::shared_ptr<engine::Sprite>& AssetBundleCache::PrimitiveSprite() { return Data().primitiveSprite; }
 
 std::string AssetBundleCache::GetAssetNameByAssetPath(std::string_view path) {
-    return std::string(AssetKeyPrefix) + Lower(path);
+    return std::string(AssetKeyPrefix) + engine::AsciiLower(path);
 }
 
 template <typename T>

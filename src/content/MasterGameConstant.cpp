@@ -49,6 +49,14 @@ const MasterGameConstant& MasterGameConstant::Get(const std::string& name) {
     return *found->second;
 }
 
+const MasterGameConstant& MasterGameConstant::GetByRarity(std::string_view prefix, Rarity rarity) {
+    static constexpr std::string_view Words[] = {"R", "SR", "UR", "LE"};
+    if (rarity < Rarity::R || rarity > Rarity::LE)
+        throw std::out_of_range("The given key '" + std::to_string(static_cast<int32_t>(rarity)) +
+                                "' was not present in the dictionary.");
+    return Get(std::string(prefix) + std::string(Words[static_cast<int32_t>(rarity) - 1]));
+}
+
 int32_t MasterGameConstant::GetInt() const {
     int32_t number = 0;
     return ParseWhole(value_, number) ? number : 0;

@@ -1,9 +1,12 @@
 #pragma once
 // One row of "game_constant.csv": a tunable number of the game (a cost, a rate, a limit) kept as text.
 
+#include "content/Rarity.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class TableCsvReader;
 
@@ -15,6 +18,9 @@ public:
 
     /// The row of MasterData::gameConstant under name. Throws std::out_of_range when there is none.
     static const MasterGameConstant& Get(const std::string& name);
+    /// The row named prefix followed by the rarity's word: R, SR, UR or LE. Throws std::out_of_range for
+    /// any other rarity or a missing row.
+    static const MasterGameConstant& GetByRarity(std::string_view prefix, Rarity rarity);
 
     const std::string& name() const { return name_; }
     const std::string& value() const { return value_; }

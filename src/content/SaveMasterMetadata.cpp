@@ -7,6 +7,7 @@
 #include "state/PlayerCaches.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 
 namespace {
@@ -70,6 +71,13 @@ int64_t SaveMasterMetadata::GetVersionSum(const std::vector<MasterMetadata>& lis
     int64_t sum = 0;
     for (const MasterMetadata& row : listed) sum += GetVersionById(row.Id());
     return sum;
+}
+
+std::vector<MasterMetadata> SaveMasterMetadata::GetOutdatedMetadata(const std::vector<MasterMetadata>& listed) {
+    std::vector<MasterMetadata> outdated;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(outdated),
+                 [](const MasterMetadata& row) { return GetVersionById(row.Id()) != row.Version(); });
+    return outdated;
 }
 
 bool SaveMasterMetadata::WriteMetadata(const MasterMetadata& row) {

@@ -35,6 +35,10 @@ public:
     /// Over the server's listed rows, the sum of the stored version of each one's id: stored rows the
     /// server no longer lists add nothing.
     static int64_t GetVersionSum(const std::vector<MasterMetadata>& listed);
+    /// The listed rows, in list order, whose stored version for their id differs from theirs (a table
+    /// never stored counts as version 0). Compared row by row: a table stored ahead of the list cannot
+    /// hide another that is behind, as the version sums can.
+    static std::vector<MasterMetadata> GetOutdatedMetadata(const std::vector<MasterMetadata>& listed);
     /// Replaces every row of the same name by this one, appended, and writes. A row whose hash is no
     /// cache file name is logged and not recorded: returns false.
     static bool WriteMetadata(const MasterMetadata& row);

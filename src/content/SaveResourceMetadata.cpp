@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,14 @@ int64_t SaveResourceMetadata::GetVersionSum() {
     int64_t sum = 0;
     for (const auto& [id, row] : Data().idCache) sum += row.Version();
     return sum;
+}
+
+std::vector<MasterResource> SaveResourceMetadata::GetOutdatedResources(const std::vector<MasterResource>& listed) {
+    std::vector<MasterResource> outdated;
+    std::copy_if(listed.begin(), listed.end(), std::back_inserter(outdated), [](const MasterResource& row) {
+        return row.Os() == OsType && GetVersionById(row.Id()) != row.Version();
+    });
+    return outdated;
 }
 
 bool SaveResourceMetadata::WriteMetadata(const MasterResource& row) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Static store, main thread only. The lookups answer for this platform's rows only; the stored list
 /// keeps the rows of every platform.
@@ -36,6 +37,9 @@ public:
     static int32_t GetVersionById(int32_t id);
     /// The sum of the versions of this platform's stored rows, listed by the server or not.
     static int64_t GetVersionSum();
+    /// The listed rows of this platform, in list order, whose stored version for their id differs from
+    /// theirs (a file never stored counts as version 0); rows of other platforms are never due.
+    static std::vector<MasterResource> GetOutdatedResources(const std::vector<MasterResource>& listed);
     /// Replaces the row of the same id by this one, appended, enters it in the lookups whatever its
     /// platform, and writes. A row whose hash is no cache file name is logged and not recorded: false.
     static bool WriteMetadata(const MasterResource& row);

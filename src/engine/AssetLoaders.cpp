@@ -1,10 +1,9 @@
 #include "engine/AssetLoaders.h"
 
+#include "engine/AsciiText.h"
 #include "engine/Asset.h"
 #include "engine/EngineAssetLoaders.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 namespace engine {
@@ -51,10 +50,7 @@ std::string AssetLoaders::KindOfFile(std::string_view fileName) const {
     const auto slash = fileName.find_last_of('/');
     const auto dot = fileName.find_last_of('.');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
-    std::string extension(fileName.substr(dot));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    auto found = extensions_.find(extension);
+    auto found = extensions_.find(AsciiLower(fileName.substr(dot)));
     return found == extensions_.end() ? std::string{} : found->second;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -50,10 +51,11 @@ std::string_view Unquote(std::string_view value) {
 std::optional<float> ParseSize(std::string_view value) {
     value = Unquote(value);
     if (value.empty() || value.size() > 16) return std::nullopt;
-    const std::string text(value);
-    char* end = nullptr;
-    const float size = std::strtof(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(size) || size <= 0) return std::nullopt;
+    // from_chars reads a point as the decimal separator whatever the process locale says.
+    float size = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+    if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(size) || size <= 0)
+        return std::nullopt;
     return std::clamp(size, RichText::MinSize, RichText::MaxSize);
 }
 

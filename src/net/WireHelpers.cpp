@@ -1,12 +1,12 @@
 // The small rules that go with single records.
 
+#include "engine/AsciiText.h"
 #include "net/GachaStoreRecords.h"
 #include "net/QuestRecords.h"
 #include "net/RewardRecords.h"
 #include "net/RosterRecords.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 namespace net::wire {
@@ -44,9 +44,7 @@ bool IsOtherPlayersReceipt(const BillingGooglePurchase& purchase) {
 
 bool IsNew(const Reward& reward) {
     if (!reward.is_new) return false;
-    std::string lower = *reward.is_new;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower == "true";
+    return engine::AsciiLower(*reward.is_new) == "true";
 }
 
 }  // namespace net::wire

@@ -1,5 +1,7 @@
 #include "platform/SystemLocale.h"
 
+#include "engine/AsciiText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -8,12 +10,6 @@
 
 namespace platform {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), [](unsigned char c) { return std::tolower(c); });
-    return result;
-}
 
 std::string Upper(std::string_view text) {
     std::string result(text);
@@ -53,7 +49,7 @@ Locale ParseLocaleName(std::string_view name) {
     const std::string_view country =
         separator == std::string_view::npos ? std::string_view() : name.substr(separator + 1);
     if (!AllLetters(language) || name == "C" || name == "POSIX") return {"en", "US"};
-    return {Lower(language), AllLetters(country) ? Upper(country) : std::string()};
+    return {engine::AsciiLower(language), AllLetters(country) ? Upper(country) : std::string()};
 }
 
 Locale LocaleFromEnvironment() {

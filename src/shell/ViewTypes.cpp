@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "shell/Accordion.h"
 #include "shell/Badge.h"
+#include "shell/CommonPopup.h"
 #include "shell/ImageViewer.h"
 #include "shell/MessageWindow.h"
 #include "shell/NewLabel.h"
@@ -13,4 +14,5 @@ void RegisterShellViews(engine::ComponentRegistry& registry) {
     registry.Add<MessageWindow>("MessageWindow");
     registry.Add<ImageViewer>("ImageViewer");
     registry.Add<Accordion>("Accordion");
+    registry.Add<CommonPopup>("CommonPopup");
 }

@@ -5,5 +5,5 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// Badge, NewLabel, MessageWindow, ImageViewer and Accordion; called once at start-up.
+/// Badge, NewLabel, MessageWindow, ImageViewer, Accordion and CommonPopup; called once at start-up.
 void RegisterShellViews(engine::ComponentRegistry& registry);

@@ -24,6 +24,7 @@ struct Settings {
     std::string orvikIdEndpointUrl;
     std::array<std::string, GameConfig::MAX_ACHIEVEMENT_COUNT + 1> achievementIds;
     std::string publicKeyAndroid;
+    std::string downloadMovieUrl;
 };
 
 Settings& Current() {
@@ -89,6 +90,11 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
         if (!value) return engine::Fail(value.Error());
         settings.*text.field = std::move(*value);
     }
+    if (const auto movie = json.find("downloadMovieUrl"); movie != json.end()) {
+        if (!movie->is_string() || !movie->get_ref<const std::string&>().starts_with("https://"))
+            return engine::Fail("settings: 'downloadMovieUrl' must be an https URL");
+        settings.downloadMovieUrl = *movie;
+    }
     const auto ids = json.find("AchievementIds");
     if (ids == json.end() || !ids->is_array() || ids->size() != GameConfig::MAX_ACHIEVEMENT_COUNT ||
         !std::all_of(ids->begin(), ids->end(), [](const nlohmann::json& id) { return id.is_string(); }))
@@ -138,6 +144,11 @@ const std::string& GameConfig::PlatformGameServiceUserId() {
     return value;
 }
 const std::string& GameConfig::GameCachePath() { return CachePath(); }
+std::string GameConfig::DownloadMovieUrl() {
+    const Settings& settings = Current();
+    return settings.downloadMovieUrl.empty() ? "https://" + settings.host + "/movie/DLmovie-004.usm"
+                                             : settings.downloadMovieUrl;
+}
 const std::string& GameConfig::ZipPassword() { return Current().zipPassword; }
 const std::string& GameConfig::BattleBackupFileNameKey() {
     static const std::string value = "battle_backup_file_name";

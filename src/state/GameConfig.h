@@ -38,6 +38,9 @@ public:
     static const std::string& OrvikIdCliendId();
     static const std::string& OrvikIdEndpointUrl();
     static const std::string& OneLinkDomain();
+    /// DOWNLOAD_MOVIE_URL: the opening movie of the first download, always https. The setting
+    /// "downloadMovieUrl", else the movie "DLmovie-004.usm" on the configured host.
+    static std::string DownloadMovieUrl();
 
     static constexpr bool AchivementEnable = true;
     static constexpr int32_t MAX_ACHIEVEMENT_COUNT = 22;

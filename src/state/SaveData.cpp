@@ -12,6 +12,7 @@
 #include "state/SaveLoginTermSendLog.h"
 #include "state/SaveMaterial.h"
 #include "state/SaveNotify.h"
+#include "state/SaveReleaseEpisodeInfo.h"
 #include "state/SaveUser.h"
 
 #include <algorithm>
@@ -63,6 +64,7 @@ struct Members {
     Map<int32_t, SaveQuestEpisode> questEpisodeList;
     Map<int32_t, SaveMapSymbol> mapSymbolList;
     Map<int32_t, SaveGuestUser> guestUserList;
+    SaveReleaseEpisodeInfo releaseEpiosdeInfo;
     std::shared_ptr<SaveCharacter> beforeEnhancemntCharacter;
     std::shared_ptr<SaveElementStone> beforeElementStone;
     std::shared_ptr<SaveEquipment> beforeEquipment;
@@ -126,6 +128,7 @@ Map<int32_t, SaveQuestGroup>& SaveData::QuestGroupList() { return Store().questG
 Map<int32_t, SaveQuestEpisode>& SaveData::QuestEpisodeList() { return Store().questEpisodeList; }
 Map<int32_t, SaveMapSymbol>& SaveData::MapSymbolList() { return Store().mapSymbolList; }
 Map<int32_t, SaveGuestUser>& SaveData::GuestUserList() { return Store().guestUserList; }
+SaveReleaseEpisodeInfo& SaveData::ReleaseEpiosdeInfo() { return Store().releaseEpiosdeInfo; }
 std::shared_ptr<SaveCharacter>& SaveData::BeforeEnhancemntCharacter() { return Store().beforeEnhancemntCharacter; }
 std::shared_ptr<SaveElementStone>& SaveData::BeforeElementStone() { return Store().beforeElementStone; }
 std::shared_ptr<SaveEquipment>& SaveData::BeforeEquipment() { return Store().beforeEquipment; }

@@ -33,6 +33,7 @@ class SaveQuest;
 class SaveQuestEpisode;
 class SaveQuestGroup;
 class SaveQuestHistory;
+class SaveReleaseEpisodeInfo;
 class SaveUser;
 namespace net::wire { struct ResponseData; struct SavePresentBadge; }
 
@@ -92,6 +93,8 @@ public:
     static Map<int32_t, SaveQuestEpisode>& QuestEpisodeList();
     static Map<int32_t, SaveMapSymbol>& MapSymbolList();
     static Map<int32_t, SaveGuestUser>& GuestUserList();
+    /// Episodes released and still to be announced; its lists live in PlayerCaches.
+    static SaveReleaseEpisodeInfo& ReleaseEpiosdeInfo();
     /// Copies the growth screens take before they apply the server's answer; none until then.
     static std::shared_ptr<SaveCharacter>& BeforeEnhancemntCharacter();
     static std::shared_ptr<SaveElementStone>& BeforeElementStone();

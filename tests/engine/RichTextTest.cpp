@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"SizeAndBoldNest",
                   "<size=30><b>大</b>中</size>小",
                   {{"大", With(Base.color, 30, true)}, {"中", With(Base.color, 30)}, {"小", Base}}},
+        ParseCase{"FractionalSize", "<size=12.5>x</size>", {{"x", With(Base.color, 12.5f)}}},
         ParseCase{"HugeSizeIsClamped", "<size=100000>x</size>", {{"x", With(Base.color, RichText::MaxSize)}}},
         ParseCase{"UnclosedTagRunsToTheEnd", "<b>ab", {{"ab", With(Base.color, 20, true)}}},
         ParseCase{"CloseWithoutOpenIsText", "a</b>c", {{"a</b>c", Base}}},

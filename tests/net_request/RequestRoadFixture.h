@@ -19,7 +19,6 @@
 #include "sdk/accounts/SessionKey.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "sdk/net/HTTPResponse.h"
-#include "sdk/net/Post.h"
 #include "sdk/storage/ApplicationCache.h"
 #include "sdk_net/NetFixture.h"
 #include "state/GameConfig.h"
@@ -181,21 +180,7 @@ protected:
 
 private:
     void Control(const std::string& path, const std::string& body) {
-        auto request = std::make_shared<Tessera::Network::Post>(GameConfig::GetBaseUrl() + path);
-        request->SetRawBody(body);
-        bool done = false;
-        int status = 0;
-        const auto store = [&](Tessera::Network::HTTPRequest&, const Tessera::Network::HTTPResponse& response) {
-            status = static_cast<int>(response.Status());
-            done = true;
-        };
-        request->SetResponseHandler(store);
-        request->SetErrorHandler(store);
-        request->Send();
-        ASSERT_TRUE(StepUntil([&] { return done; }, 20));
-        request->SetResponseHandler({});
-        request->SetErrorHandler({});
-        ASSERT_EQ(status, 200) << path;
+        ASSERT_EQ(PostAndWait(GameConfig::GetBaseUrl() + path, body), 200) << path;
     }
 };
 

@@ -3,12 +3,16 @@
 
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/net/Config.h"
+#include "sdk/net/HTTPResponse.h"
 #include "sdk/net/HTTPService.h"
+#include "sdk/net/Post.h"
 #include "sdk_core/LogRecorder.h"
 #include "support/TestRuntime.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 
 namespace sdk_net_test {
@@ -36,6 +40,24 @@ struct NetFixture : sdk_core_test::RecordedLog {
         return true;
     }
 
+    /// Posts body to url and steps frames until the answer arrives: its HTTP status, 0 when none came.
+    int PostAndWait(const std::string& url, const std::string& body) {
+        auto request = std::make_shared<Tessera::Network::Post>(url);
+        request->SetRawBody(body);
+        bool done = false;
+        int status = 0;
+        const auto store = [&](Tessera::Network::HTTPRequest&, const Tessera::Network::HTTPResponse& response) {
+            status = static_cast<int>(response.Status());
+            done = true;
+        };
+        request->SetResponseHandler(store);
+        request->SetErrorHandler(store);
+        request->Send();
+        StepUntil([&] { return done; }, 20);
+        request->SetResponseHandler({});
+        request->SetErrorHandler({});
+        return status;
+    }
 
     testing_support::TestRuntime runtime;
 };

@@ -1,24 +1,19 @@
 #include "sdk/core/BrowserServiceHttp.h"
 
+#include "engine/AsciiText.h"
+
 #include <httplib.h>
 
-#include <algorithm>
 #include <chrono>
 
 namespace Tessera::Web {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 }  // namespace
 
 std::string BrowserServiceAnswer::Header(std::string_view name) const {
-    const auto found = headers.find(Lower(name));
+    const auto found = headers.find(engine::AsciiLower(name));
     return found == headers.end() ? std::string() : found->second;
 }
 
@@ -40,7 +35,7 @@ engine::Result<BrowserServiceAnswer> BrowserServiceHttp::Exchange(const std::str
 
     BrowserServiceAnswer answer;
     answer.status = result->status;
-    for (const auto& [name, value] : result->headers) answer.headers[Lower(name)] = value;
+    for (const auto& [name, value] : result->headers) answer.headers[engine::AsciiLower(name)] = value;
     answer.body = result->body;
     return answer;
 }

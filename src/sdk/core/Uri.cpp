@@ -1,5 +1,7 @@
 #include "sdk/core/Uri.h"
 
+#include "engine/AsciiText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -25,9 +27,7 @@ engine::Result<Uri> Uri::ParseAbsolute(std::string_view text) {
 
     Uri uri;
     uri.original_ = text;
-    uri.scheme_ = scheme;
-    std::transform(uri.scheme_.begin(), uri.scheme_.end(), uri.scheme_.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    uri.scheme_ = engine::AsciiLower(scheme);
     std::string_view rest = text.substr(colon + 1);
     if (const std::size_t hash = rest.find('#'); hash != std::string_view::npos) {
         uri.fragment_ = rest.substr(hash);

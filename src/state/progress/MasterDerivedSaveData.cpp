@@ -1,0 +1,11 @@
+#include "state/progress/MasterDerivedSaveData.h"
+
+#include "state/SeamRegistration.h"
+#include "state/progress/SaveQuestTree.h"
+
+void MasterDerivedSaveData::CreateSaveQuest() { SaveQuestTree::Build(); }
+
+void MasterDerivedSaveData::Register() {
+    static MasterDerivedSaveData instance;
+    SeamRegistration<MasterDerivedState>::Set(&instance);
+}

@@ -1,0 +1,29 @@
+#include "ui/NextIcom.h"
+
+#include "engine/CanvasGroup.h"
+#include "engine/Graphic.h"
+#include "engine/Object.h"
+#include "ui/FollowedObject.h"
+
+void NextIcom::SetUp() { StartRoutine(Watch()); }
+
+engine::Routine NextIcom::Watch() {
+    for (;;) {
+        const auto* follower = GetComponent<FollowedObject>();
+        const engine::Object* followed = follower ? follower->Following() : nullptr;
+        if (const auto* group = followed ? followed->GetComponent<engine::CanvasGroup>() : nullptr) {
+            const bool visible = group->Alpha() > VisibleAlpha;
+            if (visible != MarkerShown()) ShowMarker(visible);
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+bool NextIcom::MarkerShown() const {
+    const auto* graphic = GetComponent<engine::Graphic>();
+    return graphic && graphic->Enabled();
+}
+
+void NextIcom::ShowMarker(bool shown) {
+    for (engine::Graphic* graphic : GetObject().GetComponents<engine::Graphic>()) graphic->SetEnabled(shown);
+}
