@@ -2,10 +2,7 @@
 
 #include "content/AnimationSePlay.h"
 #include "content/AssetBundleCache.h"
-#include "content/SaveMasterMetadata.h"
-#include "content/SaveResourceMetadata.h"
 #include "content/SoundManager.h"
-#include "content/SoundSurroundings.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
 #include "engine/Clock.h"
@@ -34,14 +31,14 @@
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
 #include "shell/ApplicationTime.h"
-#include "shell/BaseScene.h"
 #include "shell/CommonRequestPopups.h"
 #include "shell/PushMessagingManager.h"
 #include "shell/ShellControls.h"
-#include "shell/TimeUtil.h"
 #include "shell/ViewTypes.h"
+#include "shell/scenes/RuntimeInitializeOnLoadMethods.h"
+#include "shell/scenes/StartScene.h"
 #include "state/GameConfig.h"
-#include "state/PlayerCaches.h"
+#include "state/possession/PossessionAnswers.h"
 #include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/QuestProgressClock.h"
 #include "ui/StretchTimeUtilAnimator.h"
@@ -77,25 +74,8 @@ platform::AudioBackendChoice AudioChoice(const ClientOptions& options) {
     return platform::AudioBackendChoice::Sdl;
 }
 
-/// The shell's answers to the sound service.
-class ShellSound final : public SoundSurroundings {
-public:
-    float AnimationTimestep() const override { return TimeUtil::AnimationTimestep(); }
-};
-
-/// The sample title screen, until the scene manager shows the real start scene.
-void ShowTitle() {
-    const std::string bundle = "Download/UiScene/Pack_Title";
-    if (auto loaded = AssetBundleCache::LoadAssetBundle(bundle); !loaded) {
-        Log(LogLevel::Warning, "title bundle: " + loaded.Error());
-        return;
-    }
-    if (!AssetBundleCache::GetInstantiatedTemplate(bundle + "/Title.prefab"))
-        Log(LogLevel::Warning, "title bundle holds no Title.prefab");
-}
-
-/// The settings (from --config, or the development settings beside the executable), the cache folder
-/// and the persistent key-value store. False when the settings cannot be used (logged).
+/// The settings (from --config, or the development settings beside the executable). False when the
+/// settings cannot be used (logged).
 bool LoadGameState(const ClientOptions& options) {
     GameConfig::SetPersistentDataPath(Tessera::Platform::GetPersistentDirectoryPath());
     const std::filesystem::path settings = options.configPath.empty()
@@ -105,10 +85,6 @@ bool LoadGameState(const ClientOptions& options) {
         Log(LogLevel::Error, loaded.Error());
         return false;
     }
-    std::error_code error;
-    std::filesystem::create_directories(GameConfig::GameCachePath(), error);
-    if (error) Log(LogLevel::Warning, "cache folder: " + error.message());
-    PlayerCaches::Load();
     return true;
 }
 
@@ -143,6 +119,7 @@ int RunClient(const ClientOptions& options) {
     runtime.Registry().Add<AnimationSePlay>("AnimationSePlay");
     RegisterShellControls(runtime.Registry());
     RegisterShellViews(runtime.Registry());
+    RegisterSceneViews(runtime.Registry());
     RegisterContentDownloadViews(runtime.Registry());
     platform::DesktopNative native(runtime);
     Tessera::NativeBridge::Install(&native);
@@ -150,8 +127,7 @@ int RunClient(const ClientOptions& options) {
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
     if (!LoadGameState(options)) return 1;
-    SaveMasterMetadata::Read();
-    SaveResourceMetadata::Read();
+    RuntimeInitializeOnLoadMethods::Install(runtime);
 
     engine::Preferences preferences(std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) /
                                     "preferences.json");
@@ -165,20 +141,15 @@ int RunClient(const ClientOptions& options) {
     const auto builtins = std::make_shared<engine::BuiltinResources>(engine::BuiltinResources::BesideExecutable());
     AssetBundleCache::UseBuiltinResources(builtins);
     StretchTimeUtilAnimator::Register();
-    // The cache logs each resident that fails; the client runs on without it.
-    static_cast<void>(AssetBundleCache::LoadResidents());
     const auto audio = std::make_shared<platform::Audio>(AudioChoice(options));
     audio->UpdateWith(runtime);
     SoundManager::UseAudio(audio);
-    ShellSound shellSound;
-    SetSoundSurroundings(&shellSound);
-
-    BuildBaseScene(runtime);
     AddRunLong<Talvane::ApplicationTime>(runtime, "ApplicationTime");
     Talvane::ApplicationRequestClock::Register();
     static ShellQuestProgressClock questProgressClock;
     SetQuestProgressClock(&questProgressClock);
     MasterDerivedSaveData::Register();
+    PossessionAnswers::Register();
     AddRunLong<ApplicationNotification>(runtime, "ApplicationNotification");
     AddRunLong<SoundManager>(runtime, "SoundManager");
     CommonRequestPopups requestPopups;
@@ -187,13 +158,11 @@ int RunClient(const ClientOptions& options) {
     platform::PushMessaging::StepEachFrame(push, runtime);
     PushMessagingManager::UseClient(push.get());
     AddRunLong<PushMessagingManager>(runtime, "PushMessagingManager");
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm("bgm001", 0, 0);
-    ShowTitle();
+    BuildStartScene(runtime);
     runtime.Run(options.frames);
     runtime.NotifyApplicationQuit();
     PushMessagingManager::UseClient(nullptr);
     SetRequestPopups(nullptr);
-    SetSoundSurroundings(nullptr);
     SoundManager::UseAudio(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);
     Tessera::Localization::Language::UsePreferences(nullptr);

@@ -1,5 +1,8 @@
 #include "engine/Preferences.h"
 
+#include "engine/FileBytes.h"
+#include "engine/FileDescriptor.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -11,7 +14,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -26,20 +28,6 @@ using Values = std::map<std::string, Value, std::less<>>;
 constexpr std::string_view IntType = "int";
 constexpr std::string_view FloatType = "float";
 constexpr std::string_view StringType = "string";
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 Failure FileError(const std::filesystem::path& path, std::string_view what, int error) {
     return Fail(fmt::format("preferences {}: {}: {}", path.string(), what, std::strerror(error)));
@@ -64,33 +52,6 @@ Result<std::optional<std::string>> ReadFile(const std::filesystem::path& path) {
             return FileError(path, "cannot read", errno);
         }
     }
-}
-
-/// Creates the file afresh (owner-only), writes the text and flushes it to the disk.
-Result<void> WriteDurably(const std::filesystem::path& path, std::string_view text) {
-    // A leftover from an interrupted save is removed first; O_EXCL then guarantees our own new file,
-    // never one reached through a link.
-    ::unlink(path.c_str());
-    const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR));
-    if (file.Get() < 0) return FileError(path, "cannot create", errno);
-    if (::fchmod(file.Get(), S_IRUSR | S_IWUSR) != 0) return FileError(path, "cannot set mode", errno);
-    while (!text.empty()) {
-        const ssize_t count = ::write(file.Get(), text.data(), text.size());
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return FileError(path, "cannot write", errno);
-        }
-        text.remove_prefix(static_cast<std::size_t>(count));
-    }
-    if (::fsync(file.Get()) != 0) return FileError(path, "cannot flush", errno);
-    return {};
-}
-
-// Makes the rename itself durable. Some file systems cannot sync a directory; the file's data is
-// already on disk then, so a failure here is not reported.
-void SyncDirectory(const std::filesystem::path& directory) {
-    const FileDescriptor dir(::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Get() >= 0) ::fsync(dir.Get());
 }
 
 std::string FloatText(float value) {
@@ -177,18 +138,8 @@ Result<void> Preferences::Load() {
 }
 
 Result<void> Preferences::Save() {
-    std::filesystem::path temp = file_;
-    temp += ".tmp";
-    if (auto written = WriteDurably(temp, Serialise(values_)); !written) {
-        ::unlink(temp.c_str());
-        return written;
-    }
-    if (::rename(temp.c_str(), file_.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp.c_str());
-        return FileError(file_, "cannot replace", error);
-    }
-    SyncDirectory(file_.parent_path());
+    if (auto written = WriteFileAtomically(file_, Serialise(values_)); !written)
+        return Fail("preferences " + written.Error());
     return {};
 }
 

@@ -1,14 +1,12 @@
 #include "state/PlayerCaches.h"
 
+#include "engine/FileBytes.h"
 #include "engine/Log.h"
 #include "engine/Result.h"
 #include "sdk/core/TryParseInt32.h"
 #include "state/GameConfig.h"
 
 #include <msgpack.hpp>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <charconv>
@@ -38,22 +36,6 @@ engine::Result<Contents> Decode(const std::string& bytes) {
     }
 }
 
-engine::Result<void> WriteWhole(const std::filesystem::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return engine::Fail("cannot create " + path.string());
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0) {
-            ::close(fd);
-            return engine::Fail("cannot write " + path.string());
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced) return engine::Fail("cannot flush " + path.string());
-    return {};
-}
 
 std::string_view Trimmed(const std::string& text) {
     std::string_view view(text);
@@ -101,15 +83,8 @@ bool PlayerCaches::Save() {
     msgpack::sbuffer buffer;
     msgpack::pack(buffer, Store());
     const std::filesystem::path path = FilePath();
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    auto written = WriteWhole(temporary, std::string(buffer.data(), buffer.size()));
-    std::error_code ec;
-    if (written) std::filesystem::rename(temporary, path, ec);
-    if (!written || ec) {
-        engine::Log(engine::LogLevel::Error,
-                    "PlayerCaches: save failed: " + (written ? ec.message() : written.Error()));
-        std::filesystem::remove(temporary, ec);
+    if (auto written = engine::WriteFileAtomically(path, std::string_view(buffer.data(), buffer.size())); !written) {
+        engine::Log(engine::LogLevel::Error, "PlayerCaches: save failed: " + written.Error());
         return false;
     }
     return true;

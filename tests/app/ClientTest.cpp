@@ -48,7 +48,8 @@ int RunClient(std::vector<std::string> arguments) {
 
 TEST(ClientTest, HeadlessScreenshotShowsTheSampleTitle) {
     const auto shot = std::filesystem::temp_directory_path() / ("client-shot-" + std::to_string(getpid()) + ".png");
-    ASSERT_EQ(RunClient({"--headless", "--frames", "5", "--screenshot", shot.string()}), 0);
+    // The splash lasts about 9 s (some 270 frames) before the title shows.
+    ASSERT_EQ(RunClient({"--headless", "--frames", "600", "--screenshot", shot.string()}), 0);
     const auto bytes = engine::ReadFileBytes(shot);
     std::filesystem::remove(shot);
     ASSERT_TRUE(bytes);

@@ -1,5 +1,6 @@
 #include "engine/Bundle.h"
 
+#include "engine/Animator.h"
 #include "engine/Asset.h"
 #include "engine/Button.h"
 #include "engine/EngineComponents.h"
@@ -186,17 +187,19 @@ TEST_F(BundleTest, TheSampleBundlesHoldTheTitleViewAMaterialAndTheFont) {
     engine::SetLogSink([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
     engine::Object& root = title->Instantiate(test.runtime);
     engine::SetLogSink({});
-    EXPECT_TRUE(logged.empty()) << logged.front();
+    // The title's view type belongs to the shell, which this test does not register.
+    EXPECT_EQ(logged, std::vector<std::string>{"Title(Clone): unknown component type 'Title' skipped"});
     EXPECT_EQ(root.Name(), "Title(Clone)");
-    ASSERT_NE(root.Find("Ref_Version"), nullptr);
-    EXPECT_FALSE(root.Find("Ref_Version")->ActiveSelf());
+    ASSERT_NE(root.Find("Ref_Ver"), nullptr);
+    EXPECT_NE(root.GetComponent<engine::Animator>(), nullptr);
 
-    engine::Object* button = root.Find("Ref_StartButton");
+    engine::Object* button = root.Find("Ref_Button_Support");
     ASSERT_NE(button, nullptr);
     ASSERT_NE(button->GetComponent<engine::Button>(), nullptr);
     EXPECT_EQ(button->GetComponent<engine::Button>()->TargetGraphic(), button->GetComponent<engine::Image>());
-    EXPECT_EQ(root.Find("Ref_StartButton/Ref_Label")->GetComponent<engine::Text>()->GetText(), "はじめる");
-    EXPECT_EQ(root.Find("Ref_TouchMessage")->GetComponent<engine::Text>()->GetText(), "画面をタッチしてください");
+    EXPECT_EQ(root.Find("Ref_Button_Support/Ref_Text")->GetComponent<engine::Text>()->GetText(), "サポート");
+    EXPECT_EQ(root.Find("Ref_TouchToStartObj/Ref_TouchToStart/Ref_TouchMessage")->GetComponent<engine::Text>()->GetText(),
+              "画面をタッチしてください");
     auto atlas = bundle.Value()->LoadWithSubAssets<engine::Sprite>("Sprites/TitleAtlas.png");
     ASSERT_EQ(atlas.size(), 3u);
     EXPECT_EQ(root.Find("Ref_Logo")->GetComponent<engine::Image>()->GetSprite(), atlas[0]);

@@ -167,7 +167,8 @@ TEST_F(WebViewWin32Test, ScaleToFitLaysThePageOutThreeHundredTwentyUnitsWide) {
     WebView& view = Start();
     view.SetScaleToFit(true);
     view.LoadUrl(Page);
-    ASSERT_TRUE(StepUntilRenders(1));
+    // The service writes its log as it answers; the render can be there before the open is.
+    ASSERT_TRUE(StepUntil([&] { return !Requests("open").empty(); }));
     const json fields = Requests("open")[0]["fields"];
     EXPECT_EQ(fields["scale"], "0.5");
     EXPECT_EQ(fields["viewportwidth"], "320");

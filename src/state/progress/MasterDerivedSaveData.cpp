@@ -1,7 +1,10 @@
 #include "state/progress/MasterDerivedSaveData.h"
 
 #include "state/SeamRegistration.h"
+#include "state/progress/QuestProgressPossessions.h"
 #include "state/progress/SaveQuestTree.h"
+
+void MasterDerivedSaveData::CreateSaveGuestUser() { GetQuestProgressPossessions().CreateSaveGuestUser(); }
 
 void MasterDerivedSaveData::CreateSaveQuest() { SaveQuestTree::Build(); }
 

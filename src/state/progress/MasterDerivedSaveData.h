@@ -5,6 +5,8 @@
 
 class MasterDerivedSaveData final : public MasterDerivedState {
 public:
+    /// Left to the possession records, which sit above this library.
+    void CreateSaveGuestUser() override;
     void CreateSaveQuest() override;
 
     /// Lends the one instance to the master-data load; once at start-up.

@@ -31,6 +31,9 @@ public:
     virtual PartyEntry ReadPartyEntry(const SaveParty& /*entry*/) const { return {}; }
     /// The group_id of the guest's master row; none when it has no row.
     virtual std::optional<int32_t> GuestUserGroupId(const SaveGuestUser& /*guest*/) const { return std::nullopt; }
+    /// Fills SaveData::GuestUserList from MasterData::guestUser; the master-data load asks it. By
+    /// default none is built.
+    virtual void CreateSaveGuestUser() const {}
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.

@@ -1,0 +1,240 @@
+#include "shell/scenes/SceneManager.h"
+
+#include "content/AssetBundleCache.h"
+#include "content/SoundManager.h"
+#include "engine/Ease.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "engine/InputServices.h"
+#include "engine/Screen.h"
+#include "engine/TweenRunner.h"
+#include "net/request/NetworkIndicator.h"
+#include "script/TimeEventController.h"
+#include "sdk/core/WebView.h"
+#include "shell/InputListener.h"
+#include "shell/PopupBase.h"
+#include "shell/scenes/MainMenuOverlay.h"
+#include "shell/scenes/SceneNeighbours.h"
+#include "shell/ViewBase.h"
+#include "shell/scenes/Splash.h"
+#include "state/PlayerCaches.h"
+#include "ui/AlphaUtility.h"
+#include "ui/extensions/ScreenFade.h"
+#include "ui/TweenExtra.h"
+
+namespace Talvane {
+
+using SceneList::Scene;
+
+namespace {
+
+/// The name the request indicator's view object carries under the popup root.
+constexpr const char* IndicatorObjectName = "NetworkIndicator";
+
+bool HasMainMenu(Scene scene) {
+    return scene != Scene::Title && scene != Scene::Battle && scene != Scene::Avg && scene != Scene::Splash;
+}
+
+std::string SceneBundle(Scene scene) { return SceneManager::ScenePackPrefix + SceneList::Name(scene); }
+std::string SceneTemplate(Scene scene) { return SceneList::Name(scene) + ".prefab"; }
+
+bool AnyActiveNamed(const engine::Object& root, const std::string& name) {
+    for (engine::Object* child : root.Children())
+        if (child->ActiveInHierarchy() && (child->Name() == name || AnyActiveNamed(*child, name))) return true;
+    return false;
+}
+
+}  // namespace
+
+void SceneManager::SetUp() {
+    if (instance_ && instance_ != this) {
+        GetRuntime().Destroy(GetObject());
+        return;
+    }
+    instance_ = this;
+    surroundings_.Register();
+    if (Splash* splash = AssetBundleCache::CreateView<Splash>(SceneBundle(Scene::Splash), SceneTemplate(Scene::Splash),
+                                                             &GetObject())) {
+        engine::Object& view = splash->GetObject();
+        view.SetName(SceneList::Name(Scene::Splash));
+        view.SetParent(&GetObject(), false);
+        view.SetLocalScale(engine::Vector3::One());
+        view.SetLocalPosition({});
+        view.SetSiblingIndex(99);
+        view.SetActive(true);
+    }
+    activeScene_ = Scene::Splash;
+    Init();
+}
+
+void SceneManager::Start() {
+    if (instance_ != this) return;
+    const int32_t setting = PlayerCaches::GetInt("DisplaySetting", 1);
+    engine::Screen& screen = GetRuntime().Service<engine::InputServices>().GetScreen();
+    if (setting == 1) screen.SetOrientation(engine::ScreenOrientation::AutoRotation);
+    else if (setting == 2) screen.SetOrientation(engine::ScreenOrientation::LandscapeRight);
+    else screen.SetOrientation(engine::ScreenOrientation::LandscapeLeft);
+}
+
+void SceneManager::OnDestroy() {
+    if (instance_ != this) return;
+    surroundings_.Unregister();
+    instance_ = nullptr;
+}
+
+void SceneManager::Init() { systemCanvas_ = GetRuntime().Find(SystemCanvasName); }
+
+engine::Object* SceneManager::SceneView(Scene scene) const {
+    for (engine::Object* child : GetObject().Children())
+        if (child->Name() == SceneList::Name(scene)) return child;
+    return nullptr;
+}
+
+void SceneManager::NextScene(Scene scene, bool force) {
+    if (switching_) {
+        queued_.push_back({scene, force});
+        return;
+    }
+    Accept({scene, force});
+}
+
+void SceneManager::Accept(Request request) {
+    if (request.scene == activeScene_ && !request.force) return;
+    const Scene old = activeScene_;
+    prevScene_ = old;
+    activeScene_ = request.scene;
+    switching_ = true;
+    if (old == Scene::Splash) {
+        StartRoutine(LoadScene());
+        return;
+    }
+    if (loading_) GetRuntime().DestroyImmediate(*loading_);
+    engine::Object* overlay = AssetBundleCache::GetInstantiatedTemplate(
+        std::string(CommonBundle) + "/" + LoadingTemplate, systemCanvas_.Get());
+    if (!overlay) overlay = &GetRuntime().CreateObject(LoadingName, systemCanvas_.Get());
+    overlay->SetParent(systemCanvas_.Get(), false);
+    if (engine::Object* errorRoot = PopupBase::ErrorParentNode(); errorRoot && errorRoot->Parent() == overlay->Parent())
+        overlay->SetSiblingIndex(errorRoot->SiblingIndex());
+    overlay->SetName(LoadingName);
+    loading_ = overlay;
+    AlphaUtility::AlphaObj(overlay, 0);
+    TweenExtra::FadeTo(*overlay, 1, LoadingFadeInTime, 0, engine::TweenLoop::None, engine::Ease::linear,
+                       [self = engine::Ref<SceneManager>(this)] {
+                           if (self) self->FadeIn();
+                       });
+}
+
+void SceneManager::FadeIn() {
+    StartRoutine(LoadScene());
+    InputListener::m_AndroidBackButtonEndLoading = false;
+}
+
+engine::Routine SceneManager::LoadScene() {
+    DestroyScene();
+    co_await engine::NextFrame{};
+    const Scene scene = activeScene_;
+    std::optional<engine::Routine> preload;
+    if (scene == Scene::Battle) preload = GetSceneNeighbours().BattlePreload();
+    if (!preload) preload = AssetBundleCache::LoadAssetBundleAsync(SceneBundle(scene));
+    while (preload->Advance()) co_await engine::NextFrame{};
+
+    ViewBase* view = AssetBundleCache::CreateView<ViewBase>(SceneBundle(scene), SceneTemplate(scene), &GetObject());
+    if (!view) {
+        // The content layer has logged why; the overlay stays, later requests may still leave.
+        EndSwitch();
+        co_return;
+    }
+    engine::Object& object = view->GetObject();
+    object.SetName(SceneList::Name(scene));
+    object.SetParent(&GetObject(), false);
+    object.SetSiblingIndex(1);
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetSeFrequencyRatio(1);
+    if (mainMenu_) {
+        GetMainMenuOverlay().DisappearImmediately(*mainMenu_);
+        mainMenu_ = nullptr;
+    }
+    if (HasMainMenu(scene)) {
+        MainMenuOverlay& overlay = GetMainMenuOverlay();
+        if (engine::Object* menu = overlay.Create(GetObject())) {
+            menu->SetParent(&GetObject(), false);
+            mainMenu_ = menu;
+            overlay.Appear(*menu);
+            if (scene == Scene::MyPage) overlay.OpenImmediately(*menu);
+        }
+    }
+}
+
+void SceneManager::DestroyScene() {
+    PopupBase::CloseAllImmediately();
+    const std::string& active = SceneList::Name(activeScene_);
+    const bool reload = activeScene_ == prevScene_;
+    for (engine::Object* child : GetObject().Children()) {
+        if (child->Name() == MainMenuOverlay::ObjectName) continue;
+        if (child->Name() == active && !reload) continue;
+        GetRuntime().Destroy(*child);
+    }
+    GetScreenFade().Cleanup();
+    if (TimeEventController* events = TimeEventController::getInstance()) events->ClearAll();
+    AssetBundleCache::ClearAssetCache();
+}
+
+void SceneManager::FadeFinish(std::function<void()> action) {
+    act_ = std::move(action);
+    if (!loading_) {
+        EndSwitch();
+        return;
+    }
+    TweenExtra::FadeTo(*loading_, 0, LoadingFadeOutTime, 0, engine::TweenLoop::None, engine::Ease::linear,
+                       [self = engine::Ref<SceneManager>(this)] {
+                           if (self) self->Finish();
+                       });
+}
+
+void SceneManager::Finish() {
+    if (act_) std::exchange(act_, {})();
+    if (loading_) GetRuntime().Destroy(*loading_);
+    loading_ = nullptr;
+    InputListener::m_AndroidBackButtonEndLoading = true;
+    EndSwitch();
+}
+
+void SceneManager::EndSwitch() {
+    switching_ = false;
+    while (!switching_ && !queued_.empty()) {
+        const Request next = queued_.front();
+        queued_.pop_front();
+        Accept(next);
+    }
+}
+
+void SceneManager::OnApplicationPause(bool paused) {
+    if (instance_ != this || activeScene_ == Scene::Splash) return;
+    SoundManager* sound = SoundManager::Instance();
+    if (paused) {
+        if (sound) sound->onPause();
+        return;
+    }
+    if (sound) sound->onResume();
+    if (!ResumeRequestSuppressed()) SendResume();
+}
+
+bool SceneManager::ResumeRequestSuppressed() const {
+    if (activeScene_ == Scene::Title || activeScene_ == Scene::Battle) return true;
+    if (const engine::Object* popupRoot = PopupBase::ParentNode()) {
+        if (AnyActiveNamed(*popupRoot, IndicatorObjectName)) return true;
+        if (!popupRoot->GetComponentsInChildren<Tessera::Web::WebView>().empty()) return true;
+    }
+    if (GetSceneNeighbours().DrawPresentationOpen(GetObject())) return true;
+    if (const engine::Object* errorRoot = PopupBase::ErrorParentNode())
+        if (!errorRoot->GetComponentsInChildren<PopupBase>().empty()) return true;
+    return false;
+}
+
+void SceneManager::SendResume() {
+    auto indicator = NetworkIndicator::Create("application/resume");
+    indicator->SetSuccessAction([](NetworkIndicator&) {});
+    indicator->Appear();
+}
+
+}  // namespace Talvane

@@ -1,0 +1,26 @@
+#pragma once
+// What the scene manager asks of the battle and the draw presentation. Until those register
+// themselves, the battle has no preloader of its own (its bundle loads like any other scene's) and
+// no draw presentation is ever open.
+
+#include "engine/Routine.h"
+#include "state/SeamRegistration.h"
+
+#include <optional>
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+class SceneNeighbours {
+public:
+    virtual ~SceneNeighbours() = default;
+    /// The battle's preloader, advanced once a frame until it ends; none: load the battle bundle.
+    virtual std::optional<engine::Routine> BattlePreload() { return std::nullopt; }
+    /// Whether an active draw presentation exists below the scene manager's object.
+    virtual bool DrawPresentationOpen(const engine::Object& /*sceneRoot*/) const { return false; }
+};
+
+/// nullptr restores the default; the implementation must outlive its registration.
+inline void SetSceneNeighbours(SceneNeighbours* neighbours) { SeamRegistration<SceneNeighbours>::Set(neighbours); }
+inline SceneNeighbours& GetSceneNeighbours() { return SeamRegistration<SceneNeighbours>::Get(); }

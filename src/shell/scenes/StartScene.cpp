@@ -1,0 +1,57 @@
+#include "shell/scenes/StartScene.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "shell/BaseScene.h"
+#include "shell/TouchEffectGenerator.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneStandInView.h"
+#include "shell/scenes/Splash.h"
+#include "shell/scenes/SplashFade.h"
+#include "shell/scenes/Title.h"
+#include "shell/scenes/UserName.h"
+#include "ui/CutinInfoManager.h"
+#include "ui/FadeManager.h"
+#include "ui/SpriteInstantiator.h"
+
+namespace {
+
+template <typename T>
+T& AddRunLong(engine::Runtime& runtime, const char* name, engine::Object* parent = nullptr) {
+    engine::Object& object = runtime.CreateObject(name, parent);
+    if (!parent) runtime.DontDestroyOnLoad(object);
+    return object.AddComponent<T>();
+}
+
+void BuildFade(engine::Runtime& runtime, engine::Object& canvas) {
+    engine::Object& fade = runtime.CreateObject("FadeManager", &canvas);
+    engine::Object& image = fade.CreateChild("Image");
+    auto& rect = image.AddComponent<engine::RectTransform>();
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetSizeDelta({0, 0});
+    image.AddComponent<engine::Image>().SetColor({0, 0, 0, 1});
+    fade.AddComponent<FadeManager>();
+}
+
+}  // namespace
+
+Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime) {
+    BuildBaseScene(runtime);
+    engine::Object* mainCanvas = runtime.Find("MainCanvas");
+    BuildFade(runtime, mainCanvas ? *mainCanvas : runtime.CreateObject("MainCanvas"));
+    AddRunLong<CutinInfoManager>(runtime, "CutinInfoManager");
+    AddRunLong<SpriteInstantiator>(runtime, "SpriteInstantiator");
+    AddRunLong<TouchEffectGenerator>(runtime, "TouchEffectGenerator");
+    return AddRunLong<Talvane::SceneManager>(runtime, "SceneManager");
+}
+
+void RegisterSceneViews(engine::ComponentRegistry& registry) {
+    registry.Add<Splash>("Splash");
+    registry.Add<SplashFade>("SplashFade");
+    registry.Add<Title>("Title");
+    registry.Add<UserName>("UserName");
+    registry.Add<SceneStandInView>("SceneStandInView");
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The objects of the start scene and the scene views' type names.
+
+namespace engine {
+class ComponentRegistry;
+class Object;
+class Runtime;
+}  // namespace engine
+
+namespace Talvane {
+class SceneManager;
+}  // namespace Talvane
+
+/// The base scene, the full-screen fade ("FadeManager" with its child "Image"), "CutinInfoManager",
+/// "SpriteInstantiator", "TouchEffectGenerator" and last "SceneManager", which shows the splash.
+/// All persistent.
+Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime);
+
+void RegisterSceneViews(engine::ComponentRegistry& registry);

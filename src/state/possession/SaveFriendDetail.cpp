@@ -1,0 +1,89 @@
+#include "state/possession/SaveFriendDetail.h"
+
+#include "net/FriendRecords.h"
+#include "state/SaveChallenge.h"
+#include "state/SaveEquipment.h"
+#include "state/possession/SaveCharacter.h"
+#include "state/possession/SaveElementStone.h"
+#include "state/possession/SaveParty.h"
+#include "ui/extensions/EnumExtentions.h"
+
+#include <cassert>
+
+namespace {
+
+template <typename Record, typename Row>
+SaveData::List<Record> RecordsOf(const net::wire::List<Row>& rows) {
+    SaveData::List<Record> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) records.push_back(std::make_shared<Record>(row));
+    return records;
+}
+
+int32_t Bits(FriendStatus status) { return static_cast<int32_t>(status); }
+
+}  // namespace
+
+std::shared_ptr<SaveFriendDetail> SaveFriendDetail::Create(const net::wire::FriendDetail& row) {
+    auto record = std::make_shared<SaveFriendDetail>();
+    record->ApplyServerResponseParam(row);
+    return record;
+}
+
+void SaveFriendDetail::ApplyServerResponseParam(const net::wire::FriendDetail& row) {
+    const std::weak_ptr<SaveFriendDetail> self = weak_from_this();
+    assert(!self.expired() && "SaveFriendDetail: the record must be held by a shared_ptr");
+    FriendMaster = std::make_shared<SaveUser>(row.FriendMaster);
+    FriendCharacterList = RecordsOf<SaveCharacter>(row.FriendCharacterList);
+    FriendElementStoneList = RecordsOf<SaveElementStone>(row.FriendElementStoneList);
+    FriendEquipmentList = RecordsOf<SaveEquipment>(row.FriendEquipmentList);
+    FriendPartyList = RecordsOf<SaveParty>(row.FriendParty);
+    for (const auto& slot : FriendPartyList) slot->FriendDetail = self;
+    if (row.Challenge.id) Challenge = std::make_shared<SaveChallenge>(row.Challenge);
+    FriendStatus = net::wire::EnumFromText<::FriendStatus>(row.FriendStatus);
+}
+
+std::shared_ptr<SaveParty> SaveFriendDetail::GetParty(PartyAttribute attribute) const {
+    for (const auto& slot : FriendPartyList)
+        if (slot->PartyAttribute() == attribute) return slot;
+    return nullptr;
+}
+
+std::shared_ptr<SaveCharacter> SaveFriendDetail::GetLeaderCharacter(PartyAttribute attribute) const {
+    const auto slot = GetParty(attribute);
+    return slot ? slot->GetCharacter() : nullptr;
+}
+
+std::shared_ptr<SaveElementStone> SaveFriendDetail::GetLeaderElementStone(PartyAttribute attribute) const {
+    const auto slot = GetParty(attribute);
+    return slot ? slot->GetElementStone() : nullptr;
+}
+
+std::shared_ptr<SaveEquipment> SaveFriendDetail::GetLeaderEquipment(PartyAttribute attribute, int32_t slot) const {
+    const auto party = GetParty(attribute);
+    return party ? party->GetEquipment(slot) : nullptr;
+}
+
+std::shared_ptr<SaveEquipment> SaveFriendDetail::GetLeaderEquipment1(PartyAttribute attribute) const {
+    return GetLeaderEquipment(attribute, 1);
+}
+std::shared_ptr<SaveEquipment> SaveFriendDetail::GetLeaderEquipment2(PartyAttribute attribute) const {
+    return GetLeaderEquipment(attribute, 2);
+}
+std::shared_ptr<SaveEquipment> SaveFriendDetail::GetLeaderEquipment3(PartyAttribute attribute) const {
+    return GetLeaderEquipment(attribute, 3);
+}
+
+bool SaveFriendDetail::IsFollowUser() const {
+    return EnumExtentions::HasFlag(FriendStatus, FriendStatus::FIRST_TO_SECOND);
+}
+bool SaveFriendDetail::IsFollowerUser() const {
+    return EnumExtentions::HasFlag(FriendStatus, FriendStatus::SECOND_TO_FIRST);
+}
+bool SaveFriendDetail::IsMutualFollowUser() const {
+    return EnumExtentions::HasFlag(FriendStatus, FriendStatus::MUTUAL_FOLLOW);
+}
+
+void SaveFriendDetail::Follow() { FriendStatus = static_cast<::FriendStatus>(Bits(FriendStatus) | 1); }
+void SaveFriendDetail::Unfollow() { FriendStatus = static_cast<::FriendStatus>(Bits(FriendStatus) & ~1); }
+void SaveFriendDetail::Unfollower() { FriendStatus = static_cast<::FriendStatus>(Bits(FriendStatus) & ~2); }

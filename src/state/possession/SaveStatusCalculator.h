@@ -1,0 +1,15 @@
+#pragma once
+// Level interpolation of the possession records' status.
+
+#include <cstdint>
+
+class SaveEquipment;
+
+class SaveStatusCalculator {
+public:
+    /// ((maxLv - Lv) * min + max * (Lv - 1)) / (maxLv - 1), truncated toward zero. A cap below 2 has
+    /// no line to follow: it gives max.
+    static int32_t GetLinerValue(int32_t Lv, int32_t maxLv, int32_t min, int32_t max);
+    /// The piece's hp, attack and defense at its level, without the combine bonus.
+    static void SetupEquipLvStatus(SaveEquipment& equipment);
+};

@@ -1,0 +1,39 @@
+#include "state/session/TemporaryMonsterBase.h"
+
+#include "net/QuestRecords.h"
+#include "state/LenientNumber.h"
+
+#include <charconv>
+
+namespace {
+
+float ParseFloatLeniently(const net::wire::Text& text) {
+    if (!text) return 0;
+    float value = 0;
+    const char* end = text->data() + text->size();
+    const auto [ptr, ec] = std::from_chars(text->data(), end, value);
+    return ec == std::errc{} && ptr == end ? value : 0;
+}
+
+}  // namespace
+
+TemporaryMonsterBase::TemporaryMonsterBase(const net::wire::MonsterBase& row)
+    : id(ParseInt32Leniently(row.id)),
+      quest_id(ParseInt32Leniently(row.quest_id)),
+      label(row.label.value_or("")),
+      monster_type(ParseInt32Leniently(row.monster_type)),
+      resource_id(row.resource_id.value_or("")),
+      attribute(ParseInt32Leniently(row.attribute)),
+      ai_label(row.ai_label.value_or("")),
+      hp(ParseInt32Leniently(row.hp)),
+      attack(ParseInt32Leniently(row.attack)),
+      defense(ParseInt32Leniently(row.defense)),
+      hit_prob(ParseInt32Leniently(row.hit_prob)),
+      critical_prob(ParseInt32Leniently(row.critical_prob)),
+      stun_atk_prob(ParseInt32Leniently(row.stun_atk_prob)),
+      stun_prob(ParseInt32Leniently(row.stun_prob)),
+      target_panel(ParseInt32Leniently(row.target_panel)),
+      interval_min(ParseFloatLeniently(row.interval_min)),
+      interval_max(ParseFloatLeniently(row.interval_max)),
+      prism(ParseInt32Leniently(row.prism)),
+      reward_group_no(ParseInt32Leniently(row.reward_group_no)) {}

@@ -1,0 +1,35 @@
+#pragma once
+// The base status line of one monster or boss of the running battle, from the quest-start answer.
+
+#include <cstdint>
+#include <string>
+
+namespace net::wire {
+struct MonsterBase;
+}
+
+struct TemporaryMonsterBase {
+    TemporaryMonsterBase() = default;
+    /// Every number parsed from its text; a text that does not parse gives 0.
+    explicit TemporaryMonsterBase(const net::wire::MonsterBase& row);
+
+    int32_t id = 0;
+    int32_t quest_id = 0;
+    std::string label;
+    int32_t monster_type = 0;
+    std::string resource_id;
+    int32_t attribute = 0;
+    std::string ai_label;
+    int32_t hp = 0;
+    int32_t attack = 0;
+    int32_t defense = 0;
+    int32_t hit_prob = 0;
+    int32_t critical_prob = 0;
+    int32_t stun_atk_prob = 0;
+    int32_t stun_prob = 0;
+    int32_t target_panel = 0;
+    float interval_min = 0;  // seconds
+    float interval_max = 0;
+    int32_t prism = 0;
+    int32_t reward_group_no = 0;
+};

@@ -1,0 +1,212 @@
+// The scene manager: the splash's exit without overlay, switches behind the overlay with their
+// timing and back-key block, the main menu of each scene, queued switches and the resume request.
+#include "shell/scenes/SceneManager.h"
+
+#include "SceneTestSupport.h"
+#include "engine/Image.h"
+#include "script/TimeEvent.h"
+#include "script/TimeEventController.h"
+#include "shell/PopupBase.h"
+
+namespace {
+
+using SceneList::Scene;
+using scenes_testing::SceneTest;
+
+class SceneManagerTest : public SceneTest {
+protected:
+    float OverlayAlpha() const {
+        const engine::Image* image = manager->Loading() ? manager->Loading()->GetComponent<engine::Image>() : nullptr;
+        return image ? image->GetColor().a : -1;
+    }
+};
+
+TEST_F(SceneManagerTest, LeavesTheSplashForTheTitleWithoutAnOverlay) {
+    BuildScenes();
+    EXPECT_EQ(manager->ActiveScene(), Scene::Splash);
+    ASSERT_NE(manager->SceneView(Scene::Splash), nullptr);
+    bool overlaySeen = false;
+    ASSERT_TRUE(StepUntil([&] {
+        overlaySeen = overlaySeen || manager->Loading();
+        return manager->SceneView(Scene::Title) != nullptr;
+    }, 30 * 20));
+    EXPECT_FALSE(overlaySeen);
+    EXPECT_EQ(manager->PrevScene(), Scene::Splash);
+    EXPECT_EQ(manager->SceneView(Scene::Splash), nullptr) << "destroyed a frame before the title was made";
+    test.Step();
+    EXPECT_FALSE(manager->Switching()) << "the title's FadeFinish ends the switch";
+    EXPECT_TRUE(InputListener::m_AndroidBackButtonEndLoading);
+}
+
+TEST_F(SceneManagerTest, SwitchesBehindTheOverlayWithItsFadesAndTheBackKeyBlocked) {
+    ReachTitle();
+    manager->NextScene(Scene::MyPage);
+    ASSERT_NE(manager->Loading(), nullptr);
+    EXPECT_EQ(manager->Loading()->Parent(), manager->SystemCanvas());
+    EXPECT_EQ(manager->Loading()->SiblingIndex() + 1, PopupBase::ErrorParentNode()->SiblingIndex())
+        << "directly beneath the error root";
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 0);
+    test.Step(14);
+    EXPECT_NE(manager->SceneView(Scene::Title), nullptr) << "nothing is destroyed during the 0.5 s fade-in";
+    EXPECT_TRUE(InputListener::m_AndroidBackButtonEndLoading);
+    test.Step(2);
+    EXPECT_FLOAT_EQ(OverlayAlpha(), 1);
+    EXPECT_FALSE(InputListener::m_AndroidBackButtonEndLoading);
+    // The bundle is read on a worker thread, so the load takes a varying number of frames.
+    ASSERT_TRUE(StepUntil([&] { return manager->SceneView(Scene::MyPage) != nullptr; }, LoadFrames));
+    EXPECT_EQ(manager->SceneView(Scene::Title), nullptr);
+    EXPECT_NE(manager->Loading(), nullptr) << "the overlay waits for the view's FadeFinish";
+    int fadeOutFrames = 0;
+    ASSERT_TRUE(StepUntil([&] { return manager->Loading() == nullptr || (++fadeOutFrames, false); }, 30));
+    EXPECT_GE(fadeOutFrames, 7);
+    EXPECT_LE(fadeOutFrames, 10) << "0.25 s at 30 frames a second";
+    EXPECT_TRUE(InputListener::m_AndroidBackButtonEndLoading);
+    EXPECT_FALSE(manager->Switching());
+}
+
+TEST_F(SceneManagerTest, RunsTheFadeFinishActionOnceTheOverlayIsGone) {
+    ReachTitle();
+    manager->NextScene(Scene::QuestMap);
+    ASSERT_TRUE(StepUntil([&] { return manager->SceneView(Scene::QuestMap) != nullptr; }, LoadFrames));
+    test.Step();
+    ASSERT_NE(manager->Loading(), nullptr);
+    // The stand-in view called FadeFinish as it started; a call with an action replaces it.
+    bool ran = false;
+    manager->FadeFinish([&] { ran = true; });
+    ASSERT_TRUE(StepUntil([&] { return ran; }, 30));
+    EXPECT_EQ(manager->Loading(), nullptr);
+}
+
+TEST_F(SceneManagerTest, IgnoresASwitchToTheActiveSceneUnlessForced) {
+    ReachTitle();
+    SwitchTo(Scene::MyPage);
+    engine::Object* home = manager->SceneView(Scene::MyPage);
+    manager->NextScene(Scene::MyPage);
+    EXPECT_EQ(manager->Loading(), nullptr);
+    EXPECT_FALSE(manager->Switching());
+    SwitchTo(Scene::MyPage, true);
+    ASSERT_NE(manager->SceneView(Scene::MyPage), nullptr);
+    EXPECT_NE(manager->SceneView(Scene::MyPage), home) << "the forced switch rebuilt the view";
+}
+
+struct MenuCase {
+    Scene scene;
+    bool menu;
+    bool opened;
+};
+
+class SceneManagerMainMenu : public SceneManagerTest, public testing::WithParamInterface<MenuCase> {};
+
+TEST_P(SceneManagerMainMenu, ExistsOnlyOutsideTitleBattleStoryAndSplash) {
+    scenes_testing::RecordingMainMenu menus;
+    ReachTitle();
+    SwitchTo(Scene::MyPage);
+    engine::Object* before = manager->MainMenu();
+    ASSERT_NE(before, nullptr);
+    menus.steps.clear();
+    SwitchTo(GetParam().scene);
+    test.Step();
+    EXPECT_EQ(manager->MainMenu() != nullptr, GetParam().menu);
+    EXPECT_NE(manager->MainMenu(), before) << "the old menu went";
+    std::vector<std::string> expected;
+    if (GetParam().menu) expected.push_back("Appear");
+    if (GetParam().opened) expected.push_back("OpenImmediately");
+    EXPECT_EQ(menus.steps, expected);
+    int menusUnderManager = 0;
+    for (engine::Object* child : manager->GetObject().Children())
+        menusUnderManager += child->Name() == MainMenuOverlay::ObjectName;
+    EXPECT_EQ(menusUnderManager, GetParam().menu ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneManagerMainMenu,
+                         testing::Values(MenuCase{Scene::QuestMap, true, false}, MenuCase{Scene::Tutorial, true, false},
+                                         MenuCase{Scene::Battle, false, false}, MenuCase{Scene::Title, false, false}),
+                         [](const testing::TestParamInfo<MenuCase>& info) { return SceneList::Name(info.param.scene); });
+
+TEST_F(SceneManagerTest, DestroysEveryOtherChildOnASwitch) {
+    ReachTitle();
+    engine::Object& leftover = test.runtime.CreateObject("FeatureScreen", &manager->GetObject());
+    engine::Ref<engine::Object> watch(leftover);
+    SwitchTo(Scene::MyPage);
+    EXPECT_FALSE(watch);
+}
+
+TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
+    ReachTitle();
+    TimeEventController* events = TimeEventController::getInstance();
+    ASSERT_NE(events, nullptr);
+    bool ran = false;
+    auto event = std::make_shared<TimeEvent>();
+    event->SetDelay(10);
+    event->SetEvent([&] { ran = true; });
+    events->Request(event);
+    SwitchTo(Scene::MyPage);
+    events->SetAnimationTime(100);
+    test.Step(2);
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(SceneManagerTest, QueuesASwitchRequestedWhileOneRuns) {
+    ReachTitle();
+    manager->NextScene(Scene::MyPage);
+    test.Step(5);
+    manager->NextScene(Scene::QuestMap);
+    EXPECT_EQ(manager->ActiveScene(), Scene::MyPage) << "the running switch keeps its scene";
+    ASSERT_TRUE(StepUntil([&] { return manager->SceneView(Scene::MyPage) != nullptr; }, LoadFrames));
+    ASSERT_TRUE(StepUntil([&] { return manager->ActiveScene() == Scene::QuestMap; }, 30));
+    EXPECT_EQ(manager->PrevScene(), Scene::MyPage);
+    ASSERT_TRUE(StepUntil([&] { return !manager->Switching(); }, LoadFrames));
+    EXPECT_NE(manager->SceneView(Scene::QuestMap), nullptr);
+    EXPECT_EQ(manager->SceneView(Scene::MyPage), nullptr);
+    EXPECT_EQ(manager->Loading(), nullptr);
+}
+
+struct ResumeCase {
+    const char* name;
+    Scene scene;
+    bool errorPopup;
+    bool indicator;
+    int requests;
+};
+
+class SceneManagerResume : public SceneManagerTest, public testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(SceneManagerResume, SendsApplicationResumeOutsideTheExceptions) {
+    ReachTitle();
+    if (GetParam().scene != Scene::Title) SwitchTo(GetParam().scene);
+    if (GetParam().errorPopup) test.runtime.CreateObject("Error").AddComponent<PopupBase>().MoveToErrorParentNode();
+    if (GetParam().indicator) test.runtime.CreateObject("NetworkIndicator", PopupBase::ParentNode());
+    scenes_testing::HeldIndicators indicators;
+    test.runtime.NotifyApplicationPause(true);
+    test.runtime.NotifyApplicationPause(false);
+    EXPECT_EQ(indicators.created, GetParam().requests);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneManagerResume,
+    testing::Values(ResumeCase{"Home", Scene::MyPage, false, false, 1}, ResumeCase{"Map", Scene::QuestMap, false, false, 1},
+                    ResumeCase{"Title", Scene::Title, false, false, 0}, ResumeCase{"Battle", Scene::Battle, false, false, 0},
+                    ResumeCase{"ErrorPopup", Scene::MyPage, true, false, 0},
+                    ResumeCase{"Indicator", Scene::MyPage, false, true, 0}),
+    [](const testing::TestParamInfo<ResumeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneManagerTest, IgnoresPauseAndResumeOnTheSplash) {
+    BuildScenes();
+    test.Step();
+    scenes_testing::HeldIndicators indicators;
+    test.runtime.NotifyApplicationPause(true);
+    test.runtime.NotifyApplicationPause(false);
+    EXPECT_EQ(indicators.created, 0);
+}
+
+TEST_F(SceneManagerTest, ASecondManagerDestroysItself) {
+    BuildScenes();
+    engine::Object& second = test.runtime.CreateObject("SecondManager");
+    engine::Ref<engine::Object> watch(second);
+    second.AddComponent<Talvane::SceneManager>();
+    test.Step();
+    EXPECT_FALSE(watch);
+    EXPECT_EQ(Talvane::SceneManager::Instance(), manager);
+}
+
+}  // namespace
