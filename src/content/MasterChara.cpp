@@ -18,14 +18,6 @@
 #include <string_view>
 #include <utility>
 
-namespace {
-
-int32_t AwakeningItemCount(int32_t number) {
-    return MasterGameConstant::Get("AWAKENING_ITEM_REQUIRE_NUMBER_" + std::to_string(number)).GetInt();
-}
-
-}  // namespace
-
 MasterChara::MasterChara(Columns columns) : columns_(std::move(columns)) {
     columns_.description = MasterCells::MultiLineText(std::move(columns_.description));
 }
@@ -149,13 +141,13 @@ tsl::ordered_map<int32_t, int32_t> MasterChara::GetAwakeningItemIdAndCountPairs(
     if (const auto own = OwnAwakeningItemId()) return {{*own, 1}};
     switch (columns_.rarity) {
     case Rarity::LE:
-        return {{MasterItem::ID_CHARA_AWAKE_SR, AwakeningItemCount(2)},
-                {MasterItem::ID_CHARA_AWAKE_UR, AwakeningItemCount(1)},
-                {MasterItem::ID_CHARA_AWAKE_LE, AwakeningItemCount(0)}};
+        return {{MasterItem::ID_CHARA_AWAKE_SR, MasterGameConstant::AwakeningItemRequireNumber(2)},
+                {MasterItem::ID_CHARA_AWAKE_UR, MasterGameConstant::AwakeningItemRequireNumber(1)},
+                {MasterItem::ID_CHARA_AWAKE_LE, MasterGameConstant::AwakeningItemRequireNumber(0)}};
     case Rarity::UR:
-        return {{MasterItem::ID_CHARA_AWAKE_SR, AwakeningItemCount(1)},
-                {MasterItem::ID_CHARA_AWAKE_UR, AwakeningItemCount(0)}};
-    case Rarity::SR: return {{MasterItem::ID_CHARA_AWAKE_SR, AwakeningItemCount(0)}};
+        return {{MasterItem::ID_CHARA_AWAKE_SR, MasterGameConstant::AwakeningItemRequireNumber(1)},
+                {MasterItem::ID_CHARA_AWAKE_UR, MasterGameConstant::AwakeningItemRequireNumber(0)}};
+    case Rarity::SR: return {{MasterItem::ID_CHARA_AWAKE_SR, MasterGameConstant::AwakeningItemRequireNumber(0)}};
     case Rarity::R: break;
     }
     return {};

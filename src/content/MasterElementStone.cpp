@@ -25,10 +25,6 @@ std::optional<int32_t> RarityRank(Rarity rarity) {
     return static_cast<int32_t>(rarity);
 }
 
-int32_t AwakeningItemCount(int32_t number) {
-    return MasterGameConstant::Get("AWAKENING_ITEM_REQUIRE_NUMBER_" + std::to_string(number)).GetInt();
-}
-
 /// The common stone awakening item of a rarity: 11 for R to 14 for LE.
 int32_t CommonAwakeningItemId(int32_t rarityRank) { return MasterItem::ID_ELEMENTSTONE_AWAKE_R + rarityRank - 1; }
 
@@ -105,7 +101,7 @@ tsl::ordered_map<int32_t, int32_t> MasterElementStone::GetAwakeningItemIdAndCoun
     if (!rank) return pairs;
     // From the R item up: the item of the stone's own rarity takes number 0, each lower one the next.
     for (int32_t item = 1; item <= *rank; ++item)
-        pairs.emplace(CommonAwakeningItemId(item), AwakeningItemCount(*rank - item));
+        pairs.emplace(CommonAwakeningItemId(item), MasterGameConstant::AwakeningItemRequireNumber(*rank - item));
     return pairs;
 }
 

@@ -49,6 +49,10 @@ const MasterGameConstant& MasterGameConstant::Get(const std::string& name) {
     return *found->second;
 }
 
+int32_t MasterGameConstant::AwakeningItemRequireNumber(int32_t number) {
+    return Get("AWAKENING_ITEM_REQUIRE_NUMBER_" + std::to_string(number)).GetInt();
+}
+
 const MasterGameConstant& MasterGameConstant::GetByRarity(std::string_view prefix, Rarity rarity) {
     static constexpr std::string_view Words[] = {"R", "SR", "UR", "LE"};
     if (rarity < Rarity::R || rarity > Rarity::LE)

@@ -21,6 +21,9 @@ public:
     /// The row named prefix followed by the rarity's word: R, SR, UR or LE. Throws std::out_of_range for
     /// any other rarity or a missing row.
     static const MasterGameConstant& GetByRarity(std::string_view prefix, Rarity rarity);
+    /// "AWAKENING_ITEM_REQUIRE_NUMBER_" followed by number, as an integer: how many of an awakening
+    /// item an awakening takes, 0 for the item of the unit's own rarity and one more per rarity below.
+    static int32_t AwakeningItemRequireNumber(int32_t number);
 
     const std::string& name() const { return name_; }
     const std::string& value() const { return value_; }
