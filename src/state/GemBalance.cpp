@@ -2,6 +2,6 @@
 
 #include "state/SeamRegistration.h"
 
-void SetGemBalance(const GemBalance* balance) { SeamRegistration<const GemBalance>::Set(balance); }
+void SetGemBalance(GemBalance* balance) { SeamRegistration<GemBalance>::Set(balance); }
 
-const GemBalance& GetGemBalance() { return SeamRegistration<const GemBalance>::Get(); }
+GemBalance& GetGemBalance() { return SeamRegistration<GemBalance>::Get(); }

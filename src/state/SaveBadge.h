@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace net::wire { struct UserBadge; }
+
 class SaveNewExchange {
 public:
     int32_t id = 0;
@@ -23,6 +25,15 @@ using SaveRewardChallenge = SaveNewChallenge;
 
 class SaveBadge {
 public:
+    SaveBadge() = default;
+    /// An empty record with the wire record applied.
+    explicit SaveBadge(const net::wire::UserBadge& badge);
+
+    /// Each incoming entry replaces the held entries of its id and is appended; nothing else is removed.
+    /// A new challenge of the Daily category is left out while the player is a beginner. Numbers that do
+    /// not parse read as 0, dates as the zero date, categories as 0.
+    void ApplyServerResponseParam(const net::wire::UserBadge& badge);
+
     std::vector<SaveNewExchange> NewExchangeList;
     std::vector<SaveNewChallenge> NewChallengeList;
     std::vector<SaveRewardChallenge> RewardChallengeList;

@@ -24,3 +24,13 @@ SaveChallenge::SaveChallenge(const net::wire::Challenge& row)
       param_2(row.param_2),
       record_numerator(ParseInt32Leniently(row.record_numerator)),
       display_state(net::wire::EnumFromText<net::wire::ChallengeDisplayStatus>(row.display_state)) {}
+
+bool SaveChallenge::IsCleared() const {
+    if (record_cnt == 0) return false;
+    // In 64 bits, so that the lowest count over -1 cannot overflow.
+    return static_cast<int64_t>(record_numerator) / record_cnt > 0;
+}
+
+bool SaveChallenge::IsDuringPeriod(DateTime applicationTime) const {
+    return start_at <= applicationTime && applicationTime < end_at;
+}

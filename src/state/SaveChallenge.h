@@ -14,6 +14,12 @@ public:
     /// Copies every member; numbers and enum texts that do not parse read as 0, dates as the zero date.
     explicit SaveChallenge(const net::wire::Challenge& row);
 
+    /// The count reached, divided by the count to reach in whole numbers, is above 0; a challenge whose
+    /// count to reach is 0 is not cleared.
+    bool IsCleared() const;
+    /// start_at <= applicationTime < end_at.
+    bool IsDuringPeriod(DateTime applicationTime) const;
+
     int32_t id = 0;
     int32_t group_no = 0;
     net::wire::Text name;

@@ -7,6 +7,7 @@
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
 #include "shell/PopupBase.h"
+#include "state/possession/BattleSceneQuery.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ TEST_P(SceneManagerMainMenu, ExistsOnlyOutsideTitleBattleStoryAndSplash) {
     SwitchTo(GetParam().scene);
     test.Step();
     EXPECT_EQ(manager->MainMenu() != nullptr, GetParam().menu);
+    EXPECT_EQ(GetBattleSceneQuery().IsBattleSceneActive(), GetParam().scene == Scene::Battle);
     EXPECT_NE(manager->MainMenu(), before) << "the old menu went";
     std::vector<std::string> expected;
     if (GetParam().menu) expected.push_back("Appear");

@@ -82,4 +82,40 @@ TEST(SaveChallenge, CellsThatDoNotParseReadAsZeroAndTheZeroDate) {
     EXPECT_EQ(challenge.record_numerator, 4);
 }
 
+struct ClearCase {
+    const char* numerator;
+    const char* count;
+    bool cleared;
+};
+
+class SaveChallengeCleared : public testing::TestWithParam<ClearCase> {};
+
+TEST_P(SaveChallengeCleared, IsClearedOnceTheCountReachedIsAWholeMultipleOfTheCountToReach) {
+    net::wire::Challenge row = Row();
+    row.record_numerator = GetParam().numerator;
+    row.record_cnt = GetParam().count;
+    EXPECT_EQ(SaveChallenge(row).IsCleared(), GetParam().cleared);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SaveChallengeCleared,
+                         testing::Values(ClearCase{"5", "5", true}, ClearCase{"4", "5", false},
+                                         ClearCase{"11", "5", true}, ClearCase{"0", "0", false},
+                                         ClearCase{"3", "0", false}, ClearCase{"-2147483648", "-1", true}));
+
+struct PeriodCase {
+    DateTime now;
+    bool during;
+};
+
+class SaveChallengePeriod : public testing::TestWithParam<PeriodCase> {};
+
+TEST_P(SaveChallengePeriod, IsDuringPeriodFromItsStartUntilJustBeforeItsEnd) {
+    EXPECT_EQ(SaveChallenge(Row()).IsDuringPeriod(GetParam().now), GetParam().during);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SaveChallengePeriod,
+                         testing::Values(PeriodCase{At(1) - 1us, false}, PeriodCase{At(1), true},
+                                         PeriodCase{At(31, 23h + 59min + 58s), true},
+                                         PeriodCase{At(31, 23h + 59min + 59s), false}));
+
 }  // namespace

@@ -28,14 +28,16 @@ inline void SetConstant(const std::string& name, const std::string& value) {
     MasterData::gameConstant().insert_or_assign(name, std::make_shared<MasterGameConstant>(name, value));
 }
 
-/// A UR character whose stats climb from (100, 50, 20, 10) at level 1 to (1090, 545, 218, 109) at 100.
-inline void AddChara(int32_t id = CharaId, int32_t maxLevel = 100) {
+/// A character (UR, Water unless told) whose stats climb from (100, 50, 20, 10) at level 1 to
+/// (1090, 545, 218, 109) at 100.
+inline void AddChara(int32_t id = CharaId, int32_t maxLevel = 100, Attribute attribute = Attribute::Water,
+                     Rarity rarity = Rarity::UR) {
     MasterChara::Columns columns;
     columns.id = id;
     columns.name = "Aria";
     columns.crown_name = "[King]";
-    columns.rarity = Rarity::UR;
-    columns.attribute = Attribute::Water;
+    columns.rarity = rarity;
+    columns.attribute = attribute;
     columns.max_level = maxLevel;
     columns.hp = 100;
     columns.max_hp = 1090;

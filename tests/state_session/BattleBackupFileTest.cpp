@@ -3,6 +3,7 @@
 #include "state/session/BattleBackupFile.h"
 
 #include "BookkeepingFixture.h"
+#include "state/possession/SaveParty.h"
 #include "state/session/BattleRecordJson.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
@@ -50,6 +51,13 @@ struct BattleBackupFileTest : BookkeepingFixture {
         friendMember->m_partyIndex = 1;
         data.characterList = {member, friendMember};
         data.friendCharacterList = {friendMember};
+        auto party = std::make_shared<SaveParty>();
+        party->id = 31;
+        party->party_number = 2;
+        party->user_character_id = 77;
+        party->user_equipment_id_1 = 500;
+        party->user_element_stone_id = 9;
+        data.parties = {party, std::make_shared<SaveParty>()};
         data.formationBuffInfoList.push_back({0, TemporaryBattleBuff{nullptr, nullptr, 41, 0, 9.5f, 2, 0, 1.1f, 0, 0.5f}});
         data.formationBuffInfoList.push_back({1, TemporaryBattleBuff{nullptr, nullptr, 42, 0, 3, 1, 1, 1, 0, 0}});
         data.questRewardIdList = {"11", "12"};
@@ -119,6 +127,11 @@ TEST_F(BattleBackupFileTest, RestoresEveryStoredFieldAndLeavesTheOthersAtTheirDe
     ASSERT_EQ(data.friendCharacterList.size(), 1u);
     EXPECT_NE(data.friendCharacterList[0], data.characterList[1]);
     EXPECT_EQ(data.friendCharacterList[0]->m_MasterCharaId, 10005);
+    ASSERT_EQ(data.parties.size(), 2u);
+    EXPECT_EQ(data.parties[0]->id, 31);
+    EXPECT_EQ(data.parties[0]->user_equipment_id_1, 500);
+    EXPECT_EQ(data.parties[0]->user_element_stone_id, 9);
+    EXPECT_EQ(data.parties[1]->user_character_id, 0);
     EXPECT_EQ(data.formationBuffInfoList.at(1).invokerIndex, 1);
     EXPECT_TRUE(data.questRewardIdList.empty());
     EXPECT_FALSE(data.BackupLoad());
@@ -135,6 +148,10 @@ TEST_F(BattleBackupFileTest, WritesTheStoredFieldsInDeclarationOrderWithEmptyPar
     EXPECT_EQ(json.rfind(R"({"m_MajorFormatVersion":0,"m_MinorFormatVersion":0,"UseContinueCount":1,"characterList":[{"hp":820,)", 0),
               0u);
     EXPECT_NE(json.find(R"("user_equipment_id_2":"<null>")"), std::string::npos);
+    EXPECT_NE(json.find(R"(}],"parties":[{"id":31,"party_number":2,"user_character_id":77,"user_equipment_id_1":500,)"
+                        R"("user_equipment_id_2":0,"user_equipment_id_3":0,"user_element_stone_id":9},)"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"(,"formationBuffInfoList":)"), std::string::npos);
     EXPECT_NE(json.find(R"("m_FriendSearchId":"123456789"})"), std::string::npos);
     for (const char* unstored : {"questRewardIdList", "m_BackupLoad", "canvasPosition", "m_SingleSelectPanels",
                                  "\"Disable\"", "\"m_Active\"", "\"m_Passive\"", "monsterList", "bossList"})

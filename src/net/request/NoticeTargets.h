@@ -3,14 +3,13 @@
 // state and the master data own. Until those register themselves at start-up, a notice empties the
 // list of not-received presents without refilling it, and no exchange exists.
 
+#include "content/ExchangeType.h"
 #include "net/RewardRecords.h"
 #include "state/SaveData.h"
 #include "state/SeamRegistration.h"
 
 #include <cstdint>
 #include <vector>
-
-enum class ExchangeType : int32_t { Quest = 1, Event = 2, Alchemy = 3 };
 
 struct ExchangeRow {
     int32_t id = 0;

@@ -3,7 +3,6 @@
 #include "net/RewardRecords.h"
 #include "net/request/NoticeTargets.h"
 #include "net/request/RequestClock.h"
-#include "state/LenientNumber.h"
 #include "state/SaveData.h"
 #include "state/SaveNotify.h"
 
@@ -14,17 +13,6 @@ namespace {
 using net::wire::ListCategory;
 
 SaveBadge& Badge() { return SaveData::Notify().Badge; }
-
-SaveNewChallenge ChallengeOf(const net::wire::ChallengeBadge& entry) {
-    return {ParseInt32Leniently(entry.id), net::wire::EnumFromText<ListCategory>(entry.category),
-            ParseDateTimeLeniently(entry.end_at)};
-}
-
-template <typename Entry>
-void Replace(std::vector<Entry>& list, Entry entry, bool append = true) {
-    std::erase_if(list, [&](const Entry& held) { return held.id == entry.id; });
-    if (append) list.push_back(std::move(entry));
-}
 
 template <typename Entry>
 void RemoveId(std::vector<Entry>& list, int32_t id) {
@@ -49,14 +37,7 @@ void ServerNotices::ApplyServerResponseParam(const net::wire::UserNotify& notify
 }
 
 void ServerNotices::ApplyBadge(SaveBadge& badge, const net::wire::UserBadge& incoming) {
-    for (const auto& entry : incoming.NewExchanges)
-        Replace(badge.NewExchangeList, SaveNewExchange{ParseInt32Leniently(entry.id), ParseDateTimeLeniently(entry.end_at)});
-    for (const auto& entry : incoming.NewChallenges) {
-        SaveNewChallenge challenge = ChallengeOf(entry);
-        const bool shown = !(SaveData::IsBeginner() && challenge.category == ListCategory::Daily);
-        Replace(badge.NewChallengeList, std::move(challenge), shown);
-    }
-    for (const auto& entry : incoming.RewardChallenges) Replace(badge.RewardChallengeList, ChallengeOf(entry));
+    badge.ApplyServerResponseParam(incoming);
 }
 
 void ServerNotices::Clear() { Badge() = SaveBadge{}; }

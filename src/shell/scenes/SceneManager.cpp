@@ -19,6 +19,7 @@
 #include "shell/ViewBase.h"
 #include "shell/scenes/Splash.h"
 #include "state/PlayerCaches.h"
+#include "state/possession/BattleSceneQuery.h"
 #include "ui/AlphaUtility.h"
 #include "ui/extensions/ScreenFade.h"
 #include "ui/TweenExtra.h"
@@ -39,6 +40,20 @@ bool HasMainMenu(Scene scene) {
 std::string SceneBundle(Scene scene) { return SceneManager::ScenePackPrefix + SceneList::Name(scene); }
 std::string SceneTemplate(Scene scene) { return SceneList::Name(scene) + ".prefab"; }
 
+/// The mirror asks whether a battle runs; the answer is read off the manager's instance.
+class ActiveBattleScene final : public BattleSceneQuery {
+public:
+    bool IsBattleSceneActive() const override {
+        const SceneManager* manager = SceneManager::Instance();
+        return manager && manager->ActiveScene() == Scene::Battle;
+    }
+};
+
+ActiveBattleScene& BattleScene() {
+    static ActiveBattleScene query;
+    return query;
+}
+
 bool AnyActiveNamed(const engine::Object& root, const std::string& name) {
     for (engine::Object* child : root.Children())
         if (child->ActiveInHierarchy() && (child->Name() == name || AnyActiveNamed(*child, name))) return true;
@@ -54,6 +69,7 @@ void SceneManager::SetUp() {
     }
     instance_ = this;
     surroundings_.Register();
+    SetBattleSceneQuery(&BattleScene());
     if (Splash* splash = AssetBundleCache::CreateView<Splash>(SceneBundle(Scene::Splash), SceneTemplate(Scene::Splash),
                                                              &GetObject())) {
         engine::Object& view = splash->GetObject();
@@ -80,6 +96,7 @@ void SceneManager::Start() {
 void SceneManager::OnDestroy() {
     if (instance_ != this) return;
     surroundings_.Unregister();
+    if (&GetBattleSceneQuery() == &BattleScene()) SetBattleSceneQuery(nullptr);
     instance_ = nullptr;
 }
 

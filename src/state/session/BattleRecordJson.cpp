@@ -1,5 +1,6 @@
 #include "state/session/BattleRecordJson.h"
 
+#include "state/possession/SaveParty.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryDropItem.h"
@@ -169,7 +170,10 @@ void Fields(V& v, R& r) {
     v("m_Data", r.m_Data);
 }
 
-template <typename V, RecordOf<net::wire::UserParty> R>
+// The wire form of a party and, of a party record, only its numbers: the friend and guest owners are
+// not kept.
+template <typename V, typename R>
+    requires RecordOf<R, net::wire::UserParty> || RecordOf<R, SaveParty>
 void Fields(V& v, R& r) {
     v("id", r.id);
     v("party_number", r.party_number);
@@ -187,6 +191,7 @@ void Fields(V& v, R& r) {
     v("UseContinueCount", r.UseContinueCount);
     v("characterList", r.characterList);
     v("friendCharacterList", r.friendCharacterList);
+    v("parties", r.parties);
     v("formationBuffInfoList", r.formationBuffInfoList);
     v("GimmickIdList", r.GimmickIdList);
     v("prism", r.prism);

@@ -2,8 +2,17 @@
 // What a finished quest unlocked, kept from the quest result until the quest map has shown it.
 
 #include "content/Difficulty.h"
+#include "engine/Result.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class SaveCharacter;
+class SaveQuest;
+class SaveQuestGroup;
+class TemporaryReward;
 
 struct TemporaryBattleAfterProcess {
     struct Params {
@@ -15,11 +24,22 @@ struct TemporaryBattleAfterProcess {
         int32_t BeforeExtendCharaHp = 0;
         int32_t EpisodeMapDestinationQuestGroupId = 0;
         int32_t EpisodeMapOriginationQuestGroupId = 0;
+        /// Not kept in the battle backup: the result that fills it comes after the battle.
+        std::vector<std::shared_ptr<TemporaryReward>> EpisodeRewards;
         int32_t ExtendCharaId = 0;  // 0: none
         int32_t FirstQuestGroupIdInUnlockedRoute = 0;
         bool LatestMainScenarioHasCleared = false;
         Difficulty UnlockedDifficulty = Difficulty::None;
     };
+
+    /// Notes what the quest result of the battle record's quest opened. The route and difficulty are
+    /// noted only while none is; the rewards, scenario flags and extended character are overwritten.
+    /// Fails, changing nothing, when the tree lacks the quest or the character lacks an extension count.
+    engine::Result<void> UpdateParamsByQuestResult(
+        const std::vector<std::shared_ptr<SaveQuest>>& newChallengeableQuests,
+        const std::vector<std::shared_ptr<SaveQuestGroup>>& newChallengeableQuestGroups,
+        const std::optional<std::vector<std::shared_ptr<TemporaryReward>>>& episodeRewards,
+        const std::shared_ptr<SaveCharacter>& extendCharacter);
 
     Params m_Params;
 };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class SaveParty;
 struct TemporaryBattleCharacter;
 struct TemporaryDropItem;
 
@@ -32,6 +33,12 @@ struct TemporaryBattleData {
         StagePlacements m_Data;
     };
 
+    /// The quest-start parameters; the quest id also goes to the persistent store's "CurrentQuestID",
+    /// written to its file at once. friendParty may be null; friendSearchId is "0" without a friend.
+    void SetRequestParam(int32_t questId, int32_t partyAttribute,
+                         const std::vector<std::shared_ptr<SaveParty>>& userParties,
+                         const std::shared_ptr<SaveParty>& friendParty, const std::string& friendSearchId);
+
     int32_t QuestId() const { return m_QuestId; }
     bool BackupLoad() const { return m_BackupLoad; }
     void SetBackupLoad(bool value) { m_BackupLoad = value; }
@@ -43,6 +50,8 @@ struct TemporaryBattleData {
     /// friendCharacterList in memory and stored twice.
     std::vector<std::shared_ptr<TemporaryBattleCharacter>> characterList;
     std::vector<std::shared_ptr<TemporaryBattleCharacter>> friendCharacterList;
+    /// The selected parties of the quest; only their id fields are kept.
+    std::vector<std::shared_ptr<SaveParty>> parties;
     std::vector<FormationBuffInfo> formationBuffInfoList;
     /// Not kept.
     std::vector<std::string> questRewardIdList;

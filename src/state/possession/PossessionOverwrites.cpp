@@ -1,0 +1,157 @@
+#include "state/possession/PossessionOverwrites.h"
+
+#include "engine/Log.h"
+#include "net/FriendRecords.h"
+#include "net/RosterRecords.h"
+#include "state/SaveEquipment.h"
+#include "state/SaveItem.h"
+#include "state/SaveMaterial.h"
+#include "state/possession/BattleSceneQuery.h"
+#include "state/possession/SaveCharacter.h"
+#include "state/possession/SaveElementStone.h"
+#include "state/possession/SaveFriendDetail.h"
+#include "state/progress/QuestProgressClock.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+template <typename T, typename KeyOf>
+void RemoveKey(SaveData::List<T>& list, const T& record, KeyOf keyOf) {
+    const auto key = keyOf(record);
+    std::erase_if(list, [&](const std::shared_ptr<T>& held) { return keyOf(*held) == key; });
+}
+
+template <typename T, typename KeyOf>
+void Replace(SaveData::List<T>& list, std::shared_ptr<T> record, KeyOf keyOf) {
+    if (!record) return;
+    RemoveKey(list, *record, keyOf);
+    list.push_back(std::move(record));
+}
+
+/// One record per row, each handed to the single form as soon as it is built.
+template <typename Record, typename Row, typename Overwrite>
+void OverwriteRows(const net::wire::List<Row>& rows, Overwrite overwrite) {
+    for (const auto& row : rows) overwrite(std::make_shared<Record>(row));
+}
+
+constexpr auto UserId = [](const auto& record) { return record.id; };
+constexpr auto ItemIdOf = [](const SaveItem& record) { return record.ItemId; };
+constexpr auto MaterialIdOf = [](const SaveMaterial& record) { return record.MaterialId; };
+std::optional<std::string> SearchIdOf(const SaveFriendDetail& record) {
+    return record.FriendMaster ? record.FriendMaster->SearchId : std::nullopt;
+}
+
+void ReplaceFriend(SaveData::List<SaveFriendDetail>& list, std::shared_ptr<SaveFriendDetail> record) {
+    Replace(list, std::move(record), SearchIdOf);
+}
+
+void ReplaceFriends(SaveData::List<SaveFriendDetail>& list, const net::wire::List<net::wire::FriendDetail>& rows) {
+    for (const auto& row : rows) ReplaceFriend(list, SaveFriendDetail::Create(row));
+}
+
+/// The expiry without its quotes; none when the character never expires. A text that is no date-time
+/// counts as no expiry, so that a malformed answer never takes a usable character away.
+std::optional<DateTime> ExpiryOf(const SaveCharacter& record) {
+    if (!record.expire_time || record.expire_time->empty()) return std::nullopt;
+    std::string text = *record.expire_time;
+    std::erase(text, '"');
+    const auto expiry = TryParseDateTime(text);
+    if (!expiry)
+        engine::Log(engine::LogLevel::Warning, "character " + std::to_string(record.id) + ": expire_time \"" +
+                                                   text + "\" is not a date and time; kept as never expiring");
+    return expiry;
+}
+
+}  // namespace
+
+void PossessionOverwrites::OverwriteCharacter(std::shared_ptr<SaveCharacter> record) {
+    if (!record) return;
+    RemoveKey(SaveData::CharacterList(), *record, UserId);
+    RemoveKey(SaveData::EventEndCharacterList(), *record, UserId);
+    const auto expiry = ExpiryOf(*record);
+    if (!expiry || *expiry > GetQuestProgressClock().GetApplicationTime()) {
+        SaveData::CharacterList().push_back(std::move(record));
+        return;
+    }
+    // An expired event character stays usable until the running battle is over.
+    if (GetBattleSceneQuery().IsBattleSceneActive()) SaveData::CharacterList().push_back(record);
+    SaveData::EventEndCharacterList().push_back(std::move(record));
+}
+
+void PossessionOverwrites::OverwriteCharacterList(const net::wire::List<net::wire::UserCharacter>& rows) {
+    OverwriteRows<SaveCharacter>(rows, OverwriteCharacter);
+}
+
+void PossessionOverwrites::OverwriteElementStone(std::shared_ptr<SaveElementStone> record) {
+    Replace(SaveData::ElementStoneList(), std::move(record), UserId);
+}
+
+void PossessionOverwrites::OverwriteElementStoneList(const net::wire::List<net::wire::UserElementStone>& rows) {
+    OverwriteRows<SaveElementStone>(rows, OverwriteElementStone);
+}
+
+void PossessionOverwrites::OverwriteEquipment(std::shared_ptr<SaveEquipment> record) {
+    Replace(SaveData::EquipmentList(), std::move(record), UserId);
+}
+
+void PossessionOverwrites::OverwriteEquipmentList(const net::wire::List<net::wire::UserEquipment>& rows) {
+    SaveData::List<SaveEquipment> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) records.push_back(std::make_shared<SaveEquipment>(row));
+    OverwriteEquipmentList(records);
+}
+
+void PossessionOverwrites::OverwriteEquipmentList(const SaveData::List<SaveEquipment>& records) {
+    for (const auto& record : records) OverwriteEquipment(record);
+}
+
+void PossessionOverwrites::OverwriteItem(std::shared_ptr<SaveItem> record) {
+    Replace(SaveData::ItemList(), std::move(record), ItemIdOf);
+}
+
+void PossessionOverwrites::OverwriteItemList(const net::wire::List<net::wire::UserItem>& rows) {
+    OverwriteRows<SaveItem>(rows, OverwriteItem);
+}
+
+void PossessionOverwrites::OverwriteMaterial(std::shared_ptr<SaveMaterial> record) {
+    Replace(SaveData::MaterialList(), std::move(record), MaterialIdOf);
+}
+
+void PossessionOverwrites::OverwriteMaterialList(const net::wire::List<net::wire::UserMaterial>& rows) {
+    OverwriteRows<SaveMaterial>(rows, OverwriteMaterial);
+}
+
+void PossessionOverwrites::OverwriteFollowUser(std::shared_ptr<SaveFriendDetail> record) {
+    ReplaceFriend(SaveData::FollowUserList(), std::move(record));
+}
+
+void PossessionOverwrites::OverwriteFollowUserList(const net::wire::List<net::wire::FriendDetail>& rows) {
+    ReplaceFriends(SaveData::FollowUserList(), rows);
+}
+
+void PossessionOverwrites::OverwriteFollowerUser(std::shared_ptr<SaveFriendDetail> record) {
+    ReplaceFriend(SaveData::FollowerUserList(), std::move(record));
+}
+
+void PossessionOverwrites::OverwriteFollowerUserList(const net::wire::List<net::wire::FriendDetail>& rows) {
+    ReplaceFriends(SaveData::FollowerUserList(), rows);
+}
+
+void PossessionOverwrites::OverwriteHelperUser(std::shared_ptr<SaveFriendDetail> record) {
+    ReplaceFriend(SaveData::HelperUserList(), std::move(record));
+}
+
+void PossessionOverwrites::OverwriteHelperUserList(const net::wire::List<net::wire::FriendDetail>& rows) {
+    ReplaceFriends(SaveData::HelperUserList(), rows);
+}
+
+void PossessionOverwrites::OverwriteRecommendUser(std::shared_ptr<SaveFriendDetail> record) {
+    ReplaceFriend(SaveData::RecommendUserList(), std::move(record));
+}
+
+void PossessionOverwrites::OverwriteRecommendUserList(const net::wire::List<net::wire::FriendDetail>& rows) {
+    ReplaceFriends(SaveData::RecommendUserList(), rows);
+}

@@ -1,0 +1,165 @@
+#include "state/session/ResponseApplication.h"
+
+#include "content/MasterQuestEpisode.h"
+#include "content/MasterQuestGroup.h"
+#include "engine/Log.h"
+#include "net/ResponseData.h"
+#include "state/SaveChallenge.h"
+#include "state/SaveData.h"
+#include "state/SaveItem.h"
+#include "state/SaveLoginBonus.h"
+#include "state/SaveReleaseEpisodeInfo.h"
+#include "state/SaveUser.h"
+#include "state/possession/PossessionOverwrites.h"
+#include "state/possession/PresentBox.h"
+#include "state/possession/SaveCharacter.h"
+#include "state/progress/QuestHistoryUpdate.h"
+#include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/progress/SaveQuestGroup.h"
+#include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
+#include "state/session/TemporaryReward.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+using Episodes = std::vector<std::shared_ptr<SaveQuestEpisode>>;
+
+/// The values that meet the predicate, in their order.
+template <typename Range, typename Predicate>
+auto Select(const Range& range, Predicate predicate) {
+    std::vector<std::shared_ptr<typename std::remove_cvref_t<decltype(*std::begin(range))>::element_type>> selected;
+    for (const auto& node : range)
+        if (predicate(*node)) selected.push_back(node);
+    return selected;
+}
+
+Episodes TreeEpisodes() {
+    Episodes episodes;
+    for (const auto& [id, episode] : SaveData::QuestEpisodeList()) episodes.push_back(episode);
+    return episodes;
+}
+
+bool IsSideEpisode(const SaveQuestEpisode& episode) { return episode.master->QuestType() != QuestType::Main; }
+
+/// Records the candidates that are playable now without an item, then those visible now whose unlock
+/// item is one of the granted ones and whose unlock episode is none or cleared.
+void AddReleasedEpisodes(const Episodes& candidates, const std::function<bool(int32_t itemId)>& itemGranted) {
+    const auto opened = Select(candidates, [](const SaveQuestEpisode& episode) {
+        return episode.IsChallengeable() && episode.GetUnlockItemId() == 0;
+    });
+    const auto unlockedByItem = Select(candidates, [&](const SaveQuestEpisode& episode) {
+        if (!episode.IsVisible() || episode.GetUnlockItemId() == 0 || !itemGranted(episode.GetUnlockItemId()))
+            return false;
+        const auto unlockEpisode = episode.GetUnlockQuestEpisode();
+        return !unlockEpisode || unlockEpisode->IsCleared();
+    });
+    for (const auto* released : {&opened, &unlockedByItem})
+        for (const auto& episode : *released) SaveData::ReleaseEpiosdeInfo().Add(episode->master->id());
+}
+
+void Warn(const std::string& what, const engine::Result<void>& result) {
+    if (!result) engine::Log(engine::LogLevel::Warning, "quest result: " + what + ": " + result.Error());
+}
+
+}  // namespace
+
+void ResponseApplication::ApplyLoginBonusResponse(const net::wire::ResponseData& response) {
+    SaveData::User() = std::make_shared<SaveUser>(response.UserMaster);
+    if (response.Challenge.id) SaveData::EquippedChallenge() = std::make_shared<SaveChallenge>(response.Challenge);
+    ApplyRewardList(response.RewardList);
+    SaveData::IsLoginBonus() = response.Extra.IsLoginBonus;
+    if (!response.Extra.IsLoginBonus) return;
+    SaveData::LoginBonus() = std::make_shared<SaveLoginBonus>(response.UserLoginBonus);
+    if (response.UserLoginBonusEventList.empty()) return;
+    SaveData::List<SaveLoginBonusEvent> events;
+    for (const auto& row : response.UserLoginBonusEventList) events.push_back(std::make_shared<SaveLoginBonusEvent>(row));
+    SaveData::LoginBonusEventList() = std::move(events);
+}
+
+std::vector<std::shared_ptr<TemporaryReward>> ResponseApplication::ApplyRewardList(
+    const net::wire::List<net::wire::Reward>& rewardList) {
+    const Episodes before = Select(TreeEpisodes(), [](const SaveQuestEpisode& episode) {
+        return IsSideEpisode(episode) && !episode.IsChallengeable();
+    });
+    std::vector<std::shared_ptr<TemporaryReward>> rewards;
+    for (const auto& row : rewardList) rewards.push_back(ApplyReward(row));
+    std::vector<int32_t> newItemIds;
+    for (const auto& reward : rewards)
+        if (reward->RewardType() == net::wire::PresentType::Item && reward->IsNew()) newItemIds.push_back(reward->RewardId());
+    AddReleasedEpisodes(before, [&](int32_t itemId) {
+        return std::find(newItemIds.begin(), newItemIds.end(), itemId) != newItemIds.end();
+    });
+    return rewards;
+}
+
+std::shared_ptr<TemporaryReward> ResponseApplication::ApplyReward(const net::wire::Reward& reward) {
+    return std::make_shared<TemporaryReward>(reward);
+}
+
+std::vector<std::shared_ptr<TemporaryReward>> ResponseApplication::ApplyQuestResult(
+    const net::wire::ResponseData& responseParam) {
+    TemporaryBattleData& battle = TemporaryData::BattleData();
+    const auto played = SaveData::QuestList().find(battle.QuestId());
+    const auto group = played != SaveData::QuestList().end() ? played->second->parent.lock() : nullptr;
+    const auto episode = group ? group->parent.lock() : nullptr;
+    if (!episode) {
+        engine::Log(engine::LogLevel::Error,
+                    "quest result: quest " + std::to_string(battle.QuestId()) + " is not in the quest tree; not applied");
+        return {};
+    }
+
+    const auto notChallengeable = [](const auto& node) { return !node.IsChallengeable(); };
+    const auto closedQuests = Select(group->children, notChallengeable);
+    const auto closedGroups = Select(episode->children, notChallengeable);
+    Episodes released;
+    const int32_t playedEpisodeId = episode->master->id();
+    if (!group->IsCleared()) {
+        TemporaryData::QuestData().FirstClearQuestGroupId = group->master->id();
+        released = Select(TreeEpisodes(), [&](const SaveQuestEpisode& candidate) {
+            return IsSideEpisode(candidate) && !candidate.IsChallengeable() &&
+                   (candidate.GetUnlockQuestEpisodeId() == playedEpisodeId ||
+                    candidate.GetPrevQuestEpisodeId() == playedEpisodeId);
+        });
+    }
+    const Episodes closedCharaEpisodes = Select(TreeEpisodes(), [](const SaveQuestEpisode& candidate) {
+        return candidate.master->QuestType() == QuestType::Chara && !candidate.IsChallengeable();
+    });
+
+    SaveData::BeforeQuestEnd::User() = SaveData::User();
+    SaveData::User() = std::make_shared<SaveUser>(responseParam.UserMaster);
+    SaveData::BeforeQuestEnd::CharacterList() = SaveData::CharacterList();
+    PossessionOverwrites::OverwriteCharacterList(responseParam.UserCharacterList);
+    if (responseParam.UserItem.id && !responseParam.UserItem.id->empty())
+        PossessionOverwrites::OverwriteItem(std::make_shared<SaveItem>(responseParam.UserItem));
+    auto rewards = ApplyRewardList(responseParam.RewardList);
+    std::optional<std::vector<std::shared_ptr<TemporaryReward>>> episodeRewards;
+    if (!responseParam.EpisodeRewardList.empty()) episodeRewards = ApplyRewardList(responseParam.EpisodeRewardList);
+    if (const int32_t periodId = episode->GetQuestEventPeriodId(); periodId != 0)
+        SaveData::SetQuestPoint(periodId, responseParam.EventPoint.TotalPoint.value_or(""));
+    Warn("point rewards", PresentBox::OverwriteNotReceivedPresentList(responseParam.PointRewardList));
+    if (responseParam.UserQuestHistory.cleared_quest)
+        Warn("quest history", QuestHistoryUpdate::UpdateQuestHistory(responseParam.UserQuestHistory));
+    Warn("episode clear count", QuestHistoryUpdate::ApplyQuestEpisode(responseParam.UserQuestEpisode));
+
+    const auto challengeable = [](const auto& node) { return node.IsChallengeable(); };
+    const auto newQuests = Select(closedQuests, challengeable);
+    const auto newGroups = Select(closedGroups, challengeable);
+    std::shared_ptr<SaveCharacter> extended;
+    for (const auto& character : SaveData::BeforeQuestEnd::CharacterList())
+        if (responseParam.Extra.ExtendCharaId != 0 && character->chara_id == responseParam.Extra.ExtendCharaId) {
+            extended = character;
+            break;
+        }
+    Warn("after-battle notes",
+         battle.m_AfterProcess.UpdateParamsByQuestResult(newQuests, newGroups, episodeRewards, extended));
+
+    released.insert(released.end(), closedCharaEpisodes.begin(), closedCharaEpisodes.end());
+    AddReleasedEpisodes(released, [](int32_t itemId) { return SaveData::IsKnownItem(itemId); });
+    return rewards;
+}

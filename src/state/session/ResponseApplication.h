@@ -1,0 +1,29 @@
+#pragma once
+// Applies the larger server answers to the mirror: the login bonus, reward lists and the quest result,
+// with what they newly opened (quests, groups, a character's limit break, episodes to announce).
+
+#include "net/WireTypes.h"
+
+#include <memory>
+#include <vector>
+
+class TemporaryReward;
+namespace net::wire {
+struct Reward;
+struct ResponseData;
+}  // namespace net::wire
+
+/// Main thread, inside a request's success action.
+class ResponseApplication {
+public:
+    /// The profile, the worn title and the rewards always; the bonus boards only when one was granted,
+    /// and the event boards only when the answer lists some.
+    static void ApplyLoginBonusResponse(const net::wire::ResponseData& response);
+    /// One reward record per row, in row order. Side episodes the rows made playable, then those a new
+    /// item unlocked, are recorded for announcement.
+    static std::vector<std::shared_ptr<TemporaryReward>> ApplyRewardList(const net::wire::List<net::wire::Reward>& rewardList);
+    static std::shared_ptr<TemporaryReward> ApplyReward(const net::wire::Reward& reward);
+    /// The "quest/end" answer of the battle record's quest; returns the quest's rewards (not the episode
+    /// rewards). Applies nothing, and logs, when the quest-progress tree lacks the played quest.
+    static std::vector<std::shared_ptr<TemporaryReward>> ApplyQuestResult(const net::wire::ResponseData& responseParam);
+};

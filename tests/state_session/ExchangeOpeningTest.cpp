@@ -1,0 +1,85 @@
+// Whether an exchange shop of the master data is open: its one row's period and its unlock episode.
+
+#include "state/session/ExchangeOpening.h"
+
+#include "content/MasterData.h"
+#include "content/MasterExchange.h"
+#include "content/MasterQuestGroup.h"
+#include "state/SaveData.h"
+#include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/progress/SaveQuestGroup.h"
+#include "support/CaseNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t UnlockEpisodeId = 900;
+
+enum class Episode { Missing, NotCleared, Cleared };
+
+struct OpeningCase {
+    const char* what;
+    int rows;
+    const char* startAt;
+    const char* endAt;
+    int32_t unlockEpisodeId;
+    Episode episode;
+    bool open;
+};
+
+void AddEpisode(bool cleared) {
+    auto quest = std::make_shared<SaveQuest>();
+    quest->cleared = cleared;
+    auto group = std::make_shared<SaveQuestGroup>();
+    group->master = std::make_shared<MasterQuestGroup>(1, UnlockEpisodeId, 0, "", 1, 1, RouteUnlockType::None);
+    group->children.push_back(quest);
+    auto episode = std::make_shared<SaveQuestEpisode>();
+    episode->children.push_back(group);
+    SaveData::QuestEpisodeList().insert_or_assign(UnlockEpisodeId, episode);
+}
+
+struct ExchangeOpeningTest : testing::TestWithParam<OpeningCase> {
+    void SetUp() override {
+        SaveData::Reset();
+        MasterData::Reset();
+        // The default application clock stands on the last server time.
+        SaveData::ServerTime() = DateTime{date::local_days{date::year{2026} / 12 / 28}};
+    }
+    void TearDown() override {
+        MasterData::Reset();
+        SaveData::Reset();
+    }
+};
+
+TEST_P(ExchangeOpeningTest, IsOpenWithinThePeriodOfItsOneRowOnceItsUnlockEpisodeIsCleared) {
+    const auto& c = GetParam();
+    MasterData::exchange().push_back(
+        std::make_shared<MasterExchange>(3, "2026-01-01 00:00:00", "2027-01-01 00:00:00", ExchangeType::Quest, 0));
+    for (int i = 0; i < c.rows; ++i)
+        MasterData::exchange().push_back(
+            std::make_shared<MasterExchange>(5, c.startAt, c.endAt, ExchangeType::Event, c.unlockEpisodeId));
+    if (c.episode != Episode::Missing) AddEpisode(c.episode == Episode::Cleared);
+    EXPECT_EQ(ExchangeOpening::IsOpenExchange(5), c.open);
+}
+
+constexpr const char* Before = "2026-12-01 00:00:00";
+constexpr const char* Now = "2026-12-28 00:00:00";
+constexpr const char* After = "2026-12-31 00:00:00";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExchangeOpeningTest,
+    testing::Values(OpeningCase{"WithinThePeriod", 1, Before, After, 0, Episode::Missing, true},
+                    OpeningCase{"StartingNow", 1, Now, After, 0, Episode::Missing, true},
+                    OpeningCase{"EndingNow", 1, Before, Now, 0, Episode::Missing, false},
+                    OpeningCase{"NotYetStarted", 1, After, After, 0, Episode::Missing, false},
+                    OpeningCase{"NoRow", 0, Before, After, 0, Episode::Missing, false},
+                    OpeningCase{"TwoRows", 2, Before, After, 0, Episode::Missing, false},
+                    OpeningCase{"UnlockEpisodeMissing", 1, Before, After, UnlockEpisodeId, Episode::Missing, false},
+                    OpeningCase{"UnlockEpisodeNotCleared", 1, Before, After, UnlockEpisodeId, Episode::NotCleared,
+                                false},
+                    OpeningCase{"UnlockEpisodeCleared", 1, Before, After, UnlockEpisodeId, Episode::Cleared, true}),
+    testing_support::NameFromWhat{});
+
+}  // namespace
