@@ -7,7 +7,6 @@
 #include "engine/BuiltinResources.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
-#include "engine/FileBytes.h"
 #include "engine/Input.h"
 #include "engine/InputServices.h"
 #include "engine/Log.h"
@@ -15,8 +14,10 @@
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
+#include "engine/ScriptedInputSource.h"
 #include "engine/SdlInputSource.h"
 #include "engine/SdlRenderer.h"
+#include "net/request/MirrorNoticeTargets.h"
 #include "platform/Audio.h"
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
@@ -28,6 +29,7 @@
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/NativeBridge.h"
 #include "sdk/core/Platform.h"
+#include "sdk/net/Config.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
 #include "shell/ApplicationTime.h"
@@ -36,6 +38,7 @@
 #include "shell/ShellControls.h"
 #include "shell/ViewTypes.h"
 #include "shell/scenes/RuntimeInitializeOnLoadMethods.h"
+#include "shell/scenes/SceneManager.h"
 #include "shell/scenes/StartScene.h"
 #include "state/GameConfig.h"
 #include "state/possession/PossessionAnswers.h"
@@ -43,8 +46,8 @@
 #include "state/progress/QuestProgressClock.h"
 #include "ui/StretchTimeUtilAnimator.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <memory>
 
 namespace {
 
@@ -74,18 +77,16 @@ platform::AudioBackendChoice AudioChoice(const ClientOptions& options) {
     return platform::AudioBackendChoice::Sdl;
 }
 
-/// The settings (from --config, or the development settings beside the executable). False when the
-/// settings cannot be used (logged).
-bool LoadGameState(const ClientOptions& options) {
+/// The settings (from --config, or the development settings beside the executable), and the extra
+/// authority they name for the HTTP layer.
+engine::Result<void> LoadGameState(const ClientOptions& options) {
     GameConfig::SetPersistentDataPath(Tessera::Platform::GetPersistentDirectoryPath());
     const std::filesystem::path settings = options.configPath.empty()
         ? GameConfig::DefaultSettingsFile(engine::BuiltinResources::BesideExecutable().parent_path())
         : std::filesystem::path(options.configPath);
-    if (auto loaded = GameConfig::Load(settings); !loaded) {
-        Log(LogLevel::Error, loaded.Error());
-        return false;
-    }
-    return true;
+    if (auto loaded = GameConfig::Load(settings); !loaded) return loaded;
+    if (!GameConfig::ExtraCaFile().empty()) Tessera::Network::Config::SetExtraCaFile(GameConfig::ExtraCaFile());
+    return {};
 }
 
 /// The quest rules compare event periods with the application clock; the quest map's start keeps its
@@ -103,71 +104,176 @@ void AddRunLong(engine::Runtime& runtime, const char* name) {
     object.AddComponent<T>();
 }
 
+/// Every view and control type the content's templates name, one line per folder.
+void RegisterViews(engine::ComponentRegistry& registry) {
+    engine::RegisterEngineComponents(registry);
+    registry.Add<platform::MoviePlayer>("MoviePlayer");
+    registry.Add<AnimationSePlay>("AnimationSePlay");
+    RegisterShellControls(registry);
+    RegisterShellViews(registry);
+    RegisterSceneViews(registry);
+    RegisterContentDownloadViews(registry);
+}
+
 }  // namespace
 
-int RunClient(const ClientOptions& options) {
-    std::unique_ptr<engine::Clock> clock;
-    if (options.headless) clock = std::make_unique<engine::ManualClock>();
-    else clock = std::make_unique<engine::SystemClock>();
-    const std::unique_ptr<engine::SdlRenderer> renderer = MakeRenderer(options);
-    if (!options.screenshotPath.empty() && !renderer) return 1;
-    engine::Renderer& drawTo = renderer ? static_cast<engine::Renderer&>(*renderer) : engine::NullRenderer::Instance();
+struct ClientApp::Impl {
+    Impl(engine::Clock& clock, engine::Renderer& renderer) : runtime(clock, renderer), native(runtime) {}
 
-    engine::Runtime runtime(*clock, drawTo);
-    engine::RegisterEngineComponents(runtime.Registry());
-    runtime.Registry().Add<platform::MoviePlayer>("MoviePlayer");
-    runtime.Registry().Add<AnimationSePlay>("AnimationSePlay");
-    RegisterShellControls(runtime.Registry());
-    RegisterShellViews(runtime.Registry());
-    RegisterSceneViews(runtime.Registry());
-    RegisterContentDownloadViews(runtime.Registry());
-    platform::DesktopNative native(runtime);
-    Tessera::NativeBridge::Install(&native);
+    /// The higher folders' answers to the lower folders' seams, one line each; Unregister takes them
+    /// back in the same order.
+    void RegisterSeams() {
+        Talvane::ApplicationRequestClock::Register();
+        SetQuestProgressClock(&questProgressClock);
+        MasterDerivedSaveData::Register();
+        PossessionAnswers::Register();
+        MirrorNoticeTargets::Register();
+        SetRequestPopups(&requestPopups);
+        PushMessagingManager::UseClient(push.get());
+    }
+    void UnregisterSeams() {
+        SetQuestProgressClock(nullptr);
+        SetRequestPopups(nullptr);
+        PushMessagingManager::UseClient(nullptr);
+    }
+
+    engine::Runtime runtime;
+    platform::DesktopNative native;
+    std::unique_ptr<engine::Preferences> preferences;
+    std::shared_ptr<platform::Audio> audio;
+    std::shared_ptr<platform::PushMessagingDesktop> push = std::make_shared<platform::PushMessagingDesktop>();
+    ShellQuestProgressClock questProgressClock;
+    CommonRequestPopups requestPopups;
+    engine::ScriptedInputSource* scriptedInput = nullptr;
+};
+
+engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions& options, engine::Clock& clock,
+                                                             engine::Renderer& renderer) {
+    auto impl = std::make_unique<Impl>(clock, renderer);
+    engine::Runtime& runtime = impl->runtime;
+    RegisterViews(runtime.Registry());
+    Tessera::NativeBridge::Install(&impl->native);
+    // From here on the destructor takes back what was installed, also when the start fails.
+    std::unique_ptr<ClientApp> app(new ClientApp(std::move(impl)));
+    Impl& built = *app->impl_;
     Tessera::AndroidPlatform::InstallPersistentDirectory();
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
-    if (!LoadGameState(options)) return 1;
+    if (auto loaded = LoadGameState(options); !loaded) return engine::Fail(loaded.Error());
     RuntimeInitializeOnLoadMethods::Install(runtime);
 
-    engine::Preferences preferences(std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) /
-                                    "preferences.json");
-    if (auto loaded = preferences.Load(); !loaded) Log(LogLevel::Warning, "preferences: " + loaded.Error());
-    Tessera::Localization::Language::UsePreferences(&preferences);
-    Tessera::Accounts::Config::UsePreferences(&preferences);
+    built.preferences = std::make_unique<engine::Preferences>(
+        std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) / "preferences.json");
+    if (auto loaded = built.preferences->Load(); !loaded) Log(LogLevel::Warning, "preferences: " + loaded.Error());
+    Tessera::Localization::Language::UsePreferences(built.preferences.get());
+    Tessera::Accounts::Config::UsePreferences(built.preferences.get());
 
-    auto& input = runtime.Service<engine::InputServices>();
-    if (!options.headless) input.GetInput().SetSource(std::make_unique<engine::SdlInputSource>(runtime));
+    engine::Input& input = runtime.Service<engine::InputServices>().GetInput();
+    if (options.headless) {
+        auto script = std::make_unique<engine::ScriptedInputSource>();
+        built.scriptedInput = script.get();
+        input.SetSource(std::move(script));
+    } else {
+        input.SetSource(std::make_unique<engine::SdlInputSource>(runtime));
+    }
 
-    const auto builtins = std::make_shared<engine::BuiltinResources>(engine::BuiltinResources::BesideExecutable());
-    AssetBundleCache::UseBuiltinResources(builtins);
+    AssetBundleCache::UseBuiltinResources(std::make_shared<engine::BuiltinResources>(
+        options.builtinFolder.empty() ? engine::BuiltinResources::BesideExecutable()
+                                      : std::filesystem::path(options.builtinFolder)));
     StretchTimeUtilAnimator::Register();
-    const auto audio = std::make_shared<platform::Audio>(AudioChoice(options));
-    audio->UpdateWith(runtime);
-    SoundManager::UseAudio(audio);
+    built.audio = std::make_shared<platform::Audio>(AudioChoice(options));
+    built.audio->UpdateWith(runtime);
+    SoundManager::UseAudio(built.audio);
     AddRunLong<Talvane::ApplicationTime>(runtime, "ApplicationTime");
-    Talvane::ApplicationRequestClock::Register();
-    static ShellQuestProgressClock questProgressClock;
-    SetQuestProgressClock(&questProgressClock);
-    MasterDerivedSaveData::Register();
-    PossessionAnswers::Register();
+    built.RegisterSeams();
     AddRunLong<ApplicationNotification>(runtime, "ApplicationNotification");
     AddRunLong<SoundManager>(runtime, "SoundManager");
-    CommonRequestPopups requestPopups;
-    SetRequestPopups(&requestPopups);
-    const auto push = std::make_shared<platform::PushMessagingDesktop>();
-    platform::PushMessaging::StepEachFrame(push, runtime);
-    PushMessagingManager::UseClient(push.get());
+    platform::PushMessaging::StepEachFrame(built.push, runtime);
     AddRunLong<PushMessagingManager>(runtime, "PushMessagingManager");
     BuildStartScene(runtime);
-    runtime.Run(options.frames);
-    runtime.NotifyApplicationQuit();
-    PushMessagingManager::UseClient(nullptr);
-    SetRequestPopups(nullptr);
+    return app;
+}
+
+ClientApp::ClientApp(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+ClientApp::~ClientApp() {
+    impl_->runtime.NotifyApplicationQuit();
+    impl_->UnregisterSeams();
     SoundManager::UseAudio(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);
     Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);
+}
 
+engine::Runtime& ClientApp::Runtime() { return impl_->runtime; }
+
+void ClientApp::Step(int frames) { impl_->runtime.Step(frames); }
+
+void ClientApp::Run(int maxFrames, const std::vector<ScriptedInputStep>& input) {
+    engine::ScriptedInputSource* script = impl_->scriptedInput;
+    if (input.empty() || !script) {
+        impl_->runtime.Run(maxFrames);
+        return;
+    }
+    std::vector<ScriptedInputStep> pending = input;
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const ScriptedInputStep& a, const ScriptedInputStep& b) { return a.frame < b.frame; });
+    std::size_t next = 0;
+    bool pressed = false;
+    for (int frame = 0; (maxFrames <= 0 || frame < maxFrames) && !impl_->runtime.QuitRequested(); ++frame) {
+        if (pressed) {
+            script->Release();
+            pressed = false;
+        }
+        for (; next < pending.size() && pending[next].frame <= frame; ++next) {
+            // A second tap due in the frame of a press waits for the release.
+            if (pending[next].tap && pressed) break;
+            if (pending[next].tap) {
+                script->Press(pending[next].at);
+                pressed = true;
+            } else {
+                script->TypeText(pending[next].text);
+            }
+        }
+        Step();
+    }
+}
+
+engine::ScriptedInputSource* ClientApp::ScriptedInput() { return impl_->scriptedInput; }
+
+void ClientApp::Tap(engine::Vector2 screenPoint) {
+    if (!impl_->scriptedInput) return;
+    impl_->scriptedInput->Press(screenPoint);
+    Step();
+    impl_->scriptedInput->Release();
+    Step();
+}
+
+SceneList::Scene ClientApp::ActiveScene() const {
+    const Talvane::SceneManager* manager = Talvane::SceneManager::Instance();
+    return manager ? manager->ActiveScene() : SceneList::Scene::None;
+}
+
+bool ClientApp::SwitchingScene() const {
+    const Talvane::SceneManager* manager = Talvane::SceneManager::Instance();
+    return manager && manager->Switching();
+}
+
+int RunClient(const ClientOptions& options) {
+    std::unique_ptr<engine::Clock> clock;
+    if (options.headless && options.input.empty()) clock = std::make_unique<engine::ManualClock>();
+    else clock = std::make_unique<engine::SystemClock>();
+    const std::unique_ptr<engine::SdlRenderer> renderer = MakeRenderer(options);
+    if (!options.screenshotPath.empty() && !renderer) return 1;
+    engine::Renderer& drawTo = renderer ? static_cast<engine::Renderer&>(*renderer) : engine::NullRenderer::Instance();
+    {
+        auto app = ClientApp::Create(options, *clock, drawTo);
+        if (!app) {
+            Log(LogLevel::Error, app.Error());
+            return 1;
+        }
+        (*app)->Run(options.frames, options.input);
+    }
     if (!options.screenshotPath.empty()) {
         if (auto saved = renderer->SavePng(options.screenshotPath); !saved) {
             Log(LogLevel::Error, saved.Error());

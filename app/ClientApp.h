@@ -1,14 +1,74 @@
 #pragma once
-// The client's start-up: the runtime with its renderer, input, sound and start scene.
+// The client assembled: the runtime with its renderer, input, sound, settings, platform stand-ins,
+// registered views and seams, and the start scene. The executable runs it; tests build the same
+// client in-process on a manual clock and drive it frame by frame.
 
+#include "engine/Math.h"
+#include "engine/Result.h"
+#include "shell/scenes/SceneList.h"
+
+#include <memory>
 #include <string>
+#include <vector>
+
+namespace engine {
+class Clock;
+class Renderer;
+class Runtime;
+class ScriptedInputSource;
+}  // namespace engine
+
+/// One step of a headless run's scripted input, given at the start of its frame.
+struct ScriptedInputStep {
+    int frame = 0;
+    bool tap = true;         ///< a tap at `at` (pressed in this frame, released in the next), else typed text
+    engine::Vector2 at;      ///< screen pixels
+    std::string text;
+};
 
 struct ClientOptions {
     std::string configPath;
+    std::string builtinFolder;  ///< the built-in resources; empty: "builtin" beside the executable
     bool headless = false;
     int frames = 0;
     std::string screenshotPath;
     std::string audio = "auto";  ///< "auto" (SDL unless headless), "sdl" or "null"
+    /// Touches and typing of a headless run, by frame. With steps, the run keeps real time (30 frames a
+    /// second), so that the frames leave the server time to answer as a player would.
+    std::vector<ScriptedInputStep> input;
+};
+
+class ClientApp {
+public:
+    /// Builds the client on the clock and the renderer, which must outlive it. Fails when the
+    /// settings cannot be used; the message names the setting, never a value. Headless clients take
+    /// their input from a script (ScriptedInput), windowed ones from SDL.
+    static engine::Result<std::unique_ptr<ClientApp>> Create(const ClientOptions& options, engine::Clock& clock,
+                                                             engine::Renderer& renderer);
+    ClientApp(const ClientApp&) = delete;
+    ClientApp& operator=(const ClientApp&) = delete;
+    /// Tells the views that the application quits and takes the seams back.
+    ~ClientApp();
+
+    engine::Runtime& Runtime();
+    void Step(int frames = 1);
+    /// Steps until quit is requested, or for maxFrames frames when positive, giving each step of the
+    /// input script in its frame.
+    void Run(int maxFrames, const std::vector<ScriptedInputStep>& input = {});
+
+    /// The script a headless client reads its touches and keys from; nullptr for a windowed one.
+    engine::ScriptedInputSource* ScriptedInput();
+    /// A touch pressed at the screen point in one frame and released in the next (steps 2 frames).
+    void Tap(engine::Vector2 screenPoint);
+    /// The scene the scene manager shows or loads; None before it exists.
+    SceneList::Scene ActiveScene() const;
+    /// True while the scene manager is between two scenes.
+    bool SwitchingScene() const;
+
+private:
+    struct Impl;
+    explicit ClientApp(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
 };
 
 /// Runs the client until it quits or has stepped options.frames frames; returns the exit code.

@@ -6,10 +6,40 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
+
+namespace {
+
+/// "FRAME:X,Y" for a tap, "FRAME:TEXT" for typing.
+std::optional<ScriptedInputStep> ParseStep(const std::string& text, bool tap) {
+    ScriptedInputStep step;
+    step.tap = tap;
+    const auto colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    try {
+        std::size_t used = 0;
+        step.frame = std::stoi(text.substr(0, colon), &used);
+        if (used != colon || step.frame < 0) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const std::string rest = text.substr(colon + 1);
+    if (!tap) {
+        step.text = rest;
+        return step;
+    }
+    char end = 0;
+    if (std::sscanf(rest.c_str(), "%f,%f%c", &step.at.x, &step.at.y, &end) != 2) return std::nullopt;
+    return step;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ClientOptions options;
+    std::vector<std::string> taps, typed;
     CLI::App app{"The game client."};
     app.add_option("--config", options.configPath, "Settings file (default: beside the executable)");
     app.add_flag("--headless", options.headless, "Run without a window");
@@ -18,7 +48,22 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshotPath, "Write the last frame as PNG to this file (headless)");
     app.add_option("--audio", options.audio, "Sound backend: auto, sdl or null")
         ->check(CLI::IsMember({"auto", "sdl", "null"}));
+    app.add_option("--tap", taps, "Headless: tap the screen point in the frame, as FRAME:X,Y (pixels, origin "
+                                  "bottom left; repeatable). Scripted runs keep real time.");
+    app.add_option("--type", typed, "Headless: type the text in the frame, as FRAME:TEXT (repeatable)");
     CLI11_PARSE(app, argc, argv);
+    for (const auto& [texts, tap] : {std::pair{&taps, true}, std::pair{&typed, false}}) {
+        for (const std::string& text : *texts) {
+            const auto step = ParseStep(text, tap);
+            if (!step) {
+                engine::Log(engine::LogLevel::Error, std::string(tap ? "--tap" : "--type") + ": not FRAME:" +
+                                                         (tap ? "X,Y" : "TEXT") + ": " + text);
+                return 1;
+            }
+            options.input.push_back(*step);
+        }
+    }
+    if (!options.input.empty()) options.headless = true;
     if (!options.screenshotPath.empty()) {
         options.headless = true;
         if (options.frames == 0) options.frames = 1;

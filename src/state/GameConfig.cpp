@@ -25,6 +25,7 @@ struct Settings {
     std::array<std::string, GameConfig::MAX_ACHIEVEMENT_COUNT + 1> achievementIds;
     std::string publicKeyAndroid;
     std::string downloadMovieUrl;
+    std::string extraCaFile;
 };
 
 Settings& Current() {
@@ -95,6 +96,10 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
             return engine::Fail("settings: 'downloadMovieUrl' must be an https URL");
         settings.downloadMovieUrl = *movie;
     }
+    if (const auto ca = json.find("extraCaFile"); ca != json.end()) {
+        if (!ca->is_string()) return engine::Fail("settings: 'extraCaFile' must be text");
+        settings.extraCaFile = *ca;
+    }
     const auto ids = json.find("AchievementIds");
     if (ids == json.end() || !ids->is_array() || ids->size() != GameConfig::MAX_ACHIEVEMENT_COUNT ||
         !std::all_of(ids->begin(), ids->end(), [](const nlohmann::json& id) { return id.is_string(); }))
@@ -149,6 +154,7 @@ std::string GameConfig::DownloadMovieUrl() {
     return settings.downloadMovieUrl.empty() ? "https://" + settings.host + "/movie/DLmovie-004.usm"
                                              : settings.downloadMovieUrl;
 }
+const std::string& GameConfig::ExtraCaFile() { return Current().extraCaFile; }
 const std::string& GameConfig::ZipPassword() { return Current().zipPassword; }
 const std::string& GameConfig::BattleBackupFileNameKey() {
     static const std::string value = "battle_backup_file_name";

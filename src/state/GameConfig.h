@@ -29,6 +29,9 @@ public:
     static const std::string& DataDownloadScheme();
     static const std::string& PlatformGameServiceUserId();
     static const std::string& GameCachePath();
+    /// A PEM file of authorities trusted besides the system's (a development server's own); empty
+    /// when the setting "extraCaFile" is absent.
+    static const std::string& ExtraCaFile();
     static const std::string& ZipPassword();
     static const std::string& BattleBackupFileNameKey();
     static const std::string& BattleBackupFileSizeKey();

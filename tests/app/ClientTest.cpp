@@ -74,6 +74,8 @@ TEST(ClientTest, RefusesAMissingOrMalformedSettingsFileAndBadOptions) {
     EXPECT_EQ(RunClient({"--headless", "--frames", "1", "--config", malformed.string()}), 1);
     std::filesystem::remove(malformed);
     EXPECT_NE(RunClient({"--audio", "loud"}), 0);
+    EXPECT_EQ(RunClient({"--frames", "1", "--tap", "10:640"}), 1) << "a tap needs both coordinates";
+    EXPECT_EQ(RunClient({"--frames", "1", "--type", "ten:name"}), 1) << "the frame is a number";
 }
 
 }  // namespace

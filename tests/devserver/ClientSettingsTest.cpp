@@ -30,6 +30,17 @@ TEST(ClientSettings, PutsThePublicKeyIntoACopyOfTheSettings) {
     EXPECT_EQ(ReadJson(source)["publicKey"], "old") << "the source stays as it is";
 }
 
+TEST(ClientSettings, ATlsServersSettingsUseHttpsAndTrustItsAuthority) {
+    platform_tests::TemporaryFolder folder;
+    const auto source = folder.Write("settings.json", R"({"scheme":"http","port":8080,"publicKey":"old"})");
+    const auto target = folder.Path() / "copy.json";
+    ASSERT_TRUE(ClientSettings::WriteWithPublicKey(source, target, "key", folder.Path() / "tls" / "ca.pem"));
+    const auto written = ReadJson(target);
+    EXPECT_EQ(written["scheme"], "https");
+    EXPECT_EQ(written["extraCaFile"], (folder.Path() / "tls" / "ca.pem").string());
+    EXPECT_EQ(written["port"], 8080);
+}
+
 TEST(ClientSettings, LeavesAnUnchangedCopyUntouched) {
     platform_tests::TemporaryFolder folder;
     const auto source = folder.Write("settings.json", R"({"publicKey":"old"})");

@@ -226,6 +226,27 @@ TEST_F(DevServerSdkTest, AnOutdatedMasterFaultListsNewerVersions) {
     EXPECT_EQ(ListedArchive().value("version", 0), current);
 }
 
+TEST_F(DevServerSdkTest, ListsTheRequestsItReceivedInArrivalOrderUntilCleared) {
+    SignIn();
+    const std::string uri = ListedArchive().value("uri", "");
+    ASSERT_FALSE(client->Download(GameConfig::DataDownloadScheme() + "://" + uri + "/" + ArchiveHash,
+                                  folder / "cache" / ArchiveHash).viaErrorHandler);
+    const std::string control = "https://127.0.0.1:" + std::to_string(server->Port()) + "/control/requests";
+    ASSERT_FALSE(client->Download(control, folder / "requests.json").viaErrorHandler);
+    const auto requests = nlohmann::json::parse(ReadBytes(folder / "requests.json"));
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0]["path"], "user/regist");
+    EXPECT_TRUE(requests[0]["headers"].contains("X-MASK-DATA"));
+    EXPECT_EQ(requests[1]["path"], "user/login");
+    EXPECT_EQ(requests[1]["headers"].value("X-SEARCH-ID", ""), client->SearchId());
+    EXPECT_EQ(requests[2]["path"], "master/list");
+    EXPECT_EQ(requests[3]["path"], std::string("download/") + ArchiveHash);
+
+    ASSERT_EQ(client->Call("control/requests/clear").response.Status(), Tessera::Network::HTTPStatus::OK);
+    ASSERT_FALSE(client->Download(control, folder / "requests.json").viaErrorHandler);
+    EXPECT_EQ(ReadBytes(folder / "requests.json"), "[]");
+}
+
 struct FaultCase {
     const char* name;
     nlohmann::json fault;

@@ -8,6 +8,9 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <optional>
+
 namespace {
 
 using devserver::DevServer;
@@ -71,6 +74,22 @@ TEST_F(DevServerTest, RefusesTheControlPathsUnlessTheyAreEnabled) {
     const auto data = Post(*port, "/user/data");
     ASSERT_TRUE(data);
     EXPECT_EQ(data->status, 200) << "no fault was set";
+}
+
+TEST_F(DevServerTest, ReportsTheTermsVersionGivenInsteadOfTheFixtures) {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    ASSERT_TRUE(source) << "the test runs under CTest, which names the source folder";
+    for (const std::optional<std::string>& version : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        devserver::DevServerOptions options;
+        options.dataFolder = std::string(source) + "/data/devserver";
+        options.termVersion = version;
+        DevServer server(options, devserver::ServerKeyPair::Generate(1024), {});
+        const auto port = server.Start(0);
+        ASSERT_TRUE(port) << port.Error();
+        const auto term = Post(*port, "/other/term");
+        ASSERT_TRUE(term);
+        EXPECT_EQ(term->get_header_value("X-TERM-VERSION"), version.value_or("1"));
+    }
 }
 
 TEST_F(DevServerTest, ReportsAFixtureFolderThatDoesNotLoad) {

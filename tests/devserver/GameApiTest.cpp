@@ -1,6 +1,7 @@
 #include "devserver/core/GameApi.h"
 
 #include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -11,6 +12,12 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -64,12 +71,44 @@ struct GameApiTest : testing::Test {
                 {"x-mask-data", Mask(Tessera::Accounts::RandomString::Create(32).ToString())}};
     }
 
+    /// Registers, logs in with the given mask data's random string and keeps the session key.
+    void SignIn(const std::string& random = Tessera::Accounts::RandomString::Create(32).ToString()) {
+        ASSERT_EQ(Register("a"), 0);
+        auto login = LoginHeaders(1);
+        login["x-mask-data"] = Mask(random);
+        const ApiAnswer answer = api.Answer(Request("user/login", login));
+        ASSERT_EQ(Code(answer), 0);
+        const std::string common(commonKey.begin(), commonKey.end());
+        const auto masked = devserver::DecodeBase64(HeaderOf(answer, "X-SESSION-KEY"));
+        ASSERT_TRUE(masked);
+        sessionKey = devserver::MaskWith(devserver::MaskWith(*masked, common), random);
+    }
+    ApiRequest SignedFor(const std::string& url, const std::string& path, std::string body = {}) {
+        return Request(path,
+                       {{"x-search-id", searchId},
+                        {"x-signature", SignatureRules::Sign(sessionKey, url + "-" + RequestId + "-")}},
+                       std::move(body));
+    }
+    /// A signed session call; its payload `d`, or null when the code is not 0.
+    nlohmann::json Call(const std::string& path, std::string body = {}) {
+        const auto envelope = nlohmann::json::parse(api.Answer(SignedFor("127.0.0.1:8080/" + path, path, std::move(body))).body);
+        return envelope["r"] == 0 ? envelope["d"] : nlohmann::json();
+    }
+    void UseRepositoryFixtures() {
+        const char* source = std::getenv("CLIENT_SOURCE_DIR");
+        ASSERT_TRUE(source) << "the test runs under CTest, which names the source folder";
+        auto loaded = devserver::Fixtures::Load(std::filesystem::path(source) / "data/devserver");
+        ASSERT_TRUE(loaded) << loaded.Error();
+        fixtures = std::move(*loaded);
+    }
+
     devserver::UserStore users;
     devserver::Fixtures fixtures;
     devserver::ContentCatalogue content{{}};
     GameApi api{Keys(), users, fixtures, content};
     std::string searchId;
     std::vector<std::uint8_t> commonKey;
+    std::vector<std::uint8_t> sessionKey;
 };
 
 TEST_F(GameApiTest, RegistrationGivesTheNameAndANewSearchIdAndIsNotSigned) {
@@ -124,26 +163,87 @@ TEST_F(GameApiTest, ALoginWithAUsedCountIsToldTheServersCount) {
 }
 
 TEST_F(GameApiTest, ASessionCallMustBeSignedForItsOwnUrl) {
-    ASSERT_EQ(Register("a"), 0);
-    const std::string random = Tessera::Accounts::RandomString::Create(32).ToString();
-    auto login = LoginHeaders(1);
-    login["x-mask-data"] = Mask(random);
-    const ApiAnswer answer = api.Answer(Request("user/login", login));
-    ASSERT_EQ(Code(answer), 0);
-    const std::string common(commonKey.begin(), commonKey.end());
-    const auto masked = devserver::DecodeBase64(HeaderOf(answer, "X-SESSION-KEY"));
-    ASSERT_TRUE(masked);
-    const auto sessionKey = devserver::MaskWith(devserver::MaskWith(*masked, common), random);
-
-    const auto signedFor = [&](const std::string& url) {
-        return Request("user/data", {{"x-search-id", searchId},
-                                     {"x-signature", SignatureRules::Sign(sessionKey, url + "-" + RequestId + "-")}});
-    };
-    const ApiAnswer data = api.Answer(signedFor("127.0.0.1:8080/user/data"));
+    SignIn();
+    const ApiAnswer data = api.Answer(SignedFor("127.0.0.1:8080/user/data", "user/data"));
     EXPECT_EQ(Code(data), 0);
     EXPECT_EQ(HeaderOf(data, "X-SIGNATURE"), SignatureRules::SignResponse(sessionKey, RequestId));
-    EXPECT_EQ(Code(api.Answer(signedFor("127.0.0.1:8080/quest/resume"))), GameApi::RequestSignatureUnmatched);
+    EXPECT_EQ(Code(api.Answer(SignedFor("127.0.0.1:8080/quest/resume", "user/data"))),
+              GameApi::RequestSignatureUnmatched);
     EXPECT_EQ(Code(api.Answer(Request("user/data", {{"x-search-id", searchId}}))), GameApi::RequestSignatureUnmatched);
+}
+
+TEST_F(GameApiTest, ResumeReportsTheQuestInProgressUntilItIsGivenUp) {
+    UseRepositoryFixtures();
+    SignIn();
+    EXPECT_EQ(Call("quest/resume")["UserQuest"]["quest_id"], "");
+    ASSERT_TRUE(api.SetQuestInProgress(searchId, "1"));
+    EXPECT_EQ(Call("quest/resume")["UserQuest"]["quest_id"], "1");
+
+    const auto restart = Call("quest/restart");
+    EXPECT_FALSE(restart.value("StagePlacementList", nlohmann::json::array()).empty());
+    EXPECT_FALSE(restart.value("MonsterBaseList", nlohmann::json::array()).empty());
+    EXPECT_EQ(Call("quest/resume")["UserQuest"]["quest_id"], "1") << "a restart keeps the quest";
+
+    EXPECT_EQ(Call("quest/giveup"), nlohmann::json::object());
+    EXPECT_EQ(Call("quest/resume")["UserQuest"]["quest_id"], "");
+    EXPECT_FALSE(api.SetQuestInProgress("42", "1")) << "no such user";
+}
+
+TEST_F(GameApiTest, TheClockOffsetMovesEveryReportedTime) {
+    const auto hour = std::chrono::system_clock::now() + std::chrono::hours(1);
+    api.SetClockOffset(std::chrono::hours(2));
+    SignIn();
+    const auto envelope = nlohmann::json::parse(api.Answer(SignedFor("127.0.0.1:8080/user/data", "user/data")).body);
+    // The format sorts as text: both times lie more than an hour ahead of the real clock.
+    EXPECT_GT(envelope["t"].get<std::string>(), devserver::Envelope::FormatTime(hour));
+    const auto user = users.Find(searchId);
+    ASSERT_TRUE(user);
+    EXPECT_GT(nlohmann::json::parse(user->state)["UserMaster"]["login_at"].get<std::string>(),
+              devserver::Envelope::FormatTime(hour));
+}
+
+TEST_F(GameApiTest, ASetMasterVersionOutdatesExactlyThatTable) {
+    UseRepositoryFixtures();
+    const auto folder = std::filesystem::temp_directory_path() / ("gameapi_master_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "index.json") << R"([{"name":"item","hash":")" << std::string(64, 'a')
+                                         << R"(","size":1},{"name":"rank","hash":")" << std::string(64, 'b')
+                                         << R"(","size":1}])";
+    for (const char digit : {'a', 'b'}) std::ofstream(folder / std::string(64, digit)) << "x";
+    content = devserver::ContentCatalogue({folder});
+    SignIn();
+    api.SetMasterVersion(3, 7);
+    const auto list = Call("master/list")["MasterList"];
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0]["name"], "item");
+    EXPECT_EQ(list[0]["version"], 1);
+    EXPECT_EQ(list[1]["id"], 3) << "rank's id in the fixtures";
+    EXPECT_EQ(list[1]["version"], 7);
+    EXPECT_EQ(list[1]["hash"], std::string(64, 'b')) << "the file stays";
+}
+
+TEST_F(GameApiTest, TheLoginAnswersTheTutorialProgressTheClientReported) {
+    UseRepositoryFixtures();
+    SignIn();
+    EXPECT_EQ(Call("tutorial/setTutorialProgress", R"({"progress":[{"tutorial_id":"1","done":"1"}]})"),
+              nlohmann::json::object());
+    EXPECT_EQ(Call("tutorial/setTutorialProgress", R"({"progress":[{"tutorial_id":"1","done":"0"},)"
+                                                   R"({"tutorial_id":"2","done":"1"}]})"),
+              nlohmann::json::object());
+    const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(2)));
+    ASSERT_EQ(Code(login), 0);
+    const auto progress = nlohmann::json::parse(login.body)["d"]["TutorialProgress"];
+    ASSERT_EQ(progress.size(), 2u);
+    EXPECT_EQ(progress[0]["tutorial_id"], "1");
+    EXPECT_EQ(progress[0]["done"], "0") << "the later report replaces the earlier";
+    EXPECT_EQ(progress[1]["done"], "1");
+}
+
+TEST_F(GameApiTest, TheDataLinkSucceeds) {
+    UseRepositoryFixtures();
+    SignIn();
+    EXPECT_EQ(Call("data_link/link", "{}"), nlohmann::json::object());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// A certificate authority and a server certificate it signed, made for one test and written as PEM
-// files into a fresh directory.
+// A certificate authority and a server certificate it signed (the development server's own maker),
+// made for one test in a fresh directory that goes with it.
 
 #include <filesystem>
 #include <string>

@@ -52,17 +52,15 @@ protected:
     static void Click(const engine::Ref<engine::Button>& button) { button->OnClick().Raise(); }
 
     /// Presses on the screen button, moves the finger by `by` in a few frames and lifts it.
-    void Pan(ImageViewer& viewer, Vector2 by, Vector2 from = {640, 360}) {
+    void Pan(Vector2 by, Vector2 from = {640, 360}) {
         pointer.Source().Press(from);
         test.Step();
-        viewer.NodeGroup().ScreenButton->onPointerDown().Raise();
         for (int i = 1; i <= 4; ++i) {
             pointer.Source().Move(from + by * (static_cast<float>(i) / 4));
             test.Step();
         }
         pointer.Source().Release();
         test.Step();
-        viewer.NodeGroup().ScreenButton->onPointerUp().Raise();
     }
 
     shell_testing::TestSoundService sounds{test, {{ImageViewer::OpenSe, 0.05}, {ImageViewer::CloseSe, 0.05}}};
@@ -119,23 +117,23 @@ TEST_F(ImageViewerTest, ShowsTheMenuOnceAppearedAndHidesItBeforeDisappearing) {
 TEST_F(ImageViewerTest, AtZoomZeroThePictureStaysAtTheCentre) {
     ImageViewer& viewer = Open();
     viewer.NodeGroup().ZoomSlider->SetValue(0);
-    Pan(viewer, {300, -200});
+    Pan({300, -200});
     EXPECT_EQ(PicturePlace(viewer), (Vector2{0, 0}));
 }
 
 TEST_F(ImageViewerTest, AtZoomOneThePictureFollowsTheFingerUpToSixTenthsOfTheCanvas) {
     ImageViewer& viewer = Open();
     viewer.NodeGroup().ZoomSlider->SetValue(1);
-    Pan(viewer, {100, -40});
+    Pan({100, -40});
     EXPECT_EQ(PicturePlace(viewer), (Vector2{100, -40}));
-    Pan(viewer, {2000, -2000});
+    Pan({2000, -2000});
     EXPECT_EQ(PicturePlace(viewer), (Vector2{Canvas.x * 0.6f, -Canvas.y * 0.6f}));
 }
 
 TEST_F(ImageViewerTest, LoweringTheZoomPullsThePictureBackOnTheNextFrame) {
     ImageViewer& viewer = Open();
     viewer.NodeGroup().ZoomSlider->SetValue(1);
-    Pan(viewer, {-2000, 2000});
+    Pan({-2000, 2000});
     viewer.NodeGroup().ZoomSlider->SetValue(0.5f);
     test.Step();
     EXPECT_EQ(PicturePlace(viewer), (Vector2{-Canvas.x * 0.3f, Canvas.y * 0.3f}));
@@ -151,12 +149,12 @@ TEST_F(ImageViewerTest, TheFirstTouchInHiddenModeOnlyBringsTheControlsBack) {
     EXPECT_TRUE(sounds.Playing(ImageViewer::CloseSe));
     EXPECT_FALSE(sounds.Playing(ImageViewer::OpenSe));
 
-    Pan(viewer, {200, 100});
+    Pan({200, 100});
     EXPECT_FALSE(viewer.HiddenMode());
     EXPECT_TRUE(Shown(viewer.NodeGroup().MenuBase.Get()));
     EXPECT_TRUE(viewer.NodeGroup().CloseButton->GetObject().ActiveSelf());
     EXPECT_EQ(PicturePlace(viewer), (Vector2{0, 0}));
-    Pan(viewer, {200, 100});
+    Pan({200, 100});
     EXPECT_EQ(PicturePlace(viewer), (Vector2{200, 100}));
 }
 
@@ -185,7 +183,7 @@ TEST_F(ImageViewerTest, HiddenModeKeepsTheOpenMenuAsItWas) {
     Click(viewer.NodeGroup().MenuOpenButton);
     test.Step(SlideFrames);
     Click(viewer.NodeGroup().HiddenButton);
-    Pan(viewer, {10, 10});
+    Pan({10, 10});
     EXPECT_TRUE(Shown(viewer.NodeGroup().MenuBase.Get()));
     EXPECT_FLOAT_EQ(MenuHeight(viewer), 0);
     EXPECT_TRUE(viewer.NodeGroup().MenuCloseButton->GetObject().ActiveSelf());

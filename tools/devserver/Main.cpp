@@ -5,10 +5,12 @@
 #include "devserver/core/ServerKeyFile.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
+#include "devserver/tls/DevelopmentCertificates.h"
 
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -16,6 +18,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Development game server (loopback only)"};
     int port = 0;
     std::vector<std::string> tls;
+    std::string certificates;
     std::string keyFile;
     std::string stateFile;
     std::string publicKeyOut;
@@ -24,17 +27,24 @@ int main(int argc, char** argv) {
     devserver::DevServerOptions options;
     app.add_option("--port", port, "Port on 127.0.0.1; 0 takes a free one")->check(CLI::Range(0, 65535));
     app.add_option("--tls", tls, "Serve HTTPS with this certificate and key (PEM)")->expected(2)->check(CLI::ExistingFile);
+    app.add_option("--certificates", certificates,
+                   "Serve HTTPS with the development authority and loopback certificate of this folder "
+                   "(made there when missing or about to expire)")
+        ->excludes("--tls");
     app.add_option("--key", keyFile, "RSA key pair (PEM); made there when missing, otherwise a new pair per start");
     app.add_option("--state", stateFile, "JSON file keeping the registered users across restarts");
     app.add_option("--public-key-out", publicKeyOut, "Write the public key (XML key-value form) to this file");
     app.add_flag("--print-public-key", printPublicKey, "Print the public key (XML key-value form) and go on");
     app.add_option("--write-client-settings", clientSettings,
-                   "Copy the client settings SOURCE to TARGET with this server's public key, then exit")
+                   "Copy the client settings SOURCE to TARGET with this server's public key (and with "
+                   "--certificates, the https scheme and the authority to trust), then exit")
         ->expected(2);
     app.add_option("--data", options.dataFolder, "Fixture folder: server.json, starter.json, api/, pages/")
         ->check(CLI::ExistingDirectory);
     app.add_option("--content", options.contentFolders, "Folder whose files are served by hash (repeatable)");
-    app.add_flag("--control", options.control, "Accept injected faults on /control/fault and /control/clear");
+    app.add_option("--term-version", options.termVersion,
+                   "The terms version other/term reports instead of the fixtures' (empty: none, no agreement)");
+    app.add_flag("--control", options.control, "Answer the control paths below /control/ (faults, quest, clock, master, requests)");
     CLI11_PARSE(app, argc, argv);
 
     auto keys = keyFile.empty() ? engine::Result<devserver::ServerKeyPair>(
@@ -53,9 +63,22 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // A year: the build keeps the files until they are about to expire.
+    constexpr int CertificateDays = 365;
+    std::filesystem::path extraCaFile;
+    if (!certificates.empty()) {
+        const auto files = devserver::DevelopmentCertificates::WriteUnlessValid(
+            certificates, devserver::DevelopmentCertificates::Loopback(), CertificateDays);
+        if (!files) {
+            std::cerr << files.Error() << '\n';
+            return 1;
+        }
+        extraCaFile = files->ca;
+        tls = {files->certificate.string(), files->key.string()};
+    }
     if (clientSettings.size() == 2) {
         const auto written = devserver::ClientSettings::WriteWithPublicKey(clientSettings[0], clientSettings[1],
-                                                                           keys->PublicKeyXml());
+                                                                           keys->PublicKeyXml(), extraCaFile);
         if (!written) std::cerr << written.Error() << '\n';
         return written ? 0 : 1;
     }

@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/core/Language.h"
+#include "shell/scenes/LoginRegistration.h"
 #include "state/GameConfig.h"
 #include "state/PlayerCaches.h"
 
@@ -33,4 +34,9 @@ void RuntimeInitializeOnLoadMethods::OnRuntimeMethodLoad() {
     static_cast<void>(AssetBundleCache::LoadResidents());
 }
 
-void RuntimeInitializeOnLoadMethods::Install(engine::Runtime& runtime) { runtime.AddLoadHook(&OnRuntimeMethodLoad); }
+void RuntimeInitializeOnLoadMethods::Install(engine::Runtime& runtime) {
+    // The login answers the title and the layers below it for the whole process.
+    static LoginRegistration login;
+    login.Register();
+    runtime.AddLoadHook(&OnRuntimeMethodLoad);
+}

@@ -12,6 +12,7 @@ public:
 
     /// On the current runtime; nothing without one. Registered with the runtime's load hook.
     static void OnRuntimeMethodLoad();
-    /// Registers OnRuntimeMethodLoad to run at the start of the runtime's first frame.
+    /// Registers the login procedure, and OnRuntimeMethodLoad to run at the start of the runtime's
+    /// first frame.
     static void Install(engine::Runtime& runtime);
 };

@@ -1,7 +1,7 @@
 #pragma once
-// What the scene manager asks of the battle and the draw presentation. Until those register
-// themselves, the battle has no preloader of its own (its bundle loads like any other scene's) and
-// no draw presentation is ever open.
+// What the scene manager and the login ask of the battle and the draw presentation. Until those
+// register themselves, the battle has no preloader of its own (its bundle loads like any other
+// scene's), a quest start answer is not taken up and no draw presentation is ever open.
 
 #include "engine/Routine.h"
 #include "state/SeamRegistration.h"
@@ -11,12 +11,18 @@
 namespace engine {
 class Object;
 }  // namespace engine
+namespace net::wire {
+struct ResponseData;
+}  // namespace net::wire
 
 class SceneNeighbours {
 public:
     virtual ~SceneNeighbours() = default;
     /// The battle's preloader, advanced once a frame until it ends; none: load the battle bundle.
     virtual std::optional<engine::Routine> BattlePreload() { return std::nullopt; }
+    /// Takes up a quest start (or restart) answer: sets the battle up, backs it up and enters the
+    /// battle scene.
+    virtual void OnRequestQuestStartSuccess(const net::wire::ResponseData& /*answer*/) {}
     /// Whether an active draw presentation exists below the scene manager's object.
     virtual bool DrawPresentationOpen(const engine::Object& /*sceneRoot*/) const { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "shell/TimeUtil.h"
+#include "shell/scenes/Login.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/Title.h"
 
@@ -29,6 +30,8 @@ void SceneSurroundings::PlayTitleReturn() {
     engine::Object* view = manager_.SceneView(Scene::Title);
     if (Title* title = view ? view->GetComponent<Title>() : nullptr) title->PlayReturn();
 }
+
+void SceneSurroundings::OnOutsidePeriodError() { Login::onOutsidePeriodError(); }
 
 bool SceneSurroundings::InBattleScene() const { return manager_.ActiveScene() == Scene::Battle; }
 

@@ -24,6 +24,8 @@ public:
     bool InBattleScene() const override;
     float AnimationTimestep() const override;
     SoundSceneKind SceneKind() const override;
+    /// The login's give-up of a quest that ended outside its period.
+    void OnOutsidePeriodError() override;
 
 private:
     const Talvane::SceneManager& manager_;

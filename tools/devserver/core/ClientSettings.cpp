@@ -9,11 +9,16 @@ namespace devserver {
 
 engine::Result<void> ClientSettings::WriteWithPublicKey(const std::filesystem::path& source,
                                                         const std::filesystem::path& target,
-                                                        const std::string& publicKeyXml) {
+                                                        const std::string& publicKeyXml,
+                                                        const std::filesystem::path& extraCaFile) {
     std::ifstream in(source, std::ios::binary);
     auto settings = nlohmann::ordered_json::parse(in, nullptr, false);
     if (!settings.is_object()) return engine::Fail(source.string() + ": not a settings object");
     settings["publicKey"] = publicKeyXml;
+    if (!extraCaFile.empty()) {
+        settings["scheme"] = "https";
+        settings["extraCaFile"] = std::filesystem::absolute(extraCaFile).string();
+    }
     const std::string text = settings.dump(2) + "\n";
 
     std::ifstream existing(target, std::ios::binary);

@@ -1,5 +1,6 @@
 #pragma once
-// The client's development settings made to match this server: its public key put into them.
+// The client's development settings made to match this server: its public key put into them, and for
+// a server over TLS the scheme and the authority the client is to trust.
 
 #include "engine/Result.h"
 
@@ -11,11 +12,13 @@ namespace devserver {
 class ClientSettings {
 public:
     /// Copies the settings file `source` to `target` with "publicKey" set to the key (XML key-value
-    /// form); every other setting is kept. `target` is written only when its content changes, so the
-    /// build does not redo what depends on it.
+    /// form); with an authority file, also "scheme" "https" and "extraCaFile" its absolute path. Every
+    /// other setting is kept. `target` is written only when its content changes, so the build does not
+    /// redo what depends on it.
     static engine::Result<void> WriteWithPublicKey(const std::filesystem::path& source,
                                                    const std::filesystem::path& target,
-                                                   const std::string& publicKeyXml);
+                                                   const std::string& publicKeyXml,
+                                                   const std::filesystem::path& extraCaFile = {});
 };
 
 }  // namespace devserver

@@ -1,9 +1,11 @@
 #include "devserver/core/DevServer.h"
 
 #include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/ControlApi.h"
 #include "devserver/core/FaultTable.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/GameApi.h"
+#include "devserver/core/RequestLog.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/SignatureRules.h"
@@ -100,6 +102,8 @@ struct DevServer::Impl {
     std::unique_ptr<ContentCatalogue> content;
     std::unique_ptr<GameApi> api;
     FaultTable faults;
+    RequestLog requests;
+    std::unique_ptr<ControlApi> control;
     std::unique_ptr<httplib::Server> server;
     std::thread listener;
     int port = 0;
@@ -129,6 +133,7 @@ struct DevServer::Impl {
 
     void ServeApi(const httplib::Request& request, httplib::Response& response) {
         const ApiRequest api = ToApiRequest(request);
+        requests.Record(api.path, api.headers, api.body);
         const Fault fault = faults.Find(api.path).value_or(Fault{});
         if (!Wait(fault.delay)) return;
         if (fault.dropConnection) return DropConnection(request);
@@ -136,6 +141,8 @@ struct DevServer::Impl {
     }
 
     void ServeDownload(const httplib::Request& request, httplib::Response& response) {
+        const std::string path = std::string(GameApi::DownloadFolder) + "/" + request.matches[1].str();
+        requests.Record(path, ToApiRequest(request).headers, {});
         const Fault fault = faults.Find(FaultTable::DownloadPath).value_or(Fault{});
         if (!Wait(fault.delay)) return;
         if (fault.dropConnection) return DropConnection(request);
@@ -156,11 +163,9 @@ struct DevServer::Impl {
             response.status = 403;
             return;
         }
-        engine::Result<void> done;
-        if (request.path == "/control/clear") faults.Clear();
-        else done = faults.Set(request.body);
-        response.status = done ? 200 : 400;
-        response.set_content(done ? "{}" : done.Error(), done ? "application/json" : "text/plain");
+        const ControlAnswer answer = control->Handle(request.method, request.path, request.body);
+        response.status = answer.status;
+        response.set_content(answer.body, answer.IsJson() ? "application/json" : "text/plain");
     }
 
     void ServePage(const httplib::Request& request, httplib::Response& response) {
@@ -177,8 +182,8 @@ struct DevServer::Impl {
             const auto control = [this](const httplib::Request& request, httplib::Response& response) {
                 ServeControl(request, response);
             };
-            server->Post("/control/fault", control);
-            server->Post("/control/clear", control);
+            server->Post("/control/.*", control);
+            server->Get("/control/.*", control);
         }
         server->Get(R"(/download/([0-9a-f]{64}))", [this](const httplib::Request& request, httplib::Response& response) {
             ServeDownload(request, response);
@@ -206,9 +211,11 @@ engine::Result<int> DevServer::Start(int port) {
         if (!fixtures) return engine::Fail("devserver: " + fixtures.Error());
         impl.fixtures = std::move(*fixtures);
     }
+    if (impl.options.termVersion) impl.fixtures.SetTermVersion(*impl.options.termVersion);
     impl.content = std::make_unique<ContentCatalogue>(
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
     impl.api = std::make_unique<GameApi>(impl.keys, impl.users, impl.fixtures, *impl.content);
+    impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
     impl.server = MakeServer(impl.options);
     if (!impl.server->is_valid()) return engine::Fail("devserver: the TLS certificate or key does not load");
     impl.Route();

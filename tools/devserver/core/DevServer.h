@@ -5,6 +5,7 @@
 #include "engine/Result.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ struct DevServerOptions {
     std::string tlsKey;
     std::string dataFolder;                   ///< the fixtures (Fixtures::Load); empty for none
     std::vector<std::string> contentFolders;  ///< every file below them is served by hash
-    /// Accept faults on "/control/fault" and "/control/clear" from loopback peers. Off, those paths
+    /// The terms version "other/term" reports instead of the fixtures'; empty: none, so that the
+    /// client asks for no agreement.
+    std::optional<std::string> termVersion;
+    /// Answer the control paths below "/control/" (ControlApi) to loopback peers. Off, those paths
     /// are refused like any unknown path.
     bool control = false;
 };

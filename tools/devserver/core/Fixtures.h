@@ -35,6 +35,7 @@ public:
     std::optional<std::string> Page(std::string_view path) const;
     /// "X-TERM-VERSION" of "other/term"; empty when not set.
     const std::string& TermVersion() const { return termVersion_; }
+    void SetTermVersion(std::string version) { termVersion_ = std::move(version); }
     /// JSON object text with "UserMaster" and "UserData".
     const std::string& StarterState() const { return starterState_; }
     /// The listed id and version of a master table.

@@ -53,7 +53,11 @@ json Member(const json& object, const char* key) {
     return found != object.end() && found->is_object() ? *found : json::object();
 }
 
-std::string Now() { return Envelope::FormatTime(std::chrono::system_clock::now()); }
+/// The text of a member, the empty text when it is missing or not text.
+std::string TextOf(const json& object, const char* key) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
 
 }  // namespace
 
@@ -69,6 +73,11 @@ struct GameApi::Impl {
     ContentCatalogue& content;
     std::mutex mutex;
     std::map<std::string, std::vector<std::uint8_t>> sessions;  // by search id; a login replaces the session
+    std::chrono::seconds clockOffset{0};
+    std::map<std::int32_t, std::int32_t> masterVersions;  // by table id, replacing the fixtures' versions
+
+    std::chrono::system_clock::time_point Clock() const { return std::chrono::system_clock::now() + clockOffset; }
+    std::string Now() const { return Envelope::FormatTime(Clock()); }
 
     /// "X-SIGNATURE" over the request id with the session of the request's search id, when there is one.
     void Sign(const ApiRequest& request, ApiAnswer& answer) const {
@@ -79,13 +88,13 @@ struct GameApi::Impl {
     }
 
     ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message) const {
-        ApiAnswer answer{Envelope::Failure(code, message, std::chrono::system_clock::now()), "application/json", {}};
+        ApiAnswer answer{Envelope::Failure(code, message, Clock()), "application/json", {}};
         Sign(request, answer);
         return answer;
     }
 
     ApiAnswer Success(const ApiRequest& request, const json& payload) const {
-        ApiAnswer answer{Envelope::Success(payload.dump(), std::chrono::system_clock::now()), "application/json", {}};
+        ApiAnswer answer{Envelope::Success(payload.dump(), Clock()), "application/json", {}};
         Sign(request, answer);
         return answer;
     }
@@ -147,6 +156,7 @@ struct GameApi::Impl {
 
         json payload = ObjectOrEmpty(fixtures.Payload("user/login").value_or("{}"));
         payload["UserMaster"] = master;
+        if (state.contains("TutorialProgress")) payload["TutorialProgress"] = state["TutorialProgress"];
         ApiAnswer answer = Success(request, payload);
         answer.headers.emplace_back("X-SESSION-KEY", issued.masked);
         return answer;
@@ -157,6 +167,7 @@ struct GameApi::Impl {
         std::int32_t nextId = fixtures.HighestMasterTableId();
         for (const MasterArchiveEntry& archive : content.MasterArchives()) {
             MasterTableVersion table = fixtures.MasterTable(archive.name).value_or(MasterTableVersion{++nextId, 1});
+            if (const auto set = masterVersions.find(table.id); set != masterVersions.end()) table.version = set->second;
             list.push_back({{"id", table.id},
                             {"name", archive.name},
                             {"hash", archive.hash},
@@ -176,21 +187,63 @@ struct GameApi::Impl {
             return Refuse(request, RequestSignatureUnmatched, "the request signature does not match a session");
         auto user = users.Find(searchId);
         if (!user) return Refuse(request, RequestSignatureUnmatched, "the session's user is gone");
-        const json state = ObjectOrEmpty(user->state);
+        json state = ObjectOrEmpty(user->state);
 
         if (request.path == "master/list")
             return Success(request, {{"MasterList", MasterList(request.host, masterAhead)}});
         if (request.path == "user/data") return Success(request, Member(state, "UserData"));
+        if (request.path == "quest/giveup") {
+            state["UserQuest"] = {{"quest_id", ""}};
+            SaveState(*user, state);
+        } else if (request.path == "tutorial/setTutorialProgress") {
+            RecordTutorialProgress(request.body, state);
+            SaveState(*user, state);
+        }
         const auto fixture = fixtures.Payload(request.path);
         if (!fixture) return Refuse(request, UnservedPath, "not served: " + request.path);
         json payload = ObjectOrEmpty(*fixture);
         if (payload.contains("UserMaster")) payload["UserMaster"] = Member(state, "UserMaster");
+        if (request.path == "quest/resume")
+            payload["UserQuest"] = {{"quest_id", TextOf(Member(state, "UserQuest"), "quest_id")}};
         return Success(request, payload);
+    }
+
+    void SaveState(UserRecord& user, const json& state) {
+        user.state = state.dump();
+        users.Update(user);
+    }
+
+    /// The steps of the body's "progress" list replace the user's steps of the same id; the login
+    /// answers them from then on.
+    static void RecordTutorialProgress(std::string_view body, json& state) {
+        json kept = state.value("TutorialProgress", json::array());
+        if (!kept.is_array()) kept = json::array();
+        const json sent = ObjectOrEmpty(body).value("progress", json::array());
+        if (!sent.is_array()) return;
+        for (const json& step : sent) {
+            if (!step.is_object()) continue;
+            const std::string id = TextOf(step, "tutorial_id");
+            if (id.empty()) continue;
+            const auto same = std::find_if(kept.begin(), kept.end(),
+                                           [&](const json& old) { return TextOf(old, "tutorial_id") == id; });
+            if (same != kept.end()) kept.erase(same);
+            kept.push_back({{"tutorial_id", id}, {"done", TextOf(step, "done")}, {"active_flag", "1"}});
+        }
+        state["TutorialProgress"] = std::move(kept);
+    }
+
+    engine::Result<void> SetQuestInProgress(const std::string& searchId, const std::string& questId) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("quest: no user with search id " + searchId);
+        json state = ObjectOrEmpty(user->state);
+        state["UserQuest"] = {{"quest_id", questId}};
+        SaveState(*user, state);
+        return {};
     }
 };
 
 GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
-    : impl_(new Impl{keys, users, fixtures, content, {}, {}}) {}
+    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}}) {}
 
 GameApi::~GameApi() = default;
 
@@ -214,6 +267,21 @@ ApiAnswer GameApi::Answer(const ApiRequest& request, bool masterAhead) {
 ApiAnswer GameApi::Refuse(const ApiRequest& request, std::int32_t code, std::string_view message) {
     std::lock_guard lock(impl_->mutex);
     return impl_->Refuse(request, code, message);
+}
+
+engine::Result<void> GameApi::SetQuestInProgress(const std::string& searchId, const std::string& questId) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->SetQuestInProgress(searchId, questId);
+}
+
+void GameApi::SetClockOffset(std::chrono::seconds offset) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->clockOffset = offset;
+}
+
+void GameApi::SetMasterVersion(std::int32_t id, std::int32_t version) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->masterVersions[id] = version;
 }
 
 }  // namespace devserver

@@ -3,6 +3,9 @@
 // signature of every later call, answers in the signed envelope, and the payloads of the other paths
 // from the fixtures and the users' state. Safe to call from several threads.
 
+#include "engine/Result.h"
+
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -57,6 +60,15 @@ public:
     ApiAnswer Answer(const ApiRequest& request, bool masterAhead = false);
     /// An error envelope (HTTP 200, as the client expects refusals), signed like every answer.
     ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message);
+
+    /// The user's quest in progress, which "quest/resume" reports; the empty text clears it. Fails
+    /// for an unknown search id.
+    engine::Result<void> SetQuestInProgress(const std::string& searchId, const std::string& questId);
+    /// Every server time reported from now on (envelope time, login and recovery times) is the real
+    /// clock moved by the offset.
+    void SetClockOffset(std::chrono::seconds offset);
+    /// "master/list" lists this version for the table with the id; its file and hash stay.
+    void SetMasterVersion(std::int32_t id, std::int32_t version);
 
 private:
     struct Impl;

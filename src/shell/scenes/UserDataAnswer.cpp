@@ -1,0 +1,124 @@
+#include "shell/scenes/UserDataAnswer.h"
+
+#include "net/ResponseData.h"
+#include "sdk/core/TryParseInt32.h"
+#include "shell/scenes/QuestEventPeriods.h"
+#include "state/SaveData.h"
+#include "state/possession/PossessionOverwrites.h"
+#include "state/possession/PresentBox.h"
+#include "state/possession/SaveParty.h"
+#include "state/possession/SavePresent.h"
+#include "state/progress/QuestHistoryUpdate.h"
+#include "state/session/TemporaryData.h"
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::string Quoted(const net::wire::Text& text) { return text ? "'" + *text + "'" : "none"; }
+
+engine::Result<int32_t> ReadId(const char* what, const net::wire::Text& id) {
+    if (const auto value = id ? Tessera::TryParseInt32(*id) : std::nullopt) return *value;
+    return engine::Fail(std::string(what) + ": id " + Quoted(id) + " is not a number");
+}
+
+engine::Result<void> CheckQuestProgress(const net::wire::ResponseData& answer) {
+    for (const auto& row : answer.UserQuestHistoryList) {
+        if (!row.group_no || !Tessera::TryParseInt32(*row.group_no))
+            return engine::Fail("quest history: group_no " + Quoted(row.group_no) + " is not a number");
+        if (!row.cleared_quest || !QuestHistoryUpdate::CalcClearQuest(*row.cleared_quest))
+            return engine::Fail("quest history: cleared_quest " + Quoted(row.cleared_quest) + " is not a number");
+    }
+    for (const auto& row : answer.UserQuestEpisodeList) {
+        if (!row.quest_episode_id) continue;
+        if (!Tessera::TryParseInt32(*row.quest_episode_id) || !row.cleared_cnt ||
+            !Tessera::TryParseInt32(*row.cleared_cnt))
+            return engine::Fail("quest episode " + Quoted(row.quest_episode_id) + ": cleared_cnt " +
+                                Quoted(row.cleared_cnt) + " is not a number");
+    }
+    return {};
+}
+
+/// The held lists the answer replaces, taken out of the mirror while the new ones are built.
+struct Possessions {
+    SaveData::List<SaveCharacter> characters, eventEndCharacters;
+    SaveData::List<SaveElementStone> elementStones;
+    SaveData::List<SaveEquipment> equipment;
+    SaveData::List<SaveParty> parties;
+    SaveData::List<SaveItem> items;
+    SaveData::List<SaveMaterial> materials;
+
+    /// Swapping twice puts the mirror back as it was.
+    void SwapWithMirror() {
+        std::swap(characters, SaveData::CharacterList());
+        std::swap(eventEndCharacters, SaveData::EventEndCharacterList());
+        std::swap(elementStones, SaveData::ElementStoneList());
+        std::swap(equipment, SaveData::EquipmentList());
+        std::swap(parties, SaveData::PartyList());
+        std::swap(items, SaveData::ItemList());
+        std::swap(materials, SaveData::MaterialList());
+    }
+};
+
+/// A record whose row names something the master tables lack throws while it is built; the held
+/// lists are then put back, so the answer changes nothing.
+engine::Result<void> ApplyPossessions(const net::wire::ResponseData& answer) {
+    Possessions before;
+    before.SwapWithMirror();
+    try {
+        PossessionOverwrites::OverwriteCharacterList(answer.UserCharacterList);
+        PossessionOverwrites::OverwriteElementStoneList(answer.UserElementStoneList);
+        PossessionOverwrites::OverwriteEquipmentList(answer.UserEquipmentList);
+        for (const auto& row : answer.UserPartyList) SaveData::PartyList().push_back(std::make_shared<SaveParty>(row));
+        PossessionOverwrites::OverwriteItemList(answer.UserItemList);
+        PossessionOverwrites::OverwriteMaterialList(answer.UserMaterialList);
+        return {};
+    } catch (const std::exception& error) {
+        before.SwapWithMirror();
+        return engine::Fail(std::string("a possession cannot be built: ") + error.what());
+    }
+}
+
+}  // namespace
+
+engine::Result<UserDataAnswer> UserDataAnswer::Read(const net::wire::ResponseData& answer) {
+    UserDataAnswer read(answer);
+    for (const auto& row : answer.GachaGroupList) {
+        auto id = ReadId("gacha group", row.id);
+        if (!id) return engine::Fail(id.Error());
+        read.gachaGroups_.push_back({*id, row.title.value_or(""), row.sort_no, row.start_at.value_or(""),
+                                     row.end_at.value_or(""), row.draw_limit, row.link.value_or(""), row.banner_type});
+    }
+    for (const auto& row : answer.UserGachaHistoryList) {
+        auto id = ReadId("gacha history", row.id);
+        if (!id) return engine::Fail(id.Error());
+        read.gachaHistories_.push_back({*id, row.gacha_id, row.date, row.draw_cnt});
+    }
+    for (const auto& row : answer.UserGachaGroupHistoryList) {
+        auto id = ReadId("gacha group history", row.id);
+        if (!id) return engine::Fail(id.Error());
+        read.gachaGroupHistories_.push_back({*id, row.gacha_group_id, row.draw_cnt});
+    }
+    if (auto checked = CheckQuestProgress(answer); !checked) return engine::Fail(checked.Error());
+    for (const auto& row : answer.UserPresentList)
+        if (auto present = SavePresent::Create(row); !present) return engine::Fail("present: " + present.Error());
+    return read;
+}
+
+engine::Result<void> UserDataAnswer::Apply() const {
+    const net::wire::ResponseData& answer = *answer_;
+    if (auto applied = ApplyPossessions(answer); !applied) return applied;
+    // Read checked every number these stores parse, so none of them refuses here.
+    if (auto applied = QuestHistoryUpdate::SetQuestHistoryList(answer.UserQuestHistoryList); !applied) return applied;
+    if (auto applied = QuestHistoryUpdate::ApplyQuestEpisodeList(answer.UserQuestEpisodeList); !applied) return applied;
+    if (auto applied = PresentBox::OverwriteNotReceivedPresentList(answer.UserPresentList); !applied) return applied;
+    TemporaryData::SetGachaGroupList(gachaGroups_);
+    TemporaryData::SetGachaHistoryList(gachaHistories_);
+    TemporaryData::SetGachaGroupHistoryList(gachaGroupHistories_);
+    GetQuestEventPeriods().SetQuestEventPeriodList(answer.QuestEventPeriodList);
+    return {};
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The "user/data" answer as the login applies it to the user-state mirror and the session holders:
+// read and checked whole first, so that an answer that cannot be applied changes nothing.
+
+#include "engine/Result.h"
+#include "state/session/TemporaryGachaGroup.h"
+
+#include <vector>
+
+namespace net::wire {
+struct ResponseData;
+}  // namespace net::wire
+
+class UserDataAnswer {
+public:
+    /// Fails, naming the row, for a gacha or history id, a quest history or episode number, or a
+    /// present that cannot be read. The answer must outlive the result.
+    static engine::Result<UserDataAnswer> Read(const net::wire::ResponseData& answer);
+
+    /// Replaces the quest progress, the presents, the possessions, the parties, the gacha lists and
+    /// the quest event periods. Fails, changing nothing, when a possession names a master row the
+    /// tables lack.
+    engine::Result<void> Apply() const;
+
+private:
+    explicit UserDataAnswer(const net::wire::ResponseData& answer) : answer_(&answer) {}
+
+    const net::wire::ResponseData* answer_;
+    std::vector<TemporaryGachaGroup> gachaGroups_;
+    std::vector<TemporaryGachaHistory> gachaHistories_;
+    std::vector<TemporaryGachaGroupHistory> gachaGroupHistories_;
+};

@@ -1,0 +1,201 @@
+#include "ClientRoadFixture.h"
+
+#include "content/AssetBundleCache.h"
+#include "content/MasterData.h"
+#include "content/SaveMasterMetadata.h"
+#include "content/SpriteSheetManager.h"
+#include "engine/EventSystem.h"
+#include "engine/Graphic.h"
+#include "engine/InputServices.h"
+#include "engine/Renderer.h"
+#include "engine/RectTransform.h"
+#include "net/request/NetworkErrorHandlingMethods.h"
+#include "net/request/NetworkIndicator.h"
+#include "sdk/accounts/Config.h"
+#include "sdk/core/Language.h"
+#include "sdk/core/Logger.h"
+#include "sdk/core/MainThreadDispatcher.h"
+#include "sdk/net/Config.h"
+#include "sdk/net/HTTPService.h"
+#include "sdk/storage/ApplicationCache.h"
+#include "shell/DeviceManager.h"
+#include "shell/InputListener.h"
+#include "shell/TimeUtil.h"
+#include "shell/scenes/Login.h"
+#include "state/ActionPointTimer.h"
+#include "state/GameConfig.h"
+#include "state/PlayerCaches.h"
+#include "state/SaveData.h"
+#include "state/session/TemporaryData.h"
+
+#include <httplib.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace app_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string& ServerKeyPem() {
+    static const std::string pem = devserver::ServerKeyPair::Generate(2048).PrivateKeyPem();
+    return pem;
+}
+
+/// What a new process starts with: the stores and caches the previous client filled are empty.
+void ForgetProcessState() {
+    Tessera::Network::Config::Clean();
+    Login::Reset();
+    SaveData::Reset();
+    TemporaryData::Reset();
+    MasterData::Reset();
+    SaveMasterMetadata::Reset();
+    PlayerCaches::Reset();
+    AssetBundleCache::Reset();
+    SpriteSheetManager::Reset();
+    NetworkIndicator::Reset();
+    NetworkErrorHandlingMethods::Reset();
+    InputListener::Reset();
+    DeviceManager::Reset();
+    TimeUtil::Reset();
+    ActionPointTimer::Reset();
+    GameConfig::Reset();
+    Tessera::ApplicationCache::Reset();
+    Tessera::Accounts::Config::Reset();
+    Tessera::Localization::Language::Reset();
+    Tessera::MainThreadDispatcher::Reset();
+    Tessera::Logger::Reset();
+}
+
+}  // namespace
+
+void ClientRoadFixture::SetUp() {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
+    ASSERT_TRUE(source && bundles) << "the test runs under CTest, which names the source and the sample bundles";
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    folder = fs::temp_directory_path() / ("client_road_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // The desktop's persistent and cache folders follow the XDG variables.
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
+
+    auto made = devserver::DevelopmentCertificates::Write(folder / "tls", devserver::DevelopmentCertificates::Loopback(), 1);
+    ASSERT_TRUE(made) << made.Error();
+    certificates = *made;
+    auto keys = devserver::ServerKeyPair::FromPem(ServerKeyPem());
+    ASSERT_TRUE(keys);
+    const std::string publicKey = keys->PublicKeyXml();
+    devserver::DevServerOptions options;
+    options.tlsCertificate = certificates.certificate.string();
+    options.tlsKey = certificates.key.string();
+    options.dataFolder = (fs::path(source) / "data/devserver").string();
+    options.contentFolders = {bundles, CLIENT_MASTER_ARCHIVES};
+    options.control = true;
+    server = std::make_unique<devserver::DevServer>(std::move(options), std::move(*keys), devserver::UserStore());
+    const auto started = server->Start(0);
+    ASSERT_TRUE(started) << started.Error();
+    port = *started;
+
+    std::ifstream in(fs::path(source) / "data/builtin/settings.json");
+    nlohmann::json settings = nlohmann::json::parse(in);
+    settings["scheme"] = "https";
+    settings["host"] = "127.0.0.1";
+    settings["port"] = port;
+    settings["publicKey"] = publicKey;
+    settings["extraCaFile"] = certificates.ca.string();
+    settingsFile = folder / "settings.json";
+    std::ofstream(settingsFile) << settings.dump();
+}
+
+void ClientRoadFixture::TearDown() {
+    StopClient();
+    server.reset();
+    ForgetProcessState();
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CACHE_HOME");
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+void ClientRoadFixture::StartClient() {
+    StopClient();
+    ForgetProcessState();
+    clock = std::make_unique<engine::ManualClock>();
+    ClientOptions options;
+    options.configPath = settingsFile.string();
+    options.builtinFolder = fs::path(std::getenv("CLIENT_SAMPLE_BUNDLES")).parent_path().string();
+    options.headless = true;
+    options.audio = "null";
+    auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
+    ASSERT_TRUE(created) << created.Error();
+    app = std::move(*created);
+}
+
+void ClientRoadFixture::StopClient() {
+    app.reset();
+    Tessera::Network::HTTPService::Clean();
+    clock.reset();
+}
+
+bool ClientRoadFixture::StepUntil(const std::function<bool()>& condition, double seconds) {
+    const auto cap = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > cap) return false;
+        app->Step();
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+bool ClientRoadFixture::ReachScene(SceneList::Scene scene, double seconds) {
+    return StepUntil([&] { return app->ActiveScene() == scene && !app->SwitchingScene(); }, seconds);
+}
+
+void ClientRoadFixture::TapOn(const engine::Object& target) {
+    const auto* rect = target.GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr) << target.Path() << " has no rectangle";
+    const auto corners = rect->WorldCorners();
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const auto hits = app->Runtime().Service<engine::InputServices>().GetEventSystem().RaycastAll(middle);
+    ASSERT_FALSE(hits.empty()) << "nothing to touch at the middle of " << target.Path();
+    const engine::Object& top = hits.front()->GetObject();
+    ASSERT_TRUE(&top == &target || top.IsChildOf(target)) << top.Path() << " lies over " << target.Path();
+    app->Tap(middle);
+}
+
+nlohmann::json ClientRoadFixture::Requests() {
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(certificates.ca.c_str());
+    client.enable_server_certificate_verification(true);
+    const auto response = client.Get("/control/requests");
+    if (!response || response->status != 200) return nlohmann::json::array();
+    return nlohmann::json::parse(response->body, nullptr, false);
+}
+
+void ClientRoadFixture::ClearRequests() { Control("/control/requests/clear", nlohmann::json::object()); }
+
+void ClientRoadFixture::Control(const std::string& path, const nlohmann::json& body) {
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(certificates.ca.c_str());
+    client.enable_server_certificate_verification(true);
+    const auto response = client.Post(path, body.dump(), "application/json");
+    ASSERT_TRUE(response) << path << ": " << httplib::to_string(response.error());
+    ASSERT_EQ(response->status, 200) << path << ": " << response->body;
+}
+
+std::vector<std::string> ClientRoadFixture::Paths(const nlohmann::json& requests) {
+    std::vector<std::string> paths;
+    for (const auto& request : requests) paths.push_back(request.value("path", ""));
+    return paths;
+}
+
+}  // namespace app_test

@@ -1,0 +1,61 @@
+#pragma once
+// The whole client in-process against the development server over TLS on a free loopback port: the
+// packed sample bundles and master archives, a scratch data and cache folder, a manual clock, taps
+// through the engine's input, and the server's record of the requests it received.
+
+#include "ClientApp.h"
+#include "devserver/core/DevServer.h"
+#include "devserver/core/UserStore.h"
+#include "devserver/signing/ServerKeyPair.h"
+#include "devserver/tls/DevelopmentCertificates.h"
+#include "engine/Clock.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app_test {
+
+class ClientRoadFixture : public testing::Test {
+protected:
+    /// Real seconds a step of the road may take at most (the HTTP transfers run in real time).
+    static constexpr double RoadSeconds = 120;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    /// A new client on the same data folder, as after a restart of the process: the stores of the
+    /// previous one are forgotten first.
+    void StartClient();
+    void StopClient();
+
+    /// Steps frames until the condition holds; false after `seconds` of real time.
+    bool StepUntil(const std::function<bool()>& condition, double seconds = RoadSeconds);
+    /// Taps the middle of the object's rectangle; fails the test when something else lies on top.
+    void TapOn(const engine::Object& target);
+    /// Steps until the scene is shown and no switch runs.
+    bool ReachScene(SceneList::Scene scene, double seconds = RoadSeconds);
+
+    /// The control paths of the server.
+    nlohmann::json Requests();
+    void ClearRequests();
+    void Control(const std::string& path, const nlohmann::json& body);
+    static std::vector<std::string> Paths(const nlohmann::json& requests);
+
+    std::filesystem::path folder;
+    std::filesystem::path settingsFile;
+    devserver::CertificateFiles certificates;
+    std::unique_ptr<devserver::DevServer> server;
+    int port = 0;
+    std::unique_ptr<engine::ManualClock> clock;
+    std::unique_ptr<ClientApp> app;
+};
+
+}  // namespace app_test

@@ -1,0 +1,208 @@
+// A new player's first start from the splash to the home scene, driven by frames and taps only, and
+// the second start of the same device; the agreement screen is a stand-in that agrees at once.
+#include "ClientRoadFixture.h"
+
+#include "content/MasterData.h"
+#include "content/download/AssetDownload.h"
+#include "engine/Button.h"
+#include "engine/InputField.h"
+#include "engine/ScriptedInputSource.h"
+#include "engine/Text.h"
+#include "sdk/accounts/StoredPreferences.h"
+#include "shell/CommonPopup.h"
+#include "shell/PopupBase.h"
+#include "shell/scenes/AccountScreens.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/Title.h"
+#include "shell/scenes/UserName.h"
+
+#include <algorithm>
+
+namespace {
+
+using Scene = SceneList::Scene;
+using Tessera::Accounts::StoredPreferences;
+
+/// The terms agreement, answered "agree" as soon as it opens.
+class AgreeingAccountScreens final : public AccountScreens {
+public:
+    AgreeingAccountScreens() { SetAccountScreens(this); }
+    ~AgreeingAccountScreens() override { SetAccountScreens(nullptr); }
+    void OpenAgreement() override {
+        ++agreements;
+        Title* title = ShownTitle();
+        if (!title) return;
+        StoredPreferences::SetString(Title::TermVersionKey(), title->TermVersion());
+        StoredPreferences::Save(true);
+        title->ProceedWithAccount();
+    }
+    static Title* ShownTitle() {
+        const auto* manager = Talvane::SceneManager::Instance();
+        return manager ? manager->GetObject().GetComponentInChildren<Title>() : nullptr;
+    }
+    int agreements = 0;
+};
+
+/// Whether `expected` appears in `paths` in this order (other paths may lie between).
+bool InOrder(const std::vector<std::string>& paths, const std::vector<std::string>& expected) {
+    auto at = paths.begin();
+    for (const std::string& path : expected) {
+        at = std::find(at, paths.end(), path);
+        if (at == paths.end()) return false;
+        ++at;
+    }
+    return true;
+}
+
+std::ptrdiff_t IndexOf(const std::vector<std::string>& paths, const std::string& path) {
+    return std::find(paths.begin(), paths.end(), path) - paths.begin();
+}
+
+class FirstStartTest : public app_test::ClientRoadFixture {
+protected:
+    /// The shown title once the splash has led to it; nullptr when it never did.
+    Title* ReachTitle() {
+        if (!ReachScene(Scene::Title)) return nullptr;
+        app->Step(30);
+        return AgreeingAccountScreens::ShownTitle();
+    }
+    void TouchToStart(Title& title) {
+        ASSERT_TRUE(title.NodeGroup().TouchToStart);
+        ASSERT_TRUE(StepUntil([&] { return title.NodeGroup().TouchToStart->Interactable(); }));
+        TapOn(title.NodeGroup().TouchToStart->GetObject());
+    }
+    static UserName* RegistrationPopup() {
+        engine::Object* root = PopupBase::ParentNode();
+        return root ? root->GetComponentInChildren<UserName>() : nullptr;
+    }
+    /// Types the name into the registration popup and taps its decide button.
+    void Register(const std::string& name) {
+        ASSERT_TRUE(StepUntil([] { return RegistrationPopup() != nullptr; })) << "the registration popup opens";
+        UserName& popup = *RegistrationPopup();
+        app->Step(15);
+        engine::InputField& field = *popup.NodeGroup().UserNameText;
+        TapOn(field.GetObject());
+        ASSERT_TRUE(field.IsFocused()) << "a tap on the field focuses it";
+        app->ScriptedInput()->TypeText(name);
+        app->Step(2);
+        EXPECT_EQ(field.GetText(), name);
+        engine::Button& decide = *popup.NodeGroup().ButtonClose;
+        ASSERT_TRUE(StepUntil([&] { return decide.Interactable(); }, 5));
+        TapOn(decide.GetObject());
+    }
+    /// The topmost active message popup, on the error root or the popup root.
+    static CommonPopup* MessagePopup() {
+        for (engine::Object* root : {PopupBase::ErrorParentNode(), PopupBase::ParentNode()}) {
+            if (!root) continue;
+            for (CommonPopup* popup : root->GetComponentsInChildren<CommonPopup>())
+                if (popup->GetObject().ActiveInHierarchy()) return popup;
+        }
+        return nullptr;
+    }
+    static std::string TextOf(CommonPopup& popup) {
+        std::string text;
+        if (engine::Object* node = popup.ActiveNode())
+            for (auto* part : node->GetComponentsInChildren<engine::Text>()) text += part->GetText() + "\n";
+        return text;
+    }
+    void TapOk(CommonPopup& popup) {
+        engine::Object* node = popup.ActiveNode();
+        ASSERT_NE(node, nullptr);
+        engine::Button* ok = nullptr;
+        for (engine::Button* button : node->GetComponentsInChildren<engine::Button>())
+            if (button->GetObject().Name() == CommonPopup::OkButtonName) ok = button;
+        ASSERT_NE(ok, nullptr) << "the popup has an OK button";
+        app->Step(15);
+        TapOn(ok->GetObject());
+    }
+
+    /// Steps until the home scene is shown; notes whether the download popup opened on the way.
+    void ReachHome() {
+        downloadPopupSeen = false;
+        ASSERT_TRUE(StepUntil([&] {
+            const engine::Object* root = PopupBase::ParentNode();
+            downloadPopupSeen = downloadPopupSeen || (root && root->GetComponentInChildren<AssetDownload>());
+            return app->ActiveScene() == Scene::MyPage && !app->SwitchingScene();
+        })) << "the login ends on the home scene";
+    }
+    /// From the splash through the terms, the agreement and the registration to the home scene.
+    void FirstStartToHome() {
+        ASSERT_NO_FATAL_FAILURE(StartClient());
+        Title* title = ReachTitle();
+        ASSERT_NE(title, nullptr) << "the splash leads to the title";
+        ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+        ASSERT_NO_FATAL_FAILURE(Register("テスト"));
+        ReachHome();
+    }
+
+    AgreeingAccountScreens accounts;
+    bool downloadPopupSeen = false;
+};
+
+TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondStartOnlyLogsIn) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    EXPECT_TRUE(downloadPopupSeen);
+    EXPECT_EQ(accounts.agreements, 1);
+    EXPECT_FALSE(MasterData::metadataList().empty()) << "the master list was read";
+
+    const auto requests = Requests();
+    const auto paths = Paths(requests);
+    EXPECT_TRUE(InOrder(paths, {"other/term", "user/regist", "user/login", "push_notification/setToken",
+                                "master/list", "user/data", "quest/resume"}))
+        << testing::PrintToString(paths);
+    const auto login = IndexOf(paths, "user/login");
+    ASSERT_LT(login, static_cast<std::ptrdiff_t>(requests.size()));
+    const auto& headers = requests[login]["headers"];
+    for (const char* header : {"X-SEARCH-ID", "X-AUTH-COUNT", "X-AUTHORIZATION", "X-MASK-DATA"})
+        EXPECT_TRUE(headers.contains(header)) << header;
+    EXPECT_NE(headers.value("X-SEARCH-ID", "0"), "0") << "the search id registration gave";
+
+    // Every download lies between the master list and the user data, and every listed table came.
+    const auto masterList = IndexOf(paths, "master/list"), userData = IndexOf(paths, "user/data");
+    std::size_t downloads = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!paths[i].starts_with("download/")) continue;
+        ++downloads;
+        EXPECT_GT(static_cast<std::ptrdiff_t>(i), masterList) << paths[i];
+        EXPECT_LT(static_cast<std::ptrdiff_t>(i), userData) << paths[i];
+    }
+    EXPECT_GE(downloads, MasterData::metadataList().size());
+
+    ClearRequests();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    EXPECT_FALSE(downloadPopupSeen);
+    const auto again = Paths(Requests());
+    EXPECT_TRUE(InOrder(again, {"other/term", "user/login", "master/list", "user/data", "quest/resume"}))
+        << testing::PrintToString(again);
+    EXPECT_EQ(std::count(again.begin(), again.end(), "user/regist"), 0);
+    EXPECT_TRUE(std::none_of(again.begin(), again.end(), [](const std::string& p) { return p.starts_with("download/"); }))
+        << "nothing is outdated";
+    EXPECT_EQ(accounts.agreements, 1) << "the terms were agreed to before";
+}
+
+TEST_F(FirstStartTest, ABadLoginSignatureShowsItsPopupAndALaterTapOnTheTitleLogsIn) {
+    Control("/control/fault", {{"path", "user/login"}, {"badSignature", true}});
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ASSERT_NO_FATAL_FAILURE(Register("テスト"));
+    ASSERT_TRUE(StepUntil([] { return MessagePopup() != nullptr; })) << "the signature popup opens";
+    CommonPopup& popup = *MessagePopup();
+    EXPECT_NE(TextOf(popup).find("9995"), std::string::npos) << TextOf(popup);
+    EXPECT_EQ(app->ActiveScene(), Scene::Title);
+
+    Control("/control/clear", nlohmann::json::object());
+    TapOk(popup);
+    ASSERT_TRUE(StepUntil([] { return MessagePopup() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ASSERT_NO_FATAL_FAILURE(ReachHome()) << "the later tap logs in";
+    const auto paths = Paths(Requests());
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "user/regist"), 1);
+}
+
+}  // namespace

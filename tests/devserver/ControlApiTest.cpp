@@ -1,0 +1,84 @@
+#include "devserver/core/ControlApi.h"
+
+#include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/FaultTable.h"
+#include "devserver/core/Fixtures.h"
+#include "devserver/core/GameApi.h"
+#include "devserver/core/RequestLog.h"
+#include "devserver/core/UserStore.h"
+#include "devserver/signing/ServerKeyPair.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+struct ControlApiTest : testing::Test {
+    static const devserver::ServerKeyPair& Keys() {
+        static const devserver::ServerKeyPair keys = devserver::ServerKeyPair::Generate(1024);
+        return keys;
+    }
+
+    devserver::UserStore users;
+    devserver::Fixtures fixtures;
+    devserver::ContentCatalogue content{{}};
+    devserver::GameApi api{Keys(), users, fixtures, content};
+    devserver::FaultTable faults;
+    devserver::RequestLog requests;
+    devserver::ControlApi control{api, faults, requests};
+};
+
+TEST_F(ControlApiTest, SetsAndClearsTheQuestOfAKnownUser) {
+    const std::string searchId = users.Add({}).searchId;
+    EXPECT_EQ(control.Handle("POST", "/control/quest", R"({"searchId":")" + searchId + R"(","questId":"1"})").status, 200);
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserQuest"]["quest_id"], "1");
+    EXPECT_EQ(control.Handle("POST", "/control/quest", R"({"searchId":")" + searchId + R"(","questId":""})").status, 200);
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserQuest"]["quest_id"], "");
+}
+
+TEST_F(ControlApiTest, ReportsAndClearsTheRequestsAndFaults) {
+    requests.Record("user/login", {{"x-search-id", "1"}}, "");
+    const auto listed = control.Handle("GET", "/control/requests", "");
+    ASSERT_EQ(listed.status, 200);
+    EXPECT_EQ(nlohmann::json::parse(listed.body)[0]["path"], "user/login");
+    EXPECT_EQ(control.Handle("POST", "/control/requests/clear", "").status, 200);
+    EXPECT_EQ(control.Handle("GET", "/control/requests", "").body, "[]");
+
+    EXPECT_EQ(control.Handle("POST", "/control/fault", R"({"path":"user/login","badSignature":true})").status, 200);
+    EXPECT_TRUE(faults.Find("user/login"));
+    EXPECT_EQ(control.Handle("POST", "/control/clear", "").status, 200);
+    EXPECT_FALSE(faults.Find("user/login"));
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* method;
+    const char* path;
+    const char* body;
+    int status;
+};
+
+void PrintTo(const RefusedCase& param, std::ostream* out) { *out << param.name; }
+
+class ControlApiRefusal : public ControlApiTest, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ControlApiRefusal, AnswersTheStatusWithAReason) {
+    const auto answer = control.Handle(GetParam().method, GetParam().path, GetParam().body);
+    EXPECT_EQ(answer.status, GetParam().status);
+    EXPECT_FALSE(answer.body.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, ControlApiRefusal,
+    testing::Values(RefusedCase{"QuestOfAnUnknownUser", "POST", "/control/quest", R"({"searchId":"42","questId":"1"})", 400},
+                    RefusedCase{"QuestIdNotText", "POST", "/control/quest", R"({"searchId":"42","questId":1})", 400},
+                    RefusedCase{"ClockNotAnInteger", "POST", "/control/clock", R"({"offsetSeconds":"60"})", 400},
+                    RefusedCase{"MasterVersionMissing", "POST", "/control/master", R"({"id":3})", 400},
+                    RefusedCase{"MasterIdTooLarge", "POST", "/control/master", R"({"id":4294967296,"version":1})", 400},
+                    RefusedCase{"BodyNotJson", "POST", "/control/clock", "{", 400},
+                    RefusedCase{"FaultWithoutPath", "POST", "/control/fault", "{}", 400},
+                    RefusedCase{"UnknownPath", "POST", "/control/nothing", "{}", 404},
+                    RefusedCase{"RequestsByPost", "POST", "/control/requests", "{}", 404}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

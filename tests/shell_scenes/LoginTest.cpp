@@ -1,0 +1,249 @@
+// The login procedure against the development server: the handshake and its check, the automatic
+// link, the version comparison with the download and the first-run question, the user data applied
+// whole or not at all, and the resume request.
+#include "shell/scenes/Login.h"
+
+#include "LoginFixture.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "shell/scenes/UserDataAnswer.h"
+#include "state/SaveItem.h"
+#include "state/possession/SaveCharacter.h"
+
+#include <algorithm>
+#include <mutex>
+
+namespace {
+
+using login_testing::LoginFixture;
+using SceneList::Scene;
+
+class LoginTest : public LoginFixture {
+protected:
+    void LoginToMyPage() { ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(Scene::MyPage); })); }
+    void BackToTitle() {
+        manager->NextScene(Scene::Title, true);
+        ASSERT_TRUE(StepFrames([&] { return InScene(Scene::Title); }, SwitchFrames));
+        runtime.Step();
+    }
+};
+
+TEST_F(LoginTest, SendsTheStoredSearchIdAndTheNextCountWithoutASignatureAndStoresTheCount) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    SaveData::SessionKey() = Tessera::Accounts::SessionKey::Of({1, 2, 3});  // left by an earlier session
+    std::vector<std::string> lines;
+    std::mutex linesMutex;  // bundles load, and may log, on a worker thread
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) {
+        const std::lock_guard lock(linesMutex);
+        lines.emplace_back(line);
+    });
+    LoginToMyPage();
+    engine::SetLogSink({});
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("login: to MyPage after "); }),
+              1)
+        << "the hand-off is timed once";
+
+    const auto call = FirstRequest("user/login");
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->headers.value("X-SEARCH-ID", ""), searchId);
+    EXPECT_EQ(call->headers.value("X-AUTH-COUNT", ""), "1");
+    EXPECT_FALSE(call->headers.contains("X-SIGNATURE"));
+    EXPECT_EQ(Tessera::Accounts::AuthCount::Resolve().Value(), 1);
+    EXPECT_EQ(RequestPaths(), (std::vector<std::string>{"user/regist", "user/login", "master/list", "user/data",
+                                                          "quest/resume"}));
+    EXPECT_TRUE(Login::PassedAssetDownloadFlow());
+    EXPECT_TRUE(SaveData::SessionKey());
+}
+
+TEST_F(LoginTest, AnAnswerWithAWrongSignatureShowsCode9995AndLeavesTheCountUnstored) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    Control("fault", {{"path", "user/login"}, {"badSignature", true}});
+    ASSERT_NO_FATAL_FAILURE(
+        LoginAndSettle([&] { return PopupOf(CommonPopupMiddleNode::SystemErrorOk) != nullptr; }));
+    CommonPopup& popup = *PopupOf(CommonPopupMiddleNode::SystemErrorOk);
+    EXPECT_NE(PopupText(popup).find("9995"), std::string::npos) << PopupText(popup);
+    EXPECT_EQ(Tessera::Accounts::AuthCount::Resolve().Value(), 0) << "the next attempt sends the same count";
+    EXPECT_FALSE(SaveData::SessionKey());
+    runtime.Step(30);
+    EXPECT_EQ(RequestPaths(), (std::vector<std::string>{"user/regist", "user/login"})) << "nothing further";
+
+    Title& title = *manager->SceneView(Scene::Title)->GetComponent<Title>();
+    title.NodeGroup().TouchToStart->SetInteractable(false);
+    popup.InvokeClickOkEvent();
+    EXPECT_TRUE(title.NodeGroup().TouchToStart->Interactable()) << "the title takes a new touch";
+}
+
+TEST_F(LoginTest, TheAutomaticLinkRunsOnTheFirstLoginOfTheDeviceOnly) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ASSERT_NO_FATAL_FAILURE(InstallMasters());
+    ASSERT_NO_FATAL_FAILURE(LoginToMyPage());
+    EXPECT_EQ(autoLink.links, 1);
+    EXPECT_EQ(Tessera::Accounts::StoredPreferences::GetInt("AutoLinkFlag"), 1);
+    ASSERT_NO_FATAL_FAILURE(BackToTitle());
+    ASSERT_NO_FATAL_FAILURE(LoginToMyPage());
+    EXPECT_EQ(autoLink.links, 1);
+}
+
+TEST_F(LoginTest, AnUpToDateDeviceGoesStraightToTheUserDataWithoutAnyPopup) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ASSERT_NO_FATAL_FAILURE(InstallMasters());
+    bool popupSeen = false;
+    ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] {
+        popupSeen = popupSeen || DownloadPopupOpen() || !Popups().empty();
+        return InScene(Scene::MyPage);
+    }));
+    EXPECT_FALSE(popupSeen);
+    EXPECT_EQ(RequestPaths(), (std::vector<std::string>{"user/login", "master/list", "user/data", "quest/resume"}));
+}
+
+TEST_F(LoginTest, ATableBehindTheListIsDownloadedEvenWhenAnotherIsStoredAhead) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ASSERT_NO_FATAL_FAILURE(InstallMasters());
+    Control("master", {{"id", 1}, {"version", 2}});
+    // Table 2 stored far ahead: a comparison of sums would count the device as up to date.
+    for (const MasterMetadata& row : installed)
+        if (row.Id() == 2) SaveMasterMetadata::WriteMetadata({2, row.Name(), row.Hash(), row.Size(), 9, row.Uri()});
+    ASSERT_EQ(SaveMasterMetadata::GetVersionById(2), 9);
+    bool downloadSeen = false;
+    ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] {
+        downloadSeen = downloadSeen || DownloadPopupOpen();
+        return InScene(Scene::MyPage);
+    }));
+    EXPECT_TRUE(downloadSeen);
+    EXPECT_EQ(SaveMasterMetadata::GetVersionById(1), 2);
+    const auto calls = Requests();
+    const auto fetched = std::count_if(calls.begin(), calls.end(),
+                                       [](const login_testing::LoggedCall& call) { return call.path.starts_with("download/"); });
+    EXPECT_EQ(fetched, 2) << "only the two tables whose stored version differs from the list are fetched";
+    EXPECT_TRUE(PopupOf(CommonPopupMiddleNode::DownloadCheck) == nullptr);
+}
+
+struct FirstRunCase {
+    const char* name;
+    bool yes;
+    int64_t freeKilobytes;
+    CommonPopupMiddleNode shortage;  ///< None: the download opens, or (after No) nothing
+    bool download;
+};
+
+class FirstDownloadQuestion : public LoginFixture, public testing::WithParamInterface<FirstRunCase> {};
+
+TEST_P(FirstDownloadQuestion, AsksBeforeTheFirstDownloadAndChecksTheFreeStorage) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    tutorial.pending = {TutorialType::Opening};
+    native.answers.diskFreeSpace = GetParam().freeKilobytes;
+    Title& title = *manager->SceneView(Scene::Title)->GetComponent<Title>();
+    title.NodeGroup().TouchToStart->SetInteractable(false);  // as the touch that started the login left it
+    ASSERT_NO_FATAL_FAILURE(
+        LoginAndSettle([&] { return PopupOf(CommonPopupMiddleNode::DownloadCheck) != nullptr; }));
+    EXPECT_TRUE(InputListener::m_AndroidBackButtonEndTutorial);
+    EXPECT_FALSE(DownloadPopupOpen());
+    CommonPopup& question = *PopupOf(CommonPopupMiddleNode::DownloadCheck);
+    if (GetParam().yes) question.InvokeClickYesEvent();
+    else question.InvokeClickNoEvent();
+    runtime.Step();
+
+    if (GetParam().download) {
+        EXPECT_TRUE(DownloadPopupOpen());
+        EXPECT_FALSE(InputListener::m_AndroidBackButtonEndTutorial);
+        return;
+    }
+    EXPECT_FALSE(DownloadPopupOpen());
+    if (GetParam().shortage != CommonPopupMiddleNode::None) {
+        CommonPopup* shortage = PopupOf(GetParam().shortage);
+        ASSERT_NE(shortage, nullptr);
+        EXPECT_FALSE(title.NodeGroup().TouchToStart->Interactable());
+        shortage->InvokeClickOkEvent();
+    }
+    EXPECT_TRUE(MasterData::metadataList().size() > 0) << "the server's list stays";
+    EXPECT_TRUE(MasterData::rank().empty());
+    EXPECT_TRUE(title.NodeGroup().TouchToStart->Interactable()) << "the title played Return";
+    runtime.Step(30);
+    EXPECT_FALSE(DownloadPopupOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FirstDownloadQuestion,
+    testing::Values(FirstRunCase{"No", false, 4194304, CommonPopupMiddleNode::None, false},
+                    FirstRunCase{"YesWith1024MegabytesFree", true, 1048576, CommonPopupMiddleNode::StorageShortage, false},
+                    FirstRunCase{"YesWith1025MegabytesFree", true, 1049600, CommonPopupMiddleNode::None, true}),
+    [](const testing::TestParamInfo<FirstRunCase>& info) { return std::string(info.param.name); });
+
+TEST_F(LoginTest, OnTheFirstRunAMessageAlreadyShownSuppressesTheDownloadQuestion) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    tutorial.pending = {TutorialType::Opening};
+    ASSERT_NE(CommonPopup::Open(CommonPopupSmallNode::SystemErrorRetry, [](CommonPopup&) {}, [](CommonPopup&) {}),
+              nullptr);
+    ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return !tutorial.steps.empty(); }));
+    runtime.Step(60);
+    EXPECT_EQ(PopupOf(CommonPopupMiddleNode::DownloadCheck), nullptr);
+    EXPECT_FALSE(DownloadPopupOpen());
+    EXPECT_EQ(tutorial.steps, std::vector<std::string>{"SetupTutorial"});
+}
+
+TEST_F(LoginTest, TheResumeRequestCarriesTheMasterHashAndLeavesBeforeTheBeginnerFlagChanges) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ASSERT_NO_FATAL_FAILURE(InstallMasters());
+    SaveData::IsBeginner() = false;  // the starter answers true
+    ASSERT_NO_FATAL_FAILURE(LoginToMyPage());
+    const auto resume = FirstRequest("quest/resume");
+    ASSERT_TRUE(resume);
+    const auto hash = MasterData::CalcImportantMasterHash();
+    ASSERT_TRUE(hash) << hash.Error();
+    EXPECT_EQ(resume->headers.value("X-MASTER-HASH", ""), *hash);
+    ASSERT_FALSE(popups.beginnerAtIndicator.empty());
+    EXPECT_FALSE(popups.beginnerAtIndicator.back()) << "quest/resume is made before the flag is taken";
+    EXPECT_TRUE(SaveData::IsBeginner());
+}
+
+struct BadRowCase {
+    const char* name;
+    const char* list;
+    const char* row;
+};
+
+class UserDataAnswerRefusal : public LoginFixture, public testing::WithParamInterface<BadRowCase> {};
+
+TEST_P(UserDataAnswerRefusal, LeavesTheMirrorAsItWasAndReturnsToTheTitle) {
+    nlohmann::json& data = Starter()["UserData"];
+    data["UserCharacterList"] = nlohmann::json::parse(R"([{"id": "7", "chara_id": "10001", "level": "1"}])");
+    data[GetParam().list] = nlohmann::json::array({nlohmann::json::parse(GetParam().row)});
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ASSERT_NO_FATAL_FAILURE(InstallMasters());
+    auto held = std::make_shared<SaveItem>();
+    SaveData::ItemList().push_back(held);
+    auto heldCharacter = std::make_shared<SaveCharacter>();
+    SaveData::CharacterList().push_back(heldCharacter);
+
+    ASSERT_NO_FATAL_FAILURE(
+        LoginAndSettle([&] { return PopupOf(CommonPopupMiddleNode::SystemErrorOk) != nullptr; }, SwitchFrames));
+    EXPECT_EQ(SaveData::ItemList(), SaveData::List<SaveItem>{held});
+    EXPECT_EQ(SaveData::CharacterList(), SaveData::List<SaveCharacter>{heldCharacter});
+    EXPECT_EQ(TemporaryData::GachaGroupList(), nullptr);
+    EXPECT_FALSE(SaveData::QuestHistoryList());
+    CommonPopup& popup = *PopupOf(CommonPopupMiddleNode::SystemErrorOk);
+    EXPECT_EQ(popup.GetObject().Parent(), PopupBase::ErrorParentNode());
+    runtime.Step(30);
+    EXPECT_FALSE(FirstRequest("quest/resume"));
+
+    popup.InvokeClickOkEvent();
+    ASSERT_TRUE(StepFrames([&] { return manager->PrevScene() == Scene::Title && InScene(Scene::Title); }, SwitchFrames));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UserDataAnswerRefusal,
+    testing::Values(BadRowCase{"GachaGroupId", "GachaGroupList", R"({"id": "x1", "title": "t", "sort_no": 1})"},
+                    BadRowCase{"GachaHistoryId", "UserGachaHistoryList", R"({"id": "", "gacha_id": 1})"},
+                    BadRowCase{"QuestHistoryNumber", "UserQuestHistoryList",
+                               R"({"id": "1", "group_no": "1", "cleared_quest": "12a"})"},
+                    BadRowCase{"EpisodeCount", "UserQuestEpisodeList",
+                               R"({"quest_episode_id": "1", "cleared_cnt": "many"})"},
+                    BadRowCase{"PresentType", "UserPresentList",
+                               R"({"id": "1", "present_id": "1", "present_type": "nothing", "present_num": "1"})"},
+                    BadRowCase{"UnknownCharacter", "UserCharacterList",
+                               R"({"id": "8", "chara_id": "99999", "level": "1"})"}),
+    [](const testing::TestParamInfo<BadRowCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

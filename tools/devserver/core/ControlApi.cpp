@@ -1,0 +1,71 @@
+#include "devserver/core/ControlApi.h"
+
+#include "devserver/core/FaultTable.h"
+#include "devserver/core/GameApi.h"
+#include "devserver/core/RequestLog.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace devserver {
+namespace {
+
+using nlohmann::json;
+
+ControlAnswer Done() { return {200, "{}"}; }
+ControlAnswer Refused(std::string reason) { return {400, std::move(reason)}; }
+
+bool IsInt32(const json& value) {
+    return value.is_number_integer() && value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
+}
+
+}  // namespace
+
+ControlApi::ControlApi(GameApi& api, FaultTable& faults, RequestLog& requests)
+    : api_(api), faults_(faults), requests_(requests) {}
+
+ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path, std::string_view body) {
+    if (method == "GET") {
+        if (path == "/control/requests") return {200, requests_.ToJson()};
+        return {404, "no such control path"};
+    }
+    if (method != "POST") return {404, "no such control path"};
+    if (path == "/control/clear") {
+        faults_.Clear();
+        return Done();
+    }
+    if (path == "/control/requests/clear") {
+        requests_.Clear();
+        return Done();
+    }
+    if (path == "/control/fault") {
+        const auto set = faults_.Set(body);
+        return set ? Done() : Refused(set.Error());
+    }
+    const json request = json::parse(body, nullptr, false);
+    if (!request.is_object()) return Refused(std::string(path) + ": the body must be a JSON object");
+    if (path == "/control/quest") {
+        const json searchId = request.value("searchId", json()), questId = request.value("questId", json());
+        if (!searchId.is_string() || !questId.is_string())
+            return Refused("quest: 'searchId' and 'questId' must be texts");
+        const auto set = api_.SetQuestInProgress(searchId.get<std::string>(), questId.get<std::string>());
+        return set ? Done() : Refused(set.Error());
+    }
+    if (path == "/control/clock") {
+        const json offset = request.value("offsetSeconds", json());
+        if (!offset.is_number_integer()) return Refused("clock: 'offsetSeconds' must be an integer");
+        api_.SetClockOffset(std::chrono::seconds(offset.get<std::int64_t>()));
+        return Done();
+    }
+    if (path == "/control/master") {
+        const json id = request.value("id", json()), version = request.value("version", json());
+        if (!IsInt32(id) || !IsInt32(version)) return Refused("master: 'id' and 'version' must be integers");
+        api_.SetMasterVersion(id.get<std::int32_t>(), version.get<std::int32_t>());
+        return Done();
+    }
+    return {404, "no such control path"};
+}
+
+}  // namespace devserver

@@ -1,0 +1,39 @@
+#pragma once
+// The server's control paths for tests and development runs: injected faults, the quest in progress,
+// the server clock, master versions and the log of received requests.
+
+#include <string>
+#include <string_view>
+
+namespace devserver {
+
+class FaultTable;
+class GameApi;
+class RequestLog;
+
+struct ControlAnswer {
+    int status = 200;  ///< 400 for a body the path cannot use, 404 for an unknown control path
+    std::string body;  ///< JSON on success, the reason as plain text otherwise
+    bool IsJson() const { return status == 200; }
+};
+
+class ControlApi {
+public:
+    /// The arguments must outlive the interface.
+    ControlApi(GameApi& api, FaultTable& faults, RequestLog& requests);
+
+    /// method "GET" or "POST"; path with its leading "/" ("/control/quest").
+    /// - POST "/control/fault" (FaultTable::Set), "/control/clear" (every fault)
+    /// - POST "/control/quest" {"searchId": text, "questId": text, "" clears}
+    /// - POST "/control/clock" {"offsetSeconds": integer}
+    /// - POST "/control/master" {"id": integer, "version": integer}
+    /// - GET "/control/requests", POST "/control/requests/clear"
+    ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);
+
+private:
+    GameApi& api_;
+    FaultTable& faults_;
+    RequestLog& requests_;
+};
+
+}  // namespace devserver
