@@ -1,6 +1,7 @@
 #include "sdk/net/CertificateVerifier.h"
 
 #include "sdk/net/Config.h"
+#include "sdk/net/TrustStore.h"
 
 #include <openssl/x509.h>
 #include <openssl/x509_vfy.h>
@@ -46,10 +47,8 @@ bool IsIpAddress(const std::string& host) {
 
 bool CertificateVerifier::Verify(const std::vector<std::vector<std::uint8_t>>& chain, const std::string& host) {
     if (chain.empty() || host.empty()) return false;
-    const std::unique_ptr<X509_STORE, StoreDeleter> store(X509_STORE_new());
-    if (!store || X509_STORE_set_default_paths(store.get()) != 1) return false;
-    if (const std::string caFile = Config::ExtraCaFile(); !caFile.empty())
-        if (X509_STORE_load_file(store.get(), caFile.c_str()) != 1) return false;
+    const std::unique_ptr<X509_STORE, StoreDeleter> store(TrustStore::Acquire(Config::ExtraCaFile()));
+    if (!store) return false;
 
     const auto leaf = Decode(chain.front());
     const std::unique_ptr<STACK_OF(X509), StackDeleter> untrusted(sk_X509_new_null());

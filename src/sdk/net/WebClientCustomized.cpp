@@ -1,6 +1,7 @@
 #include "sdk/net/WebClientCustomized.h"
 
 #include "sdk/net/ContentDecoder.h"
+#include "sdk/net/TrustStore.h"
 #include "sdk/net/UriParts.h"
 #include "sdk/net/WebException.h"
 #include "sdk/net/WebResponse.h"
@@ -201,7 +202,7 @@ struct WebClientCustomized::Exchange {
 
     static CURLcode OnSslContext(CURL*, void* context, void* user) {
         auto* ssl = static_cast<SSL_CTX*>(context);
-        SSL_CTX_set_default_verify_paths(ssl);
+        TrustStore::UseSystemAuthorities(ssl);
         SSL_CTX_set_verify(ssl, SSL_VERIFY_PEER, nullptr);
         SSL_CTX_set_cert_verify_callback(ssl, &Exchange::OnVerifyPeer, user);
         return CURLE_OK;
