@@ -69,6 +69,8 @@ public:
     std::vector<Object*> Roots() const;
     /// An active object by name, or by "/"-separated path starting at an active object of that name.
     Object* Find(std::string_view nameOrPath) const;
+    /// The first T on an active object, the roots taken in order; nullptr when there is none.
+    template <typename T> T* FindObjectOfType() const;
     void Destroy(Object& object);
     void Destroy(Component& component);
     void DestroyImmediate(Object& object);
@@ -173,6 +175,13 @@ T& Runtime::Service() {
     T& service = *made;
     services_.emplace_back(typeid(T), std::move(made));
     return service;
+}
+
+template <typename T>
+T* Runtime::FindObjectOfType() const {
+    for (Object* root : Roots())
+        if (T* found = root->GetComponentInChildren<T>()) return found;
+    return nullptr;
 }
 
 }  // namespace engine

@@ -31,12 +31,9 @@ T* SingletonComponent<T>::Instance() {
     if (instance_) return static_cast<T*>(instance_);
     engine::Runtime* runtime = engine::Runtime::Current();
     if (!runtime) return nullptr;
-    for (engine::Object* root : runtime->Roots())
-        if (T* found = root->GetComponentInChildren<T>()) {
-            instance_ = found;
-            return found;
-        }
-    return nullptr;
+    T* found = runtime->template FindObjectOfType<T>();
+    if (found) instance_ = found;
+    return found;
 }
 
 template <typename T>

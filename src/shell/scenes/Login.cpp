@@ -84,14 +84,6 @@ std::optional<SessionKey> CheckLoginAnswer(NetworkIndicator& done, const RandomS
     return *sessionKey;
 }
 
-PushMessagingManager* FindPushMessagingManager() {
-    engine::Runtime* runtime = engine::Runtime::Current();
-    if (!runtime) return nullptr;
-    for (engine::Object* root : runtime->Roots())
-        if (auto* manager = root->GetComponentInChildren<PushMessagingManager>()) return manager;
-    return nullptr;
-}
-
 }  // namespace
 
 void Login::Start() {
@@ -136,7 +128,8 @@ void Login::ApplyLoginResponse(const SessionKey& sessionKey, const NetworkIndica
 
     // The push component may wait for its token over several frames, beyond the answer's life.
     const net::wire::UserPushNotificationConfig config = response.UserPushNotificationConfig;
-    PushMessagingManager* push = FindPushMessagingManager();
+    engine::Runtime* runtime = engine::Runtime::Current();
+    PushMessagingManager* push = runtime ? runtime->FindObjectOfType<PushMessagingManager>() : nullptr;
     if (!push) {
         engine::Log(engine::LogLevel::Warning, "login: no push messaging manager in the scene");
         AfterPushSetup(config);

@@ -35,10 +35,7 @@ engine::Result<std::array<std::uint8_t, 32>> ArchiveContentHash(const std::files
 
 bool MessagePopupOpen() {
     engine::Runtime* runtime = engine::Runtime::Current();
-    if (!runtime) return false;
-    for (engine::Object* root : runtime->Roots())
-        if (!root->GetComponentsInChildren<CommonPopup>().empty()) return true;
-    return false;
+    return runtime && runtime->FindObjectOfType<CommonPopup>();
 }
 
 /// The first run ends on the title with empty tables; a new touch starts over.

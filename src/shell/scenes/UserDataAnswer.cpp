@@ -26,23 +26,6 @@ engine::Result<int32_t> ReadId(const char* what, const net::wire::Text& id) {
     return engine::Fail(std::string(what) + ": id " + Quoted(id) + " is not a number");
 }
 
-engine::Result<void> CheckQuestProgress(const net::wire::ResponseData& answer) {
-    for (const auto& row : answer.UserQuestHistoryList) {
-        if (!row.group_no || !Tessera::TryParseInt32(*row.group_no))
-            return engine::Fail("quest history: group_no " + Quoted(row.group_no) + " is not a number");
-        if (!row.cleared_quest || !QuestHistoryUpdate::CalcClearQuest(*row.cleared_quest))
-            return engine::Fail("quest history: cleared_quest " + Quoted(row.cleared_quest) + " is not a number");
-    }
-    for (const auto& row : answer.UserQuestEpisodeList) {
-        if (!row.quest_episode_id) continue;
-        if (!Tessera::TryParseInt32(*row.quest_episode_id) || !row.cleared_cnt ||
-            !Tessera::TryParseInt32(*row.cleared_cnt))
-            return engine::Fail("quest episode " + Quoted(row.quest_episode_id) + ": cleared_cnt " +
-                                Quoted(row.cleared_cnt) + " is not a number");
-    }
-    return {};
-}
-
 /// The held lists the answer replaces, taken out of the mirror while the new ones are built.
 struct Possessions {
     SaveData::List<SaveCharacter> characters, eventEndCharacters;
@@ -103,7 +86,10 @@ engine::Result<UserDataAnswer> UserDataAnswer::Read(const net::wire::ResponseDat
         if (!id) return engine::Fail(id.Error());
         read.gachaGroupHistories_.push_back({*id, row.gacha_group_id, row.draw_cnt});
     }
-    if (auto checked = CheckQuestProgress(answer); !checked) return engine::Fail(checked.Error());
+    if (auto checked = QuestHistoryUpdate::CheckQuestHistoryList(answer.UserQuestHistoryList); !checked)
+        return engine::Fail(checked.Error());
+    if (auto checked = QuestHistoryUpdate::CheckQuestEpisodeList(answer.UserQuestEpisodeList); !checked)
+        return engine::Fail(checked.Error());
     for (const auto& row : answer.UserPresentList)
         if (auto present = SavePresent::Create(row); !present) return engine::Fail("present: " + present.Error());
     return read;

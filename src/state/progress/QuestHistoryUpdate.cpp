@@ -74,8 +74,7 @@ std::shared_ptr<SaveQuestHistory> HistoryOf(const net::wire::UserQuestHistory& r
 }  // namespace
 
 engine::Result<void> QuestHistoryUpdate::SetQuestHistoryList(const std::vector<net::wire::UserQuestHistory>& list) {
-    for (const auto& row : list)
-        if (auto checked = CheckHistoryRow(row); !checked) return checked;
+    if (auto checked = CheckQuestHistoryList(list); !checked) return checked;
     SaveData::Map<std::string, SaveQuestHistory> histories;
     for (const auto& row : list) histories.insert_or_assign(*row.group_no, HistoryOf(row));
     SaveData::QuestHistoryList() = std::move(histories);
@@ -139,5 +138,17 @@ engine::Result<void> QuestHistoryUpdate::ApplyQuestEpisodeList(
     }
     for (const auto& [id, episode] : SaveData::QuestEpisodeList()) episode->cleared_cnt = 0;
     for (const auto& count : counts) ApplyEpisodeCount(count);
+    return {};
+}
+
+engine::Result<void> QuestHistoryUpdate::CheckQuestHistoryList(const std::vector<net::wire::UserQuestHistory>& list) {
+    for (const auto& row : list)
+        if (auto checked = CheckHistoryRow(row); !checked) return checked;
+    return {};
+}
+
+engine::Result<void> QuestHistoryUpdate::CheckQuestEpisodeList(const std::vector<net::wire::UserQuestEpisode>& list) {
+    for (const auto& row : list)
+        if (auto read = ReadEpisodeRow(row); !read) return engine::Fail(read.Error());
     return {};
 }

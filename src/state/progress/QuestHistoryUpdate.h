@@ -32,4 +32,9 @@ public:
     static engine::Result<void> ApplyQuestEpisode(const net::wire::UserQuestEpisode& userQuestEpisode);
     /// Every episode's clear count to 0, then the rows in order.
     static engine::Result<void> ApplyQuestEpisodeList(const std::vector<net::wire::UserQuestEpisode>& userQuestEpisodeList);
+
+    /// The checks the operations above make before they change anything, for a caller that must know
+    /// an answer applies whole before it applies any part of it.
+    static engine::Result<void> CheckQuestHistoryList(const std::vector<net::wire::UserQuestHistory>& list);
+    static engine::Result<void> CheckQuestEpisodeList(const std::vector<net::wire::UserQuestEpisode>& list);
 };
