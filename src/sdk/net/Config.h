@@ -29,6 +29,7 @@ public:
     static constexpr std::int32_t DefaultBundleVersion = 1;
     static constexpr bool DefaultSyncRequest = false;
     static constexpr bool DefaultStubRequest = false;
+    static constexpr std::int64_t DefaultMaxResponseBytes = std::int64_t{64} << 20;
     static const std::vector<HTTPRequestType> DefaultHTTPRequestTypesUsingWebClient;
 
     static std::int32_t WwwConnectionPoolSize();
@@ -52,6 +53,10 @@ public:
     static void SetSyncRequest(bool sync);
     static bool StubRequest();
     static void SetStubRequest(bool stub);
+    /// The largest answer body a transfer keeps in memory, after decoding; a larger one fails as a
+    /// receive failure. A value below 1 gives the default.
+    static std::int64_t MaxResponseBytes();
+    static void SetMaxResponseBytes(std::int64_t bytes);
     /// Asked by the workers for requests marked Stub; none is installed by default, so they pass.
     static const StubRequestProvider& StubRequestProviderFunc();
     static void SetStubRequestProviderFunc(StubRequestProvider provider);
