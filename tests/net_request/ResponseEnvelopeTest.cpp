@@ -2,6 +2,7 @@
 // response log leaves out.
 #include "net/request/ResponseEnvelope.h"
 
+#include "engine/Log.h"
 #include "net/ResponseData.h"
 #include "sdk/accounts/ResponseSignature.h"
 #include "sdk/accounts/SessionKey.h"
@@ -125,6 +126,18 @@ TEST(ResponseEnvelope, ReadsTheAbsolutePathOfAUrl) {
 TEST(ResponseEnvelope, LeavesTheAuthorizationKeyOutOfTheLog) {
     const std::string body = R"({"d":{"Extra":{"AuthorizationKey":"c2VjcmV0\"key","IsBeginner":true}}})";
     EXPECT_EQ(ResponseEnvelope::WithoutKeyMaterial(body), R"({"d":{"Extra":{"AuthorizationKey":"","IsBeginner":true}}})");
+}
+
+TEST(ResponseEnvelope, LogsNoKeyMaterialOfABodyThatIsNoEnvelope) {
+    std::string logged;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
+    HTTPResponse response(HTTPStatus::OK);
+    response.SetText(R"({"r":0,"d":{"Extra":{"AuthorizationKey":"c2VjcmV0"}}})");  // no server time
+    const ExtractedResponse extracted = ResponseEnvelope::ExtractResponse(response, "/user/regist", std::nullopt);
+    engine::SetLogSink({});
+    EXPECT_EQ(extracted.code, NetworkErrorCode::JsonExtractFrailed);
+    EXPECT_NE(logged.find("error json text>>"), std::string::npos);
+    EXPECT_EQ(logged.find("c2VjcmV0"), std::string::npos) << logged;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "LoginFixture.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
+#include "sdk/accounts/StoreKeyHash.h"
 #include "shell/scenes/UserDataAnswer.h"
 #include "state/SaveItem.h"
 #include "state/possession/SaveCharacter.h"
@@ -73,6 +74,21 @@ TEST_F(LoginTest, AnAnswerWithAWrongSignatureShowsCode9995AndLeavesTheCountUnsto
     title.NodeGroup().TouchToStart->SetInteractable(false);
     popup.InvokeClickOkEvent();
     EXPECT_TRUE(title.NodeGroup().TouchToStart->Interactable()) << "the title takes a new touch";
+}
+
+TEST_F(LoginTest, ADamagedCommonKeyShowsTheLoginErrorWithoutSendingTheLogin) {
+    using namespace Tessera::Accounts;
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    StoredPreferences::SetString(StoreKeyHash(Config::CommonKeyStoreKeyPrefix() + "_" + Host), "not*base64");
+    ASSERT_NO_FATAL_FAILURE(
+        LoginAndSettle([&] { return PopupOf(CommonPopupMiddleNode::SystemErrorOk) != nullptr; }));
+    CommonPopup& popup = *PopupOf(CommonPopupMiddleNode::SystemErrorOk);
+    EXPECT_EQ(popup.GetObject().Parent(), PopupBase::ErrorParentNode());
+    runtime.Step(30);
+    EXPECT_EQ(RequestPaths(), std::vector<std::string>{"user/regist"}) << "no login signed with no key";
+    EXPECT_EQ(AuthCount::Resolve().Value(), 0);
+    popup.InvokeClickOkEvent();
+    ASSERT_TRUE(StepFrames([&] { return InScene(Scene::Title) && !manager->Switching(); }, SwitchFrames));
 }
 
 TEST_F(LoginTest, TheAutomaticLinkRunsOnTheFirstLoginOfTheDeviceOnly) {

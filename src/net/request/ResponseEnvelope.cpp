@@ -84,7 +84,7 @@ ExtractedResponse ResponseEnvelope::ExtractResponse(const HTTPResponse& response
     LogResponse(response);
     int32_t resultCode = 0;
     if (!ReadEnvelope(response, out, resultCode)) {
-        LogServer("error json text>>" + response.Text());
+        LogServer("error json text>>" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
         out.code = NetworkErrorCode::JsonExtractFrailed;
         return out;
     }
