@@ -23,6 +23,9 @@
 #include "platform/MoviePlayer.h"
 #include "platform/PushMessagingDesktop.h"
 #include "sdk/accounts/Config.h"
+#include "sdk/accounts/WWWCreator.h"
+#include "sdk/accounts/WWWWorker.h"
+#include "sdk/accounts/WebClientTransport.h"
 #include "sdk/core/AndroidPlatform.h"
 #include "sdk/core/Language.h"
 #include "sdk/core/Logger.h"
@@ -30,10 +33,14 @@
 #include "sdk/core/NativeBridge.h"
 #include "sdk/core/Platform.h"
 #include "sdk/net/Config.h"
+#include "sdk/net/HTTPService.h"
+#include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
 #include "shell/ApplicationTime.h"
 #include "shell/CommonRequestPopups.h"
+#include "shell/GameAchievementSource.h"
+#include "shell/MasterSystemMessages.h"
 #include "shell/PushMessagingManager.h"
 #include "shell/ShellControls.h"
 #include "shell/ViewTypes.h"
@@ -129,12 +136,20 @@ struct ClientApp::Impl {
         PossessionAnswers::Register();
         MirrorNoticeTargets::Register();
         SetRequestPopups(&requestPopups);
+        SetAchievementSource(&achievements);
+        SetSystemMessages(&systemMessages);
         PushMessagingManager::UseClient(push.get());
+        Tessera::Network::WWWCreator::UseTransport(&engineRequests);
+        Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
         SetRequestPopups(nullptr);
+        SetAchievementSource(nullptr);
+        SetSystemMessages(nullptr);
         PushMessagingManager::UseClient(nullptr);
+        Tessera::Network::WWWCreator::UseTransport(nullptr);
+        Tessera::Network::HTTPService::SetWwwWorkerFactory({});
     }
 
     engine::Runtime runtime;
@@ -144,6 +159,9 @@ struct ClientApp::Impl {
     std::shared_ptr<platform::PushMessagingDesktop> push = std::make_shared<platform::PushMessagingDesktop>();
     ShellQuestProgressClock questProgressClock;
     CommonRequestPopups requestPopups;
+    GameAchievementSource achievements;
+    MasterSystemMessages systemMessages;
+    Tessera::Network::WebClientTransport engineRequests;
     engine::ScriptedInputSource* scriptedInput = nullptr;
 };
 
@@ -167,6 +185,7 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     if (auto loaded = built.preferences->Load(); !loaded) Log(LogLevel::Warning, "preferences: " + loaded.Error());
     Tessera::Localization::Language::UsePreferences(built.preferences.get());
     Tessera::Accounts::Config::UsePreferences(built.preferences.get());
+    Tessera::BindablePreferences::Attach(built.preferences.get());
 
     engine::Input& input = runtime.Service<engine::InputServices>().GetInput();
     if (options.headless) {
@@ -200,6 +219,7 @@ ClientApp::~ClientApp() {
     impl_->runtime.NotifyApplicationQuit();
     impl_->UnregisterSeams();
     SoundManager::UseAudio(nullptr);
+    Tessera::BindablePreferences::Attach(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);
     Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);

@@ -107,13 +107,16 @@ struct AllowCase {
 
 class WebViewAllowTest : public WebViewTest, public testing::WithParamInterface<AllowCase> {};
 
-TEST_P(WebViewAllowTest, OnlyPagesBelowAnAllowedOriginLoadAndSendMessages) {
+TEST_P(WebViewAllowTest, OnlyPagesBelowAnAllowedOriginLoadAndSendMessagesAndARefusedOneFailsToLoad) {
     Config::AddAllowingUrl("https://api.example/", {"https://help.example"});
     WebView& view = Add();
     view.Initialize();
-    std::vector<std::string> messages;
+    std::vector<std::string> messages, failures;
     view.OnReceiveMessage().Add([&](WebView&, const MessageEventArgs& e) { messages.push_back(e.Message()); });
+    view.OnFailureLoad().Add([&](WebView&, const WebEventArgs& e) { failures.push_back(e.Url()); });
     view.LoadUrl(GetParam().url);
+    EXPECT_EQ(failures, GetParam().allowed ? std::vector<std::string>{} : std::vector<std::string>{GetParam().url})
+        << "a popup that waits for the page learns at once that it will not come";
     view.HandleStartLoad(GetParam().url);
     view.HandleReceiveMessage("close");
     EXPECT_EQ(calls.back() == std::string("load ") + GetParam().url, GetParam().allowed);

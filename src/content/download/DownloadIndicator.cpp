@@ -101,7 +101,12 @@ float DownloadIndicator::GetProgress() const {
 std::function<void()> DownloadIndicator::RetryAction() const {
     return [batch = batch_, backCover = BackCoverVisible()] {
         if (!batch) return;
-        if (DownloadIndicator* retry = CreateOver(batch, backCover)) retry->Appear();
+        DownloadIndicator* retry = CreateOver(batch, backCover);
+        if (!retry) {
+            DownloadErrorHandlingMethods::OnIndicatorMissing();
+            return;
+        }
+        retry->Appear();
     };
 }
 

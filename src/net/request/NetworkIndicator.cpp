@@ -40,6 +40,9 @@ public:
         runtime.AddPhaseHook(engine::FramePhase::Update, [this, &runtime] { Step(runtime.UnscaledTime()); });
     }
     void Add(std::shared_ptr<NetworkIndicator> indicator) { shown_.push_back(std::move(indicator)); }
+    bool AnyRunning() const {
+        return std::any_of(shown_.begin(), shown_.end(), [](const auto& indicator) { return !indicator->Finished(); });
+    }
 
 private:
     void Step(double unscaledTime) {
@@ -223,6 +226,11 @@ void NetworkIndicator::OnAfterDisappear() {
     const Action action = handler != handlers_->end() ? handler->second : handlers_->at(NetworkErrorCode::UnknownError);
     finished_ = true;
     if (action) action(*this);
+}
+
+bool NetworkIndicator::AnyShown() {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    return runtime && runtime->Service<ShownIndicators>().AnyRunning();
 }
 
 float NetworkIndicator::LastAnimationTime() { return lastAnimationTime; }

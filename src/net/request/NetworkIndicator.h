@@ -66,6 +66,8 @@ public:
     HandlerTable& ErrorHandlers() { return *handlers_; }
     /// Whether the handler of the result has run.
     bool Finished() const { return finished_; }
+    /// Whether an indicator of the current runtime has been shown and its handler has not run yet.
+    static bool AnyShown();
 
     /// The icon's animation position handed from one indicator to the next (seconds).
     static float LastAnimationTime();

@@ -66,6 +66,8 @@ void WebView::LoadUrl(const std::string& url) {
     Config::BootStrap();
     if (!Config::IsAllowedUrl(url)) {
         if (logger_) logger_->Warn("refused page outside the allowed list: " + url);
+        // Whoever waits for the page learns that it will not come.
+        HandleFailureLoad(url);
         return;
     }
     core_->LoadUrl(url);

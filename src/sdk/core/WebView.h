@@ -40,7 +40,8 @@ public:
     void Initialize();
     void Initialize(IWebViewMessageReceiver& receiver) override;
     void Initialize(IWebViewMessageReceiver& receiver, bool isCache) override;
-    /// Runs the configuration's bootstrap first. A page outside the allowed list is not loaded.
+    /// Runs the configuration's bootstrap first. A page outside the allowed list is not loaded: it
+    /// raises OnFailureLoad with its address instead.
     void LoadUrl(const std::string& url) override;
     void GoBack() override;
     void GoForward() override;
