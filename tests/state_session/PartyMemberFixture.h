@@ -3,12 +3,7 @@
 // lists, and a fresh battle record: the ground of the party members' battle status.
 
 #include "MasterSetFixture.h"
-#include "net/RosterRecords.h"
-#include "state/SaveData.h"
-#include "state/SaveEquipment.h"
-#include "state/possession/SaveCharacter.h"
-#include "state/possession/SaveElementStone.h"
-#include "state/possession/SaveParty.h"
+#include "SavedRecords.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
@@ -45,41 +40,17 @@ struct PartyMemberFixture : MasterSetFixture {
 
     /// An owned character of the row at the level, with the hit points given.
     static std::shared_ptr<SaveCharacter> Character(int32_t charaId, int32_t level = 1, int32_t hp = 500) {
-        net::wire::UserCharacter row;
-        row.id = std::to_string(SaveData::CharacterList().size() + 1);
-        row.chara_id = std::to_string(charaId);
-        row.level = std::to_string(level);
-        row.awakening_cnt = "1";
-        auto character = std::make_shared<SaveCharacter>(row);
+        auto character = saved_records::OwnCharacter(charaId, level);
         character->hp = hp;
-        SaveData::CharacterList().push_back(character);
         return character;
     }
     static std::shared_ptr<SaveElementStone> Stone(int32_t stoneId, int32_t grade = 1, int32_t skillLevel = 3) {
-        auto stone = std::make_shared<SaveElementStone>(stoneId, grade, skillLevel);
-        stone->id = static_cast<int32_t>(SaveData::ElementStoneList().size()) + 1;
-        SaveData::ElementStoneList().push_back(stone);
-        return stone;
+        return saved_records::OwnStone(stoneId, grade, skillLevel);
     }
     static std::shared_ptr<SaveEquipment> Piece(int32_t equipmentId, int32_t skillLevel = 1, int32_t hp = 0) {
-        auto piece = std::make_shared<SaveEquipment>(equipmentId, 1, 0, skillLevel);
-        piece->id = static_cast<int32_t>(SaveData::EquipmentList().size()) + 1;
+        auto piece = saved_records::OwnPiece(equipmentId, skillLevel);
         piece->hp = hp;
-        SaveData::EquipmentList().push_back(piece);
         return piece;
-    }
-    /// An own party slot of the records.
-    static std::shared_ptr<SaveParty> Slot(const std::shared_ptr<SaveCharacter>& character,
-                                           const std::shared_ptr<SaveElementStone>& stone = nullptr,
-                                           const std::shared_ptr<SaveEquipment>& piece1 = nullptr,
-                                           const std::shared_ptr<SaveEquipment>& piece2 = nullptr) {
-        auto slot = std::make_shared<SaveParty>();
-        slot->party_number = 1;
-        slot->user_character_id = character ? character->id : 0;
-        slot->user_element_stone_id = stone ? stone->id : 0;
-        slot->user_equipment_id_1 = piece1 ? piece1->id : 0;
-        slot->user_equipment_id_2 = piece2 ? piece2->id : 0;
-        return slot;
     }
     /// The slot's member, in the battle record's character list at the next party index.
     static std::shared_ptr<TemporaryBattleCharacter> Member(const SaveParty& slot) {

@@ -24,6 +24,7 @@
 namespace {
 
 using battle_rows::Timed;
+using saved_records::OwnSlot;
 
 std::vector<int32_t> PassiveIds(const std::vector<TemporaryBattleBuff>& buffs) {
     std::vector<int32_t> ids;
@@ -35,7 +36,7 @@ using TemporaryBattleCharacterTest = PartyMemberFixture;
 
 TEST_F(TemporaryBattleCharacterTest, AMemberWithoutStoneAndEquipmentTakesTheCharactersStatus) {
     const auto character = Character(Fire, 1, 500);
-    const auto member = Member(*Slot(character));
+    const auto member = Member(*OwnSlot(character));
     EXPECT_EQ(member->BaseMaxHp(), 500);
     EXPECT_EQ(member->Hp(), 500);
     EXPECT_EQ(member->BaseAttack(), character->attack);
@@ -60,8 +61,8 @@ TEST_F(TemporaryBattleCharacterTest, AMemberWithoutStoneAndEquipmentTakesTheChar
 }
 
 TEST_F(TemporaryBattleCharacterTest, EquipmentHitPointsCountAtOneHundredTenPercentOnTheCharactersAttackType) {
-    const auto sameType = Member(*Slot(Character(Wind, 1, 500), nullptr, Piece(Sword, 1, 95)));
-    const auto otherType = Member(*Slot(Character(Fire, 1, 500), nullptr, Piece(Sword, 1, 95)));
+    const auto sameType = Member(*OwnSlot(Character(Wind, 1, 500), nullptr, Piece(Sword, 1, 95)));
+    const auto otherType = Member(*OwnSlot(Character(Fire, 1, 500), nullptr, Piece(Sword, 1, 95)));
     EXPECT_EQ(sameType->BaseMaxHp(), 604);
     EXPECT_EQ(otherType->BaseMaxHp(), 595);
     ASSERT_EQ(otherType->Equipments().size(), 1u);
@@ -72,18 +73,18 @@ TEST_F(TemporaryBattleCharacterTest, EquipmentHitPointsCountAtOneHundredTenPerce
 
 TEST_F(TemporaryBattleCharacterTest, PassivesRaiseTheMaximumByTheEquipmentLastTotal) {
     // Two hit-point passives of 0.1 at skill level 10 and a last total of 0.5: m = 1 + 1.5 x 0.2 x 2.
-    const auto fire = Member(*Slot(Character(Fire, 1, 412), nullptr, Piece(Armour, 10, 95)));
+    const auto fire = Member(*OwnSlot(Character(Fire, 1, 412), nullptr, Piece(Armour, 10, 95)));
     EXPECT_EQ(PassiveIds(fire->staticEquipmentBuffList), (std::vector<int32_t>{2, 42, 41, 18, 19, 20}));
     EXPECT_FLOAT_EQ(fire->GetEffectValue(EffectType::EQUIPMENT_LAST_MAX_HP_UP), 0.5f);
     EXPECT_EQ(fire->BaseMaxHp(), 825) << "(412 + 104) x 1.6";
     // The Fire-only passive stays out for another attribute: m = 1 + 1.5 x 0.2.
-    const auto water = Member(*Slot(Character(Water, 1, 412), nullptr, Piece(Armour, 10, 95)));
+    const auto water = Member(*OwnSlot(Character(Water, 1, 412), nullptr, Piece(Armour, 10, 95)));
     EXPECT_EQ(PassiveIds(water->staticEquipmentBuffList), (std::vector<int32_t>{2, 41, 18, 19, 20}));
     EXPECT_EQ(water->BaseMaxHp(), 659) << "(412 + 95) x 1.3";
 }
 
 TEST_F(TemporaryBattleCharacterTest, RowsAimedAtOthersNeverBecomeTheMembersBuffs) {
-    const auto member = Member(*Slot(Character(Fire), Stone(LanternStone, 3), Piece(Necklace)));
+    const auto member = Member(*OwnSlot(Character(Fire), Stone(LanternStone, 3), Piece(Necklace)));
     EXPECT_TRUE(member->staticEquipmentBuffList.empty()) << "the necklace's rows reach the whole party";
     EXPECT_EQ(PassiveIds(member->staticStoneBuffList), (std::vector<int32_t>{2, 4, 1}))
         << "the stone's first passive reaches the whole party";
@@ -92,7 +93,7 @@ TEST_F(TemporaryBattleCharacterTest, RowsAimedAtOthersNeverBecomeTheMembersBuffs
 TEST_F(TemporaryBattleCharacterTest, TheSkillSlotsFollowTheCharactersSkillsWithTheirCounts) {
     const auto character = Character(Fire, 20);
     character->extend_active_skill_cnts[ActiveSkillType::ActiveSkill2] = 1;
-    const auto member = Member(*Slot(character));
+    const auto member = Member(*OwnSlot(character));
     ASSERT_EQ(member->m_ActiveSkills.size(), 2u);
     EXPECT_EQ(member->m_ActiveSkills[0].m_CharaSkillActiveId, 1001);
     EXPECT_EQ(member->m_ActiveSkills[0].ActiveSkillType(), ActiveSkillType::ActiveSkill1);
@@ -104,7 +105,7 @@ TEST_F(TemporaryBattleCharacterTest, TheSkillSlotsFollowTheCharactersSkillsWithT
 }
 
 TEST_F(TemporaryBattleCharacterTest, UsingASkillCountsEachUseAndNeverGoesBelowZero) {
-    const auto member = Member(*Slot(Character(Fire, 1)));
+    const auto member = Member(*OwnSlot(Character(Fire, 1)));
     ASSERT_EQ(member->GetActiveSkill(ActiveSkillType::ActiveSkill2), nullptr);
     member->ReduceActiveSkillCountLeft(ActiveSkillType::ActiveSkill1, 2);
     EXPECT_EQ(member->GetActiveSkill(ActiveSkillType::ActiveSkill1)->UsableCount(), 0);
@@ -119,7 +120,7 @@ TEST_F(TemporaryBattleCharacterTest, UsingASkillCountsEachUseAndNeverGoesBelowZe
 
 TEST_F(TemporaryBattleCharacterTest, AThreeRowFormationAddsThreeBuffsAndCountsThree) {
     // The skill-up piece gives the formation rate 1.1; a timed extension lengthens every buff.
-    const auto member = Member(*Slot(Character(Fire), Stone(LanternStone, 1, 3), Piece(30010)));
+    const auto member = Member(*OwnSlot(Character(Fire), Stone(LanternStone, 1, 3), Piece(30010)));
     member->buffList.push_back(Timed(EffectType::EXTEND_FORMATION_TIME, 2));
     ASSERT_TRUE(member->CanActivateFormation());
     member->ActivateFormation();
@@ -152,9 +153,9 @@ struct PatternCase {
 class TemporaryBattleCharacterPattern : public PartyMemberFixture, public testing::WithParamInterface<PatternCase> {};
 
 TEST_P(TemporaryBattleCharacterPattern, MatchesWhenTheStonesThreePanelsAreAmongTheTraced) {
-    const auto member = Member(*Slot(Character(Fire), Stone(LanternStone)));
+    const auto member = Member(*OwnSlot(Character(Fire), Stone(LanternStone)));
     EXPECT_EQ(member->IsEquippingMatchPatternElementStone(GetParam().panels), GetParam().matches);
-    const auto stoneless = Member(*Slot(Character(Fire)));
+    const auto stoneless = Member(*OwnSlot(Character(Fire)));
     EXPECT_FALSE(stoneless->IsEquippingMatchPatternElementStone(GetParam().panels));
 }
 
@@ -163,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Traces, TemporaryBattleCharacterPattern,
                                          PatternCase{{1, 5}, false}, PatternCase{{1, 5, 8}, false}));
 
 TEST_F(TemporaryBattleCharacterTest, TheCoolTimeRunsDownToZeroAndItsRateFollows) {
-    const auto member = Member(*Slot(Character(Fire), Stone(LanternStone)));
+    const auto member = Member(*OwnSlot(Character(Fire), Stone(LanternStone)));
     EXPECT_FLOAT_EQ(member->GetFormationCoolTime(), 36);
     member->ResetFormationCoolTimeLeft();
     EXPECT_FALSE(member->CanActivateFormation());
@@ -176,7 +177,7 @@ TEST_F(TemporaryBattleCharacterTest, TheCoolTimeRunsDownToZeroAndItsRateFollows)
 }
 
 TEST_F(TemporaryBattleCharacterTest, AReductionBeyondTheCoolTimeMakesTheFormationReadyAtOnce) {
-    const auto member = Member(*Slot(Character(Fire), Stone(LanternStone)));
+    const auto member = Member(*OwnSlot(Character(Fire), Stone(LanternStone)));
     member->buffList.push_back(Timed(EffectType::REDUCTION_FORMATION_INTERVAL, 40));
     EXPECT_FLOAT_EQ(member->GetFormationCoolTime(), -4);
     member->ResetFormationCoolTimeLeft();
@@ -185,7 +186,7 @@ TEST_F(TemporaryBattleCharacterTest, AReductionBeyondTheCoolTimeMakesTheFormatio
 }
 
 TEST_F(TemporaryBattleCharacterTest, MembershipFollowsTheFriendFlagAndTheUsersCharacterId) {
-    const auto own = Member(*Slot(Character(Fire)));
+    const auto own = Member(*OwnSlot(Character(Fire)));
     EXPECT_TRUE(own->IsPossessionCharacter());
     EXPECT_FALSE(own->IsGuestCharacter());
     EXPECT_FALSE(own->IsFriendCharacter());
@@ -247,7 +248,7 @@ TEST_F(TemporaryBattleCharacterTest, AStoredIdWithoutItsRowFailsTheCreation) {
     const SaveElementStone lantern(LanternStone, 1, 1);
     EXPECT_FALSE(TemporaryBattleCharacter::CreateFromDummy(*fire, &lantern, nullptr, nullptr, nullptr).Ok())
         << "a formation effect row the table lacks";
-    EXPECT_FALSE(TemporaryBattleCharacter::CreateFromOwnParty(*Slot(nullptr)).Ok()) << "an empty slot";
+    EXPECT_FALSE(TemporaryBattleCharacter::CreateFromOwnParty(*OwnSlot(nullptr)).Ok()) << "an empty slot";
 }
 
 TEST_F(TemporaryBattleCharacterTest, TheDummyIsTheUsersFirstCharacterAlone) {
@@ -261,7 +262,7 @@ TEST_F(TemporaryBattleCharacterTest, TheDummyIsTheUsersFirstCharacterAlone) {
 }
 
 TEST_F(TemporaryBattleCharacterTest, AResetRestoresTheBattleStateAndKeepsThePassives) {
-    const auto member = Member(*Slot(Character(Fire, 1, 412), Stone(LanternStone, 3), Piece(Armour, 10, 95)));
+    const auto member = Member(*OwnSlot(Character(Fire, 1, 412), Stone(LanternStone, 3), Piece(Armour, 10, 95)));
     const std::size_t equipmentBuffs = member->staticEquipmentBuffList.size();
     const std::size_t stoneBuffs = member->staticStoneBuffList.size();
     member->SetHp(1);
@@ -294,7 +295,7 @@ TEST_F(TemporaryBattleCharacterTest, AResetRestoresTheBattleStateAndKeepsThePass
 
 TEST_F(TemporaryBattleCharacterTest, UpdateStatusCopiesTheSavedCharacterWithoutTheConstructionBonus) {
     const auto character = Character(Fire, 1, 412);
-    const auto member = Member(*Slot(character, nullptr, Piece(Armour, 10, 95)));
+    const auto member = Member(*OwnSlot(character, nullptr, Piece(Armour, 10, 95)));
     ASSERT_EQ(member->BaseMaxHp(), 825);
     SaveData::CharacterList().clear();
     member->UpdateStatus();
@@ -310,8 +311,8 @@ TEST_F(TemporaryBattleCharacterTest, UpdateStatusCopiesTheSavedCharacterWithoutT
 }
 
 TEST_F(TemporaryBattleCharacterTest, TheIndexInThePartyFollowsSwapsWhileThePartyIndexStays) {
-    const auto first = Member(*Slot(Character(Fire)));
-    const auto second = Member(*Slot(Character(Water)));
+    const auto first = Member(*OwnSlot(Character(Fire)));
+    const auto second = Member(*OwnSlot(Character(Water)));
     auto& list = TemporaryData::BattleData().characterList;
     EXPECT_EQ(second->GetIndexInParty(), 1);
     std::swap(list[0], list[1]);
@@ -321,7 +322,7 @@ TEST_F(TemporaryBattleCharacterTest, TheIndexInThePartyFollowsSwapsWhileTheParty
 }
 
 TEST_F(TemporaryBattleCharacterTest, TheBackupKeepsTheStoredFieldsAndLeavesTheMoveAndTheSwitchOut) {
-    const auto member = Member(*Slot(Character(Fire, 20, 412), Stone(LanternStone, 3), Piece(Armour, 10, 95)));
+    const auto member = Member(*OwnSlot(Character(Fire, 20, 412), Stone(LanternStone, 3), Piece(Armour, 10, 95)));
     member->SetLastPanelMoveData(PcMoveData(member, 4));
     member->SetLastPanelNum(4);
     member->Disable = true;

@@ -267,8 +267,9 @@ engine::Result<void> TemporaryBattleCharacter::DebugSetChara(int32_t groupId) {
 
 void TemporaryBattleCharacter::UpdateStatus() {
     const auto& saved = SaveData::CharacterList();
-    const auto found = std::find_if(saved.begin(), saved.end(),
-                                    [this](const auto& character) { return character && character->chara_id == m_MasterCharaId; });
+    const auto found = std::find_if(saved.begin(), saved.end(), [this](const auto& character) {
+        return character && character->chara_id == m_MasterCharaId;
+    });
     if (found == saved.end()) return;
     const SaveCharacter& character = **found;
     Level = character.lv;

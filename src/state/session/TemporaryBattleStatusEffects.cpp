@@ -112,7 +112,8 @@ float StrongestPerPattern(const TemporaryBattleStatusBase& combatant, Value valu
             continue;
         }
         const float strength = value(formation.buff) * formation.buff.m_Rate;
-        const auto known = std::find_if(best.begin(), best.end(), [&](const auto& entry) { return entry.first == pattern->id(); });
+        const auto known =
+            std::find_if(best.begin(), best.end(), [&](const auto& entry) { return entry.first == pattern->id(); });
         if (known == best.end()) best.emplace_back(pattern->id(), strength);
         else if (strength > known->second) known->second = strength;
     }
@@ -137,14 +138,17 @@ enum class Stat { Attack, Defense };
 /// equipment-last and bless-up totals, the formation and timed buffs, and the position bonus.
 int32_t BuffedStat(const TemporaryBattleStatusBase& combatant, Stat stat) {
     const bool attack = stat == Stat::Attack;
-    const auto value = [attack](const TemporaryBattleBuff& buff) { return attack ? buff.GetAttack() : buff.GetDefense(); };
+    const auto value = [attack](const TemporaryBattleBuff& buff) {
+        return attack ? buff.GetAttack() : buff.GetDefense();
+    };
     float a = static_cast<float>(attack ? combatant.BaseAttack() : combatant.BaseDefense());
     const TemporaryBattleCharacter* member = AsPartyMember(combatant);
     if (member) {
         for (const TemporaryBattleEquipment& piece : member->m_Equipments)
             a += static_cast<float>(member->WornEquipmentStat(piece, attack ? piece.m_Attack : piece.m_Defense));
         float m = 1;
-        const float u = combatant.GetEffectValue(attack ? EffectType::EQUIPMENT_LAST_ATK_UP : EffectType::EQUIPMENT_LAST_DEF_UP);
+        const float u =
+            combatant.GetEffectValue(attack ? EffectType::EQUIPMENT_LAST_ATK_UP : EffectType::EQUIPMENT_LAST_DEF_UP);
         for (const TemporaryBattleBuff& buff : combatant.staticEquipmentBuffList)
             if (buff.CheckActiveSpecialCondition(combatant)) m += (u + 1) * value(buff);
         const float b = combatant.GetEffectValue(EffectType::EQUIPMENT_LAST_ELEMENT_BLESS_UP);
@@ -255,10 +259,14 @@ float TemporaryBattleStatusBase::GetAttrDamage(Attribute attr) const {
     });
 }
 
-int32_t TemporaryBattleStatusBase::AttrDefUpProb() const { return RoundedPercent(GetEffectValue(EffectType::ATTR_DEF_UP)); }
+int32_t TemporaryBattleStatusBase::AttrDefUpProb() const {
+    return RoundedPercent(GetEffectValue(EffectType::ATTR_DEF_UP));
+}
+
 int32_t TemporaryBattleStatusBase::AttrDefDownProb() const {
     return RoundedPercent(GetEffectValue(EffectType::DEF_DOWN_ATTR));
 }
+
 int32_t TemporaryBattleStatusBase::GetDamageCutProb() const { return Percent(GetEffectValue(EffectType::DAMAGE_CUT)); }
 
 bool TemporaryBattleStatusBase::IsShockWave() const {
