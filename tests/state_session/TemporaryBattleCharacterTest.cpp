@@ -251,6 +251,15 @@ TEST_F(TemporaryBattleCharacterTest, AStoredIdWithoutItsRowFailsTheCreation) {
     EXPECT_FALSE(TemporaryBattleCharacter::CreateFromOwnParty(*OwnSlot(nullptr)).Ok()) << "an empty slot";
 }
 
+TEST_F(TemporaryBattleCharacterTest, TheDebugCharacterMustBeInTheTable) {
+    const auto member = Member(*OwnSlot(Character(Fire)));
+    ASSERT_TRUE(member->DebugSetChara(Water).Ok());
+    EXPECT_EQ(member->MasterCharaId(), Water);
+    EXPECT_EQ(member->Attribute(), Attribute::Water);
+    EXPECT_FALSE(member->DebugSetChara(99999).Ok());
+    EXPECT_EQ(member->MasterCharaId(), Water);
+}
+
 TEST_F(TemporaryBattleCharacterTest, TheDummyIsTheUsersFirstCharacterAlone) {
     EXPECT_FALSE(TemporaryBattleCharacter::CreateDummy().Ok());
     const auto first = Character(Water);

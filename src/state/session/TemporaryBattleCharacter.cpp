@@ -50,6 +50,17 @@ PassiveRows OwnRows(const PassiveRows& rows) {
     return own;
 }
 
+// The own rows of the stone's passives 1 to 3, those it has.
+PassiveRows OwnStoneRows(const SaveElementStone& stone) {
+    PassiveRows rows;
+    for (const auto& passive : {stone.Pssive1(), stone.Pssive2(), stone.Pssive3()}) {
+        if (!passive) continue;
+        const PassiveRows own = OwnRows(passive->MasterOriginalSkillPassiveList());
+        rows.insert(rows.end(), own.begin(), own.end());
+    }
+    return rows;
+}
+
 // A stone's formation skill, its pattern and its effect rows must all be there for the formation.
 std::optional<engine::Failure> CheckStoneRows(const SaveElementStone& stone) {
     const auto master = MasterRowSearch::Find(MasterData::elementStoneList(), stone.element_stone_id);
@@ -65,13 +76,7 @@ std::optional<engine::Failure> CheckStoneRows(const SaveElementStone& stone) {
 }  // namespace
 
 TemporaryBattleCharacter::Created TemporaryBattleCharacter::CreateFromOwnParty(const SaveParty& party) {
-    const auto character = party.GetCharacter();
-    if (!character) return engine::Fail("party member: the party slot holds no character");
-    const auto stone = party.GetElementStone();
-    const auto equipment1 = party.GetEquipment(1);
-    const auto equipment2 = party.GetEquipment(2);
-    const auto equipment3 = party.GetEquipment(3);
-    return Build({*character, stone.get(), {equipment1.get(), equipment2.get(), equipment3.get()}}, false);
+    return BuildFromSlot(party, false);
 }
 
 TemporaryBattleCharacter::Created TemporaryBattleCharacter::CreateFromFriendParty(const SaveFriendDetail& friendDetail,
@@ -86,13 +91,7 @@ TemporaryBattleCharacter::Created TemporaryBattleCharacter::CreateFromFriendPart
     if (matching != 1)
         return engine::Fail("party member: the friend has " + std::to_string(matching) + " parties of attribute " +
                             std::to_string(static_cast<int32_t>(partyAttribute)));
-    const auto character = chosen->GetCharacter();
-    if (!character) return engine::Fail("party member: the friend's party slot holds no character");
-    const auto stone = chosen->GetElementStone();
-    const auto equipment1 = chosen->GetEquipment(1);
-    const auto equipment2 = chosen->GetEquipment(2);
-    const auto equipment3 = chosen->GetEquipment(3);
-    return Build({*character, stone.get(), {equipment1.get(), equipment2.get(), equipment3.get()}}, true);
+    return BuildFromSlot(*chosen, true);
 }
 
 TemporaryBattleCharacter::Created TemporaryBattleCharacter::CreateDummy() {
@@ -107,6 +106,16 @@ TemporaryBattleCharacter::Created TemporaryBattleCharacter::CreateFromDummy(cons
                                                                             const SaveEquipment* equipment2,
                                                                             const SaveEquipment* equipment3) {
     return Build({character, stone, {equipment1, equipment2, equipment3}}, false);
+}
+
+TemporaryBattleCharacter::Created TemporaryBattleCharacter::BuildFromSlot(const SaveParty& slot, bool isFriend) {
+    const auto character = slot.GetCharacter();
+    if (!character) return engine::Fail("party member: the party slot holds no character");
+    const auto stone = slot.GetElementStone();
+    const auto equipment1 = slot.GetEquipment(1);
+    const auto equipment2 = slot.GetEquipment(2);
+    const auto equipment3 = slot.GetEquipment(3);
+    return Build({*character, stone.get(), {equipment1.get(), equipment2.get(), equipment3.get()}}, isFriend);
 }
 
 TemporaryBattleCharacter::Created TemporaryBattleCharacter::Build(const Parts& parts, bool isFriend) {
@@ -152,14 +161,7 @@ TemporaryBattleCharacter::Created TemporaryBattleCharacter::Build(const Parts& p
             member.m_Equipments.push_back(
                 {piece->equipment_id, piece->hp, piece->attack, piece->defense, piece->skill_level, 0, 0});
         }
-        PassiveRows stoneRows;
-        if (parts.stone) {
-            for (const auto& passive : {parts.stone->Pssive1(), parts.stone->Pssive2(), parts.stone->Pssive3()}) {
-                if (!passive) continue;
-                const PassiveRows own = OwnRows(passive->MasterOriginalSkillPassiveList());
-                stoneRows.insert(stoneRows.end(), own.begin(), own.end());
-            }
-        }
+        const PassiveRows stoneRows = parts.stone ? OwnStoneRows(*parts.stone) : PassiveRows{};
         for (const auto& [row, level] : equipmentRows) {
             TemporaryBattleBuff buff(row, level);
             if (buff.CheckActiveSpecialCondition(member)) member.staticEquipmentBuffList.push_back(std::move(buff));

@@ -120,7 +120,9 @@ public:
     /// Whether the stone's pattern panels are all among the numbers, in any order.
     bool IsEquippingMatchPatternElementStone(std::span<const int32_t> panelNumbers) const;
     /// One formation buff per effect row of the formation skill, each counted in the battle record;
-    /// conditions are tested when the buffs are summed. The caller checks CanActivateFormation.
+    /// conditions are tested when the buffs are summed. The caller checks CanActivateFormation. Throws
+    /// std::out_of_range, adding nothing, when the skill names an effect row the table lacks (a record
+    /// restored against other master data).
     void ActivateFormation();
 
     /// Full hit points and every charge back.
@@ -159,6 +161,7 @@ public:
 
 private:
     struct Parts;
+    static Created BuildFromSlot(const SaveParty& slot, bool isFriend);
     static Created Build(const Parts& parts, bool isFriend);
     /// The character's hit points with the equipment and the passives of the two static lists.
     int32_t BuffedMaxHp(int32_t characterHp) const;

@@ -21,8 +21,6 @@
 
 namespace {
 
-using Buffs = std::vector<TemporaryBattleBuff>;
-
 const TemporaryBattleCharacter* AsPartyMember(const TemporaryBattleStatusBase& combatant) {
     return dynamic_cast<const TemporaryBattleCharacter*>(&combatant);
 }
