@@ -45,6 +45,7 @@
 #include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/QuestProgressClock.h"
 #include "ui/StretchTimeUtilAnimator.h"
+#include "ui/UiViews.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -113,6 +114,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterShellViews(registry);
     RegisterSceneViews(registry);
     RegisterContentDownloadViews(registry);
+    RegisterUiViews(registry);
 }
 
 }  // namespace
