@@ -23,10 +23,13 @@ namespace {
 
 enum class Ties { OldestFirst, Kept };
 
-/// A record that passed the filter, with its master rarity read once.
+/// A record of the input list that passed the filter, with its id and master rarity read once: the
+/// sort moves and compares these small entries without going back to the record.
 template <typename Record>
 struct Ranked {
-    std::shared_ptr<Record> record;
+    const std::shared_ptr<Record>* owned = nullptr;
+    const Record& record() const { return **owned; }
+    int32_t id = 0;
     int32_t rarity = 0;
     int32_t sortKey = 0;
 };
@@ -37,29 +40,29 @@ using Key = int32_t (*)(const Ranked<Record>&);
 template <typename Record>
 int32_t RarityKey(const Ranked<Record>& entry) { return entry.rarity; }
 template <typename Record>
-int32_t IdKey(const Ranked<Record>& entry) { return entry.record->id; }
+int32_t IdKey(const Ranked<Record>& entry) { return entry.id; }
 
 /// The keys in the enumerations' order: order 2k sorts by key k descending, 2k + 1 ascending.
 constexpr std::array<Key<SaveCharacter>, 6> CharacterKeys{
     RarityKey<SaveCharacter>,
-    [](const Ranked<SaveCharacter>& entry) { return entry.record->lv; },
-    [](const Ranked<SaveCharacter>& entry) { return entry.record->hp; },
-    [](const Ranked<SaveCharacter>& entry) { return entry.record->attack; },
-    [](const Ranked<SaveCharacter>& entry) { return entry.record->defense; },
+    [](const Ranked<SaveCharacter>& entry) { return entry.record().lv; },
+    [](const Ranked<SaveCharacter>& entry) { return entry.record().hp; },
+    [](const Ranked<SaveCharacter>& entry) { return entry.record().attack; },
+    [](const Ranked<SaveCharacter>& entry) { return entry.record().defense; },
     IdKey<SaveCharacter>,
 };
 constexpr std::array<Key<SaveElementStone>, 3> ElementStoneKeys{
     RarityKey<SaveElementStone>,
-    [](const Ranked<SaveElementStone>& entry) { return entry.record->skill_level; },
+    [](const Ranked<SaveElementStone>& entry) { return entry.record().skill_level; },
     IdKey<SaveElementStone>,
 };
 constexpr std::array<Key<SaveEquipment>, 7> EquipmentKeys{
     RarityKey<SaveEquipment>,
-    [](const Ranked<SaveEquipment>& entry) { return entry.record->level; },
-    [](const Ranked<SaveEquipment>& entry) { return entry.record->hp; },
-    [](const Ranked<SaveEquipment>& entry) { return entry.record->attack; },
-    [](const Ranked<SaveEquipment>& entry) { return entry.record->defense; },
-    [](const Ranked<SaveEquipment>& entry) { return entry.record->skill_level; },
+    [](const Ranked<SaveEquipment>& entry) { return entry.record().level; },
+    [](const Ranked<SaveEquipment>& entry) { return entry.record().hp; },
+    [](const Ranked<SaveEquipment>& entry) { return entry.record().attack; },
+    [](const Ranked<SaveEquipment>& entry) { return entry.record().defense; },
+    [](const Ranked<SaveEquipment>& entry) { return entry.record().skill_level; },
     IdKey<SaveEquipment>,
 };
 
@@ -86,7 +89,7 @@ void StableOrder(std::vector<Ranked<Record>>& list, Key<Record> key, bool descen
     for (Ranked<Record>& entry : list) entry.sortKey = key(entry);
     std::stable_sort(list.begin(), list.end(), [=](const Ranked<Record>& a, const Ranked<Record>& b) {
         if (a.sortKey != b.sortKey) return descending ? a.sortKey > b.sortKey : a.sortKey < b.sortKey;
-        return ties == Ties::OldestFirst && a.record->id < b.record->id;
+        return ties == Ties::OldestFirst && a.id < b.id;
     });
 }
 
@@ -102,7 +105,7 @@ template <typename Record>
 SaveData::List<Record> Records(const std::vector<Ranked<Record>>& list) {
     SaveData::List<Record> records;
     records.reserve(list.size());
-    for (const Ranked<Record>& entry : list) records.push_back(entry.record);
+    for (const Ranked<Record>& entry : list) records.push_back(*entry.owned);
     return records;
 }
 
@@ -114,7 +117,8 @@ std::vector<Ranked<Record>> Filtered(const SaveData::List<Record>& list, const M
     kept.reserve(list.size());
     for (const auto& record : list) {
         const Row* master = Find(table, (*record).*masterId);
-        if (passes(*record, master)) kept.push_back({record, static_cast<int32_t>(Of(master, &Row::rarity))});
+        if (passes(*record, master))
+            kept.push_back({&record, record->id, static_cast<int32_t>(Of(master, &Row::rarity))});
     }
     return kept;
 }
