@@ -41,8 +41,6 @@ void SortingDrumrollControl::OnBeginDrag(engine::PointerEventData& event) {
     m_IsTouched = true;
 }
 
-void SortingDrumrollControl::OnDrag(engine::PointerEventData& event) { ScrollRect::OnDrag(event); }
-
 void SortingDrumrollControl::OnEndDrag(engine::PointerEventData& event) {
     ScrollRect::OnEndDrag(event);
     m_IsTouched = false;

@@ -27,8 +27,8 @@ public:
     /// Coasting after a drag, watched for the snap.
     bool IsAction() const { return m_IsAction; }
 
+    /// The scroll view's own handling, then the bookkeeping of the watch.
     void OnBeginDrag(engine::PointerEventData& event) override;
-    void OnDrag(engine::PointerEventData& event) override;
     void OnEndDrag(engine::PointerEventData& event) override;
 
     /// One watched frame: past either end it selects that end's row; else once the step is small,
