@@ -52,6 +52,7 @@
 #include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/QuestProgressClock.h"
 #include "ui/StretchTimeUtilAnimator.h"
+#include "ui/UiViews.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -120,6 +121,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterShellViews(registry);
     RegisterSceneViews(registry);
     RegisterContentDownloadViews(registry);
+    RegisterUiViews(registry);
 }
 
 }  // namespace
