@@ -2,9 +2,13 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
+#include "engine/FileBytes.h"
 #include "engine/Mask.h"
+#include "engine/PngDecoder.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
+#include "support/BundleFixtures.h"
+#include "support/SampleScreens.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
 
@@ -12,6 +16,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -127,6 +132,58 @@ TEST_F(SdlRendererTest, LaterCanvasesByOrderDrawOnTop) {
     EXPECT_EQ(centre.b, 255);
     EXPECT_EQ(centre.r, 0);
 }
+
+struct SamplePicture {
+    const char* reference;  ///< below tests/engine/fixtures
+    bool popup;
+};
+
+void PrintTo(const SamplePicture& picture, std::ostream* out) { *out << picture.reference; }
+
+struct SampleScreenPicture : testing::TestWithParam<SamplePicture> {};
+
+// The references were drawn by the renderer that drew every quad as triangles and every glyph apart.
+TEST_P(SampleScreenPicture, MatchesItsReferenceWithinASmallTolerance) {
+    const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
+    if (!bundles) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
+    auto made = engine::SdlRenderer::Headless(1280, 720);
+    ASSERT_TRUE(made) << made.Error();
+    testing_support::TestRuntime test;
+    ASSERT_TRUE(testing_support::BuildSampleTitle(test.runtime, bundles));
+    if (GetParam().popup) {
+        ASSERT_TRUE(testing_support::AddSampleRegistrationPopup(test.runtime, bundles));
+    }
+    (*made)->Render(test.runtime);
+    const Texture drawn = (*made)->Capture();
+
+    const auto reference = testing_support::FixtureFolder(GetParam().reference);
+    const auto written = std::filesystem::path(testing::TempDir()) / reference.filename();
+    auto bytes = engine::ReadFileBytes(reference);
+    auto decoded = bytes ? engine::DecodePng(*bytes) : engine::Fail("no reference");
+    if (!decoded) {
+        ASSERT_TRUE((*made)->SavePng(written.string()).Ok());
+        FAIL() << reference << ": " << decoded.Error() << "; the drawn picture is in " << written;
+    }
+    const Texture& expected = **decoded;
+    ASSERT_EQ(expected.width, drawn.width);
+    ASSERT_EQ(expected.height, drawn.height);
+    constexpr int Tolerance = 4;
+    int worst = 0;
+    std::size_t over = 0;
+    for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
+        const int difference = std::abs(int{drawn.rgba[i]} - int{expected.rgba[i]});
+        worst = std::max(worst, difference);
+        if (difference > Tolerance) ++over;
+    }
+    if (over > 0) {
+        ASSERT_TRUE((*made)->SavePng(written.string()).Ok());
+    }
+    EXPECT_EQ(over, 0u) << "channels off by more than " << Tolerance << " (worst " << worst << "); drawn: " << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleScreenPicture,
+                         testing::Values(SamplePicture{"SampleTitle.png", false}, SamplePicture{"SamplePopup.png", true}),
+                         [](const auto& info) { return info.param.popup ? "RegistrationPopup" : "Title"; });
 
 TEST(DefaultFont, CellsMatchTheLayoutAdvances) {
     ASSERT_EQ(TTF_Init(), 0);
