@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -15,7 +16,7 @@ namespace {
 // The arithmetic is SDL's: textured pixels are tinted and blended with divisions by 255 that round
 // down, solid ones with shifts by 8.
 
-/// x / 255 rounded down, exact for 0 ≤ x ≤ 65535 - 256.
+/// x / 255 rounded down, exact for every product of two bytes.
 constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 std::uint32_t LoadPixel(const std::uint8_t* at) {
@@ -178,6 +179,12 @@ void FillSpan(std::uint8_t* dst, PixelColor color, int count) {
         for (int c = 0; c < 4; ++c) dst[i * 4 + c] = static_cast<std::uint8_t>(source[c] + ((inverse * dst[i * 4 + c]) >> 8));
 }
 
+/// Edges far outside any frame (or not numbers) are not drawn: they would not fit pixel arithmetic.
+bool Drawable(std::initializer_list<float> edges) {
+    constexpr float Limit = 1 << 28;
+    return std::all_of(edges.begin(), edges.end(), [](float edge) { return edge > -Limit && edge < Limit; });
+}
+
 /// a / b rounded toward minus infinity.
 long long FloorDivide(long long a, long long b) {
     const long long quotient = a / b;
@@ -216,6 +223,7 @@ void SoftwareCanvas::Clear(PixelColor color) {
 }
 
 void SoftwareCanvas::Fill(float x0, float y0, float x1, float y1, PixelColor color) {
+    if (!Drawable({x0, y0, x1, y1})) return;
     const PixelBox box = Visible(static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1)),
                                  static_cast<int>(std::max(x0, x1)), static_cast<int>(std::max(y0, y1)));
     for (int y = box.y; y < box.y + box.height; ++y) FillSpan(Row(y) + box.x * 4, color, box.width);
@@ -225,6 +233,7 @@ void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& 
     if (texture.width <= 0 || texture.height <= 0 ||
         texture.rgba.size() < static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4)
         return;
+    if (!Drawable({quad.x0, quad.y0, quad.x1, quad.y1})) return;
     int x0 = static_cast<int>(quad.x0), x1 = static_cast<int>(quad.x1), s0 = quad.s0, s1 = quad.s1;
     int y0 = static_cast<int>(quad.y0), y1 = static_cast<int>(quad.y1), t0 = quad.t0, t1 = quad.t1;
     if (x0 > x1) {

@@ -44,6 +44,12 @@ struct Glyph {
     std::vector<std::uint8_t> alpha;
 };
 
+/// Whether a frame position fits pixel arithmetic (labels far outside any frame, or not numbers, do not).
+bool Placeable(Vector2 at) {
+    constexpr float Limit = 1 << 28;
+    return at.x > -Limit && at.x < Limit && at.y > -Limit && at.y < Limit;
+}
+
 /// Where the label's local points land on the frame (y down).
 Vector2 ToFrame(const Object& object, Vector2 local, int frameHeight) {
     const Vector3 world = object.TransformPoint({local.x, local.y, 0});
@@ -181,6 +187,7 @@ struct TextRasterCache::Impl {
                 if (!glyph) continue;
                 const Vector2 baseline{area.x + line.x + placedGlyph.x, area.YMax() - line.top - line.baseline};
                 const Vector2 at = ToFrame(object, baseline, frameHeight);
+                if (!Placeable(at)) continue;
                 const int x = static_cast<int>(std::floor(at.x)) - static_cast<int>(anchor.x);
                 const int y = static_cast<int>(std::floor(at.y - static_cast<float>(TTF_FontAscent(font)))) -
                               static_cast<int>(anchor.y);
@@ -223,6 +230,7 @@ std::optional<TextRasterCache::Raster> TextRasterCache::RasterFor(const Text& te
     // transform's scale and rotation, and the origin's position within its pixel.
     const Vector2 origin = ToFrame(object, {0, 0}, frameHeight);
     const Vector2 unitX = ToFrame(object, {1, 0}, frameHeight), unitY = ToFrame(object, {0, 1}, frameHeight);
+    if (!Placeable(origin) || !Placeable(unitX) || !Placeable(unitY)) return std::nullopt;
     const Vector2 anchor{std::floor(origin.x), std::floor(origin.y)};
     std::string key;
     Append(key, text.GetFont().get());
