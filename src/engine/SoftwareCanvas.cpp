@@ -46,10 +46,8 @@ void BlendPixel(std::uint8_t* dst, const std::uint8_t* texel, PixelColor tint) {
 }
 
 #if defined(__SSE2__)
-__m128i Div255(__m128i x) {
-    const __m128i one = _mm_set1_epi16(1);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
-}
+/// x / 255 rounded down in each 16-bit lane: x * 0x8081 / 2^23, exact for every 16-bit x.
+__m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
 
 /// Two pixels in 16-bit lanes, tinted when Tinted, blended over two destination pixels.
 template <bool Tinted>
@@ -106,12 +104,21 @@ struct PickedTexels {
 
 template <bool Tinted, typename Texels>
 void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint) {
-    int i = 0;
 #if defined(__SSE2__)
     const __m128i tintLanes = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    int i = 0;
     for (; i + 4 <= count; i += 4) BlendFour<Tinted>(dst + i * 4, texels.Four(i), tintLanes);
+    if (const int rest = count - i; rest > 0) {
+        // The last pixels go through a full group in scratch space; clear texels leave the rest as it was.
+        alignas(16) std::uint8_t source[16] = {}, pixels[16] = {};
+        for (int k = 0; k < rest; ++k) std::memcpy(source + k * 4, texels.At(i + k), 4);
+        std::memcpy(pixels, dst + i * 4, static_cast<std::size_t>(rest) * 4);
+        BlendFour<Tinted>(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(source)), tintLanes);
+        std::memcpy(dst + i * 4, pixels, static_cast<std::size_t>(rest) * 4);
+    }
+#else
+    for (int i = 0; i < count; ++i) BlendPixel(dst + i * 4, texels.At(i), tint);
 #endif
-    for (; i < count; ++i) BlendPixel(dst + i * 4, texels.At(i), tint);
 }
 
 /// count texels tinted and blended over as many pixels.
