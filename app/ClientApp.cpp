@@ -76,7 +76,8 @@ std::unique_ptr<engine::SdlRenderer> MakeRenderer(const ClientOptions& options) 
 /// count is reached. The other frames still run their render phase; only the drawing is left out.
 void DrawOnlyTheLastFrame(engine::SdlRenderer& renderer, const engine::Runtime& runtime, int frames) {
     const std::int64_t last = frames > 0 ? runtime.FrameCount() + frames : -1;
-    renderer.DrawOnlyWhen([last](const engine::Runtime& running) { return running.QuitRequested() || running.FrameCount() == last; });
+    renderer.DrawOnlyWhen(
+        [last](const engine::Runtime& running) { return running.QuitRequested() || running.FrameCount() == last; });
 }
 
 platform::AudioBackendChoice AudioChoice(const ClientOptions& options) {

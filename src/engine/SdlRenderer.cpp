@@ -52,7 +52,8 @@ SDL_FPoint ToScreen(const Object& object, Vector2 local, int height) {
 /// picks them for triangles.
 std::optional<StretchedQuad> ScreenQuad(const UiMesh& mesh, const Object& object, int height, const Texture* texture) {
     static constexpr int QuadIndices[] = {0, 1, 2, 2, 3, 0};
-    if (mesh.vertices.size() != 4 || !std::equal(mesh.indices.begin(), mesh.indices.end(), std::begin(QuadIndices), std::end(QuadIndices)))
+    if (mesh.vertices.size() != 4 ||
+        !std::equal(mesh.indices.begin(), mesh.indices.end(), std::begin(QuadIndices), std::end(QuadIndices)))
         return std::nullopt;
     const auto& v = mesh.vertices;  // bottom-left, top-left, top-right, bottom-right
     SDL_FPoint p[4];
@@ -210,7 +211,8 @@ struct SdlRenderer::Impl {
         const SDL_Color tint = ToSdl(color, alpha);
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(mesh.vertices.size());
-        for (const UiVertex& v : mesh.vertices) vertices.push_back({ToScreen(object, v.position, height), tint, {v.uv.x, 1 - v.uv.y}});
+        for (const UiVertex& v : mesh.vertices)
+            vertices.push_back({ToScreen(object, v.position, height), tint, {v.uv.x, 1 - v.uv.y}});
         SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
         SDL_RenderGeometry(renderer, textured ? TextureFor(texture) : nullptr, vertices.data(), static_cast<int>(vertices.size()),
                            mesh.indices.data(), static_cast<int>(mesh.indices.size()));

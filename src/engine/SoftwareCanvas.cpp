@@ -56,7 +56,8 @@ inline __m128i BlendTwo(__m128i source, __m128i destination, __m128i tint) {
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
     // The colour lanes are multiplied by alpha, the alpha lane by 255 (left as it is).
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    const __m128i premultiplier = _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+    const __m128i premultiplier =
+        _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
     const __m128i premultiplied = Div255(_mm_mullo_epi16(source, premultiplier));
     const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
     return _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(inverse, destination)));
@@ -177,13 +178,16 @@ void FillSpan(std::uint8_t* dst, PixelColor color, int count) {
     for (; i + 4 <= count; i += 4) {
         std::uint8_t* out = dst + i * 4;
         const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-        const __m128i low = _mm_add_epi16(sourceLanes, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(destination, zero), inverseLanes), 8));
-        const __m128i high = _mm_add_epi16(sourceLanes, _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(destination, zero), inverseLanes), 8));
+        const auto blend = [&](__m128i lanes) {
+            return _mm_add_epi16(sourceLanes, _mm_srli_epi16(_mm_mullo_epi16(lanes, inverseLanes), 8));
+        };
+        const __m128i low = blend(_mm_unpacklo_epi8(destination, zero)), high = blend(_mm_unpackhi_epi8(destination, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
     }
 #endif
     for (; i < count; ++i)
-        for (int c = 0; c < 4; ++c) dst[i * 4 + c] = static_cast<std::uint8_t>(source[c] + ((inverse * dst[i * 4 + c]) >> 8));
+        for (int c = 0; c < 4; ++c)
+            dst[i * 4 + c] = static_cast<std::uint8_t>(source[c] + ((inverse * dst[i * 4 + c]) >> 8));
 }
 
 /// Edges far outside any frame (or not numbers) are not drawn: they would not fit pixel arithmetic.

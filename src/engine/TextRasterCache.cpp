@@ -79,13 +79,15 @@ std::shared_ptr<Texture> Compose(const std::vector<PlacedCoverage>& placed, int 
             if (y < 0 || y >= height) continue;
             for (int gx = 0; gx < item.glyph->width; ++gx) {
                 const int x = item.x + gx;
-                const unsigned coverage = Div255(item.glyph->alpha[static_cast<std::size_t>(gy) * item.glyph->width + gx] * runAlpha);
+                const std::uint8_t glyphAlpha = item.glyph->alpha[static_cast<std::size_t>(gy) * item.glyph->width + gx];
+                const unsigned coverage = Div255(glyphAlpha * runAlpha);
                 if (x < 0 || x >= width || coverage == 0) continue;
                 std::uint8_t* pixel = &picture->rgba[(static_cast<std::size_t>(y) * width + x) * 4];
                 const unsigned below = Div255(pixel[3] * (255 - coverage)), total = coverage + below;
                 if (!single) {
                     const std::uint8_t colour[3] = {r, g, b};
-                    for (int c = 0; c < 3; ++c) pixel[c] = static_cast<std::uint8_t>((colour[c] * coverage + pixel[c] * below) / total);
+                    for (int c = 0; c < 3; ++c)
+                        pixel[c] = static_cast<std::uint8_t>((colour[c] * coverage + pixel[c] * below) / total);
                 }
                 pixel[3] = static_cast<std::uint8_t>(total);
             }
@@ -223,7 +225,8 @@ std::optional<TextRasterCache::Raster> TextRasterCache::RasterFor(const Text& te
 
     // A label in one colour is drawn in white and tinted, so that fading or recolouring it keeps the picture.
     std::vector<TextRun> runs = text.Runs();
-    const bool single = std::all_of(runs.begin(), runs.end(), [&](const TextRun& run) { return run.style.color == runs[0].style.color; });
+    const bool single =
+        std::all_of(runs.begin(), runs.end(), [&](const TextRun& run) { return run.style.color == runs[0].style.color; });
     const Color tint = single && !runs.empty() ? runs[0].style.color : Color::White();
 
     // The picture depends on the glyphs' places relative to the label's origin: the layout, the
