@@ -3,7 +3,7 @@
 // quest screens ask of one episode (visibility, unlock state, period, limit, party rules, bundle name).
 
 #include "content/QuestEventType.h"
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <memory>
