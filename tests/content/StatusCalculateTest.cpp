@@ -34,4 +34,12 @@ TEST(StatusCalculate, SaturatesInsteadOfOverflowing) {
     EXPECT_EQ(StatusCalculate::GetRequireExp(76, -1e9), std::numeric_limits<int32_t>::min());
 }
 
+TEST(StatusCalculate, ARequiredExperienceListStopsAtItsLongestLengthWhateverTheCap) {
+    const auto list = StatusCalculate::GetRequireExpList(std::numeric_limits<int32_t>::max(), 1000);
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(StatusCalculate::MaxRequireExpListLength));
+    EXPECT_EQ(list.back(), StatusCalculate::GetRequireExp(StatusCalculate::MaxRequireExpListLength - 1, 1000));
+    EXPECT_EQ(StatusCalculate::GetRequireExpList(80, 1000).size(), 80u);
+    EXPECT_TRUE(StatusCalculate::GetRequireExpList(std::numeric_limits<int32_t>::min(), 1000).empty());
+}
+
 }  // namespace
