@@ -1,7 +1,7 @@
 #pragma once
 // The cell conversions of master rows beyond the reader's typed getters.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <stdexcept>
 #include <string>

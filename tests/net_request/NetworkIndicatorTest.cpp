@@ -3,6 +3,7 @@
 #include "net/request/NetworkIndicator.h"
 
 #include "RequestRoadFixture.h"
+#include "net/ApiPath.h"
 #include "sdk/accounts/RequestSignature.h"
 #include "sdk/net/HTTPRequest.h"
 #include "state/SaveLoginTermSendLog.h"
@@ -68,6 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '/', '_');
         return name;
     });
+
+TEST_F(NetworkIndicatorTest, EveryCatalogueCallCarriesTheRequestIdAndSumsItsEntryNames) {
+    for (const auto& entry : net::ApiPaths()) {
+        const auto indicator = NetworkIndicator::Create(std::string(entry.path));
+        const auto& headers = indicator->Request()->GetAllHeaders();
+        EXPECT_EQ(headers.contains("X-REQUEST-ID"), entry.requestId) << entry.path;
+        EXPECT_EQ(headers.contains("X-MASTER-VERSION-SUM"), entry.versionSums) << entry.path;
+        EXPECT_EQ(headers.contains("X-RESOURCE-VERSION-SUM"), entry.versionSums) << entry.path;
+    }
+}
 
 TEST_F(NetworkIndicatorTest, WithoutAStoredSearchIdStoresZeroAndSendsNoSearchIdOrLoginTerm) {
     SaveData::ServerTime() = At(12);

@@ -14,9 +14,11 @@
 #include "state/session/TemporaryGachaOdds.h"
 #include "state/session/TemporaryQuestData.h"
 #include "state/session/TemporaryScriptData.h"
+#include "state/session/TemporaryTreasureHunt.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,9 @@ TEST_F(TemporaryDataTest, ClearEmptiesTheSessionTablesAndKeepsTheLongLivedRecord
     TemporaryData::SetGachaGroupList({TemporaryGachaGroup{}});
     TemporaryData::SetGachaHistoryList({TemporaryGachaHistory{}});
     TemporaryData::SetGachaGroupHistoryList({TemporaryGachaGroupHistory{}});
+    TemporaryData::SetTreasureHuntList(
+        std::make_shared<TemporaryTreasureHunt>(7, "2026-03-01 00:00:00", "2026-03-31 00:00:00"));
+    ASSERT_NE(TemporaryData::TreasureHunt(), nullptr);
     TemporaryQuestData& quest = TemporaryData::QuestData();
     quest.episode_id = 3;
     quest.quest_group_id = 4;

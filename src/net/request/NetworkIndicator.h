@@ -2,8 +2,8 @@
 // One game-server call: a blocking popup that owns one POST, sends it once it has appeared, closes when
 // the transfer has finished, and then runs the handler its result code selects.
 
+#include "net/DateTime.h"
 #include "net/request/NetworkErrorCode.h"
-#include "state/DateTime.h"
 
 #include <tsl/ordered_map.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Turning a finished game-server call into its result: status, envelope, response signature.
 
+#include "net/DateTime.h"
 #include "net/request/NetworkErrorCode.h"
-#include "state/DateTime.h"
 
 #include <memory>
 #include <optional>
