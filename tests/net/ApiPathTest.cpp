@@ -98,6 +98,26 @@ TEST(ApiPath, SignatureExemptionsAreRegistrationLoginAndRecovery) {
     EXPECT_EQ(exempt, (std::set<std::string_view>{"user/regist", "user/login", "data_link/getRecoveryData"}));
 }
 
+struct ExemptCase {
+    const char* path;
+    bool exempt;
+};
+
+class SignatureExemption : public testing::TestWithParam<ExemptCase> {};
+
+// The envelope asks with the absolute path; the suffixes and the prefix compare as plain text.
+TEST_P(SignatureExemption, FollowsTheSuffixAndPrefixRuleWithOrWithoutTheLeadingSlash) {
+    EXPECT_EQ(net::IsSignatureExempt(GetParam().path), GetParam().exempt) << GetParam().path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SignatureExemption,
+    testing::Values(ExemptCase{"/user/regist", true}, ExemptCase{"user/login", true}, ExemptCase{"/login", true},
+                    ExemptCase{"/data_link/getRecoveryData", true}, ExemptCase{"/debug/reset", true},
+                    ExemptCase{"/debugger/x", true}, ExemptCase{"/user/loginBonus", false},
+                    ExemptCase{"/event/data_link/getRecoveryData", false}, ExemptCase{"/user/data", false},
+                    ExemptCase{"/other/term", false}, ExemptCase{"quest/debug", false}));
+
 TEST(ApiPath, LookupFindsTheEntryOfAPath) {
     const auto* achievement = net::FindApiPath("challenge/achievement");
     ASSERT_NE(achievement, nullptr);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using net_request_test::RequestRoadFixture;
@@ -233,6 +235,16 @@ TEST_F(NetworkIndicatorTest, GivesUpALostRequestWithTheCommunicationErrorReactio
     ASSERT_EQ(seams.popups.opened.size(), 1u);
     EXPECT_TRUE(seams.popups.opened[0].retry);
     EXPECT_EQ(successes, 0);
+}
+
+TEST_F(NetworkIndicatorTest, ASecondSuccessActionIsRefusedAndOnlyTheFirstRuns) {
+    int first = 0, second = 0;
+    const auto indicator = NetworkIndicator::Create("other/term");
+    indicator->SetSuccessAction([&](NetworkIndicator&) { ++first; });
+    EXPECT_THROW(indicator->SetSuccessAction([&](NetworkIndicator&) { ++second; }), std::logic_error);
+    Finish(indicator);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
 }
 
 TEST_F(NetworkIndicatorTest, ATermsPageRunsTheSuccessActionWithoutBookkeeping) {
