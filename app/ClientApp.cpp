@@ -51,6 +51,7 @@
 #include "state/possession/PossessionAnswers.h"
 #include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/QuestProgressClock.h"
+#include "state/session/MenuCharacterVoiceTable.h"
 #include "ui/StretchTimeUtilAnimator.h"
 #include "ui/UiViews.h"
 
@@ -145,6 +146,7 @@ struct ClientApp::Impl {
         SetQuestProgressClock(&questProgressClock);
         MasterDerivedSaveData::Register();
         PossessionAnswers::Register();
+        MenuCharacterVoiceTable::Register();
         MirrorNoticeTargets::Register();
         SetRequestPopups(&requestPopups);
         SetAchievementSource(&achievements);
@@ -155,6 +157,7 @@ struct ClientApp::Impl {
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
+        SetMenuVoiceTable(nullptr);
         SetRequestPopups(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);

@@ -197,7 +197,7 @@ TEST_F(SceneManagerTest, DestroysEveryOtherChildOnASwitch) {
     EXPECT_FALSE(watch);
 }
 
-TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
+TEST_F(SceneManagerTest, StartsTheTimedEventsAfreshOnEverySwitch) {
     ReachTitle();
     TimeEventController* events = TimeEventController::getInstance();
     ASSERT_NE(events, nullptr);
@@ -206,7 +206,12 @@ TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
     event->SetDelay(10);
     event->SetEvent([&] { ran = true; });
     events->Request(event);
+    // The title's scheduler left paused (a movie that never ended) with its clock far on.
+    events->SetAnimationTime(1000);
+    events->SetPause(true);
     SwitchTo(Scene::MyPage);
+    EXPECT_FALSE(events->Pause());
+    EXPECT_LT(events->AnimationTime(), 100) << "the clock restarted at 0 with the scene";
     events->SetAnimationTime(100);
     test.Step(2);
     EXPECT_FALSE(ran);
