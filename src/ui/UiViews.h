@@ -5,5 +5,5 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// SortingOrder, SortingDrumroll and SortingDrumrollControl; called once at start-up.
+/// The sort popup, its drumroll picker and control, and the thumbnails and cards; called once at start-up.
 void RegisterUiViews(engine::ComponentRegistry& registry);
