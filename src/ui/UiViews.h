@@ -6,6 +6,7 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// SortingOrder, SortingDrumroll, SortingDrumrollControl, StateAnimationBehaviour, NextIcom and
-/// ParticleEndDestroy; called once at start-up.
+/// The sort popup, its drumroll picker and control, the thumbnails and cards, and the small view
+/// components templates carry (StateAnimationBehaviour, NextIcom, ParticleEndDestroy); called once at
+/// start-up.
 void RegisterUiViews(engine::ComponentRegistry& registry);
