@@ -20,16 +20,21 @@ float PlayEnumerator::WaitTimeScale() {
 void PlayEnumeratorGroup::Step() {
     if (stack.empty()) return;
     current = stack.back().get();
-    // Cleared however the step ends: a routine's failure goes on to the frame loop.
-    struct Stepping {
-        PlayEnumerator*& current;
-        ~Stepping() { current = nullptr; }
-    } stepping{current};
-    if (current->Step(waitTime)) return;
-    current->player = {};
-    // Not necessarily the top: the routine may have pushed a child before it finished.
-    const auto found = std::find_if(stack.rbegin(), stack.rend(), [&](const auto& entry) { return entry.get() == current; });
-    if (found != stack.rend()) stack.erase(std::next(found).base());
+    bool more = false;
+    try {
+        more = current->Step(waitTime);
+    } catch (...) {
+        // A routine's failure goes on to the frame loop; its entry counts as finished at the next step.
+        current = nullptr;
+        throw;
+    }
+    if (!more) {
+        current->player = {};
+        // Not necessarily the top: the routine may have pushed a child before it finished.
+        const auto found = std::find_if(stack.rbegin(), stack.rend(), [&](const auto& entry) { return entry.get() == current; });
+        if (found != stack.rend()) stack.erase(std::next(found).base());
+    }
+    current = nullptr;
 }
 
 void PlayEnumeratorGroup::Clear() {

@@ -9,12 +9,6 @@
 
 namespace {
 
-/// Clears the current group however the frame step ends: a routine's failure goes on to the frame loop.
-struct CurrentGroupReset {
-    PlayEnumeratorGroup*& current;
-    ~CurrentGroupReset() { current = nullptr; }
-};
-
 std::unique_ptr<PlayEnumerator> RoutineEntry(std::string tag, engine::Routine routine) {
     auto entry = std::make_unique<PlayEnumerator>();
     entry->tag = std::move(tag);
@@ -89,16 +83,21 @@ void TvBehaviour::Update() {
         std::move(m_Next_.begin(), m_Next_.end(), std::back_inserter(m_groupList_));
         m_Next_.clear();
     }
-    {
-        // Over the list as it stands now: groups started meanwhile wait for the next frame step, and
-        // groups removed meanwhile are still stepped.
-        stepping_ = m_groupList_;
-        const CurrentGroupReset reset{m_currentGroup_};
+    // Over the list as it stands now: groups started meanwhile wait for the next frame step, and groups
+    // removed meanwhile are still stepped.
+    stepping_ = m_groupList_;
+    try {
         for (const auto& group : stepping_) {
             m_currentGroup_ = group.get();
             group->Step();
         }
+    } catch (...) {
+        // A routine's failure goes on to the frame loop, which logs it; the next frame step goes on.
+        m_currentGroup_ = nullptr;
+        stepping_.clear();
+        throw;
     }
+    m_currentGroup_ = nullptr;
     stepping_.clear();
     std::erase_if(m_groupList_, [](const auto& group) { return group->stack.empty(); });
     TvUpdate();

@@ -33,7 +33,7 @@ public:
     void StartRootEnumeratorImmediately(engine::Routine routine, std::string tag);
     /// During a group step, puts the routine on top of the group being stepped, so that the caller,
     /// which awaits the answer, goes on at the step after the child has finished. Ignored otherwise.
-    engine::NextFrame StartChildEnumerator(engine::Routine routine, std::string tag);
+    [[nodiscard]] engine::NextFrame StartChildEnumerator(engine::Routine routine, std::string tag);
     /// A running or queued group has exactly this tag.
     bool IsExistsEnumerator(std::string_view tag) const;
     /// Removes every running group of the tag at once; queued groups stay. Removed groups that the
@@ -45,9 +45,9 @@ public:
     /// During a group step, suspends the caller, which awaits the answer, for seconds divided by the
     /// animation time scale, counted down by the animation step; it goes on at the frame step after the
     /// count-down has ended (a wait of 0 two steps later). Ignored otherwise.
-    engine::NextFrame Wait(float seconds);
+    [[nodiscard]] engine::NextFrame Wait(float seconds);
     /// The same, calling the callback with the remaining time at each step of the count-down.
-    engine::NextFrame Wait(float seconds, Func callback);
+    [[nodiscard]] engine::NextFrame Wait(float seconds, Func callback);
 
 protected:
     /// Once, before the first frame step.

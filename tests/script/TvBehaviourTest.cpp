@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -228,6 +229,19 @@ TEST_F(TvBehaviourTest, ARoutineThatEndsAtItsFirstStepHoldsItsGroupUntilTheFrame
     test.Step();
     EXPECT_TRUE(laterGroupSaw);
     EXPECT_FALSE(hookSaw);
+}
+
+TEST_F(TvBehaviourTest, AFailingRoutineEndsItsFrameStepAndTheOthersGoOnAtTheNext) {
+    std::string logged;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
+    behaviour.StartRootEnumerator(Then("a", [] { throw std::runtime_error("broken line"); }), "a");
+    behaviour.StartRootEnumerator(Steps("b", 2), "b");
+    test.Step();
+    EXPECT_NE(logged.find("broken line"), std::string::npos) << logged;
+    (void)behaviour.Wait(5);  // no group is being stepped any more
+    test.Step(3);
+    EXPECT_THAT(notes, ElementsAre("a@1", "b@2", "b@3"));
+    EXPECT_FALSE(behaviour.IsExistsEnumerator("a"));
 }
 
 TEST_F(TvBehaviourTest, ADisabledBehaviourStandsStill) {
