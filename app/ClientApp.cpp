@@ -34,6 +34,7 @@
 #include "sdk/core/Platform.h"
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPService.h"
+#include "script/ScriptComponents.h"
 #include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
@@ -51,6 +52,7 @@
 #include "state/possession/PossessionAnswers.h"
 #include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/QuestProgressClock.h"
+#include "state/session/MenuCharacterVoiceTable.h"
 #include "ui/StretchTimeUtilAnimator.h"
 #include "ui/UiViews.h"
 
@@ -131,6 +133,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterSceneViews(registry);
     RegisterContentDownloadViews(registry);
     RegisterUiViews(registry);
+    RegisterScriptComponents(registry);
 }
 
 }  // namespace
@@ -145,6 +148,7 @@ struct ClientApp::Impl {
         SetQuestProgressClock(&questProgressClock);
         MasterDerivedSaveData::Register();
         PossessionAnswers::Register();
+        MenuCharacterVoiceTable::Register();
         MirrorNoticeTargets::Register();
         SetRequestPopups(&requestPopups);
         SetAchievementSource(&achievements);
@@ -155,6 +159,7 @@ struct ClientApp::Impl {
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
+        SetMenuVoiceTable(nullptr);
         SetRequestPopups(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);

@@ -18,6 +18,7 @@
 #include "sdk/storage/SceneTransitionSupport.h"
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
+#include "script/TvActionScriptResource.h"
 #include "shell/PopupBase.h"
 #include "state/PlayerCaches.h"
 #include "state/possession/BattleSceneQuery.h"
@@ -197,7 +198,7 @@ TEST_F(SceneManagerTest, DestroysEveryOtherChildOnASwitch) {
     EXPECT_FALSE(watch);
 }
 
-TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
+TEST_F(SceneManagerTest, StartsTheTimedEventsAfreshOnEverySwitch) {
     ReachTitle();
     TimeEventController* events = TimeEventController::getInstance();
     ASSERT_NE(events, nullptr);
@@ -206,7 +207,12 @@ TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
     event->SetDelay(10);
     event->SetEvent([&] { ran = true; });
     events->Request(event);
+    // The title's scheduler left paused (a movie that never ended) with its clock far on.
+    events->SetAnimationTime(1000);
+    events->SetPause(true);
     SwitchTo(Scene::MyPage);
+    EXPECT_FALSE(events->Pause());
+    EXPECT_LT(events->AnimationTime(), 100) << "the clock restarted at 0 with the scene";
     events->SetAnimationTime(100);
     test.Step(2);
     EXPECT_FALSE(ran);
@@ -322,6 +328,17 @@ TEST_F(SceneManagerTest, ASwitchDropsTheSceneCacheAndKeepsTheApplicationCache) {
     EXPECT_FALSE(Tessera::SceneCache::Instance()->Contains("kept"));
     EXPECT_EQ(Tessera::ApplicationCache::Instance()->Get<int32_t>("kept", 0), 2);
     Tessera::ApplicationCache::Instance()->Remove("kept");
+}
+
+TEST_F(SceneManagerTest, TheActionScriptCacheOutlivesASwitch) {
+    ReachTitle();
+    TvActionScriptResource* cache = TvActionScriptResource::Instance();
+    ASSERT_NE(cache, nullptr);
+    const auto sections = cache->GetScriptAction("BossUIAction");
+    SwitchTo(Scene::MyPage);
+    EXPECT_EQ(TvActionScriptResource::Instance(), cache);
+    EXPECT_EQ(cache->GetScriptAction("BossUIAction"), sections);
+    EXPECT_TRUE(sections->contains("[ENCOUNT]"));
 }
 
 TEST_F(SceneManagerTest, TheSceneTransitionsOfTheSdkSeeAndSwitchTheManagersScenes) {
