@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -186,14 +188,18 @@ Pixel At(const engine::Texture& frame, int x, int yFromTop) {
     return {frame.rgba[i], frame.rgba[i + 1], frame.rgba[i + 2]};
 }
 
-// Three images of one colour and one label, all with the sample's default UI material: the first image
+/// The sample UI material the picture is drawn with.
+struct SceneObjectExtentionsPicture : testing::TestWithParam<const char*> {};
+
+// Three images of one colour and one label, all with one of the sample's UI materials: the first image
 // untouched, the second greyed out, the third highlighted, the label tinted red.
-TEST(SceneObjectExtentionsPicture, AGreyedOutAHighlightedImageAndATintedLabelShowInAHeadlessScreenshot) {
+TEST_P(SceneObjectExtentionsPicture, AGreyedOutAHighlightedImageAndATintedLabelShowInAHeadlessScreenshot) {
     const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
     if (!bundles) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
     auto materials = engine::Bundle::FromFile(std::filesystem::path(bundles) / "Other/Pack_Material.assetbundle");
     ASSERT_TRUE(materials) << materials.Error();
-    const auto material = materials.Value()->Load<engine::Material>("DefaultUIMaterial.mat");
+    const std::string name = GetParam();
+    const auto material = materials.Value()->Load<engine::Material>(name + ".mat");
     ASSERT_TRUE(material);
     auto renderer = engine::SdlRenderer::Headless(320, 240);
     ASSERT_TRUE(renderer) << renderer.Error();
@@ -229,7 +235,7 @@ TEST(SceneObjectExtentionsPicture, AGreyedOutAHighlightedImageAndATintedLabelSho
     const bool matches = At(frame, 60, 80) == Pixel{102, 153, 204} && At(frame, 160, 80) == Pixel{71, 107, 143} &&
                          At(frame, 260, 80) == Pixel{166, 217, 255} && brightest == Pixel{255, 77, 77};
     if (!matches) {
-        const auto written = std::filesystem::path(testing::TempDir()) / "material_tints.png";
+        const auto written = std::filesystem::path(testing::TempDir()) / (name + "_tints.png");
         ASSERT_TRUE((*renderer)->SavePng(written.string()).Ok());
         ADD_FAILURE() << "the drawn picture is in " << written;
     }
@@ -238,5 +244,9 @@ TEST(SceneObjectExtentionsPicture, AGreyedOutAHighlightedImageAndATintedLabelSho
     EXPECT_EQ(At(frame, 260, 80), (Pixel{166, 217, 255})) << "highlighted: a quarter added";
     EXPECT_EQ(brightest, (Pixel{255, 77, 77})) << "the label: white times the tint";
 }
+
+INSTANTIATE_TEST_SUITE_P(SampleMaterials, SceneObjectExtentionsPicture,
+                         testing::Values("DefaultUIMaterial", "DefaultUIMaterial_AndAlpha"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
