@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Fields.h"
+#include "engine/Material.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 
@@ -14,11 +15,13 @@ Canvas* Graphic::GetCanvas() const { return GetObject().GetComponentInParent<Can
 void Graphic::ReadFields(const FieldReader& fields) {
     fields.Read("color", color_);
     fields.Read("raycastTarget", raycastTarget_);
+    fields.ReadAsset("material", material_);
 }
 
 void Graphic::WriteFields(FieldWriter& fields) const {
     fields.Write("color", color_);
     fields.Write("raycastTarget", raycastTarget_);
+    fields.Write("material", std::static_pointer_cast<Asset>(material_));
 }
 
 }  // namespace engine

@@ -128,7 +128,6 @@ UiMesh Image::BuildMesh() const {
 void Image::ReadFields(const FieldReader& fields) {
     Graphic::ReadFields(fields);
     fields.ReadAsset("sprite", sprite_);
-    fields.ReadAsset("material", material_);
     std::int32_t number = static_cast<std::int32_t>(type_);
     if (fields.Read("type", number)) type_ = number >= 0 && number <= 2 ? static_cast<ImageType>(number) : ImageType::Simple;
     number = static_cast<std::int32_t>(fillMethod_);
@@ -144,7 +143,6 @@ void Image::ReadFields(const FieldReader& fields) {
 void Image::WriteFields(FieldWriter& fields) const {
     Graphic::WriteFields(fields);
     fields.Write("sprite", std::static_pointer_cast<Asset>(sprite_));
-    fields.Write("material", std::static_pointer_cast<Asset>(material_));
     fields.Write("type", static_cast<std::int32_t>(type_));
     fields.Write("fillMethod", static_cast<std::int32_t>(fillMethod_));
     fields.Write("fillAmount", fillAmount_);

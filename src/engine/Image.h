@@ -4,7 +4,6 @@
 #include "engine/Asset.h"
 #include "engine/Graphic.h"
 #include "engine/LayoutSource.h"
-#include "engine/Material.h"
 #include "engine/SpriteTarget.h"
 #include "engine/UiMesh.h"
 
@@ -23,9 +22,6 @@ public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     /// Also what animation clips' sprite keys set.
     void SetSprite(std::shared_ptr<Sprite> sprite) override { sprite_ = std::move(sprite); }
-    /// The material the image is drawn with; nullptr for the default.
-    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
-    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
@@ -61,7 +57,6 @@ private:
     engine::Rect DrawnArea(const RectTransform& rect) const;
 
     std::shared_ptr<Sprite> sprite_;
-    std::shared_ptr<Material> material_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1;

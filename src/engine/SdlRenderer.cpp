@@ -5,6 +5,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Mask.h"
+#include "engine/MaterialTint.h"
 #include "engine/Object.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
@@ -36,6 +37,9 @@ PixelColor ToPixel(Color color, float alpha) {
     const SDL_Color sdl = ToSdl(color, alpha);
     return {sdl.r, sdl.g, sdl.b, sdl.a};
 }
+
+/// A material's additive colour in bytes (alpha unused).
+PixelColor AddOf(const MaterialTint& tint) { return tint.Adds() ? ToPixel(tint.add, 0) : NoAdd; }
 
 bool HasPixels(const std::shared_ptr<Texture>& source) {
     return source && source->width > 0 && source->height > 0 &&
@@ -76,6 +80,8 @@ struct SdlRenderer::Impl {
     struct TextureEntry {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
+        /// The texture's alpha in white, added over what a lit graphic covers; made when first needed.
+        SDL_Texture* silhouette = nullptr;
     };
 
     SDL_Window* window = nullptr;
@@ -164,77 +170,124 @@ struct SdlRenderer::Impl {
         return height;
     }
 
+    static void Release(const TextureEntry& entry) {
+        SDL_DestroyTexture(entry.texture);
+        if (entry.silhouette) SDL_DestroyTexture(entry.silhouette);
+    }
+
     void DropTextures() {
-        for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+        for (auto& [key, entry] : textures) Release(entry);
         textures.clear();
     }
 
-    SDL_Texture* TextureFor(const std::shared_ptr<Texture>& source) {
-        if (!HasPixels(source)) return nullptr;
-        auto found = textures.find(source.get());
-        if (found != textures.end()) {
-            if (found->second.source.lock() == source) return found->second.texture;
-            SDL_DestroyTexture(found->second.texture);
-            textures.erase(found);
-        }
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source->width, source->height);
+    SDL_Texture* MakeTexture(const std::uint8_t* rgba, int width, int height, SDL_BlendMode blending) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!texture) {
             Log(LogLevel::Error, std::string("renderer: cannot create texture: ") + SDL_GetError());
             return nullptr;
         }
-        SDL_UpdateTexture(texture, nullptr, source->rgba.data(), source->width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        textures[source.get()] = {source, texture};
+        SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+        SDL_SetTextureBlendMode(texture, blending);
         return texture;
+    }
+
+    /// The source's entry, made when missing or made for an earlier texture at the same address.
+    TextureEntry* EntryFor(const std::shared_ptr<Texture>& source) {
+        if (!HasPixels(source)) return nullptr;
+        auto found = textures.find(source.get());
+        if (found != textures.end()) {
+            if (found->second.source.lock() == source) return &found->second;
+            Release(found->second);
+            textures.erase(found);
+        }
+        SDL_Texture* texture = MakeTexture(source->rgba.data(), source->width, source->height, SDL_BLENDMODE_BLEND);
+        if (!texture) return nullptr;
+        return &(textures[source.get()] = {source, texture});
+    }
+
+    SDL_Texture* TextureFor(const std::shared_ptr<Texture>& source) {
+        TextureEntry* entry = EntryFor(source);
+        return entry ? entry->texture : nullptr;
+    }
+
+    /// Drawn in SDL's additive blending with the additive colour as its colour, it adds that colour
+    /// times the texels' alpha: what the shader's addition leaves after alpha blending.
+    SDL_Texture* SilhouetteFor(const std::shared_ptr<Texture>& source) {
+        TextureEntry* entry = EntryFor(source);
+        if (!entry) return nullptr;
+        if (!entry->silhouette) {
+            std::vector<std::uint8_t> white(source->rgba.begin(),
+                                            source->rgba.begin() + static_cast<std::ptrdiff_t>(source->width) * source->height * 4);
+            for (std::size_t i = 0; i < white.size(); i += 4) std::memset(&white[i], 255, 3);
+            entry->silhouette = MakeTexture(white.data(), source->width, source->height, SDL_BLENDMODE_ADD);
+        }
+        return entry->silhouette;
     }
 
     void PurgeTextures() {
         std::erase_if(textures, [](auto& item) {
             if (!item.second.source.expired()) return false;
-            SDL_DestroyTexture(item.second.texture);
+            Release(item.second);
             return true;
         });
     }
 
     void DrawMesh(const UiMesh& mesh, const std::shared_ptr<Texture>& texture, const Object& object, Color color,
-                  float alpha, int height) {
+                  const MaterialTint& look, float alpha, int height) {
         if (mesh.Empty()) return;
         const bool textured = HasPixels(texture);
+        // Without a texture the addition folds into the colour.
+        const Color tinted = textured ? look.Multiply(color) : look.Solid(color);
+        const PixelColor add = textured ? AddOf(look) : NoAdd;
         if (canvas) {
             if (const auto quad = ScreenQuad(mesh, object, height, textured ? texture.get() : nullptr)) {
-                if (textured) canvas->DrawStretched(*texture, *quad, ToPixel(color, alpha));
-                else canvas->Fill(quad->x0, quad->y0, quad->x1, quad->y1, ToPixel(color, alpha));
+                if (textured) canvas->DrawStretched(*texture, *quad, ToPixel(tinted, alpha), add);
+                else canvas->Fill(quad->x0, quad->y0, quad->x1, quad->y1, ToPixel(tinted, alpha));
                 return;
             }
         }
-        const SDL_Color tint = ToSdl(color, alpha);
+        const SDL_Color tint = ToSdl(tinted, alpha);
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(mesh.vertices.size());
         for (const UiVertex& v : mesh.vertices)
             vertices.push_back({ToScreen(object, v.position, height), tint, {v.uv.x, 1 - v.uv.y}});
         SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
-        SDL_RenderGeometry(renderer, textured ? TextureFor(texture) : nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        const auto drawWith = [&](SDL_Texture* picture) {
+            SDL_RenderGeometry(renderer, picture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
+                               static_cast<int>(mesh.indices.size()));
+        };
+        drawWith(textured ? TextureFor(texture) : nullptr);
+        if (add != NoAdd) {
+            if (SDL_Texture* silhouette = SilhouetteFor(texture)) {
+                for (SDL_Vertex& v : vertices) v.color.r = add.r, v.color.g = add.g, v.color.b = add.b;
+                drawWith(silhouette);
+            }
+        }
         // The canvas draws at once; SDL's commands must land first.
         if (canvas) SDL_RenderFlush(renderer);
     }
 
-    void DrawText(const Text& text, float alpha, int height) {
+    void DrawText(const Text& text, const MaterialTint& look, float alpha, int height) {
         const std::optional<TextRasterCache::Raster> raster = texts->RasterFor(text, height);
         if (!raster) return;
-        const SDL_Color tint = ToSdl(raster->tint, alpha);
+        const SDL_Color tint = ToSdl(look.Multiply(raster->tint), alpha);
+        const PixelColor add = AddOf(look);
         if (canvas) {
-            canvas->DrawAt(*raster->picture, raster->x, raster->y, {tint.r, tint.g, tint.b, tint.a});
+            canvas->DrawAt(*raster->picture, raster->x, raster->y, {tint.r, tint.g, tint.b, tint.a}, add);
             return;
         }
+        const auto copy = [&](SDL_Texture* texture, SDL_Color color) {
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            const SDL_Rect target{raster->x, raster->y, raster->picture->width, raster->picture->height};
+            SDL_RenderCopy(renderer, texture, nullptr, &target);
+        };
         SDL_Texture* texture = TextureFor(raster->picture);
         if (!texture) return;
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        const SDL_Rect target{raster->x, raster->y, raster->picture->width, raster->picture->height};
         SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
-        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        copy(texture, tint);
+        if (add != NoAdd)
+            if (SDL_Texture* silhouette = SilhouetteFor(raster->picture)) copy(silhouette, {add.r, add.g, add.b, 0});
     }
 
     void Draw(const Graphic& graphic, int height) {
@@ -251,13 +304,14 @@ struct SdlRenderer::Impl {
         }
         if (canvas)
             canvas->SetClip(clip ? std::optional<PixelBox>(PixelBox{clip->x, clip->y, clip->w, clip->h}) : std::nullopt);
+        const MaterialTint look = MaterialTint::Of(graphic.GetMaterial().get());
         if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             const auto& sprite = image->GetSprite();
-            DrawMesh(image->BuildMesh(), sprite ? sprite->texture : nullptr, object, image->DrawColor(), alpha, height);
+            DrawMesh(image->BuildMesh(), sprite ? sprite->texture : nullptr, object, image->DrawColor(), look, alpha, height);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-            DrawMesh(raw->BuildMesh(), raw->GetTexture(), object, raw->DrawColor(), alpha, height);
+            DrawMesh(raw->BuildMesh(), raw->GetTexture(), object, raw->DrawColor(), look, alpha, height);
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            DrawText(*text, alpha, height);
+            DrawText(*text, look, alpha, height);
         }
     }
 

@@ -12,12 +12,12 @@
 
 namespace engine {
 
-/// Draws every canvas's graphics in draw order (images, raw images, texts) with canvas-group alpha
-/// and mask clipping. Texts use their font, or IPA Gothic by default; each label is rasterised once
-/// and reused while its text, style and placement stay. Headless mode, and windows without an
-/// accelerated renderer, draw in memory: unturned rectangles by the engine's own quad drawing, turned
-/// ones and fill shapes by SDL's software triangles. Headless mode needs no display: it never starts
-/// SDL's video subsystem.
+/// Draws every canvas's graphics in draw order (images, raw images, texts) with canvas-group alpha,
+/// mask clipping and their materials' tints (MaterialTint). Texts use their font, or IPA Gothic by
+/// default; each label is rasterised once and reused while its text, style and placement stay.
+/// Headless mode, and windows without an accelerated renderer, draw in memory: unturned rectangles by
+/// the engine's own quad drawing, turned ones and fill shapes by SDL's software triangles. Headless
+/// mode needs no display: it never starts SDL's video subsystem.
 class SdlRenderer final : public Renderer {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";

@@ -6,6 +6,8 @@
 #include "engine/Image.h"
 #include "engine/FileBytes.h"
 #include "engine/Mask.h"
+#include "engine/Material.h"
+#include "engine/MaterialTint.h"
 #include "engine/PngDecoder.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
@@ -202,6 +204,112 @@ TEST_F(SdlRendererTest, AWindowWithoutAnAcceleratedRendererDrawsInMemory) {
     EXPECT_EQ(At(frame, 160, 120).g, 255);
     EXPECT_GT(CountNonBlack(frame, 0, 150, Width, 210), 50) << "the label";
 }
+
+/// A material's colour properties, the identities unless a case sets them.
+struct MaterialColours {
+    engine::Color multiply = engine::Color::White();
+    engine::Color inactive = engine::Color::White();
+    engine::Color add = engine::Color::Black();
+};
+
+std::shared_ptr<engine::Material> MakeMaterial(const MaterialColours& colours) {
+    auto material = std::make_shared<engine::Material>("UI/Default");
+    material->SetColor(engine::MaterialTint::ColorProperty, colours.multiply);
+    material->SetColor(engine::MaterialTint::InactiveColorProperty, colours.inactive);
+    material->SetColor(engine::MaterialTint::AddiveColorProperty, colours.add);
+    return material;
+}
+
+enum class Drawing { Sprite, Plain, TurnedSprite };
+
+struct ImageTintCase {
+    const char* name;
+    bool material;
+    MaterialColours colours;
+    engine::Color color;  ///< the image's
+    Drawing drawing;
+    Pixel expected;  ///< over black
+};
+
+void PrintTo(const ImageTintCase& c, std::ostream* out) { *out << c.name; }
+
+struct SdlRendererImageTint : SdlRendererTest, testing::WithParamInterface<ImageTintCase> {};
+
+// An unturned sprite goes through the engine's quad drawing, a plain image is one colour, and a turned
+// sprite goes through SDL's triangles, where the addition is a second, additive pass.
+TEST_P(SdlRendererImageTint, DrawsTheImageInItsMaterialsColours) {
+    ASSERT_TRUE(renderer);
+    const ImageTintCase& c = GetParam();
+    engine::Image& image = AddImage(canvas, {60, 60}, {}, c.color);
+    if (c.material) image.SetMaterial(MakeMaterial(c.colours));
+    if (c.drawing != Drawing::Plain) image.SetSprite(testing_support::WhiteSprite(2));
+    if (c.drawing == Drawing::TurnedSprite) image.GetObject().SetLocalEulerZ(90);
+    const Texture frame = Draw();
+    const Pixel centre = At(frame, 160, 120);
+    EXPECT_NEAR(centre.r, c.expected.r, 1);
+    EXPECT_NEAR(centre.g, c.expected.g, 1);
+    EXPECT_NEAR(centre.b, c.expected.b, 1);
+    EXPECT_EQ(CountNonBlack(frame, 0, 0, 125, Height), 0) << "the addition lights only what the image covers";
+}
+
+constexpr engine::Color Orange{1, 0.6f, 0.2f, 1};
+constexpr engine::Color Grey{0.7f, 0.7f, 0.7f, 1};
+constexpr engine::Color Highlight{0.25f, 0.25f, 0.25f, 1};
+constexpr engine::Color HalfBrown{0.4f, 0.2f, 0, 0.5f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Materials, SdlRendererImageTint,
+    testing::Values(ImageTintCase{"NoMaterial", false, {}, Orange, Drawing::Sprite, {255, 153, 51, 255}},
+                    ImageTintCase{"IdentityProperties", true, {}, Orange, Drawing::Sprite, {255, 153, 51, 255}},
+                    ImageTintCase{"Multiplied", true, {{0.5f, 1, 1, 1}}, Orange, Drawing::Sprite, {128, 153, 51, 255}},
+                    ImageTintCase{"GreyedOut", true, {{}, Grey}, Orange, Drawing::Sprite, {179, 107, 36, 255}},
+                    ImageTintCase{"TutorialGrey", true, {{}, {0.4f, 0.4f, 0.4f, 1}}, Orange, Drawing::Sprite, {102, 61, 20, 255}},
+                    ImageTintCase{"Highlighted", true, {{}, {}, Highlight}, Orange, Drawing::Sprite, {255, 217, 115, 255}},
+                    ImageTintCase{"HalfClearHighlighted", true, {{}, {}, Highlight}, HalfBrown, Drawing::Sprite, {83, 57, 32, 255}},
+                    ImageTintCase{"PlainGreyedOut", true, {{}, Grey}, Orange, Drawing::Plain, {179, 107, 36, 255}},
+                    ImageTintCase{"PlainHighlighted", true, {{}, {}, Highlight}, Orange, Drawing::Plain, {255, 217, 115, 255}},
+                    ImageTintCase{"TurnedGreyedOut", true, {{}, Grey}, Orange, Drawing::TurnedSprite, {179, 107, 36, 255}},
+                    ImageTintCase{"TurnedHighlighted", true, {{}, {}, Highlight}, Orange, Drawing::TurnedSprite, {255, 217, 115, 255}},
+                    ImageTintCase{"TurnedHalfClearHighlighted", true, {{}, {}, Highlight}, HalfBrown, Drawing::TurnedSprite,
+                                  {83, 57, 32, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LabelTintCase {
+    const char* name;
+    MaterialColours colours;
+    engine::Color color;  ///< the label's
+    Pixel brightest;      ///< over black
+};
+
+void PrintTo(const LabelTintCase& c, std::ostream* out) { *out << c.name; }
+
+struct SdlRendererLabelTint : SdlRendererTest, testing::WithParamInterface<LabelTintCase> {};
+
+TEST_P(SdlRendererLabelTint, DrawsTheLabelInItsMaterialsColours) {
+    ASSERT_TRUE(renderer);
+    const LabelTintCase& c = GetParam();
+    engine::Text& label = AddText(canvas, "色付きの文字");  // x 10..310, y from top 150..210
+    label.SetColor(c.color);
+    label.SetMaterial(MakeMaterial(c.colours));
+    const Texture frame = Draw();
+    Pixel brightest{0, 0, 0, 0};
+    for (int y = 150; y < 210; ++y)
+        for (int x = 10; x < 310; ++x) {
+            const Pixel p = At(frame, x, y);
+            brightest = {std::max(brightest.r, p.r), std::max(brightest.g, p.g), std::max(brightest.b, p.b), 255};
+        }
+    EXPECT_NEAR(brightest.r, c.brightest.r, 1);
+    EXPECT_NEAR(brightest.g, c.brightest.g, 1);
+    EXPECT_NEAR(brightest.b, c.brightest.b, 1);
+    EXPECT_GT(CountNonBlack(frame, 10, 150, 310, 210), 200);
+    EXPECT_EQ(At(frame, 12, 152).r + At(frame, 12, 152).g + At(frame, 12, 152).b, 0) << "beside the glyphs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, SdlRendererLabelTint,
+                         testing::Values(LabelTintCase{"Multiplied", {{0, 1, 0.5f, 1}}, engine::Color::White(), {0, 255, 128, 255}},
+                                         LabelTintCase{"GreyedOut", {{}, Grey}, engine::Color::White(), {179, 179, 179, 255}},
+                                         LabelTintCase{"Highlighted", {{}, {}, Highlight}, engine::Color::Black(), {64, 64, 64, 255}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SamplePicture {
     const char* reference;  ///< below tests/engine/fixtures
