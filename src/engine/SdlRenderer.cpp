@@ -6,8 +6,11 @@
 #include "engine/Log.h"
 #include "engine/Mask.h"
 #include "engine/Object.h"
+#include "engine/PictureBlit.h"
+#include "engine/PostRenderSteps.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 
@@ -65,9 +68,14 @@ struct SdlRenderer::Impl {
     std::map<std::tuple<const Font*, int, bool>, FontEntry> fonts;
     std::map<std::pair<TTF_Font*, char32_t>, GlyphEntry> glyphs;
     std::vector<const Font*> failedFonts;
+    // The post steps' picture of the frame and their output, and the output on its way to a window.
+    RenderTexture postPicture{1, 1};
+    RenderTexture postOutput{1, 1};
+    SDL_Texture* postFrame = nullptr;
 
     ~Impl() {
         ClearTextCaches();
+        if (postFrame) SDL_DestroyTexture(postFrame);
         for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
@@ -169,11 +177,12 @@ struct SdlRenderer::Impl {
 
     void DrawMesh(const UiMesh& mesh, SDL_Texture* texture, const Object& object, Color color, float alpha, int height) {
         if (mesh.Empty()) return;
-        const SDL_Color tint = ToSdl(color, alpha);
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(mesh.vertices.size());
-        for (const UiVertex& v : mesh.vertices)
-            vertices.push_back({ToScreen(object, v.position, height), tint, {v.uv.x, 1 - v.uv.y}});
+        for (const UiVertex& v : mesh.vertices) {
+            const Color tint{color.r * v.color.r, color.g * v.color.g, color.b * v.color.b, color.a * v.color.a};
+            vertices.push_back({ToScreen(object, v.position, height), ToSdl(tint, alpha), {v.uv.x, 1 - v.uv.y}});
+        }
         SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
                            static_cast<int>(mesh.indices.size()));
     }
@@ -205,6 +214,66 @@ struct SdlRenderer::Impl {
                 SDL_RenderCopyF(renderer, entry->texture, nullptr, &target);
             }
         }
+    }
+
+    int Width() const {
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return width;
+    }
+
+    void ReadFrame(Texture& capture) const {
+        capture.width = Width();
+        capture.height = Height();
+        capture.rgba.resize(static_cast<std::size_t>(capture.width) * static_cast<std::size_t>(capture.height) * 4);
+        if (surface) {
+            SDL_LockSurface(surface);
+            for (int y = 0; y < capture.height; ++y)
+                std::memcpy(capture.rgba.data() + static_cast<std::size_t>(y) * capture.width * 4,
+                            static_cast<const Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                            static_cast<std::size_t>(capture.width) * 4);
+            SDL_UnlockSurface(surface);
+        } else {
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(), capture.width * 4);
+        }
+    }
+
+    /// Replaces what was drawn with the picture (of the frame's size).
+    void WriteFrame(const Texture& picture) {
+        if (surface) {
+            SDL_LockSurface(surface);
+            for (int y = 0; y < picture.height; ++y)
+                std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch,
+                            picture.rgba.data() + static_cast<std::size_t>(y) * picture.width * 4,
+                            static_cast<std::size_t>(picture.width) * 4);
+            SDL_UnlockSurface(surface);
+            return;
+        }
+        int width = 0, height = 0;
+        if (postFrame) SDL_QueryTexture(postFrame, nullptr, nullptr, &width, &height);
+        if (!postFrame || width != picture.width || height != picture.height) {
+            if (postFrame) SDL_DestroyTexture(postFrame);
+            postFrame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, picture.width, picture.height);
+            if (!postFrame) {
+                Log(LogLevel::Error, std::string("renderer: cannot create the post-effect frame: ") + SDL_GetError());
+                return;
+            }
+            SDL_SetTextureBlendMode(postFrame, SDL_BLENDMODE_NONE);
+        }
+        SDL_UpdateTexture(postFrame, nullptr, picture.rgba.data(), picture.width * 4);
+        SDL_RenderCopy(renderer, postFrame, nullptr, nullptr);
+    }
+
+    /// The post steps over the frame just drawn: it is read back, run through them and written back.
+    void RunPostSteps(Runtime& runtime, Renderer& blitter) {
+        PostRenderSteps& steps = runtime.Service<PostRenderSteps>();
+        if (steps.Empty()) return;
+        SDL_RenderFlush(renderer);
+        const int width = Width(), height = Height();
+        postPicture.Resize(width, height);
+        postOutput.Resize(width, height);
+        ReadFrame(postPicture.Pixels());
+        if (steps.Run(postPicture, postOutput, blitter)) WriteFrame(postOutput.Pixels());
     }
 
     void Draw(const Graphic& graphic, int height) {
@@ -276,16 +345,13 @@ void SdlRenderer::Render(Runtime& runtime) {
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
     for (const Graphic* graphic : DrawOrder::Graphics(runtime)) impl.Draw(*graphic, height);
     SDL_RenderSetClipRect(impl.renderer, nullptr);
+    impl.RunPostSteps(runtime, *this);
     impl.PurgeTextures();
     if (impl.window) SDL_RenderPresent(impl.renderer);
     else SDL_RenderFlush(impl.renderer);
 }
 
-int SdlRenderer::Width() const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
-    return width;
-}
+int SdlRenderer::Width() const { return impl_->Width(); }
 
 int SdlRenderer::Height() const { return impl_->Height(); }
 
@@ -293,20 +359,12 @@ void SdlRenderer::SetClearColor(Color color) { impl_->clear = color; }
 
 Texture SdlRenderer::Capture() const {
     Texture capture;
-    capture.width = Width();
-    capture.height = Height();
-    capture.rgba.resize(static_cast<std::size_t>(capture.width) * static_cast<std::size_t>(capture.height) * 4);
-    if (impl_->surface) {
-        SDL_LockSurface(impl_->surface);
-        for (int y = 0; y < capture.height; ++y)
-            std::memcpy(capture.rgba.data() + static_cast<std::size_t>(y) * capture.width * 4,
-                        static_cast<const Uint8*>(impl_->surface->pixels) + static_cast<std::size_t>(y) * impl_->surface->pitch,
-                        static_cast<std::size_t>(capture.width) * 4);
-        SDL_UnlockSurface(impl_->surface);
-    } else {
-        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(), capture.width * 4);
-    }
+    impl_->ReadFrame(capture);
     return capture;
+}
+
+void SdlRenderer::Blit(const RenderTexture& source, RenderTexture& target, const Material* material, int pass) {
+    PictureBlit::Pass(source.Pixels(), target.Pixels(), material, pass);
 }
 
 Result<void> SdlRenderer::SavePng(const std::string& path) const {

@@ -14,6 +14,7 @@ namespace engine {
 /// Draws every canvas's graphics in draw order (images, raw images, texts) with canvas-group alpha
 /// and mask clipping. Texts use their font, or IPA Gothic by default; glyphs are cached per font,
 /// pixel size and style. Headless mode needs no display: it never starts SDL's video subsystem.
+/// Post steps run in memory over the drawn frame (PictureBlit stands in for their shaders).
 class SdlRenderer final : public Renderer {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
@@ -25,6 +26,7 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Render(Runtime& runtime) override;
+    void Blit(const RenderTexture& source, RenderTexture& target, const Material* material, int pass) override;
 
     /// The size of what is drawn into, in pixels.
     int Width() const;

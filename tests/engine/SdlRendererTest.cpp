@@ -3,6 +3,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Image.h"
 #include "engine/Mask.h"
+#include "engine/Material.h"
+#include "engine/PictureBlit.h"
+#include "engine/PostRenderStep.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
 #include "support/TestRuntime.h"
@@ -126,6 +129,56 @@ TEST_F(SdlRendererTest, LaterCanvasesByOrderDrawOnTop) {
     const Pixel centre = At(Draw(), 160, 120);
     EXPECT_EQ(centre.b, 255);
     EXPECT_EQ(centre.r, 0);
+}
+
+/// A quad whose left corners are red and right corners blue.
+class TwoColourImage : public engine::Image {
+protected:
+    void OnPopulateMesh(engine::UiMesh& mesh) const override {
+        const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+        mesh.AddQuad({engine::UiVertex{{-100, -50}, {0, 0}, {}, red}, engine::UiVertex{{-100, 50}, {0, 1}, {}, red},
+                      engine::UiVertex{{100, 50}, {1, 1}, {}, blue}, engine::UiVertex{{100, -50}, {1, 0}, {}, blue}});
+    }
+};
+
+TEST_F(SdlRendererTest, VertexColoursTintTheGraphicsColourAtEachCorner) {
+    ASSERT_TRUE(renderer);
+    MakeRect(canvas, "Gradient", {200, 100}).GetObject().AddComponent<TwoColourImage>().SetColor({1, 1, 1, 1});
+    const Texture frame = Draw();  // x 60..260
+    EXPECT_GT(At(frame, 65, 120).r, 200);
+    EXPECT_LT(At(frame, 65, 120).b, 50);
+    EXPECT_GT(At(frame, 255, 120).b, 200);
+    EXPECT_LT(At(frame, 255, 120).r, 50);
+}
+
+/// One copy of the frame, scaled by 2 about the middle at full opacity, through the blur pass.
+class DoublingStep : public engine::PostRenderStep {
+public:
+    DoublingStep() {
+        material_.SetFloatArray(engine::PictureBlit::ScaleRateProperty, {2});
+        material_.SetFloatArray(engine::PictureBlit::AlphaRateProperty, {1});
+        material_.SetVector(engine::PictureBlit::CenterProperty, {0.5f, 0.5f, 0, 0});
+    }
+    void OnRenderImage(const engine::RenderTexture& source, engine::RenderTexture& destination,
+                       engine::Renderer& renderer) override {
+        renderer.Blit(source, destination, &material_, 0);
+    }
+
+private:
+    engine::Material material_{engine::PictureBlit::PostBlurShader};
+};
+
+TEST_F(SdlRendererTest, PostStepsRunOverTheDrawnFrame) {
+    ASSERT_TRUE(renderer);
+    AddImage(canvas, {100, 50}, {}, {1, 0, 0, 1});  // x 110..210, y from top 95..145
+    EXPECT_EQ(At(Draw(), 80, 120).r, 0);
+    auto& step = test.runtime.CreateObject("MainCamera").AddComponent<DoublingStep>();
+    const Texture doubled = Draw();  // x 60..260, y from top 70..170
+    EXPECT_EQ(At(doubled, 80, 120).r, 255);
+    EXPECT_EQ(At(doubled, 160, 75).r, 255);
+    EXPECT_EQ(At(doubled, 40, 120).r, 0);
+    step.SetEnabled(false);
+    EXPECT_EQ(At(Draw(), 80, 120).r, 0);
 }
 
 TEST(DefaultFont, CellsMatchTheLayoutAdvances) {
