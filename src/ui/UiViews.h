@@ -5,5 +5,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// SortingOrder, SortingDrumroll and SortingDrumrollControl; called once at start-up.
+/// The sort popup's views and controls, the letterbox and scale keepers, the post effects and the
+/// procedural meshes; called once at start-up.
 void RegisterUiViews(engine::ComponentRegistry& registry);
