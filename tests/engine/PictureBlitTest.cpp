@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -64,6 +66,33 @@ TEST(PictureBlitTest, AHalfScaledCopyAboutTheMiddleCoversTheMiddleHalfAtItsOpaci
     PictureBlit::ScaledCopies(flipped, target, {0.5f}, {0.5f}, {0.25f, 0.5f});
     // About (2, 4): the copy spans x 1..4; its black half (x 3) lies over the base's red.
     EXPECT_EQ(At(target, 3, 3)[0], 100);
+}
+
+TEST(PictureBlitTest, SeveralCopiesMatchTheirBlendsOneByOneTheLastFirst) {
+    constexpr int Width = 40, Height = 30;
+    Texture source = Picture(Width, Height, {0, 0, 0, 255});
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) Paint(source, x, y, {3 * x, 4 * y, 100 + 2 * x - y, 255});
+    const std::vector<float> scales{1, 0.9f, 0.8f}, alphas{0.25f, 0.2f, 0.15f};
+    const engine::Vector2 centre{0.4f, 0.6f};
+    Texture target = Picture(Width, Height, {0, 0, 0, 0});
+    PictureBlit::ScaledCopies(source, target, scales, alphas, centre);
+    // The reference: each copy's nearest source pixel blended over the pixel, the last copy first.
+    const auto sample = [&](int x, int y, float scale, int channel) -> double {
+        const double u = centre.x + ((x + 0.5) / Width - centre.x) / scale;
+        const double fromTop = (1 - centre.y) + ((y + 0.5) / Height - (1 - centre.y)) / scale;
+        if (u < 0 || u >= 1 || fromTop < 0 || fromTop >= 1) return -1;
+        return At(source, static_cast<int>(u * Width), static_cast<int>(fromTop * Height))[channel];
+    };
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x)
+            for (int channel = 0; channel < 3; ++channel) {
+                double value = At(source, x, y)[channel];
+                for (std::size_t k = scales.size(); k-- > 0;)
+                    if (const double s = sample(x, y, scales[k], channel); s >= 0) value += (s - value) * alphas[k];
+                EXPECT_NEAR(At(target, x, y)[channel], value, 4) << x << ", " << y << " channel " << channel;
+            }
+    EXPECT_EQ(At(target, 20, 15)[3], 255) << "opaque over opaque stays opaque";
 }
 
 TEST(PictureBlitTest, TheBlurPassDrawsTheMaterialsCopiesAndOtherPassesCopy) {
