@@ -51,10 +51,12 @@
 #include "state/possession/PossessionAnswers.h"
 #include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/QuestProgressClock.h"
+#include "state/session/MenuCharacterVoiceTable.h"
 #include "ui/StretchTimeUtilAnimator.h"
 #include "ui/UiViews.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -77,6 +79,14 @@ std::unique_ptr<engine::SdlRenderer> MakeRenderer(const ClientOptions& options) 
     if (renderer) return std::move(renderer).Value();
     Log(LogLevel::Warning, renderer.Error() + "; running without drawing");
     return nullptr;
+}
+
+/// A screenshot run draws only the frame it writes: the last, in which quit is asked for or the frame
+/// count is reached. The other frames still run their render phase; only the drawing is left out.
+void DrawOnlyTheLastFrame(engine::SdlRenderer& renderer, const engine::Runtime& runtime, int frames) {
+    const std::int64_t last = frames > 0 ? runtime.FrameCount() + frames : -1;
+    renderer.DrawOnlyWhen(
+        [last](const engine::Runtime& running) { return running.QuitRequested() || running.FrameCount() == last; });
 }
 
 platform::AudioBackendChoice AudioChoice(const ClientOptions& options) {
@@ -136,6 +146,7 @@ struct ClientApp::Impl {
         SetQuestProgressClock(&questProgressClock);
         MasterDerivedSaveData::Register();
         PossessionAnswers::Register();
+        MenuCharacterVoiceTable::Register();
         MirrorNoticeTargets::Register();
         SetRequestPopups(&requestPopups);
         SetAchievementSource(&achievements);
@@ -146,6 +157,7 @@ struct ClientApp::Impl {
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
+        SetMenuVoiceTable(nullptr);
         SetRequestPopups(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
@@ -295,6 +307,7 @@ int RunClient(const ClientOptions& options) {
             Log(LogLevel::Error, app.Error());
             return 1;
         }
+        if (!options.screenshotPath.empty()) DrawOnlyTheLastFrame(*renderer, (*app)->Runtime(), options.frames);
         (*app)->Run(options.frames, options.input);
     }
     if (!options.screenshotPath.empty()) {

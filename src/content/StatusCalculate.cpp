@@ -30,9 +30,10 @@ int32_t StatusCalculate::GetRequireExpBase(int32_t level, double baseExp) {
 
 std::vector<int32_t> StatusCalculate::GetRequireExpList(int32_t maxLevel, double baseExp) {
     std::vector<int32_t> list;
-    if (maxLevel <= 0) return list;
-    list.reserve(static_cast<std::size_t>(maxLevel));
-    for (int32_t level = 0; level < maxLevel; ++level) list.push_back(GetRequireExp(level, baseExp));
+    const int32_t length = std::min(maxLevel, MaxRequireExpListLength);
+    if (length <= 0) return list;
+    list.reserve(static_cast<std::size_t>(length));
+    for (int32_t level = 0; level < length; ++level) list.push_back(GetRequireExp(level, baseExp));
     return list;
 }
 

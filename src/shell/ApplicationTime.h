@@ -1,8 +1,8 @@
 #pragma once
 // The application clock: the last server time plus the seconds counted since that answer.
 
+#include "net/DateTime.h"
 #include "shell/SingletonComponent.h"
-#include "state/DateTime.h"
 
 namespace Talvane {
 

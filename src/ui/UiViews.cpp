@@ -3,13 +3,16 @@
 #include "engine/ComponentRegistry.h"
 #include "ui/ConstantLossScale.h"
 #include "ui/DrawAurora.h"
+#include "ui/NextIcom.h"
 #include "ui/OutSideScreenAdjustment.h"
 #include "ui/OutSideTiles.h"
+#include "ui/ParticleEndDestroy.h"
 #include "ui/PostDraw.h"
 #include "ui/PostEffectBlur.h"
 #include "ui/SortingDrumroll.h"
 #include "ui/SortingDrumrollControl.h"
 #include "ui/SortingOrder.h"
+#include "ui/StateAnimationBehaviour.h"
 #include "ui/UV1Add.h"
 
 void RegisterUiViews(engine::ComponentRegistry& registry) {
@@ -23,4 +26,7 @@ void RegisterUiViews(engine::ComponentRegistry& registry) {
     registry.Add<PostDraw>("PostDraw");
     registry.Add<DrawAurora>("DrawAurora");
     registry.Add<UV1Add>("UV1Add");
+    registry.Add<StateAnimationBehaviour>("StateAnimationBehaviour");
+    registry.Add<NextIcom>("NextIcom");
+    registry.Add<ParticleEndDestroy>("ParticleEndDestroy");
 }

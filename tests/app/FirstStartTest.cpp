@@ -4,6 +4,7 @@
 #include "ClientRoadFixture.h"
 
 #include "content/MasterData.h"
+#include "content/SoundManager.h"
 #include "devserver/core/ContentCatalogue.h"
 #include "engine/Bundle.h"
 #include "net/request/NetworkIndicator.h"
@@ -265,6 +266,11 @@ TEST_F(FirstStartTest, TheLoggedInClientAnswersThroughTheSeamsItRegistered) {
     EXPECT_EQ(body.value("limit", 0), AchievementManager::MAX_ACHIEVEMENT_COUNT);
     EXPECT_EQ(body.value("target", 0), AchievementManager::ClearQuestTarget);
     EXPECT_EQ(AchievementManager::Instance().ReportCountAll(), 2) << "the two ids the server answered";
+
+    // The sound service draws a menu voice from the session's table the login read.
+    ASSERT_NE(SoundManager::Instance(), nullptr);
+    const int voice = SoundManager::Instance()->PlayVoiceSimple("c10001", VoiceType::MainIn, -1);
+    EXPECT_TRUE(voice == 0 || voice == 1) << voice;
 
     // The SDK's observable preferences write the engine's own store.
     Tessera::BindablePreferences::SetString("BindableCheck", "written");

@@ -104,4 +104,12 @@ TEST(StatusCalculate, AStatOnTheCharactersAttackTypeCountsAtOneHundredTenPercent
     EXPECT_EQ(StatusCalculate::StatAtAttackType(IntMax, AttackType::Attack, AttackType::Attack), IntMax);
 }
 
+TEST(StatusCalculate, ARequiredExperienceListStopsAtItsLongestLengthWhateverTheCap) {
+    const auto list = StatusCalculate::GetRequireExpList(std::numeric_limits<int32_t>::max(), 1000);
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(StatusCalculate::MaxRequireExpListLength));
+    EXPECT_EQ(list.back(), StatusCalculate::GetRequireExp(StatusCalculate::MaxRequireExpListLength - 1, 1000));
+    EXPECT_EQ(StatusCalculate::GetRequireExpList(80, 1000).size(), 80u);
+    EXPECT_TRUE(StatusCalculate::GetRequireExpList(std::numeric_limits<int32_t>::min(), 1000).empty());
+}
+
 }  // namespace

@@ -1,13 +1,19 @@
 #include "engine/SdlRenderer.h"
 
 #include "engine/CanvasGroup.h"
+#include "engine/Clock.h"
+#include "engine/FileBytes.h"
+#include "engine/FramePhase.h"
 #include "engine/Image.h"
 #include "engine/Mask.h"
 #include "engine/Material.h"
 #include "engine/PictureBlit.h"
+#include "engine/PngDecoder.h"
 #include "engine/PostRenderStep.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
+#include "support/BundleFixtures.h"
+#include "support/SampleScreens.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
 
@@ -15,7 +21,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -180,6 +190,200 @@ TEST_F(SdlRendererTest, PostStepsRunOverTheDrawnFrame) {
     step.SetEnabled(false);
     EXPECT_EQ(At(Draw(), 80, 120).r, 0);
 }
+
+/// A rectangle whose four corners share one colour.
+class OneColourQuad : public engine::Image {
+public:
+    engine::Color corners = engine::Color::White();
+
+protected:
+    void OnPopulateMesh(engine::UiMesh& mesh) const override {
+        mesh.AddQuad({engine::UiVertex{{-50, -25}, {0, 0}, {}, corners}, engine::UiVertex{{-50, 25}, {0, 1}, {}, corners},
+                      engine::UiVertex{{50, 25}, {1, 1}, {}, corners}, engine::UiVertex{{50, -25}, {1, 0}, {}, corners}});
+    }
+};
+
+std::shared_ptr<engine::Sprite> SpriteOf(int width, std::vector<std::uint8_t> rgba) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = 1;
+    texture->rgba = std::move(rgba);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, static_cast<float>(width), 1};
+    return sprite;
+}
+
+TEST_F(SdlRendererTest, CornersOfOneColourTintARectangleAsTheGraphicsColourWould) {
+    ASSERT_TRUE(renderer);
+    auto& quad = MakeRect(canvas, "Quad", {100, 50}).GetObject().AddComponent<OneColourQuad>();
+    quad.SetSprite(SpriteOf(1, {255, 255, 255, 255}));
+    quad.corners = {0.5f, 1, 1, 0.5f};
+    quad.SetColor({1, 0.5f, 1, 1});
+    const Texture cornered = Draw();
+    quad.corners = engine::Color::White();
+    quad.SetColor({0.5f, 0.5f, 1, 0.5f});
+    const Texture plain = Draw();
+    EXPECT_LT(At(cornered, 160, 120).r, 100);
+    EXPECT_GT(At(cornered, 160, 120).b, 100);
+    EXPECT_EQ(cornered.rgba, plain.rgba);
+}
+
+TEST_F(SdlRendererTest, ATiledImageRepeatsItsSpriteAcrossItsRectangle) {
+    ASSERT_TRUE(renderer);
+    engine::Image& image = AddImage(canvas, {96, 20}, {}, engine::Color::White());  // x 112..208
+    std::vector<std::uint8_t> redThenBlue;
+    for (const std::uint8_t red : {255, 255, 255, 255, 0, 0, 0, 0})
+        redThenBlue.insert(redThenBlue.end(), {red, 0, static_cast<std::uint8_t>(255 - red), 255});
+    image.SetSprite(SpriteOf(8, std::move(redThenBlue)));  // 8 x 1 units at its native size
+    image.SetType(engine::ImageType::Tiled);
+    const Texture frame = Draw();
+    for (int tile = 0; tile < 12; ++tile) {
+        const int left = 112 + 8 * tile;
+        EXPECT_EQ(At(frame, left + 1, 120).r, 255) << "tile " << tile;
+        EXPECT_EQ(At(frame, left + 6, 120).b, 255) << "tile " << tile;
+        EXPECT_EQ(At(frame, left + 6, 120).r, 0) << "tile " << tile;
+    }
+    EXPECT_EQ(CountNonBlack(frame, 0, 0, 110, Height), 0);
+    EXPECT_EQ(CountNonBlack(frame, 210, 0, Width, Height), 0);
+}
+
+TEST_F(SdlRendererTest, AFrameLeftUndrawnKeepsTheLastPictureAndStillRunsItsRenderPhase) {
+    ASSERT_TRUE(renderer);
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock, *renderer);
+    engine::Image& image = AddImage(MakeCanvas(runtime, {Width, Height}), {100, 50}, {}, {1, 0, 0, 1});
+    int renderPhases = 0;
+    runtime.AddPhaseHook(engine::FramePhase::Render, [&] { ++renderPhases; });
+    renderer->DrawOnlyWhen([](const engine::Runtime& running) { return running.FrameCount() == 2; });
+    runtime.Step();
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 0) << "frame 1 is not drawn";
+    runtime.Step();
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 255);
+    image.SetColor({0, 0, 1, 1});
+    runtime.Step();
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 255) << "frame 3 is not drawn";
+    EXPECT_EQ(renderPhases, 3);
+}
+
+/// Copies the frame on, counting the frames it ran in.
+class CountingStep : public engine::PostRenderStep {
+public:
+    int runs = 0;
+    void OnRenderImage(const engine::RenderTexture& source, engine::RenderTexture& destination,
+                       engine::Renderer& renderer) override {
+        ++runs;
+        renderer.Blit(source, destination, nullptr, 0);
+    }
+};
+
+TEST_F(SdlRendererTest, AFrameLeftUndrawnRunsNoPostSteps) {
+    ASSERT_TRUE(renderer);
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock, *renderer);
+    AddImage(MakeCanvas(runtime, {Width, Height}), {100, 50}, {}, {1, 0, 0, 1});
+    auto& step = runtime.CreateObject("MainCamera").AddComponent<CountingStep>();
+    renderer->DrawOnlyWhen([](const engine::Runtime& running) { return running.FrameCount() == 2; });
+    for (int frame = 0; frame < 3; ++frame) runtime.Step();
+    EXPECT_EQ(step.runs, 1);
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 255) << "the drawn frame went through the step";
+}
+
+TEST_F(SdlRendererTest, AnImageMirroredOnOneAxisShowsItsSpriteMirrored) {
+    ASSERT_TRUE(renderer);
+    const auto sprite = SpriteOf(4, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});  // red, red, blue, blue
+    engine::Image& upright = AddImage(canvas, {90, 40}, {-60, 0}, engine::Color::White());
+    engine::Image& mirrored = AddImage(canvas, {90, 40}, {60, 0}, engine::Color::White());
+    upright.SetSprite(sprite);
+    mirrored.SetSprite(sprite);
+    mirrored.GetObject().SetLocalScale({-1, 1, 1});
+    const Texture frame = Draw();
+    // Upright: x 55..145 from red to blue; mirrored: x 175..265 from blue to red.
+    EXPECT_EQ(At(frame, 60, 120).r, 255);
+    EXPECT_EQ(At(frame, 140, 120).b, 255);
+    EXPECT_EQ(At(frame, 180, 120).b, 255);
+    EXPECT_EQ(At(frame, 260, 120).r, 255);
+    EXPECT_EQ(At(frame, 260, 120).b, 0);
+}
+
+TEST_F(SdlRendererTest, ATurnedImageIsDrawnTurned) {
+    ASSERT_TRUE(renderer);
+    AddImage(canvas, {100, 20}, {}, engine::Color::White()).GetObject().SetLocalEulerZ(90);
+    const Texture frame = Draw();
+    EXPECT_EQ(At(frame, 160, 120 - 40).r, 255);
+    EXPECT_EQ(At(frame, 160, 120 + 40).r, 255);
+    EXPECT_EQ(At(frame, 160 - 40, 120).r, 0);
+    EXPECT_EQ(At(frame, 160 + 40, 120).r, 0);
+}
+
+TEST_F(SdlRendererTest, AWindowWithoutAnAcceleratedRendererDrawsInMemory) {
+    // SDL's dummy video driver offers windows without a display or a GPU.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    auto window = engine::SdlRenderer::Windowed("test", Width, Height);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    ASSERT_TRUE(window) << window.Error();
+    EXPECT_EQ((*window)->Width(), Width);
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock, **window);
+    AddImage(MakeCanvas(runtime, {Width, Height}), {100, 50}, {}, {0, 1, 0, 1});
+    AddText(MakeCanvas(runtime, {Width, Height}, "Labels"), "窓");
+    runtime.Step();
+    const Texture frame = (*window)->Capture();
+    EXPECT_EQ(At(frame, 160, 120).g, 255);
+    EXPECT_GT(CountNonBlack(frame, 0, 150, Width, 210), 50) << "the label";
+}
+
+struct SamplePicture {
+    const char* reference;  ///< below tests/engine/fixtures
+    bool popup;
+};
+
+void PrintTo(const SamplePicture& picture, std::ostream* out) { *out << picture.reference; }
+
+struct SampleScreenPicture : testing::TestWithParam<SamplePicture> {};
+
+// The references were drawn by the renderer that drew every quad as triangles and every glyph apart.
+TEST_P(SampleScreenPicture, MatchesItsReferenceWithinASmallTolerance) {
+    const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
+    if (!bundles) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
+    auto made = engine::SdlRenderer::Headless(1280, 720);
+    ASSERT_TRUE(made) << made.Error();
+    testing_support::TestRuntime test;
+    ASSERT_TRUE(testing_support::BuildSampleTitle(test.runtime, bundles));
+    if (GetParam().popup) {
+        ASSERT_TRUE(testing_support::AddSampleRegistrationPopup(test.runtime, bundles));
+    }
+    (*made)->Render(test.runtime);
+    const Texture drawn = (*made)->Capture();
+
+    const auto reference = testing_support::FixtureFolder(GetParam().reference);
+    const auto written = std::filesystem::path(testing::TempDir()) / reference.filename();
+    auto bytes = engine::ReadFileBytes(reference);
+    auto decoded = bytes ? engine::DecodePng(*bytes) : engine::Fail("no reference");
+    if (!decoded) {
+        ASSERT_TRUE((*made)->SavePng(written.string()).Ok());
+        FAIL() << reference << ": " << decoded.Error() << "; the drawn picture is in " << written;
+    }
+    const Texture& expected = **decoded;
+    ASSERT_EQ(expected.width, drawn.width);
+    ASSERT_EQ(expected.height, drawn.height);
+    constexpr int Tolerance = 2;
+    int worst = 0;
+    std::size_t over = 0;
+    for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
+        const int difference = std::abs(int{drawn.rgba[i]} - int{expected.rgba[i]});
+        worst = std::max(worst, difference);
+        if (difference > Tolerance) ++over;
+    }
+    if (over > 0) {
+        ASSERT_TRUE((*made)->SavePng(written.string()).Ok());
+    }
+    EXPECT_EQ(over, 0u) << "channels off by more than " << Tolerance << " (worst " << worst << "); drawn: " << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleScreenPicture,
+                         testing::Values(SamplePicture{"SampleTitle.png", false}, SamplePicture{"SamplePopup.png", true}),
+                         [](const auto& info) { return info.param.popup ? "RegistrationPopup" : "Title"; });
 
 TEST(DefaultFont, CellsMatchTheLayoutAdvances) {
     ASSERT_EQ(TTF_Init(), 0);

@@ -3,6 +3,7 @@
 #include "net/request/ResponseEnvelope.h"
 
 #include "engine/Log.h"
+#include "net/ApiPath.h"
 #include "net/ResponseData.h"
 #include "sdk/accounts/ResponseSignature.h"
 #include "sdk/accounts/SessionKey.h"
@@ -115,6 +116,12 @@ TEST(ResponseEnvelope, KeepsThePayloadAndTheServerTimeOfASuccess) {
     ASSERT_TRUE(extracted.data);
     EXPECT_EQ(extracted.data->UserMaster.name, "a");
     EXPECT_EQ(extracted.dateTime, ParseDateTimeLeniently(std::string("2026-03-04 12:30:00")));
+}
+
+TEST(ResponseEnvelope, LeavesUncheckedExactlyTheCallsTheCatalogueMarksExempt) {
+    for (const auto& entry : net::ApiPaths())
+        EXPECT_EQ(ResponseEnvelope::IsSignatureExempt("/" + std::string(entry.path)), entry.signatureExempt)
+            << entry.path;
 }
 
 TEST(ResponseEnvelope, ReadsTheAbsolutePathOfAUrl) {

@@ -6,6 +6,7 @@
 #include "sdk/core/Config.h"
 #include "sdk/core/IWebConfig.h"
 #include "sdk/core/MessageEventArgs.h"
+#include "sdk/core/NotImplementedException.h"
 #include "sdk/core/WebEventArgs.h"
 #include "sdk/core/WebViewStub.h"
 
@@ -62,6 +63,23 @@ TEST_F(WebViewTest, CallsBeforeInitializeAreNoOpsAndQueriesReadFalse) {
     EXPECT_FALSE(view.CanGoForward());
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(config.calls.empty());
+}
+
+TEST_F(WebViewTest, OverABackEndWithoutHistoryTheHistoryQueriesReadFalse) {
+    WebView::SetBackEndFactory([] { return std::make_unique<WebViewStub>(); });
+    WebView& view = Add();
+    view.Initialize();
+    view.SetVisible(true);
+    EXPECT_TRUE(view.Visible());
+    EXPECT_FALSE(view.CanGoBack());
+    EXPECT_FALSE(view.CanGoForward());
+}
+
+TEST_F(WebViewTest, TheHistoryQueriesAskTheBackEnd) {
+    WebView& view = Add();
+    view.Initialize();
+    EXPECT_TRUE(view.CanGoBack());
+    EXPECT_TRUE(view.CanGoForward());
 }
 
 TEST_F(WebViewTest, InitializeReportsToItselfAndResetsTheMarginsToTheFullScreen) {
@@ -145,7 +163,8 @@ TEST(WebViewStubTest, RemembersVisibilityAndHasNoHistory) {
     WebViewStub stub;
     stub.SetVisible(true);
     EXPECT_TRUE(stub.Visible());
-    EXPECT_THROW(stub.CanGoBack(), std::logic_error);
+    EXPECT_THROW(stub.CanGoBack(), Tessera::NotImplementedException);
+    EXPECT_THROW(stub.CanGoForward(), Tessera::NotImplementedException);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include "LoopbackServer.h"
 #include "NetFixture.h"
 #include "Outcome.h"
+#include "engine/BuiltinResources.h"
 #include "sdk/net/Config.h"
+#include "sdk/net/DefaultStubRequestProvider.h"
 #include "sdk/net/Get.h"
 #include "sdk/net/Post.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -366,6 +369,22 @@ TEST_F(WebClientWorkerTest, AnswersAStubbedRequestOneFrameLaterWithoutTheNetwork
     runtime.Step();
     ASSERT_EQ(outcome.responses, 1);
     EXPECT_EQ(outcome.response->Text(), "canned");
+}
+
+TEST_F(WebClientWorkerTest, TheDefaultProviderAnswersAStubbedRequestFromItsCannedText) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Stub");
+    std::ofstream(folder.Path() / "Stub/UserLogin.txt") << "canned login";
+    engine::BuiltinResources resources(folder.Path());
+    DefaultStubRequestProvider::UseResources(&resources);
+    Outcome outcome;
+    auto request = std::make_shared<Post>("http://127.0.0.1:" + std::to_string(sdk_net_test::RefusingPort()) + "/user/login");
+    request->SetStub(true);
+    Send(request, outcome);
+    runtime.Step();
+    DefaultStubRequestProvider::UseResources(nullptr);
+    ASSERT_EQ(outcome.responses, 1);
+    EXPECT_EQ(outcome.response->Text(), "canned login");
 }
 
 TEST_F(WebClientWorkerTest, AnswersAnUnsupportedMethodThroughTheErrorHandler) {

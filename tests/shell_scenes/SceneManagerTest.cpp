@@ -1,11 +1,13 @@
-// The scene manager: the splash's exit without overlay, switches behind the overlay with their
-// timing and back-key block, the main menu of each scene, queued switches and the resume request.
+// The scene manager: the screen orientation of the display setting, the splash's exit without
+// overlay, switches behind the overlay with their timing and back-key block, the main menu of each
+// scene, queued switches and the resume request.
 #include "shell/scenes/SceneManager.h"
 
 #include "SceneTestSupport.h"
 #include "engine/Image.h"
 #include "engine/InputServices.h"
 #include "engine/RectTransform.h"
+#include "engine/Screen.h"
 #include "net/request/NetworkIndicator.h"
 #include "net/request/ResultScreens.h"
 #include "platform/FakeNative.h"
@@ -18,7 +20,12 @@
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
 #include "shell/PopupBase.h"
+#include "state/PlayerCaches.h"
 #include "state/possession/BattleSceneQuery.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -152,6 +159,48 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneManagerMainMenu,
                                          MenuCase{Scene::Battle, false, false}, MenuCase{Scene::Title, false, false}),
                          [](const testing::TestParamInfo<MenuCase>& info) { return SceneList::Name(info.param.scene); });
 
+struct OrientationCase {
+    const char* name;
+    std::optional<int32_t> setting;
+    engine::ScreenOrientation orientation;
+};
+
+void PrintTo(const OrientationCase& c, std::ostream* out) { *out << c.name; }
+
+class SceneManagerOrientation : public SceneManagerTest, public testing::WithParamInterface<OrientationCase> {
+protected:
+    void SetUp() override {
+        SceneManagerTest::SetUp();
+        PlayerCaches::Reset();
+    }
+    void TearDown() override {
+        PlayerCaches::Reset();
+        SceneManagerTest::TearDown();
+    }
+};
+
+TEST_P(SceneManagerOrientation, FollowsTheDisplaySettingWhenTheManagerStarts) {
+    if (GetParam().setting) PlayerCaches::SetInt("DisplaySetting", *GetParam().setting);
+    engine::Screen& screen = test.runtime.Service<engine::InputServices>().GetScreen();
+    // Anything but the setting's orientation, so that the test sees the manager set it.
+    screen.SetOrientation(GetParam().orientation == engine::ScreenOrientation::LandscapeRight
+                              ? engine::ScreenOrientation::LandscapeLeft
+                              : engine::ScreenOrientation::LandscapeRight);
+    BuildScenes();
+    test.Step();
+    EXPECT_EQ(screen.Orientation(), GetParam().orientation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SceneManagerOrientation,
+    testing::Values(OrientationCase{"Unset", std::nullopt, engine::ScreenOrientation::AutoRotation},
+                    OrientationCase{"One", 1, engine::ScreenOrientation::AutoRotation},
+                    OrientationCase{"Two", 2, engine::ScreenOrientation::LandscapeRight},
+                    OrientationCase{"Three", 3, engine::ScreenOrientation::LandscapeLeft},
+                    OrientationCase{"Zero", 0, engine::ScreenOrientation::LandscapeLeft},
+                    OrientationCase{"Seven", 7, engine::ScreenOrientation::LandscapeLeft}),
+    [](const testing::TestParamInfo<OrientationCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SceneManagerTest, DestroysEveryOtherChildOnASwitch) {
     ReachTitle();
     engine::Object& leftover = test.runtime.CreateObject("FeatureScreen", &manager->GetObject());
@@ -160,7 +209,7 @@ TEST_F(SceneManagerTest, DestroysEveryOtherChildOnASwitch) {
     EXPECT_FALSE(watch);
 }
 
-TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
+TEST_F(SceneManagerTest, StartsTheTimedEventsAfreshOnEverySwitch) {
     ReachTitle();
     TimeEventController* events = TimeEventController::getInstance();
     ASSERT_NE(events, nullptr);
@@ -169,7 +218,12 @@ TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
     event->SetDelay(10);
     event->SetEvent([&] { ran = true; });
     events->Request(event);
+    // The title's scheduler left paused (a movie that never ended) with its clock far on.
+    events->SetAnimationTime(1000);
+    events->SetPause(true);
     SwitchTo(Scene::MyPage);
+    EXPECT_FALSE(events->Pause());
+    EXPECT_LT(events->AnimationTime(), 100) << "the clock restarted at 0 with the scene";
     events->SetAnimationTime(100);
     test.Step(2);
     EXPECT_FALSE(ran);

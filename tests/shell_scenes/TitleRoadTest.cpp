@@ -71,6 +71,25 @@ TEST_F(TitleRoadTest, AChangedTermsVersionOpensTheAgreement) {
     EXPECT_EQ(OpenRegistration(), nullptr);
 }
 
+class TitleRoadWithoutTermsVersion : public TitleRoadTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleRoadWithoutTermsVersion, NeverOpensTheAgreement) {
+    SignIn();
+    StoredPreferences::SetString(Title::TermVersionKey(), GetParam());
+    Tessera::Network::Config::SetStubRequest(true);
+    Tessera::Network::Config::SetStubRequestProviderFunc([](Tessera::Network::HTTPRequest& request) {
+        if (!request.Uri().ends_with("other/term")) return Tessera::Network::StubRequestResult::Pass();
+        return Tessera::Network::StubRequestResult::Success("<html>terms</html>");  // no X-TERM-VERSION
+    });
+    Title& title = ShowTitle();
+    Touch(title);
+    ASSERT_TRUE(StepUntil([&] { return login.starts == 1; }, 20));
+    EXPECT_EQ(title.TermVersion(), "");
+    EXPECT_TRUE(accounts.steps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AgreedVersions, TitleRoadWithoutTermsVersion, testing::Values("", "0", "1"));
+
 TEST_F(TitleRoadTest, WithoutAnAccountRecoveryRunsAndThenRegistrationStoresKeyAndSearchIdTogether) {
     StoredPreferences::SetString(Title::TermVersionKey(), "1");
     Title& title = ShowTitle();

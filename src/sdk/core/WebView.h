@@ -34,6 +34,7 @@ public:
     void SetVisible(bool visible) override;
     bool ScaleToFit() override;
     void SetScaleToFit(bool scaleToFit) override;
+    /// False before Initialize, and with a back-end that keeps no page history.
     bool CanGoBack() override;
     bool CanGoForward() override;
     /// Reports to the facade itself.

@@ -1,5 +1,6 @@
 #include "sdk/net/Config.h"
 
+#include "sdk/net/DefaultStubRequestProvider.h"
 #include "sdk/net/HTTPService.h"
 
 #include <mutex>
@@ -20,7 +21,7 @@ struct Settings {
     bool syncRequest = Config::DefaultSyncRequest;
     bool stubRequest = Config::DefaultStubRequest;
     std::int64_t maxResponseBytes = Config::DefaultMaxResponseBytes;
-    Config::StubRequestProvider stubRequestProvider;
+    Config::StubRequestProvider stubRequestProvider = &DefaultStubRequestProvider::Request;
     std::optional<std::vector<HTTPRequestType>> typesUsingWebClient = Config::DefaultHTTPRequestTypesUsingWebClient;
     std::string extraCaFile;
 };
@@ -94,6 +95,7 @@ void Config::FillDefault() {
 void Config::Clean() {
     FillDefault();
     HTTPService::Clean();
+    DefaultStubRequestProvider::Clean();
 }
 
 }  // namespace Tessera::Network

@@ -57,7 +57,7 @@ public:
     /// receive failure. A value below 1 gives the default.
     static std::int64_t MaxResponseBytes();
     static void SetMaxResponseBytes(std::int64_t bytes);
-    /// Asked by the workers for requests marked Stub; none is installed by default, so they pass.
+    /// Asked by the workers for requests marked Stub; DefaultStubRequestProvider::Request by default.
     static const StubRequestProvider& StubRequestProviderFunc();
     static void SetStubRequestProviderFunc(StubRequestProvider provider);
     /// Unset: every request goes to the engine-request pool.
@@ -69,7 +69,7 @@ public:
     static void SetExtraCaFile(std::string path);
 
     static void FillDefault();
-    /// FillDefault, then HTTPService::Clean.
+    /// FillDefault, then HTTPService::Clean, then DefaultStubRequestProvider::Clean.
     static void Clean();
 };
 

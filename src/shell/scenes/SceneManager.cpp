@@ -202,7 +202,12 @@ void SceneManager::DestroyScene() {
     }
     Tessera::SceneCache::OnSceneChanged();
     GetScreenFade().Cleanup();
-    if (TimeEventController* events = TimeEventController::getInstance()) events->ClearAll();
+    if (TimeEventController* events = TimeEventController::getInstance()) {
+        // Each scene has its timed events to itself: none left over, not paused, the clock from 0.
+        events->ClearAll();
+        events->SetPause(false);
+        events->SetAnimationTime(0);
+    }
     AssetBundleCache::ClearAssetCache();
 }
 

@@ -1,4 +1,4 @@
-#include "sdk/accounts/StubConnectionSupport.h"
+#include "sdk/net/StubConnectionSupport.h"
 
 namespace Tessera::Network {
 

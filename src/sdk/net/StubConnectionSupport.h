@@ -1,7 +1,7 @@
 #pragma once
 // The public way to register the canned-answer rules of DefaultStubRequestProvider.
 
-#include "sdk/accounts/DefaultStubRequestProvider.h"
+#include "sdk/net/DefaultStubRequestProvider.h"
 
 #include <string>
 

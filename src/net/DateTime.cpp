@@ -1,4 +1,4 @@
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <sstream>
 

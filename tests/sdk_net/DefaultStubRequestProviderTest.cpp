@@ -1,10 +1,12 @@
-#include "sdk/accounts/DefaultStubRequestProvider.h"
+#include "sdk/net/DefaultStubRequestProvider.h"
 
-#include "AccountsFixture.h"
 #include "engine/BuiltinResources.h"
-#include "sdk/accounts/StubConnectionSupport.h"
+#include "sdk/net/Config.h"
 #include "sdk/net/HTTPRequest.h"
 #include "sdk/net/HTTPResponse.h"
+#include "sdk/net/StubConnectionSupport.h"
+#include "sdk_core/LogRecorder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +25,12 @@ using Rule = DefaultStubRequestProvider::PathRules;
 struct DefaultStubRequestProviderTest : sdk_core_test::RecordedLog {
     void SetUp() override {
         RecordedLog::SetUp();
-        std::filesystem::remove_all(base);
         DefaultStubRequestProvider::Clean();
         DefaultStubRequestProvider::UseResources(&resources);
     }
     void TearDown() override {
         DefaultStubRequestProvider::Clean();
         DefaultStubRequestProvider::UseResources(nullptr);
-        std::filesystem::remove_all(base);
         RecordedLog::TearDown();
     }
     void Canned(const std::string& resourcePath, const std::string& text) {
@@ -46,8 +46,8 @@ struct DefaultStubRequestProviderTest : sdk_core_test::RecordedLog {
         return std::find(debug.begin(), debug.end(), line) != debug.end();
     }
 
-    const std::filesystem::path base =
-        std::filesystem::temp_directory_path() / ("sdk_accounts_stub_" + sdk_accounts_test::AccountsFixture::TestName());
+    TempFolder folder;
+    const std::filesystem::path& base = folder.Path();
     const std::filesystem::path root = base / "resources";
     engine::BuiltinResources resources{root};
 };
@@ -154,6 +154,13 @@ TEST_F(DefaultStubRequestProviderTest, CleanForgetsEveryRule) {
     StubConnectionSupport::RegisterRuleByHost("api.example", "Mock");
     Canned("Stub/Mock/UserLogin", "mocked");
     StubConnectionSupport::Clean();
+    EXPECT_TRUE(Ask("https://api.example/user/login").Passed);
+}
+
+TEST_F(DefaultStubRequestProviderTest, TheSettingsCleanForgetsEveryRuleToo) {
+    StubConnectionSupport::RegisterRuleByHost("api.example", "Mock");
+    Canned("Stub/Mock/UserLogin", "mocked");
+    Tessera::Network::Config::Clean();
     EXPECT_TRUE(Ask("https://api.example/user/login").Passed);
 }
 

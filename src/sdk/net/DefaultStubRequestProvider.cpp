@@ -1,8 +1,7 @@
-#include "sdk/accounts/DefaultStubRequestProvider.h"
+#include "sdk/net/DefaultStubRequestProvider.h"
 
 #include "engine/BuiltinResources.h"
 #include "sdk/core/Logger.h"
-#include "sdk/net/Config.h"
 #include "sdk/net/HTTPRequest.h"
 #include "sdk/net/UriParts.h"
 
@@ -80,10 +79,6 @@ StubRequestResult DefaultStubRequestProvider::Request(const HTTPRequest& request
     }
     Log()->Debug("pass thru load from Resources/{0}", resourcePath);
     return StubRequestResult::Pass();
-}
-
-void DefaultStubRequestProvider::Install() {
-    Config::SetStubRequestProviderFunc([](HTTPRequest& request) { return Request(request); });
 }
 
 std::string DefaultStubRequestProvider::ResourceName(const std::string& path, PathRules rule) {

@@ -19,9 +19,8 @@ class DefaultStubRequestProvider {
 public:
     enum class PathRules { CapitalizeAndRemoveSeparator = 0, Capitalize = 1, Untouched = 2 };
 
+    /// The function the workers ask by default (Config::StubRequestProviderFunc).
     static StubRequestResult Request(const HTTPRequest& request);
-    /// Makes Request the function the workers ask (Config::StubRequestProviderFunc).
-    static void Install();
 
     /// The URL without query → a resource path below "Stub/"; replaces a rule for the same URL text.
     static void RegisterRuleByUrl(const std::string& url, const std::string& resourceFilePath);
