@@ -34,6 +34,7 @@
 #include "sdk/core/Platform.h"
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPService.h"
+#include "script/ScriptComponents.h"
 #include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
@@ -132,6 +133,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterSceneViews(registry);
     RegisterContentDownloadViews(registry);
     RegisterUiViews(registry);
+    RegisterScriptComponents(registry);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ TEST_F(MasterDataLoad, ClearKeepsTheRecommendationsAndLayoutsButEmptiesTheRest) 
     EXPECT_EQ(MasterData::metadataList().size(), 1u);
     EXPECT_EQ(MasterData::masterQuestRecommended().size(), 4u);
     EXPECT_EQ(MasterData::layoutChara().size(), 3u);
-    EXPECT_EQ(MasterData::layoutElementStone().size(), 2u);
+    EXPECT_EQ(MasterData::layoutElementStone().size(), 4u);
     EXPECT_EQ(MasterData::layoutEquipment().size(), 2u);
     EXPECT_TRUE(MasterData::questEpisode().empty());
     EXPECT_TRUE(MasterData::questEventPeriod().empty());

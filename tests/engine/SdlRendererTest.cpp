@@ -291,7 +291,8 @@ TEST_F(SdlRendererTest, AFrameLeftUndrawnRunsNoPostSteps) {
 
 TEST_F(SdlRendererTest, AnImageMirroredOnOneAxisShowsItsSpriteMirrored) {
     ASSERT_TRUE(renderer);
-    const auto sprite = SpriteOf(4, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});  // red, red, blue, blue
+    // red, red, blue, blue
+    const auto sprite = SpriteOf(4, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
     engine::Image& upright = AddImage(canvas, {90, 40}, {-60, 0}, engine::Color::White());
     engine::Image& mirrored = AddImage(canvas, {90, 40}, {60, 0}, engine::Color::White());
     upright.SetSprite(sprite);

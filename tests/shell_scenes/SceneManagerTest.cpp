@@ -19,6 +19,7 @@
 #include "sdk/storage/SceneTransitionSupport.h"
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
+#include "script/TvActionScriptResource.h"
 #include "shell/PopupBase.h"
 #include "state/PlayerCaches.h"
 #include "state/possession/BattleSceneQuery.h"
@@ -339,6 +340,17 @@ TEST_F(SceneManagerTest, ASwitchDropsTheSceneCacheAndKeepsTheApplicationCache) {
     EXPECT_FALSE(Tessera::SceneCache::Instance()->Contains("kept"));
     EXPECT_EQ(Tessera::ApplicationCache::Instance()->Get<int32_t>("kept", 0), 2);
     Tessera::ApplicationCache::Instance()->Remove("kept");
+}
+
+TEST_F(SceneManagerTest, TheActionScriptCacheOutlivesASwitch) {
+    ReachTitle();
+    TvActionScriptResource* cache = TvActionScriptResource::Instance();
+    ASSERT_NE(cache, nullptr);
+    const auto sections = cache->GetScriptAction("BossUIAction");
+    SwitchTo(Scene::MyPage);
+    EXPECT_EQ(TvActionScriptResource::Instance(), cache);
+    EXPECT_EQ(cache->GetScriptAction("BossUIAction"), sections);
+    EXPECT_TRUE(sections->contains("[ENCOUNT]"));
 }
 
 TEST_F(SceneManagerTest, TheSceneTransitionsOfTheSdkSeeAndSwitchTheManagersScenes) {
