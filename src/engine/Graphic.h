@@ -12,6 +12,7 @@ namespace engine {
 class Canvas;
 class Material;
 class RectTransform;
+struct UiMesh;
 
 /// Graphics are drawn, and hit-tested in reverse, in canvas order and then depth-first tree order.
 class Graphic : public Component, public Tintable {
@@ -42,6 +43,10 @@ public:
 
     void ReadFields(const FieldReader& fields) override;
     void WriteFields(FieldWriter& fields) const override;
+
+protected:
+    /// Hands a freshly built mesh to the enabled mesh modifiers of this object, in component order.
+    void ApplyMeshModifiers(UiMesh& mesh) const;
 
 private:
     Color color_ = Color::White();

@@ -2,13 +2,15 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Clock.h"
+#include "engine/FileBytes.h"
 #include "engine/FramePhase.h"
 #include "engine/Image.h"
-#include "engine/FileBytes.h"
 #include "engine/Mask.h"
 #include "engine/Material.h"
 #include "engine/MaterialTint.h"
+#include "engine/PictureBlit.h"
 #include "engine/PngDecoder.h"
+#include "engine/PostRenderStep.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
 #include "support/BundleFixtures.h"
@@ -20,8 +22,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -137,6 +142,113 @@ TEST_F(SdlRendererTest, LaterCanvasesByOrderDrawOnTop) {
     EXPECT_EQ(centre.r, 0);
 }
 
+/// A quad whose left corners are red and right corners blue.
+class TwoColourImage : public engine::Image {
+protected:
+    void OnPopulateMesh(engine::UiMesh& mesh) const override {
+        const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+        mesh.AddQuad({engine::UiVertex{{-100, -50}, {0, 0}, {}, red}, engine::UiVertex{{-100, 50}, {0, 1}, {}, red},
+                      engine::UiVertex{{100, 50}, {1, 1}, {}, blue}, engine::UiVertex{{100, -50}, {1, 0}, {}, blue}});
+    }
+};
+
+TEST_F(SdlRendererTest, VertexColoursTintTheGraphicsColourAtEachCorner) {
+    ASSERT_TRUE(renderer);
+    MakeRect(canvas, "Gradient", {200, 100}).GetObject().AddComponent<TwoColourImage>().SetColor({1, 1, 1, 1});
+    const Texture frame = Draw();  // x 60..260
+    EXPECT_GT(At(frame, 65, 120).r, 200);
+    EXPECT_LT(At(frame, 65, 120).b, 50);
+    EXPECT_GT(At(frame, 255, 120).b, 200);
+    EXPECT_LT(At(frame, 255, 120).r, 50);
+}
+
+/// One copy of the frame, scaled by 2 about the middle at full opacity, through the blur pass.
+class DoublingStep : public engine::PostRenderStep {
+public:
+    DoublingStep() {
+        material_.SetFloatArray(engine::PictureBlit::ScaleRateProperty, {2});
+        material_.SetFloatArray(engine::PictureBlit::AlphaRateProperty, {1});
+        material_.SetVector(engine::PictureBlit::CenterProperty, {0.5f, 0.5f, 0, 0});
+    }
+    void OnRenderImage(const engine::RenderTexture& source, engine::RenderTexture& destination,
+                       engine::Renderer& renderer) override {
+        renderer.Blit(source, destination, &material_, 0);
+    }
+
+private:
+    engine::Material material_{engine::PictureBlit::PostBlurShader};
+};
+
+TEST_F(SdlRendererTest, PostStepsRunOverTheDrawnFrame) {
+    ASSERT_TRUE(renderer);
+    AddImage(canvas, {100, 50}, {}, {1, 0, 0, 1});  // x 110..210, y from top 95..145
+    EXPECT_EQ(At(Draw(), 80, 120).r, 0);
+    auto& step = test.runtime.CreateObject("MainCamera").AddComponent<DoublingStep>();
+    const Texture doubled = Draw();  // x 60..260, y from top 70..170
+    EXPECT_EQ(At(doubled, 80, 120).r, 255);
+    EXPECT_EQ(At(doubled, 160, 75).r, 255);
+    EXPECT_EQ(At(doubled, 40, 120).r, 0);
+    step.SetEnabled(false);
+    EXPECT_EQ(At(Draw(), 80, 120).r, 0);
+}
+
+/// A rectangle whose four corners share one colour.
+class OneColourQuad : public engine::Image {
+public:
+    engine::Color corners = engine::Color::White();
+
+protected:
+    void OnPopulateMesh(engine::UiMesh& mesh) const override {
+        mesh.AddQuad({engine::UiVertex{{-50, -25}, {0, 0}, {}, corners}, engine::UiVertex{{-50, 25}, {0, 1}, {}, corners},
+                      engine::UiVertex{{50, 25}, {1, 1}, {}, corners}, engine::UiVertex{{50, -25}, {1, 0}, {}, corners}});
+    }
+};
+
+std::shared_ptr<engine::Sprite> SpriteOf(int width, std::vector<std::uint8_t> rgba) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = 1;
+    texture->rgba = std::move(rgba);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, static_cast<float>(width), 1};
+    return sprite;
+}
+
+TEST_F(SdlRendererTest, CornersOfOneColourTintARectangleAsTheGraphicsColourWould) {
+    ASSERT_TRUE(renderer);
+    auto& quad = MakeRect(canvas, "Quad", {100, 50}).GetObject().AddComponent<OneColourQuad>();
+    quad.SetSprite(SpriteOf(1, {255, 255, 255, 255}));
+    quad.corners = {0.5f, 1, 1, 0.5f};
+    quad.SetColor({1, 0.5f, 1, 1});
+    const Texture cornered = Draw();
+    quad.corners = engine::Color::White();
+    quad.SetColor({0.5f, 0.5f, 1, 0.5f});
+    const Texture plain = Draw();
+    EXPECT_LT(At(cornered, 160, 120).r, 100);
+    EXPECT_GT(At(cornered, 160, 120).b, 100);
+    EXPECT_EQ(cornered.rgba, plain.rgba);
+}
+
+TEST_F(SdlRendererTest, ATiledImageRepeatsItsSpriteAcrossItsRectangle) {
+    ASSERT_TRUE(renderer);
+    engine::Image& image = AddImage(canvas, {96, 20}, {}, engine::Color::White());  // x 112..208
+    std::vector<std::uint8_t> redThenBlue;
+    for (const std::uint8_t red : {255, 255, 255, 255, 0, 0, 0, 0})
+        redThenBlue.insert(redThenBlue.end(), {red, 0, static_cast<std::uint8_t>(255 - red), 255});
+    image.SetSprite(SpriteOf(8, std::move(redThenBlue)));  // 8 x 1 units at its native size
+    image.SetType(engine::ImageType::Tiled);
+    const Texture frame = Draw();
+    for (int tile = 0; tile < 12; ++tile) {
+        const int left = 112 + 8 * tile;
+        EXPECT_EQ(At(frame, left + 1, 120).r, 255) << "tile " << tile;
+        EXPECT_EQ(At(frame, left + 6, 120).b, 255) << "tile " << tile;
+        EXPECT_EQ(At(frame, left + 6, 120).r, 0) << "tile " << tile;
+    }
+    EXPECT_EQ(CountNonBlack(frame, 0, 0, 110, Height), 0);
+    EXPECT_EQ(CountNonBlack(frame, 210, 0, Width, Height), 0);
+}
+
 TEST_F(SdlRendererTest, AFrameLeftUndrawnKeepsTheLastPictureAndStillRunsItsRenderPhase) {
     ASSERT_TRUE(renderer);
     engine::ManualClock clock;
@@ -155,15 +267,33 @@ TEST_F(SdlRendererTest, AFrameLeftUndrawnKeepsTheLastPictureAndStillRunsItsRende
     EXPECT_EQ(renderPhases, 3);
 }
 
+/// Copies the frame on, counting the frames it ran in.
+class CountingStep : public engine::PostRenderStep {
+public:
+    int runs = 0;
+    void OnRenderImage(const engine::RenderTexture& source, engine::RenderTexture& destination,
+                       engine::Renderer& renderer) override {
+        ++runs;
+        renderer.Blit(source, destination, nullptr, 0);
+    }
+};
+
+TEST_F(SdlRendererTest, AFrameLeftUndrawnRunsNoPostSteps) {
+    ASSERT_TRUE(renderer);
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock, *renderer);
+    AddImage(MakeCanvas(runtime, {Width, Height}), {100, 50}, {}, {1, 0, 0, 1});
+    auto& step = runtime.CreateObject("MainCamera").AddComponent<CountingStep>();
+    renderer->DrawOnlyWhen([](const engine::Runtime& running) { return running.FrameCount() == 2; });
+    for (int frame = 0; frame < 3; ++frame) runtime.Step();
+    EXPECT_EQ(step.runs, 1);
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 255) << "the drawn frame went through the step";
+}
+
 TEST_F(SdlRendererTest, AnImageMirroredOnOneAxisShowsItsSpriteMirrored) {
     ASSERT_TRUE(renderer);
-    auto texture = std::make_shared<Texture>();
-    texture->width = 4;
-    texture->height = 1;
-    texture->rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};  // red, red, blue, blue
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->texture = texture;
-    sprite->rect = {0, 0, 4, 1};
+    // red, red, blue, blue
+    const auto sprite = SpriteOf(4, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
     engine::Image& upright = AddImage(canvas, {90, 40}, {-60, 0}, engine::Color::White());
     engine::Image& mirrored = AddImage(canvas, {90, 40}, {60, 0}, engine::Color::White());
     upright.SetSprite(sprite);
