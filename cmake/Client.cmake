@@ -20,10 +20,17 @@ endif()
 set(CLIENT_BUILTIN_DIR ${PROJECT_BINARY_DIR}/app/builtin)
 set(CLIENT_SAMPLE_BUNDLES ${CLIENT_BUILTIN_DIR}/BuildInAndroid)
 
-# client_library(NAME [DEPS targets...]): a static library of every .cpp file in the calling folder.
+# client_library(NAME [SUBFOLDERS] [DEPS targets...]): a static library of every .cpp file in the calling
+# folder; with SUBFOLDERS, also of every .cpp file in the folders below it, which then have no library
+# of their own. A file includes only headers of its library and of the libraries DEPS reaches
+# (scripts/check-layers).
 function(client_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPS" ${ARGN})
+  if(ARG_SUBFOLDERS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC client_options ${ARG_DEPS})

@@ -1,7 +1,7 @@
 #pragma once
 // The application clock: the last server time plus the seconds counted since that answer.
 
-#include "shell/SingletonComponent.h"
+#include "engine/SingletonComponent.h"
 #include "state/DateTime.h"
 
 namespace Talvane {
