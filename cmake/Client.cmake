@@ -5,6 +5,12 @@ target_compile_options(client_options INTERFACE -Wall -Wextra)
 if(CLIENT_WERROR)
   target_compile_options(client_options INTERFACE -Werror)
 endif()
+# lld links the large test executables several times faster than the system's default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld CLIENT_HAS_LLD)
+if(CLIENT_HAS_LLD)
+  target_link_options(client_options INTERFACE -fuse-ld=lld)
+endif()
 option(CLIENT_TSAN "Build with ThreadSanitizer instead of CLIENT_SANITIZE's sanitizers" OFF)
 if(CLIENT_TSAN)
   # ThreadSanitizer cannot be combined with AddressSanitizer: it takes CLIENT_SANITIZE's place.
