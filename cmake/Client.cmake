@@ -42,12 +42,20 @@ function(client_library name)
   target_link_libraries(${name} PUBLIC client_options ${ARG_DEPS})
 endfunction()
 
+option(CLIENT_UNITY_TESTS "Compile each test executable's files in batches (scripts/test does)" OFF)
+
 # client_test(AREA [DEPS targets...]): one GoogleTest executable of every .cpp file in the calling folder.
+# With CLIENT_UNITY_TESTS its files are compiled eight to a unit, which parses their common headers and
+# instantiates their common templates once: the names a test file declares outside its tests
+# (anonymous namespace included) must then differ from those of every other file of the executable.
 function(client_test area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${area}_tests)
   add_executable(${target} ${sources})
+  if(CLIENT_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   add_dependencies(${target} client_content)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
