@@ -23,6 +23,9 @@
 #include "platform/MoviePlayer.h"
 #include "platform/PushMessagingDesktop.h"
 #include "sdk/accounts/Config.h"
+#include "sdk/accounts/WWWCreator.h"
+#include "sdk/accounts/WWWWorker.h"
+#include "sdk/accounts/WebClientTransport.h"
 #include "sdk/core/AndroidPlatform.h"
 #include "sdk/core/Language.h"
 #include "sdk/core/Logger.h"
@@ -30,10 +33,15 @@
 #include "sdk/core/NativeBridge.h"
 #include "sdk/core/Platform.h"
 #include "sdk/net/Config.h"
+#include "sdk/net/HTTPService.h"
+#include "script/ScriptComponents.h"
+#include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
 #include "shell/ApplicationTime.h"
 #include "shell/CommonRequestPopups.h"
+#include "shell/GameAchievementSource.h"
+#include "shell/MasterSystemMessages.h"
 #include "shell/PushMessagingManager.h"
 #include "shell/ShellControls.h"
 #include "shell/ViewTypes.h"
@@ -44,9 +52,12 @@
 #include "state/possession/PossessionAnswers.h"
 #include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/QuestProgressClock.h"
+#include "state/session/MenuCharacterVoiceTable.h"
 #include "ui/StretchTimeUtilAnimator.h"
+#include "ui/UiViews.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -69,6 +80,14 @@ std::unique_ptr<engine::SdlRenderer> MakeRenderer(const ClientOptions& options) 
     if (renderer) return std::move(renderer).Value();
     Log(LogLevel::Warning, renderer.Error() + "; running without drawing");
     return nullptr;
+}
+
+/// A screenshot run draws only the frame it writes: the last, in which quit is asked for or the frame
+/// count is reached. The other frames still run their render phase; only the drawing is left out.
+void DrawOnlyTheLastFrame(engine::SdlRenderer& renderer, const engine::Runtime& runtime, int frames) {
+    const std::int64_t last = frames > 0 ? runtime.FrameCount() + frames : -1;
+    renderer.DrawOnlyWhen(
+        [last](const engine::Runtime& running) { return running.QuitRequested() || running.FrameCount() == last; });
 }
 
 platform::AudioBackendChoice AudioChoice(const ClientOptions& options) {
@@ -113,6 +132,8 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterShellViews(registry);
     RegisterSceneViews(registry);
     RegisterContentDownloadViews(registry);
+    RegisterUiViews(registry);
+    RegisterScriptComponents(registry);
 }
 
 }  // namespace
@@ -127,14 +148,24 @@ struct ClientApp::Impl {
         SetQuestProgressClock(&questProgressClock);
         MasterDerivedSaveData::Register();
         PossessionAnswers::Register();
+        MenuCharacterVoiceTable::Register();
         MirrorNoticeTargets::Register();
         SetRequestPopups(&requestPopups);
+        SetAchievementSource(&achievements);
+        SetSystemMessages(&systemMessages);
         PushMessagingManager::UseClient(push.get());
+        Tessera::Network::WWWCreator::UseTransport(&engineRequests);
+        Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
+        SetMenuVoiceTable(nullptr);
         SetRequestPopups(nullptr);
+        SetAchievementSource(nullptr);
+        SetSystemMessages(nullptr);
         PushMessagingManager::UseClient(nullptr);
+        Tessera::Network::WWWCreator::UseTransport(nullptr);
+        Tessera::Network::HTTPService::SetWwwWorkerFactory({});
     }
 
     engine::Runtime runtime;
@@ -144,6 +175,9 @@ struct ClientApp::Impl {
     std::shared_ptr<platform::PushMessagingDesktop> push = std::make_shared<platform::PushMessagingDesktop>();
     ShellQuestProgressClock questProgressClock;
     CommonRequestPopups requestPopups;
+    GameAchievementSource achievements;
+    MasterSystemMessages systemMessages;
+    Tessera::Network::WebClientTransport engineRequests;
     engine::ScriptedInputSource* scriptedInput = nullptr;
 };
 
@@ -167,6 +201,7 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     if (auto loaded = built.preferences->Load(); !loaded) Log(LogLevel::Warning, "preferences: " + loaded.Error());
     Tessera::Localization::Language::UsePreferences(built.preferences.get());
     Tessera::Accounts::Config::UsePreferences(built.preferences.get());
+    Tessera::BindablePreferences::Attach(built.preferences.get());
 
     engine::Input& input = runtime.Service<engine::InputServices>().GetInput();
     if (options.headless) {
@@ -200,6 +235,7 @@ ClientApp::~ClientApp() {
     impl_->runtime.NotifyApplicationQuit();
     impl_->UnregisterSeams();
     SoundManager::UseAudio(nullptr);
+    Tessera::BindablePreferences::Attach(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);
     Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);
@@ -272,6 +308,7 @@ int RunClient(const ClientOptions& options) {
             Log(LogLevel::Error, app.Error());
             return 1;
         }
+        if (!options.screenshotPath.empty()) DrawOnlyTheLastFrame(*renderer, (*app)->Runtime(), options.frames);
         (*app)->Run(options.frames, options.input);
     }
     if (!options.screenshotPath.empty()) {

@@ -6,6 +6,7 @@
 #include "content/SaveMasterMetadata.h"
 #include "content/TableCsvReader.h"
 #include "pack/MasterPacker.h"
+#include "RatioReporter.h"
 #include "state/GameConfig.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,36 +141,12 @@ void ReadSampleMasterData(benchmark::State& state) {
 }
 BENCHMARK(ReadSampleMasterData)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With repetitions the median, reported after the single runs, has the last word.
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void PrintRatio(std::ostream& out) const {
-        const auto load = times_.find("LoadFromArchive");
-        const auto raw = times_.find("RawReadAndSplit");
-        if (load == times_.end() || raw == times_.end() || raw->second <= 0) return;
-        out << "LoadFromArchive / RawReadAndSplit = " << load->second / raw->second << "x\n";
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio(std::cout);
-    benchmark::Shutdown();
+    const int status = RunBenchmarksWithRatio(argc, argv, "LoadFromArchive", "RawReadAndSplit");
+    if (status != 0) return status;
     std::error_code ec;
     std::filesystem::remove_all(BenchFiles().folder, ec);
-    return 0;
+    return status;
 }

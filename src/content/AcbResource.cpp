@@ -10,21 +10,32 @@
 #include <span>
 
 AcbResource::AcbResource(std::string filePath, platform::Audio& audio) : filePath_(std::move(filePath)) {
-    std::optional<std::string> bytes;
-    if (const std::string local = AssetBundleCache::DownloadedFileOf(filePath_); !local.empty())
-        bytes = engine::ReadFileBytes(local);
-    else if (const auto builtins = AssetBundleCache::Builtins()) bytes = builtins->ReadBytes(BuiltinCopyName(filePath_));
-    if (!bytes) {
-        engine::Log(engine::LogLevel::Warning, "cue sheet " + filePath_ + ": neither downloaded nor built in");
+    // A downloaded sheet that cannot be read or loaded leaves the built-in copy to serve.
+    if (const std::string local = AssetBundleCache::DownloadedFileOf(filePath_); !local.empty()) {
+        if (auto bytes = engine::ReadFileBytes(local); !bytes)
+            engine::Log(engine::LogLevel::Warning, "cue sheet " + filePath_ + ": the downloaded file " + local +
+                                                       " cannot be read");
+        else if (Load(std::move(*bytes), audio, "the downloaded file " + local))
+            return;
+    }
+    const auto builtins = AssetBundleCache::Builtins();
+    auto builtin = builtins ? builtins->ReadBytes(BuiltinCopyName(filePath_)) : std::nullopt;
+    if (!builtin) {
+        engine::Log(engine::LogLevel::Warning, "cue sheet " + filePath_ + ": no usable download and no built-in copy");
         return;
     }
-    bytes_ = std::move(*bytes);
-    auto loaded = audio.LoadCueSheet(std::span(reinterpret_cast<const std::uint8_t*>(bytes_.data()), bytes_.size()));
+    Load(std::move(*builtin), audio, "the built-in copy");
+}
+
+bool AcbResource::Load(std::string bytes, platform::Audio& audio, const std::string& source) {
+    auto loaded = audio.LoadCueSheet(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     if (!loaded) {
-        engine::Log(engine::LogLevel::Warning, "cue sheet " + filePath_ + ": " + loaded.Error());
-        return;
+        engine::Log(engine::LogLevel::Warning, "cue sheet " + filePath_ + ": " + source + ": " + loaded.Error());
+        return false;
     }
+    bytes_ = std::move(bytes);
     acb_ = std::move(loaded).Value();
+    return true;
 }
 
 void AcbResource::Dispose() {

@@ -11,8 +11,9 @@ class AudioSheet;
 
 class AcbResource {
 public:
-    /// filePath: a content path ending in ".acb.bytes" ("Download/Se/common.acb.bytes"). A sheet that is
-    /// neither downloaded nor built in, or does not parse, is logged and has no Acb.
+    /// filePath: a content path ending in ".acb.bytes" ("Download/Se/common.acb.bytes"). A downloaded
+    /// file that cannot be read or does not parse gives way to the built-in copy; a sheet with no
+    /// usable copy is logged and has no Acb.
     AcbResource(std::string filePath, platform::Audio& audio);
     AcbResource(const AcbResource&) = delete;
     AcbResource& operator=(const AcbResource&) = delete;
@@ -28,6 +29,9 @@ public:
     static std::string BuiltinCopyName(const std::string& filePath);
 
 private:
+    /// Takes the bytes when the middleware loads them; logs the failure with the bytes' source.
+    bool Load(std::string bytes, platform::Audio& audio, const std::string& source);
+
     std::string filePath_;
     std::string bytes_;
     std::shared_ptr<const platform::AudioSheet> acb_;

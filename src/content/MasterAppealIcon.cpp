@@ -1,5 +1,6 @@
 #include "content/MasterAppealIcon.h"
 
+#include "content/MasterCells.h"
 #include "content/TableCsvReader.h"
 
 #include <utility>
@@ -7,7 +8,7 @@
 MasterAppealIcon::MasterAppealIcon(int32_t id, int32_t display_id, int32_t priority_no, std::string text,
                                    std::string param, const std::string& start_at, const std::string& end_at)
     : id_(id), display_id_(display_id), priority_no_(priority_no), text_(std::move(text)), param_(std::move(param)),
-      start_at_(ParseDateTimeLeniently(start_at)), end_at_(ParseDateTimeLeniently(end_at)) {}
+      start_at_(MasterCells::LenientDateTime(start_at)), end_at_(MasterCells::LenientDateTime(end_at)) {}
 
 std::shared_ptr<const MasterAppealIcon> MasterAppealIcon::FromRow(const TableCsvReader& reader) {
     return std::make_shared<const MasterAppealIcon>(

@@ -2,7 +2,7 @@
 // One row of "appeal_icon.csv": a notice icon of the main menu with its place, priority, text,
 // parameter and display period.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <memory>

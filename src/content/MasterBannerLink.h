@@ -1,7 +1,7 @@
 #pragma once
 // One row of "banner.csv": a banner of the banner strip, its display period, order and in-app link.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <memory>

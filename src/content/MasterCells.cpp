@@ -29,3 +29,12 @@ DateTime MasterCells::StrictDateTime(std::string_view text) {
     }
     throw InvalidValue("Invalid date value \"" + std::string(text) + "\"");
 }
+
+DateTime MasterCells::LenientDateTime(std::string_view text) {
+    if (text.find('"') != std::string_view::npos) return ZeroDateTime();
+    try {
+        return StrictDateTime(text);
+    } catch (const InvalidValue&) {
+        return ZeroDateTime();
+    }
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The cell conversions of master rows beyond the reader's typed getters.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <stdexcept>
 #include <string>
@@ -20,4 +20,8 @@ public:
     /// joined by "-" or "/", then " " or "T" and hours, minutes and optional seconds, or the date
     /// alone. Throws InvalidValue for anything else, the empty text included.
     static DateTime StrictDateTime(std::string_view text);
+    /// The text unchanged in the forms of StrictDateTime; anything else, a quoted date and the empty
+    /// text included, gives the zero date-time. The date cells of every table that never fails on
+    /// them (shop, banners, appeal icons) read through it.
+    static DateTime LenientDateTime(std::string_view text);
 };

@@ -8,6 +8,7 @@
 #include "state/SaveData.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -192,4 +193,21 @@ Attribute MasterData::GetQuestGroupAttr(const MasterQuestGroup& group) {
         return static_cast<Attribute>(recommended->second->recommended_attr());
     }
     return Attribute::Wind;
+}
+
+bool MasterData::QuestComparer::operator()(const MasterQuest& x, const MasterQuest& y) const {
+    return x.quest_group_id() == y.quest_group_id();
+}
+
+std::size_t MasterData::QuestComparer::operator()(const MasterQuest& quest) const {
+    return std::hash<int32_t>{}(quest.quest_group_id());
+}
+
+bool MasterData::QuestComparer::operator()(const std::shared_ptr<const MasterQuest>& x,
+                                           const std::shared_ptr<const MasterQuest>& y) const {
+    return x && y ? (*this)(*x, *y) : x == y;
+}
+
+std::size_t MasterData::QuestComparer::operator()(const std::shared_ptr<const MasterQuest>& quest) const {
+    return quest ? (*this)(*quest) : 0;
 }

@@ -8,6 +8,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -159,6 +160,16 @@ public:
     /// The recommended attribute of the group's first quest; Wind when that quest has no recommended
     /// row or the group has no quest.
     static Attribute GetQuestGroupAttr(const MasterQuestGroup& group);
+
+    /// Two quests are equal when their quest_group_id values are: a set keyed with it holds one
+    /// quest per quest group (std::unordered_set<std::shared_ptr<const MasterQuest>, QuestComparer,
+    /// QuestComparer>). A null quest equals only a null one.
+    struct QuestComparer {
+        bool operator()(const MasterQuest& x, const MasterQuest& y) const;
+        std::size_t operator()(const MasterQuest& quest) const;
+        bool operator()(const std::shared_ptr<const MasterQuest>& x, const std::shared_ptr<const MasterQuest>& y) const;
+        std::size_t operator()(const std::shared_ptr<const MasterQuest>& quest) const;
+    };
 
     /// Reads "quest_episode_reward.csv" into a new questEpisodeReward; the login load never calls it.
     /// Throws std::runtime_error as the load steps do.

@@ -2,7 +2,7 @@
 // One row of "exchange.csv": an exchange shop and its period.
 
 #include "content/ExchangeType.h"
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <memory>

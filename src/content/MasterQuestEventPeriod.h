@@ -2,7 +2,7 @@
 // One row of "quest_event_period.csv": the period of an event; a moment t is inside when start_at <= t < end_at.
 
 #include "content/QuestEventType.h"
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <memory>

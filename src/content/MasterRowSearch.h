@@ -1,5 +1,5 @@
 #pragma once
-// The two searches that the rows' navigation properties make in the lists of the master data.
+// The searches that the rows' navigation properties make in the lists and maps of the master data.
 
 #include <memory>
 #include <stdexcept>
@@ -26,5 +26,12 @@ public:
         for (const auto& row : rows)
             if (match(*row)) return *row;
         throw std::runtime_error("Sequence contains no matching element");
+    }
+
+    /// The keyed table's row under the key; nullptr when it has none.
+    template <typename Table, typename Key>
+    static typename Table::mapped_type Find(const Table& table, const Key& key) {
+        const auto found = table.find(key);
+        return found != table.end() ? found->second : nullptr;
     }
 };

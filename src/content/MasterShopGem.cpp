@@ -5,26 +5,12 @@
 
 #include <utility>
 
-namespace {
-
-// Unlike the strict date cells, the shop's are parsed unchanged: a quoted date does not parse.
-DateTime LenientDateTime(const std::string& text) {
-    if (text.find('"') != std::string::npos) return ZeroDateTime();
-    try {
-        return MasterCells::StrictDateTime(text);
-    } catch (const MasterCells::InvalidValue&) {
-        return ZeroDateTime();
-    }
-}
-
-}  // namespace
-
 MasterShopGem::MasterShopGem(int32_t id, std::string name, std::string image_path, int32_t shop_type,
                              int32_t display_order, int32_t display_type, std::string link,
                              const std::string& start_at, const std::string& end_at)
     : id_(id), name_(std::move(name)), image_path_(std::move(image_path)), shop_type_(shop_type),
       display_order_(display_order), display_type_(display_type), link_(std::move(link)),
-      start_at_(LenientDateTime(start_at)), end_at_(LenientDateTime(end_at)) {}
+      start_at_(MasterCells::LenientDateTime(start_at)), end_at_(MasterCells::LenientDateTime(end_at)) {}
 
 std::shared_ptr<const MasterShopGem> MasterShopGem::FromRow(const TableCsvReader& reader) {
     return std::make_shared<const MasterShopGem>(MasterShopGem{

@@ -1,7 +1,7 @@
 #pragma once
 // One row of "shop_gem.csv": an entry of the gem shop, where it is listed and when it is offered.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <memory>

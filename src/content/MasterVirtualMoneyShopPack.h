@@ -2,7 +2,7 @@
 // One row of "virtual_money_shop_pack.csv": a limited pack, its purchase limits and its sale window,
 // which is either the shop entry's period or a window of its own that starts at a date of the user.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,5 +1,6 @@
 #include "content/OwnMaterial.h"
 
+#include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
@@ -21,4 +22,16 @@ engine::Material* OwnMaterial::ForWrite(engine::Image& image, std::string_view p
 
 bool OwnMaterial::IsCopy(const engine::Material& material) {
     return material.Name().find(CloneMark) != std::string::npos;
+}
+
+void OwnMaterial::DestroyCopies(engine::Object& object, bool recursive) {
+    for (const auto& component : object.Components()) {
+        if (!dynamic_cast<const engine::Graphic*>(component.get())) continue;
+        // Graphics other than images carry no material.
+        if (const auto* image = dynamic_cast<const engine::Image*>(component.get()))
+            if (const auto& material = image->GetMaterial(); material && IsCopy(*material)) material->Destroy();
+        break;
+    }
+    if (recursive)
+        for (engine::Object* child : object.Children()) DestroyCopies(*child, true);
 }

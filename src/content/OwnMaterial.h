@@ -7,6 +7,7 @@
 namespace engine {
 class Image;
 class Material;
+class Object;
 }  // namespace engine
 
 class OwnMaterial {
@@ -19,4 +20,7 @@ public:
     /// nullptr, and nothing copied, when the image's material lacks the property.
     static engine::Material* ForWrite(engine::Image& image, std::string_view property);
     static bool IsCopy(const engine::Material& material);
+    /// Destroys the copy of the object's first graphic, and when recursive those of the whole tree.
+    /// Graphics whose destruction has begun count too, so that a view cleans its tree as it goes.
+    static void DestroyCopies(engine::Object& object, bool recursive);
 };

@@ -71,6 +71,11 @@ public:
     void PlayVoice(int key, const std::string& cueName);
     /// A player of its own that is removed once silent.
     void PlayVoiceSimple(const std::string& resourceId, const std::string& cueName);
+    /// The voiceNumber-th non-empty name of the character's menu voices of that type (a uniform
+    /// random one for -1), played as above; returns the number played. Without such names (no
+    /// row, a type without list, only empty cells) nothing plays and voiceNumber comes back.
+    /// Callers keep their own numbers below the count.
+    int PlayVoiceSimple(const std::string& resourceId, VoiceType voiceType, int voiceNumber);
     void StopVoice(int key);
     bool IsPlayingVoice(int key) const;
     void StopAllVoice(float fadeTime);

@@ -1,12 +1,17 @@
-// The sound service's sound effects and voices.
+// The sound service's sound effects and voices, the menu voices included.
 #include "content/SoundManager.h"
 
 #include "content/AcbResource.h"
+#include "content/MenuVoiceTable.h"
 #include "content/SoundPlayer.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
 #include "platform/AudioSheet.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -149,6 +154,27 @@ void SoundManager::PlayVoiceSimple(const std::string& resourceId, const std::str
         RemoveVoicePlayer(key);
         return true;
     });
+}
+
+int SoundManager::PlayVoiceSimple(const std::string& resourceId, VoiceType voiceType, int voiceNumber) {
+    const std::vector<std::string>* names = GetMenuVoiceTable().MenuVoiceNames(resourceId, voiceType);
+    if (!names) {
+        engine::Log(engine::LogLevel::Warning, "sound: " + resourceId + " has no menu voices");
+        return voiceNumber;
+    }
+    std::vector<std::string> kept;
+    std::copy_if(names->begin(), names->end(), std::back_inserter(kept),
+                 [](const std::string& name) { return !name.empty(); });
+    if (kept.empty()) return voiceNumber;
+    const int count = static_cast<int>(kept.size());
+    if (voiceNumber == -1) voiceNumber = GetRuntime().GetRandom().Range(0, count);
+    if (voiceNumber < 0 || voiceNumber >= count) {
+        engine::Log(engine::LogLevel::Warning,
+                    "sound: " + resourceId + " has no menu voice " + std::to_string(voiceNumber));
+        return voiceNumber;
+    }
+    PlayVoiceSimple(resourceId, kept[static_cast<std::size_t>(voiceNumber)]);
+    return voiceNumber;
 }
 
 void SoundManager::StopVoice(int key) {

@@ -18,7 +18,8 @@ std::shared_ptr<T> Find(const std::unordered_map<std::string, std::shared_ptr<T>
 void Thum256x256TextureResource::Setup() {
     if (!textures_.empty() || loading_) return;
     loading_ = true;
-    StartRoutine(Load());
+    // 0 also when the runtime refused the routine (an inactive object): a later Setup must try again.
+    if (StartRoutine(Load()) == 0) loading_ = false;
 }
 
 engine::Routine Thum256x256TextureResource::Load() {
@@ -64,11 +65,23 @@ std::shared_ptr<engine::Material> Thum256x256TextureResource::getMaterial(const 
     return Find(materials_, spriteName);
 }
 
+void Thum256x256TextureResource::OnDisable() {
+    // Leaving the active hierarchy stops the routine: the half-made set goes, so that a later Setup
+    // loads it whole.
+    if (!loading_ || GetObject().ActiveInHierarchy()) return;
+    loading_ = false;
+    Drop();
+}
+
 void Thum256x256TextureResource::OnDestroy() {
+    Drop();
+    SingletonComponent::OnDestroy();
+}
+
+void Thum256x256TextureResource::Drop() {
     for (const auto& [name, material] : materials_)
         if (material) material->Destroy();
     textures_.clear();
     textureAlphes_.clear();
     materials_.clear();
-    SingletonComponent::OnDestroy();
 }

@@ -24,7 +24,8 @@ public:
     static constexpr int MaxSheets = 5;
     static constexpr std::string_view DefaultMaterialPath = "Download/Other/Pack_Material/DefaultUIMaterial_AndAlpha.mat";
 
-    /// Starts the load, one sheet per frame, while the set is empty.
+    /// Starts the load, one sheet per frame, while the set is empty and no load runs. On an inactive
+    /// object nothing starts, and a later call tries again.
     void Setup();
     bool IsLoadEnd() const { return isEndLoad_; }
     /// nullptr when the set has no such name.
@@ -33,10 +34,13 @@ public:
     std::shared_ptr<engine::Material> getMaterial(const std::string& spriteName) const;
 
 protected:
+    /// A load cut off by leaving the active hierarchy drops what it had loaded.
+    void OnDisable() override;
     /// Destroys the sheets' materials and empties the set.
     void OnDestroy() override;
 
 private:
+    void Drop();
     /// A bundle that cannot be loaded is logged and skipped, and a name seen before keeps its first
     /// sprite, so that the load always ends.
     engine::Routine Load();

@@ -70,11 +70,29 @@ Rect Image::SpriteUv() const {
     return {sprite_->rect.x / width, sprite_->rect.y / height, sprite_->rect.width / width, sprite_->rect.height / height};
 }
 
+engine::Rect Image::DrawnArea(const RectTransform& rect) const {
+    engine::Rect area = rect.LocalRect();
+    const Vector2 native = NativeSize();
+    if (!preserveAspect_ || native.x <= 0 || native.y <= 0 || area.width <= 0 || area.height <= 0) return area;
+    const float spriteRatio = native.x / native.y;
+    const Vector2 pivot = rect.Pivot();
+    if (spriteRatio > area.width / area.height) {
+        const float height = area.width / spriteRatio;
+        area.y += (area.height - height) * pivot.y;
+        area.height = height;
+    } else {
+        const float width = area.height * spriteRatio;
+        area.x += (area.width - width) * pivot.x;
+        area.width = width;
+    }
+    return area;
+}
+
 UiMesh Image::BuildMesh() const {
     UiMesh mesh;
     const RectTransform* rect = Rect();
     if (!rect) return mesh;
-    const engine::Rect area = rect->LocalRect();
+    const engine::Rect area = DrawnArea(*rect);
     const engine::Rect uv = SpriteUv();
     if (type_ != ImageType::Filled || fillAmount_ >= 1) {
         mesh.AddQuad(area, uv);
@@ -120,6 +138,7 @@ void Image::ReadFields(const FieldReader& fields) {
     if (fields.Read("fillAmount", amount)) SetFillAmount(amount);
     fields.Read("fillOrigin", fillOrigin_);
     fields.Read("fillClockwise", fillClockwise_);
+    fields.Read("preserveAspect", preserveAspect_);
 }
 
 void Image::WriteFields(FieldWriter& fields) const {
@@ -131,6 +150,7 @@ void Image::WriteFields(FieldWriter& fields) const {
     fields.Write("fillAmount", fillAmount_);
     fields.Write("fillOrigin", fillOrigin_);
     fields.Write("fillClockwise", fillClockwise_);
+    fields.Write("preserveAspect", preserveAspect_);
 }
 
 }  // namespace engine

@@ -38,6 +38,9 @@ public:
     void SetFillOrigin(std::int32_t origin) { fillOrigin_ = origin; }
     bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool clockwise) { fillClockwise_ = clockwise; }
+    /// Draws the sprite at its own aspect ratio, as large as fits the rectangle, placed by the pivot.
+    bool PreserveAspect() const { return preserveAspect_; }
+    void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
     /// Sizes the rectangle to the sprite's pixels (100 pixels per unit as reference).
     void SetNativeSize();
@@ -54,6 +57,8 @@ public:
 private:
     Vector2 NativeSize() const;
     engine::Rect SpriteUv() const;
+    /// The rectangle, narrowed to the sprite's aspect ratio when that is to be kept.
+    engine::Rect DrawnArea(const RectTransform& rect) const;
 
     std::shared_ptr<Sprite> sprite_;
     std::shared_ptr<Material> material_;
@@ -62,6 +67,7 @@ private:
     float fillAmount_ = 1;
     std::int32_t fillOrigin_ = 0;
     bool fillClockwise_ = true;
+    bool preserveAspect_ = false;
 };
 
 }  // namespace engine

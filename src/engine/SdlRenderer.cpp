@@ -9,7 +9,9 @@
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "engine/SoftwareCanvas.h"
 #include "engine/Text.h"
+#include "engine/TextRasterCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -18,18 +20,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <map>
-#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 namespace {
-
-// Caches are dropped whole when they grow past these, which only many sizes or scripts cause.
-constexpr std::size_t MaxFonts = 64;
-constexpr std::size_t MaxGlyphs = 8192;
-constexpr int MaxPixelSize = 512;
 
 Uint8 ToByte(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
@@ -37,7 +32,43 @@ SDL_Color ToSdl(Color color, float alpha) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)};
 }
 
-bool IsBlank(char32_t c) { return c <= 0x20 || c == 0x3000; }
+PixelColor ToPixel(Color color, float alpha) {
+    const SDL_Color sdl = ToSdl(color, alpha);
+    return {sdl.r, sdl.g, sdl.b, sdl.a};
+}
+
+bool HasPixels(const std::shared_ptr<Texture>& source) {
+    return source && source->width > 0 && source->height > 0 &&
+           source->rgba.size() >= static_cast<std::size_t>(source->width) * static_cast<std::size_t>(source->height) * 4;
+}
+
+SDL_FPoint ToScreen(const Object& object, Vector2 local, int height) {
+    const Vector3 world = object.TransformPoint({local.x, local.y, 0});
+    return {world.x, static_cast<float>(height) - world.y};
+}
+
+/// The quad of a mesh that is one rectangle (as UiMesh::AddQuad makes it) left unturned on the screen:
+/// its local x runs along the screen's x. Texel edges are picked from the texture coordinates as SDL
+/// picks them for triangles.
+std::optional<StretchedQuad> ScreenQuad(const UiMesh& mesh, const Object& object, int height, const Texture* texture) {
+    static constexpr int QuadIndices[] = {0, 1, 2, 2, 3, 0};
+    if (mesh.vertices.size() != 4 ||
+        !std::equal(mesh.indices.begin(), mesh.indices.end(), std::begin(QuadIndices), std::end(QuadIndices)))
+        return std::nullopt;
+    const auto& v = mesh.vertices;  // bottom-left, top-left, top-right, bottom-right
+    SDL_FPoint p[4];
+    for (int i = 0; i < 4; ++i) p[i] = ToScreen(object, v[i].position, height);
+    if (p[0].x != p[1].x || p[2].x != p[3].x || p[1].y != p[2].y || p[0].y != p[3].y) return std::nullopt;
+    StretchedQuad quad{p[1].x, p[1].y, p[2].x, p[0].y};
+    if (texture) {
+        const auto w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
+        quad.s0 = static_cast<int>(v[1].uv.x * w);
+        quad.s1 = static_cast<int>(v[2].uv.x * w);
+        quad.t0 = static_cast<int>((1 - v[1].uv.y) * h);
+        quad.t1 = static_cast<int>((1 - v[0].uv.y) * h);
+    }
+    return quad;
+}
 
 }  // namespace
 
@@ -46,53 +77,100 @@ struct SdlRenderer::Impl {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
     };
-    struct FontEntry {
-        std::shared_ptr<Font> keep;  // the bytes a memory font reads from
-        TTF_Font* font = nullptr;
-    };
-    struct GlyphEntry {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-    };
 
     SDL_Window* window = nullptr;
-    SDL_Surface* surface = nullptr;
+    /// Software drawing: the frame's pixels, the canvas over them, and SDL's software renderer on
+    /// the same pixels for what is not an unturned quad. Accelerated drawing: the window's renderer.
+    SDL_Surface* frame = nullptr;
+    std::optional<SoftwareCanvas> canvas;
     SDL_Renderer* renderer = nullptr;
     bool videoStarted = false;
     bool ttfStarted = false;
     Color clear = Color::Black();
     std::unordered_map<const Texture*, TextureEntry> textures;
-    std::map<std::tuple<const Font*, int, bool>, FontEntry> fonts;
-    std::map<std::pair<TTF_Font*, char32_t>, GlyphEntry> glyphs;
-    std::vector<const Font*> failedFonts;
+    std::unique_ptr<TextRasterCache> texts;
+    std::function<bool(const Runtime&)> drawsFrame;
+    std::optional<SDL_Rect> clip;
 
     ~Impl() {
-        ClearTextCaches();
-        for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+        texts.reset();
+        DropTextures();
+        ReleaseFrame();
         if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
         if (ttfStarted) TTF_Quit();
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
+    Result<void> StartText() {
+        if (TTF_Init() != 0) return Fail(std::string("renderer: cannot start SDL_ttf: ") + TTF_GetError());
+        ttfStarted = true;
+        texts = std::make_unique<TextRasterCache>(DefaultFontPath);
+        return {};
+    }
+
+    Result<void> MakeFrame(int width, int height) {
+        frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!frame) return Fail(std::string("renderer: cannot create surface: ") + SDL_GetError());
+        SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);  // copied to a window as it stands
+        renderer = SDL_CreateSoftwareRenderer(frame);
+        if (!renderer) return Fail(std::string("renderer: cannot create software renderer: ") + SDL_GetError());
+        canvas.emplace(static_cast<std::uint8_t*>(frame->pixels), width, height, frame->pitch);
+        return {};
+    }
+
+    void ReleaseFrame() {
+        if (!frame) return;
+        DropTextures();
+        canvas.reset();
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+        SDL_FreeSurface(frame);
+        frame = nullptr;
+    }
+
+    /// A software window's frame follows the window's size.
+    void FitFrameToWindow() {
+        SDL_Surface* target = SDL_GetWindowSurface(window);
+        if (!target || (frame->w == target->w && frame->h == target->h)) return;
+        ReleaseFrame();
+        if (auto made = MakeFrame(target->w, target->h); !made) Log(LogLevel::Error, made.Error());
+    }
+
+    void Present() {
+        if (!frame) {
+            SDL_RenderPresent(renderer);
+            return;
+        }
+        SDL_RenderFlush(renderer);
+        if (!window) return;
+        if (SDL_Surface* target = SDL_GetWindowSurface(window)) {
+            SDL_BlitSurface(frame, nullptr, target, nullptr);
+            SDL_UpdateWindowSurface(window);
+        }
+    }
+
+    int Width() const {
+        if (frame) return frame->w;
+        int width = 0, height = 0;
+        SDL_GetRendererOutputSize(renderer, &width, &height);
+        return width;
+    }
+
     int Height() const {
+        if (frame) return frame->h;
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);
         return height;
     }
 
-    void ClearTextCaches() {
-        for (auto& [key, glyph] : glyphs) SDL_DestroyTexture(glyph.texture);
-        glyphs.clear();
-        for (auto& [key, entry] : fonts) TTF_CloseFont(entry.font);
-        fonts.clear();
+    void DropTextures() {
+        for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+        textures.clear();
     }
 
     SDL_Texture* TextureFor(const std::shared_ptr<Texture>& source) {
-        if (!source || source->width <= 0 || source->height <= 0 ||
-            source->rgba.size() < static_cast<std::size_t>(source->width) * static_cast<std::size_t>(source->height) * 4)
-            return nullptr;
+        if (!HasPixels(source)) return nullptr;
         auto found = textures.find(source.get());
         if (found != textures.end()) {
             if (found->second.source.lock() == source) return found->second.texture;
@@ -112,99 +190,51 @@ struct SdlRenderer::Impl {
     }
 
     void PurgeTextures() {
-        for (auto it = textures.begin(); it != textures.end();) {
-            if (it->second.source.expired()) {
-                SDL_DestroyTexture(it->second.texture);
-                it = textures.erase(it);
-            } else {
-                ++it;
+        std::erase_if(textures, [](auto& item) {
+            if (!item.second.source.expired()) return false;
+            SDL_DestroyTexture(item.second.texture);
+            return true;
+        });
+    }
+
+    void DrawMesh(const UiMesh& mesh, const std::shared_ptr<Texture>& texture, const Object& object, Color color,
+                  float alpha, int height) {
+        if (mesh.Empty()) return;
+        const bool textured = HasPixels(texture);
+        if (canvas) {
+            if (const auto quad = ScreenQuad(mesh, object, height, textured ? texture.get() : nullptr)) {
+                if (textured) canvas->DrawStretched(*texture, *quad, ToPixel(color, alpha));
+                else canvas->Fill(quad->x0, quad->y0, quad->x1, quad->y1, ToPixel(color, alpha));
+                return;
             }
         }
-    }
-
-    TTF_Font* FontFor(const std::shared_ptr<Font>& asset, int pixelSize, bool bold) {
-        const auto key = std::make_tuple(asset.get(), pixelSize, bold);
-        if (auto found = fonts.find(key); found != fonts.end()) return found->second.font;
-        if (std::find(failedFonts.begin(), failedFonts.end(), asset.get()) != failedFonts.end()) return nullptr;
-        if (fonts.size() >= MaxFonts) ClearTextCaches();
-        TTF_Font* font = nullptr;
-        if (asset && !asset->data.empty())
-            font = TTF_OpenFontRW(SDL_RWFromConstMem(asset->data.data(), static_cast<int>(asset->data.size())), 1, pixelSize);
-        else
-            font = TTF_OpenFont(DefaultFontPath, pixelSize);
-        if (!font) {
-            Log(LogLevel::Error, std::string("renderer: cannot open font ") + (asset ? asset->Name() : DefaultFontPath) +
-                                     ": " + TTF_GetError());
-            failedFonts.push_back(asset.get());
-            return nullptr;
-        }
-        if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        fonts[key] = {asset, font};
-        return font;
-    }
-
-    const GlyphEntry* GlyphFor(TTF_Font* font, char32_t codepoint) {
-        const auto key = std::make_pair(font, codepoint);
-        if (auto found = glyphs.find(key); found != glyphs.end()) return found->second.texture ? &found->second : nullptr;
-        if (glyphs.size() >= MaxGlyphs) {
-            for (auto& [k, glyph] : glyphs) SDL_DestroyTexture(glyph.texture);
-            glyphs.clear();
-        }
-        GlyphEntry entry;
-        if (SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer, rendered);
-            entry.width = rendered->w;
-            entry.height = rendered->h;
-            SDL_FreeSurface(rendered);
-            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        }
-        auto& stored = glyphs[key] = entry;
-        return stored.texture ? &stored : nullptr;
-    }
-
-    SDL_FPoint ToScreen(const Object& object, Vector2 local, int height) const {
-        const Vector3 world = object.TransformPoint({local.x, local.y, 0});
-        return {world.x, static_cast<float>(height) - world.y};
-    }
-
-    void DrawMesh(const UiMesh& mesh, SDL_Texture* texture, const Object& object, Color color, float alpha, int height) {
-        if (mesh.Empty()) return;
         const SDL_Color tint = ToSdl(color, alpha);
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(mesh.vertices.size());
         for (const UiVertex& v : mesh.vertices)
             vertices.push_back({ToScreen(object, v.position, height), tint, {v.uv.x, 1 - v.uv.y}});
-        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
-                           static_cast<int>(mesh.indices.size()));
+        SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+        SDL_RenderGeometry(renderer, textured ? TextureFor(texture) : nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        // The canvas draws at once; SDL's commands must land first.
+        if (canvas) SDL_RenderFlush(renderer);
     }
 
     void DrawText(const Text& text, float alpha, int height) {
-        const RectTransform* rect = text.Rect();
-        if (!rect) return;
-        const Object& object = text.GetObject();
-        const float scale = std::abs(object.LossyScale().y);
-        if (scale <= 0) return;
-        const TextLayout layout = text.Layout();
-        const engine::Rect area = rect->LocalRect();
-        for (const TextLine& line : layout.Lines()) {
-            for (const PlacedGlyph& glyph : line.glyphs) {
-                if (IsBlank(glyph.codepoint)) continue;
-                const TextStyle& style = layout.Runs()[glyph.run].style;
-                const int pixels = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, MaxPixelSize);
-                TTF_Font* font = FontFor(text.GetFont(), pixels, style.bold);
-                if (!font) return;
-                const GlyphEntry* entry = GlyphFor(font, glyph.codepoint);
-                if (!entry) continue;
-                const Vector2 baseline{area.x + line.x + glyph.x, area.YMax() - line.top - line.baseline};
-                const SDL_FPoint at = ToScreen(object, baseline, height);
-                const SDL_FRect target{at.x, at.y - static_cast<float>(TTF_FontAscent(font)), static_cast<float>(entry->width),
-                                       static_cast<float>(entry->height)};
-                const SDL_Color color = ToSdl(style.color, alpha);
-                SDL_SetTextureColorMod(entry->texture, color.r, color.g, color.b);
-                SDL_SetTextureAlphaMod(entry->texture, color.a);
-                SDL_RenderCopyF(renderer, entry->texture, nullptr, &target);
-            }
+        const std::optional<TextRasterCache::Raster> raster = texts->RasterFor(text, height);
+        if (!raster) return;
+        const SDL_Color tint = ToSdl(raster->tint, alpha);
+        if (canvas) {
+            canvas->DrawAt(*raster->picture, raster->x, raster->y, {tint.r, tint.g, tint.b, tint.a});
+            return;
         }
+        SDL_Texture* texture = TextureFor(raster->picture);
+        if (!texture) return;
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        const SDL_Rect target{raster->x, raster->y, raster->picture->width, raster->picture->height};
+        SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
+        SDL_RenderCopy(renderer, texture, nullptr, &target);
     }
 
     void Draw(const Graphic& graphic, int height) {
@@ -213,23 +243,34 @@ struct SdlRenderer::Impl {
         if (alpha <= 0) return;
         if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic())
             return;
-        const std::optional<engine::Rect> clip = Mask::ClipRect(object);
-        if (clip) {
-            if (clip->width <= 0 || clip->height <= 0) return;
-            const SDL_Rect box{static_cast<int>(std::floor(clip->x)), height - static_cast<int>(std::ceil(clip->YMax())),
-                               static_cast<int>(std::ceil(clip->width)), static_cast<int>(std::ceil(clip->height))};
-            SDL_RenderSetClipRect(renderer, &box);
-        } else {
-            SDL_RenderSetClipRect(renderer, nullptr);
+        clip.reset();
+        if (const std::optional<engine::Rect> area = Mask::ClipRect(object)) {
+            if (area->width <= 0 || area->height <= 0) return;
+            clip = SDL_Rect{static_cast<int>(std::floor(area->x)), height - static_cast<int>(std::ceil(area->YMax())),
+                            static_cast<int>(std::ceil(area->width)), static_cast<int>(std::ceil(area->height))};
         }
+        if (canvas)
+            canvas->SetClip(clip ? std::optional<PixelBox>(PixelBox{clip->x, clip->y, clip->w, clip->h}) : std::nullopt);
         if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             const auto& sprite = image->GetSprite();
-            DrawMesh(image->BuildMesh(), sprite ? TextureFor(sprite->texture) : nullptr, object, image->DrawColor(), alpha, height);
+            DrawMesh(image->BuildMesh(), sprite ? sprite->texture : nullptr, object, image->DrawColor(), alpha, height);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-            DrawMesh(raw->BuildMesh(), TextureFor(raw->GetTexture()), object, raw->DrawColor(), alpha, height);
+            DrawMesh(raw->BuildMesh(), raw->GetTexture(), object, raw->DrawColor(), alpha, height);
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
             DrawText(*text, alpha, height);
         }
+    }
+
+    void Clear() {
+        const SDL_Color color = ToSdl(clear, 1);
+        if (canvas) {
+            canvas->Clear({color.r, color.g, color.b, color.a});
+            return;
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderClear(renderer);
     }
 };
 
@@ -240,12 +281,8 @@ SdlRenderer::~SdlRenderer() = default;
 Result<std::unique_ptr<SdlRenderer>> SdlRenderer::Headless(int width, int height) {
     if (width < 1 || height < 1) return Fail("renderer: surface size must be positive");
     auto impl = std::make_unique<Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!impl->surface) return Fail(std::string("renderer: cannot create surface: ") + SDL_GetError());
-    impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
-    if (!impl->renderer) return Fail(std::string("renderer: cannot create software renderer: ") + SDL_GetError());
-    if (TTF_Init() != 0) return Fail(std::string("renderer: cannot start SDL_ttf: ") + TTF_GetError());
-    impl->ttfStarted = true;
+    if (auto made = impl->MakeFrame(width, height); !made) return Fail(made.Error());
+    if (auto started = impl->StartText(); !started) return Fail(started.Error());
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
@@ -258,34 +295,35 @@ Result<std::unique_ptr<SdlRenderer>> SdlRenderer::Windowed(const std::string& ti
                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!impl->window) return Fail(std::string("renderer: cannot open window: ") + SDL_GetError());
     impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) return Fail(std::string("renderer: cannot create renderer: ") + SDL_GetError());
-    if (TTF_Init() != 0) return Fail(std::string("renderer: cannot start SDL_ttf: ") + TTF_GetError());
-    impl->ttfStarted = true;
+    if (!impl->renderer) {
+        // No GPU: the frame is drawn in memory and copied to the window, with no wait for the display
+        // (the frame clock paces the loop).
+        SDL_Surface* target = SDL_GetWindowSurface(impl->window);
+        if (!target) return Fail(std::string("renderer: cannot draw into the window: ") + SDL_GetError());
+        if (auto made = impl->MakeFrame(target->w, target->h); !made) return Fail(made.Error());
+    }
+    if (auto started = impl->StartText(); !started) return Fail(started.Error());
     return std::unique_ptr<SdlRenderer>(new SdlRenderer(std::move(impl)));
 }
 
+void SdlRenderer::DrawOnlyWhen(std::function<bool(const Runtime&)> drawsFrame) { impl_->drawsFrame = std::move(drawsFrame); }
+
 void SdlRenderer::Render(Runtime& runtime) {
     Impl& impl = *impl_;
+    if (impl.drawsFrame && !impl.drawsFrame(runtime)) return;
+    if (impl.window && impl.frame) impl.FitFrameToWindow();
+    if (!impl.renderer) return;
     const int height = impl.Height();
-    SDL_RenderSetClipRect(impl.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_NONE);
-    const SDL_Color clear = ToSdl(impl.clear, 1);
-    SDL_SetRenderDrawColor(impl.renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(impl.renderer);
+    impl.Clear();
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
     for (const Graphic* graphic : DrawOrder::Graphics(runtime)) impl.Draw(*graphic, height);
     SDL_RenderSetClipRect(impl.renderer, nullptr);
+    impl.texts->EndFrame();
     impl.PurgeTextures();
-    if (impl.window) SDL_RenderPresent(impl.renderer);
-    else SDL_RenderFlush(impl.renderer);
+    impl.Present();
 }
 
-int SdlRenderer::Width() const {
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(impl_->renderer, &width, &height);
-    return width;
-}
+int SdlRenderer::Width() const { return impl_->Width(); }
 
 int SdlRenderer::Height() const { return impl_->Height(); }
 
@@ -296,13 +334,11 @@ Texture SdlRenderer::Capture() const {
     capture.width = Width();
     capture.height = Height();
     capture.rgba.resize(static_cast<std::size_t>(capture.width) * static_cast<std::size_t>(capture.height) * 4);
-    if (impl_->surface) {
-        SDL_LockSurface(impl_->surface);
+    if (impl_->frame) {
         for (int y = 0; y < capture.height; ++y)
             std::memcpy(capture.rgba.data() + static_cast<std::size_t>(y) * capture.width * 4,
-                        static_cast<const Uint8*>(impl_->surface->pixels) + static_cast<std::size_t>(y) * impl_->surface->pitch,
+                        static_cast<const Uint8*>(impl_->frame->pixels) + static_cast<std::size_t>(y) * impl_->frame->pitch,
                         static_cast<std::size_t>(capture.width) * 4);
-        SDL_UnlockSurface(impl_->surface);
     } else {
         SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(), capture.width * 4);
     }

@@ -6,14 +6,18 @@
 #include "engine/Renderer.h"
 #include "engine/Result.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
 
 /// Draws every canvas's graphics in draw order (images, raw images, texts) with canvas-group alpha
-/// and mask clipping. Texts use their font, or IPA Gothic by default; glyphs are cached per font,
-/// pixel size and style. Headless mode needs no display: it never starts SDL's video subsystem.
+/// and mask clipping. Texts use their font, or IPA Gothic by default; each label is rasterised once
+/// and reused while its text, style and placement stay. Headless mode, and windows without an
+/// accelerated renderer, draw in memory: unturned rectangles by the engine's own quad drawing, turned
+/// ones and fill shapes by SDL's software triangles. Headless mode needs no display: it never starts
+/// SDL's video subsystem.
 class SdlRenderer final : public Renderer {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
@@ -25,6 +29,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Render(Runtime& runtime) override;
+    /// Frames for which drawsFrame answers false are not drawn: the picture stays the last drawn one.
+    /// Without it (the default) every frame is drawn.
+    void DrawOnlyWhen(std::function<bool(const Runtime&)> drawsFrame);
 
     /// The size of what is drawn into, in pixels.
     int Width() const;

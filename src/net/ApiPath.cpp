@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace net {
 
@@ -118,6 +119,12 @@ bool CarriesVersionSums(std::string_view path) {
     for (std::string_view prefix : NoSumPrefixes)
         if (path.starts_with(prefix)) return false;
     return !path.ends_with("quest/continue");
+}
+
+bool IsSignatureExempt(std::string_view path) {
+    const std::string absolute = path.starts_with('/') ? std::string(path) : "/" + std::string(path);
+    return absolute.ends_with("/regist") || absolute.ends_with("/login") || absolute == "/data_link/getRecoveryData" ||
+           absolute.starts_with("/debug");
 }
 
 std::span<const std::string_view> UnusedApiPaths() { return Unused; }

@@ -39,8 +39,14 @@ std::span<const ApiPath> ApiPaths();
 /// The entry of `path` (a leading "/" is ignored), or nullptr for a path the client never calls.
 const ApiPath* FindApiPath(std::string_view path);
 
-/// Whether a call carries the version sums, by the indicator's prefix rule.
+/// Whether a call carries the version sums, by the indicator's prefix rule: every path but those
+/// under "user", "application", "data_link", "push_notification", "tutorial", "master", "other" and
+/// "shop", and "quest/continue". The path may start with "/" or not.
 bool CarriesVersionSums(std::string_view path);
+
+/// Whether the answer's signature goes unchecked: paths ending in "/regist" or "/login",
+/// "/data_link/getRecoveryData" and everything under "/debug". The path may start with "/" or not.
+bool IsSignatureExempt(std::string_view path);
 
 /// Path constants that no call uses.
 std::span<const std::string_view> UnusedApiPaths();

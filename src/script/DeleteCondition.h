@@ -14,6 +14,7 @@ public:
     DeleteCondition& And(GameEventTag tag);
     /// Every tag of the condition is in the list; extra tags and their order do not matter.
     bool isMatch(std::span<const GameEventTag> tags) const;
+    const std::vector<GameEventTag>& Tags() const { return tags_; }
 
 private:
     std::vector<GameEventTag> tags_;  // never empty, no tag twice

@@ -1,5 +1,6 @@
 #include "script/TimeSequenceData.h"
 
+#include "engine/Log.h"
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
 #include "ui/extensions/FloatExtentions.h"
@@ -25,8 +26,13 @@ bool TimeSequenceData::IsWaitEnd() {
 }
 
 void TimeSequenceData::Play() {
-    if (event_ && !played_)
-        if (TimeEventController* controller = TimeEventController::getInstance()) controller->Request(event_);
+    if (event_ && !played_) {
+        if (TimeEventController* controller = TimeEventController::getInstance())
+            controller->Request(event_);
+        else
+            engine::Log(engine::LogLevel::Warning, "script line " + std::to_string(id_) + " \"" + CommandName() +
+                                                       "\": no timed-event scheduler, its event is dropped");
+    }
     played_ = true;
 }
 

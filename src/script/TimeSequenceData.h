@@ -58,6 +58,7 @@ public:
     /// and stays as it is.
     bool IsWaitEnd();
     /// Requests the event from the scheduler the first time only; the line is played either way.
+    /// Without a scheduler (no runtime) the event is logged and dropped.
     void Play();
     /// A played line ends.
     void Exec();

@@ -2,7 +2,7 @@
 // The application clock: the last server time plus the seconds counted since that answer.
 
 #include "engine/SingletonComponent.h"
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 namespace Talvane {
 

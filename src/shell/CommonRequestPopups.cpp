@@ -4,10 +4,62 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 #include "shell/CommonPopup.h"
+#include "shell/NetworkIndicatorPopup.h"
 
 #include <utility>
 
 namespace {
+
+/// The indicator's view, as long as it exists. A sequence asked of a view that is gone, or whose
+/// view goes before the sequence has ended, ends at once.
+class ShownIndicatorPopup final : public IndicatorPopup {
+public:
+    explicit ShownIndicatorPopup(NetworkIndicatorPopup* view) : view_(view) {
+        if (!view) return;
+        const auto run = [pending = pending_](std::function<void()> Pending::*which) {
+            if (auto action = std::exchange((*pending).*which, {})) action();
+        };
+        view->AddAfterAppearAction([run](ViewBase&) { run(&Pending::afterAppear); });
+        view->AddAfterDisappearAction([run](ViewBase&) { run(&Pending::afterDisappear); });
+        view->AddDestroyAction([run](ViewBase&) {
+            run(&Pending::afterAppear);
+            run(&Pending::afterDisappear);
+        });
+    }
+    /// An indicator dropped before it closed takes its view along, so that nothing blocks the screen.
+    ~ShownIndicatorPopup() override {
+        if (NetworkIndicatorPopup* view = view_.Get(); view && !closing_) view->DisappearImmediately();
+    }
+
+    void Appear(std::function<void()> afterAppear) override {
+        NetworkIndicatorPopup* view = view_.Get();
+        if (!view) {
+            afterAppear();
+            return;
+        }
+        pending_->afterAppear = std::move(afterAppear);
+        view->Appear();
+    }
+    void Disappear(std::function<void()> afterDisappear) override {
+        NetworkIndicatorPopup* view = view_.Get();
+        closing_ = true;
+        if (!view) {
+            afterDisappear();
+            return;
+        }
+        pending_->afterDisappear = std::move(afterDisappear);
+        view->Disappear();
+    }
+
+private:
+    struct Pending {
+        std::function<void()> afterAppear, afterDisappear;
+    };
+
+    engine::Ref<NetworkIndicatorPopup> view_;
+    std::shared_ptr<Pending> pending_ = std::make_shared<Pending>();
+    bool closing_ = false;
+};
 
 /// A common popup as the request layer's button actions see it.
 class OpenedCommonPopup final : public OpenedPopup {
@@ -35,6 +87,10 @@ CommonPopup* OpenNamed(const MessagePopup& popup, CommonPopup::Action ok) {
 }
 
 }  // namespace
+
+std::unique_ptr<IndicatorPopup> CommonRequestPopups::CreateIndicator() {
+    return std::make_unique<ShownIndicatorPopup>(NetworkIndicatorPopup::Create());
+}
 
 void CommonRequestPopups::OpenMessage(const MessagePopup& popup, Action ok) {
     CommonPopup* opened = OpenNamed(popup, [ok = std::move(ok)](CommonPopup& shown) {

@@ -1,6 +1,7 @@
 #include "shell/ViewBase.h"
 
 #include "content/AssetBundleCache.h"
+#include "content/OwnMaterial.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -38,6 +39,7 @@ void ViewBase::SetUp() {
 void ViewBase::OnDestroy() {
     if (engine::Component* player = constantActionScript_.Get()) GetRuntime().Destroy(*player);
     AssetBundleCache::CollectAssetBundle(*this);
+    OwnMaterial::DestroyCopies(GetObject(), true);
     destroyEvent_.Raise(*this);
 }
 

@@ -63,6 +63,8 @@ public:
     bool IsRunningAnyEnumerators() const { return !enumeratorList_.empty(); }
     bool IsRunningAppearEnumeartor() const { return appearEnumerator_ && IsRunningEnumerator(appearEnumerator_); }
     bool IsRunningDisappearEnumeartor() const { return disappearEnumerator_ && IsRunningEnumerator(disappearEnumerator_); }
+    /// Whether an appear sequence was ever started: the view has been shown, or is being shown.
+    bool HasStartedAppear() const { return appearEnumerator_ != nullptr; }
 
     void AddBeforeAppearAction(Action action) { beforeAppearEvent_.Add(std::move(action)); }
     void AddAfterAppearAction(Action action) { afterAppearEvent_.Add(std::move(action)); }
@@ -94,7 +96,8 @@ public:
 protected:
     /// Starts the constant animation. Overrides call the base first.
     void SetUp() override;
-    /// Ends the constant animation, returns the borrowed bundles, raises the destroy event.
+    /// Ends the constant animation, returns the borrowed bundles, destroys the material copies of
+    /// the whole tree, raises the destroy event.
     void OnDestroy() override;
     /// Advances the routine list. Overrides call the base first.
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "shell/Accordion.h"
+#include "shell/ActionPoint.h"
 #include "shell/Badge.h"
 #include "shell/CommonPopup.h"
 #include "shell/ImageViewer.h"
@@ -15,4 +16,5 @@ void RegisterShellViews(engine::ComponentRegistry& registry) {
     registry.Add<ImageViewer>("ImageViewer");
     registry.Add<Accordion>("Accordion");
     registry.Add<CommonPopup>("CommonPopup");
+    registry.Add<ActionPoint>("ActionPoint");
 }

@@ -5,5 +5,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// Badge, NewLabel, MessageWindow, ImageViewer, Accordion and CommonPopup; called once at start-up.
+/// Badge, NewLabel, MessageWindow, ImageViewer, Accordion, CommonPopup and ActionPoint; called once at
+/// start-up.
 void RegisterShellViews(engine::ComponentRegistry& registry);

@@ -1,7 +1,7 @@
 #pragma once
 // The action-point clock between server answers: one point per 300 seconds up to the rank maximum.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 

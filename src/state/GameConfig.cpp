@@ -1,5 +1,6 @@
 #include "state/GameConfig.h"
 
+#include "sdk/accounts/Base64.h"
 #include "state/ConfiguredAccountSettings.h"
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <stdexcept>
+#include <string_view>
 
 namespace {
 
@@ -47,6 +49,22 @@ bool IsAsciiAlnum(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) {
         return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     });
+}
+
+/// The XML key-value form of a 2048-bit RSA public key with the exponent 65537.
+bool IsRsaKeyValue(std::string_view text) {
+    constexpr std::string_view Head = "<RSAKeyValue><Modulus>";
+    constexpr std::string_view Tail = "</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>";
+    if (text.size() != GameConfig::PublicKeyLength || !text.starts_with(Head) || !text.ends_with(Tail)) return false;
+    const auto modulus =
+        Tessera::Accounts::Base64::Decode(text.substr(Head.size(), text.size() - Head.size() - Tail.size()));
+    return modulus && modulus->size() == 256 && (modulus->front() & 0x80) != 0;
+}
+
+/// The Base64 of the DER form of a 2048-bit RSA public key with the exponent 65537.
+bool IsDerPublicKey(std::string_view text) {
+    const auto der = Tessera::Accounts::Base64::Decode(text);
+    return text.size() == GameConfig::PublicKeyAndroidLength && der && der->size() == 294;
 }
 
 // Messages name the setting only: the values are secrets.
@@ -91,6 +109,12 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
         if (!value) return engine::Fail(value.Error());
         settings.*text.field = std::move(*value);
     }
+    if (!IsRsaKeyValue(settings.publicKey))
+        return engine::Fail("settings: 'publicKey' must be a 2048-bit RSA public key in XML key-value form of " +
+                            std::to_string(GameConfig::PublicKeyLength) + " characters");
+    if (!IsDerPublicKey(settings.publicKeyAndroid))
+        return engine::Fail("settings: 'PublicKeyAndroid' must be the Base64 of a 2048-bit RSA public key, " +
+                            std::to_string(GameConfig::PublicKeyAndroidLength) + " characters");
     if (const auto movie = json.find("downloadMovieUrl"); movie != json.end()) {
         if (!movie->is_string() || !movie->get_ref<const std::string&>().starts_with("https://"))
             return engine::Fail("settings: 'downloadMovieUrl' must be an https URL");

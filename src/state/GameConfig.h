@@ -4,6 +4,7 @@
 #include "engine/Result.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,7 +26,9 @@ public:
     static const std::string& Scheme();
     static const std::string& Host();
     static int32_t Port();
+    /// The game server's 2048-bit RSA public key in XML key-value form.
     static const std::string& PublicKey();
+    static constexpr std::size_t PublicKeyLength = 415;
     static const std::string& DataDownloadScheme();
     static const std::string& PlatformGameServiceUserId();
     static const std::string& GameCachePath();
@@ -49,7 +52,9 @@ public:
     static constexpr int32_t MAX_ACHIEVEMENT_COUNT = 22;
     /// Entry 0 is empty; entry n is the game service's id of the achievement the server numbers n.
     static const std::array<std::string, MAX_ACHIEVEMENT_COUNT + 1>& AchievementIds();
+    /// The store's licence key: the Base64 of a DER-encoded 2048-bit RSA public key.
     static const std::string& PublicKeyAndroid();
+    static constexpr std::size_t PublicKeyAndroidLength = 392;
 
     /// scheme + "://" + host + (":" + port unless it is the scheme's default) + "/". Throws
     /// std::out_of_range for a scheme other than "http" and "https".

@@ -1,8 +1,8 @@
 #pragma once
 // The badge lists of the server notices: new exchanges, new challenges and challenges whose reward waits.
 
+#include "net/DateTime.h"
 #include "net/WireEnums.h"
-#include "state/DateTime.h"
 
 #include <cstdint>
 #include <vector>

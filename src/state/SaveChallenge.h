@@ -1,8 +1,8 @@
 #pragma once
 // One challenge (mission) of the user; the worn one is the user's title.
 
+#include "net/DateTime.h"
 #include "net/WireEnums.h"
-#include "state/DateTime.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // The in-memory mirror of the user's server-side state: the profile, what the user owns, the parties,
 // friends, presents, challenges and quest progress, and the few flags and snapshots that screens set.
 
+#include "net/DateTime.h"
 #include "sdk/accounts/SessionKey.h"
-#include "state/DateTime.h"
 
 #include <tsl/ordered_map.h>
 

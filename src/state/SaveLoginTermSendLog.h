@@ -1,7 +1,7 @@
 #pragma once
 // The login terms already reported to the server since the last login.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 #include "state/LoginTerm.h"
 
 #include <vector>

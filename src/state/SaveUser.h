@@ -1,7 +1,7 @@
 #pragma once
 // The user's profile as the server last sent it; also another player's profile inside friend records.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <optional>

@@ -42,7 +42,8 @@ void FadeSystem::FadeIn(engine::Color startColor, std::function<void()> callback
     callBackFunc_ = std::move(callback);
     col_ = startColor;
     PaintPanel();
-    // Two routines on one colour would call the callback twice: the new fade takes over.
+    // Two routines on one colour would call the callback twice (two fade-ins) or never end (a
+    // fade-out adds back each step the fade-in takes away): the new fade takes over.
     StopRoutine(routine_);
     routine_ = StartRoutine(FadeInRoutine());
 }

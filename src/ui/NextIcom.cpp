@@ -5,6 +5,8 @@
 #include "engine/Object.h"
 #include "ui/FollowedObject.h"
 
+#include <algorithm>
+
 void NextIcom::SetUp() { StartRoutine(Watch()); }
 
 engine::Routine NextIcom::Watch() {
@@ -20,10 +22,12 @@ engine::Routine NextIcom::Watch() {
 }
 
 bool NextIcom::MarkerShown() const {
-    const auto* graphic = GetComponent<engine::Graphic>();
-    return graphic && graphic->Enabled();
+    const auto graphics = GetObject().GetComponentsInChildren<engine::Graphic>(/*includeInactive=*/true);
+    return std::any_of(graphics.begin(), graphics.end(),
+                       [](const engine::Graphic* graphic) { return graphic->Enabled(); });
 }
 
 void NextIcom::ShowMarker(bool shown) {
-    for (engine::Graphic* graphic : GetObject().GetComponents<engine::Graphic>()) graphic->SetEnabled(shown);
+    for (engine::Graphic* graphic : GetObject().GetComponentsInChildren<engine::Graphic>(/*includeInactive=*/true))
+        graphic->SetEnabled(shown);
 }

@@ -149,7 +149,5 @@ void SceneObjectExtentions::SetAdditive(engine::Object& object, bool visible) {
 }
 
 void SceneObjectExtentions::DestroyNonSharedMaterial(engine::Object& object, bool recursive) {
-    if (engine::Material* material = GraphicMaterial(object); material && OwnMaterial::IsCopy(*material)) material->Destroy();
-    if (recursive)
-        for (engine::Object* child : object.Children()) DestroyNonSharedMaterial(*child, true);
+    OwnMaterial::DestroyCopies(object, recursive);
 }

@@ -1,15 +1,33 @@
 // A new player's first start from the splash to the home scene, driven by frames and taps only, and
-// the second start of the same device; the agreement screen is a stand-in that agrees at once.
+// the second start of the same device, and what the logged-in client reaches through the seams it
+// registered; the agreement screen is a stand-in that agrees at once.
 #include "ClientRoadFixture.h"
 
 #include "content/MasterData.h"
+#include "content/SoundManager.h"
+#include "devserver/core/ContentCatalogue.h"
+#include "engine/Bundle.h"
+#include "net/request/NetworkIndicator.h"
+#include "net/request/ResultScreens.h"
+#include "sdk/net/HTTPRequest.h"
+#include "sdk/net/HTTPResponse.h"
+#include "sdk/storage/BindablePreferences.h"
+#include "sdk/storage/SceneCache.h"
+#include "sdk/storage/SceneTransitionSupport.h"
+#include "shell/AchievementManager.h"
+#include "shell/SystemMessages.h"
+#include "state/GameConfig.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
 #include "content/download/AssetDownload.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/ScriptedInputSource.h"
 #include "engine/Text.h"
 #include "sdk/accounts/StoredPreferences.h"
+#include "engine/RectTransform.h"
 #include "shell/CommonPopup.h"
+#include "shell/NetworkIndicatorPopup.h"
 #include "shell/PopupBase.h"
 #include "shell/scenes/AccountScreens.h"
 #include "shell/scenes/SceneManager.h"
@@ -17,9 +35,12 @@
 #include "shell/scenes/UserName.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
+namespace fs = std::filesystem;
 using Scene = SceneList::Scene;
 using Tessera::Accounts::StoredPreferences;
 
@@ -89,6 +110,18 @@ protected:
         engine::Button& decide = *popup.NodeGroup().ButtonClose;
         ASSERT_TRUE(StepUntil([&] { return decide.Interactable(); }, 5));
         TapOn(decide.GetObject());
+        // The registration's indicator covers the button at once: a second tap reaches it, not the button.
+        ASSERT_NE(ShownIndicator(), nullptr) << "the indicator blocks the screen while user/regist runs";
+        const auto* rect = decide.GetObject().GetComponent<engine::RectTransform>();
+        const auto corners = rect->WorldCorners();
+        app->Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+    }
+    /// The request indicator's view under the popup root; nullptr when none is shown.
+    static NetworkIndicatorPopup* ShownIndicator() {
+        engine::Object* root = PopupBase::ParentNode();
+        NetworkIndicatorPopup* view = root ? root->GetComponentInChildren<NetworkIndicatorPopup>() : nullptr;
+        if (view && root->Children().back() != &view->GetObject()) return nullptr;  // not on top
+        return view && view->GetObject().Name() == NetworkIndicatorPopup::ObjectName ? view : nullptr;
     }
     /// The topmost active message popup, on the error root or the popup root.
     static CommonPopup* MessagePopup() {
@@ -116,14 +149,18 @@ protected:
         TapOn(ok->GetObject());
     }
 
-    /// Steps until the home scene is shown; notes whether the download popup opened on the way.
+    /// Steps until the home scene is shown; notes whether the download popup and the request indicator
+    /// showed on the way.
     void ReachHome() {
         downloadPopupSeen = false;
+        indicatorFrames = 0;
         ASSERT_TRUE(StepUntil([&] {
             const engine::Object* root = PopupBase::ParentNode();
             downloadPopupSeen = downloadPopupSeen || (root && root->GetComponentInChildren<AssetDownload>());
+            indicatorFrames += ShownIndicator() != nullptr;
             return app->ActiveScene() == Scene::MyPage && !app->SwitchingScene();
         })) << "the login ends on the home scene";
+        EXPECT_EQ(ShownIndicator(), nullptr) << "no indicator is left on the home scene";
     }
     /// From the splash through the terms, the agreement and the registration to the home scene.
     void FirstStartToHome() {
@@ -137,11 +174,13 @@ protected:
 
     AgreeingAccountScreens accounts;
     bool downloadPopupSeen = false;
+    int indicatorFrames = 0;
 };
 
 TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondStartOnlyLogsIn) {
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
     EXPECT_TRUE(downloadPopupSeen);
+    EXPECT_GT(indicatorFrames, 0) << "the login's calls ran behind the indicator";
     EXPECT_EQ(accounts.agreements, 1);
     EXPECT_FALSE(MasterData::metadataList().empty()) << "the master list was read";
 
@@ -150,6 +189,7 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
     EXPECT_TRUE(InOrder(paths, {"other/term", "user/regist", "user/login", "push_notification/setToken",
                                 "master/list", "user/data", "quest/resume"}))
         << testing::PrintToString(paths);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "user/regist"), 1) << "the second tap on decide sent nothing";
     const auto login = IndexOf(paths, "user/login");
     ASSERT_LT(login, static_cast<std::ptrdiff_t>(requests.size()));
     const auto& headers = requests[login]["headers"];
@@ -203,6 +243,68 @@ TEST_F(FirstStartTest, ABadLoginSignatureShowsItsPopupAndALaterTapOnTheTitleLogs
     ASSERT_NO_FATAL_FAILURE(ReachHome()) << "the later tap logs in";
     const auto paths = Paths(Requests());
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "user/regist"), 1);
+}
+
+TEST_F(FirstStartTest, TheLoggedInClientAnswersThroughTheSeamsItRegistered) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+
+    // The message window's table is the master table the login read.
+    const auto message = GetSystemMessages().Find(101);
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text1, "ガチャで仲間を増やそう！");
+
+    // The achievements button's road asks the server for the achieved challenges.
+    ClearRequests();
+    AchievementManager::Instance().StartChallengeListRequest();
+    ASSERT_TRUE(StepUntil([&] {
+        const auto paths = Paths(Requests());
+        return std::find(paths.begin(), paths.end(), "challenge/achievement") != paths.end() && !NetworkIndicator::AnyShown();
+    })) << "challenge/achievement is sent and answered";
+    const auto sent = Requests();
+    const auto achievement = IndexOf(Paths(sent), "challenge/achievement");
+    const auto body = nlohmann::json::parse(sent[achievement].value("body", "{}"));
+    EXPECT_EQ(body.value("limit", 0), AchievementManager::MAX_ACHIEVEMENT_COUNT);
+    EXPECT_EQ(body.value("target", 0), AchievementManager::ClearQuestTarget);
+    EXPECT_EQ(AchievementManager::Instance().ReportCountAll(), 2) << "the two ids the server answered";
+
+    // The sound service draws a menu voice from the session's table the login read.
+    ASSERT_NE(SoundManager::Instance(), nullptr);
+    const int voice = SoundManager::Instance()->PlayVoiceSimple("c10001", VoiceType::MainIn, -1);
+    EXPECT_TRUE(voice == 0 || voice == 1) << voice;
+
+    // The SDK's observable preferences write the engine's own store.
+    Tessera::BindablePreferences::SetString("BindableCheck", "written");
+    EXPECT_TRUE(Tessera::BindablePreferences::Save());
+    EXPECT_EQ(StoredPreferences::GetString("BindableCheck"), "written");
+
+    // The engine-request pool fetches a bundle from the server.
+    const auto bundleFile = fs::path(std::getenv("CLIENT_SAMPLE_BUNDLES")) / "UiScene/Pack_MyPage.assetbundle";
+    auto request = std::make_shared<Tessera::Network::HTTPRequest>(
+        GameConfig::GetBaseUrl() + "download/" + devserver::ContentCatalogue::FileHash(bundleFile),
+        Tessera::Network::HTTPMethod::Get, Tessera::Network::HTTPRequestType::AssetBundle);
+    std::shared_ptr<engine::Bundle> fetched;
+    bool failed = false;
+    request->SetResponseHandler([&](Tessera::Network::HTTPRequest&, const Tessera::Network::HTTPResponse& response) {
+        fetched = response.Bundle();
+    });
+    request->SetErrorHandler([&](Tessera::Network::HTTPRequest&, const Tessera::Network::HTTPResponse&) { failed = true; });
+    request->Send();
+    ASSERT_TRUE(StepUntil([&] { return fetched || failed; }, 20));
+    ASSERT_NE(fetched, nullptr);
+    EXPECT_TRUE(fetched->Contains("MyPage.prefab"));
+
+    // The SDK's scene transitions see the manager's scenes; the scene cache goes with the scene.
+    EXPECT_EQ(Tessera::SceneTransitionSupport::GetPrevSceneName(nullptr), "MyPage");
+    Tessera::SceneCache::Instance()->Set<int32_t>("home", 1);
+    ASSERT_NE(TemporaryData::GachaList(), nullptr) << "the login read the gacha catalogue";
+    TemporaryData::QuestData().episode_id = 2;
+
+    // Back on the title, nothing of the session is left.
+    GetResultScreens().NextSceneTitle();
+    ASSERT_TRUE(ReachScene(Scene::Title));
+    EXPECT_FALSE(Tessera::SceneCache::Instance()->Contains("home"));
+    EXPECT_EQ(TemporaryData::GachaList(), nullptr);
+    EXPECT_EQ(TemporaryData::QuestData().episode_id, 0);
 }
 
 }  // namespace

@@ -32,6 +32,30 @@ TEST_F(AcbResourceTest, ReadsTheDownloadedCopyOnlyOnceTheDownloadStepHasPassed) 
     EXPECT_EQ(after.FilePath(), path);
 }
 
+struct DownloadFaultCase {
+    const char* name;
+    bool unreadable;  ///< else the file holds bytes that are no cue sheet
+};
+
+class AcbResourceDownloadFault : public AcbResourceTest, public testing::WithParamInterface<DownloadFaultCase> {};
+
+TEST_P(AcbResourceDownloadFault, LeavesTheBuiltInCopyToServe) {
+    const std::string path = "Download/Se/common.acb.bytes";
+    WriteBuiltinSheet(path, {{"se_cmn_builtin", 0.1}});
+    WriteDownloadedSheet(path, 'a', {{"se_cmn_downloaded", 0.1}});
+    if (GetParam().unreadable) MakeCacheFileUnreadable(HashOf('a'));
+    else WriteCacheFile(HashOf('a'), "not a cue sheet");
+    flow.passed = true;
+    AcbResource sheet(path, audio);
+    ASSERT_TRUE(sheet.Acb());
+    EXPECT_TRUE(sheet.Acb()->GetCueInfo("se_cmn_builtin"));
+    EXPECT_EQ(Logged("the downloaded file"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, AcbResourceDownloadFault,
+                         testing::Values(DownloadFaultCase{"Unreadable", true}, DownloadFaultCase{"NoCueSheet", false}),
+                         [](const testing::TestParamInfo<DownloadFaultCase>& info) { return info.param.name; });
+
 TEST_F(AcbResourceTest, SheetWithNoCopyOrUnreadableBytesHasNoAcb) {
     AcbResource missing("Download/Se/nothing.acb.bytes", audio);
     EXPECT_FALSE(missing.Acb());

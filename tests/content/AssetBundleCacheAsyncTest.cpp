@@ -56,6 +56,19 @@ TEST_F(AssetBundleCacheAsyncTest, ReadsTheDownloadedFileOnceTheDownloadStepHasPa
     EXPECT_EQ(text->bytes, "downloaded");
 }
 
+TEST_F(AssetBundleCacheAsyncTest, ADownloadedFileThatCannotBeReadLeavesTheBuiltinCopyToServe) {
+    WriteBuiltin(Popup, {Text("Which.bytes", "built-in")});
+    WriteDownloaded(Popup, 'd', {Text("Which.bytes", "downloaded")});
+    MakeCacheFileUnreadable(HashOf('d'));
+    flow.passed = true;
+    engine::Result<void> outcome = engine::Fail("not run");
+    RunToEnd(AssetBundleCache::LoadAssetBundleAsync(Popup, &outcome));
+    EXPECT_TRUE(outcome) << outcome.Error();
+    const auto text = AssetBundleCache::GetTextAsset(std::string(Popup) + "/Which.bytes");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->bytes, "built-in");
+}
+
 TEST_F(AssetBundleCacheAsyncTest, FailsWithTheLoadFailedMessageWithoutFileOrCopy) {
     engine::Result<void> outcome;
     RunToEnd(AssetBundleCache::LoadAssetBundleAsync("Download/UiPopup/Pack_X", &outcome));

@@ -88,11 +88,12 @@ TEST_F(AssetBundleCacheTest, ADownloadedFileThatIsNoBundleFailsInsteadOfFallingB
 TEST_F(AssetBundleCacheTest, AStoredHashThatIsNoCacheFileNameIsNeverRead) {
     WriteBuiltin(PopupBundle, {Text("Which.bytes", "built-in")});
     WriteFile(folder.Path() / "outside.bytes", Archive({Text("Which.bytes", "outside")}));
-    // An edited store names a file outside the cache folder.
+    // An edited store names a file outside the cache folder in an otherwise well-formed list.
     PlayerCaches::SetString(SaveResourceMetadata::SAVE_KEY,
-                            R"([{"id":1,"os":2,"type":18,"name":"Pack_Test.assetbundle.bytes","hash":"../outside.bytes",)"
-                            R"("size":1,"version":1,"uri":"u"}])");
+                            R"({"contents":[{"id":1,"os":2,"type":18,"name":"Pack_Test.assetbundle.bytes",)"
+                            R"("hash":"../outside.bytes","size":1,"version":1,"uri":"u"}]})");
     SaveResourceMetadata::Read();
+    EXPECT_EQ(Logged("download bookkeeping: row 0 has no valid hash and is dropped"), 1);
     flow.passed = true;
     ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(PopupBundle));
     EXPECT_EQ(TextOf(std::string(PopupBundle) + "/Which.bytes"), "built-in");

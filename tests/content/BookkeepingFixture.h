@@ -42,6 +42,11 @@ struct BookkeepingFixture : testing::Test {
     static void WriteCacheFile(const std::string& hash, const std::string& bytes) {
         std::ofstream(DownloadedFile::PathOf(hash), std::ios::binary) << bytes;
     }
+    /// Leaves a cache file that opens as a regular file and fails every read, as a damaged disk does.
+    static void MakeCacheFileUnreadable(const std::string& hash) {
+        std::filesystem::remove(DownloadedFile::PathOf(hash));
+        std::filesystem::create_symlink("/proc/self/mem", DownloadedFile::PathOf(hash));
+    }
     static bool CacheFileExists(const std::string& hash) {
         return std::filesystem::exists(DownloadedFile::PathOf(hash));
     }

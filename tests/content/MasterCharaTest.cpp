@@ -153,6 +153,15 @@ TEST_F(MasterCharaTable, TheRequiredExperienceListFollowsTheCurveOfTheRarity) {
     EXPECT_TRUE(MasterData::charaList().at(4)->GetRequireExpList().empty());
 }
 
+TEST_F(MasterCharaTable, ALevelCapBeyondTheCurveBuildsABoundedList) {
+    Load({{"chara.csv", std::string(CharaHeader) + CharaLine(1, 2, 1, 2147483647)},
+          {"game_constant.csv",
+           Constants({{"ENHANCEMENT_CHARA_BASE_EXP", "1000"}, {"ENHANCEMENT_RARITY_RATE_SR", "100"}})}});
+    const MasterChara& chara = *MasterData::charaList().at(1);
+    EXPECT_EQ(chara.max_level(), 2147483647);
+    EXPECT_EQ(chara.GetRequireExpList().size(), static_cast<std::size_t>(StatusCalculate::MaxRequireExpListLength));
+}
+
 TEST_F(MasterCharaTable, ConstantsAreReadAtEachCall) {
     Load({});
     const MasterChara& chara = *MasterData::charaList().at(10005);

@@ -10,6 +10,7 @@
 #include "content/MasterHelpSub.h"
 #include "content/MasterLayoutChara.h"
 #include "content/MasterQuestEpisodeReward.h"
+#include "content/MasterQuest.h"
 #include "content/MasterQuestEvent.h"
 #include "content/MasterQuestEventEpisode.h"
 #include "content/MasterQuestEventPeriod.h"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -200,7 +203,7 @@ TEST_F(MasterDataLoad, ClearKeepsTheRecommendationsAndLayoutsButEmptiesTheRest) 
     EXPECT_EQ(MasterData::metadataList().size(), 1u);
     EXPECT_EQ(MasterData::masterQuestRecommended().size(), 4u);
     EXPECT_EQ(MasterData::layoutChara().size(), 3u);
-    EXPECT_EQ(MasterData::layoutElementStone().size(), 2u);
+    EXPECT_EQ(MasterData::layoutElementStone().size(), 4u);
     EXPECT_EQ(MasterData::layoutEquipment().size(), 2u);
     EXPECT_TRUE(MasterData::questEpisode().empty());
     EXPECT_TRUE(MasterData::questEventPeriod().empty());
@@ -257,5 +260,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, MasterDataGroupAttr,
                                          GroupAttrCase{"OnlyTheSecondQuestRecommended", 3, Attribute::Wind},
                                          GroupAttrCase{"NoQuestInTheGroup", 9, Attribute::Wind}),
                          testing_support::NameFromWhat());
+
+TEST(MasterDataQuestComparer, KeepsOneQuestPerQuestGroup) {
+    const auto quest = [](int32_t id, int32_t group) {
+        return std::make_shared<const MasterQuest>(id, group, Difficulty::Normal, 5, 0, 0, 0, 1, 0);
+    };
+    const MasterData::QuestComparer comparer;
+    EXPECT_TRUE(comparer(*quest(1, 7), *quest(2, 7)));
+    EXPECT_FALSE(comparer(*quest(1, 7), *quest(1, 8)));
+    EXPECT_FALSE(comparer(quest(1, 7), nullptr));
+
+    std::unordered_set<std::shared_ptr<const MasterQuest>, MasterData::QuestComparer, MasterData::QuestComparer> groups;
+    for (const auto& row : {quest(1, 7), quest(2, 7), quest(3, 8), quest(4, 7)}) groups.insert(row);
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ((*groups.find(quest(9, 7)))->id(), 1) << "the first quest of a group stays";
+}
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(MasterElementSkillPassiveLoad, KeepsTheDescriptionAsWrittenAndListsTheFil
 TEST_F(MasterElementSkillPassiveLoad, AContentWithoutAnEffectRowFailsTheList) {
     InstallSampleSet({{"element_skill_passive.csv",
                        "id,name,description,content_00,content_01,content_02,content_03,content_04,content_05,"
-                       "content_06,content_07\n2101,x,,41,0,0,0,0,0,0,0\n"}});
+                       "content_06,content_07\n2101,x,,99,0,0,0,0,0,0,0\n"}});
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_THROW((void)MasterData::elementSkillPassive().at(2101)->MasterOriginalSkillPassiveList(), std::out_of_range);

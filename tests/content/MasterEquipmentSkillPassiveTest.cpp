@@ -59,10 +59,10 @@ TEST_F(MasterEquipmentSkillPassiveLoad, EverySampleSkillNamesPassiveEffectRows) 
     InstallSampleSet();
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-    ASSERT_EQ(MasterData::equipmentSkillPassive().size(), 10u);
+    ASSERT_EQ(MasterData::equipmentSkillPassive().size(), 11u);
     for (const auto& [id, skill] : MasterData::equipmentSkillPassive()) {
         EXPECT_GE(id, 3001);
-        EXPECT_LE(id, 3010);
+        EXPECT_LE(id, 3011);
         EXPECT_FALSE(skill->MasterOriginalSkillPassiveList().empty()) << id;
     }
     const MasterEquipmentSkillPassive& skill = *MasterData::equipmentSkillPassive().at(3002);

@@ -163,7 +163,7 @@ TEST_F(MasterEquipmentLoad, ReadsEveryColumnAndAnswersTheStatesGroupQueries) {
     InstallSampleSet();
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-    ASSERT_EQ(MasterData::equipmentList().size(), 10u);
+    ASSERT_EQ(MasterData::equipmentList().size(), 11u);
 
     const MasterEquipment& piece = *MasterData::equipmentList().at(30002);
     EXPECT_EQ(piece.equipment_group_id(), 1);
@@ -192,7 +192,7 @@ TEST_F(MasterEquipmentLoad, ARepeatedIdEndsTheLoad) {
                                             "30001,1,剣,1,1,1,0,0,1,2,0,0,40,5,3001,0,1,50,1,1,0,,0\n"}});
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_FALSE(loaded.Ok());
-    EXPECT_EQ(loaded.Error(), "An item with the same key has already been added. Key: 30001 : file = equipment.csv, row = 11");
+    EXPECT_EQ(loaded.Error(), "An item with the same key has already been added. Key: 30001 : file = equipment.csv, row = 12");
 }
 
 }  // namespace

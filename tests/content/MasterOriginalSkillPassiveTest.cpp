@@ -13,12 +13,12 @@ namespace {
 
 using MasterOriginalSkillPassiveLoad = MasterSetFixture;
 
-TEST_F(MasterOriginalSkillPassiveLoad, ReadsTheFortySampleRows) {
+TEST_F(MasterOriginalSkillPassiveLoad, ReadsTheFortyTwoSampleRows) {
     InstallSampleSet();
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     const auto& effects = MasterData::originalSkillPassive();
-    ASSERT_EQ(effects.size(), 40u);
+    ASSERT_EQ(effects.size(), 42u);
     EXPECT_EQ(effects.at(39)->special_condition_00(), SpecialCondition::ElementStone);
     EXPECT_EQ(effects.at(39)->special_condition_00_value(), 20001.0f);
     EXPECT_EQ(effects.at(40)->effect_value(), 0.0f) << "an empty cell";

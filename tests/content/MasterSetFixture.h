@@ -3,21 +3,13 @@
 // an empty master-data store.
 
 #include "BookkeepingFixture.h"
+#include "MasterArchiveInstaller.h"
 #include "content/MasterData.h"
-#include "content/TableCsvReader.h"
-#include "pack/MasterPacker.h"
 #include "state/SaveData.h"
-#include "ui/extensions/ArrayExtentions.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-#include <string>
-
-struct MasterSetFixture : BookkeepingFixture {
+struct MasterSetFixture : BookkeepingFixture, MasterArchiveInstaller {
     void SetUp() override {
         BookkeepingFixture::SetUp();
         const auto loaded = GameConfig::Load(CLIENT_DEV_SETTINGS);
@@ -30,37 +22,4 @@ struct MasterSetFixture : BookkeepingFixture {
         SaveData::Reset();
         BookkeepingFixture::TearDown();
     }
-
-    /// Packs the CSV text as the table's archive and records it, replacing an earlier one.
-    void Install(const std::string& fileName, const std::string& csv) {
-        const auto hash = ArrayExtentions::ToHexString(TableCsvReader::ContentHash(fileName, csv));
-        const auto written = pack::WriteZipArchive(DownloadedFile::PathOf(hash), {{fileName, csv}},
-                                                   GameConfig::ZipPassword());
-        ASSERT_TRUE(written.Ok()) << written.Error();
-        const auto size = static_cast<int32_t>(std::filesystem::file_size(DownloadedFile::PathOf(hash)));
-        ASSERT_TRUE(SaveMasterMetadata::WriteMetadata(
-            MasterMetadata(nextId_++, std::string(TableCsvReader::TableName(fileName)), hash, size, 1, "127.0.0.1/m")));
-    }
-
-    /// Every table of the sample master set, with the texts of overrides in place of theirs.
-    void InstallSampleSet(const std::map<std::string, std::string>& overrides = {}) {
-        for (const auto& file : std::filesystem::directory_iterator(CONTENT_SAMPLE_MASTER)) {
-            if (file.path().extension() != ".csv") continue;
-            const std::string name = file.path().filename().string();
-            const auto replaced = overrides.find(name);
-            Install(name, replaced != overrides.end() ? replaced->second : SampleText(name));
-        }
-        for (const auto& [name, text] : overrides)
-            if (!std::filesystem::exists(std::filesystem::path(CONTENT_SAMPLE_MASTER) / name)) Install(name, text);
-    }
-
-    static std::string SampleText(const std::string& fileName) {
-        std::ifstream in(std::filesystem::path(CONTENT_SAMPLE_MASTER) / fileName, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-private:
-    int32_t nextId_ = 1;
 };

@@ -3,11 +3,15 @@
 #include "SoundFixture.h"
 #include "content/AcbResource.h"
 #include "content/AnimationSePlay.h"
+#include "content/MenuVoiceTable.h"
 #include "content/SoundPlayer.h"
 #include "platform/CueSheetSource.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -248,6 +252,74 @@ TEST_F(SoundManagerTest, VoiceFadedOutIsHeardAtFullVolumeWhenPlayedAgain) {
     EXPECT_TRUE(sound.IsPlayingVoice(key));
     EXPECT_FLOAT_EQ(sound.VoicePlayer(key)->Volume(), 0.5f);
 }
+
+/// Menu voices of c10001: MainIn has empty cells between its names; CommonCharaAct only empty ones.
+struct TestMenuVoices final : MenuVoiceTable {
+    const std::vector<std::string>* MenuVoiceNames(const std::string& resourceId, VoiceType type) const override {
+        if (resourceId != "c10001") return nullptr;
+        return type == VoiceType::MainIn ? &mainIn : &empty;
+    }
+    std::vector<std::string> mainIn{"", "v_short", "", "v_long"};
+    std::vector<std::string> empty{"", ""};
+};
+
+struct SoundManagerMenuVoiceTest : SoundManagerTest {
+    void SetUp() override {
+        SoundManagerTest::SetUp();
+        SetMenuVoiceTable(&voices);
+    }
+    void TearDown() override {
+        SetMenuVoiceTable(nullptr);
+        SoundManagerTest::TearDown();
+    }
+    TestMenuVoices voices;
+};
+
+TEST_F(SoundManagerMenuVoiceTest, PlaysTheNumberedNameAmongTheNonEmptyOnes) {
+    SoundManager& sound = Make();
+    EXPECT_EQ(sound.PlayVoiceSimple("c10001", VoiceType::MainIn, 1), 1);
+    ASSERT_TRUE(sound.VoicePlayer(1));
+    EXPECT_TRUE(sound.VoicePlayer(1)->IsPlaying("v_long"));
+}
+
+TEST_F(SoundManagerMenuVoiceTest, MinusOneDrawsOneOfTheNamesAndReturnsItsNumber) {
+    SoundManager& sound = Make();
+    runtime.runtime.GetRandom().Seed(7);
+    std::set<int> drawn;
+    for (int round = 0; round < 40; ++round) {
+        const int number = sound.PlayVoiceSimple("c10001", VoiceType::MainIn, -1);
+        ASSERT_TRUE(number == 0 || number == 1) << number;
+        drawn.insert(number);
+        const SoundPlayer* player = sound.VoicePlayer(1);
+        ASSERT_TRUE(player);
+        EXPECT_TRUE(player->IsPlaying(number == 0 ? "v_short" : "v_long"));
+        sound.RemoveVoicePlayer(1);
+        runtime.Step();
+    }
+    EXPECT_EQ(drawn, (std::set<int>{0, 1}));
+}
+
+struct SilentMenuVoiceCase {
+    const char* name;
+    const char* resourceId;
+    VoiceType type;
+};
+
+class SoundManagerSilentMenuVoice : public SoundManagerMenuVoiceTest,
+                                    public testing::WithParamInterface<SilentMenuVoiceCase> {};
+
+TEST_P(SoundManagerSilentMenuVoice, PlaysNothingAndReturnsTheGivenNumber) {
+    SoundManager& sound = Make();
+    EXPECT_EQ(sound.PlayVoiceSimple(GetParam().resourceId, GetParam().type, 3), 3);
+    EXPECT_EQ(sound.PlayVoiceSimple(GetParam().resourceId, GetParam().type, -1), -1);
+    EXPECT_FALSE(sound.VoicePlayer(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, SoundManagerSilentMenuVoice,
+    testing::Values(SilentMenuVoiceCase{"OnlyEmptyNames", "c10001", VoiceType::CommonCharaAct},
+                    SilentMenuVoiceCase{"NoRow", "c10002", VoiceType::MainIn}),
+    [](const testing::TestParamInfo<SilentMenuVoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SoundManagerTest, VoiceOfAnUnknownKindGetsAKeyAndPlaysNothing) {
     SoundManager& sound = Make();

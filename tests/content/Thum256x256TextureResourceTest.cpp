@@ -64,6 +64,32 @@ TEST_F(Thum256x256TextureResourceTest, ASecondSetupWhileTheSetHoldsSpritesDoesNo
     EXPECT_EQ(Logged("thumbnail c1 appears twice"), 1);
 }
 
+TEST_F(Thum256x256TextureResourceTest, ASetupRefusedOnAnInactiveObjectLetsALaterOneLoad) {
+    set.GetObject().SetActive(false);
+    set.Setup();
+    EXPECT_FALSE(set.getSprite("c1"));
+    set.GetObject().SetActive(true);
+    set.Setup();
+    runtime.Step(2);
+    EXPECT_TRUE(set.IsLoadEnd());
+    EXPECT_TRUE(set.getSprite("c3"));
+}
+
+TEST_F(Thum256x256TextureResourceTest, ALoadCutOffByDeactivationIsDroppedAndMadeWholeByTheNextSetup) {
+    set.Setup();
+    const auto material = set.getMaterial("c1");
+    ASSERT_TRUE(material);
+    set.GetObject().SetActive(false);
+    EXPECT_FALSE(set.getSprite("c1"));
+    EXPECT_TRUE(material->Destroyed());
+    set.GetObject().SetActive(true);
+    set.Setup();
+    runtime.Step(2);
+    EXPECT_TRUE(set.IsLoadEnd());
+    EXPECT_TRUE(set.getSprite("c3"));
+    EXPECT_EQ(Logged("thumbnail c1 appears twice"), 1);
+}
+
 TEST_F(Thum256x256TextureResourceTest, DestroyingTheSetDestroysItsMaterials) {
     set.Setup();
     runtime.Step(2);

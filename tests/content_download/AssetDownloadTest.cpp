@@ -3,7 +3,10 @@
 #include "content/download/AssetDownload.h"
 
 #include "DownloadScenario.h"
+#include "content/AssetBundleCache.h"
 #include "content/DownloadedFile.h"
+#include "content/download/DownloadIndicator.h"
+#include "engine/BuiltinResources.h"
 #include "engine/Button.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
@@ -133,6 +136,20 @@ TEST_F(AssetDownloadTest, TooLittleStorageOpensTheShortagePopupAndFetchesNothing
     runtime.Step(30);
     EXPECT_EQ(SaveMasterMetadata::GetVersionById(1), 0);
     EXPECT_EQ(completions, 0);
+}
+
+TEST_F(AssetDownloadTest, ABatchWhoseIndicatorCannotBeMadeLeadsToTheTitleThroughTheErrorPopup) {
+    Serve(2, {});
+    // The download popup's own bundle is at hand; the indicator's is nowhere to be found.
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(AssetDownload::BundlePath));
+    AssetBundleCache::UnloadAssetBundle(DownloadIndicator::BundlePath);
+    AssetBundleCache::UseBuiltinResources(std::make_shared<engine::BuiltinResources>(folder / "no-builtins"));
+    Open();
+    ASSERT_TRUE(StepRecording([&] { return Opened("SystemErrorOk") == 1; }));
+    EXPECT_TRUE(batchSizes.empty());
+    runtime.Step(30);
+    EXPECT_EQ(completions, 0) << "the download is not reported as done";
+    EXPECT_EQ(SaveMasterMetadata::GetVersionById(1), 0);
 }
 
 struct BarCase {

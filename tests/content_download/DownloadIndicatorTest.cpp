@@ -1,11 +1,15 @@
 // One batch against canned answers of the HTTP layer's stub hook: the result code the answers give,
-// the reaction it selects, the storage check and the retry over the same requests.
+// the reaction it selects, the storage check, the retry over the same requests, and the cancel of an
+// indicator destroyed while its transfers run.
 #include "content/download/DownloadIndicator.h"
 
 #include "DownloadFixture.h"
 #include "sdk/net/HTTPRequest.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -137,12 +141,43 @@ TEST_F(DownloadIndicatorTest, RetrySendsTheWholeBatchAgainAndRunsTheFirstSuccess
     EXPECT_FLOAT_EQ(progress, 1.0f);
 }
 
-TEST_F(DownloadIndicatorTest, SuccessWithoutSuccessActionShowsTheSystemErrorWithCodeZero) {
+class DownloadIndicatorWithoutSuccessAction : public DownloadIndicatorTest,
+                                               public testing::WithParamInterface<bool> {};
+
+TEST_P(DownloadIndicatorWithoutSuccessAction, ShowsTheSystemErrorWithCodeZeroOnSuccess) {
     DownloadIndicator* indicator = DownloadIndicator::Create({Url('a')}, false);
     ASSERT_NE(indicator, nullptr);
+    if (GetParam()) indicator->SetSuccessAction({});
     Show(*indicator);
     ASSERT_EQ(Opened("SystemErrorOk"), 1);
     EXPECT_EQ(seams.popups.opened.front().popup.fillText("<error_code>"), "0");
+}
+
+// A registered action that holds nothing is no handler: the batch still gets its reaction.
+INSTANTIATE_TEST_SUITE_P(Actions, DownloadIndicatorWithoutSuccessAction, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "RegisteredEmpty" : "NeverRegistered");
+                         });
+
+TEST_F(DownloadIndicatorTest, DestroyedBeforeItsAnswersItCancelsItsTransfersAndCallsNothing) {
+    Tessera::Network::Config::SetStubRequest(false);
+    ASSERT_NO_FATAL_FAILURE(StartServer());
+    SetDownloadFault({{"delayMs", 60000}});
+    DownloadIndicator* indicator = DownloadIndicator::Create({"https://" + DownloadUri() + "/" + Hash('a')}, false);
+    ASSERT_NE(indicator, nullptr);
+    indicator->SetSuccessAction([this](DownloadIndicator&) { ++successes; });
+    const std::weak_ptr<Tessera::Network::HTTPRequest> request = indicator->Batch()->requests.front();
+    indicator->Appear();
+    runtime.Step(3);
+    ASSERT_FALSE(request.expired());
+    runtime.runtime.DestroyImmediate(indicator->GetObject());
+    runtime.Step(2);
+    const auto warnings = recorder->Messages(Tessera::LogLevel::Warn);
+    EXPECT_TRUE(std::find(warnings.begin(), warnings.end(), "Disconnect order was confirmed.") != warnings.end())
+        << "the worker was told to drop the transfer";
+    EXPECT_TRUE(request.expired()) << "the worker let go of the cancelled transfer";
+    EXPECT_EQ(successes, 0);
+    EXPECT_TRUE(seams.popups.opened.empty());
 }
 
 TEST_F(DownloadIndicatorTest, UrlWithoutFileHashIsNeverSentAndCountsAsNoAnswer) {

@@ -1,4 +1,4 @@
-// The opening movie: its address, and the timed events held still until it has ended.
+// The opening movie: its address, and the timed events held still until it has ended or gone.
 #include "content/download/DownloadMovie.h"
 
 #include "DownloadFixture.h"
@@ -26,6 +26,15 @@ TEST_F(DownloadMovieTest, PlaysTheConfiguredHttpsMovieWhileTheTimedEventsStandSt
     runtime.Step(3);
     EXPECT_FALSE(TimeEventController::getInstance()->Pause());
     EXPECT_EQ(runtime.runtime.Find("Movie"), nullptr);
+}
+
+TEST_F(DownloadMovieTest, AMovieDestroyedBeforeItsEndLetsTheTimedEventsGoOn) {
+    engine::Object& holder = runtime.Create("Movie");
+    holder.AddComponent<platform::MoviePlayer>();
+    holder.AddComponent<DownloadMovie>();
+    ASSERT_TRUE(TimeEventController::getInstance()->Pause());
+    runtime.runtime.DestroyImmediate(holder);
+    EXPECT_FALSE(TimeEventController::getInstance()->Pause());
 }
 
 struct MovieSettingCase {

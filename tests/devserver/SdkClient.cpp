@@ -127,7 +127,7 @@ std::int32_t SdkClient::Login() {
         Call("user/login", {},
              {{"X-SEARCH-ID", searchId_},
               {"X-AUTH-COUNT", count.ToString()},
-              {"X-AUTHORIZATION", AuthRequestSignature::Create(commonKey, searchId_, count, "").ToString()},
+              {"X-AUTHORIZATION", AuthRequestSignature::Create(commonKey, searchId_, count, "")->ToString()},
               {"X-MASK-DATA", mask->ToString()}});
     const std::int32_t code = ResultCode(outcome);
     if (code != 0) return code;

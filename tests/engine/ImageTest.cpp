@@ -1,5 +1,7 @@
 #include "engine/Image.h"
 
+#include "engine/EngineComponents.h"
+#include "engine/Instantiate.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
 
@@ -117,6 +119,44 @@ TEST_F(ImageTest, NativeSizeIsTheSpritesPixelsAtTheReferenceDensity) {
     sprite->pixelsPerUnit = 200;
     image.SetNativeSize();
     EXPECT_EQ(rect.Size(), (engine::Vector2{32, 16}));
+}
+
+struct AspectCase {
+    const char* name;
+    engine::Vector2 size;   // of the rectangle
+    engine::Vector2 pivot;
+    engine::Rect drawn;     // local units
+};
+
+class ImagePreservingAspect : public ImageTest, public testing::WithParamInterface<AspectCase> {};
+
+TEST_P(ImagePreservingAspect, DrawsTheSpriteAsLargeAsFitsPlacedByThePivot) {
+    image.SetSprite(AtlasSprite());  // 64 x 32
+    image.SetPreserveAspect(true);
+    rect.SetSizeWithCurrentAnchors(0, GetParam().size.x);
+    rect.SetSizeWithCurrentAnchors(1, GetParam().size.y);
+    rect.SetPivot(GetParam().pivot);
+    const engine::Rect bounds = Bounds(image.BuildMesh(), false);
+    EXPECT_NEAR(bounds.x, GetParam().drawn.x, 1e-3);
+    EXPECT_NEAR(bounds.y, GetParam().drawn.y, 1e-3);
+    EXPECT_NEAR(bounds.width, GetParam().drawn.width, 1e-3);
+    EXPECT_NEAR(bounds.height, GetParam().drawn.height, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImagePreservingAspect,
+    testing::Values(AspectCase{"SquareRectangleCentred", {100, 100}, {0.5f, 0.5f}, {-50, -25, 100, 50}},
+                    AspectCase{"TallRectangleFromTheBottom", {100, 100}, {0.5f, 0}, {-50, 0, 100, 50}},
+                    AspectCase{"WideRectangleCentred", {400, 100}, {0.5f, 0.5f}, {-100, -50, 200, 100}},
+                    AspectCase{"WideRectangleFromTheLeft", {400, 100}, {0, 0.5f}, {0, -50, 200, 100}}),
+    [](const testing::TestParamInfo<AspectCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageTest, WithoutASpriteTheWholeRectangleIsDrawnAndTheSettingIsSerialised) {
+    image.SetPreserveAspect(true);
+    EXPECT_EQ(Bounds(image.BuildMesh(), false).width, 100);
+    engine::RegisterEngineComponents(test.runtime.Registry());
+    engine::Object& copy = engine::Instantiate(rect.GetObject(), &canvas);
+    EXPECT_TRUE(copy.GetComponent<engine::Image>()->PreserveAspect());
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "engine/SdlRenderer.h"
 
 #include "engine/CanvasGroup.h"
+#include "engine/Clock.h"
+#include "engine/FramePhase.h"
 #include "engine/Image.h"
+#include "engine/FileBytes.h"
 #include "engine/Mask.h"
+#include "engine/PngDecoder.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
+#include "support/BundleFixtures.h"
+#include "support/SampleScreens.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
 
@@ -12,6 +18,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -127,6 +134,126 @@ TEST_F(SdlRendererTest, LaterCanvasesByOrderDrawOnTop) {
     EXPECT_EQ(centre.b, 255);
     EXPECT_EQ(centre.r, 0);
 }
+
+TEST_F(SdlRendererTest, AFrameLeftUndrawnKeepsTheLastPictureAndStillRunsItsRenderPhase) {
+    ASSERT_TRUE(renderer);
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock, *renderer);
+    engine::Image& image = AddImage(MakeCanvas(runtime, {Width, Height}), {100, 50}, {}, {1, 0, 0, 1});
+    int renderPhases = 0;
+    runtime.AddPhaseHook(engine::FramePhase::Render, [&] { ++renderPhases; });
+    renderer->DrawOnlyWhen([](const engine::Runtime& running) { return running.FrameCount() == 2; });
+    runtime.Step();
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 0) << "frame 1 is not drawn";
+    runtime.Step();
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 255);
+    image.SetColor({0, 0, 1, 1});
+    runtime.Step();
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 255) << "frame 3 is not drawn";
+    EXPECT_EQ(renderPhases, 3);
+}
+
+TEST_F(SdlRendererTest, AnImageMirroredOnOneAxisShowsItsSpriteMirrored) {
+    ASSERT_TRUE(renderer);
+    auto texture = std::make_shared<Texture>();
+    texture->width = 4;
+    texture->height = 1;
+    texture->rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};  // red, red, blue, blue
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 4, 1};
+    engine::Image& upright = AddImage(canvas, {90, 40}, {-60, 0}, engine::Color::White());
+    engine::Image& mirrored = AddImage(canvas, {90, 40}, {60, 0}, engine::Color::White());
+    upright.SetSprite(sprite);
+    mirrored.SetSprite(sprite);
+    mirrored.GetObject().SetLocalScale({-1, 1, 1});
+    const Texture frame = Draw();
+    // Upright: x 55..145 from red to blue; mirrored: x 175..265 from blue to red.
+    EXPECT_EQ(At(frame, 60, 120).r, 255);
+    EXPECT_EQ(At(frame, 140, 120).b, 255);
+    EXPECT_EQ(At(frame, 180, 120).b, 255);
+    EXPECT_EQ(At(frame, 260, 120).r, 255);
+    EXPECT_EQ(At(frame, 260, 120).b, 0);
+}
+
+TEST_F(SdlRendererTest, ATurnedImageIsDrawnTurned) {
+    ASSERT_TRUE(renderer);
+    AddImage(canvas, {100, 20}, {}, engine::Color::White()).GetObject().SetLocalEulerZ(90);
+    const Texture frame = Draw();
+    EXPECT_EQ(At(frame, 160, 120 - 40).r, 255);
+    EXPECT_EQ(At(frame, 160, 120 + 40).r, 255);
+    EXPECT_EQ(At(frame, 160 - 40, 120).r, 0);
+    EXPECT_EQ(At(frame, 160 + 40, 120).r, 0);
+}
+
+TEST_F(SdlRendererTest, AWindowWithoutAnAcceleratedRendererDrawsInMemory) {
+    // SDL's dummy video driver offers windows without a display or a GPU.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    auto window = engine::SdlRenderer::Windowed("test", Width, Height);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    ASSERT_TRUE(window) << window.Error();
+    EXPECT_EQ((*window)->Width(), Width);
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock, **window);
+    AddImage(MakeCanvas(runtime, {Width, Height}), {100, 50}, {}, {0, 1, 0, 1});
+    AddText(MakeCanvas(runtime, {Width, Height}, "Labels"), "窓");
+    runtime.Step();
+    const Texture frame = (*window)->Capture();
+    EXPECT_EQ(At(frame, 160, 120).g, 255);
+    EXPECT_GT(CountNonBlack(frame, 0, 150, Width, 210), 50) << "the label";
+}
+
+struct SamplePicture {
+    const char* reference;  ///< below tests/engine/fixtures
+    bool popup;
+};
+
+void PrintTo(const SamplePicture& picture, std::ostream* out) { *out << picture.reference; }
+
+struct SampleScreenPicture : testing::TestWithParam<SamplePicture> {};
+
+// The references were drawn by the renderer that drew every quad as triangles and every glyph apart.
+TEST_P(SampleScreenPicture, MatchesItsReferenceWithinASmallTolerance) {
+    const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
+    if (!bundles) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
+    auto made = engine::SdlRenderer::Headless(1280, 720);
+    ASSERT_TRUE(made) << made.Error();
+    testing_support::TestRuntime test;
+    ASSERT_TRUE(testing_support::BuildSampleTitle(test.runtime, bundles));
+    if (GetParam().popup) {
+        ASSERT_TRUE(testing_support::AddSampleRegistrationPopup(test.runtime, bundles));
+    }
+    (*made)->Render(test.runtime);
+    const Texture drawn = (*made)->Capture();
+
+    const auto reference = testing_support::FixtureFolder(GetParam().reference);
+    const auto written = std::filesystem::path(testing::TempDir()) / reference.filename();
+    auto bytes = engine::ReadFileBytes(reference);
+    auto decoded = bytes ? engine::DecodePng(*bytes) : engine::Fail("no reference");
+    if (!decoded) {
+        ASSERT_TRUE((*made)->SavePng(written.string()).Ok());
+        FAIL() << reference << ": " << decoded.Error() << "; the drawn picture is in " << written;
+    }
+    const Texture& expected = **decoded;
+    ASSERT_EQ(expected.width, drawn.width);
+    ASSERT_EQ(expected.height, drawn.height);
+    constexpr int Tolerance = 2;
+    int worst = 0;
+    std::size_t over = 0;
+    for (std::size_t i = 0; i < drawn.rgba.size(); ++i) {
+        const int difference = std::abs(int{drawn.rgba[i]} - int{expected.rgba[i]});
+        worst = std::max(worst, difference);
+        if (difference > Tolerance) ++over;
+    }
+    if (over > 0) {
+        ASSERT_TRUE((*made)->SavePng(written.string()).Ok());
+    }
+    EXPECT_EQ(over, 0u) << "channels off by more than " << Tolerance << " (worst " << worst << "); drawn: " << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleScreenPicture,
+                         testing::Values(SamplePicture{"SampleTitle.png", false}, SamplePicture{"SamplePopup.png", true}),
+                         [](const auto& info) { return info.param.popup ? "RegistrationPopup" : "Title"; });
 
 TEST(DefaultFont, CellsMatchTheLayoutAdvances) {
     ASSERT_EQ(TTF_Init(), 0);

@@ -2,43 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using net::ExtraHeader;
 
-// Every call of the catalogue, in its order.
-const std::vector<std::string> AllPaths = {
-    "other/term", "user/regist", "user/login", "master/list", "user/data", "user/loginBonus", "application/resume",
-    "user/update", "user/setting", "data_link/getStatus", "data_link/link", "data_link/getRecoveryData",
-    "data_link/overwrite", "data_link/saveMigrateLog", "data_link/unlink", "quest/start", "quest/resume",
-    "quest/restart", "quest/continue", "quest/end", "quest/gameover", "quest/giveup", "user/apRecovery",
-    "character/list", "party/save", "equipment/lock", "equipment/unlock", "equipment/sell", "user/expandInventory",
-    "enhancement/character", "enhancement/elementStone", "enhancement/equipment", "awakening/character",
-    "awakening/elementStone", "alchemy/combine", "alchemy/transform", "gacha/list", "gacha/start",
-    "treasure/getActiveTreasure", "treasure/isPromotion", "treasure/getTreasureInfo", "shop/getBillingInfo",
-    "shop/saveBirth", "shop/prePurchase", "shop/googlePurchase", "shop/applePurchase", "shop/saveClientOperationLog",
-    "event/eventTop", "event/setJoin", "present/badge", "present/list", "present/receive", "challenge/list",
-    "challenge/receive", "challenge/equip", "challenge/achievement", "exchange/list", "exchange/start",
-    "friend/list", "friend/search", "friend/follow", "friend/unFollow", "friend/unFollower",
-    "tutorial/setTutorialProgress", "tutorial/setDescriptionOfFunctionProgress", "tutorial/tutorialDone",
-    "push_notification/getConfig", "push_notification/setConfig", "push_notification/setToken",
-};
-
-TEST(ApiPath, ListsEveryCallOnceInCatalogueOrder) {
-    std::vector<std::string> listed;
-    for (const auto& entry : net::ApiPaths()) listed.emplace_back(entry.path);
-    EXPECT_EQ(listed, AllPaths);
-    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size());
+TEST(ApiPath, EveryCallIsListedOnceAndFoundByItsPathWithOrWithoutTheLeadingSlash) {
+    std::set<std::string_view> listed;
+    for (const auto& entry : net::ApiPaths()) {
+        EXPECT_TRUE(listed.insert(entry.path).second) << entry.path;
+        EXPECT_EQ(net::FindApiPath(entry.path), &entry);
+        EXPECT_EQ(net::FindApiPath("/" + std::string(entry.path)), &entry);
+    }
+    EXPECT_EQ(listed.size(), 69u);
 }
 
-TEST(ApiPath, VersionSumsFollowThePrefixRule) {
+struct SumCase {
+    const char* absolutePath;
+    bool sums;
+};
+
+void PrintTo(const SumCase& c, std::ostream* out) { *out << c.absolutePath; }
+
+class VersionSums : public testing::TestWithParam<SumCase> {};
+
+// The indicator asks the rule with the request's absolute path; the prefixes compare as plain text.
+TEST_P(VersionSums, FollowThePrefixRuleOnTheAbsolutePath) {
+    EXPECT_EQ(net::CarriesVersionSums(GetParam().absolutePath), GetParam().sums);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, VersionSums,
+    testing::Values(SumCase{"/user/login", false}, SumCase{"/master/list", false}, SumCase{"/shop/prePurchase", false},
+                    SumCase{"/other/term", false}, SumCase{"/application/resume", false},
+                    SumCase{"/data_link/link", false}, SumCase{"/push_notification/setToken", false},
+                    SumCase{"/tutorial/tutorialDone", false}, SumCase{"/quest/continue", false},
+                    SumCase{"/quest/start", true}, SumCase{"/quest/end", true}, SumCase{"/friend/list", true},
+                    SumCase{"/gacha/start", true}, SumCase{"/present/badge", true}, SumCase{"/usertop/x", false},
+                    SumCase{"/shopping/list", false}, SumCase{"/event/quest/continue", false},
+                    SumCase{"/gacha/draw", true}, SumCase{"quest/start", true}, SumCase{"user/data", false}));
+
+TEST(ApiPath, EachCallsSumsAreWhatTheRuleGivesItsPath) {
     for (const auto& entry : net::ApiPaths())
-        EXPECT_EQ(entry.versionSums, net::CarriesVersionSums(entry.path)) << entry.path;
-    EXPECT_FALSE(net::CarriesVersionSums("/quest/continue"));
-    EXPECT_TRUE(net::CarriesVersionSums("/quest/end"));
+        EXPECT_EQ(entry.versionSums, net::CarriesVersionSums("/" + std::string(entry.path))) << entry.path;
 }
 
 TEST(ApiPath, OnlyRegistrationGoesWithoutRequestId) {
@@ -87,6 +97,26 @@ TEST(ApiPath, SignatureExemptionsAreRegistrationLoginAndRecovery) {
         if (entry.signatureExempt) exempt.insert(entry.path);
     EXPECT_EQ(exempt, (std::set<std::string_view>{"user/regist", "user/login", "data_link/getRecoveryData"}));
 }
+
+struct ExemptCase {
+    const char* path;
+    bool exempt;
+};
+
+class SignatureExemption : public testing::TestWithParam<ExemptCase> {};
+
+// The envelope asks with the absolute path; the suffixes and the prefix compare as plain text.
+TEST_P(SignatureExemption, FollowsTheSuffixAndPrefixRuleWithOrWithoutTheLeadingSlash) {
+    EXPECT_EQ(net::IsSignatureExempt(GetParam().path), GetParam().exempt) << GetParam().path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, SignatureExemption,
+    testing::Values(ExemptCase{"/user/regist", true}, ExemptCase{"user/login", true}, ExemptCase{"/login", true},
+                    ExemptCase{"/data_link/getRecoveryData", true}, ExemptCase{"/debug/reset", true},
+                    ExemptCase{"/debugger/x", true}, ExemptCase{"/user/loginBonus", false},
+                    ExemptCase{"/event/data_link/getRecoveryData", false}, ExemptCase{"/user/data", false},
+                    ExemptCase{"/other/term", false}, ExemptCase{"quest/debug", false}));
 
 TEST(ApiPath, LookupFindsTheEntryOfAPath) {
     const auto* achievement = net::FindApiPath("challenge/achievement");

@@ -161,11 +161,11 @@ TEST_F(NetworkErrorHandlingMethodsTest, GivesUpARefusedCountAtOnceWithoutTheServ
 /// A server that refuses every call with code 3 and a count, as a server whose count runs ahead would.
 class RefusingServer {
 public:
-    RefusingServer() {
-        server_.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    explicit RefusingServer(std::string count) {
+        server_.Post(".*", [this, count](const httplib::Request& request, httplib::Response& response) {
             std::lock_guard lock(mutex_);
             counts_.push_back(request.get_header_value("X-AUTH-COUNT"));
-            response.set_header("X-AUTH-COUNT", "7");
+            response.set_header("X-AUTH-COUNT", count);
             response.set_content(R"({"r":3,"d":"count","t":"2026-03-04 12:00:00"})", "application/json");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -190,8 +190,17 @@ private:
     std::thread thread_;
 };
 
-TEST_F(NetworkErrorHandlingMethodsTest, ResendsARefusedCountAtMostThreeTimesThenGivesUp) {
-    RefusingServer refusing;
+struct RefusedCountCase {
+    const char* name;
+    const char* serverCount;
+    std::vector<std::string> sent;  ///< the counts the server saw before the client gave up
+};
+
+class NetworkErrorHandlingMethodsRefusedCount : public NetworkErrorHandlingMethodsTest,
+                                                public testing::WithParamInterface<RefusedCountCase> {};
+
+TEST_P(NetworkErrorHandlingMethodsRefusedCount, ResendsAtMostThreeTimesThenGivesUp) {
+    RefusingServer refusing(GetParam().serverCount);
     nlohmann::json settings = nlohmann::json::parse(std::ifstream(folder / "settings.json"));
     settings["port"] = refusing.Port();
     std::ofstream(folder / "refusing.json") << settings.dump();
@@ -201,13 +210,20 @@ TEST_F(NetworkErrorHandlingMethodsTest, ResendsARefusedCountAtMostThreeTimesThen
     login->SetSuccessAction([&](NetworkIndicator&) { ++successes; });
     Finish(login);
     ASSERT_TRUE(StepUntil([&] { return !seams.popups.opened.empty(); }, 20));
-    EXPECT_EQ(refusing.Counts(), (std::vector<std::string>{"", "8", "8", "8"}));
+    EXPECT_EQ(refusing.Counts(), GetParam().sent);
     EXPECT_EQ(seams.popups.opened.size(), 1u);
     EXPECT_EQ(seams.popups.opened[0].popup.node, "SystemErrorOk");
     EXPECT_EQ(seams.popups.opened[0].popup.fillText("<error_code>"), "3");
     EXPECT_EQ(NetworkErrorHandlingMethods::RetryCountByInvalidAuthCount(), 0);
     EXPECT_EQ(successes, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ServerCounts, NetworkErrorHandlingMethodsRefusedCount,
+    testing::Values(RefusedCountCase{"Seven", "7", {"", "8", "8", "8"}},
+                    // No count can follow the largest one: the answer is malformed and nothing is resent.
+                    RefusedCountCase{"Largest", "2147483647", {""}}),
+    [](const testing::TestParamInfo<RefusedCountCase>& info) { return std::string(info.param.name); });
 
 TEST(NetworkErrorHandlingMethods, FillsEveryPlaceholderOfTheMessage) {
     EXPECT_EQ(NetworkErrorHandlingMethods::FillPlaceholders("[<error_code>] <error_message>/<error_message>",

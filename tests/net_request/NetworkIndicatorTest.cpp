@@ -3,11 +3,14 @@
 #include "net/request/NetworkIndicator.h"
 
 #include "RequestRoadFixture.h"
+#include "net/ApiPath.h"
 #include "sdk/accounts/RequestSignature.h"
 #include "sdk/net/HTTPRequest.h"
 #include "state/SaveLoginTermSendLog.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -68,6 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), '/', '_');
         return name;
     });
+
+TEST_F(NetworkIndicatorTest, EveryCatalogueCallCarriesTheRequestIdAndSumsItsEntryNames) {
+    for (const auto& entry : net::ApiPaths()) {
+        const auto indicator = NetworkIndicator::Create(std::string(entry.path));
+        const auto& headers = indicator->Request()->GetAllHeaders();
+        EXPECT_EQ(headers.contains("X-REQUEST-ID"), entry.requestId) << entry.path;
+        EXPECT_EQ(headers.contains("X-MASTER-VERSION-SUM"), entry.versionSums) << entry.path;
+        EXPECT_EQ(headers.contains("X-RESOURCE-VERSION-SUM"), entry.versionSums) << entry.path;
+    }
+}
 
 TEST_F(NetworkIndicatorTest, WithoutAStoredSearchIdStoresZeroAndSendsNoSearchIdOrLoginTerm) {
     SaveData::ServerTime() = At(12);
@@ -222,6 +235,16 @@ TEST_F(NetworkIndicatorTest, GivesUpALostRequestWithTheCommunicationErrorReactio
     ASSERT_EQ(seams.popups.opened.size(), 1u);
     EXPECT_TRUE(seams.popups.opened[0].retry);
     EXPECT_EQ(successes, 0);
+}
+
+TEST_F(NetworkIndicatorTest, ASecondSuccessActionIsRefusedAndOnlyTheFirstRuns) {
+    int first = 0, second = 0;
+    const auto indicator = NetworkIndicator::Create("other/term");
+    indicator->SetSuccessAction([&](NetworkIndicator&) { ++first; });
+    EXPECT_THROW(indicator->SetSuccessAction([&](NetworkIndicator&) { ++second; }), std::logic_error);
+    Finish(indicator);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
 }
 
 TEST_F(NetworkIndicatorTest, ATermsPageRunsTheSuccessActionWithoutBookkeeping) {

@@ -152,7 +152,7 @@ protected:
         login->Request()->SetHeader("X-SEARCH-ID", searchId);
         login->Request()->SetHeader("X-AUTH-COUNT", count.ToString());
         login->Request()->SetHeader("X-AUTHORIZATION",
-                                    AuthRequestSignature::Create(commonKey, searchId, count, "").ToString());
+                                    AuthRequestSignature::Create(commonKey, searchId, count, "")->ToString());
         login->Request()->SetHeader("X-MASK-DATA", MaskData::Create(publicKey, random)->ToString());
         login->SetSuccessAction([this, random, commonKey](NetworkIndicator& done) {
             ++logins;

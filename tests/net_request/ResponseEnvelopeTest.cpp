@@ -2,6 +2,8 @@
 // response log leaves out.
 #include "net/request/ResponseEnvelope.h"
 
+#include "engine/Log.h"
+#include "net/ApiPath.h"
 #include "net/ResponseData.h"
 #include "sdk/accounts/ResponseSignature.h"
 #include "sdk/accounts/SessionKey.h"
@@ -116,6 +118,12 @@ TEST(ResponseEnvelope, KeepsThePayloadAndTheServerTimeOfASuccess) {
     EXPECT_EQ(extracted.dateTime, ParseDateTimeLeniently(std::string("2026-03-04 12:30:00")));
 }
 
+TEST(ResponseEnvelope, LeavesUncheckedExactlyTheCallsTheCatalogueMarksExempt) {
+    for (const auto& entry : net::ApiPaths())
+        EXPECT_EQ(ResponseEnvelope::IsSignatureExempt("/" + std::string(entry.path)), entry.signatureExempt)
+            << entry.path;
+}
+
 TEST(ResponseEnvelope, ReadsTheAbsolutePathOfAUrl) {
     EXPECT_EQ(ResponseEnvelope::AbsolutePath("https://game.example:8443/user/login"), "/user/login");
     EXPECT_EQ(ResponseEnvelope::AbsolutePath("http://127.0.0.1/quest/start?x=1"), "/quest/start");
@@ -125,6 +133,18 @@ TEST(ResponseEnvelope, ReadsTheAbsolutePathOfAUrl) {
 TEST(ResponseEnvelope, LeavesTheAuthorizationKeyOutOfTheLog) {
     const std::string body = R"({"d":{"Extra":{"AuthorizationKey":"c2VjcmV0\"key","IsBeginner":true}}})";
     EXPECT_EQ(ResponseEnvelope::WithoutKeyMaterial(body), R"({"d":{"Extra":{"AuthorizationKey":"","IsBeginner":true}}})");
+}
+
+TEST(ResponseEnvelope, LogsNoKeyMaterialOfABodyThatIsNoEnvelope) {
+    std::string logged;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
+    HTTPResponse response(HTTPStatus::OK);
+    response.SetText(R"({"r":0,"d":{"Extra":{"AuthorizationKey":"c2VjcmV0"}}})");  // no server time
+    const ExtractedResponse extracted = ResponseEnvelope::ExtractResponse(response, "/user/regist", std::nullopt);
+    engine::SetLogSink({});
+    EXPECT_EQ(extracted.code, NetworkErrorCode::JsonExtractFrailed);
+    EXPECT_NE(logged.find("error json text>>"), std::string::npos);
+    EXPECT_EQ(logged.find("c2VjcmV0"), std::string::npos) << logged;
 }
 
 }  // namespace

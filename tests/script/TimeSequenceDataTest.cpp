@@ -1,5 +1,6 @@
 #include "script/TimeSequenceData.h"
 
+#include "engine/Log.h"
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
 
@@ -116,6 +117,21 @@ TEST_F(TimeSequenceDataPlayTest, AWaitLineEndsWhenItsConditionHolds) {
     EXPECT_TRUE(wait.IsEnd());
     wait.Play();  // no event: requests nothing
     EXPECT_TRUE(wait.IsPlayed());
+}
+
+TEST(TimeSequenceData, APlayedLineWithoutSchedulerLogsItsDroppedEvent) {
+    std::string logged;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
+    TimeSequenceData line = Line({"0", "self", "se", "cue"});
+    int runs = 0;
+    line.SetEvent(std::make_shared<TimeEvent>());
+    line.Event()->SetEvent([&] { ++runs; });
+    ASSERT_EQ(TimeEventController::getInstance(), nullptr);
+    line.Play();
+    engine::SetLogSink({});
+    EXPECT_TRUE(line.IsPlayed());
+    EXPECT_EQ(runs, 0);
+    EXPECT_NE(logged.find("script line 4 \"se\": no timed-event scheduler"), std::string::npos) << logged;
 }
 
 TEST(TimeSequenceData, GetParamVector3ReadsTwoDecimalNumbers) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <regex>
 
 namespace {
@@ -26,6 +27,11 @@ TEST_F(AuthCountTest, IncrementMakesNewObjectsAndLeavesTheCountedOneAlone) {
     EXPECT_TRUE(first.Equals(second));
     EXPECT_EQ(first.Value(), 5);
     EXPECT_EQ(count.Value(), 4);
+}
+
+TEST_F(AuthCountTest, TheLargestCountWrapsRoundInsteadOfOverflowing) {
+    EXPECT_EQ(AuthCount::Create(std::numeric_limits<std::int32_t>::max()).Increment().Value(),
+              std::numeric_limits<std::int32_t>::min());
 }
 
 TEST_F(AuthCountTest, AStoredCountSurvivesARestart) {

@@ -75,6 +75,16 @@ TEST_F(AuthorizationTest, ShortStatesAreRefused) {
     EXPECT_EQ(native.Calls("OpenUrl"), 0);
 }
 
+TEST_F(AuthorizationTest, AStartWhoseBrowserCannotBeOpenedFailsAndLeavesNothingRunning) {
+    native.answers.urlOpened = false;
+    EXPECT_FALSE(Authorization::Start(Record(), state));
+    EXPECT_EQ(native.Calls("OpenUrl"), 1);
+    EXPECT_FALSE(Authorization::IsRunning()) << "no browser will come back";
+    EXPECT_FALSE(Authorization::Start(Record()).has_value());
+    native.answers.urlOpened = true;
+    EXPECT_TRUE(Authorization::Start(Record(), state)) << "a later start opens the page";
+}
+
 TEST_F(AuthorizationTest, ASecondStartWhileOneRunsChangesNothingUntilAbort) {
     ASSERT_TRUE(Authorization::Start(Record(), state));
     EXPECT_FALSE(Authorization::Start(Record(), Authorization::NewState()));

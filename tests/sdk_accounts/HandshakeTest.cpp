@@ -3,12 +3,16 @@
 #include "devserver/signing/HandshakeIssuer.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "sdk/accounts/AccountSettings.h"
+#include "sdk/accounts/AuthCount.h"
+#include "sdk/accounts/AuthRequestSignature.h"
 #include "sdk/accounts/Base64.h"
 #include "sdk/accounts/CommonKey.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/MaskData.h"
 #include "sdk/accounts/RandomString.h"
 #include "sdk/accounts/SessionKey.h"
+#include "sdk/accounts/StoreKeyHash.h"
+#include "sdk/accounts/StoredPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +77,7 @@ TEST_F(HandshakeTest, RegistrationAndLoginAgreeOnTheServersKeys) {
     const auto issuedCommon = HandshakeIssuer::Register(*TestServerKey().Unmask(MaskData::Create(TestServerKey().PublicKeyXml(), registration)->ToString()));
     auto commonKey = CommonKey::Create(issuedCommon.masked, registration);
     ASSERT_TRUE(commonKey);
-    EXPECT_EQ(commonKey->ToBytes(), issuedCommon.key);
+    EXPECT_EQ(commonKey->ToBytes().Value(), issuedCommon.key);
 
     const RandomString login = RandomString::Create(32);
     const auto issuedSession = HandshakeIssuer::Login(issuedCommon.key, login.ToString());
@@ -88,7 +92,7 @@ TEST_F(HandshakeTest, AnAuthorizationKeyLongerThanTheRandomStringReusesItFromThe
     auto commonKey = CommonKey::Create(Base64::Encode(zeros), random);
     ASSERT_TRUE(commonKey);
     const std::string expected = random.ToString() + random.ToString().substr(0, 8);
-    EXPECT_EQ(commonKey->ToBytes(), std::vector<std::uint8_t>(expected.begin(), expected.end()));
+    EXPECT_EQ(commonKey->ToBytes().Value(), std::vector<std::uint8_t>(expected.begin(), expected.end()));
 }
 
 TEST_F(HandshakeTest, KeysThatAreNotBase64Fail) {
@@ -99,13 +103,24 @@ TEST_F(HandshakeTest, KeysThatAreNotBase64Fail) {
     EXPECT_FALSE(SessionKey::Create("####", *CommonKey::Create("", random), random));
 }
 
+TEST_F(HandshakeTest, ADamagedStoredCommonKeyFailsWithTheDecodersErrorInsteadOfSigningWithNoKey) {
+    StoredPreferences::SetString(StoreKeyHash(Config::CommonKeyStoreKeyPrefix() + "_127.0.0.1"), "not*base64");
+    const CommonKey damaged = CommonKey::Resolve("_127.0.0.1");
+    const auto bytes = damaged.ToBytes();
+    ASSERT_FALSE(bytes);
+    EXPECT_NE(bytes.Error().find("Base64"), std::string::npos) << bytes.Error();
+    const RandomString random = RandomString::Create(32);
+    EXPECT_FALSE(AuthRequestSignature::Create(damaged, "42", AuthCount::Create(1), ""));
+    EXPECT_FALSE(SessionKey::Create(Base64::Encode(std::string(16, 's')), damaged, random));
+}
+
 TEST_F(HandshakeTest, CommonKeysAreKeptPerServerAndSurviveARestart) {
     const RandomString random = RandomString::Create(32);
     const auto issued = HandshakeIssuer::Register(random.ToString());
     CommonKey::Store(*CommonKey::Create(issued.masked, random), "_127.0.0.1", true);
     Restart();
     EXPECT_TRUE(CommonKey::Exists("_127.0.0.1"));
-    EXPECT_EQ(CommonKey::Resolve("_127.0.0.1").ToBytes(), issued.key);
+    EXPECT_EQ(CommonKey::Resolve("_127.0.0.1").ToBytes().Value(), issued.key);
     EXPECT_FALSE(CommonKey::Exists("_other.host"));
     EXPECT_EQ(CommonKey::Resolve("_other.host").ToString(), "");
     CommonKey::Delete("_127.0.0.1", true);

@@ -104,7 +104,7 @@ TEST(AuthRequestSignature, VerifiesOnTheServerWithTheCommonKey) {
     const std::vector<std::uint8_t> common(32, 0x5A);
     const CommonKey key = *CommonKey::Create(Base64::Encode(common), RandomString::Of(""));
     const auto count = AuthCount::Create(1).Increment();
-    const std::string signature = AuthRequestSignature::Create(key, "123456789", count, "").ToString();
+    const std::string signature = AuthRequestSignature::Create(key, "123456789", count, "")->ToString();
     EXPECT_EQ(signature.size(), 56u);
     EXPECT_TRUE(SignatureRules::VerifyAuthorization(common, "123456789", 2, signature));
     EXPECT_FALSE(SignatureRules::VerifyAuthorization(common, "123456789", 1, signature));
@@ -114,8 +114,8 @@ TEST(AuthRequestSignature, VerifiesOnTheServerWithTheCommonKey) {
 TEST(AuthRequestSignature, AnIntegerUserIdSignsLikeItsDecimalText) {
     const CommonKey key = *CommonKey::Create(Base64::Encode(std::string(32, 'k')), RandomString::Of(""));
     const auto count = AuthCount::Create(3);
-    EXPECT_EQ(AuthRequestSignature::Create(key, 42, count, "").ToString(),
-              AuthRequestSignature::Create(key, "42", count, "").ToString());
+    EXPECT_EQ(AuthRequestSignature::Create(key, 42, count, "")->ToString(),
+              AuthRequestSignature::Create(key, "42", count, "")->ToString());
 }
 
 }  // namespace

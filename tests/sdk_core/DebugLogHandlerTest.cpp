@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+
 namespace {
 
 using Tessera::DebugLogHandler;
@@ -52,6 +56,34 @@ TEST_F(DebugLogHandlerTest, TheBootstrapStepRegistersItInDevelopmentBuildsOnly) 
     EXPECT_EQ(native.Calls("LogDebug"), 1);
     EXPECT_EQ(Tessera::Logger::GetLogLevel(), LogLevel::All);
 #endif
+}
+
+// A worker's line is followed, without any other synchronisation, by the removal and destruction of
+// the native part it was written to. Only the bridge's lock orders the two, which ThreadSanitizer checks.
+TEST_F(DebugLogHandlerTest, ANativePartRemovedAfterAWorkersLineIsDestroyedWithoutRacingIt) {
+    auto shuttingDown = std::make_unique<platform::FakeNative>(runtime.runtime.Messages());
+    Tessera::NativeBridge::Install(shuttingDown.get());
+    std::atomic<bool> logged{false};
+    std::thread worker([&] {
+        DebugLogHandler(true).HandleLog(report);
+        logged.store(true, std::memory_order_relaxed);
+    });
+    while (!logged.load(std::memory_order_relaxed)) std::this_thread::yield();
+    Tessera::NativeBridge::Install(nullptr);
+    shuttingDown.reset();
+    worker.join();
+}
+
+TEST(NativeBridgeTest, UseReachesTheInstalledPartOnlyWhileOneIsInstalled) {
+    testing_support::TestRuntime runtime;
+    platform::FakeNative native{runtime.runtime.Messages()};
+    Tessera::NativeBridge::Install(nullptr);
+    EXPECT_FALSE(Tessera::NativeBridge::Use([](platform::Native&) { FAIL() << "no part is installed"; }));
+    Tessera::NativeBridge::Install(&native);
+    platform::Native* reached = nullptr;
+    EXPECT_TRUE(Tessera::NativeBridge::Use([&](platform::Native& part) { reached = &part; }));
+    EXPECT_EQ(reached, &native);
+    Tessera::NativeBridge::Install(nullptr);
 }
 
 TEST(NativeBridgeTest, GetWithoutAnInstalledNativePartThrows) {

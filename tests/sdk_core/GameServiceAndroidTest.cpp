@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,24 @@ TEST_F(GameServiceAndroidTest, SharedDataRoundTripsThroughItsSnapshot) {
     EXPECT_EQ(loaded->Description(), "slot one");
     EXPECT_EQ(loaded->Dictionary().Count(), 2);
     EXPECT_EQ(*loaded->Dictionary()["gems"].As<int32_t>(), 120);
+}
+
+TEST_F(GameServiceAndroidTest, ASaveAfterItsBackEndIsGoneFailsWithoutReachingIt) {
+    auto backEnd = std::make_unique<GameServiceAndroid>(client, [] {}, [](const GameServiceError&) {}, true);
+    std::shared_ptr<GameServiceSharedData> loaded;
+    backEnd->LoadSharedData("save", [&](std::shared_ptr<GameServiceSharedData> data) { loaded = std::move(data); },
+                            nullptr);
+    ASSERT_TRUE(loaded);
+    backEnd.reset();
+    bool saved = false;
+    std::optional<GameServiceError> error;
+    loaded->Save([&] { saved = true; }, [&](const GameServiceError& e) { error = e; });
+    EXPECT_FALSE(saved);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->IsFailedSaveSharedData());
+    EXPECT_EQ(error->Message(), "failed to save : no game service");
+    loaded->Save([&] { saved = true; }, nullptr);  // without a failure callback it only does nothing
+    EXPECT_FALSE(saved);
 }
 
 TEST_F(GameServiceAndroidTest, AFailedSnapshotOpenNamesTheStatus) {

@@ -1,9 +1,12 @@
 #include "sdk/core/UnixEpoch.h"
 
+#include "sdk/storage/ArgumentOutOfRangeException.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -61,5 +64,15 @@ TEST_P(UnixEpochFromUtc, TruncatesTowardZero) {
 INSTANTIATE_TEST_SUITE_P(Instants, UnixEpochFromUtc,
                          testing::Values(UtcCase{milliseconds(1900), 1}, UtcCase{milliseconds(-1500), -1},
                                          UtcCase{milliseconds(0), 0}, UtcCase{milliseconds(-999), 0}));
+
+TEST(UnixEpochTest, SecondsBeyondTheYearsOneTo9999AreRefused) {
+    const ZoneScope utc("UTC0");
+    EXPECT_EQ(UnixEpoch::ToDateTime(UnixEpoch::MaxSeconds),
+              UnixEpoch::LocalTime(date::local_days(date::year(9999) / 12 / 31) + hours(23) + minutes(59) + seconds(59)));
+    EXPECT_EQ(UnixEpoch::ToDateTime(UnixEpoch::MinSeconds), UnixEpoch::LocalTime(date::local_days(date::year(1) / 1 / 1)));
+    for (const int64_t beyond : {UnixEpoch::MaxSeconds + 1, UnixEpoch::MinSeconds - 1, std::numeric_limits<int64_t>::max(),
+                                 std::numeric_limits<int64_t>::min()})
+        EXPECT_THROW(UnixEpoch::ToDateTime(beyond), Tessera::ArgumentOutOfRangeException) << beyond;
+}
 
 }  // namespace

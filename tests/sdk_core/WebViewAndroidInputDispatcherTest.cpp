@@ -120,6 +120,17 @@ TEST_F(WebViewAndroidInputDispatcherTest, AfterTheApplicationQuitsNothingIsRegis
     EXPECT_EQ(Forwarded().size(), 1u);  // only the web view registered before the quit
 }
 
+TEST_F(WebViewAndroidInputDispatcherTest, AWebViewDestroyedAfterTheQuitGetsNoMoreKeys) {
+    WebView& first = Initialized("First");
+    Initialized("Second");
+    runtime.runtime.NotifyApplicationQuit();
+    runtime.runtime.DestroyImmediate(first.GetObject());
+    native.ClearCallLog();
+    input->KeyPress(KeyCode::A);
+    runtime.Step();
+    EXPECT_EQ(Forwarded(), std::vector<std::string>{"29"});
+}
+
 TEST(WebViewAndroidInputDispatcherMap, HoldsTheFortySevenKeysOfTheTable) {
     int entries = 0;
     for (int code = 0; code < 512; ++code)

@@ -6,6 +6,7 @@
 #include "sdk/core/Config.h"
 #include "sdk/core/IWebConfig.h"
 #include "sdk/core/MessageEventArgs.h"
+#include "sdk/core/NotImplementedException.h"
 #include "sdk/core/WebEventArgs.h"
 #include "sdk/core/WebViewStub.h"
 
@@ -64,6 +65,23 @@ TEST_F(WebViewTest, CallsBeforeInitializeAreNoOpsAndQueriesReadFalse) {
     EXPECT_TRUE(config.calls.empty());
 }
 
+TEST_F(WebViewTest, OverABackEndWithoutHistoryTheHistoryQueriesReadFalse) {
+    WebView::SetBackEndFactory([] { return std::make_unique<WebViewStub>(); });
+    WebView& view = Add();
+    view.Initialize();
+    view.SetVisible(true);
+    EXPECT_TRUE(view.Visible());
+    EXPECT_FALSE(view.CanGoBack());
+    EXPECT_FALSE(view.CanGoForward());
+}
+
+TEST_F(WebViewTest, TheHistoryQueriesAskTheBackEnd) {
+    WebView& view = Add();
+    view.Initialize();
+    EXPECT_TRUE(view.CanGoBack());
+    EXPECT_TRUE(view.CanGoForward());
+}
+
 TEST_F(WebViewTest, InitializeReportsToItselfAndResetsTheMarginsToTheFullScreen) {
     WebView& view = Add();
     view.Initialize();
@@ -107,13 +125,16 @@ struct AllowCase {
 
 class WebViewAllowTest : public WebViewTest, public testing::WithParamInterface<AllowCase> {};
 
-TEST_P(WebViewAllowTest, OnlyPagesBelowAnAllowedOriginLoadAndSendMessages) {
+TEST_P(WebViewAllowTest, OnlyPagesBelowAnAllowedOriginLoadAndSendMessagesAndARefusedOneFailsToLoad) {
     Config::AddAllowingUrl("https://api.example/", {"https://help.example"});
     WebView& view = Add();
     view.Initialize();
-    std::vector<std::string> messages;
+    std::vector<std::string> messages, failures;
     view.OnReceiveMessage().Add([&](WebView&, const MessageEventArgs& e) { messages.push_back(e.Message()); });
+    view.OnFailureLoad().Add([&](WebView&, const WebEventArgs& e) { failures.push_back(e.Url()); });
     view.LoadUrl(GetParam().url);
+    EXPECT_EQ(failures, GetParam().allowed ? std::vector<std::string>{} : std::vector<std::string>{GetParam().url})
+        << "a popup that waits for the page learns at once that it will not come";
     view.HandleStartLoad(GetParam().url);
     view.HandleReceiveMessage("close");
     EXPECT_EQ(calls.back() == std::string("load ") + GetParam().url, GetParam().allowed);
@@ -142,7 +163,8 @@ TEST(WebViewStubTest, RemembersVisibilityAndHasNoHistory) {
     WebViewStub stub;
     stub.SetVisible(true);
     EXPECT_TRUE(stub.Visible());
-    EXPECT_THROW(stub.CanGoBack(), std::logic_error);
+    EXPECT_THROW(stub.CanGoBack(), Tessera::NotImplementedException);
+    EXPECT_THROW(stub.CanGoForward(), Tessera::NotImplementedException);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include "LoopbackServer.h"
 #include "NetFixture.h"
 #include "Outcome.h"
+#include "engine/Object.h"
+#include "sdk/core/Logger.h"
+#include "sdk/net/HTTPResponse.h"
+#include "sdk/net/HTTPWorker.h"
 #include "sdk/net/Post.h"
 #include "sdk/net/WebClientWorker.h"
 
@@ -15,6 +19,20 @@ namespace {
 using namespace Tessera::Network;
 using sdk_net_test::Outcome;
 
+/// Takes a request and never answers it, so that the test sees which pool got it.
+class HoldingWorker final : public HTTPWorker {
+public:
+    void Initialize() override {}
+
+protected:
+    const std::shared_ptr<Tessera::ILogger>& WorkerLogger() const override {
+        static const std::shared_ptr<Tessera::ILogger> logger = Tessera::Logger::Get<HoldingWorker>();
+        return logger;
+    }
+    void StartTransfer() override {}
+    void ResetTransfer() override {}
+};
+
 struct HTTPServiceTest : sdk_net_test::NetFixture {
     void SetUp() override {
         NetFixture::SetUp();
@@ -26,6 +44,8 @@ struct HTTPServiceTest : sdk_net_test::NetFixture {
     }
     void TearDown() override {
         gate.Open();
+        HTTPService::Clean();
+        HTTPService::SetWwwWorkerFactory({});
         NetFixture::TearDown();
     }
 
@@ -62,13 +82,30 @@ TEST_F(HTTPServiceTest, StartsSevenRequestsOverFiveWorkersInArrivalOrder) {
 }
 
 TEST_F(HTTPServiceTest, SendsEveryTypeToTheEngineRequestPoolWhenNoTypeUsesTheWebClient) {
+    HTTPService::SetWwwWorkerFactory([](engine::Object& host) -> HTTPWorker& { return host.AddComponent<HoldingWorker>(); });
     Config::SetHTTPRequestTypesUsingWebClient(std::nullopt);
     Outcome outcome;
     auto request = std::make_shared<Post>(server.Url("/slow/0"));
     outcome.Watch(*request);
     request->Send();
-    EXPECT_EQ(HTTPService::Instance().WwwImpl().QueuedCount(), 1u);
+    const auto holding = HTTPService::Instance().GetObject().GetComponentsInChildren<HoldingWorker>(true);
+    ASSERT_EQ(holding.size(), 5u);
+    EXPECT_EQ(holding[0]->Request(), request) << "an engine-request worker took it";
     EXPECT_EQ(HTTPService::Instance().WebClientImpl().QueuedCount(), 0u);
+    EXPECT_TRUE(StartedUris().empty()) << "no web-client worker started it";
+}
+
+TEST_F(HTTPServiceTest, ARequestOfAPoolWithoutWorkersFailsAtOnceThroughItsErrorHandler) {
+    Config::SetHTTPRequestTypesUsingWebClient(std::nullopt);
+    Outcome outcome;
+    auto request = std::make_shared<Post>(server.Url("/slow/0"));
+    outcome.Watch(*request);
+    request->Send();
+    EXPECT_EQ(outcome.errors, 1) << "inside Send";
+    ASSERT_TRUE(outcome.response);
+    EXPECT_EQ(outcome.response->Status(), HTTPStatus::ServiceUnavailable);
+    EXPECT_EQ(outcome.response->ErrorText(), HTTPService::NoWorkerError);
+    EXPECT_EQ(HTTPService::Instance().WwwImpl().QueuedCount(), 0u) << "nothing waits for a worker that never comes";
 }
 
 TEST_F(HTTPServiceTest, LogsAPoolSizeBelowOne) {

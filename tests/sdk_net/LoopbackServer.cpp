@@ -29,7 +29,7 @@ int BoundSocket(int& port) {
 
 }  // namespace
 
-RawServer::RawServer(std::string answer) : answer_(std::move(answer)) {
+RawServer::RawServer(std::string answer, bool waitForHead) : answer_(std::move(answer)), waitForHead_(waitForHead) {
     listener_ = BoundSocket(port_);
     listen(listener_, 16);
     thread_ = std::thread([this] { Serve(); });
@@ -47,14 +47,22 @@ void RawServer::Serve() {
         if (poll(&waiting, 1, 10) <= 0) continue;
         const int connection = accept(listener_, nullptr, nullptr);
         if (connection < 0) continue;
+        accepted_.fetch_add(1);
         std::string head;
         char buffer[4096];
-        while (head.find("\r\n\r\n") == std::string::npos) {
+        while (waitForHead_ && head.find("\r\n\r\n") == std::string::npos) {
             const ssize_t n = recv(connection, buffer, sizeof buffer, 0);
             if (n <= 0) break;
             head.append(buffer, static_cast<std::size_t>(n));
         }
         send(connection, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+        if (!waitForHead_) {
+            // The request was not read: closing now could reset the connection before the answer
+            // arrives. End the answer and wait for the client to close first.
+            shutdown(connection, SHUT_WR);
+            pollfd reading{connection, POLLIN, 0};
+            while (!stopping_.load() && (poll(&reading, 1, 10) <= 0 || recv(connection, buffer, sizeof buffer, 0) > 0)) {}
+        }
         shutdown(connection, SHUT_RDWR);
         close(connection);
     }

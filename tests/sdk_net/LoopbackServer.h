@@ -74,21 +74,26 @@ private:
     std::thread thread_;
 };
 
-/// Answers each connection with the same bytes once its request head has arrived, then closes it.
+/// Answers each connection with the same bytes once its request head has arrived (or at once, for
+/// protocols whose request is no HTTP head), then closes it.
 class RawServer {
 public:
-    explicit RawServer(std::string answer);
+    explicit RawServer(std::string answer, bool waitForHead = true);
     ~RawServer();
     int Port() const { return port_; }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    /// Connections taken so far.
+    int Accepted() const { return accepted_.load(); }
 
 private:
     void Serve();
 
     std::string answer_;
+    bool waitForHead_;
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> accepted_{0};
     std::thread thread_;
 };
 

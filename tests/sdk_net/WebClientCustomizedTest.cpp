@@ -1,13 +1,17 @@
 #include "sdk/net/WebClientCustomized.h"
 
 #include "LoopbackServer.h"
+#include "sdk/net/Get.h"
+#include "sdk/net/WebClient.h"
 #include "sdk/net/WebException.h"
 #include "sdk/storage/InvalidOperationException.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -18,7 +22,7 @@ using namespace Tessera::Network;
 /// Records the transfer's events; the test thread waits for the completion with a real-time cap.
 class RecordingClient final : public WebClientCustomized {
 public:
-    ~RecordingClient() override { CancelAsync(); }
+    ~RecordingClient() override { DetachTransfer(); }
 
     bool WaitForCompletion() {
         std::unique_lock lock(mutex_);
@@ -70,10 +74,20 @@ struct WebClientCustomizedTest : testing::Test {
             gate.Wait();
             response.set_content("late", "application/octet-stream");
         });
+        // 64 KB in pieces of 256 bytes: a progress event for each piece, the completion after the last.
+        server.Http().Get("/trickle", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(TrickleSize, "application/octet-stream",
+                                          [](std::size_t, std::size_t length, httplib::DataSink& sink) {
+                                              std::this_thread::yield();
+                                              const std::string piece(std::min<std::size_t>(length, 256), 't');
+                                              return sink.write(piece.data(), piece.size());
+                                          });
+        });
         server.Start();
     }
     void TearDown() override { gate.Open(); }
 
+    static constexpr std::size_t TrickleSize = 64 * 1024;
     sdk_net_test::Gate gate;
     sdk_net_test::LoopbackServer server;
 };
@@ -143,6 +157,22 @@ TEST_F(WebClientCustomizedTest, RefusesASecondTransferWhileBusyAndCancelsTheFirs
     EXPECT_TRUE(completion.Cancelled);
     EXPECT_FALSE(completion.Error);
     EXPECT_FALSE(completion.Result);
+}
+
+// Each client goes at another point of its transfer: before the answer, while progress events are
+// raised, as the completion is raised, after it. No event may reach a client that is being destroyed.
+TEST_F(WebClientCustomizedTest, ClientsDestroyedAtAnyPointOfTheirTransferGetNoMoreEvents) {
+    constexpr int Rounds = 100;
+    const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (int round = 0; round < Rounds; ++round) {
+        auto request = std::make_shared<Get>(server.Url("/trickle"), HTTPRequestType::Binary);
+        std::unique_ptr<WebClient> client = WebClient::Create(request);
+        const int leaveAt = round * 13 % 101;
+        while (client->RequestProgress() < leaveAt && !client->Completed() && std::chrono::steady_clock::now() < cap)
+            std::this_thread::yield();
+        client.reset();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now(), cap);
 }
 
 }  // namespace

@@ -4,14 +4,20 @@
 #include "LoopbackServer.h"
 #include "NetFixture.h"
 #include "Outcome.h"
+#include "engine/BuiltinResources.h"
 #include "sdk/net/Config.h"
+#include "sdk/net/DefaultStubRequestProvider.h"
 #include "sdk/net/Get.h"
 #include "sdk/net/Post.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +69,26 @@ struct WebClientWorkerTest : sdk_net_test::NetFixture {
             gate.Wait();
             response.set_content("late", "application/octet-stream");
         });
+        http.Get("/gzip-large", [](const httplib::Request&, httplib::Response& response) {
+            response.set_header("Content-Encoding", "gzip");
+            response.set_content(sdk_net_test::Compress(std::string(100000, 'z'), true), "application/octet-stream");
+        });
+        http.Get("/to-ftp", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("ftp://127.0.0.1:" + std::to_string(ftp.Port()) + "/file");
+        });
+        // A body that never ends, a byte at a time; the stream ends only when the client goes away.
+        http.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
+            streams.fetch_add(1);
+            response.set_chunked_content_provider(
+                "application/octet-stream",
+                [](std::size_t, httplib::DataSink& sink) {
+                    std::this_thread::yield();
+                    return sink.write("x", 1);
+                },
+                [this](bool ended) {
+                    if (!ended) dropped.fetch_add(1);
+                });
+        });
         server.Start();
         directory = std::filesystem::temp_directory_path() / ("sdk_net_worker_" + std::to_string(getpid()));
         std::filesystem::remove_all(directory);
@@ -83,7 +109,10 @@ struct WebClientWorkerTest : sdk_net_test::NetFixture {
     bool Answer(Outcome& outcome) { return StepUntil([&] { return outcome.Answered(); }); }
 
     sdk_net_test::Gate gate;
+    sdk_net_test::RawServer ftp{"220 ready\r\n", false};
     sdk_net_test::LoopbackServer server;
+    std::atomic<int> streams{0};
+    std::atomic<int> dropped{0};
     // Written on the server's threads; the test reads them through the accessors below.
     std::mutex recordMutex;
     std::string received;
@@ -215,6 +244,53 @@ INSTANTIATE_TEST_SUITE_P(Transfers, WebClientWorkerFailures,
                                          FailureCase{"HeadTimeOut", HTTPStatus::RequestTimeout, false}),
                          [](const testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
+struct RefusedAnswerCase {
+    const char* name;
+    const char* path;  ///< on the loopback server; "" for a file URL
+    const char* errorText;  ///< part of the error text
+};
+
+class WebClientWorkerRefusals : public WebClientWorkerTest, public testing::WithParamInterface<RefusedAnswerCase> {};
+
+TEST_P(WebClientWorkerRefusals, AnswerThroughTheErrorHandler) {
+    Config::SetMaxResponseBytes(1000);
+    std::string url = server.Url(GetParam().path);
+    if (!*GetParam().path) {
+        std::filesystem::create_directories(directory);
+        std::ofstream(directory / "local.txt") << "local";
+        url = "file://" + (directory / "local.txt").string();
+    }
+    Outcome outcome;
+    Send(std::make_shared<Get>(url, HTTPRequestType::Binary), outcome);
+    ASSERT_TRUE(Answer(outcome));
+    EXPECT_EQ(outcome.responses, 0);
+    ASSERT_EQ(outcome.errors, 1);
+    EXPECT_TRUE(outcome.response->Bytes().empty());
+    EXPECT_NE(outcome.response->ErrorText().find(GetParam().errorText), std::string::npos) << outcome.response->ErrorText();
+    EXPECT_EQ(ftp.Accepted(), 0) << "a redirect led to another scheme's server";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WebClientWorkerRefusals,
+    testing::Values(RefusedAnswerCase{"FileUrl", "", "file"},
+                    RefusedAnswerCase{"RedirectToAnotherScheme", "/to-ftp", "ftp"},
+                    RefusedAnswerCase{"DeclaredLengthBeyondTheCap", "/file.bin", "larger than 1000 bytes"},
+                    // A hundred bytes of gzip that decode to a hundred thousand.
+                    RefusedAnswerCase{"DecodedBeyondTheCap", "/gzip-large", "larger than 1000 bytes"}),
+    [](const testing::TestParamInfo<RefusedAnswerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WebClientWorkerTest, WorkersDestroyedMidTransferCancelItAndCallNoHandler) {
+    constexpr int Rounds = 20;
+    for (int round = 1; round <= Rounds; ++round) {
+        Outcome outcome;
+        Send(std::make_shared<Get>(server.Url("/endless"), HTTPRequestType::Binary), outcome);
+        ASSERT_TRUE(StepUntil([&] { return streams.load() == round; })) << "round " << round;
+        HTTPService::Clean();
+        ASSERT_TRUE(StepUntil([&] { return dropped.load() == round; })) << "round " << round << ": still streaming";
+        EXPECT_FALSE(outcome.Answered());
+    }
+}
+
 TEST_F(WebClientWorkerTest, ReportsAKnownLengthBodyThatEndsEarlyAsAnError) {
     sdk_net_test::RawServer raw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nonly part");
     Outcome outcome;
@@ -293,6 +369,22 @@ TEST_F(WebClientWorkerTest, AnswersAStubbedRequestOneFrameLaterWithoutTheNetwork
     runtime.Step();
     ASSERT_EQ(outcome.responses, 1);
     EXPECT_EQ(outcome.response->Text(), "canned");
+}
+
+TEST_F(WebClientWorkerTest, TheDefaultProviderAnswersAStubbedRequestFromItsCannedText) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Stub");
+    std::ofstream(folder.Path() / "Stub/UserLogin.txt") << "canned login";
+    engine::BuiltinResources resources(folder.Path());
+    DefaultStubRequestProvider::UseResources(&resources);
+    Outcome outcome;
+    auto request = std::make_shared<Post>("http://127.0.0.1:" + std::to_string(sdk_net_test::RefusingPort()) + "/user/login");
+    request->SetStub(true);
+    Send(request, outcome);
+    runtime.Step();
+    DefaultStubRequestProvider::UseResources(nullptr);
+    ASSERT_EQ(outcome.responses, 1);
+    EXPECT_EQ(outcome.response->Text(), "canned login");
 }
 
 TEST_F(WebClientWorkerTest, AnswersAnUnsupportedMethodThroughTheErrorHandler) {

@@ -79,6 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"ForceUpdate", [](Dictionary& d) { d.ForceUpdate(); }, {"a=1", "b=2"}, {{Kind::ForceUpdate, {}}}},
         ChangeCase{"RemoveKeys", [](Dictionary& d) { d.Remove("b", "x", "b", "a"); }, {}, {{Kind::Remove, {"b", "a"}}}},
         ChangeCase{"RemoveOfAbsentKeys", [](Dictionary& d) { EXPECT_FALSE(d.Remove("x", "y")); }, {"a=1", "b=2"}, {}},
+        ChangeCase{"RemoveOfAPairWithAnotherValue", [](Dictionary& d) { EXPECT_TRUE(d.Remove(Dictionary::KeyValuePair{"a", 9})); }, {"b=2"}, {{Kind::Remove, {"a"}}}},
+        ChangeCase{"RemoveOfAPairOfAnAbsentKey", [](Dictionary& d) { EXPECT_FALSE(d.Remove(Dictionary::KeyValuePair{"x", 1})); }, {"a=1", "b=2"}, {}},
         ChangeCase{"RemoveByMatch", [](Dictionary& d) { d.Remove([](const std::string&, const int32_t& v) { return v == 2; }); }, {"a=1"}, {{Kind::Remove, {"b"}}}},
         ChangeCase{"Clear", [](Dictionary& d) { d.Clear(); }, {}, {{Kind::Remove, {"a", "b"}}}},
         ChangeCase{"ClearTwice", [](Dictionary& d) { d.Clear(); d.Clear(); }, {}, {{Kind::Remove, {"a", "b"}}}}),
@@ -198,6 +200,10 @@ TEST(BindableDictionaryTest, ReadsFilterAndVisitASnapshot) {
     EXPECT_EQ(dictionary.MatchKeys([](const std::string&, const int32_t& v) { return v != 2; }), (Keys{"a", "c"}));
     EXPECT_EQ(dictionary.Filter([](const std::string& k, const int32_t&) { return k == "b"; }).size(), 1u);
     EXPECT_TRUE(dictionary.ContainsValue(3));
+    EXPECT_TRUE(dictionary.Contains(Dictionary::KeyValuePair{"b", 2}));
+    EXPECT_FALSE(dictionary.Contains(Dictionary::KeyValuePair{"b", 3}));
+    EXPECT_FALSE(dictionary.Contains(Dictionary::KeyValuePair{"x", 2}));
+    EXPECT_EQ(dictionary.Values(), (std::vector<int32_t>{1, 2, 3}));
     Keys visited;
     dictionary.ForEach([&](const std::string& key, const int32_t&) {
         visited.push_back(key);

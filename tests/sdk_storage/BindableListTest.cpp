@@ -2,6 +2,7 @@
 
 #include "sdk/storage/BindableList.h"
 
+#include "sdk/storage/ArgumentException.h"
 #include "sdk/storage/ArgumentNullException.h"
 #include "sdk/storage/ArgumentOutOfRangeException.h"
 #include "sdk/storage/InvalidCastException.h"
@@ -202,6 +203,64 @@ TEST(BindableListTest, ChangesInsideAnUpdaterAreRefusedAndTheSectionEnds) {
     EXPECT_TRUE(recorder.records.empty());
     EXPECT_FALSE(list.Editting());
     EXPECT_THROW(list.RemoveAll([&list](const std::string&) { return list.Clone().Count() > 0; }), InvalidOperationException);
+}
+
+TEST(BindableListTest, AMatchThatChangesTheListIsRefusedLikeAnUpdater) {
+    List list(Items{"a", "b"});
+    ListRecorder<std::string> recorder(list);
+    const auto adds = [&list](const std::string&) {
+        list.Add("x");
+        return true;
+    };
+    const auto bang = [](std::string s) { return s + "!"; };
+    const std::vector<std::function<void()>> updates{[&] { list.Update(adds, bang); },
+                                                     [&] { list.UpdateAll(adds, bang); }};
+    for (const auto& update : updates) {
+        std::string message;
+        try {
+            update();
+        } catch (const InvalidOperationException& error) {
+            message = error.what();
+        }
+        EXPECT_EQ(message, "Still Editting. type: Update");
+    }
+    EXPECT_EQ(list.AsList(), (Items{"a", "b"}));
+    EXPECT_TRUE(recorder.records.empty());
+    EXPECT_FALSE(list.Editting());
+}
+
+TEST(BindableListTest, CopiesItsItemsIntoAnArrayOnlyWhereTheyFit) {
+    const List list(Items{"a", "b"});
+    EXPECT_EQ(list.ToArray(), (Items{"a", "b"}));
+    Items array(4, "-");
+    list.CopyTo(array, 1);
+    EXPECT_EQ(array, (Items{"-", "a", "b", "-"}));
+    EXPECT_THROW(list.CopyTo(array, 3), ArgumentException);
+    EXPECT_THROW(list.CopyTo(array, 5), ArgumentException);
+    EXPECT_THROW(list.CopyTo(array, -1), ArgumentOutOfRangeException);
+    EXPECT_EQ(array, (Items{"-", "a", "b", "-"}));
+}
+
+TEST(BindableListTest, TheTakeOverConstructorSharesRegistrationsItemsAndPolicy) {
+    using Notes = BindableList<std::shared_ptr<CloneableNote>>;
+    EXPECT_FALSE(Notes::DefaultChangesPolicy);
+    Notes list(Notes::Items{std::make_shared<CloneableNote>("a")});
+    list.SetChangesPolicy([](const auto& before, const auto& after) { return before->text != after->text; });
+    Notes taken(list);
+    int calls = 0;
+    taken.Bind(MakeEventHandler<Notes::EventArgs>([&calls](const void*, const Notes::EventArgs&) { ++calls; }));
+    list.ForceUpdate();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(taken[0], list[0]);
+    taken.Update(0, std::make_shared<CloneableNote>("a"));
+    EXPECT_EQ(calls, 1) << "the policy came along: an equal text is no change";
+    Notes apart(list, false);
+    EXPECT_FALSE(apart.IsBinding());
+    EXPECT_EQ(apart[0], list[0]);
+    Notes fresh(Notes::Items{list[0]});
+    ListRecorder<std::shared_ptr<CloneableNote>> recorder(fresh);
+    fresh.Update(0, std::make_shared<CloneableNote>("a"));
+    EXPECT_EQ(recorder.records.size(), 1u) << "a new list starts without a policy";
 }
 
 TEST(BindableListTest, OldValuesAreCopiesTakenBeforeTheChange) {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -35,10 +36,10 @@ protected:
 
     /// A fallback that keeps its actions for the test to call later, as from another thread.
     AsyncFallbackDelegate<int32_t> Deferred() {
-        return [this](const std::function<void(int32_t)>& onSuccess, const std::function<void(std::exception_ptr)>& onFailure) {
+        return [this](std::function<void(int32_t)> onSuccess, std::function<void(std::exception_ptr)> onFailure) {
             ++fallbackCalls;
-            succeed = onSuccess;
-            fail = onFailure;
+            succeed = std::move(onSuccess);
+            fail = std::move(onFailure);
         };
     }
 
@@ -70,6 +71,22 @@ TEST_F(CacheAdapterAsyncTest, AMissRunsTheFallbackAndStoresWhatItReportsLater) {
     EXPECT_EQ(stored, 5);
     timers->Advance(std::chrono::seconds(10));
     EXPECT_FALSE(adapter->ContainsKey("key"));
+}
+
+TEST_F(CacheAdapterAsyncTest, AFallbackMayMoveItsActionsToAWorkerThatReportsAfterExecuteReturned) {
+    std::thread worker;
+    adapter
+        ->GetAsync<int32_t>("key", -1,
+                            [&worker](std::function<void(int32_t)> onSuccess, std::function<void(std::exception_ptr)>) {
+                                worker = std::thread([report = std::move(onSuccess)] { report(42); });
+                            })
+        .OnSuccess([this](int32_t value) { successes.push_back(value); })
+        .Execute();
+    worker.join();
+    EXPECT_EQ(successes, std::vector<int32_t>{42});
+    int32_t stored = 0;
+    EXPECT_TRUE(adapter->TryGet<int32_t>("key", stored));
+    EXPECT_EQ(stored, 42);
 }
 
 TEST_F(CacheAdapterAsyncTest, AHitCallsBackBeforeExecuteReturnsWithoutTheFallback) {

@@ -153,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReplayCase{"EmptyJournalFallsBackToTheBackup", "", "1,4\nM,z,t,9\n", "1,4\nM,z,t,9\n", 1},
         ReplayCase{"NeitherReplays", "1,4\nM,a,t,\n", "garbage", "1,4\n", 0},
         ReplayCase{"PathsLeavingTheFolderAreNotTaken", "1,4\nM,../x,t,1\nM,/etc/x,t,1\nM,a,t,1\n", nullptr, "1,4\nM,a,t,1\n", 1},
+        ReplayCase{"PathsOfTheJournalAreNotTaken", "1,4\nM,toc,t,1\nM,./toc.bak,t,1\nM,toc.new,t,1\nM,a,t,1\n", nullptr,
+                   "1,4\nM,a,t,1\n", 1},
         ReplayCase{"ACutOffLastRecordIsDropped", "1,4\nM,a,t,1\nM,b,t,", nullptr, "1,4\nM,a,t,1\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -321,8 +323,24 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"LineBreakInPath", "a\nM", "t", "Line breaks can not be used."},
                     RefusedCase{"LineBreakInTag", "a", "t\r", "Line breaks can not be used."},
                     RefusedCase{"ParentStep", "../outside", "t", "path must stay inside the store's folder"},
-                    RefusedCase{"InnerParentStep", "dir/../../outside", "t", "path must stay inside the store's folder"}),
+                    RefusedCase{"InnerParentStep", "dir/../../outside", "t", "path must stay inside the store's folder"},
+                    RefusedCase{"Journal", "toc", "t", "path must not name the store's journal"},
+                    RefusedCase{"JournalSpeltAnotherWay", "./toc", "t", "path must not name the store's journal"},
+                    RefusedCase{"Backup", "toc.bak", "t", "path must not name the store's journal"},
+                    RefusedCase{"CompactedJournal", "toc.new", "t", "path must not name the store's journal"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileSystemTest, RemoveRefusesTheJournalsFilesAndLeavesThem) {
+    WriteData("a");
+    Open()->Modify("a", "t", 1);
+    const auto store = Reopen();  // a backup journal stands beside the live one
+    ScratchFolder::Write(Folder() / "toc.new", "1,4\n");
+    for (const char* path : {"toc", "./toc", "toc.bak", "toc.new"}) EXPECT_THROW(store->Remove(path), ArgumentException) << path;
+    EXPECT_EQ(Toc(), "1,4\nM,a,t,1\n");
+    EXPECT_TRUE(fs::exists(Folder() / "toc.bak"));
+    EXPECT_TRUE(fs::exists(Folder() / "toc.new"));
+    EXPECT_EQ(store->Count(), 1);
+}
 
 TEST_F(FileSystemTest, RemoveRefusesPathsThatLeaveTheFolder) {
     const fs::path outside = scratch.Path() / "files" / "outside";

@@ -87,6 +87,17 @@ TEST(XmlSerializeSupportTest, RoundTripsTextIntAndBoolWithTheirTypes) {
     EXPECT_TRUE(read.at("null").IsNull());
 }
 
+TEST(XmlSerializeSupportTest, CarriageReturnsInKeysAndTextsReadBackAsThemselves) {
+    const Entries entries{{"crlf", StoredValue::Of("a\r\nb")}, {"key\r", StoredValue::Of("c\rd\r")}};
+    const auto bytes = XmlSerializeSupport::ToXml(entries);
+    ASSERT_TRUE(bytes.Ok()) << bytes.Error();
+    EXPECT_EQ(Document(*bytes).find('\r'), std::string::npos) << "a reader would turn a raw one into a line feed";
+    StoredDictionary read;
+    ASSERT_TRUE(XmlSerializeSupport::WriteFromXml(read, *bytes).Ok());
+    EXPECT_EQ(ValueAs<std::string>(read, "crlf"), "a\r\nb");
+    EXPECT_EQ(ValueAs<std::string>(read, "key\r"), "c\rd\r");
+}
+
 TEST(XmlSerializeSupportTest, ReadingStopsAtTheFirstZeroByte) {
     auto bytes = Bytes(Dict(Entry("a", R"(<anyType )" + Namespaces + R"( xsi:type="xsd:int">1</anyType>)")));
     StoredDictionary plain, padded;

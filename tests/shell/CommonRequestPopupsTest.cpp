@@ -2,7 +2,13 @@
 
 #include "engine/Button.h"
 #include "engine/Text.h"
+#include "engine/EventSystem.h"
+#include "engine/InputServices.h"
+#include "engine/RectTransform.h"
 #include "shell/CommonPopup.h"
+#include "shell/NetworkIndicatorPopup.h"
+#include "shell/PopupBase.h"
+#include "support/PointerScript.h"
 #include "RecordingResultScreens.h"
 #include "ViewTestSupport.h"
 
@@ -96,6 +102,66 @@ TEST_F(CommonRequestPopupsTest, TheRetryPopupOpensOnTheErrorRootAndRetriesOnYes)
     Gone();
     EXPECT_EQ(retries, 1);
     EXPECT_TRUE(screens.steps.empty());
+}
+
+/// The middle of the object's rectangle on the screen.
+engine::Vector2 Middle(const engine::Object& object) {
+    const auto corners = object.GetComponent<engine::RectTransform>()->WorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+TEST_F(CommonRequestPopupsTest, TheIndicatorViewLiesOverThePopupsAndTakesEveryTouch) {
+    testing_support::PointerScript pointer(test);
+    int oks = 0;
+    GetRequestPopups().OpenMessage({PopupWindow::Small, "ExchangeOutPeriod", false, {}}, [&](OpenedPopup&) { ++oks; });
+    Shown();
+    engine::Object& ok = *Only(PopupRoot())->ActiveNode()->Find(CommonPopup::OkButtonName);
+
+    const auto indicator = GetRequestPopups().CreateIndicator();
+    bool appeared = false;
+    indicator->Appear([&] { appeared = true; });
+    test.Step(2);
+    EXPECT_TRUE(appeared);
+    engine::Object& view = *PopupRoot().Children().back();
+    EXPECT_EQ(view.Name(), NetworkIndicatorPopup::ObjectName) << "the popup root's last child";
+    ASSERT_NE(view.GetComponent<NetworkIndicatorPopup>(), nullptr);
+    EXPECT_NE(view.GetComponent<NetworkIndicatorPopup>()->IconPosition(), nullptr);
+    for (const engine::Vector2 at : {Middle(ok), engine::Vector2{5, 5}}) {
+        const auto hits = test.runtime.Service<engine::InputServices>().GetEventSystem().RaycastAll(at);
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(hits.front()->GetObject().IsChildOf(view) || &hits.front()->GetObject() == &view)
+            << hits.front()->GetObject().Path() << " is on top";
+    }
+    pointer.Tap(Middle(ok));
+    EXPECT_EQ(oks, 0) << "the button under the indicator got no touch";
+
+    bool gone = false;
+    indicator->Disappear([&] { gone = true; });
+    test.Step(3);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(PopupRoot().GetComponentInChildren<NetworkIndicatorPopup>(), nullptr);
+    test.Step(SectionFrames + 2);
+    pointer.Tap(Middle(ok));
+    EXPECT_EQ(oks, 1) << "once it has gone the button works again";
+}
+
+TEST_F(CommonRequestPopupsTest, AnIndicatorWhoseViewWasClosedWithEveryPopupStillEndsItsSequences) {
+    const auto indicator = GetRequestPopups().CreateIndicator();
+    bool appeared = false, gone = false;
+    indicator->Appear([&] { appeared = true; });
+    PopupBase::CloseAllImmediately();
+    test.Step();
+    EXPECT_TRUE(appeared) << "an appear that cannot end any more ends at once";
+    indicator->Disappear([&] { gone = true; });
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(CommonRequestPopupsTest, AnIndicatorDroppedBeforeItClosedTakesItsViewAlong) {
+    auto indicator = GetRequestPopups().CreateIndicator();
+    ASSERT_NE(PopupRoot().GetComponentInChildren<NetworkIndicatorPopup>(), nullptr);
+    indicator.reset();
+    test.Step();
+    EXPECT_EQ(PopupRoot().GetComponentInChildren<NetworkIndicatorPopup>(), nullptr) << "nothing blocks the screen";
 }
 
 }  // namespace

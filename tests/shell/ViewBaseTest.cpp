@@ -1,6 +1,9 @@
 #include "shell/ViewBase.h"
 
+#include "content/OwnMaterial.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Material.h"
 #include "engine/ScrollRect.h"
 #include "engine/Scrollbar.h"
 #include "shell/InputListener.h"
@@ -279,6 +282,29 @@ TEST_F(ViewBaseTest, TheConstantAnimationStartsAtSetUpAndEndsWithTheView) {
     view.DisappearImmediately();
     test.Step();
     EXPECT_EQ(Player("ProbeLoop_LOOP"), nullptr);
+}
+
+TEST_F(ViewBaseTest, ItsDestructionDestroysTheMaterialCopiesOfItsTreeBeforeTheDestroyEvent) {
+    auto shared = std::make_shared<engine::Material>("UI/Tint");
+    shared->SetColor("_Color", engine::Color::White());
+    const auto tinted = [&](engine::Object& object) {
+        auto& image = object.AddComponent<engine::Image>();
+        image.SetMaterial(shared);
+        OwnMaterial::ForWrite(image, "_Color");
+        return image.GetMaterial();
+    };
+    // The image comes before the view: its destruction has begun when the view's runs.
+    engine::Object& root = test.Create("View");
+    const auto rootCopy = tinted(root);
+    ProbeView& view = root.AddComponent<ProbeView>();
+    const auto childCopy = tinted(root.CreateChild("Child").CreateChild("Grandchild"));
+    root.CreateChild("Plain").AddComponent<engine::Image>().SetMaterial(shared);
+    bool destroyedAtEvent = false;
+    view.AddDestroyAction([&](ViewBase&) { destroyedAtEvent = rootCopy->Destroyed() && childCopy->Destroyed(); });
+    view.DisappearImmediately();
+    test.Step();
+    EXPECT_TRUE(destroyedAtEvent);
+    EXPECT_FALSE(shared->Destroyed());
 }
 
 struct ScrollbarCase {

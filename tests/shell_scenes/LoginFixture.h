@@ -486,7 +486,7 @@ private:
         const AuthCount count = AuthCount::Resolve().Increment();
         auto call = NetworkIndicator::Create("user/login");
         call->Request()->SetHeader("X-AUTH-COUNT", count.ToString());
-        call->Request()->SetHeader("X-AUTHORIZATION", AuthRequestSignature::Create(commonKey, searchId, count, "").ToString());
+        call->Request()->SetHeader("X-AUTHORIZATION", AuthRequestSignature::Create(commonKey, searchId, count, "")->ToString());
         call->Request()->SetHeader("X-MASK-DATA", MaskData::Create(publicKey, random)->ToString());
         call->SetSuccessAction([random, commonKey](NetworkIndicator& done) {
             AuthCount::Store(AuthCount::Create(std::stoi(done.Request()->GetHeader("X-AUTH-COUNT"))), true);

@@ -176,23 +176,32 @@ TEST_F(LoginResumeTest, InsideTheTutorialsFirstBattleWithoutABackupTheQuestIsGiv
     EXPECT_FALSE(Sent("quest/restart"));
 }
 
-TEST_F(LoginResumeTest, ANewPlayersFirstLoginPlaysTheOpeningThenTheLogoThenEntersTheTutorial) {
+TEST_F(LoginResumeTest, ANewPlayersFirstLoginShowsTheOpeningThenTheLogoThenEntersTheTutorial) {
     ASSERT_NO_FATAL_FAILURE(StartRoad());
     ASSERT_NO_FATAL_FAILURE(InstallMasters());
     tutorial.pending = {TutorialType::Opening};
     tutorial.tutorialEnd = false;
-    const auto found = [&](auto* type) {
+    const auto found = [&](auto* type) -> decltype(type) {
         using View = std::remove_pointer_t<decltype(type)>;
         engine::Object* root = PopupBase::ParentNode();
-        return root && !root->GetComponentsInChildren<View>().empty();
+        return root ? root->GetComponentInChildren<View>(true) : nullptr;
     };
     Login::Start();
-    ASSERT_TRUE(StepFrames([&] { return found(static_cast<DownloadAnim*>(nullptr)); }, SwitchFrames));
+    ASSERT_TRUE(StepFrames([&] { return found(static_cast<DownloadAnim*>(nullptr)) != nullptr; }, SwitchFrames));
     EXPECT_EQ(tutorial.steps, (std::vector<std::string>{"SetupTutorial", "PlayTutorial(2)"}))
         << "the step is reported before the animation";
     EXPECT_TRUE(InScene(Scene::Title));
-    ASSERT_TRUE(StepFrames([&] { return found(static_cast<DownloadLogo*>(nullptr)); }, SwitchFrames));
+    const DownloadAnim& opening = *found(static_cast<DownloadAnim*>(nullptr));
+    EXPECT_EQ(opening.GetObject().Parent(), PopupBase::ParentNode());
+    EXPECT_TRUE(opening.HasStartedAppear());
+
+    ASSERT_TRUE(StepFrames([&] { return found(static_cast<DownloadLogo*>(nullptr)) != nullptr; }, SwitchFrames));
     EXPECT_TRUE(InScene(Scene::Title));
+    const DownloadLogo& logo = *found(static_cast<DownloadLogo*>(nullptr));
+    EXPECT_EQ(logo.GetObject().Parent(), PopupBase::ParentNode());
+    EXPECT_TRUE(logo.HasStartedAppear());
+    EXPECT_EQ(logo.GetObject().LocalPosition(), engine::Vector3{});
+    EXPECT_EQ(logo.GetObject().LocalScale(), engine::Vector3::One());
     ASSERT_TRUE(Settle(Scene::Tutorial));
 }
 

@@ -1,20 +1,24 @@
 // The login procedure against the development server: the handshake and its check, the automatic
-// link, the version comparison with the download and the first-run question, the user data applied
-// whole or not at all, and the resume request.
+// link, the version comparison with the download and the first-run question, tables that do not
+// read, the user data applied whole or not at all, and the resume request.
 #include "shell/scenes/Login.h"
 
 #include "LoginFixture.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
+#include "pack/MasterPacker.h"
+#include "sdk/accounts/StoreKeyHash.h"
 #include "shell/scenes/UserDataAnswer.h"
 #include "state/SaveItem.h"
 #include "state/possession/SaveCharacter.h"
 
 #include <algorithm>
 #include <mutex>
+#include <ostream>
 
 namespace {
 
+namespace fs = std::filesystem;
 using login_testing::LoginFixture;
 using SceneList::Scene;
 
@@ -73,6 +77,21 @@ TEST_F(LoginTest, AnAnswerWithAWrongSignatureShowsCode9995AndLeavesTheCountUnsto
     title.NodeGroup().TouchToStart->SetInteractable(false);
     popup.InvokeClickOkEvent();
     EXPECT_TRUE(title.NodeGroup().TouchToStart->Interactable()) << "the title takes a new touch";
+}
+
+TEST_F(LoginTest, ADamagedCommonKeyShowsTheLoginErrorWithoutSendingTheLogin) {
+    using namespace Tessera::Accounts;
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    StoredPreferences::SetString(StoreKeyHash(Config::CommonKeyStoreKeyPrefix() + "_" + Host), "not*base64");
+    ASSERT_NO_FATAL_FAILURE(
+        LoginAndSettle([&] { return PopupOf(CommonPopupMiddleNode::SystemErrorOk) != nullptr; }));
+    CommonPopup& popup = *PopupOf(CommonPopupMiddleNode::SystemErrorOk);
+    EXPECT_EQ(popup.GetObject().Parent(), PopupBase::ErrorParentNode());
+    runtime.Step(30);
+    EXPECT_EQ(RequestPaths(), std::vector<std::string>{"user/regist"}) << "no login signed with no key";
+    EXPECT_EQ(AuthCount::Resolve().Value(), 0);
+    popup.InvokeClickOkEvent();
+    ASSERT_TRUE(StepFrames([&] { return InScene(Scene::Title) && !manager->Switching(); }, SwitchFrames));
 }
 
 TEST_F(LoginTest, TheAutomaticLinkRunsOnTheFirstLoginOfTheDeviceOnly) {
@@ -197,6 +216,52 @@ TEST_F(LoginTest, TheResumeRequestCarriesTheMasterHashAndLeavesBeforeTheBeginner
     EXPECT_FALSE(popups.beginnerAtIndicator.back()) << "quest/resume is made before the flag is taken";
     EXPECT_TRUE(SaveData::IsBeginner());
 }
+
+struct UnreadableTableCase {
+    const char* name;
+    const char* file;
+};
+
+void PrintTo(const UnreadableTableCase& c, std::ostream* out) { *out << c.file; }
+
+/// The server lists a table whose archive is whole and whose hash is right, but whose columns are not
+/// the table's.
+class UnreadableTable : public LoginFixture, public testing::WithParamInterface<UnreadableTableCase> {
+protected:
+    void ServeBrokenTable() {
+        const fs::path source = folder / "master-source";
+        fs::copy(sourceDir / "data/sample/master", source, fs::copy_options::recursive);
+        std::ofstream(source / GetParam().file, std::ios::binary | std::ios::trunc) << "nothing\n1\n";
+        std::ifstream in(sourceDir / "data/builtin/settings.json");
+        const auto packed = pack::PackMasterTables(source, folder / "master",
+                                                   nlohmann::json::parse(in).value("zipPassword", ""));
+        ASSERT_TRUE(packed) << packed.Error();
+        masterFolder = folder / "master";
+    }
+};
+
+TEST_P(UnreadableTable, ShowsTheErrorPopupKeepsNoTablesAndReturnsToTheTitle) {
+    ASSERT_NO_FATAL_FAILURE(ServeBrokenTable());
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ASSERT_NO_FATAL_FAILURE(InstallMasters());
+    ASSERT_NO_FATAL_FAILURE(
+        LoginAndSettle([&] { return PopupOf(CommonPopupMiddleNode::SystemErrorOk) != nullptr; }));
+    CommonPopup& popup = *PopupOf(CommonPopupMiddleNode::SystemErrorOk);
+    EXPECT_EQ(popup.GetObject().Parent(), PopupBase::ErrorParentNode());
+    EXPECT_TRUE(MasterData::rank().empty()) << "a partial load does not pass for data";
+    EXPECT_FALSE(DownloadPopupOpen()) << "the archive is current: nothing is fetched again";
+    runtime.Step(30);
+    EXPECT_FALSE(FirstRequest("user/data"));
+
+    popup.InvokeClickOkEvent();
+    ASSERT_TRUE(StepFrames([&] { return manager->PrevScene() == Scene::Title && InScene(Scene::Title); }, SwitchFrames));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, UnreadableTable,
+    testing::Values(UnreadableTableCase{"MasterTable", "rank.csv"},
+                    UnreadableTableCase{"SessionTable", "battle_boss_voice.csv"}),
+    [](const testing::TestParamInfo<UnreadableTableCase>& info) { return std::string(info.param.name); });
 
 struct BadRowCase {
     const char* name;

@@ -1,19 +1,40 @@
-// The scene manager: the splash's exit without overlay, switches behind the overlay with their
-// timing and back-key block, the main menu of each scene, queued switches and the resume request.
+// The scene manager: the screen orientation of the display setting, the splash's exit without
+// overlay, switches behind the overlay with their timing and back-key block, the main menu of each
+// scene, queued switches and the resume request.
 #include "shell/scenes/SceneManager.h"
 
 #include "SceneTestSupport.h"
 #include "engine/Image.h"
+#include "engine/InputServices.h"
 #include "engine/Ref.h"
+#include "engine/Screen.h"
+#include "net/request/NetworkIndicator.h"
+#include "net/request/ResultScreens.h"
+#include "platform/FakeNative.h"
+#include "sdk/core/NativeBridge.h"
+#include "sdk/storage/ApplicationCache.h"
+#include "sdk/storage/Memory.h"
+#include "sdk/storage/SceneCache.h"
+#include "sdk/storage/SceneHost.h"
+#include "sdk/storage/SceneTransitionSupport.h"
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
+#include "script/TvActionScriptResource.h"
 #include "shell/PopupBase.h"
+#include "state/PlayerCaches.h"
 #include "state/possession/BattleSceneQuery.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
 using SceneList::Scene;
 using scenes_testing::SceneTest;
+
+/// A scene view that never says it is ready, as a scene whose first request failed.
+class SilentSceneView final : public ViewBase {};
 
 class SceneManagerTest : public SceneTest {
 protected:
@@ -21,6 +42,8 @@ protected:
         const engine::Image* image = manager->Loading() ? manager->Loading()->GetComponent<engine::Image>() : nullptr;
         return image ? image->GetColor().a : -1;
     }
+    /// The stand-in scenes from now on never call FadeFinish.
+    void SilenceSceneViews() { test.runtime.Registry().Add<SilentSceneView>("SceneStandInView"); }
 };
 
 TEST_F(SceneManagerTest, LeavesTheSplashForTheTitleWithoutAnOverlay) {
@@ -128,6 +151,48 @@ INSTANTIATE_TEST_SUITE_P(Scenes, SceneManagerMainMenu,
                                          MenuCase{Scene::Battle, false, false}, MenuCase{Scene::Title, false, false}),
                          [](const testing::TestParamInfo<MenuCase>& info) { return SceneList::Name(info.param.scene); });
 
+struct OrientationCase {
+    const char* name;
+    std::optional<int32_t> setting;
+    engine::ScreenOrientation orientation;
+};
+
+void PrintTo(const OrientationCase& c, std::ostream* out) { *out << c.name; }
+
+class SceneManagerOrientation : public SceneManagerTest, public testing::WithParamInterface<OrientationCase> {
+protected:
+    void SetUp() override {
+        SceneManagerTest::SetUp();
+        PlayerCaches::Reset();
+    }
+    void TearDown() override {
+        PlayerCaches::Reset();
+        SceneManagerTest::TearDown();
+    }
+};
+
+TEST_P(SceneManagerOrientation, FollowsTheDisplaySettingWhenTheManagerStarts) {
+    if (GetParam().setting) PlayerCaches::SetInt("DisplaySetting", *GetParam().setting);
+    engine::Screen& screen = test.runtime.Service<engine::InputServices>().GetScreen();
+    // Anything but the setting's orientation, so that the test sees the manager set it.
+    screen.SetOrientation(GetParam().orientation == engine::ScreenOrientation::LandscapeRight
+                              ? engine::ScreenOrientation::LandscapeLeft
+                              : engine::ScreenOrientation::LandscapeRight);
+    BuildScenes();
+    test.Step();
+    EXPECT_EQ(screen.Orientation(), GetParam().orientation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, SceneManagerOrientation,
+    testing::Values(OrientationCase{"Unset", std::nullopt, engine::ScreenOrientation::AutoRotation},
+                    OrientationCase{"One", 1, engine::ScreenOrientation::AutoRotation},
+                    OrientationCase{"Two", 2, engine::ScreenOrientation::LandscapeRight},
+                    OrientationCase{"Three", 3, engine::ScreenOrientation::LandscapeLeft},
+                    OrientationCase{"Zero", 0, engine::ScreenOrientation::LandscapeLeft},
+                    OrientationCase{"Seven", 7, engine::ScreenOrientation::LandscapeLeft}),
+    [](const testing::TestParamInfo<OrientationCase>& info) { return std::string(info.param.name); });
+
 TEST_F(SceneManagerTest, DestroysEveryOtherChildOnASwitch) {
     ReachTitle();
     engine::Object& leftover = test.runtime.CreateObject("FeatureScreen", &manager->GetObject());
@@ -136,7 +201,7 @@ TEST_F(SceneManagerTest, DestroysEveryOtherChildOnASwitch) {
     EXPECT_FALSE(watch);
 }
 
-TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
+TEST_F(SceneManagerTest, StartsTheTimedEventsAfreshOnEverySwitch) {
     ReachTitle();
     TimeEventController* events = TimeEventController::getInstance();
     ASSERT_NE(events, nullptr);
@@ -145,7 +210,12 @@ TEST_F(SceneManagerTest, ClearsTheTimedEventsOnEverySwitch) {
     event->SetDelay(10);
     event->SetEvent([&] { ran = true; });
     events->Request(event);
+    // The title's scheduler left paused (a movie that never ended) with its clock far on.
+    events->SetAnimationTime(1000);
+    events->SetPause(true);
     SwitchTo(Scene::MyPage);
+    EXPECT_FALSE(events->Pause());
+    EXPECT_LT(events->AnimationTime(), 100) << "the clock restarted at 0 with the scene";
     events->SetAnimationTime(100);
     test.Step(2);
     EXPECT_FALSE(ran);
@@ -180,11 +250,13 @@ TEST_P(SceneManagerResume, SendsApplicationResumeOutsideTheExceptions) {
     ReachTitle();
     if (GetParam().scene != Scene::Title) SwitchTo(GetParam().scene);
     if (GetParam().errorPopup) test.runtime.CreateObject("Error").AddComponent<PopupBase>().MoveToErrorParentNode();
-    if (GetParam().indicator) test.runtime.CreateObject("NetworkIndicator", PopupBase::ParentNode());
     scenes_testing::HeldIndicators indicators;
+    // A call under way, whatever its view is named.
+    if (GetParam().indicator) NetworkIndicator::Create("user/data")->Appear();
+    const int before = indicators.created;
     test.runtime.NotifyApplicationPause(true);
     test.runtime.NotifyApplicationPause(false);
-    EXPECT_EQ(indicators.created, GetParam().requests);
+    EXPECT_EQ(indicators.created - before, GetParam().requests);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,6 +284,94 @@ TEST_F(SceneManagerTest, ASecondManagerDestroysItself) {
     test.Step();
     EXPECT_FALSE(watch);
     EXPECT_EQ(Talvane::SceneManager::Instance(), manager);
+}
+
+TEST_F(SceneManagerTest, AForcedSwitchReplacesOneWaitingForFadeFinish) {
+    ReachTitle();
+    SilenceSceneViews();
+    manager->NextScene(Scene::MyPage);
+    ASSERT_TRUE(StepUntil([&] { return manager->SceneView(Scene::MyPage) != nullptr; }, LoadFrames));
+    test.Step(30);
+    ASSERT_TRUE(manager->Switching()) << "the home view never says it is ready";
+    manager->NextScene(Scene::QuestMap);
+    EXPECT_EQ(manager->ActiveScene(), Scene::MyPage) << "an ordinary request still waits";
+
+    manager->NextScene(Scene::Title, true);
+    EXPECT_EQ(manager->ActiveScene(), Scene::Title) << "accepted at once";
+    EXPECT_EQ(manager->PrevScene(), Scene::MyPage);
+    ASSERT_TRUE(StepUntil([&] { return !manager->Switching(); }, LoadFrames)) << "the title's FadeFinish ends it";
+    EXPECT_EQ(manager->ActiveScene(), Scene::Title) << "the waiting request went with the replaced switch";
+    EXPECT_NE(manager->SceneView(Scene::Title), nullptr);
+    EXPECT_EQ(manager->SceneView(Scene::MyPage), nullptr);
+    EXPECT_EQ(manager->Loading(), nullptr);
+    EXPECT_TRUE(InputListener::m_AndroidBackButtonEndLoading);
+}
+
+TEST_F(SceneManagerTest, AForcedSwitchAskedForDuringTheFadeInReplacesTheSwitchOnceItsViewIsMade) {
+    ReachTitle();
+    SilenceSceneViews();
+    manager->NextScene(Scene::MyPage);
+    test.Step(5);
+    manager->NextScene(Scene::Title, true);
+    EXPECT_EQ(manager->ActiveScene(), Scene::MyPage);
+    // The view a forced switch leaves behind may still say it is ready; that ends nothing.
+    manager->FadeFinish();
+    ASSERT_TRUE(StepUntil([&] { return manager->ActiveScene() == Scene::Title; }, LoadFrames));
+    ASSERT_TRUE(StepUntil([&] { return !manager->Switching(); }, LoadFrames));
+    EXPECT_NE(manager->SceneView(Scene::Title), nullptr);
+    EXPECT_EQ(manager->Loading(), nullptr);
+}
+
+TEST_F(SceneManagerTest, ASwitchDropsTheSceneCacheAndKeepsTheApplicationCache) {
+    ReachTitle();
+    Tessera::SceneCache::Instance()->Set<int32_t>("kept", 1);
+    Tessera::ApplicationCache::Instance()->Set<int32_t>("kept", 2);
+    SwitchTo(Scene::MyPage);
+    EXPECT_FALSE(Tessera::SceneCache::IsAlive());
+    EXPECT_FALSE(Tessera::SceneCache::Instance()->Contains("kept"));
+    EXPECT_EQ(Tessera::ApplicationCache::Instance()->Get<int32_t>("kept", 0), 2);
+    Tessera::ApplicationCache::Instance()->Remove("kept");
+}
+
+TEST_F(SceneManagerTest, TheActionScriptCacheOutlivesASwitch) {
+    ReachTitle();
+    TvActionScriptResource* cache = TvActionScriptResource::Instance();
+    ASSERT_NE(cache, nullptr);
+    const auto sections = cache->GetScriptAction("BossUIAction");
+    SwitchTo(Scene::MyPage);
+    EXPECT_EQ(TvActionScriptResource::Instance(), cache);
+    EXPECT_EQ(cache->GetScriptAction("BossUIAction"), sections);
+    EXPECT_TRUE(sections->contains("[ENCOUNT]"));
+}
+
+TEST_F(SceneManagerTest, TheSceneTransitionsOfTheSdkSeeAndSwitchTheManagersScenes) {
+    ReachTitle();
+    EXPECT_EQ(Tessera::SceneTransitionSupport::GetPrevSceneName(nullptr), "Title") << "nothing stored: the scene itself";
+    auto parameter = std::make_shared<Tessera::Memory>();
+    parameter->Set<int32_t>("episode", 7);
+    Tessera::SceneTransitionSupport::ChangeScene(nullptr, "QuestMap", parameter);
+    EXPECT_EQ(manager->ActiveScene(), Scene::QuestMap);
+    ASSERT_TRUE(StepUntil([&] { return !manager->Switching(); }, LoadFrames));
+    EXPECT_EQ(Tessera::SceneTransitionSupport::GetPrevSceneName(nullptr), "Title");
+    EXPECT_EQ(Tessera::SceneTransitionSupport::GetPrevScene(nullptr), static_cast<int32_t>(Scene::Title));
+    EXPECT_EQ(Tessera::SceneTransitionSupport::GetSceneParameter(nullptr, "")->Get<int32_t>("episode", 0), 7);
+
+    const auto handle = Tessera::SceneTransitionSupport::ChangeSceneAsync(nullptr, "MyPage", nullptr);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_FALSE(handle->IsDone());
+    ASSERT_TRUE(StepUntil([&] { return handle->IsDone(); }, LoadFrames));
+    EXPECT_EQ(manager->ActiveScene(), Scene::MyPage);
+    Tessera::SceneTransitionSupport::DeleteSceneParameter(nullptr, "QuestMap");
+    Tessera::SceneTransitionSupport::DeleteSceneParameter(nullptr, "MyPage");
+}
+
+TEST_F(SceneManagerTest, TheStorePageOpensThroughTheNativeUrlOpener) {
+    platform::FakeNative native{test.runtime.Messages()};
+    Tessera::NativeBridge::Install(&native);
+    ReachTitle();
+    GetResultScreens().OpenMarketPage();
+    EXPECT_EQ(native.LastArguments("OpenUrl"), std::vector<std::string>{"market://details?id=com.orvik.quillhaven"});
+    Tessera::NativeBridge::Install(nullptr);
 }
 
 }  // namespace

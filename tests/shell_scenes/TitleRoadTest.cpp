@@ -1,5 +1,6 @@
 // The title's road against the development server: the terms check, the agreement, the automatic
-// recovery and the registration whose key and search id reach the preferences file together.
+// recovery and the registration whose key and search id reach the preferences file together, or
+// neither when the answer cannot give them.
 #include "shell/scenes/Title.h"
 
 #include "SceneTestSupport.h"
@@ -8,7 +9,11 @@
 #include "net_request/RequestRoadFixture.h"
 #include "sdk/accounts/CommonKey.h"
 #include "sdk/accounts/StoredPreferences.h"
+#include "sdk/net/Config.h"
+#include "sdk/net/HTTPRequest.h"
+#include "sdk/net/StubRequestResult.h"
 #include "shell/BaseScene.h"
+#include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
 #include "shell/scenes/UserName.h"
 
@@ -66,6 +71,25 @@ TEST_F(TitleRoadTest, AChangedTermsVersionOpensTheAgreement) {
     EXPECT_EQ(OpenRegistration(), nullptr);
 }
 
+class TitleRoadWithoutTermsVersion : public TitleRoadTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(TitleRoadWithoutTermsVersion, NeverOpensTheAgreement) {
+    SignIn();
+    StoredPreferences::SetString(Title::TermVersionKey(), GetParam());
+    Tessera::Network::Config::SetStubRequest(true);
+    Tessera::Network::Config::SetStubRequestProviderFunc([](Tessera::Network::HTTPRequest& request) {
+        if (!request.Uri().ends_with("other/term")) return Tessera::Network::StubRequestResult::Pass();
+        return Tessera::Network::StubRequestResult::Success("<html>terms</html>");  // no X-TERM-VERSION
+    });
+    Title& title = ShowTitle();
+    Touch(title);
+    ASSERT_TRUE(StepUntil([&] { return login.starts == 1; }, 20));
+    EXPECT_EQ(title.TermVersion(), "");
+    EXPECT_TRUE(accounts.steps.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AgreedVersions, TitleRoadWithoutTermsVersion, testing::Values("", "0", "1"));
+
 TEST_F(TitleRoadTest, WithoutAnAccountRecoveryRunsAndThenRegistrationStoresKeyAndSearchIdTogether) {
     StoredPreferences::SetString(Title::TermVersionKey(), "1");
     Title& title = ShowTitle();
@@ -79,6 +103,9 @@ TEST_F(TitleRoadTest, WithoutAnAccountRecoveryRunsAndThenRegistrationStoresKeyAn
     name.SetText("   ");
     runtime.Step();
     EXPECT_FALSE(decide.Interactable()) << "blanks only";
+    name.SetText("\u3000\u3000");
+    runtime.Step();
+    EXPECT_FALSE(decide.Interactable()) << "full-width blanks only";
     name.SetText(" テスト ");
     runtime.Step();
     ASSERT_TRUE(decide.Interactable());
@@ -108,5 +135,52 @@ TEST_F(TitleRoadTest, ADeviceWithAnAccountAndAgreedTermsGoesStraightToTheLogin) 
     EXPECT_TRUE(accounts.steps.empty());
     EXPECT_EQ(OpenRegistration(), nullptr);
 }
+
+/// A registration answer the server gave after it made the account, from which the device cannot
+/// take its key and search id.
+struct BrokenRegistrationCase {
+    const char* name;
+    const char* data;
+};
+
+class TitleRoadBrokenRegistration : public TitleRoadTest, public testing::WithParamInterface<BrokenRegistrationCase> {};
+
+TEST_P(TitleRoadBrokenRegistration, ShowsTheErrorPopupStoresNothingAndStartsNoLogin) {
+    StoredPreferences::SetString(Title::TermVersionKey(), "1");
+    Title& title = ShowTitle();
+    Touch(title);
+    ASSERT_TRUE(StepUntil([&] { return OpenRegistration() != nullptr; }, 20));
+    UserName& popup = *OpenRegistration();
+    runtime.Step(5);
+    const std::string answer =
+        std::string(R"({"r":0,"d":)") + GetParam().data + R"(,"t":"2026-01-01 00:00:00"})";
+    Tessera::Network::Config::SetStubRequest(true);
+    Tessera::Network::Config::SetStubRequestProviderFunc([answer](Tessera::Network::HTTPRequest& request) {
+        if (!request.Uri().ends_with("user/regist")) return Tessera::Network::StubRequestResult::Pass();
+        return Tessera::Network::StubRequestResult::Success(answer);
+    });
+    popup.NodeGroup().UserNameText->SetText("テスト");
+    runtime.Step();
+    popup.NodeGroup().ButtonClose->OnClick().Raise();
+    ASSERT_TRUE(StepUntil([] { return PopupBase::ErrorParentNode()->GetComponentInChildren<CommonPopup>() != nullptr; }, 20))
+        << "the error popup opens";
+    EXPECT_EQ(PopupBase::ErrorParentNode()->GetComponentInChildren<CommonPopup>()->MiddleNode(),
+              CommonPopupMiddleNode::SystemErrorOk);
+    runtime.Step(30);
+    EXPECT_FALSE(popup.LoginPending());
+    EXPECT_EQ(login.starts, 0);
+    EXPECT_FALSE(Tessera::Accounts::CommonKey::Exists(HostSuffix()));
+    EXPECT_EQ(StoredPreferences::GetString(Title::SearchIdKey()), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TitleRoadBrokenRegistration,
+    testing::Values(
+        BrokenRegistrationCase{"NoSearchId", R"({"UserMaster":{},"Extra":{"AuthorizationKey":"QUJDRA=="}})"},
+        BrokenRegistrationCase{"NoPayload", R"("")"},
+        BrokenRegistrationCase{"NoAuthorizationKey", R"({"UserMaster":{"search_id":"123456789"},"Extra":{}})"},
+        BrokenRegistrationCase{"UnreadableKey",
+                               R"({"UserMaster":{"search_id":"123456789"},"Extra":{"AuthorizationKey":"***"}})"}),
+    [](const testing::TestParamInfo<BrokenRegistrationCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The title without a server: the session reset, the search id, the abandoned start given back by
+// The title without a server: the session reset of the mirror and the session holders, the search id, the abandoned start given back by
 // "Return", and the back key's quit confirmation.
 #include "shell/scenes/Title.h"
 
@@ -10,6 +10,10 @@
 #include "sdk/accounts/StoredPreferences.h"
 #include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryGachaGroup.h"
+#include "state/session/TemporaryQuestData.h"
+#include "state/session/TemporaryTreasureHunt.h"
 #include "support/PointerScript.h"
 
 namespace {
@@ -34,6 +38,24 @@ TEST_F(TitleTest, ShowsTheStoredSearchIdUnlessItIsZero) {
     title.NodeGroup().PlayerId->SetText("template");
     title.UpdateSearchId();
     EXPECT_EQ(title.NodeGroup().PlayerId->GetText(), "template");
+}
+
+TEST_F(TitleTest, BuildingTheTitleForgetsThePreviousAccountsSession) {
+    TemporaryData::QuestData().episode_id = 3;
+    TemporaryData::QuestData().quest_group_id = 31;
+    TemporaryData::QuestData().prev_quest_group_id = 30;
+    TemporaryData::SetTreasureHuntList(
+        std::make_shared<TemporaryTreasureHunt>(5, "2026-01-01 00:00:00", "2027-01-01 00:00:00"));
+    TemporaryData::SetGachaGroupList({TemporaryGachaGroup{}});
+    TemporaryData::SetGachaHistoryList({TemporaryGachaHistory{}});
+    ReachedTitle();
+    EXPECT_EQ(TemporaryData::QuestData().episode_id, 0);
+    EXPECT_EQ(TemporaryData::QuestData().quest_group_id, 0);
+    EXPECT_EQ(TemporaryData::QuestData().prev_quest_group_id, 0);
+    EXPECT_EQ(TemporaryData::TreasureHunt(), nullptr);
+    EXPECT_EQ(TemporaryData::GachaGroupList(), nullptr);
+    EXPECT_EQ(TemporaryData::GachaHistoryList(), nullptr);
+    TemporaryData::Reset();
 }
 
 TEST_F(TitleTest, TheStartTouchDisablesTheButtonAndReturnGivesItBack) {

@@ -94,6 +94,11 @@ TEST_F(GameConfigTest, LoadInstallsTheAccountSettingsOfTheFileAndResetRestoresTh
               Tessera::Accounts::DevelopmentAccountSettings::ClientId);
 }
 
+/// The XML key-value form around a modulus text, with the exponent 65537.
+std::string RsaKeyValue(const std::string& modulus) {
+    return "<RSAKeyValue><Modulus>" + modulus + "</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>";
+}
+
 struct BadSetting {
     const char* name;
     nlohmann::json value;
@@ -121,7 +126,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, GameConfigRejects,
                                          BadSetting{"host", ""},
                                          BadSetting{"scheme", "ftp"},
                                          BadSetting{"port", 70000},
-                                         BadSetting{"AchievementIds", nlohmann::json::array({"a"})}));
+                                         BadSetting{"AchievementIds", nlohmann::json::array({"a"})},
+                                         BadSetting{"publicKey", "<RSAKeyValue><Modulus>AQAB</Modulus></RSAKeyValue>"},
+                                         BadSetting{"publicKey", RsaKeyValue(std::string(342, '*') + "==")},
+                                         BadSetting{"publicKey", RsaKeyValue(std::string(344, 'A'))},
+                                         BadSetting{"PublicKeyAndroid", "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8A"},
+                                         BadSetting{"PublicKeyAndroid", std::string(392, '*')}));
 
 TEST_F(GameConfigTest, AMissingOrNonJsonFileFails) {
     EXPECT_FALSE(GameConfig::Load(folder.Path() / "absent.json"));

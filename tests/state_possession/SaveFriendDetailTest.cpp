@@ -10,6 +10,8 @@
 #include "state/possession/SaveParty.h"
 #include "support/CaseNames.h"
 
+#include <stdexcept>
+
 namespace {
 
 using namespace possession_rows;
@@ -97,6 +99,13 @@ TEST_F(SaveFriendDetailTest, TheTitleIsTakenOnlyWhenItHasAnId) {
     const auto record = SaveFriendDetail::Create(row);
     ASSERT_NE(record->Challenge, nullptr);
     EXPECT_EQ(record->Challenge->id, 8);
+}
+
+TEST_F(SaveFriendDetailTest, ARecordNobodySharesRefusesARowAndStaysEmpty) {
+    SaveFriendDetail unshared;
+    EXPECT_THROW(unshared.ApplyServerResponseParam(FriendRow("1")), std::logic_error);
+    EXPECT_TRUE(unshared.FriendPartyList.empty());
+    EXPECT_EQ(unshared.FriendStatus, FriendStatus::LOGICAL_DELETE);
 }
 
 }  // namespace

@@ -70,10 +70,10 @@ TEST_F(MasterDerivedSaveDataTest, TheSampleSetBuildsEveryEpisodeWithItsLinks) {
         EXPECT_EQ(episode->unlockItemId, link.unlockItem);
         EXPECT_EQ(episode->ToPackFileName(), link.pack);
     }
-    EXPECT_EQ(QuestNode(2)->unlockQuest, QuestNode(1));
-    EXPECT_EQ(QuestNode(6)->unlockQuest, QuestNode(5));
-    EXPECT_EQ(QuestNode(200002)->unlockQuest, QuestNode(200001));
-    EXPECT_EQ(QuestNode(1)->unlockQuest, nullptr);
+    EXPECT_EQ(QuestNode(2)->unlockQuest.lock(), QuestNode(1));
+    EXPECT_EQ(QuestNode(6)->unlockQuest.lock(), QuestNode(5));
+    EXPECT_EQ(QuestNode(200002)->unlockQuest.lock(), QuestNode(200001));
+    EXPECT_EQ(QuestNode(1)->unlockQuest.lock(), nullptr);
 }
 
 TEST_F(MasterDerivedSaveDataTest, TheSampleMainRoutesOpenAfterTheirSideRoutes) {

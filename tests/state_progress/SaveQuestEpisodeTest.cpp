@@ -268,8 +268,8 @@ TEST_F(SaveQuestEpisodeTest, AnEpisodeOfNoKnownTypeHasNoBundleNorLine) {
     SaveQuestTree::Build();
     EXPECT_EQ(EpisodeNode(0)->ToPackDirectoryName(), "");
     EXPECT_EQ(EpisodeNode(0)->ToPackFileName(), "");
-    EXPECT_EQ(EpisodeNode(0)->prevQuestEpisode, nullptr);
-    EXPECT_EQ(EpisodeNode(1)->prevQuestEpisode, nullptr);
+    EXPECT_EQ(EpisodeNode(0)->prevQuestEpisode.lock(), nullptr);
+    EXPECT_EQ(EpisodeNode(1)->prevQuestEpisode.lock(), nullptr);
 }
 
 TEST_F(SaveQuestEpisodeTest, ClearedByItsMainRouteGroupOnly) {

@@ -56,7 +56,7 @@ TEST_F(SaveQuestTreeTest, AQuestOfAnUnknownGroupStaysWithoutParentAndIsChallenge
     const auto quest = QuestNode(1);
     EXPECT_TRUE(quest->parent.expired());
     EXPECT_TRUE(quest->GetSiblings().empty());
-    EXPECT_EQ(quest->unlockQuest, nullptr);
+    EXPECT_EQ(quest->unlockQuest.lock(), nullptr);
     EXPECT_TRUE(quest->IsChallengeable());
 }
 
@@ -67,10 +67,10 @@ TEST_F(SaveQuestTreeTest, TheUnlockQuestIsTheHighestLowerDifficultyAndTheLastOfE
     Quest(3, 1, Difficulty::Normal);
     Quest(4, 1, Difficulty::Extreme);
     SaveQuestTree::Build();
-    EXPECT_EQ(QuestNode(1)->unlockQuest, QuestNode(3));
-    EXPECT_EQ(QuestNode(2)->unlockQuest, nullptr);
-    EXPECT_EQ(QuestNode(3)->unlockQuest, nullptr);
-    EXPECT_EQ(QuestNode(4)->unlockQuest, QuestNode(1));
+    EXPECT_EQ(QuestNode(1)->unlockQuest.lock(), QuestNode(3));
+    EXPECT_EQ(QuestNode(2)->unlockQuest.lock(), nullptr);
+    EXPECT_EQ(QuestNode(3)->unlockQuest.lock(), nullptr);
+    EXPECT_EQ(QuestNode(4)->unlockQuest.lock(), QuestNode(1));
 }
 
 TEST_F(SaveQuestTreeTest, UnlockPatternsFollowRoutesAndUnlockTypes) {
@@ -161,6 +161,30 @@ TEST_F(SaveQuestTreeTest, ARebuildMakesNewNodesWithoutProgress) {
     EXPECT_NE(QuestNode(1), before);
     EXPECT_FALSE(QuestNode(1)->cleared);
     EXPECT_TRUE(before->cleared);
+}
+
+TEST_F(SaveQuestTreeTest, ANodeHeldFromAnEarlierBuildKeepsItsLinksAndAnswers) {
+    Symbol(1);
+    Episode(1, 1, 1, 1);
+    Group(1, 1, 0);
+    Group(2, 1, 1, RouteUnlockType::EpisodeClear);
+    Quest(1, 1, Difficulty::Normal);
+    Quest(2, 1, Difficulty::Hard);
+    Quest(3, 2);
+    SaveQuestTree::Build();
+    const auto hard = QuestNode(2);
+    const auto sideRoute = GroupNode(2);
+    SaveQuestTree::Build();
+
+    ASSERT_NE(hard->parent.lock(), nullptr);
+    EXPECT_EQ(hard->parent.lock()->master->id(), 1);
+    EXPECT_EQ(hard->parent.lock()->parent.lock()->parent.lock()->master->id(), 1);
+    EXPECT_EQ(hard->GetSiblings().size(), 1u);
+    EXPECT_FALSE(hard->IsChallengeable()) << "its lower difficulty is not cleared";
+    hard->unlockQuest.lock()->cleared = true;
+    EXPECT_TRUE(hard->IsChallengeable());
+    EXPECT_FALSE(QuestNode(2)->IsChallengeable()) << "the new build keeps its own progress";
+    EXPECT_TRUE(sideRoute->IsChallengeable()) << "its route-0 group is cleared in the earlier build";
 }
 
 }  // namespace

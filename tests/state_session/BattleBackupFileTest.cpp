@@ -28,6 +28,21 @@ struct BattleBackupFileTest : BookkeepingFixture {
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     }
 
+    /// A buff as the backup holds it: the stored fields, no rows.
+    static TemporaryBattleBuff StoredBuff(int32_t activeId, int32_t passiveId, float timeLeft, int32_t level,
+                                          int32_t invoker, float rate, int32_t charaSkillActiveId, float extendTime) {
+        TemporaryBattleBuff buff;
+        buff.m_ActiveId = activeId;
+        buff.m_PassiveId = passiveId;
+        buff.m_TimeLeft = timeLeft;
+        buff.m_Level = level;
+        buff.m_Invoker = invoker;
+        buff.m_Rate = rate;
+        buff.m_CharaSkillActiveId = charaSkillActiveId;
+        buff.m_extendTime = extendTime;
+        return buff;
+    }
+
     static TemporaryBattleData SampleBattle() {
         TemporaryBattleData data;
         data.UseContinueCount = 1;
@@ -35,8 +50,8 @@ struct BattleBackupFileTest : BookkeepingFixture {
         member->hp = 820;
         member->isStun = true;
         member->stunTime = 1.5f;
-        member->buffList.push_back(TemporaryBattleBuff{nullptr, nullptr, 31, 0, 4.25f, 1, 0, 1.2f, 1001, 0});
-        member->staticEquipmentBuffList.push_back(TemporaryBattleBuff{nullptr, nullptr, 0, 12, 0, 3, 0, 1, 0, 0});
+        member->buffList.push_back(StoredBuff(31, 0, 4.25f, 1, 0, 1.2f, 1001, 0));
+        member->staticEquipmentBuffList.push_back(StoredBuff(0, 12, 0, 3, 0, 1, 0, 0));
         member->m_BaseMaxHp = 1200;
         member->m_MasterCharaId = 10001;
         member->m_UserCharacterId = 77;
@@ -58,8 +73,8 @@ struct BattleBackupFileTest : BookkeepingFixture {
         party->user_equipment_id_1 = 500;
         party->user_element_stone_id = 9;
         data.parties = {party, std::make_shared<SaveParty>()};
-        data.formationBuffInfoList.push_back({0, TemporaryBattleBuff{nullptr, nullptr, 41, 0, 9.5f, 2, 0, 1.1f, 0, 0.5f}});
-        data.formationBuffInfoList.push_back({1, TemporaryBattleBuff{nullptr, nullptr, 42, 0, 3, 1, 1, 1, 0, 0}});
+        data.formationBuffInfoList.push_back({0, StoredBuff(41, 0, 9.5f, 2, 0, 1.1f, 0, 0.5f)});
+        data.formationBuffInfoList.push_back({1, StoredBuff(42, 0, 3, 1, 1, 1, 0, 0)});
         data.questRewardIdList = {"11", "12"};
         data.GimmickIdList = {"7"};
         data.prism = 150.5f;

@@ -2,13 +2,10 @@
 
 #include "state/session/ExchangeOpening.h"
 
+#include "QuestTreeRows.h"
 #include "content/MasterData.h"
 #include "content/MasterExchange.h"
-#include "content/MasterQuestGroup.h"
 #include "state/SaveData.h"
-#include "state/progress/SaveQuest.h"
-#include "state/progress/SaveQuestEpisode.h"
-#include "state/progress/SaveQuestGroup.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -30,14 +27,11 @@ struct OpeningCase {
 };
 
 void AddEpisode(bool cleared) {
-    auto quest = std::make_shared<SaveQuest>();
-    quest->cleared = cleared;
-    auto group = std::make_shared<SaveQuestGroup>();
-    group->master = std::make_shared<MasterQuestGroup>(1, UnlockEpisodeId, 0, "", 1, 1, RouteUnlockType::None);
-    group->children.push_back(quest);
-    auto episode = std::make_shared<SaveQuestEpisode>();
-    episode->children.push_back(group);
-    SaveData::QuestEpisodeList().insert_or_assign(UnlockEpisodeId, episode);
+    quest_rows::Episode(UnlockEpisodeId, 1, 1);
+    quest_rows::Group(1, UnlockEpisodeId, 0);
+    quest_rows::Quest(1, 1);
+    SaveQuestTree::Build();
+    quest_rows::QuestNode(1)->cleared = cleared;
 }
 
 struct ExchangeOpeningTest : testing::TestWithParam<OpeningCase> {

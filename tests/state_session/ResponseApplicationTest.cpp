@@ -174,11 +174,12 @@ TEST_F(ResponseApplicationTest, AFirstClearNotesTheGroupAndReleasesTheEpisodesIt
     response.RewardList = {Reward("1", 3, 100)};
 
     const auto rewards = ResponseApplication::ApplyQuestResult(response);
+    ASSERT_TRUE(rewards) << rewards.Error();
     EXPECT_EQ(TemporaryData::QuestData().FirstClearQuestGroupId, MainGroup);
     EXPECT_TRUE(QuestNode(1)->cleared);
     EXPECT_EQ(EpisodeNode(MainEpisode)->cleared_cnt, 1);
-    ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards[0]->RewardId(), 3);
+    ASSERT_EQ(rewards->size(), 1u);
+    EXPECT_EQ((*rewards)[0]->RewardId(), 3);
     // The character episode opened without an item, the event episode with the key it holds now.
     EXPECT_EQ(Released(), (std::vector<int32_t>{CharaEpisodeId, EventEpisodeId}));
     // Quest 2 opened with the clear of quest 1.
@@ -192,7 +193,7 @@ TEST_F(ResponseApplicationTest, AQuestResultOnAClearedGroupLeavesTheFirstClearAn
     response.UserCharacterList = {Character(3, CharaId)};
     response.UserItem = Item(8, KeyItemId, 1);
 
-    ResponseApplication::ApplyQuestResult(response);
+    ASSERT_TRUE(ResponseApplication::ApplyQuestResult(response));
     EXPECT_EQ(TemporaryData::QuestData().FirstClearQuestGroupId, 77);
     EXPECT_EQ(Released(), std::vector<int32_t>{CharaEpisodeId});
 }
@@ -210,7 +211,7 @@ TEST_F(ResponseApplicationTest, AQuestResultKeepsThePriorStateAndNotesTheLimitBr
     response.Extra.ExtendCharaId = CharaId;
     response.EpisodeRewardList = {Reward("1", 3, 500)};
 
-    ResponseApplication::ApplyQuestResult(response);
+    ASSERT_TRUE(ResponseApplication::ApplyQuestResult(response));
     EXPECT_EQ(SaveData::BeforeQuestEnd::User(), previousUser);
     EXPECT_EQ(SaveData::User()->Name, "after");
     EXPECT_EQ(SaveData::BeforeQuestEnd::CharacterList(), SaveData::List<SaveCharacter>{before});
@@ -226,16 +227,56 @@ TEST_F(ResponseApplicationTest, AQuestResultKeepsThePriorStateAndNotesTheLimitBr
     EXPECT_TRUE(notes.AlchemyUnlockQuestHasCleared);
 }
 
-TEST_F(ResponseApplicationTest, AQuestResultForAQuestTheTreeLacksAppliesNothingAndIsLogged) {
+TEST_F(ResponseApplicationTest, AQuestResultForAQuestTheTreeLacksAppliesNothingAndSaysWhy) {
     TemporaryData::BattleData().m_QuestId = 999;
     auto response = QuestEnd();
     response.UserItem = Item(8, KeyItemId, 1);
 
-    EXPECT_TRUE(ResponseApplication::ApplyQuestResult(response).empty());
+    const auto applied = ResponseApplication::ApplyQuestResult(response);
+    ASSERT_FALSE(applied);
+    EXPECT_NE(applied.Error().find("quest 999"), std::string::npos) << applied.Error();
     EXPECT_FALSE(QuestNode(1)->cleared);
     EXPECT_FALSE(SaveData::IsKnownItem(KeyItemId));
     EXPECT_EQ(SaveData::BeforeQuestEnd::User(), nullptr);
-    EXPECT_NE(logged.find("quest 999"), std::string::npos) << logged;
 }
+
+/// What an answer the client cannot take in carries beside its fault, each enough to show a change.
+struct RefusedQuestEndCase {
+    const char* name;
+    void (*spoil)(net::wire::ResponseData&);
+};
+
+class ResponseApplicationRefusedQuestEnd : public ResponseApplicationTest,
+                                           public testing::WithParamInterface<RefusedQuestEndCase> {};
+
+TEST_P(ResponseApplicationRefusedQuestEnd, ChangesNothingOfTheMirror) {
+    const auto previousUser = SaveData::User();
+    auto response = QuestEnd();
+    response.UserCharacterList = {Character(3, CharaId)};
+    response.UserItem = Item(8, KeyItemId, 1);
+    response.RewardList = {CharaReward()};
+    GetParam().spoil(response);
+
+    const auto applied = ResponseApplication::ApplyQuestResult(response);
+    ASSERT_FALSE(applied);
+    EXPECT_EQ(SaveData::User(), previousUser);
+    EXPECT_EQ(SaveData::BeforeQuestEnd::User(), nullptr);
+    EXPECT_TRUE(SaveData::CharacterList().empty()) << "neither the answer's characters nor its reward";
+    EXPECT_FALSE(SaveData::IsKnownItem(KeyItemId));
+    EXPECT_FALSE(QuestNode(1)->cleared);
+    EXPECT_EQ(EpisodeNode(MainEpisode)->cleared_cnt, 0);
+    EXPECT_EQ(TemporaryData::QuestData().FirstClearQuestGroupId, 0);
+    EXPECT_TRUE(Released().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ResponseApplicationRefusedQuestEnd,
+    testing::Values(
+        RefusedQuestEndCase{"UnknownCharacter",
+                            [](net::wire::ResponseData& r) { r.UserCharacterList.push_back(Character(4, 999999)); }},
+        RefusedQuestEndCase{"UnreadableHistory", [](net::wire::ResponseData& r) { r.UserQuestHistory.cleared_quest = "x"; }},
+        RefusedQuestEndCase{"UnreadableClearCount",
+                            [](net::wire::ResponseData& r) { r.UserQuestEpisode.cleared_cnt = "many"; }}),
+    [](const testing::TestParamInfo<RefusedQuestEndCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The session holders: the voice and gacha loaders, Clear, and the stage set-up of a quest start.
+// The session holders: the voice and gacha loaders, Clear, the stage set-up of a quest start and the
+// monster statuses from their table.
 
 #include "state/session/TemporaryData.h"
 
@@ -12,11 +13,14 @@
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaGroup.h"
 #include "state/session/TemporaryGachaOdds.h"
+#include "state/session/TemporaryMonsterBase.h"
 #include "state/session/TemporaryQuestData.h"
 #include "state/session/TemporaryScriptData.h"
+#include "state/session/TemporaryTreasureHunt.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,6 +165,9 @@ TEST_F(TemporaryDataTest, ClearEmptiesTheSessionTablesAndKeepsTheLongLivedRecord
     TemporaryData::SetGachaGroupList({TemporaryGachaGroup{}});
     TemporaryData::SetGachaHistoryList({TemporaryGachaHistory{}});
     TemporaryData::SetGachaGroupHistoryList({TemporaryGachaGroupHistory{}});
+    TemporaryData::SetTreasureHuntList(
+        std::make_shared<TemporaryTreasureHunt>(7, "2026-03-01 00:00:00", "2026-03-31 00:00:00"));
+    ASSERT_NE(TemporaryData::TreasureHunt(), nullptr);
     TemporaryQuestData& quest = TemporaryData::QuestData();
     quest.episode_id = 3;
     quest.quest_group_id = 4;
@@ -220,6 +227,52 @@ TEST_F(TemporaryDataTest, StagePlacementReplacesPlacementsAndMonsterBasesInAnswe
     EXPECT_FLOAT_EQ(battle.monsterBaseList[0].interval_min, 0.75f);
     EXPECT_EQ(battle.monsterBaseList[0].hp, 0);
     EXPECT_EQ(battle.monsterBaseList[0].resource_id, "m00003");
+}
+
+TEST_F(TemporaryDataTest, MonsterStatusesFromTheTableReplaceTheListAndGiveEmptyProbabilitiesOneHundred) {
+    TemporaryData::BattleData().monsterBaseList.resize(4);
+    Install("monster_base.csv",
+            "reward_group_no,target_panel,prism,interval_max,interval_min,stun_prob,stun_atk_prob,critical_prob,"
+            "hit_prob,defense,attack,hp,ai_label,attribute,resource_id,monster_type,label,quest_id,id\n"
+            "2,1,3,2.5,1.5,,,,90,10,20,300,wolf_ai,1,m00001,1,wolf,1001,1\n"
+            "0,0,0,0,0,0,0,0,0,0,0,0,,0,m00002,2,bat,1001,2\n");
+    const auto loaded = TemporaryData::createMasterMonsterStatuses();
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    const auto& list = TemporaryData::BattleData().monsterBaseList;
+    ASSERT_EQ(list.size(), 2u);
+    const TemporaryMonsterBase& wolf = list[0];
+    EXPECT_EQ(wolf.id, 1);
+    EXPECT_EQ(wolf.quest_id, 1001);
+    EXPECT_EQ(wolf.label, "wolf");
+    EXPECT_EQ(wolf.resource_id, "m00001");
+    EXPECT_EQ(wolf.ai_label, "wolf_ai");
+    EXPECT_EQ(wolf.hp, 300);
+    EXPECT_EQ(wolf.hit_prob, 90);
+    EXPECT_EQ(wolf.critical_prob, 100);
+    EXPECT_EQ(wolf.stun_atk_prob, 100);
+    EXPECT_EQ(wolf.stun_prob, 100);
+    EXPECT_FLOAT_EQ(wolf.interval_min, 1.5f);
+    EXPECT_FLOAT_EQ(wolf.interval_max, 2.5f);
+    EXPECT_EQ(wolf.prism, 3);
+    EXPECT_EQ(wolf.target_panel, 1);
+    EXPECT_EQ(wolf.reward_group_no, 2);
+    const TemporaryMonsterBase& bat = list[1];
+    EXPECT_EQ(bat.critical_prob, 0);
+    EXPECT_EQ(bat.stun_atk_prob, 0);
+    EXPECT_EQ(bat.stun_prob, 0);
+
+    // The answer's form knows no such default.
+    net::wire::MonsterBase answered;
+    answered.critical_prob = "";
+    EXPECT_EQ(TemporaryMonsterBase(answered).critical_prob, 0);
+}
+
+TEST_F(TemporaryDataTest, MonsterStatusesFromATableMissingAColumnFailWithTheReadersMessage) {
+    Install("monster_base.csv", "id,quest_id\n1,1001\n");
+    const auto loaded = TemporaryData::createMasterMonsterStatuses();
+    ASSERT_FALSE(loaded.Ok());
+    EXPECT_NE(loaded.Error().find("Column not found"), std::string::npos) << loaded.Error();
+    EXPECT_TRUE(TemporaryData::BattleData().monsterBaseList.empty());
 }
 
 }  // namespace

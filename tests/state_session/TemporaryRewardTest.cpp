@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ReceiveCase{"capped_item_overflows",
                     [] { auto row = Reward("1", ItemId, 5); row.UserItem = Item(9, ItemId, 99999); return row; },
+                    Result::AddPossessionItem, true, 0, {}},
+        ReceiveCase{"number_beyond_32_bits_above_the_holding_overflows",
+                    [] {
+                        auto row = Reward("1", ItemId, std::numeric_limits<int32_t>::max());
+                        row.UserItem = Item(9, ItemId, 99999);
+                        return row;
+                    },
                     Result::AddPossessionItem, true, 0, {}},
         ReceiveCase{"item_within_the_cap",
                     [] { auto row = Reward("Item", ItemId, 2); row.UserItem = Item(9, ItemId, 99999); return row; },

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -98,15 +99,28 @@ TEST_F(FadeSystemTest, FadeOutFromItsOwnCallbackIsIgnoredButFadeInFromItsCallbac
     EXPECT_FALSE(fade->FadePanel()->ActiveSelf());
 }
 
-TEST_F(FadeSystemTest, SecondFadeInTakesOverAndOnlyItsCallbackRunsOnce) {
+class FadeSystemTakeover : public FadeSystemTest, public testing::WithParamInterface<bool> {};
+
+// Two fade-ins on one colour would both call back; a fade-out left running beside the fade-in would
+// add back every step the fade-in takes away, and neither would ever end.
+TEST_P(FadeSystemTakeover, AFadeInOverARunningFadeTakesOverAndOnlyItsCallbackRunsOnce) {
+    const bool firstFadesOut = GetParam();
     int first = 0;
     int second = 0;
-    fade->FadeIn(Color::Black(), [&] { ++first; }, 0.5f);
+    if (firstFadesOut) fade->FadeOut(Color::Black(), [&] { ++first; }, 0.5f);
+    else fade->FadeIn(Color::Black(), [&] { ++first; }, 0.5f);
     test.Step(3);
     fade->FadeIn(Color::Black(), [&] { ++second; }, 0.5f);
     test.Step(40);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+    EXPECT_FALSE(fade->IsFade());
+    EXPECT_FALSE(fade->FadePanel()->ActiveSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(RunningFades, FadeSystemTakeover, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "OverAFadeOut" : "OverAFadeIn");
+                         });
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_P(FloatExtentionsParseFFailure, ThrowsToTheCaller) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NoNumbers, FloatExtentionsParseFFailure,
-                         testing::Values("", "-", "abc", "1,5", "1.5x", "+-1", "--1", "1e", "1e40", "0x10"));
+                         testing::Values("", "-", "abc", "1,5", "1.5x", "+-1", "--1", "1e", "1e40", "0x10", "inf",
+                                         "-infinity", "nan", " NaN "));
 
 TEST(FloatExtentions, ParseFReadsAPointWhateverTheProcessLocale) {
     struct Comma : std::numpunct<char> {

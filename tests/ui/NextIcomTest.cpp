@@ -45,6 +45,23 @@ INSTANTIATE_TEST_SUITE_P(Edges, NextIcomAlpha,
                          testing::Values(AlphaCase{0, false}, AlphaCase{0.01f, false}, AlphaCase{0.011f, true},
                                          AlphaCase{1, true}));
 
+TEST_F(NextIcomTest, AMarkerBuiltFromChildImagesIsHiddenAndShownWhole) {
+    engine::Image& arrow = test.Create("Arrow", &marker).AddComponent<engine::Image>();
+    engine::Image& glow = test.Create("Glow", &test.Create("Frame", &marker)).AddComponent<engine::Image>();
+    follower.target = &character;
+    group.SetAlpha(0);
+    test.Step();
+    EXPECT_FALSE(image.Enabled());
+    EXPECT_FALSE(arrow.Enabled());
+    EXPECT_FALSE(glow.Enabled());
+    EXPECT_FALSE(icon.MarkerShown());
+    group.SetAlpha(1);
+    test.Step();
+    EXPECT_TRUE(arrow.Enabled());
+    EXPECT_TRUE(glow.Enabled());
+    EXPECT_TRUE(icon.MarkerShown());
+}
+
 TEST_F(NextIcomTest, MarkerIsLeftAloneWithoutAFollowedObjectOrItsCanvasGroup) {
     image.SetEnabled(false);
     test.Step(2);

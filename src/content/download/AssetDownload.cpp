@@ -7,6 +7,7 @@
 #include "content/download/AssetDownload_InputListener.h"
 #include "content/download/DownloadAnim.h"
 #include "content/download/DownloadLogo.h"
+#include "content/download/DownloadErrorHandlingMethods.h"
 #include "content/download/DownloadIndicator.h"
 #include "content/download/DownloadedFileCheck.h"
 #include "content/download/OpeningTutorial.h"
@@ -218,8 +219,10 @@ engine::Routine AssetDownload::DownloadInBatches(std::vector<Target> targets) {
         DownloadIndicator* indicator = DownloadIndicator::Create(
             urls, false, [checks](std::size_t index, const std::string& path) { return checks[index](path); });
         if (!indicator) {
-            // Without its indicator the batch cannot run; the download must not be reported as done.
+            // Without its indicator the batch cannot run: the player leaves for the title through the
+            // error popup, and the download is never reported as done.
             engine::Log(engine::LogLevel::Error, "download: the indicator cannot be made");
+            DownloadErrorHandlingMethods::OnIndicatorMissing();
             co_await engine::WaitUntil{[] { return false; }};
         }
         const auto done = std::make_shared<bool>(false);

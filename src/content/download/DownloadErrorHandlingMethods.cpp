@@ -1,6 +1,7 @@
 #include "content/download/DownloadErrorHandlingMethods.h"
 
 #include "content/download/DownloadIndicator.h"
+#include "net/request/NetworkErrorHandlingMethods.h"
 #include "net/request/RequestPopups.h"
 #include "net/request/ResultScreens.h"
 
@@ -8,12 +9,19 @@
 
 namespace {
 
-void Replace(std::string& text, const std::string& placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
-
 void OpenRetry(DownloadIndicator& failed) { GetRequestPopups().OpenRetry(true, failed.RetryAction()); }
+
+/// The request popups' placeholders, filled with the download's own code.
+void OpenSystemError(DownloadErrorCode code, std::string message) {
+    MessagePopup popup{PopupWindow::Middle, "SystemErrorOk", true, [code, message](const std::string& text) {
+                           return NetworkErrorHandlingMethods::FillPlaceholders(
+                               text, static_cast<NetworkErrorCode>(static_cast<int32_t>(code)), message);
+                       }};
+    GetRequestPopups().OpenMessage(popup, [](OpenedPopup& opened) {
+        GetResultScreens().NextSceneTitle();
+        opened.Close();
+    });
+}
 
 }  // namespace
 
@@ -28,16 +36,9 @@ void DownloadErrorHandlingMethods::OnTimeout(DownloadIndicator& failed) { OpenRe
 void DownloadErrorHandlingMethods::OnBadRequest(DownloadIndicator& failed) { OpenRetry(failed); }
 
 void DownloadErrorHandlingMethods::OnUnknownError(DownloadIndicator& failed) {
-    const std::string code = std::to_string(static_cast<int32_t>(failed.ErrorCode()));
-    const std::string message = failed.ErrorMessage();
-    MessagePopup popup{PopupWindow::Middle, "SystemErrorOk", true, [code, message](const std::string& text) {
-                           std::string filled = text;
-                           Replace(filled, "<error_code>", code);
-                           Replace(filled, "<error_message>", message);
-                           return filled;
-                       }};
-    GetRequestPopups().OpenMessage(popup, [](OpenedPopup& opened) {
-        GetResultScreens().NextSceneTitle();
-        opened.Close();
-    });
+    OpenSystemError(failed.ErrorCode(), failed.ErrorMessage());
+}
+
+void DownloadErrorHandlingMethods::OnIndicatorMissing() {
+    OpenSystemError(DownloadErrorCode::UnknownError, DownloadIndicator::DEFAULT_ERROR_MESSAGE);
 }

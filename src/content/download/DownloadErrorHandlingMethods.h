@@ -15,4 +15,7 @@ public:
     /// The middle popup "SystemErrorOk" on the error layer with the indicator's code and message;
     /// its OK switches to the title scene.
     static void OnUnknownError(DownloadIndicator& failed);
+    /// The same popup with UnknownError and the default message, for a batch whose indicator could
+    /// not be made.
+    static void OnIndicatorMissing();
 };

@@ -101,7 +101,12 @@ float DownloadIndicator::GetProgress() const {
 std::function<void()> DownloadIndicator::RetryAction() const {
     return [batch = batch_, backCover = BackCoverVisible()] {
         if (!batch) return;
-        if (DownloadIndicator* retry = CreateOver(batch, backCover)) retry->Appear();
+        DownloadIndicator* retry = CreateOver(batch, backCover);
+        if (!retry) {
+            DownloadErrorHandlingMethods::OnIndicatorMissing();
+            return;
+        }
+        retry->Appear();
     };
 }
 
@@ -183,14 +188,15 @@ void DownloadIndicator::Evaluate() {
             engine::Log(engine::LogLevel::Debug, "HTTP STATUS:" + std::to_string(answer.status) + " " + answer.errorText);
         errorCode_ = DownloadErrorCode::HttpStatusCodeIsNot2xx;
     }
-    // The table is shared with a retry indicator that the handler may make.
-    const std::shared_ptr<DownloadBatch> batch = batch_;
-    auto handler = batch->handlers.find(errorCode_);
-    if (handler == batch->handlers.end()) handler = batch->handlers.find(DownloadErrorCode::UnknownError);
-    if (handler != batch->handlers.end() && handler->second) {
-        const Action action = handler->second;
-        action(*this);
-    }
+    // A copy: the table is shared with a retry indicator that the handler may make. A code whose
+    // entry holds no action is handled as one without entry.
+    const auto handlerOf = [&handlers = batch_->handlers](DownloadErrorCode code) {
+        const auto found = handlers.find(code);
+        return found == handlers.end() ? Action{} : found->second;
+    };
+    Action action = handlerOf(errorCode_);
+    if (!action) action = handlerOf(DownloadErrorCode::UnknownError);
+    if (action) action(*this);
 }
 
 void DownloadIndicator::OnDestroy() {

@@ -40,7 +40,8 @@ public:
     const std::string& ErrorMessage() const { return errorMessage_; }
     /// Accepted 2xx answers over the number of requests, 0 to 1.
     float GetProgress() const;
-    /// Builds and shows the retry indicator of this batch; safe to call after this one is gone.
+    /// Builds and shows the retry indicator of this batch; safe to call after this one is gone. When
+    /// the indicator cannot be made, the system-error popup leads to the title instead.
     std::function<void()> RetryAction() const;
     const std::shared_ptr<DownloadBatch>& Batch() const { return batch_; }
 

@@ -6,14 +6,6 @@
 #include "script/TimeEventController.h"
 #include "state/GameConfig.h"
 
-namespace {
-
-void PauseTimedEvents(bool pause) {
-    if (TimeEventController* events = TimeEventController::getInstance()) events->SetPause(pause);
-}
-
-}  // namespace
-
 std::string DownloadMovie::DOWNLOAD_MOVIE_URL() { return GameConfig::DownloadMovieUrl(); }
 
 void DownloadMovie::SetUp() {
@@ -27,12 +19,21 @@ void DownloadMovie::SetUp() {
         movie->SetFile(DOWNLOAD_MOVIE_URL());
         movie->Play();
     }
-    PauseTimedEvents(true);
+    HoldTimedEvents(true);
 }
 
 void DownloadMovie::Update() {
     const auto* movie = GetObject().GetComponent<platform::MoviePlayer>();
     if (movie && !movie->Finished()) return;
-    PauseTimedEvents(false);
+    HoldTimedEvents(false);
     GetRuntime().Destroy(GetObject());
+}
+
+void DownloadMovie::OnDestroy() {
+    if (holding_) HoldTimedEvents(false);
+}
+
+void DownloadMovie::HoldTimedEvents(bool hold) {
+    holding_ = hold;
+    if (TimeEventController* events = TimeEventController::getInstance()) events->SetPause(hold);
 }

@@ -16,4 +16,11 @@ protected:
     void SetUp() override;
     /// At the movie's end: resumes the timed events and destroys the object.
     void Update() override;
+    /// Destroyed before the movie's end (its scene went): the timed events go on all the same.
+    void OnDestroy() override;
+
+private:
+    void HoldTimedEvents(bool hold);
+
+    bool holding_ = false;
 };

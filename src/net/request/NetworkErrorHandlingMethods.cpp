@@ -1,5 +1,6 @@
 #include "net/request/NetworkErrorHandlingMethods.h"
 
+#include "engine/Log.h"
 #include "net/request/RequestPopups.h"
 #include "net/request/ResultScreens.h"
 #include "sdk/accounts/AuthCount.h"
@@ -11,6 +12,7 @@
 #include "sdk/net/HTTPResponse.h"
 #include "state/GameConfig.h"
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -121,9 +123,14 @@ void NetworkErrorHandlingMethods::OnUnknownError(NetworkIndicator& invoker) {
 void NetworkErrorHandlingMethods::OnInvalidAuthCount(NetworkIndicator& invoker) {
     const std::string header = invoker.Response() ? invoker.Response()->GetHeader("X-AUTH-COUNT", "-1") : "-1";
     const int32_t serverCount = Tessera::TryParseInt32(header).value_or(0);
-    if (retryCountByInvalidAuthCount >= MAX_RETRY_COUNT_BY_INVALID_AUTH_COUNT || serverCount == -1) {
+    // The resend counts one on from the server's count: the largest count has no next one.
+    const bool malformed = serverCount == -1 || serverCount == std::numeric_limits<int32_t>::max();
+    const auto giveUp = [&invoker] {
         OnUnknownError(invoker);
         retryCountByInvalidAuthCount = 0;
+    };
+    if (retryCountByInvalidAuthCount >= MAX_RETRY_COUNT_BY_INVALID_AUTH_COUNT || malformed) {
+        giveUp();
         return;
     }
     using namespace Tessera::Accounts;
@@ -131,9 +138,14 @@ void NetworkErrorHandlingMethods::OnInvalidAuthCount(NetworkIndicator& invoker) 
     const AuthCount count = AuthCount::Resolve().Increment();
     const std::string host = GameConfig::Host();
     const std::string searchId = StoredPreferences::GetString("SearchId_" + host);
+    const auto signature = AuthRequestSignature::Create(CommonKey::Resolve("_" + host), searchId, count, "");
+    if (!signature) {
+        engine::Log(engine::LogLevel::Error, "login retry: " + signature.Error());
+        giveUp();
+        return;
+    }
     invoker.Request()->SetHeader("X-AUTH-COUNT", count.ToString());
-    invoker.Request()->SetHeader(
-        "X-AUTHORIZATION", AuthRequestSignature::Create(CommonKey::Resolve("_" + host), searchId, count, "").ToString());
+    invoker.Request()->SetHeader("X-AUTHORIZATION", signature->ToString());
     Retry(invoker);
     ++retryCountByInvalidAuthCount;
 }

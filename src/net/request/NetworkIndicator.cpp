@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -40,6 +41,9 @@ public:
         runtime.AddPhaseHook(engine::FramePhase::Update, [this, &runtime] { Step(runtime.UnscaledTime()); });
     }
     void Add(std::shared_ptr<NetworkIndicator> indicator) { shown_.push_back(std::move(indicator)); }
+    bool AnyRunning() const {
+        return std::any_of(shown_.begin(), shown_.end(), [](const auto& indicator) { return !indicator->Finished(); });
+    }
 
 private:
     void Step(double unscaledTime) {
@@ -51,10 +55,6 @@ private:
 
     std::vector<std::shared_ptr<NetworkIndicator>> shown_;
 };
-
-bool StartsWithAny(std::string_view path, std::initializer_list<std::string_view> prefixes) {
-    return std::any_of(prefixes.begin(), prefixes.end(), [&](std::string_view prefix) { return path.starts_with(prefix); });
-}
 
 void LogServer(const std::string& line) { engine::Log(engine::LogLevel::Info, line); }
 
@@ -108,10 +108,7 @@ std::shared_ptr<NetworkIndicator> NetworkIndicator::Create(std::string_view endP
         request->SetHeader("X-SIGNATURE", signature.ToString());
     }
 
-    const bool noSums = StartsWithAny(path, {"/user", "/application", "/data_link", "/push_notification", "/tutorial",
-                                             "/master", "/other", "/shop"}) ||
-                        path.ends_with("quest/continue");
-    if (!noSums) {
+    if (net::CarriesVersionSums(path)) {
         request->SetHeader("X-MASTER-VERSION-SUM", std::to_string(GetListedMasterVersions().GetVersionSum()));
         request->SetHeader("X-RESOURCE-VERSION-SUM", std::to_string(SaveResourceMetadata::GetVersionSum()));
     }
@@ -128,9 +125,9 @@ std::shared_ptr<NetworkIndicator> NetworkIndicator::CreateForRetry(const Network
 }
 
 void NetworkIndicator::SetSuccessAction(Action action) {
-    const bool added = handlers_->emplace(NetworkErrorCode::None, std::move(action)).second;
-    assert(added && "SetSuccessAction: a success action is already registered");
-    (void)added;
+    // The table refuses a second entry for a code, as it refuses any duplicate key.
+    if (!handlers_->emplace(NetworkErrorCode::None, std::move(action)).second)
+        throw std::logic_error("SetSuccessAction: a success action is already registered");
 }
 
 void NetworkIndicator::SetErrorAction(Action action) { customErrorAction_ = std::move(action); }
@@ -223,6 +220,11 @@ void NetworkIndicator::OnAfterDisappear() {
     const Action action = handler != handlers_->end() ? handler->second : handlers_->at(NetworkErrorCode::UnknownError);
     finished_ = true;
     if (action) action(*this);
+}
+
+bool NetworkIndicator::AnyShown() {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    return runtime && runtime->Service<ShownIndicators>().AnyRunning();
 }
 
 float NetworkIndicator::LastAnimationTime() { return lastAnimationTime; }

@@ -2,8 +2,8 @@
 // One game-server call: a blocking popup that owns one POST, sends it once it has appeared, closes when
 // the transfer has finished, and then runs the handler its result code selects.
 
+#include "net/DateTime.h"
 #include "net/request/NetworkErrorCode.h"
-#include "state/DateTime.h"
 
 #include <tsl/ordered_map.h>
 
@@ -47,7 +47,7 @@ public:
     /// A new indicator that sends the finished one's request object again, with its handler table.
     static std::shared_ptr<NetworkIndicator> CreateForRetry(const NetworkIndicator& finished);
 
-    /// The handler of code None. Asserts that none is registered yet.
+    /// The handler of code None. Throws std::logic_error, keeping the first, when one is registered.
     void SetSuccessAction(Action action);
     /// Runs first for every result but None; replaces an earlier one.
     void SetErrorAction(Action action);
@@ -66,6 +66,8 @@ public:
     HandlerTable& ErrorHandlers() { return *handlers_; }
     /// Whether the handler of the result has run.
     bool Finished() const { return finished_; }
+    /// Whether an indicator of the current runtime has been shown and its handler has not run yet.
+    static bool AnyShown();
 
     /// The icon's animation position handed from one indicator to the next (seconds).
     static float LastAnimationTime();

@@ -2,7 +2,7 @@
 // The application clock as the request indicator and the notices use it, which the shell keeps.
 // Until the shell registers it at start-up, the clock stands on the last server time.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 #include "state/SaveData.h"
 #include "state/SeamRegistration.h"
 

@@ -1,6 +1,7 @@
 #include "net/request/ResponseEnvelope.h"
 
 #include "engine/Log.h"
+#include "net/ApiPath.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
 #include "sdk/accounts/ResponseSignature.h"
@@ -52,10 +53,7 @@ std::string ResponseEnvelope::AbsolutePath(std::string_view url) {
     return std::string(path);
 }
 
-bool ResponseEnvelope::IsSignatureExempt(std::string_view absolutePath) {
-    return absolutePath.ends_with("/regist") || absolutePath.ends_with("/login") ||
-           absolutePath == "/data_link/getRecoveryData" || absolutePath.starts_with("/debug");
-}
+bool ResponseEnvelope::IsSignatureExempt(std::string_view absolutePath) { return net::IsSignatureExempt(absolutePath); }
 
 ExtractedResponse ResponseEnvelope::ExtractResponse(const HTTPResponse& response, std::string_view absolutePath,
                                                     const std::optional<std::string>& requestId) {
@@ -84,7 +82,7 @@ ExtractedResponse ResponseEnvelope::ExtractResponse(const HTTPResponse& response
     LogResponse(response);
     int32_t resultCode = 0;
     if (!ReadEnvelope(response, out, resultCode)) {
-        LogServer("error json text>>" + response.Text());
+        LogServer("error json text>>" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
         out.code = NetworkErrorCode::JsonExtractFrailed;
         return out;
     }

@@ -1,8 +1,8 @@
 #pragma once
 // Turning a finished game-server call into its result: status, envelope, response signature.
 
+#include "net/DateTime.h"
 #include "net/request/NetworkErrorCode.h"
-#include "state/DateTime.h"
 
 #include <memory>
 #include <optional>
@@ -31,7 +31,7 @@ public:
 
     /// The path of an absolute URL, from the "/" after the host up to any query; "/" for none.
     static std::string AbsolutePath(std::string_view url);
-    /// Answers of these paths carry no response signature the client checks.
+    /// Answers of these paths carry no response signature the client checks (the catalogue's rule).
     static bool IsSignatureExempt(std::string_view absolutePath);
     /// Never throws: every outcome is a code. The response signature is checked against the session key
     /// held in SaveData; without one, a signed path yields ResponseSignatureUnmatched.

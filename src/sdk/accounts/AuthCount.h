@@ -14,8 +14,11 @@ public:
     static void Store(const AuthCount& authCount, bool isImmediate);
     static void Delete(bool isImmediate);
 
-    /// A new count one higher; neither this object nor the stored value changes.
-    AuthCount Increment() const { return AuthCount(value_ + 1); }
+    /// A new count one higher; neither this object nor the stored value changes. The largest count
+    /// wraps round to the smallest, as 32-bit arithmetic does, instead of overflowing.
+    AuthCount Increment() const {
+        return AuthCount(static_cast<std::int32_t>(static_cast<std::uint32_t>(value_) + 1u));
+    }
     std::int32_t Value() const { return value_; }
     bool Equals(const AuthCount& other) const { return value_ == other.value_; }
     std::string ToString() const { return std::to_string(value_); }

@@ -6,15 +6,19 @@
 
 namespace Tessera::Accounts {
 
-AuthRequestSignature AuthRequestSignature::Create(const CommonKey& commonKey, std::int64_t userId, const AuthCount& authCount,
-                                                  std::string_view requestBody) {
+engine::Result<AuthRequestSignature> AuthRequestSignature::Create(const CommonKey& commonKey, std::int64_t userId,
+                                                                  const AuthCount& authCount,
+                                                                  std::string_view requestBody) {
     return Create(commonKey, std::to_string(userId), authCount, requestBody);
 }
 
-AuthRequestSignature AuthRequestSignature::Create(const CommonKey& commonKey, std::string_view identity,
-                                                  const AuthCount& authCount, std::string_view requestBody) {
+engine::Result<AuthRequestSignature> AuthRequestSignature::Create(const CommonKey& commonKey, std::string_view identity,
+                                                                  const AuthCount& authCount,
+                                                                  std::string_view requestBody) {
+    auto key = commonKey.ToBytes();
+    if (!key) return engine::Fail("authorization: " + key.Error());
     const std::string message = std::string(identity) + "-" + authCount.ToString() + "-" + std::string(requestBody);
-    return AuthRequestSignature(HashHmacSupport::SignatureText(commonKey.ToBytes(), message));
+    return AuthRequestSignature(HashHmacSupport::SignatureText(*key, message));
 }
 
 }  // namespace Tessera::Accounts

@@ -35,9 +35,10 @@ void CommonKey::Delete(std::string_view suffix, bool isImmediate) {
     StoredPreferences::Save(isImmediate);
 }
 
-std::vector<std::uint8_t> CommonKey::ToBytes() const {
+engine::Result<std::vector<std::uint8_t>> CommonKey::ToBytes() const {
     auto bytes = Base64::Decode(value_);
-    return bytes ? std::move(*bytes) : std::vector<std::uint8_t>{};
+    if (!bytes) return engine::Fail("common key: " + bytes.Error());
+    return std::move(*bytes);
 }
 
 }  // namespace Tessera::Accounts

@@ -23,8 +23,8 @@ public:
     static void Store(const CommonKey& commonKey, std::string_view suffix, bool isImmediate);
     static void Delete(std::string_view suffix, bool isImmediate);
 
-    /// The key bytes; empty when the text is not Base64 (a damaged preferences entry).
-    std::vector<std::uint8_t> ToBytes() const;
+    /// The key bytes; fails with the Base64 decoder's error for a damaged preferences entry.
+    engine::Result<std::vector<std::uint8_t>> ToBytes() const;
     bool Equals(const CommonKey& other) const { return value_ == other.value_; }
     /// Base64. A secret: never log it.
     const std::string& ToString() const { return value_; }

@@ -76,7 +76,12 @@ bool Authorization::Start(SuccessHandler onSuccess, std::string state) {
 
     const std::string url = Config::EndpointUrl() + "/auth?" + query.ToString();
     platform::Native* native = NativeBridge::Current();
-    if (!native || !native->OpenUrl(url)) Log()->Error("The authorization page could not be opened.");
+    if (!native || !native->OpenUrl(url)) {
+        Log()->Error("The authorization page could not be opened.");
+        // No browser will come back with a callback: the process is not left waiting for one.
+        Abort();
+        return false;
+    }
     return true;
 }
 

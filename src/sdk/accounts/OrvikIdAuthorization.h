@@ -20,10 +20,12 @@ public:
 
     /// A new state of StateLength hex digits from the cryptographic generator.
     static std::string NewState();
-    /// Opens the page with a new state; returns it, or nullopt when one is already running.
+    /// Opens the page with a new state; returns it, or nullopt when one is already running or the
+    /// page could not be opened.
     static std::optional<std::string> Start(SuccessHandler onSuccess);
-    /// Opens the page with the caller's state; false when one is already running or the state is
-    /// shorter than StateLength (too easy to guess).
+    /// Opens the page with the caller's state; false when one is already running, the state is
+    /// shorter than StateLength (too easy to guess) or no browser could be opened (nothing is left
+    /// running then).
     static bool Start(SuccessHandler onSuccess, std::string state);
     /// Forgets the running authorization; the browser page stays open.
     static void Abort();

@@ -13,7 +13,9 @@ engine::Result<SessionKey> SessionKey::Create(std::string_view maskedKeyBase64, 
                                               const RandomString& randomString) {
     auto masked = Base64::Decode(maskedKeyBase64);
     if (!masked) return engine::Fail("session key: " + masked.Error());
-    return SessionKey(CyclicXor(CyclicXor(*masked, commonKey.ToBytes()), randomString.ToBytes()));
+    auto common = commonKey.ToBytes();
+    if (!common) return engine::Fail("session key: " + common.Error());
+    return SessionKey(CyclicXor(CyclicXor(*masked, *common), randomString.ToBytes()));
 }
 
 bool SessionKey::Exists() { return ApplicationCache::Require()->Contains(ApplicationCacheKey); }

@@ -19,7 +19,7 @@ public:
     static constexpr const char* ApplicationCacheKey = "Tessera.Accounts.SessionKey";
 
     /// The masked key of "X-SESSION-KEY" unmasked with the common key and then with the login's
-    /// random string. Fails for text that is not Base64.
+    /// random string. Fails for text, or a common key, that is not Base64.
     static engine::Result<SessionKey> Create(std::string_view maskedKeyBase64, const CommonKey& commonKey,
                                              const RandomString& randomString);
     static SessionKey Of(std::vector<std::uint8_t> bytes) { return SessionKey(std::move(bytes)); }

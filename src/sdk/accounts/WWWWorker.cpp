@@ -1,5 +1,6 @@
 #include "sdk/accounts/WWWWorker.h"
 
+#include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/StackTrace.h"
@@ -25,6 +26,8 @@ bool Readable(const EngineWebRequest& www, const HTTPRequest& request) {
 }
 
 }  // namespace
+
+HTTPWorker& WWWWorker::AddTo(engine::Object& host) { return host.AddComponent<WWWWorker>(); }
 
 void WWWWorker::Initialize() {
     wwwCreator_.emplace();

@@ -23,6 +23,9 @@ public:
     static constexpr const char* ProxyWarning =
         "Proxy to the argument of the 'request' object has been set. Can not use the Proxy at www class.";
 
+    /// The engine-request pool's worker factory (HTTPService::SetWwwWorkerFactory).
+    static HTTPWorker& AddTo(engine::Object& host);
+
     void Initialize() override;
 
     static HTTPResponse CreateResponse(HTTPStatus status, std::string errorText = {});

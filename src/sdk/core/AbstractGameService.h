@@ -53,6 +53,8 @@ public:
     void AbandonReport(const std::string& message) { OnFailureReportAchievement(message); }
 
     const std::shared_ptr<ReportAchievementContext>& CurrentReportAchievementContext() const { return current_; }
+    /// Expires with the back-end, for completions and shared data that may outlive it.
+    std::weak_ptr<AbstractGameService*> Self() const { return self_; }
 
 protected:
     AbstractGameService(std::shared_ptr<ILogger> logger, SuccessAuthenticationDelegate success,
@@ -62,8 +64,6 @@ protected:
     std::function<void(bool)> ReportCompletion();
 
     const std::shared_ptr<ILogger>& Log() const { return logger_; }
-    /// Expires with the back-end, for client completions that may come after it.
-    std::weak_ptr<AbstractGameService*> Self() const { return self_; }
 
 private:
     std::shared_ptr<ILogger> logger_;

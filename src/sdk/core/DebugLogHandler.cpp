@@ -18,14 +18,15 @@ void DebugLogHandler::Initialize(bool developmentBuild) {
 
 void DebugLogHandler::HandleLog(const LoggerReport& report) {
     if (!isDebugBuild_) return;
-    platform::Native* native = NativeBridge::Current();
-    if (!native) return;
-    try {
-        native->LogDebug(report.CallerName(), report.ToString());
-    } catch (const std::exception& e) {
-        engine::Log(engine::LogLevel::Error, std::string("DebugLogHandler Error: ") + e.what());
-        engine::Log(engine::LogLevel::Error, report.ToString());
-    }
+    // Workers log too, also while the application quits and removes its native part.
+    NativeBridge::Use([&report](platform::Native& native) {
+        try {
+            native.LogDebug(report.CallerName(), report.ToString());
+        } catch (const std::exception& e) {
+            engine::Log(engine::LogLevel::Error, std::string("DebugLogHandler Error: ") + e.what());
+            engine::Log(engine::LogLevel::Error, report.ToString());
+        }
+    });
 }
 
 }  // namespace Tessera

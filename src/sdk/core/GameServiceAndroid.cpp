@@ -57,23 +57,30 @@ void GameServiceAndroid::RevealAchievement(const std::string& achievementId) {
 void GameServiceAndroid::LoadSharedData(const std::string& name, SuccessLoadSharedData success,
                                         FailureGameService failure) {
     FailureGameService fail = failure ? std::move(failure) : ignoreFailure_;
-    client_->OpenSnapshot(name, [this, name, success, fail](GameServicesStatus status,
-                                                            const platform::GameSnapshot& snapshot) {
+    // The completions hold the back-end weakly: the facade may destroy it before the client answers.
+    client_->OpenSnapshot(name, [self = Self(), client = client_, log = Log(), name, success,
+                                 fail](GameServicesStatus status, const platform::GameSnapshot& snapshot) {
         if (status != GameServicesStatus::Success) {
-            Log()->Debug(std::string("loading snapshot failed : ") + platform::StatusName(status));
+            log->Debug(std::string("loading snapshot failed : ") + platform::StatusName(status));
             fail(GameServiceError::FailedLoadSharedData(std::string("failed to load : ") + platform::StatusName(status)));
             return;
         }
-        Log()->Debug("loading snapshot succeed");
-        client_->ReadSnapshot(snapshot, [this, name, success, fail, snapshot](GameServicesStatus readStatus, const std::vector<uint8_t>& bytes) {
+        log->Debug("loading snapshot succeed");
+        client->ReadSnapshot(snapshot, [self, log, name, success, fail, snapshot](GameServicesStatus readStatus,
+                                                                                 const std::vector<uint8_t>& bytes) {
             if (readStatus != GameServicesStatus::Success) {
-                Log()->Debug(std::string("reading snapshot fail:") + platform::StatusName(readStatus));
+                log->Debug(std::string("reading snapshot fail:") + platform::StatusName(readStatus));
                 fail(GameServiceError::FailedLoadSharedData(std::string("failed to read : ") +
                                                             platform::StatusName(readStatus)));
                 return;
             }
-            Log()->Debug("reading snapshot succeed");
-            auto data = GameServiceSharedData::GetDataFromXml(*this, name, bytes);
+            log->Debug("reading snapshot succeed");
+            const std::shared_ptr<AbstractGameService*> service = self.lock();
+            if (!service) {
+                fail(GameServiceError::FailedLoadSharedData("failed to load : no game service"));
+                return;
+            }
+            auto data = GameServiceSharedData::GetDataFromXml(**service, name, bytes);
             if (!data) {
                 fail(GameServiceError::FailedLoadSharedData(data.Error()));
                 return;

@@ -7,11 +7,11 @@
 
 namespace Tessera::Social::GameService {
 
-GameServiceSharedData::GameServiceSharedData(AbstractGameService& gameService, std::string name)
-    : name_(std::move(name)), gameService_(gameService) {}
+GameServiceSharedData::GameServiceSharedData(const AbstractGameService& gameService, std::string name)
+    : name_(std::move(name)), gameService_(gameService.Self()) {}
 
 engine::Result<std::shared_ptr<GameServiceSharedData>> GameServiceSharedData::GetDataFromXml(
-    AbstractGameService& gameService, const std::string& name, std::span<const uint8_t> bytes) {
+    const AbstractGameService& gameService, const std::string& name, std::span<const uint8_t> bytes) {
     auto data = std::make_shared<GameServiceSharedData>(gameService, name);
     if (!bytes.empty()) {
         engine::Result<void> read = XmlSerializeSupport::WriteFromXml(data->dictionary_, bytes);
@@ -25,7 +25,12 @@ engine::Result<std::vector<uint8_t>> GameServiceSharedData::GetXmlData() const {
 }
 
 void GameServiceSharedData::Save(SuccessSaveSharedData success, FailureGameService failure) {
-    gameService_.SaveSharedData(name_, *this, std::move(success), std::move(failure));
+    const std::shared_ptr<AbstractGameService*> gameService = gameService_.lock();
+    if (!gameService) {
+        if (failure) failure(GameServiceError::FailedSaveSharedData("failed to save : no game service"));
+        return;
+    }
+    (*gameService)->SaveSharedData(name_, *this, std::move(success), std::move(failure));
 }
 
 }  // namespace Tessera::Social::GameService

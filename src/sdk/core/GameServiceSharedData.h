@@ -22,14 +22,15 @@ class GameServiceSharedData {
 public:
     using DictionaryType = BindableDictionary<std::string, StoredValue>;
 
-    /// The back-end must outlive the data.
-    GameServiceSharedData(AbstractGameService& gameService, std::string name);
+    /// The data keeps the back-end weakly: saving after the back-end is gone fails.
+    GameServiceSharedData(const AbstractGameService& gameService, std::string name);
 
     /// Bytes that do not parse leave the dictionary as far as it was read, and fail.
-    static engine::Result<std::shared_ptr<GameServiceSharedData>> GetDataFromXml(AbstractGameService& gameService,
+    static engine::Result<std::shared_ptr<GameServiceSharedData>> GetDataFromXml(const AbstractGameService& gameService,
                                                                                  const std::string& name,
                                                                                  std::span<const uint8_t> bytes);
     engine::Result<std::vector<uint8_t>> GetXmlData() const;
+    /// Without the back-end: FailedSaveSharedData through the failure callback, when one is given.
     void Save(SuccessSaveSharedData success, FailureGameService failure);
 
     DictionaryType& Dictionary() { return dictionary_; }
@@ -46,7 +47,7 @@ private:
     std::optional<platform::GameSnapshot> metaData_;
     std::string description_;
     std::string name_;
-    AbstractGameService& gameService_;
+    std::weak_ptr<AbstractGameService*> gameService_;
 };
 
 }  // namespace Tessera::Social::GameService

@@ -1,5 +1,7 @@
 #include "sdk/core/UnixEpoch.h"
 
+#include "sdk/storage/ArgumentOutOfRangeException.h"
+
 #include <ctime>
 
 namespace Tessera {
@@ -20,6 +22,9 @@ seconds OffsetAt(std::time_t instant) {
 }  // namespace
 
 UnixEpoch::LocalTime UnixEpoch::ToDateTime(int64_t secondsSinceEpoch) {
+    // Date-times span the years 1 to 9999; far beyond them their microseconds would overflow.
+    if (secondsSinceEpoch < MinSeconds || secondsSinceEpoch > MaxSeconds)
+        throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.");
     const seconds offset = OffsetAt(static_cast<std::time_t>(secondsSinceEpoch));
     return LocalTime(duration_cast<microseconds>(seconds(secondsSinceEpoch) + offset));
 }

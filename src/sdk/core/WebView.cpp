@@ -5,6 +5,7 @@
 #include "sdk/core/Config.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/MessageEventArgs.h"
+#include "sdk/core/NotImplementedException.h"
 #include "sdk/core/WebEventArgs.h"
 #include "sdk/core/WebViewStub.h"
 
@@ -24,6 +25,16 @@ std::unique_ptr<IWebView> CreateBackEnd() {
     return std::make_unique<WebViewStub>();
 }
 
+/// A back-end without a page history (the stub on the desktop) has no earlier or later page.
+template <typename Ask>
+bool HistoryAnswer(Ask&& ask) {
+    try {
+        return ask();
+    } catch (const NotImplementedException&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 WebView::~WebView() { Dispose(); }
@@ -38,8 +49,8 @@ bool WebView::ScaleToFit() { return core_ && core_->ScaleToFit(); }
 void WebView::SetScaleToFit(bool scaleToFit) {
     if (core_) core_->SetScaleToFit(scaleToFit);
 }
-bool WebView::CanGoBack() { return core_ && core_->CanGoBack(); }
-bool WebView::CanGoForward() { return core_ && core_->CanGoForward(); }
+bool WebView::CanGoBack() { return core_ && HistoryAnswer([this] { return core_->CanGoBack(); }); }
+bool WebView::CanGoForward() { return core_ && HistoryAnswer([this] { return core_->CanGoForward(); }); }
 
 void WebView::Initialize() { Initialize(*this); }
 
@@ -66,6 +77,8 @@ void WebView::LoadUrl(const std::string& url) {
     Config::BootStrap();
     if (!Config::IsAllowedUrl(url)) {
         if (logger_) logger_->Warn("refused page outside the allowed list: " + url);
+        // Whoever waits for the page learns that it will not come.
+        HandleFailureLoad(url);
         return;
     }
     core_->LoadUrl(url);

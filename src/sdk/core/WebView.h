@@ -34,13 +34,15 @@ public:
     void SetVisible(bool visible) override;
     bool ScaleToFit() override;
     void SetScaleToFit(bool scaleToFit) override;
+    /// False before Initialize, and with a back-end that keeps no page history.
     bool CanGoBack() override;
     bool CanGoForward() override;
     /// Reports to the facade itself.
     void Initialize();
     void Initialize(IWebViewMessageReceiver& receiver) override;
     void Initialize(IWebViewMessageReceiver& receiver, bool isCache) override;
-    /// Runs the configuration's bootstrap first. A page outside the allowed list is not loaded.
+    /// Runs the configuration's bootstrap first. A page outside the allowed list is not loaded: it
+    /// raises OnFailureLoad with its address instead.
     void LoadUrl(const std::string& url) override;
     void GoBack() override;
     void GoForward() override;

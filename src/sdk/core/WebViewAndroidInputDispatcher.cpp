@@ -112,7 +112,8 @@ void WebViewAndroidInputDispatcher::AddHandler(WebViewAndroid* webView) {
 }
 
 void WebViewAndroidInputDispatcher::RemoveHandler(WebViewAndroid* webView) {
-    WebViewAndroidInputDispatcher* dispatcher = State().quitting ? nullptr : State().instance.Get();
+    // Also after the quit: the dispatcher still steps, and must not call a web view that is gone.
+    WebViewAndroidInputDispatcher* dispatcher = State().instance.Get();
     if (!webView || !dispatcher) return;
     auto& handlers = dispatcher->handlers_;
     if (auto found = std::find(handlers.begin(), handlers.end(), webView); found != handlers.end()) handlers.erase(found);

@@ -26,7 +26,7 @@ public:
     static WebViewAndroidInputDispatcher* GetInstance();
     /// A web view initialised twice is listed twice.
     static void AddHandler(WebViewAndroid* webView);
-    /// Removes the first listing; makes no dispatcher.
+    /// Removes the first listing, also after the quit; makes no dispatcher.
     static void RemoveHandler(WebViewAndroid* webView);
 
     /// The engine's 16-bit code of a key: the character code for letters, digits, space, backspace

@@ -1,10 +1,10 @@
 #include "sdk/core/WebViewStub.h"
 
-#include <stdexcept>
+#include "sdk/core/NotImplementedException.h"
 
 namespace Tessera::Web {
 
-bool WebViewStub::CanGoBack() { throw std::logic_error("CanGoBack is not implemented"); }
-bool WebViewStub::CanGoForward() { throw std::logic_error("CanGoForward is not implemented"); }
+bool WebViewStub::CanGoBack() { throw NotImplementedException("CanGoBack is not implemented"); }
+bool WebViewStub::CanGoForward() { throw NotImplementedException("CanGoForward is not implemented"); }
 
 }  // namespace Tessera::Web

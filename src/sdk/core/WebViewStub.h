@@ -11,7 +11,7 @@ public:
     void SetVisible(bool visible) override { visible_ = visible; }
     bool ScaleToFit() override { return scaleToFit_; }
     void SetScaleToFit(bool scaleToFit) override { scaleToFit_ = scaleToFit; }
-    /// Throw std::logic_error: the stub has no history.
+    /// Throw NotImplementedException: the stub has no history.
     bool CanGoBack() override;
     bool CanGoForward() override;
     void Initialize(IWebViewMessageReceiver&) override {}

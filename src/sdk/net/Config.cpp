@@ -1,5 +1,6 @@
 #include "sdk/net/Config.h"
 
+#include "sdk/net/DefaultStubRequestProvider.h"
 #include "sdk/net/HTTPService.h"
 
 #include <mutex>
@@ -19,7 +20,8 @@ struct Settings {
     std::int32_t bundleVersion = Config::DefaultBundleVersion;
     bool syncRequest = Config::DefaultSyncRequest;
     bool stubRequest = Config::DefaultStubRequest;
-    Config::StubRequestProvider stubRequestProvider;
+    std::int64_t maxResponseBytes = Config::DefaultMaxResponseBytes;
+    Config::StubRequestProvider stubRequestProvider = &DefaultStubRequestProvider::Request;
     std::optional<std::vector<HTTPRequestType>> typesUsingWebClient = Config::DefaultHTTPRequestTypesUsingWebClient;
     std::string extraCaFile;
 };
@@ -60,6 +62,10 @@ bool Config::SyncRequest() { return Current().syncRequest; }
 void Config::SetSyncRequest(bool sync) { Current().syncRequest = sync; }
 bool Config::StubRequest() { return Current().stubRequest; }
 void Config::SetStubRequest(bool stub) { Current().stubRequest = stub; }
+std::int64_t Config::MaxResponseBytes() { return Current().maxResponseBytes; }
+void Config::SetMaxResponseBytes(std::int64_t bytes) {
+    Current().maxResponseBytes = bytes < 1 ? DefaultMaxResponseBytes : bytes;
+}
 const Config::StubRequestProvider& Config::StubRequestProviderFunc() { return Current().stubRequestProvider; }
 void Config::SetStubRequestProviderFunc(StubRequestProvider provider) { Current().stubRequestProvider = std::move(provider); }
 
@@ -89,6 +95,7 @@ void Config::FillDefault() {
 void Config::Clean() {
     FillDefault();
     HTTPService::Clean();
+    DefaultStubRequestProvider::Clean();
 }
 
 }  // namespace Tessera::Network

@@ -29,6 +29,7 @@ public:
     static constexpr std::int32_t DefaultBundleVersion = 1;
     static constexpr bool DefaultSyncRequest = false;
     static constexpr bool DefaultStubRequest = false;
+    static constexpr std::int64_t DefaultMaxResponseBytes = std::int64_t{64} << 20;
     static const std::vector<HTTPRequestType> DefaultHTTPRequestTypesUsingWebClient;
 
     static std::int32_t WwwConnectionPoolSize();
@@ -52,7 +53,11 @@ public:
     static void SetSyncRequest(bool sync);
     static bool StubRequest();
     static void SetStubRequest(bool stub);
-    /// Asked by the workers for requests marked Stub; none is installed by default, so they pass.
+    /// The largest answer body a transfer keeps in memory, after decoding; a larger one fails as a
+    /// receive failure. A value below 1 gives the default.
+    static std::int64_t MaxResponseBytes();
+    static void SetMaxResponseBytes(std::int64_t bytes);
+    /// Asked by the workers for requests marked Stub; DefaultStubRequestProvider::Request by default.
     static const StubRequestProvider& StubRequestProviderFunc();
     static void SetStubRequestProviderFunc(StubRequestProvider provider);
     /// Unset: every request goes to the engine-request pool.
@@ -64,7 +69,7 @@ public:
     static void SetExtraCaFile(std::string path);
 
     static void FillDefault();
-    /// FillDefault, then HTTPService::Clean.
+    /// FillDefault, then HTTPService::Clean, then DefaultStubRequestProvider::Clean.
     static void Clean();
 };
 

@@ -5,6 +5,7 @@
 #include "sdk/core/Logger.h"
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPRequest.h"
+#include "sdk/net/HTTPResponse.h"
 #include "sdk/net/ServerCertificateValidator.h"
 #include "sdk/net/WebClientCustomized.h"
 #include "sdk/net/WebClientWorker.h"
@@ -89,6 +90,12 @@ HTTPServiceImpl& HTTPService::Select(const HTTPRequest& request) {
 
 void HTTPService::Request(std::shared_ptr<HTTPRequest> request) {
     HTTPServiceImpl& impl = Select(*request);
+    if (!impl.HasWorkers()) {
+        ServiceLogger()->Error(std::string(NoWorkerError) + " " + request->Uri());
+        if (const auto handler = request->ErrorHandler())
+            handler(*request, HTTPResponse(HTTPStatus::ServiceUnavailable, NoWorkerError));
+        return;
+    }
     impl.Request(std::move(request));
     impl.ProcessRequestQueue();
 }

@@ -22,6 +22,8 @@ public:
     static constexpr const char* ObjectName = "HTTPService";
     static constexpr const char* PoolSizeError =
         "HTTPWorker object was not created because pool size less than equal to 0.";
+    /// The error text of a request whose pool has no worker.
+    static constexpr const char* NoWorkerError = "No HTTPWorker serves requests of this type.";
     using WorkerFactory = std::function<HTTPWorker&(engine::Object& host)>;
 
     HTTPService();
@@ -31,10 +33,12 @@ public:
     static HTTPService& Instance();
     /// Destroys the service's object when a service exists; the next use makes a fresh one.
     static void Clean();
-    /// Adds the engine-request worker to a pool object. Until one is registered that pool has no
-    /// workers, and requests of its types wait in its queue.
+    /// Adds the engine-request worker to a pool object; the client registers it at start-up. A
+    /// service made without one has no engine-request workers.
     static void SetWwwWorkerFactory(WorkerFactory factory);
 
+    /// A request whose pool has no worker would wait for ever: its error handler gets a
+    /// ServiceUnavailable response carrying NoWorkerError at once instead.
     void Request(std::shared_ptr<HTTPRequest> request);
     void Cancel(const std::shared_ptr<HTTPRequest>& request);
     /// Engine-request pool first.

@@ -26,6 +26,7 @@ public:
     void ProcessRequestQueue();
 
     std::size_t QueuedCount() const { return requestQueue_.size(); }
+    bool HasWorkers() const { return !connectionPool_.empty(); }
 
 private:
     std::vector<engine::Ref<HTTPWorker>> connectionPool_;

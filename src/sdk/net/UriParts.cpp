@@ -33,6 +33,7 @@ UriParts UriParts::Parse(std::string_view url) {
     UriParts parts;
     parts.text_ = Part(handle.get(), CURLUPART_URL);
     parts.query_ = Part(handle.get(), CURLUPART_QUERY);
+    parts.scheme_ = Part(handle.get(), CURLUPART_SCHEME);
     parts.host_ = Part(handle.get(), CURLUPART_HOST);
     if (parts.host_.size() > 1 && parts.host_.front() == '[') parts.host_ = parts.host_.substr(1, parts.host_.size() - 2);
     curl_url_set(handle.get(), CURLUPART_QUERY, nullptr, 0);

@@ -17,6 +17,8 @@ public:
     const std::string& WithoutQuery() const { return withoutQuery_; }
     /// The query without "?"; empty when there is none.
     const std::string& Query() const { return query_; }
+    /// The scheme in lower case ("https").
+    const std::string& Scheme() const { return scheme_; }
     /// The host name without brackets or port.
     const std::string& Host() const { return host_; }
 
@@ -24,6 +26,7 @@ private:
     std::string text_;
     std::string withoutQuery_;
     std::string query_;
+    std::string scheme_;
     std::string host_;
 };
 

@@ -26,6 +26,8 @@ public:
     static std::unique_ptr<WebClient> Create(std::shared_ptr<HTTPRequest> request);
 
     explicit WebClient(std::shared_ptr<HTTPRequest> request);
+    /// Cancels a running transfer before the outcome it would store is destroyed.
+    ~WebClient() override { DetachTransfer(); }
 
     void GetData();
     void PostData();

@@ -1,5 +1,6 @@
 #include "sdk/net/WebClientCustomized.h"
 
+#include "sdk/net/Config.h"
 #include "sdk/net/ContentDecoder.h"
 #include "sdk/net/TrustStore.h"
 #include "sdk/net/UriParts.h"
@@ -31,8 +32,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long ReadTimeoutSeconds = 300;
-constexpr std::int64_t LargestReservation = 64 << 20;
 constexpr int PollMilliseconds = 5;
+/// The only schemes transferred, also when a redirect names another.
+constexpr const char* Protocols = "http,https";
 
 /// The process's libcurl state: initialised once, and a DNS cache shared by every transfer. Never
 /// destroyed, since a cancelled transfer's thread may still run while the process ends.
@@ -131,6 +133,7 @@ struct WebClientCustomized::Transfer {
 
     Kind kind = Kind::Data;
     std::string url;
+    std::string scheme;
     std::string host;
     std::string method;
     std::vector<std::uint8_t> data;
@@ -139,6 +142,7 @@ struct WebClientCustomized::Transfer {
     std::string proxy;
     std::int64_t timeoutMilliseconds = 0;
     std::size_t chunkSize = DefaultSocketBufferSize;
+    std::int64_t maxResponseBytes = 0;
 
     std::mutex responseLock;
     std::shared_ptr<const WebResponse> lastResponse;
@@ -166,7 +170,7 @@ struct WebClientCustomized::Exchange {
     std::int64_t received = 0;
     std::vector<std::uint8_t> body;
     std::vector<std::uint8_t> decoded;
-    std::optional<std::string> decodeFailure;
+    std::optional<std::string> receiveFailure;
     std::optional<std::string> fileFailure;
     std::size_t uploadOffset = 0;
 
@@ -243,6 +247,15 @@ struct WebClientCustomized::Exchange {
         return accepted ? 1 : 0;
     }
 
+    bool Refuse(std::string failure) {
+        receiveFailure = std::move(failure);
+        return false;
+    }
+
+    std::string TooLarge() const {
+        return "The answer is larger than " + std::to_string(transfer.maxResponseBytes) + " bytes.";
+    }
+
     /// A redirect or interim answer is followed by the real one: its body starts afresh.
     void RestartBody() {
         decoder.reset();
@@ -261,13 +274,14 @@ struct WebClientCustomized::Exchange {
             decoder = std::make_unique<ContentDecoder>(
                 ContentDecoder::Choose(transfer.method, head.Header("Content-Encoding")));
             length = decoder->DecodedLength(head.ContentLength());
-            if (!file && length > 0) body.reserve(static_cast<std::size_t>(std::min(length, LargestReservation)));
+            if (!file && length > transfer.maxResponseBytes) return Refuse(TooLarge());
+            if (!file && length > 0) body.reserve(static_cast<std::size_t>(length));
         }
         decoded.clear();
-        if (auto fed = decoder->Feed(data, decoded); !fed) {
-            decodeFailure = fed.Error();
-            return false;
-        }
+        if (auto fed = decoder->Feed(data, decoded); !fed) return Refuse(fed.Error());
+        // A small compressed answer can decode to any size: only a bounded answer is kept in memory.
+        if (!file && static_cast<std::int64_t>(body.size() + decoded.size()) > transfer.maxResponseBytes)
+            return Refuse(TooLarge());
         if (decoded.empty()) return true;
         received += static_cast<std::int64_t>(decoded.size());
         DownloadProgressChangedEventArgs args;
@@ -287,12 +301,15 @@ struct WebClientCustomized::Exchange {
     }
 };
 
-WebClientCustomized::WebClientCustomized() { CurlGlobal::Get(); }
+WebClientCustomized::WebClientCustomized() : maxResponseBytes_(Config::MaxResponseBytes()) { CurlGlobal::Get(); }
 
-WebClientCustomized::~WebClientCustomized() {
+WebClientCustomized::~WebClientCustomized() { DetachTransfer(); }
+
+void WebClientCustomized::DetachTransfer() {
     if (!transfer_) return;
-    transfer_->cancelled.store(true);
+    // Under the lock that every event is raised under: an event under way ends before this returns.
     std::lock_guard lock(transfer_->ownerLock);
+    transfer_->cancelled.store(true);
     transfer_->owner = nullptr;
 }
 
@@ -326,6 +343,7 @@ void WebClientCustomized::Start(Kind kind, const std::string& address, std::stri
     transfer->owner = this;
     transfer->kind = kind;
     transfer->url = uri.ToString();
+    transfer->scheme = uri.Scheme();
     transfer->host = uri.Host();
     transfer->method = std::move(method);
     transfer->data = std::move(data);
@@ -336,6 +354,7 @@ void WebClientCustomized::Start(Kind kind, const std::string& address, std::stri
     transfer->proxy = proxy_;
     transfer->timeoutMilliseconds = timeoutMilliseconds_;
     transfer->chunkSize = static_cast<std::size_t>(socketBufferSize_);
+    transfer->maxResponseBytes = maxResponseBytes_;
     transfer_ = transfer;
     std::thread(&WebClientCustomized::Run, std::move(transfer)).detach();
 }
@@ -390,6 +409,8 @@ void WebClientCustomized::Run(std::shared_ptr<Transfer> transfer) {
 }
 
 std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::FILE* file) {
+    if (transfer.scheme != "http" && transfer.scheme != "https")
+        throw WebException("The URI scheme '" + transfer.scheme + "' is not supported.", WebExceptionStatus::UnknownError);
     const std::int64_t timeout = std::max<std::int64_t>(transfer.timeoutMilliseconds, 0);
     Exchange exchange(transfer, file, Clock::now() + std::chrono::milliseconds(timeout));
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
@@ -409,6 +430,8 @@ std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::
     std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     CURL* handle = easy.get();
     curl_easy_setopt(handle, CURLOPT_URL, transfer.url.c_str());
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, Protocols);
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
     curl_easy_setopt(handle, CURLOPT_SHARE, CurlGlobal::Get().Share());
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(handle, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
@@ -477,7 +500,7 @@ std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::
         transfer.lastResponse = head;
     }
     if (exchange.fileFailure) throw std::runtime_error(*exchange.fileFailure);
-    std::optional<std::string> readFailure = exchange.decodeFailure;
+    std::optional<std::string> readFailure = exchange.receiveFailure;
     if (!readFailure && code == CURLE_OK && exchange.decoder) {
         if (auto finish = exchange.decoder->Finish(); !finish) readFailure = finish.Error();
     }

@@ -23,8 +23,9 @@ public:
     static constexpr std::int32_t DefaultSocketBufferSize = 4096;
     static constexpr const char* AcceptEncoding = "gzip, deflate";
 
+    /// Keeps answers in memory up to Config::MaxResponseBytes; file downloads go to disk unbounded.
     WebClientCustomized();
-    /// Cancels a running transfer; no event reaches this object afterwards.
+    /// Detaches the transfer (DetachTransfer).
     virtual ~WebClientCustomized();
     WebClientCustomized(const WebClientCustomized&) = delete;
     WebClientCustomized& operator=(const WebClientCustomized&) = delete;
@@ -59,6 +60,11 @@ public:
     std::shared_ptr<const WebResponse> LastResponse() const;
 
 protected:
+    /// Cancels the running transfer and waits until no event is being raised on this object; no event
+    /// reaches it afterwards. A subclass with members the events touch calls it first in its destructor,
+    /// before those members are destroyed.
+    void DetachTransfer();
+
     // Called on the transfer's thread; the busy state has ended before a completion is raised.
     virtual void OnDownloadDataCompleted(const DataCompletedEventArgs&) {}
     virtual void OnUploadDataCompleted(const DataCompletedEventArgs&) {}
@@ -80,6 +86,7 @@ private:
     HeaderTable headers_;
     std::string proxy_;
     std::int64_t timeoutMilliseconds_ = 100000;
+    std::int64_t maxResponseBytes_;
     std::atomic<bool> busy_{false};
     std::shared_ptr<Transfer> transfer_;
 };

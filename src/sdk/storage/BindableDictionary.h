@@ -35,6 +35,7 @@ public:
     using Map = tsl::ordered_map<TKey, TValue>;
     using EventArgs = DictionaryChangedEventArgs<TKey, TValue>;
     using Match = std::function<bool(const TKey&, const TValue&)>;
+    using KeyValuePair = std::pair<TKey, TValue>;
 
     explicit BindableDictionary(BindableRules rule = BindableRules::NotAllowCallStackChanging, bool oldValueEnabled = false)
         : BindableDictionary(Map{}, rule, oldValueEnabled) {}
@@ -75,10 +76,21 @@ public:
         value = found->second;
         return true;
     }
+    /// The key is there with an equal value.
+    bool Contains(const KeyValuePair& pair) const {
+        const auto found = entries_.find(pair.first);
+        return found != entries_.end() && ValueSemantics::Equals(found->second, pair.second);
+    }
     std::vector<TKey> Keys() const {
         std::vector<TKey> keys;
         for (const auto& [key, value] : entries_) keys.push_back(key);
         return keys;
+    }
+    /// In the map's order.
+    std::vector<TValue> Values() const {
+        std::vector<TValue> values;
+        for (const auto& [key, value] : entries_) values.push_back(value);
+        return values;
     }
     /// Calls iterator with every pair of a snapshot, which it may change the dictionary during.
     void ForEach(const std::function<void(const TKey&, const TValue&)>& iterator) const {
@@ -211,6 +223,8 @@ public:
         }
         return RaiseRemoved(std::move(removed), std::move(old));
     }
+    /// Removes the pair's key whatever value it holds there.
+    bool Remove(const KeyValuePair& pair) { return Remove(pair.first); }
     /// Removes the pairs of a snapshot for which match holds.
     bool Remove(const Match& match) {
         Callables::Require(match, "match");

@@ -17,15 +17,16 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace Tessera {
 
-/// One thread at a time. Items compare as ValueSemantics::Equals does (pointers by identity). Neither
-/// copyable nor movable: handlers know it by address; Clone makes another. There is no default change
-/// policy, so every update counts as a change until SetChangesPolicy sets one.
+/// One thread at a time. Items compare as ValueSemantics::Equals does (pointers by identity). Not
+/// movable, and copied only explicitly: handlers know it by address; Clone makes another. There is no
+/// default change policy, so every update counts as a change until SetChangesPolicy sets one.
 template <class T>
 class BindableList final : public Observable<BindableList<T>, ListChangedEventArgs<T>, T> {
     using Base = Observable<BindableList<T>, ListChangedEventArgs<T>, T>;
@@ -41,17 +42,21 @@ public:
     using Items = std::vector<T>;
     using EventArgs = ListChangedEventArgs<T>;
     using Match = std::function<bool(const T&)>;
+    using ChangesPolicy = typename Base::ChangesPolicy;
+
+    /// The change policy every new list starts with: none.
+    static inline const ChangesPolicy DefaultChangesPolicy{};
 
     explicit BindableList(BindableRules rule = BindableRules::NotAllowCallStackChanging, bool oldValueEnabled = false)
         : BindableList(Items{}, rule, oldValueEnabled) {}
     explicit BindableList(bool oldValueEnabled) : BindableList(Items{}, BindableRules::NotAllowCallStackChanging, oldValueEnabled) {}
     explicit BindableList(Items collection, BindableRules rule = BindableRules::NotAllowCallStackChanging, bool oldValueEnabled = false)
-        : Base(rule, nullptr), oldValueEnabled_(oldValueEnabled), items_(std::move(collection)) {}
+        : Base(rule, DefaultChangesPolicy), oldValueEnabled_(oldValueEnabled), items_(std::move(collection)) {}
     BindableList(Items collection, bool oldValueEnabled)
         : BindableList(std::move(collection), BindableRules::NotAllowCallStackChanging, oldValueEnabled) {}
     /// Rule, OldValueEnabled and policy of that; with withTakeOverHandler its registration list; with
     /// withCopyItem clones of its items when the first is cloneable, else its items shared.
-    BindableList(const BindableList& that, bool withTakeOverHandler, bool withCopyItem = false)
+    explicit BindableList(const BindableList& that, bool withTakeOverHandler = true, bool withCopyItem = false)
         : Base(that, withTakeOverHandler), oldValueEnabled_(that.oldValueEnabled_),
           items_(withCopyItem ? that.ResolveOldValue() : that.items_) {}
 
@@ -104,6 +109,17 @@ public:
         return Extensions::FindAllIndexAndItem(items_, match);
     }
     Items AsList() const { return items_; }
+    Items ToArray() const { return items_; }
+    /// Copies the items into array from arrayIndex on: ArgumentOutOfRangeException for a negative
+    /// index, ArgumentException when they do not fit.
+    void CopyTo(std::span<T> array, int32_t arrayIndex) const {
+        if (arrayIndex < 0) throw ArgumentOutOfRangeException("Non-negative number required. (Parameter 'arrayIndex')");
+        const auto start = static_cast<std::size_t>(arrayIndex);
+        if (start > array.size() || array.size() - start < items_.size())
+            throw ArgumentException("Destination array was not long enough. Check the destination index, length, and the "
+                                    "array's lower bounds.");
+        std::copy(items_.begin(), items_.end(), array.begin() + static_cast<std::ptrdiff_t>(start));
+    }
     Items Filter(const Match& match) const {
         Callables::Require(match, "match");
         return Extensions::Filter(items_, match);
@@ -195,7 +211,7 @@ public:
         const auto update = Callables::AsUpdater<T>(std::move(updater), "updater");
         if (index < 0) return;
         ValidateIndex(index, Count() - 1);
-        UpdatePositions({index}, update);
+        UpdatePositions([index] { return std::vector<int32_t>{index}; }, update);
     }
     /// The first item satisfying match.
     template <class F>
@@ -209,8 +225,12 @@ public:
         }
         Callables::Require(match, "match");
         const auto update = Callables::AsUpdater<T>(std::move(updater), "updater");
-        const int32_t index = FirstIndex(match);
-        UpdatePositions(index < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{index}, update);
+        UpdatePositions(
+            [&] {
+                const int32_t index = FirstIndex(match);
+                return index < 0 ? std::vector<int32_t>{} : std::vector<int32_t>{index};
+            },
+            update);
     }
     template <class F>
         requires IsUpdater<F>
@@ -224,7 +244,7 @@ public:
         BeginChange();
         Callables::Require(match, "match");
         const auto update = Callables::AsUpdater<T>(std::move(updater), "updater");
-        UpdatePositions(Extensions::FindAllIndex(items_, match), update);
+        UpdatePositions([&] { return Extensions::FindAllIndex(items_, match); }, update);
     }
 
     /// The contents become newValue; raises Edit.
@@ -347,11 +367,13 @@ private:
     }
 
     /// The updater gets a clone of each item; the positions whose item differs by the policy are raised.
-    void UpdatePositions(const std::vector<int32_t>& positions, const std::function<T(T)>& update) {
+    /// The positions are found inside the section, so that a match that changes the list is refused.
+    template <class FindPositions>
+    void UpdatePositions(FindPositions findPositions, const std::function<T(T)>& update) {
         auto old = ResolveOldValueIfNeeded();
         std::vector<int32_t> changed;
         const bool any = edits_.Section(EditType::Update, [&] {
-            for (const int32_t position : positions) {
+            for (const int32_t position : findPositions()) {
                 T& slot = items_[static_cast<std::size_t>(position)];
                 T after = update(Cloneables::CloneIfCloneable(slot));
                 const bool differ = this->AreDifferByChangesPolicy(slot, after);

@@ -75,15 +75,15 @@ private:
 
     void InvokeFallback() const {
         // The actions hold a copy of this object, so they stay usable after Execute has returned.
-        const std::function<void(T)> onSuccess = [self = *this](T cacheValue) {
+        std::function<void(T)> onSuccess = [self = *this](T cacheValue) {
             self.cache_->Set(self.key_, self.expireSeconds_, cacheValue);
             self.InvokeSuccessCallback(std::move(cacheValue));
         };
-        const std::function<void(std::exception_ptr)> onFailure = [self = *this](std::exception_ptr error) {
+        std::function<void(std::exception_ptr)> onFailure = [self = *this](std::exception_ptr error) {
             self.InvokeFailureCallback(std::move(error));
         };
         try {
-            fallback_(onSuccess, onFailure);
+            fallback_(std::move(onSuccess), std::move(onFailure));
         } catch (...) {
             InvokeFailureCallback(std::current_exception());
         }

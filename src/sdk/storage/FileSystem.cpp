@@ -126,10 +126,6 @@ void ValidatePart(const std::string& text) {
     if (text.find_first_of("\r\n") != std::string::npos) throw ArgumentException("Line breaks can not be used.");
 }
 
-void ValidateInside(const std::string& path) {
-    if (!StaysInside(path)) throw ArgumentException("path must stay inside the store's folder", "path");
-}
-
 bool IsAnyOf(std::span<const std::string> tags, const std::string& tag) {
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
@@ -236,6 +232,17 @@ std::string FileSystem::FullPathCore(const std::string& path) const {
     return (path.empty() ? base : base / path).lexically_normal().string();
 }
 
+bool FileSystem::NamesJournal(const std::string& path) const {
+    const std::string fullPath = FullPathCore(path);
+    return fullPath == tocFilePath_ || fullPath == backupFilePath_ || fullPath == FullPathCore(NewTocFileName);
+}
+
+void FileSystem::ValidateEntryPath(const std::string& path) const {
+    if (!StaysInside(path)) throw ArgumentException("path must stay inside the store's folder", "path");
+    // Removing such an entry would delete the journal itself.
+    if (NamesJournal(path)) throw ArgumentException("path must not name the store's journal", "path");
+}
+
 void FileSystem::Append(const std::string& record) { streamWriter_->WriteLine(record); }
 
 bool FileSystem::LoadToc(const std::string& tocPath) {
@@ -265,8 +272,9 @@ bool FileSystem::LoadToc(const std::string& tocPath) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const auto fields = SplitFields(lines[i]);
             if (static_cast<int64_t>(fields.size()) != columns || fields.size() < 2) continue;
-            // A journal is read back from disk: an entry that names a file outside the folder is never taken.
-            if (!StaysInside(fields[1])) continue;
+            // A journal is read back from disk: an entry that names a file outside the folder, or the
+            // journal itself, is never taken.
+            if (!StaysInside(fields[1]) || NamesJournal(fields[1])) continue;
             if (fields[0] == FileSystemEntry::CommandModify && fields.size() >= 4) {
                 toc_.Modify(FileSystemEntry(fields[1], fields[2], ParseInt32(fields[3])));
             } else if (fields[0] == FileSystemEntry::CommandRemove) {
@@ -420,7 +428,7 @@ bool FileSystem::Modify(const std::string& path, const std::string& tag, int32_t
     ValidateNotDisposed();
     ValidatePart(path);
     ValidatePart(tag);
-    ValidateInside(path);
+    ValidateEntryPath(path);
     const auto lock = WriteLock();
     const std::string fullPath = FullPathCore(path);
     if (!FileExists(fullPath)) {
@@ -435,7 +443,7 @@ bool FileSystem::Modify(const std::string& path, const std::string& tag, int32_t
 
 bool FileSystem::Remove(const std::string& path) {
     ValidateNotDisposed();
-    ValidateInside(path);
+    ValidateEntryPath(path);
     const auto lock = WriteLock();
     const bool removed = toc_.Remove(path);
     if (removed) Append(FileSystemEntry(path, DefaultTag, 0).ToRemoveCsvString());

@@ -74,11 +74,11 @@ public:
 
     /// Registers the file that exists at path; false (logged) when it does not. Throws ArgumentException
     /// for a comma ("Commma can not be used.") or a line break in path or tag, and for a path that
-    /// leaves the folder.
+    /// leaves the folder or names one of the journal's files.
     bool Modify(const std::string& path, int32_t version) { return Modify(path, DefaultTag, version); }
     bool Modify(const std::string& path, const std::string& tag, int32_t version);
     /// Deletes the file at path and its entry; true when there was an entry. Throws ArgumentException for
-    /// a path that leaves the folder.
+    /// a path that leaves the folder or names one of the journal's files.
     bool Remove(const std::string& path);
     /// The removed paths.
     std::vector<std::string> RemoveByTag(const std::string& tag);
@@ -105,6 +105,10 @@ private:
     int64_t SumSizes(const EntryMatch& match) const;
     std::vector<LastAccessTimePathSet> AccessTimes(const EntryMatch& match) const;
     std::string FullPathCore(const std::string& path) const;
+    /// Whether path is "toc", "toc.bak" or "toc.new" of this store, however it is spelt.
+    bool NamesJournal(const std::string& path) const;
+    /// Throws ArgumentException for a path that leaves the folder or names the journal.
+    void ValidateEntryPath(const std::string& path) const;
     /// The caller holds the lock.
     void Append(const std::string& record);
     bool LoadToc(const std::string& tocPath);

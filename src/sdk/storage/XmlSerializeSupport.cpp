@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 namespace Tessera {
@@ -35,10 +36,15 @@ constexpr std::string_view SchemaName() {
 class PaddedBuffer final : public pugi::xml_writer {
 public:
     void write(const void* data, size_t size) override {
-        const size_t needed = bytes_.size() + size;
-        if (needed > capacity_) capacity_ = std::max({needed, capacity_ * 2, MinimumCapacity});
-        const auto* begin = static_cast<const uint8_t*>(data);
-        bytes_.insert(bytes_.end(), begin, begin + size);
+        const std::string_view text(static_cast<const char*>(data), size);
+        // pugixml writes a carriage return of a text raw, and a reader turns it into a line feed; as a
+        // character reference it reads back as itself. The raw document has no line breaks of its own.
+        for (size_t start = 0; start < text.size();) {
+            const size_t end = std::min(text.find('\r', start), text.size());
+            Append(text.substr(start, end - start));
+            if (end < text.size()) Append(CarriageReturn);
+            start = end + 1;
+        }
     }
     std::vector<uint8_t> Take() {
         bytes_.resize(capacity_, 0);
@@ -47,6 +53,14 @@ public:
 
 private:
     static constexpr size_t MinimumCapacity = 256;
+    static constexpr std::string_view CarriageReturn = "&#13;";
+
+    void Append(std::string_view text) {
+        const size_t needed = bytes_.size() + text.size();
+        if (needed > capacity_) capacity_ = std::max({needed, capacity_ * 2, MinimumCapacity});
+        bytes_.insert(bytes_.end(), text.begin(), text.end());
+    }
+
     std::vector<uint8_t> bytes_;
     size_t capacity_ = 0;
 };

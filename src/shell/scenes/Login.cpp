@@ -98,7 +98,11 @@ void Login::Start() {
     const AuthCount count = AuthCount::Resolve().Increment();
     const RandomString random = RandomString::Create(RandomStringLength);
     const CommonKey commonKey = CommonKey::Resolve("_" + GameConfig::Host());
-    const AuthRequestSignature signature = AuthRequestSignature::Create(commonKey, searchId, count, "");
+    const auto signature = AuthRequestSignature::Create(commonKey, searchId, count, "");
+    if (!signature) {
+        FailToTitle("login: " + signature.Error());
+        return;
+    }
     const auto mask = MaskData::Create(GameConfig::PublicKey(), random);
     if (!mask) {
         FailToTitle("login: the configured public key cannot mask the handshake: " + mask.Error());
@@ -107,7 +111,7 @@ void Login::Start() {
     Tessera::Network::HTTPRequest& request = *indicator->Request();
     request.SetHeader("X-SEARCH-ID", searchId);
     request.SetHeader("X-AUTH-COUNT", count.ToString());
-    request.SetHeader("X-AUTHORIZATION", signature.ToString());
+    request.SetHeader("X-AUTHORIZATION", signature->ToString());
     request.SetHeader("X-MASK-DATA", mask->ToString());
     indicator->SetSuccessAction([random, commonKey](NetworkIndicator& done) {
         if (const auto sessionKey = CheckLoginAnswer(done, random, commonKey)) ApplyLoginResponse(*sessionKey, done);

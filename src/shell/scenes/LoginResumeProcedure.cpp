@@ -140,6 +140,7 @@ void Login::JumpToMypageProcedure::PlayOpening() {
             return;
         }
         logo->GetObject().SetParent(root, true);
+        logo->Appear();
         logo->GetObject().SetLocalPosition({});
         logo->GetObject().SetLocalScale(engine::Vector3::One());
     };
@@ -150,6 +151,7 @@ void Login::JumpToMypageProcedure::PlayOpening() {
         return;
     }
     opening->GetObject().SetParent(root, true);
+    opening->Appear();
 }
 
 void Login::ResumeBattleProcedure::Start(const net::wire::UserQuest& userQuest) {

@@ -12,6 +12,7 @@
 #include "net/request/NetworkIndicator.h"
 #include "script/TimeEventController.h"
 #include "sdk/core/WebView.h"
+#include "sdk/storage/SceneCache.h"
 #include "shell/InputListener.h"
 #include "shell/PopupBase.h"
 #include "shell/scenes/MainMenuOverlay.h"
@@ -24,14 +25,13 @@
 #include "ui/extensions/ScreenFade.h"
 #include "ui/TweenExtra.h"
 
+#include <algorithm>
+
 namespace Talvane {
 
 using SceneList::Scene;
 
 namespace {
-
-/// The name the request indicator's view object carries under the popup root.
-constexpr const char* IndicatorObjectName = "NetworkIndicator";
 
 bool HasMainMenu(Scene scene) {
     return scene != Scene::Title && scene != Scene::Battle && scene != Scene::Avg && scene != Scene::Splash;
@@ -52,12 +52,6 @@ public:
 ActiveBattleScene& BattleScene() {
     static ActiveBattleScene query;
     return query;
-}
-
-bool AnyActiveNamed(const engine::Object& root, const std::string& name) {
-    for (engine::Object* child : root.Children())
-        if (child->ActiveInHierarchy() && (child->Name() == name || AnyActiveNamed(*child, name))) return true;
-    return false;
 }
 
 }  // namespace
@@ -109,11 +103,22 @@ engine::Object* SceneManager::SceneView(Scene scene) const {
 }
 
 void SceneManager::NextScene(Scene scene, bool force) {
-    if (switching_) {
-        queued_.push_back({scene, force});
+    if (phase_ == SwitchPhase::Idle) {
+        Accept({scene, force});
         return;
     }
-    Accept({scene, force});
+    queued_.push_back({scene, force});
+    // The scene shown may never call FadeFinish (its first request failed): a forced switch, such
+    // as the return to the title after a fatal answer, takes its place instead of waiting for it.
+    if (force && phase_ == SwitchPhase::WaitingForView) AcceptQueuedForcedSwitch();
+}
+
+void SceneManager::AcceptQueuedForcedSwitch() {
+    const auto forced = std::find_if(queued_.begin(), queued_.end(), [](const Request& request) { return request.force; });
+    if (forced == queued_.end()) return;
+    const Request request = *forced;
+    queued_.erase(queued_.begin(), forced + 1);
+    Accept(request);
 }
 
 void SceneManager::Accept(Request request) {
@@ -121,7 +126,7 @@ void SceneManager::Accept(Request request) {
     const Scene old = activeScene_;
     prevScene_ = old;
     activeScene_ = request.scene;
-    switching_ = true;
+    phase_ = SwitchPhase::Entering;
     if (old == Scene::Splash) {
         StartRoutine(LoadScene());
         return;
@@ -156,6 +161,8 @@ engine::Routine SceneManager::LoadScene() {
     if (!preload) preload = AssetBundleCache::LoadAssetBundleAsync(SceneBundle(scene));
     while (preload->Advance()) co_await engine::NextFrame{};
 
+    // The view may call FadeFinish while it sets itself up.
+    phase_ = SwitchPhase::WaitingForView;
     ViewBase* view = AssetBundleCache::CreateView<ViewBase>(SceneBundle(scene), SceneTemplate(scene), &GetObject());
     if (!view) {
         // The content layer has logged why; the overlay stays, later requests may still leave.
@@ -180,6 +187,8 @@ engine::Routine SceneManager::LoadScene() {
             if (scene == Scene::MyPage) overlay.OpenImmediately(*menu);
         }
     }
+    // A forced switch asked for while this one was entering does not wait for the view's FadeFinish.
+    if (phase_ == SwitchPhase::WaitingForView) AcceptQueuedForcedSwitch();
 }
 
 void SceneManager::DestroyScene() {
@@ -191,13 +200,25 @@ void SceneManager::DestroyScene() {
         if (child->Name() == active && !reload) continue;
         GetRuntime().Destroy(*child);
     }
+    Tessera::SceneCache::OnSceneChanged();
     GetScreenFade().Cleanup();
-    if (TimeEventController* events = TimeEventController::getInstance()) events->ClearAll();
+    if (TimeEventController* events = TimeEventController::getInstance()) {
+        // Each scene has its timed events to itself: none left over, not paused, the clock from 0.
+        events->ClearAll();
+        events->SetPause(false);
+        events->SetAnimationTime(0);
+    }
     AssetBundleCache::ClearAssetCache();
 }
 
 void SceneManager::FadeFinish(std::function<void()> action) {
+    if (phase_ == SwitchPhase::Entering) {
+        // The view of a scene that a forced switch replaced, before the switch destroys it.
+        engine::Log(engine::LogLevel::Warning, "scene manager: FadeFinish before the scene's view was made, ignored");
+        return;
+    }
     act_ = std::move(action);
+    if (phase_ == SwitchPhase::WaitingForView) phase_ = SwitchPhase::Leaving;
     if (!loading_) {
         EndSwitch();
         return;
@@ -217,8 +238,8 @@ void SceneManager::Finish() {
 }
 
 void SceneManager::EndSwitch() {
-    switching_ = false;
-    while (!switching_ && !queued_.empty()) {
+    phase_ = SwitchPhase::Idle;
+    while (phase_ == SwitchPhase::Idle && !queued_.empty()) {
         const Request next = queued_.front();
         queued_.pop_front();
         Accept(next);
@@ -238,10 +259,9 @@ void SceneManager::OnApplicationPause(bool paused) {
 
 bool SceneManager::ResumeRequestSuppressed() const {
     if (activeScene_ == Scene::Title || activeScene_ == Scene::Battle) return true;
-    if (const engine::Object* popupRoot = PopupBase::ParentNode()) {
-        if (AnyActiveNamed(*popupRoot, IndicatorObjectName)) return true;
+    if (NetworkIndicator::AnyShown()) return true;
+    if (const engine::Object* popupRoot = PopupBase::ParentNode())
         if (!popupRoot->GetComponentsInChildren<Tessera::Web::WebView>().empty()) return true;
-    }
     if (GetSceneNeighbours().DrawPresentationOpen(GetObject())) return true;
     if (const engine::Object* errorRoot = PopupBase::ErrorParentNode())
         if (!errorRoot->GetComponentsInChildren<PopupBase>().empty()) return true;

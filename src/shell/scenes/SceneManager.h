@@ -16,7 +16,8 @@ namespace Talvane {
 
 /// Lives on one persistent object; the scene views are its children, each named after its scene.
 /// A switch runs from its acceptance until the overlay has faded out (or, without an overlay, until
-/// the new view's FadeFinish); a switch requested meanwhile waits and runs after it. Main thread only.
+/// the new view's FadeFinish); a switch requested meanwhile waits and runs after it, except that a
+/// forced one replaces a switch whose view is made and has not called FadeFinish. Main thread only.
 class SceneManager final : public engine::Component {
 public:
     static constexpr const char* ScenePackPrefix = "Download/UiScene/Pack_";
@@ -34,7 +35,8 @@ public:
     /// Ignored when scene is the active one and force is false.
     void NextScene(SceneList::Scene scene, bool force = false);
     /// The new scene's view is ready: the overlay fades out, then action runs. Without an overlay
-    /// (the scene after the splash) the action is never run.
+    /// (the scene after the splash) the action is never run. Ignored (logged) before the view of the
+    /// switch under way is made: it comes from the view a forced switch replaced.
     void FadeFinish(std::function<void()> action = {});
     void Init();
 
@@ -45,7 +47,7 @@ public:
     engine::Object* SystemCanvas() const { return systemCanvas_.Get(); }
     /// The child view object of a scene; nullptr when there is none.
     engine::Object* SceneView(SceneList::Scene scene) const;
-    bool Switching() const { return switching_; }
+    bool Switching() const { return phase_ != SwitchPhase::Idle; }
 
 protected:
     void SetUp() override;
@@ -58,8 +60,16 @@ private:
         SceneList::Scene scene;
         bool force;
     };
+    enum class SwitchPhase {
+        Idle,
+        Entering,        ///< accepted: the overlay fades in, the old scene goes, the bundle loads
+        WaitingForView,  ///< the new view is made and has not called FadeFinish yet
+        Leaving,         ///< the overlay fades out
+    };
 
     void Accept(Request request);
+    /// Accepts the first forced request of the queue, dropping the requests before it.
+    void AcceptQueuedForcedSwitch();
     void EndSwitch();
     void FadeIn();
     void Finish();
@@ -77,7 +87,7 @@ private:
     engine::Ref<engine::Object> mainMenu_;
     std::function<void()> act_;
     std::deque<Request> queued_;
-    bool switching_ = false;
+    SwitchPhase phase_ = SwitchPhase::Idle;
     SceneSurroundings surroundings_{*this};
 };
 

@@ -4,6 +4,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "script/TvActionScriptResource.h"
 #include "shell/BaseScene.h"
 #include "shell/TouchEffectGenerator.h"
 #include "shell/scenes/SceneManager.h"
@@ -45,6 +46,7 @@ Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime) {
     AddRunLong<CutinInfoManager>(runtime, "CutinInfoManager");
     AddRunLong<SpriteInstantiator>(runtime, "SpriteInstantiator");
     AddRunLong<TouchEffectGenerator>(runtime, "TouchEffectGenerator");
+    AddRunLong<TvActionScriptResource>(runtime, "TvActionScriptResource");
     return AddRunLong<Talvane::SceneManager>(runtime, "SceneManager");
 }
 

@@ -12,7 +12,8 @@ class SceneManager;
 }  // namespace Talvane
 
 /// The base scene, the full-screen fade ("FadeManager" with its child "Image"), "CutinInfoManager",
-/// "SpriteInstantiator", "TouchEffectGenerator" and last "SceneManager", which shows the splash.
+/// "SpriteInstantiator", "TouchEffectGenerator", the action-script line cache "TvActionScriptResource"
+/// and last "SceneManager", which shows the splash.
 /// All persistent.
 Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime);
 

@@ -20,6 +20,7 @@
 #include "shell/scenes/UserName.h"
 #include "state/GameConfig.h"
 #include "state/SaveData.h"
+#include "state/session/TemporaryData.h"
 
 using Tessera::Accounts::StoredPreferences;
 
@@ -55,6 +56,7 @@ void Title::SetUp() {
     ViewBase::SetUp();
     m_TermVersion = "0";
     SaveData::Clear();
+    TemporaryData::Clear();
 }
 
 void Title::Start() {

@@ -50,6 +50,7 @@ public:
     std::optional<InputListenerClass> InputListenerType() const override;
 
 protected:
+    /// The session of the previous account goes: the user-state mirror and the session holders.
     void SetUp() override;
     void Start() override;
 

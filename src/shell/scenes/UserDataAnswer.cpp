@@ -5,12 +5,12 @@
 #include "shell/scenes/QuestEventPeriods.h"
 #include "state/SaveData.h"
 #include "state/possession/PossessionOverwrites.h"
-#include "state/possession/PresentBox.h"
 #include "state/possession/SaveParty.h"
 #include "state/possession/SavePresent.h"
 #include "state/progress/QuestHistoryUpdate.h"
 #include "state/session/TemporaryData.h"
 
+#include <cassert>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -90,18 +90,25 @@ engine::Result<UserDataAnswer> UserDataAnswer::Read(const net::wire::ResponseDat
         return engine::Fail(checked.Error());
     if (auto checked = QuestHistoryUpdate::CheckQuestEpisodeList(answer.UserQuestEpisodeList); !checked)
         return engine::Fail(checked.Error());
-    for (const auto& row : answer.UserPresentList)
-        if (auto present = SavePresent::Create(row); !present) return engine::Fail("present: " + present.Error());
+    for (const auto& row : answer.UserPresentList) {
+        auto present = SavePresent::Create(row);
+        if (!present) return engine::Fail("present: " + present.Error());
+        read.presents_.push_back(std::move(present).Value());
+    }
     return read;
 }
 
 engine::Result<void> UserDataAnswer::Apply() const {
     const net::wire::ResponseData& answer = *answer_;
+    // The possessions are the one part that can still refuse: they are built aside and go in whole, so
+    // that a refusal leaves the mirror as it was. Nothing after them can refuse.
     if (auto applied = ApplyPossessions(answer); !applied) return applied;
-    // Read checked every number these stores parse, so none of them refuses here.
-    if (auto applied = QuestHistoryUpdate::SetQuestHistoryList(answer.UserQuestHistoryList); !applied) return applied;
-    if (auto applied = QuestHistoryUpdate::ApplyQuestEpisodeList(answer.UserQuestEpisodeList); !applied) return applied;
-    if (auto applied = PresentBox::OverwriteNotReceivedPresentList(answer.UserPresentList); !applied) return applied;
+    const auto histories = QuestHistoryUpdate::SetQuestHistoryList(answer.UserQuestHistoryList);
+    const auto counts = QuestHistoryUpdate::ApplyQuestEpisodeList(answer.UserQuestEpisodeList);
+    assert(histories && counts && "user data: Read let a number through that does not read");
+    (void)histories;
+    (void)counts;
+    SaveData::NotReceivedPresentList() = presents_;
     TemporaryData::SetGachaGroupList(gachaGroups_);
     TemporaryData::SetGachaHistoryList(gachaHistories_);
     TemporaryData::SetGachaGroupHistoryList(gachaGroupHistories_);

@@ -3,6 +3,7 @@
 // read and checked whole first, so that an answer that cannot be applied changes nothing.
 
 #include "engine/Result.h"
+#include "state/SaveData.h"
 #include "state/session/TemporaryGachaGroup.h"
 
 #include <vector>
@@ -13,13 +14,14 @@ struct ResponseData;
 
 class UserDataAnswer {
 public:
-    /// Fails, naming the row, for a gacha or history id, a quest history or episode number, or a
-    /// present that cannot be read. The answer must outlive the result.
+    /// Builds the gacha and present records and checks every number of the answer. Fails, naming the
+    /// row, for a gacha or history id, a quest history or episode number, or a present that cannot be
+    /// read. The answer must outlive the result.
     static engine::Result<UserDataAnswer> Read(const net::wire::ResponseData& answer);
 
-    /// Replaces the quest progress, the presents, the possessions, the parties, the gacha lists and
-    /// the quest event periods. Fails, changing nothing, when a possession names a master row the
-    /// tables lack.
+    /// Replaces the possessions, the parties, the quest progress, the presents, the gacha lists and
+    /// the quest event periods, all or nothing: fails, changing nothing, when a possession names a
+    /// master row the tables lack.
     engine::Result<void> Apply() const;
 
 private:
@@ -29,4 +31,5 @@ private:
     std::vector<TemporaryGachaGroup> gachaGroups_;
     std::vector<TemporaryGachaHistory> gachaHistories_;
     std::vector<TemporaryGachaGroupHistory> gachaGroupHistories_;
+    SaveData::List<SavePresent> presents_;
 };

@@ -3,8 +3,8 @@
 #include "content/AssetBundleCache.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
-#include "engine/Log.h"
 #include "engine/Text.h"
+#include "engine/Utf8.h"
 #include "net/AccountRecords.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
@@ -17,6 +17,7 @@
 #include "sdk/net/HTTPRequest.h"
 #include "shell/DeviceManager.h"
 #include "shell/ViewNodeLookup.h"
+#include "shell/scenes/Login.h"
 #include "shell/scenes/LoginProcedure.h"
 #include "shell/scenes/Title.h"
 #include "shell/scenes/UserNameInputListener.h"
@@ -24,14 +25,17 @@
 #include "state/SaveData.h"
 #include "state/SaveUser.h"
 
-#include <cctype>
+#include <unicode/uchar.h>
+
+#include <algorithm>
 
 namespace {
 
+/// Blanks are Unicode's: the full-width U+3000 a Japanese keyboard types counts as one.
 bool BlankOnly(const std::string& text) {
-    for (unsigned char c : text)
-        if (!std::isspace(c)) return false;
-    return true;
+    const std::u32string codepoints = engine::DecodeUtf8(text);
+    return std::all_of(codepoints.begin(), codepoints.end(),
+                       [](char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)); });
 }
 
 }  // namespace
@@ -74,7 +78,7 @@ void UserName::StartUserRegist() {
     const auto random = Tessera::Accounts::RandomString::Create(RandomLength);
     auto mask = Tessera::Accounts::MaskData::Create(GameConfig::PublicKey(), random);
     if (!mask) {
-        engine::Log(engine::LogLevel::Error, "user/regist: " + mask.Error());
+        Login::FailToTitle("user/regist: the configured public key cannot mask the handshake: " + mask.Error());
         return;
     }
     indicator->Request()->SetHeader("X-MASK-DATA", mask->ToString());
@@ -86,18 +90,33 @@ void UserName::StartUserRegist() {
 
 void UserName::OnRegistered(NetworkIndicator& indicator, const Tessera::Accounts::RandomString& random) {
     using namespace Tessera::Accounts;
+    // The server has made the account: an answer that cannot give the device its key and search id
+    // fails the registration before anything is stored.
     const net::wire::ResponseData* data = indicator.ReceivedData();
-    if (!data) return;
-    auto key = CommonKey::Create(data->Extra.AuthorizationKey.value_or(""), random);
+    if (!data) {
+        Login::FailToTitle("user/regist: the answer carries no data");
+        return;
+    }
+    const std::string searchId = data->UserMaster.search_id.value_or("");
+    if (searchId.empty() || searchId == "0") {
+        Login::FailToTitle("user/regist: the answer carries no search id");
+        return;
+    }
+    const std::string authorizationKey = data->Extra.AuthorizationKey.value_or("");
+    if (authorizationKey.empty()) {
+        Login::FailToTitle("user/regist: the answer carries no authorization key");
+        return;
+    }
+    auto key = CommonKey::Create(authorizationKey, random);
     if (!key) {
-        engine::Log(engine::LogLevel::Error, "user/regist: " + key.Error());
+        Login::FailToTitle("user/regist: " + key.Error());
         return;
     }
     SaveData::User() = std::make_shared<SaveUser>(data->UserMaster);
     // The key and the search id are one account: both reach the file in the same write, so that a
     // kill between them cannot leave a key without its id.
     CommonKey::Store(*key, "_" + GameConfig::Host(), false);
-    StoredPreferences::SetString(Title::SearchIdKey(), data->UserMaster.search_id.value_or("0"));
+    StoredPreferences::SetString(Title::SearchIdKey(), searchId);
     StoredPreferences::Save(true);
     m_Login = true;
     Disappear();

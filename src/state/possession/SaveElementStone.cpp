@@ -4,6 +4,7 @@
 #include "content/MasterElementSkillPassive.h"
 #include "content/MasterElementStone.h"
 #include "content/MasterGuestUser.h"
+#include "content/MasterRowSearch.h"
 #include "net/RosterRecords.h"
 #include "state/LenientNumber.h"
 #include "state/possession/AwakeningItems.h"
@@ -12,9 +13,7 @@ namespace {
 
 std::shared_ptr<const MasterElementSkillPassive> PassiveRow(int32_t passiveId) {
     if (passiveId < 1) return nullptr;
-    const auto& passives = MasterData::elementSkillPassive();
-    const auto found = passives.find(passiveId);
-    return found != passives.end() ? found->second : nullptr;
+    return MasterRowSearch::Find(MasterData::elementSkillPassive(), passiveId);
 }
 
 }  // namespace
@@ -59,9 +58,7 @@ void SaveElementStone::SetPassivesByGrade() {
 }
 
 std::shared_ptr<const MasterElementStone> SaveElementStone::MasterElementStone() const {
-    const auto& stones = MasterData::elementStoneList();
-    const auto found = stones.find(element_stone_id);
-    return found != stones.end() ? found->second : nullptr;
+    return MasterRowSearch::Find(MasterData::elementStoneList(), element_stone_id);
 }
 
 bool SaveElementStone::IsMaxLv() const {

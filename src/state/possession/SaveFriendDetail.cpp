@@ -8,7 +8,7 @@
 #include "state/possession/SaveParty.h"
 #include "ui/extensions/EnumExtentions.h"
 
-#include <cassert>
+#include <stdexcept>
 
 namespace {
 
@@ -32,7 +32,8 @@ std::shared_ptr<SaveFriendDetail> SaveFriendDetail::Create(const net::wire::Frie
 
 void SaveFriendDetail::ApplyServerResponseParam(const net::wire::FriendDetail& row) {
     const std::weak_ptr<SaveFriendDetail> self = weak_from_this();
-    assert(!self.expired() && "SaveFriendDetail: the record must be held by a shared_ptr");
+    // Slots of a record nobody shares would report no owner record, so such a record is refused.
+    if (self.expired()) throw std::logic_error("SaveFriendDetail: the record must be held by a shared_ptr");
     FriendMaster = std::make_shared<SaveUser>(row.FriendMaster);
     FriendCharacterList = RecordsOf<SaveCharacter>(row.FriendCharacterList);
     FriendElementStoneList = RecordsOf<SaveElementStone>(row.FriendElementStoneList);

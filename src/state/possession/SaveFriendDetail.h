@@ -17,7 +17,8 @@ class SaveFriendDetail : public std::enable_shared_from_this<SaveFriendDetail> {
 public:
     static std::shared_ptr<SaveFriendDetail> Create(const net::wire::FriendDetail& row);
 
-    /// Replaces every list; the record must already be held by a shared_ptr.
+    /// Replaces every list. Throws std::logic_error, changing nothing, unless the record is already held
+    /// by a shared_ptr.
     void ApplyServerResponseParam(const net::wire::FriendDetail& row);
 
     /// The first slot of the party number; nullptr when the record holds none.

@@ -3,8 +3,8 @@
 // of the receive log.
 
 #include "engine/Result.h"
+#include "net/DateTime.h"
 #include "net/WireEnums.h"
-#include "state/DateTime.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,7 +2,7 @@
 // The two moments the quest-progress rules compare event periods with: the application clock and the
 // time the quest map scene last started. The shell and the quest record register them at start-up.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 #include "state/SaveData.h"
 #include "state/SeamRegistration.h"
 

@@ -10,7 +10,10 @@
 
 std::vector<std::shared_ptr<SaveQuest>> SaveQuest::GetSiblings() const { return SiblingNodes(parent, this); }
 
-bool SaveQuest::IsChallengeable() const { return !unlockQuest || unlockQuest->cleared; }
+bool SaveQuest::IsChallengeable() const {
+    const auto unlock = unlockQuest.lock();
+    return !unlock || unlock->cleared;
+}
 
 std::vector<std::shared_ptr<SaveGuestUser>> SaveQuest::GetGuestUsers() const {
     std::vector<std::shared_ptr<SaveGuestUser>> guests;
@@ -39,9 +42,10 @@ int32_t SaveQuest::GetUnlockItemNum() const {
 
 void SaveQuest::Setup() {
     const Difficulty own = master->difficulty();
+    std::shared_ptr<SaveQuest> unlock;
     for (const auto& sibling : GetSiblings()) {
         const Difficulty difficulty = sibling->master->difficulty();
-        if (difficulty < own && (!unlockQuest || difficulty >= unlockQuest->master->difficulty()))
-            unlockQuest = sibling;
+        if (difficulty < own && (!unlock || difficulty >= unlock->master->difficulty())) unlock = sibling;
     }
+    unlockQuest = unlock;
 }

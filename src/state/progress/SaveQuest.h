@@ -10,16 +10,16 @@ class MasterQuest;
 class SaveGuestUser;
 class SaveQuestGroup;
 
-/// Made by the tree's build; main thread only.
+/// Made by the tree's build, which owns it with every other node of that build; main thread only.
 class SaveQuest {
 public:
     /// A MasterQuest, or a MasterQuestEvent for a row of "quest_event.csv".
     std::shared_ptr<const MasterQuest> master;
-    /// Expired when the quest's group is unknown or its tree is gone.
+    /// Expired when the quest's group is unknown.
     std::weak_ptr<SaveQuestGroup> parent;
     bool cleared = false;
     /// The next lower difficulty of the group, which must be cleared first; none for the lowest.
-    std::shared_ptr<SaveQuest> unlockQuest;
+    std::weak_ptr<SaveQuest> unlockQuest;
 
     /// The other quests of the parent group, in its order.
     std::vector<std::shared_ptr<SaveQuest>> GetSiblings() const;

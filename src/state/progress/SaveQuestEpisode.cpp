@@ -116,7 +116,10 @@ std::shared_ptr<SaveQuestEpisode> SaveQuestEpisode::GetUnlockQuestEpisode() cons
     return FindRow(SaveData::QuestEpisodeList(), GetUnlockQuestEpisodeId());
 }
 
-int32_t SaveQuestEpisode::GetPrevQuestEpisodeId() const { return prevQuestEpisode ? prevQuestEpisode->master->id() : 0; }
+int32_t SaveQuestEpisode::GetPrevQuestEpisodeId() const {
+    const auto previous = prevQuestEpisode.lock();
+    return previous ? previous->master->id() : 0;
+}
 
 std::shared_ptr<const MasterRewardCharacter> SaveQuestEpisode::GetRewardCharacter() const {
     const int32_t periodId = GetQuestEventPeriodId();
@@ -202,7 +205,7 @@ bool SaveQuestEpisode::IsCleared() const {
 }
 
 bool SaveQuestEpisode::IsVisible() const {
-    if (prevQuestEpisode && !prevQuestEpisode->IsCleared()) return false;
+    if (const auto previous = prevQuestEpisode.lock(); previous && !previous->IsCleared()) return false;
     const QuestType type = TypeOf(*this);
     if (type == QuestType::Chara && !OwnsCharacter(GetCharaId())) return false;
     if (type == QuestType::Event && !IsDuringPeriod(GetQuestProgressClock().QuestMapStartAt())) return false;

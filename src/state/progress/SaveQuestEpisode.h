@@ -3,7 +3,8 @@
 // quest screens ask of one episode (visibility, unlock state, period, limit, party rules, bundle name).
 
 #include "content/QuestEventType.h"
-#include "state/DateTime.h"
+#include "net/DateTime.h"
+#include "state/progress/NodeList.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,19 +21,20 @@ class SaveMapSymbol;
 class SaveParty;
 class SaveQuestGroup;
 
-/// Made by the tree's build; main thread only. Every answer is computed when asked: nothing is cached.
+/// Made by the tree's build, which owns it with every other node of that build; main thread only. Every
+/// answer is computed when asked: nothing is cached.
 class SaveQuestEpisode {
 public:
     static constexpr int32_t LIMITLESS_CONTINUE_COUNT = -1;
 
     /// A MasterQuestEpisode, or its character kind MasterQuestSubEpisode or event kind MasterQuestEventEpisode.
     std::shared_ptr<const MasterQuestEpisode> master;
-    /// Expired when the episode's map symbol is unknown or its tree is gone.
+    /// Expired when the episode's map symbol is unknown.
     std::weak_ptr<SaveMapSymbol> parent;
-    std::vector<std::shared_ptr<SaveQuestGroup>> children;
+    NodeList<SaveQuestGroup> children;
     int32_t cleared_cnt = 0;
     /// The episode before this one in its line (main, one character's, one period's); none for the first.
-    std::shared_ptr<SaveQuestEpisode> prevQuestEpisode;
+    std::weak_ptr<SaveQuestEpisode> prevQuestEpisode;
     /// The first item one of the episode's event quests needs; 0 for none.
     int32_t unlockItemId = 0;
 

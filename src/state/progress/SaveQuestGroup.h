@@ -2,6 +2,8 @@
 // A quest-group node of the quest-progress tree: a stop on an episode's route map, with its quests and
 // the groups that must be cleared before it opens.
 
+#include "state/progress/NodeList.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -10,15 +12,14 @@ class MasterQuestGroup;
 class SaveQuest;
 class SaveQuestEpisode;
 
-/// Made by the tree's build; main thread only.
+/// Made by the tree's build, which owns it with every other node of that build; main thread only.
 class SaveQuestGroup {
 public:
     std::shared_ptr<const MasterQuestGroup> master;
-    /// Expired when the group's episode is unknown or its tree is gone.
+    /// Expired when the group's episode is unknown.
     std::weak_ptr<SaveQuestEpisode> parent;
-    std::vector<std::shared_ptr<SaveQuest>> children;
+    NodeList<SaveQuest> children;
     /// The group opens when every group of one pattern is cleared; an empty pattern is met at once.
-    /// Weak: a side route's pattern names the route-0 group, whose patterns name the side routes.
     std::vector<std::vector<std::weak_ptr<SaveQuestGroup>>> unlockPatterns;
 
     /// The other groups of the parent episode, in its order.

@@ -11,17 +11,29 @@
 #include "state/progress/SaveQuestEpisode.h"
 #include "state/progress/SaveQuestGroup.h"
 
+#include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
 namespace {
 
+/// Every node of one build. The maps and every pointer taken from them share the ownership of the
+/// whole build, so a node held from an earlier build keeps its parents, siblings and unlock links.
+struct TreeNodes {
+    std::deque<SaveQuest> quests;
+    std::deque<SaveQuestGroup> groups;
+    std::deque<SaveQuestEpisode> episodes;
+    std::deque<SaveMapSymbol> symbols;
+};
+
 template <typename Node, typename Row>
-void AddNodes(const MasterData::List<Row>& rows, SaveData::Map<int32_t, Node>& nodes, const char* table) {
+void AddNodes(const std::shared_ptr<TreeNodes>& build, std::deque<Node>& store, const MasterData::List<Row>& rows,
+              SaveData::Map<int32_t, Node>& nodes, const char* table) {
     for (const auto& row : rows) {
-        auto node = std::make_shared<Node>();
-        node->master = row;
-        if (!nodes.emplace(row->id(), std::move(node)).second)
+        Node& node = store.emplace_back();
+        node.master = row;
+        if (!nodes.emplace(row->id(), std::shared_ptr<Node>(build, &node)).second)
             throw std::runtime_error("An item with the same key has already been added. Key: " +
                                      std::to_string(row->id()) + " : table = " + table);
     }
@@ -55,10 +67,11 @@ void SaveQuestTree::Build() {
     groups = {};
     episodes = {};
     symbols = {};
-    AddNodes(MasterData::quest(), quests, "quest");
-    AddNodes(MasterData::questGroup(), groups, "questGroup");
-    AddNodes(MasterData::questEpisode(), episodes, "questEpisode");
-    AddNodes(MasterData::mapSymbol(), symbols, "mapSymbol");
+    const auto build = std::make_shared<TreeNodes>();
+    AddNodes(build, build->quests, MasterData::quest(), quests, "quest");
+    AddNodes(build, build->groups, MasterData::questGroup(), groups, "questGroup");
+    AddNodes(build, build->episodes, MasterData::questEpisode(), episodes, "questEpisode");
+    AddNodes(build, build->symbols, MasterData::mapSymbol(), symbols, "mapSymbol");
     LinkParents(quests, groups, [](const MasterQuest& row) { return row.quest_group_id(); });
     LinkParents(groups, episodes, [](const MasterQuestGroup& row) { return row.quest_episode_id(); });
     LinkParents(episodes, symbols, [](const MasterQuestEpisode& row) { return row.map_symbol_id(); });

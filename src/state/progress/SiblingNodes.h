@@ -10,6 +10,6 @@ std::vector<std::shared_ptr<Node>> SiblingNodes(const std::weak_ptr<Parent>& par
     std::vector<std::shared_ptr<Node>> siblings;
     if (const auto node = parent.lock())
         for (const auto& child : node->children)
-            if (child.get() != self) siblings.push_back(child);
+            if (child && child.get() != self) siblings.push_back(child);
     return siblings;
 }

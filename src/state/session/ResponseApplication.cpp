@@ -13,6 +13,7 @@
 #include "state/possession/PossessionOverwrites.h"
 #include "state/possession/PresentBox.h"
 #include "state/possession/SaveCharacter.h"
+#include "state/possession/SavePresent.h"
 #include "state/progress/QuestHistoryUpdate.h"
 #include "state/progress/SaveQuest.h"
 #include "state/progress/SaveQuestEpisode.h"
@@ -23,7 +24,10 @@
 #include "state/session/TemporaryReward.h"
 
 #include <algorithm>
+#include <cassert>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -67,6 +71,12 @@ void Warn(const std::string& what, const engine::Result<void>& result) {
     if (!result) engine::Log(engine::LogLevel::Warning, "quest result: " + what + ": " + result.Error());
 }
 
+/// A step whose input was checked before the mirror changed; a refusal here is a fault of that check.
+void AppliedAsChecked(const engine::Result<void>& result) {
+    assert(result && "quest result: a checked step refused");
+    if (!result) engine::Log(engine::LogLevel::Error, "quest result: a checked step refused: " + result.Error());
+}
+
 }  // namespace
 
 void ResponseApplication::ApplyLoginBonusResponse(const net::wire::ResponseData& response) {
@@ -102,17 +112,34 @@ std::shared_ptr<TemporaryReward> ResponseApplication::ApplyReward(const net::wir
     return std::make_shared<TemporaryReward>(reward);
 }
 
-std::vector<std::shared_ptr<TemporaryReward>> ResponseApplication::ApplyQuestResult(
+engine::Result<std::vector<std::shared_ptr<TemporaryReward>>> ResponseApplication::ApplyQuestResult(
     const net::wire::ResponseData& responseParam) {
     TemporaryBattleData& battle = TemporaryData::BattleData();
     const auto played = SaveData::QuestList().find(battle.QuestId());
     const auto group = played != SaveData::QuestList().end() ? played->second->parent.lock() : nullptr;
     const auto episode = group ? group->parent.lock() : nullptr;
-    if (!episode) {
-        engine::Log(engine::LogLevel::Error,
-                    "quest result: quest " + std::to_string(battle.QuestId()) + " is not in the quest tree; not applied");
-        return {};
+    if (!episode) return engine::Fail("quest result: quest " + std::to_string(battle.QuestId()) + " is not in the quest tree");
+
+    // Every record of the answer is built and every number checked before the mirror changes, so
+    // that an answer the client cannot take in changes nothing.
+    auto user = std::make_shared<SaveUser>(responseParam.UserMaster);
+    SaveData::List<SaveCharacter> characters;
+    try {
+        for (const auto& row : responseParam.UserCharacterList) characters.push_back(std::make_shared<SaveCharacter>(row));
+    } catch (const std::out_of_range& error) {
+        return engine::Fail(std::string("quest result: a character cannot be built: ") + error.what());
     }
+    std::shared_ptr<SaveItem> item;
+    if (responseParam.UserItem.id && !responseParam.UserItem.id->empty())
+        item = std::make_shared<SaveItem>(responseParam.UserItem);
+    for (const auto& row : responseParam.PointRewardList)
+        if (auto present = SavePresent::Create(row); !present) return engine::Fail("quest result: present: " + present.Error());
+    const bool historyCleared = responseParam.UserQuestHistory.cleared_quest.has_value();
+    if (historyCleared)
+        if (auto checked = QuestHistoryUpdate::CheckQuestHistoryList({responseParam.UserQuestHistory}); !checked)
+            return engine::Fail("quest result: " + checked.Error());
+    if (auto checked = QuestHistoryUpdate::CheckQuestEpisodeList({responseParam.UserQuestEpisode}); !checked)
+        return engine::Fail("quest result: " + checked.Error());
 
     const auto notChallengeable = [](const auto& node) { return !node.IsChallengeable(); };
     const auto closedQuests = Select(group->children, notChallengeable);
@@ -132,20 +159,18 @@ std::vector<std::shared_ptr<TemporaryReward>> ResponseApplication::ApplyQuestRes
     });
 
     SaveData::BeforeQuestEnd::User() = SaveData::User();
-    SaveData::User() = std::make_shared<SaveUser>(responseParam.UserMaster);
+    SaveData::User() = std::move(user);
     SaveData::BeforeQuestEnd::CharacterList() = SaveData::CharacterList();
-    PossessionOverwrites::OverwriteCharacterList(responseParam.UserCharacterList);
-    if (responseParam.UserItem.id && !responseParam.UserItem.id->empty())
-        PossessionOverwrites::OverwriteItem(std::make_shared<SaveItem>(responseParam.UserItem));
+    for (auto& character : characters) PossessionOverwrites::OverwriteCharacter(std::move(character));
+    if (item) PossessionOverwrites::OverwriteItem(std::move(item));
     auto rewards = ApplyRewardList(responseParam.RewardList);
     std::optional<std::vector<std::shared_ptr<TemporaryReward>>> episodeRewards;
     if (!responseParam.EpisodeRewardList.empty()) episodeRewards = ApplyRewardList(responseParam.EpisodeRewardList);
     if (const int32_t periodId = episode->GetQuestEventPeriodId(); periodId != 0)
         SaveData::SetQuestPoint(periodId, responseParam.EventPoint.TotalPoint.value_or(""));
-    Warn("point rewards", PresentBox::OverwriteNotReceivedPresentList(responseParam.PointRewardList));
-    if (responseParam.UserQuestHistory.cleared_quest)
-        Warn("quest history", QuestHistoryUpdate::UpdateQuestHistory(responseParam.UserQuestHistory));
-    Warn("episode clear count", QuestHistoryUpdate::ApplyQuestEpisode(responseParam.UserQuestEpisode));
+    AppliedAsChecked(PresentBox::OverwriteNotReceivedPresentList(responseParam.PointRewardList));
+    if (historyCleared) AppliedAsChecked(QuestHistoryUpdate::UpdateQuestHistory(responseParam.UserQuestHistory));
+    AppliedAsChecked(QuestHistoryUpdate::ApplyQuestEpisode(responseParam.UserQuestEpisode));
 
     const auto challengeable = [](const auto& node) { return node.IsChallengeable(); };
     const auto newQuests = Select(closedQuests, challengeable);

@@ -2,6 +2,7 @@
 // Applies the larger server answers to the mirror: the login bonus, reward lists and the quest result,
 // with what they newly opened (quests, groups, a character's limit break, episodes to announce).
 
+#include "engine/Result.h"
 #include "net/WireTypes.h"
 
 #include <memory>
@@ -24,6 +25,9 @@ public:
     static std::vector<std::shared_ptr<TemporaryReward>> ApplyRewardList(const net::wire::List<net::wire::Reward>& rewardList);
     static std::shared_ptr<TemporaryReward> ApplyReward(const net::wire::Reward& reward);
     /// The "quest/end" answer of the battle record's quest; returns the quest's rewards (not the episode
-    /// rewards). Applies nothing, and logs, when the quest-progress tree lacks the played quest.
-    static std::vector<std::shared_ptr<TemporaryReward>> ApplyQuestResult(const net::wire::ResponseData& responseParam);
+    /// rewards). All or nothing: fails, changing nothing, when the quest-progress tree lacks the played
+    /// quest, a character names a row the master table lacks, a present cannot be read or a history
+    /// or clear-count number is not a decimal integer.
+    static engine::Result<std::vector<std::shared_ptr<TemporaryReward>>> ApplyQuestResult(
+        const net::wire::ResponseData& responseParam);
 };

@@ -3,25 +3,19 @@
 #include "net/RewardRecords.h"
 #include "state/EquipmentGroupTable.h"
 #include "state/LenientNumber.h"
+#include "state/SaturatedInt.h"
 #include "state/SaveData.h"
 #include "state/progress/QuestProgressClock.h"
 #include "state/session/TemporaryReward.h"
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 namespace {
 
 using net::wire::PresentType;
 
 PresentType PresentTypeOf(const net::wire::Text& text) { return net::wire::EnumFromText<PresentType>(text); }
-
-/// Counts from the server are 32-bit; the difference and the increment stay in range instead of wrapping.
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 bool MeetsLimit(int32_t limit, int32_t count) { return limit == 0 || count < limit; }
 
@@ -79,19 +73,22 @@ SaveExchangeReward::SaveExchangeReward(const net::wire::ExchangeReward& row)
 
 std::string SaveExchangeReward::GetName() const { return TemporaryReward::GetNameFromTypeAndId(reward_type, reward_id); }
 
-int32_t SaveExchangeReward::GetLeftCountDay() const { return Saturated(int64_t{limit_cnt_day} - exchange_cnt_day); }
+// Counts from the server are 32-bit; the differences and the increment stay in range instead of wrapping.
+int32_t SaveExchangeReward::GetLeftCountDay() const {
+    return SaturatedInt::From(int64_t{limit_cnt_day} - exchange_cnt_day);
+}
 
 int32_t SaveExchangeReward::GetLeftCountMonth() const {
-    return Saturated(int64_t{limit_cnt_month} - exchange_cnt_month);
+    return SaturatedInt::From(int64_t{limit_cnt_month} - exchange_cnt_month);
 }
 
 int32_t SaveExchangeReward::GetLeftCountTotal() const {
-    return Saturated(int64_t{limit_cnt_total} - exchange_cnt_total);
+    return SaturatedInt::From(int64_t{limit_cnt_total} - exchange_cnt_total);
 }
 
 void SaveExchangeReward::IncrementExchangeCount() {
     for (int32_t* count : {&exchange_cnt_day, &exchange_cnt_month, &exchange_cnt_total})
-        *count = Saturated(int64_t{*count} + 1);
+        *count = SaturatedInt::From(int64_t{*count} + 1);
 }
 
 bool SaveExchangeReward::MeetsTimeCondition() const { return GetQuestProgressClock().GetApplicationTime() <= end_at; }

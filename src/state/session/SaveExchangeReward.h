@@ -1,8 +1,8 @@
 #pragma once
 // One offer of an exchange shop: the reward, what one exchange costs, and its period and limits.
 
+#include "net/DateTime.h"
 #include "net/WireEnums.h"
-#include "state/DateTime.h"
 
 #include <cstdint>
 #include <string>

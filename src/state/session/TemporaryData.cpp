@@ -1,6 +1,7 @@
 #include "state/session/TemporaryData.h"
 
 #include "content/MasterTableLoad.h"
+#include "content/TableCsvReader.h"
 #include "net/QuestRecords.h"
 #include "state/session/ScriptBattleBossVoice.h"
 #include "state/session/ScriptBattleCharacterVoice.h"
@@ -10,6 +11,7 @@
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaGroup.h"
 #include "state/session/TemporaryGachaOdds.h"
+#include "state/session/TemporaryMonsterBase.h"
 #include "state/session/TemporaryQuestData.h"
 #include "state/session/TemporaryScriptData.h"
 
@@ -168,6 +170,16 @@ void TemporaryData::CreateStagePlacement(const std::vector<net::wire::MonsterBas
     TemporaryBattleData& battle = BattleData();
     battle.monsterBaseList = std::vector<TemporaryMonsterBase>(monster.begin(), monster.end());
     battle.stagePlacementList = std::vector<StagePlacements>(list.begin(), list.end());
+}
+
+engine::Result<void> TemporaryData::createMasterMonsterStatuses() {
+    std::vector<TemporaryMonsterBase>& list = BattleData().monsterBaseList;
+    list.clear();
+    return Run([&] {
+        MasterTableLoad::ForEachRow("monster_base.csv", [&list](const TableCsvReader& reader, int32_t) {
+            list.push_back(TemporaryMonsterBase::FromRow(reader));
+        });
+    });
 }
 
 void TemporaryData::Reset() { Current() = Holders{}; }

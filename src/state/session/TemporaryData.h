@@ -82,6 +82,10 @@ public:
     /// The battle record's monster base list and stage placements from a quest-start answer, in order.
     static void CreateStagePlacement(const std::vector<net::wire::MonsterBase>& monster,
                                      const std::vector<net::wire::StagePlacement>& list);
+    /// Replaces the battle record's monster base list by the rows of "monster_base.csv", in file order.
+    /// Nothing calls it: the quest start fills the list from its answer (CreateStagePlacement). A
+    /// failure (the table reader's message) keeps the rows read so far.
+    static engine::Result<void> createMasterMonsterStatuses();
 
     /// Tests only: a fresh process's state.
     static void Reset();

@@ -1,5 +1,7 @@
 #include "state/session/TemporaryMonsterBase.h"
 
+#include "content/MasterBossCells.h"
+#include "content/TableCsvReader.h"
 #include "net/QuestRecords.h"
 #include "state/LenientNumber.h"
 
@@ -37,3 +39,28 @@ TemporaryMonsterBase::TemporaryMonsterBase(const net::wire::MonsterBase& row)
       interval_max(ParseFloatLeniently(row.interval_max)),
       prism(ParseInt32Leniently(row.prism)),
       reward_group_no(ParseInt32Leniently(row.reward_group_no)) {}
+
+TemporaryMonsterBase TemporaryMonsterBase::FromRow(const TableCsvReader& reader) {
+    // Read in the table's column order, so that a missing column is reported in that order too.
+    TemporaryMonsterBase line;
+    line.id = reader.GetInt("id");
+    line.quest_id = reader.GetInt("quest_id");
+    line.label = reader.GetString("label");
+    line.monster_type = reader.GetInt("monster_type");
+    line.resource_id = reader.GetString("resource_id");
+    line.attribute = reader.GetInt("attribute");
+    line.ai_label = reader.GetString("ai_label");
+    line.hp = reader.GetInt("hp");
+    line.attack = reader.GetInt("attack");
+    line.defense = reader.GetInt("defense");
+    line.hit_prob = reader.GetInt("hit_prob");
+    line.critical_prob = MasterBossCells::IntOr(reader, "critical_prob", 100);
+    line.stun_atk_prob = MasterBossCells::IntOr(reader, "stun_atk_prob", 100);
+    line.stun_prob = MasterBossCells::IntOr(reader, "stun_prob", 100);
+    line.interval_min = reader.GetFloat("interval_min");
+    line.interval_max = reader.GetFloat("interval_max");
+    line.prism = reader.GetInt("prism");
+    line.target_panel = reader.GetInt("target_panel");
+    line.reward_group_no = reader.GetInt("reward_group_no");
+    return line;
+}

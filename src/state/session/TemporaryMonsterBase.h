@@ -1,5 +1,6 @@
 #pragma once
-// The base status line of one monster or boss of the running battle, from the quest-start answer.
+// The base status line of one monster or boss of the running battle, from the quest-start answer (or
+// a row of "monster_base.csv").
 
 #include <cstdint>
 #include <string>
@@ -7,11 +8,15 @@
 namespace net::wire {
 struct MonsterBase;
 }
+class TableCsvReader;
 
 struct TemporaryMonsterBase {
     TemporaryMonsterBase() = default;
     /// Every number parsed from its text; a text that does not parse gives 0.
     explicit TemporaryMonsterBase(const net::wire::MonsterBase& row);
+    /// The current row of "monster_base.csv"; an empty critical_prob, stun_atk_prob or stun_prob cell
+    /// gives 100. Throws what the reader's getters throw.
+    static TemporaryMonsterBase FromRow(const TableCsvReader& reader);
 
     int32_t id = 0;
     int32_t quest_id = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The chosen episode, quest group and quest of the quest screens.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 

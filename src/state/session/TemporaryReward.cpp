@@ -159,7 +159,8 @@ void TemporaryReward::ApplyUnit(const std::shared_ptr<Record>& record, void (*ov
 void TemporaryReward::TakeItem() {
     const int32_t before = SaveData::GetItemCount(item_->ItemId);
     PossessionOverwrites::OverwriteItem(item_);
-    overflow_ = SaveData::GetItemCount(item_->ItemId) < before + number_;
+    // Both counts come from the server: their sum may not fit 32 bits.
+    overflow_ = SaveData::GetItemCount(item_->ItemId) < static_cast<int64_t>(before) + number_;
 }
 
 void TemporaryReward::ApplyEquipment() {

@@ -1,7 +1,7 @@
 #pragma once
 // The running treasure-hunt period, as the gacha scene's treasure info names it.
 
-#include "state/DateTime.h"
+#include "net/DateTime.h"
 
 #include <cstdint>
 #include <string>

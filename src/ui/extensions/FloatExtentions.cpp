@@ -1,6 +1,7 @@
 #include "ui/extensions/FloatExtentions.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 #include <system_error>
 
@@ -22,7 +23,8 @@ std::optional<float> FloatExtentions::TryParseF(std::string_view text) {
     float value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end)
+    // from_chars also reads "inf" and "nan", which no script or table means as a number.
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return negative ? -value : value;
 }

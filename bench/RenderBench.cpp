@@ -1,0 +1,197 @@
+// The cost of drawing one frame with the SDL software renderer at 1280 x 720: the sample title, the
+// registration popup over it, and a battle-like scene. "frame_share" is the part of a 30 fps frame.
+
+#include "engine/Canvas.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Clock.h"
+#include "engine/Image.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
+#include "engine/SdlRenderer.h"
+#include "engine/Text.h"
+#include "support/SampleScreens.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 1280, Height = 720;
+constexpr double FrameSeconds = 1.0 / 30;
+
+/// A scene in a runtime that draws nothing by itself, and a renderer that draws it when asked.
+struct Stage {
+    engine::ManualClock clock;
+    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
+    std::unique_ptr<engine::SdlRenderer> renderer;
+
+    Stage() {
+        if (auto made = engine::SdlRenderer::Headless(Width, Height)) renderer = std::move(made).Value();
+    }
+};
+
+/// Runs the frames, then reports the mean share of the 30 fps frame that one drawn frame took.
+template <typename Frame>
+void DrawFrames(benchmark::State& state, Frame&& frame) {
+    const auto started = std::chrono::steady_clock::now();
+    for (auto _ : state) frame();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    state.counters["frame_share"] = benchmark::Counter(spent.count() / FrameSeconds, benchmark::Counter::kAvgIterations);
+}
+
+void TitleScreen(benchmark::State& state) {
+    Stage stage;
+    if (!stage.renderer || !testing_support::BuildSampleTitle(stage.runtime, CLIENT_SAMPLE_BUNDLES))
+        return state.SkipWithError("cannot build the sample title");
+    DrawFrames(state, [&] { stage.renderer->Render(stage.runtime); });
+}
+BENCHMARK(TitleScreen)->Unit(benchmark::kMillisecond);
+
+void RegistrationPopupOverTitle(benchmark::State& state) {
+    Stage stage;
+    if (!stage.renderer || !testing_support::BuildSampleTitle(stage.runtime, CLIENT_SAMPLE_BUNDLES) ||
+        !testing_support::AddSampleRegistrationPopup(stage.runtime, CLIENT_SAMPLE_BUNDLES))
+        return state.SkipWithError("cannot build the popup");
+    DrawFrames(state, [&] { stage.renderer->Render(stage.runtime); });
+}
+BENCHMARK(RegistrationPopupOverTitle)->Unit(benchmark::kMillisecond);
+
+/// Opaque rows of shifting colour, as a painted background.
+std::shared_ptr<engine::Sprite> MakeBackground() {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = Width;
+    texture->height = Height;
+    texture->rgba.resize(static_cast<std::size_t>(Width) * Height * 4);
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            std::uint8_t* p = &texture->rgba[(static_cast<std::size_t>(y) * Width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(40 + y / 6);
+            p[1] = static_cast<std::uint8_t>(60 + (x + y) % 90);
+            p[2] = static_cast<std::uint8_t>(90 + x / 10);
+            p[3] = 255;
+        }
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, Width, Height};
+    return sprite;
+}
+
+/// Four 128-pixel cells of soft-edged discs in one atlas, as character and effect frames.
+std::vector<std::shared_ptr<engine::Sprite>> MakeSpriteSheet() {
+    constexpr int Cell = 128;
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = Cell * 2;
+    texture->height = Cell * 2;
+    texture->rgba.resize(static_cast<std::size_t>(texture->width) * texture->height * 4);
+    for (int y = 0; y < texture->height; ++y)
+        for (int x = 0; x < texture->width; ++x) {
+            const float dx = static_cast<float>(x % Cell) - Cell / 2.0f, dy = static_cast<float>(y % Cell) - Cell / 2.0f;
+            const float edge = std::clamp((Cell / 2.0f - std::sqrt(dx * dx + dy * dy)) / 8, 0.0f, 1.0f);
+            const int cell = (y / Cell) * 2 + x / Cell;
+            std::uint8_t* p = &texture->rgba[(static_cast<std::size_t>(y) * texture->width + x) * 4];
+            p[0] = static_cast<std::uint8_t>(cell & 1 ? 230 : 90);
+            p[1] = static_cast<std::uint8_t>(cell & 2 ? 200 : 120);
+            p[2] = static_cast<std::uint8_t>(120 + x % Cell);
+            p[3] = static_cast<std::uint8_t>(255 * edge);
+        }
+    std::vector<std::shared_ptr<engine::Sprite>> sprites;
+    for (int cell = 0; cell < 4; ++cell) {
+        auto sprite = std::make_shared<engine::Sprite>();
+        sprite->texture = texture;
+        sprite->rect = {static_cast<float>(cell % 2 * Cell), static_cast<float>(cell / 2 * Cell), Cell, Cell};
+        sprites.push_back(std::move(sprite));
+    }
+    return sprites;
+}
+
+engine::Object& Place(engine::Object& parent, const char* name, engine::Vector2 size, engine::Vector2 at) {
+    engine::Object& node = parent.CreateChild(name);
+    auto& rect = node.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return node;
+}
+
+/// A full-screen background, 200 sprites of 64 to 256 pixels, 10 gauges, 40 labels (20 of them damage
+/// numbers that change every frame) and a fading canvas group holding a quarter of the sprites.
+struct BattleScene {
+    std::vector<engine::Text*> changingTexts;
+    std::vector<engine::Image*> gauges;
+    engine::CanvasGroup* fading = nullptr;
+
+    explicit BattleScene(engine::Runtime& runtime) {
+        engine::Object& canvas = runtime.CreateObject("Canvas");
+        canvas.AddComponent<engine::RectTransform>().SetSizeDelta({Width, Height});
+        canvas.AddComponent<engine::Canvas>();
+        canvas.SetLocalPosition({Width / 2.0f, Height / 2.0f, 0});
+        Place(canvas, "Background", {Width, Height}, {}).AddComponent<engine::Image>().SetSprite(MakeBackground());
+
+        engine::Object& effects = Place(canvas, "Effects", {Width, Height}, {});
+        fading = &effects.AddComponent<engine::CanvasGroup>();
+        const auto sheet = MakeSpriteSheet();
+        unsigned seed = 2024;
+        auto next = [&seed](int range) {
+            seed = seed * 1103515245u + 12345u;
+            return static_cast<float>((seed >> 8) % static_cast<unsigned>(range));
+        };
+        for (int i = 0; i < 200; ++i) {
+            engine::Object& parent = i % 4 == 0 ? effects : canvas;
+            const float size = 64 + next(193);
+            engine::Object& body = Place(parent, "Body", {size, size}, {next(Width) - Width / 2.0f, next(Height) - Height / 2.0f});
+            auto& image = body.AddComponent<engine::Image>();
+            image.SetSprite(sheet[static_cast<std::size_t>(i) % sheet.size()]);
+            image.SetColor({1, 1, 1, i % 3 == 0 ? 0.8f : 1.0f});
+        }
+        for (int i = 0; i < 10; ++i) {
+            const engine::Vector2 at{-500 + static_cast<float>(i % 5) * 250, 300 - static_cast<float>(i / 5) * 40};
+            Place(canvas, "GaugeFrame", {210, 24}, at).AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.1f, 0.9f});
+            auto& fill = Place(canvas, "GaugeFill", {200, 16}, at).AddComponent<engine::Image>();
+            fill.SetColor({0.2f, 0.9f, 0.3f, 1});
+            fill.SetType(engine::ImageType::Filled);
+            fill.SetFillMethod(engine::FillMethod::Horizontal);
+            gauges.push_back(&fill);
+        }
+        for (int i = 0; i < 40; ++i) {
+            const bool changing = i < 20;
+            auto& label = Place(changing ? effects : canvas, "Label", {240, 48},
+                                {next(Width - 240) - (Width - 240) / 2.0f, next(Height - 48) - (Height - 48) / 2.0f})
+                              .AddComponent<engine::Text>();
+            label.SetFontSize(changing ? 32 : 22);
+            label.SetAlignment(engine::TextAnchor::MiddleCenter);
+            label.SetColor(changing ? engine::Color{1, 0.9f, 0.2f, 1} : engine::Color::White());
+            label.SetText(changing ? "0" : "攻撃力アップ Lv." + std::to_string(i));
+            if (changing) changingTexts.push_back(&label);
+        }
+    }
+
+    void Advance(int frame) {
+        for (std::size_t i = 0; i < changingTexts.size(); ++i)
+            changingTexts[i]->SetText(std::to_string((frame * 7919 + static_cast<int>(i) * 104729) % 100000));
+        for (std::size_t i = 0; i < gauges.size(); ++i)
+            gauges[i]->SetFillAmount(static_cast<float>((frame + static_cast<int>(i) * 13) % 100) / 100);
+        fading->SetAlpha(static_cast<float>(frame % 30) / 30);
+    }
+};
+
+void BattleLikeScene(benchmark::State& state) {
+    Stage stage;
+    if (!stage.renderer) return state.SkipWithError("no renderer");
+    BattleScene scene(stage.runtime);
+    stage.runtime.Step();
+    int frame = 0;
+    DrawFrames(state, [&] {
+        scene.Advance(++frame);
+        stage.renderer->Render(stage.runtime);
+    });
+}
+BENCHMARK(BattleLikeScene)->Unit(benchmark::kMillisecond);
+
+}  // namespace

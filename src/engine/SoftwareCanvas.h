@@ -1,0 +1,58 @@
+#pragma once
+// Drawing into a frame of 8-bit RGBA pixels in memory: clears, and axis-aligned quads (solid,
+// stretched textures, texture copies) blended the way SDL's software renderer blends.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+struct PixelColor {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    friend bool operator==(const PixelColor&, const PixelColor&) = default;
+};
+
+/// Frame pixels [x, x + width) × [y, y + height), origin top-left.
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+/// A quad on the frame (pixels, y down) and the texels at its edges: texel column s0 lies at edge x0,
+/// row t0 at edge y0. Either pair may run backwards (x0 > x1 or s0 > s1) for a mirrored picture.
+struct StretchedQuad {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int s0 = 0, t0 = 0, s1 = 0, t1 = 0;
+};
+
+/// Edges are cut to whole pixels toward zero, and a stretched texture is sampled as SDL's software
+/// triangles sample it, so that a quad drawn here matches the same quad drawn as two triangles.
+class SoftwareCanvas {
+public:
+    /// Rows of width pixels, pitch bytes apart; the canvas draws into them and does not own them.
+    SoftwareCanvas(std::uint8_t* pixels, int width, int height, int pitch);
+
+    /// Later drawing stays inside the box (and the frame); none leaves only the frame.
+    void SetClip(std::optional<PixelBox> clip);
+    /// Sets every pixel of the frame, clip or not.
+    void Clear(PixelColor color);
+    void Fill(float x0, float y0, float x1, float y1, PixelColor color);
+    /// Texel channels are multiplied by tint's before blending.
+    void DrawStretched(const Texture& texture, const StretchedQuad& quad, PixelColor tint);
+    /// One texel per pixel, the texture's top-left texel at (x, y).
+    void DrawAt(const Texture& texture, int x, int y, PixelColor tint);
+
+private:
+    /// The frame pixels of [x0, x1) × [y0, y1) that the clip lets through.
+    PixelBox Visible(int x0, int y0, int x1, int y1) const;
+    std::uint8_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
+
+    std::uint8_t* pixels_;
+    int width_, height_, pitch_;
+    PixelBox clip_;
+    std::vector<int> columns_;
+};
+
+}  // namespace engine

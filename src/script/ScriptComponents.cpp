@@ -1,0 +1,12 @@
+#include "script/ScriptComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "script/MovieOverlaySet.h"
+#include "script/TvActionScriptResource.h"
+#include "script/TvActionTime.h"
+
+void RegisterScriptComponents(engine::ComponentRegistry& registry) {
+    registry.Add<MovieOverlaySet>("MovieOverlaySet");
+    registry.Add<TvActionTime>("TvActionTime");
+    registry.Add<TvActionScriptResource>("TvActionScriptResource");
+}

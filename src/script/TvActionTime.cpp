@@ -1,0 +1,5 @@
+#include "script/TvActionTime.h"
+
+#include "shell/TimeUtil.h"
+
+void TvActionTime::LateUpdate() { time_ += TimeUtil::AnimationTimestep(); }

@@ -1,0 +1,30 @@
+#include "ui/UiViews.h"
+
+#include "engine/ComponentRegistry.h"
+#include "ui/NextIcom.h"
+#include "ui/ParticleEndDestroy.h"
+#include "ui/SortingDrumroll.h"
+#include "ui/SortingDrumrollControl.h"
+#include "ui/SortingOrder.h"
+#include "ui/StateAnimationBehaviour.h"
+#include "ui/Thum205x115.h"
+#include "ui/Thum205x115Extend.h"
+#include "ui/Thum205x205.h"
+#include "ui/Thum205x302.h"
+#include "ui/Thum205x500.h"
+#include "ui/Thum320x500.h"
+
+void RegisterUiViews(engine::ComponentRegistry& registry) {
+    registry.Add<SortingOrder>("SortingOrder");
+    registry.Add<SortingDrumroll>("SortingDrumroll");
+    registry.Add<SortingDrumrollControl>("SortingDrumrollControl");
+    registry.Add<StateAnimationBehaviour>("StateAnimationBehaviour");
+    registry.Add<NextIcom>("NextIcom");
+    registry.Add<ParticleEndDestroy>("ParticleEndDestroy");
+    registry.Add<Thum205x115>("Thum205x115");
+    registry.Add<Thum205x115Extend>("Thum205x115Extend");
+    registry.Add<Thum205x205>("Thum205x205");
+    registry.Add<Thum205x302>("Thum205x302");
+    registry.Add<Thum205x500>("Thum205x500");
+    registry.Add<Thum320x500>("Thum320x500");
+}

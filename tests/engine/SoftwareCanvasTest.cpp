@@ -1,0 +1,186 @@
+#include "engine/SoftwareCanvas.h"
+
+#include "engine/Asset.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+using engine::PixelBox;
+using engine::PixelColor;
+using engine::SoftwareCanvas;
+using engine::StretchedQuad;
+using engine::Texture;
+
+constexpr int CanvasWidth = 240, CanvasHeight = 160;
+
+/// The same random picture in an SDL surface drawn by SDL's software renderer and in a copy of its
+/// pixels drawn by the canvas.
+struct SoftwareCanvasTest : testing::Test {
+    std::mt19937 random{20240611};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, CanvasWidth, CanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(CanvasWidth) * CanvasHeight * 4);
+    SoftwareCanvas canvas{pixels.data(), CanvasWidth, CanvasHeight, CanvasWidth * 4};
+
+    SoftwareCanvasTest() {
+        for (auto& byte : pixels) byte = static_cast<std::uint8_t>(random());
+        for (int y = 0; y < CanvasHeight; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, &pixels[y * CanvasWidth * 4], CanvasWidth * 4);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    ~SoftwareCanvasTest() override {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    int Between(int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)); }
+    float Coordinate(int low, int high) { return static_cast<float>(Between(low * 100, high * 100)) / 100; }
+    std::uint8_t Byte() { return static_cast<std::uint8_t>(random()); }
+    PixelColor Tint() { return random() % 2 ? PixelColor{} : PixelColor{Byte(), Byte(), Byte(), Byte()}; }
+
+    /// Texels of every kind of alpha: opaque, clear and between.
+    Texture RandomTexture() {
+        Texture texture;
+        texture.width = Between(1, 40);
+        texture.height = Between(1, 40);
+        texture.rgba.resize(static_cast<std::size_t>(texture.width) * texture.height * 4);
+        for (std::size_t i = 0; i < texture.rgba.size(); ++i) texture.rgba[i] = Byte();
+        for (std::size_t i = 3; i < texture.rgba.size(); i += 4)
+            if (const int kind = Between(0, 3); kind < 2) texture.rgba[i] = kind == 0 ? 0 : 255;
+        return texture;
+    }
+
+    SDL_Texture* SdlTexture(const Texture& texture) {
+        SDL_Texture* made =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+        SDL_UpdateTexture(made, nullptr, texture.rgba.data(), texture.width * 4);
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        return made;
+    }
+
+    /// Clips both to the same random box, or to none.
+    void RandomClip() {
+        if (random() % 3) {
+            SDL_RenderSetClipRect(renderer, nullptr);
+            canvas.SetClip(std::nullopt);
+            return;
+        }
+        const PixelBox box{Between(0, CanvasWidth / 2), Between(0, CanvasHeight / 2), Between(1, CanvasWidth / 2), Between(1, CanvasHeight / 2)};
+        const SDL_Rect rect{box.x, box.y, box.width, box.height};
+        SDL_RenderSetClipRect(renderer, &rect);
+        canvas.SetClip(box);
+    }
+
+    /// Offset of the first byte that differs, or -1.
+    long FirstDifference() {
+        SDL_RenderFlush(renderer);
+        for (int y = 0; y < CanvasHeight; ++y)
+            for (int x = 0; x < CanvasWidth * 4; ++x)
+                if (static_cast<std::uint8_t*>(surface->pixels)[y * surface->pitch + x] != pixels[y * CanvasWidth * 4 + x])
+                    return y * CanvasWidth * 4L + x;
+        return -1;
+    }
+};
+
+TEST_F(SoftwareCanvasTest, StretchedQuadsMatchSdlsSoftwareTriangles) {
+    for (int round = 0; round < 400; ++round) {
+        RandomClip();
+        const Texture texture = RandomTexture();
+        SDL_Texture* sdlTexture = SdlTexture(texture);
+        // Edges as the renderer passes a quad; both pairs swap for a picture turned half round. (SDL
+        // fills a quad mirrored on one axis with its vertex colour, which the next test covers.)
+        float left = Coordinate(-60, CanvasWidth + 20), right = left + Coordinate(1, 300);
+        float top = Coordinate(-60, CanvasHeight + 20), bottom = top + Coordinate(1, 200);
+        if (random() % 4 == 0) {
+            std::swap(left, right);
+            std::swap(top, bottom);
+        }
+        // Texture coordinates: on texel edges (sprites) or anywhere (fills), either way round.
+        auto uv = [&](int size) {
+            return random() % 2 ? static_cast<float>(Between(0, size)) / static_cast<float>(size)
+                                : static_cast<float>(Between(0, 1000)) / 1000;
+        };
+        const float u0 = uv(texture.width), u1 = uv(texture.width), v0 = 1 - uv(texture.height), v1 = 1 - uv(texture.height);
+        const PixelColor tint = Tint();
+        const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+        const SDL_Vertex vertices[] = {{{left, bottom}, color, {u0, v1}}, {{left, top}, color, {u0, v0}},
+                                       {{right, top}, color, {u1, v0}}, {{right, bottom}, color, {u1, v1}}};
+        const int indices[] = {0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer, sdlTexture, vertices, 4, indices, 6);
+        SDL_DestroyTexture(sdlTexture);
+
+        const auto texel = [](float coordinate, int size) { return static_cast<int>(coordinate * static_cast<float>(size)); };
+        canvas.DrawStretched(texture,
+                             StretchedQuad{left, top, right, bottom, texel(u0, texture.width), texel(v0, texture.height),
+                                           texel(u1, texture.width), texel(v1, texture.height)},
+                             tint);
+        ASSERT_EQ(FirstDifference(), -1) << "round " << round << ": " << texture.width << "x" << texture.height << " at "
+                                         << left << ".." << right << ", " << top << ".." << bottom << " uv " << u0
+                                         << ".." << u1 << ", " << v0 << ".." << v1;
+    }
+}
+
+TEST_F(SoftwareCanvasTest, AQuadMirroredOnOneAxisShowsTheSamePictureReversed) {
+    Texture texture = RandomTexture();
+    for (std::size_t i = 3; i < texture.rgba.size(); i += 4) texture.rgba[i] = 255;
+    const float size = 37;
+    canvas.Clear({});
+    canvas.DrawStretched(texture, StretchedQuad{0, 0, size, 1, 0, 0, texture.width, texture.height}, PixelColor{});
+    const std::vector<std::uint8_t> upright(pixels.begin(), pixels.begin() + 37 * 4);
+    canvas.DrawStretched(texture, StretchedQuad{size, 0, 0, 1, 0, 0, texture.width, texture.height}, PixelColor{});
+    for (int x = 0; x < 37; ++x)
+        for (int c = 0; c < 4; ++c) ASSERT_EQ(pixels[x * 4 + c], upright[(36 - x) * 4 + c]) << "pixel " << x;
+}
+
+TEST_F(SoftwareCanvasTest, SolidQuadsMatchSdlsSoftwareTriangles) {
+    for (int round = 0; round < 200; ++round) {
+        RandomClip();
+        float left = Coordinate(-60, CanvasWidth + 20), right = left + Coordinate(1, 300);
+        float top = Coordinate(-60, CanvasHeight + 20), bottom = top + Coordinate(1, 200);
+        PixelColor color{Byte(), Byte(), Byte(), Byte()};
+        if (round % 5 == 0) color.a = round % 10 == 0 ? 0 : 255;
+        const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
+        const SDL_Vertex vertices[] = {{{left, bottom}, sdlColor, {}}, {{left, top}, sdlColor, {}},
+                                       {{right, top}, sdlColor, {}}, {{right, bottom}, sdlColor, {}}};
+        const int indices[] = {0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer, nullptr, vertices, 4, indices, 6);
+        canvas.Fill(left, top, right, bottom, color);
+        ASSERT_EQ(FirstDifference(), -1) << "round " << round << " at " << left << ".." << right << ", " << top << ".."
+                                         << bottom;
+    }
+}
+
+// Untinted copies SDL blends by another rounding, off by one at most.
+TEST_F(SoftwareCanvasTest, TintedCopiesMatchSdlsTintedCopies) {
+    for (int round = 0; round < 200; ++round) {
+        RandomClip();
+        const Texture texture = RandomTexture();
+        SDL_Texture* sdlTexture = SdlTexture(texture);
+        PixelColor tint = Tint();
+        tint.a = std::min<std::uint8_t>(tint.a, 254);
+        SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(sdlTexture, tint.a);
+        const int x = Between(-50, CanvasWidth), y = Between(-50, CanvasHeight);
+        const SDL_Rect target{x, y, texture.width, texture.height};
+        SDL_RenderCopy(renderer, sdlTexture, nullptr, &target);
+        SDL_DestroyTexture(sdlTexture);
+        canvas.DrawAt(texture, x, y, tint);
+        ASSERT_EQ(FirstDifference(), -1) << "round " << round << ": " << texture.width << "x" << texture.height << " at "
+                                         << x << ", " << y;
+    }
+}
+
+TEST_F(SoftwareCanvasTest, AClearSetsEveryPixelWhateverTheClip) {
+    canvas.SetClip(PixelBox{10, 10, 5, 5});
+    canvas.Clear({1, 2, 3, 4});
+    for (std::size_t i = 0; i < pixels.size(); i += 4) ASSERT_EQ(pixels[i] + pixels[i + 1] + pixels[i + 2] + pixels[i + 3], 10);
+}
+
+}  // namespace
