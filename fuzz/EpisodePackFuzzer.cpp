@@ -13,9 +13,8 @@
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
 #include "quest/routes/EpisodePackInfo.h"
-#include "quest/routes/ScenarioGroup.h"
 #include "state/SaveData.h"
-#include "state/progress/SaveQuestGroup.h"
+#include "state/progress/SaveQuest.h"
 #include "state/progress/SaveQuestTree.h"
 
 #include <nlohmann/json.hpp>
