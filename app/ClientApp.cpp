@@ -53,6 +53,8 @@
 #include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/QuestProgressClock.h"
 #include "state/session/MenuCharacterVoiceTable.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
 #include "ui/StretchTimeUtilAnimator.h"
 #include "ui/UiViews.h"
 
@@ -108,11 +110,12 @@ engine::Result<void> LoadGameState(const ClientOptions& options) {
     return {};
 }
 
-/// The quest rules compare event periods with the application clock; the quest map's start keeps its
-/// default until the quest record registers it.
+/// The quest rules compare event periods with the application clock and with the quest map's last
+/// start, which the quest session record keeps.
 class ShellQuestProgressClock final : public QuestProgressClock {
 public:
     DateTime GetApplicationTime() const override { return Talvane::ApplicationTime::GetApplicationTime(); }
+    DateTime QuestMapStartAt() const override { return TemporaryData::QuestData().QuestMapStartAt; }
 };
 
 /// A component on an object of its own that lives for the whole run.

@@ -49,5 +49,6 @@ Object& ViewTemplate::Instantiate(Runtime& runtime, Object* parent) const {
 }
 
 std::size_t ViewTemplate::NodeCount() const { return data_->nodeCount; }
+const TemplateNode& ViewTemplate::Root() const { return data_->root; }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace engine {
 class AssetResolver;
 class Object;
 class Runtime;
+struct TemplateNode;
 
 class ViewTemplate : public Asset {
 public:
@@ -31,6 +32,8 @@ public:
     Object& Instantiate(Runtime& runtime, Object* parent = nullptr) const;
 
     std::size_t NodeCount() const;
+    /// The parsed tree (engine/TemplateNode.h), for readers of node names that build nothing.
+    const TemplateNode& Root() const;
 
 private:
     struct Data;

@@ -17,6 +17,11 @@
 #include "shell/AchievementManager.h"
 #include "shell/SystemMessages.h"
 #include "state/GameConfig.h"
+#include "content/MasterQuestGroup.h"
+#include "quest/routes/EpisodePackInfo.h"
+#include "quest/routes/ScenarioGroup.h"
+#include "state/progress/QuestProgressClock.h"
+#include "state/progress/SaveQuestGroup.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
 #include "content/download/AssetDownload.h"
@@ -298,6 +303,20 @@ TEST_F(FirstStartTest, TheLoggedInClientAnswersThroughTheSeamsItRegistered) {
     Tessera::SceneCache::Instance()->Set<int32_t>("home", 1);
     ASSERT_NE(TemporaryData::GachaList(), nullptr) << "the login read the gacha catalogue";
     TemporaryData::QuestData().episode_id = 2;
+
+    // The quest rules judge event periods at the quest map's start that the session record keeps.
+    const DateTime mapStart = ParseDateTimeLeniently(net::wire::Text("2026-12-10 12:00:00"));
+    TemporaryData::QuestData().QuestMapStartAt = mapStart;
+    EXPECT_EQ(GetQuestProgressClock().QuestMapStartAt(), mapStart);
+    // The pack of episode 2 comes from the built-in bundles: its second route leads to group 3.
+    const EpisodePackInfo pack(2);
+    ASSERT_EQ(pack.RouteInfoList().size(), 2u);
+    ASSERT_EQ(pack.RouteInfoList()[1].SymbolInfoList.size(), 1u);
+    const SymbolInfo& branch = pack.RouteInfoList()[1].SymbolInfoList[0];
+    ASSERT_NE(branch.QuestGroup, nullptr);
+    EXPECT_EQ(branch.QuestGroup->master->id(), 3);
+    ASSERT_NE(pack.GetScenarioGroupFromQuestGroup(3), nullptr);
+    EXPECT_TRUE(pack.GetScenarioGroupFromQuestGroup(3)->BeforeAnabasis());
 
     // Back on the title, nothing of the session is left.
     GetResultScreens().NextSceneTitle();

@@ -69,3 +69,9 @@ engine::Result<void> TemporaryBattleAfterProcess::UpdateParamsByQuestResult(
     }
     return {};
 }
+
+void TemporaryBattleAfterProcess::UpdateParamsByEpisodeMap(int32_t originationQuestGroupId,
+                                                           int32_t destinationQuestGroupId) {
+    m_Params.EpisodeMapOriginationQuestGroupId = originationQuestGroupId;
+    m_Params.EpisodeMapDestinationQuestGroupId = destinationQuestGroupId;
+}

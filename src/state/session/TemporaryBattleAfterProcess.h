@@ -40,6 +40,8 @@ struct TemporaryBattleAfterProcess {
         const std::vector<std::shared_ptr<SaveQuestGroup>>& newChallengeableQuestGroups,
         const std::optional<std::vector<std::shared_ptr<TemporaryReward>>>& episodeRewards,
         const std::shared_ptr<SaveCharacter>& extendCharacter);
+    /// Notes the quest groups the episode map's character walks from and to.
+    void UpdateParamsByEpisodeMap(int32_t originationQuestGroupId, int32_t destinationQuestGroupId);
 
     Params m_Params;
 };

@@ -119,9 +119,7 @@ void TemporaryData::Clear() {
     holders.gachaHistories.reset();
     holders.gachaGroupHistories.reset();
     holders.treasureHunt.reset();
-    holders.questData.episode_id = 0;
-    holders.questData.quest_group_id = 0;
-    holders.questData.prev_quest_group_id = 0;
+    holders.questData.Clear();
 }
 
 engine::Result<void> TemporaryData::CreateBattleCharacterVoiceList() {
