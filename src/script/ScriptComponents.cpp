@@ -1,6 +1,8 @@
 #include "script/ScriptComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "script/CharaMotionSpriteResouces.h"
+#include "script/CharacterBodyImage.h"
 #include "script/MovieOverlaySet.h"
 #include "script/TvActionScriptResource.h"
 #include "script/TvActionTime.h"
@@ -9,4 +11,6 @@ void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<MovieOverlaySet>("MovieOverlaySet");
     registry.Add<TvActionTime>("TvActionTime");
     registry.Add<TvActionScriptResource>("TvActionScriptResource");
+    registry.Add<CharaMotionSpriteResouces>("CharaMotionSpriteResouces");
+    registry.Add<CharacterBodyImage>("CharacterBodyImage");
 }
