@@ -92,7 +92,7 @@ struct MotionFixture : testing::Test {
         const auto target = folder.Path() / "Prefabs/Chara";
         std::filesystem::create_directories(target);
         std::filesystem::copy(testing_support::SourceDir() / "data/builtin/Prefabs/Chara", target,
-                              std::filesystem::copy_options::overwrite_existing);
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     /// How many log lines contain the text.
     int Logged(const std::string& text) const {

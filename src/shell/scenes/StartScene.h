@@ -12,8 +12,9 @@ class SceneManager;
 }  // namespace Talvane
 
 /// The base scene, the full-screen fade ("FadeManager" with its child "Image"), "CutinInfoManager",
-/// "SpriteInstantiator", "TouchEffectGenerator", the action-script line cache "TvActionScriptResource"
-/// and last "SceneManager", which shows the splash.
+/// "SpriteInstantiator", "TouchEffectGenerator", the action-script line cache "TvActionScriptResource",
+/// the "CharacterManager", the sprite-motion cache "CharaMotionSpriteResouces" and last "SceneManager",
+/// which shows the splash.
 /// All persistent.
 Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime);
 
