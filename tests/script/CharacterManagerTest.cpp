@@ -41,7 +41,7 @@ struct CharacterManagerTest : script_test::MotionFixture {
         if (!std::getenv("CLIENT_SAMPLE_BUNDLES")) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
         CopyBuiltinTemplates();
         for (const char* bundle : {"Download/Other/Pack_Material", "Download/UiScene/Pack_Common", "Download/Character/Pack_c00001",
-                                   "Download/Enemy/Pack_m00001", "Download/Effect/Pack_e10999"})
+                                   "Download/Enemy/Pack_m00001", "Download/Effect/Pack_e10999", "Download/Effect/Pack_e00012"})
             ASSERT_TRUE(CopySample(bundle));
         ASSERT_TRUE(AssetBundleCache::LoadAssetBundle("Download/Other/Pack_Material"));
         ASSERT_TRUE(AssetBundleCache::LoadAssetBundle("Download/UiScene/Pack_Common"));
@@ -113,6 +113,17 @@ TEST_F(CharacterManagerTest, OnlyFiguresGetAShadowAndOnlyWhileTheSceneHasTheShad
     EXPECT_EQ(SceneObjectExtentions::GetAddiveColor(*shadow), engine::Color::Clear());
     EXPECT_THAT(field.followed, testing::ElementsAre("m00001"));
     EXPECT_EQ(field.followers.back(), shadow);
+}
+
+TEST_F(CharacterManagerTest, AnEffectGoesOnceItsMotionHasShownEveryPicture) {
+    engine::Object* burst = manager->LoadCharacterEx("e", 12, "EffectDefault", "e00012", stage);
+    ASSERT_NE(burst, nullptr);
+    const engine::Ref<engine::Object> alive(burst);
+    test.Step(6);
+    EXPECT_EQ(Body(*burst).NowIndex(), 6);
+    EXPECT_TRUE(alive);
+    test.Step();
+    EXPECT_FALSE(alive);
 }
 
 TEST_F(CharacterManagerTest, InTheBattleTheShadowGoesUnderTheBattlesOwnShadowCanvas) {
