@@ -69,7 +69,7 @@ using engine::LogLevel;
 /// Headless runs draw nothing unless a screenshot is wanted; windowed runs draw into a window, or
 /// nowhere when no window can be opened.
 std::unique_ptr<engine::SdlRenderer> MakeRenderer(const ClientOptions& options) {
-    const int width = engine::Screen::DefaultWidth, height = engine::Screen::DefaultHeight;
+    const int width = options.width, height = options.height;
     if (!options.screenshotPath.empty()) {
         auto renderer = engine::SdlRenderer::Headless(width, height);
         if (renderer) return std::move(renderer).Value();
@@ -207,6 +207,7 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     Tessera::Accounts::Config::UsePreferences(built.preferences.get());
     Tessera::BindablePreferences::Attach(built.preferences.get());
 
+    runtime.Service<engine::InputServices>().GetScreen().SetResolution(options.width, options.height);
     engine::Input& input = runtime.Service<engine::InputServices>().GetInput();
     if (options.headless) {
         auto script = std::make_unique<engine::ScriptedInputSource>();

@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/Result.h"
+#include "engine/Screen.h"
 #include "shell/scenes/SceneList.h"
 
 #include <memory>
@@ -30,6 +31,9 @@ struct ClientOptions {
     std::string configPath;
     std::string builtinFolder;  ///< the built-in resources; empty: "builtin" beside the executable
     bool headless = false;
+    /// The screen in pixels: the window's or the headless picture's size, and the runtime's screen.
+    int width = engine::Screen::DefaultWidth;
+    int height = engine::Screen::DefaultHeight;
     int frames = 0;
     std::string screenshotPath;
     std::string audio = "auto";  ///< "auto" (SDL unless headless), "sdl" or "null"

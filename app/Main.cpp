@@ -12,6 +12,18 @@
 
 namespace {
 
+/// "WIDTHxHEIGHT" in pixels, each from 1 to 16384.
+bool ParseSize(const std::string& text, ClientOptions& options) {
+    unsigned width = 0, height = 0;
+    char end = 0;
+    if (text.size() > 11 || std::sscanf(text.c_str(), "%5ux%5u%c", &width, &height, &end) != 2 || width < 1 ||
+        height < 1 || width > 16384 || height > 16384)
+        return false;
+    options.width = static_cast<int>(width);
+    options.height = static_cast<int>(height);
+    return true;
+}
+
 /// "FRAME:X,Y" for a tap, "FRAME:TEXT" for typing.
 std::optional<ScriptedInputStep> ParseStep(const std::string& text, bool tap) {
     ScriptedInputStep step;
@@ -40,18 +52,24 @@ std::optional<ScriptedInputStep> ParseStep(const std::string& text, bool tap) {
 int main(int argc, char** argv) {
     ClientOptions options;
     std::vector<std::string> taps, typed;
+    std::string size;
     CLI::App app{"The game client."};
     app.add_option("--config", options.configPath, "Settings file (default: beside the executable)");
     app.add_flag("--headless", options.headless, "Run without a window");
     app.add_option("--frames", options.frames, "Stop after this many frames (0: run until quit)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", options.screenshotPath, "Write the last frame as PNG to this file (headless)");
+    app.add_option("--size", size, "The screen in pixels, as WIDTHxHEIGHT up to 16384x16384 (default 1280x720)");
     app.add_option("--audio", options.audio, "Sound backend: auto, sdl or null")
         ->check(CLI::IsMember({"auto", "sdl", "null"}));
     app.add_option("--tap", taps, "Headless: tap the screen point in the frame, as FRAME:X,Y (pixels, origin "
                                   "bottom left; repeatable). Scripted runs keep real time.");
     app.add_option("--type", typed, "Headless: type the text in the frame, as FRAME:TEXT (repeatable)");
     CLI11_PARSE(app, argc, argv);
+    if (!size.empty() && !ParseSize(size, options)) {
+        engine::Log(engine::LogLevel::Error, "--size: not WIDTHxHEIGHT: " + size);
+        return 1;
+    }
     for (const auto& [texts, tap] : {std::pair{&taps, true}, std::pair{&typed, false}}) {
         for (const std::string& text : *texts) {
             const auto step = ParseStep(text, tap);

@@ -1,23 +1,22 @@
 #include "content/OwnMaterial.h"
 
 #include "engine/Graphic.h"
-#include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
 #include "engine/ScrollRect.h"
 
-engine::Material* OwnMaterial::ForWrite(engine::Image& image, std::string_view property) {
-    const std::shared_ptr<engine::Material> current = image.GetMaterial();
+engine::Material* OwnMaterial::ForWrite(engine::Graphic& graphic, std::string_view property) {
+    const std::shared_ptr<engine::Material> current = graphic.GetMaterial();
     if (!current || !current->HasProperty(property)) return nullptr;
     if (!IsCopy(*current)) {
-        image.SetMaterial(current->Instantiate());
-    } else if (image.GetObject().GetComponentInParent<engine::ScrollRect>()) {
+        graphic.SetMaterial(current->Instantiate());
+    } else if (graphic.GetObject().GetComponentInParent<engine::ScrollRect>()) {
         auto fresh = current->Instantiate();
         fresh->SetName(current->Name());
-        image.SetMaterial(std::move(fresh));
+        graphic.SetMaterial(std::move(fresh));
         current->Destroy();
     }
-    return image.GetMaterial().get();
+    return graphic.GetMaterial().get();
 }
 
 bool OwnMaterial::IsCopy(const engine::Material& material) {
@@ -26,10 +25,9 @@ bool OwnMaterial::IsCopy(const engine::Material& material) {
 
 void OwnMaterial::DestroyCopies(engine::Object& object, bool recursive) {
     for (const auto& component : object.Components()) {
-        if (!dynamic_cast<const engine::Graphic*>(component.get())) continue;
-        // Graphics other than images carry no material.
-        if (const auto* image = dynamic_cast<const engine::Image*>(component.get()))
-            if (const auto& material = image->GetMaterial(); material && IsCopy(*material)) material->Destroy();
+        const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
+        if (!graphic) continue;
+        if (const auto& material = graphic->GetMaterial(); material && IsCopy(*material)) material->Destroy();
         break;
     }
     if (recursive)

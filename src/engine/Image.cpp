@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr float ReferencePixelsPerUnit = 100;
+/// A tiled image never builds more quads: smaller tiles grow (all alike) until the count fits.
+constexpr float MaxTiles = 4096;
 
 /// The point where a ray from the centre at `degrees` (measured in the unit square, so corners lie at
 /// odd multiples of 45) meets the rectangle's edge.
@@ -36,6 +38,28 @@ std::vector<Vector2> RadialOutline(const Rect& area, float startDegrees, float s
     }
     points.push_back(EdgePoint(area, end));
     return points;
+}
+
+void AddTiles(UiMesh& mesh, const Rect& area, const Rect& uv, Vector2 tile) {
+    if (!(area.width > 0 && area.height > 0 && std::isfinite(area.width) && std::isfinite(area.height))) return;
+    if (!(tile.x > 0 && tile.y > 0)) {
+        mesh.AddQuad(area, uv);
+        return;
+    }
+    const auto count = [&] { return std::ceil(area.width / tile.x) * std::ceil(area.height / tile.y); };
+    if (count() > MaxTiles) tile = tile * std::sqrt(count() / MaxTiles);
+    while (count() > MaxTiles) tile = tile * 1.125f;  // the cut row and column can still tip it over
+    const int columns = static_cast<int>(std::ceil(area.width / tile.x));
+    const int rows = static_cast<int>(std::ceil(area.height / tile.y));
+    for (int row = 0; row < rows; ++row) {
+        const float y = area.y + static_cast<float>(row) * tile.y;
+        const float height = std::min(tile.y, area.YMax() - y);
+        for (int column = 0; column < columns; ++column) {
+            const float x = area.x + static_cast<float>(column) * tile.x;
+            const float width = std::min(tile.x, area.XMax() - x);
+            mesh.AddQuad({x, y, width, height}, {uv.x, uv.y, uv.width * width / tile.x, uv.height * height / tile.y});
+        }
+    }
 }
 
 }  // namespace
@@ -90,15 +114,25 @@ engine::Rect Image::DrawnArea(const RectTransform& rect) const {
 
 UiMesh Image::BuildMesh() const {
     UiMesh mesh;
+    OnPopulateMesh(mesh);
+    ApplyMeshModifiers(mesh);
+    return mesh;
+}
+
+void Image::OnPopulateMesh(UiMesh& mesh) const {
     const RectTransform* rect = Rect();
-    if (!rect) return mesh;
+    if (!rect) return;
     const engine::Rect area = DrawnArea(*rect);
     const engine::Rect uv = SpriteUv();
+    if (type_ == ImageType::Tiled) {
+        AddTiles(mesh, area, uv, NativeSize());
+        return;
+    }
     if (type_ != ImageType::Filled || fillAmount_ >= 1) {
         mesh.AddQuad(area, uv);
-        return mesh;
+        return;
     }
-    if (fillAmount_ <= 0) return mesh;
+    if (fillAmount_ <= 0) return;
     switch (fillMethod_) {
     case FillMethod::Horizontal: {
         const bool fromRight = fillOrigin_ == 1;
@@ -122,15 +156,13 @@ UiMesh Image::BuildMesh() const {
         break;
     }
     }
-    return mesh;
 }
 
 void Image::ReadFields(const FieldReader& fields) {
     Graphic::ReadFields(fields);
     fields.ReadAsset("sprite", sprite_);
-    fields.ReadAsset("material", material_);
     std::int32_t number = static_cast<std::int32_t>(type_);
-    if (fields.Read("type", number)) type_ = number >= 0 && number <= 2 ? static_cast<ImageType>(number) : ImageType::Simple;
+    if (fields.Read("type", number)) type_ = number >= 0 && number <= 3 ? static_cast<ImageType>(number) : ImageType::Simple;
     number = static_cast<std::int32_t>(fillMethod_);
     if (fields.Read("fillMethod", number))
         fillMethod_ = number >= 0 && number <= 2 ? static_cast<FillMethod>(number) : FillMethod::Radial360;
@@ -144,7 +176,6 @@ void Image::ReadFields(const FieldReader& fields) {
 void Image::WriteFields(FieldWriter& fields) const {
     Graphic::WriteFields(fields);
     fields.Write("sprite", std::static_pointer_cast<Asset>(sprite_));
-    fields.Write("material", std::static_pointer_cast<Asset>(material_));
     fields.Write("type", static_cast<std::int32_t>(type_));
     fields.Write("fillMethod", static_cast<std::int32_t>(fillMethod_));
     fields.Write("fillAmount", fillAmount_);

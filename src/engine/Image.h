@@ -1,10 +1,9 @@
 #pragma once
-// An image: a sprite (or a plain rectangle) tinted by its colour, optionally filled partway.
+// An image: a sprite (or a plain rectangle) tinted by its colour, optionally filled partway or tiled.
 
 #include "engine/Asset.h"
 #include "engine/Graphic.h"
 #include "engine/LayoutSource.h"
-#include "engine/Material.h"
 #include "engine/SpriteTarget.h"
 #include "engine/UiMesh.h"
 
@@ -12,7 +11,9 @@
 
 namespace engine {
 
-enum class ImageType { Simple, Sliced, Filled };
+/// Tiled repeats the sprite at its native size from the rectangle's bottom-left corner, cutting the
+/// last row and column; without a sprite size it draws as Simple.
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 /// Radial360 sweeps around the centre starting at fillOrigin (0 bottom, 1 right, 2 top, 3 left).
 /// Horizontal fills from fillOrigin 0 left or 1 right; Vertical from 0 bottom or 1 top.
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -23,9 +24,6 @@ public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     /// Also what animation clips' sprite keys set.
     void SetSprite(std::shared_ptr<Sprite> sprite) override { sprite_ = std::move(sprite); }
-    /// The material the image is drawn with; nullptr for the default.
-    const std::shared_ptr<Material>& GetMaterial() const { return material_; }
-    void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
 
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }
@@ -45,6 +43,7 @@ public:
     /// Sizes the rectangle to the sprite's pixels (100 pixels per unit as reference).
     void SetNativeSize();
     /// The triangles to draw, in local units; texture coordinates address the sprite's texture.
+    /// Built anew each time: OnPopulateMesh, then the object's mesh modifiers.
     UiMesh BuildMesh() const;
 
     float MinSize(int) const override { return 0; }
@@ -54,6 +53,10 @@ public:
     void ReadFields(const FieldReader& fields) override;
     void WriteFields(FieldWriter& fields) const override;
 
+protected:
+    /// Fills the empty mesh with the image's shape; images that draw a shape of their own override it.
+    virtual void OnPopulateMesh(UiMesh& mesh) const;
+
 private:
     Vector2 NativeSize() const;
     engine::Rect SpriteUv() const;
@@ -61,7 +64,6 @@ private:
     engine::Rect DrawnArea(const RectTransform& rect) const;
 
     std::shared_ptr<Sprite> sprite_;
-    std::shared_ptr<Material> material_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1;

@@ -10,6 +10,7 @@ namespace engine {
 UiMesh RawImage::BuildMesh() const {
     UiMesh mesh;
     if (const RectTransform* rect = Rect()) mesh.AddQuad(rect->LocalRect(), uvRect_);
+    ApplyMeshModifiers(mesh);
     return mesh;
 }
 

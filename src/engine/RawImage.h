@@ -17,6 +17,7 @@ public:
     const engine::Rect& UvRect() const { return uvRect_; }
     void SetUvRect(const engine::Rect& uv) { uvRect_ = uv; }
 
+    /// The rectangle with the uv rectangle, edited by the object's mesh modifiers.
     UiMesh BuildMesh() const;
 
     /// "uvRect" is serialised as four numbers: x, y, width, height.

@@ -5,9 +5,13 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Mask.h"
+#include "engine/MaterialTint.h"
 #include "engine/Object.h"
+#include "engine/PictureBlit.h"
+#include "engine/PostRenderSteps.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
+#include "engine/RenderTexture.h"
 #include "engine/Runtime.h"
 #include "engine/SoftwareCanvas.h"
 #include "engine/Text.h"
@@ -32,10 +36,15 @@ SDL_Color ToSdl(Color color, float alpha) {
     return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * alpha)};
 }
 
+Color Multiplied(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 PixelColor ToPixel(Color color, float alpha) {
     const SDL_Color sdl = ToSdl(color, alpha);
     return {sdl.r, sdl.g, sdl.b, sdl.a};
 }
+
+/// A material's additive colour in bytes (alpha unused).
+PixelColor AddOf(const MaterialTint& tint) { return tint.Adds() ? ToPixel(tint.add, 0) : NoAdd; }
 
 bool HasPixels(const std::shared_ptr<Texture>& source) {
     return source && source->width > 0 && source->height > 0 &&
@@ -47,27 +56,48 @@ SDL_FPoint ToScreen(const Object& object, Vector2 local, int height) {
     return {world.x, static_cast<float>(height) - world.y};
 }
 
-/// The quad of a mesh that is one rectangle (as UiMesh::AddQuad makes it) left unturned on the screen:
-/// its local x runs along the screen's x. Texel edges are picked from the texture coordinates as SDL
-/// picks them for triangles.
-std::optional<StretchedQuad> ScreenQuad(const UiMesh& mesh, const Object& object, int height, const Texture* texture) {
-    static constexpr int QuadIndices[] = {0, 1, 2, 2, 3, 0};
-    if (mesh.vertices.size() != 4 ||
-        !std::equal(mesh.indices.begin(), mesh.indices.end(), std::begin(QuadIndices), std::end(QuadIndices)))
-        return std::nullopt;
-    const auto& v = mesh.vertices;  // bottom-left, top-left, top-right, bottom-right
+/// One rectangle of a mesh drawn as an unturned quad, and the colour all its corners share.
+struct ScreenRect {
+    StretchedQuad quad;
+    Color color;
+};
+
+/// The quad of four corners (bottom-left, top-left, top-right, bottom-right) when it is left unturned
+/// on the screen, its local x running along the screen's x, and its corners share one colour. Texel
+/// edges are picked from the texture coordinates as SDL picks them for triangles.
+std::optional<ScreenRect> ScreenQuad(const UiVertex* v, const Object& object, int height, const Texture* texture) {
+    if (v[1].color != v[0].color || v[2].color != v[0].color || v[3].color != v[0].color) return std::nullopt;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = ToScreen(object, v[i].position, height);
     if (p[0].x != p[1].x || p[2].x != p[3].x || p[1].y != p[2].y || p[0].y != p[3].y) return std::nullopt;
-    StretchedQuad quad{p[1].x, p[1].y, p[2].x, p[0].y};
+    ScreenRect rect{{p[1].x, p[1].y, p[2].x, p[0].y}, v[0].color};
     if (texture) {
         const auto w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
-        quad.s0 = static_cast<int>(v[1].uv.x * w);
-        quad.s1 = static_cast<int>(v[2].uv.x * w);
-        quad.t0 = static_cast<int>((1 - v[1].uv.y) * h);
-        quad.t1 = static_cast<int>((1 - v[0].uv.y) * h);
+        rect.quad.s0 = static_cast<int>(v[1].uv.x * w);
+        rect.quad.s1 = static_cast<int>(v[2].uv.x * w);
+        rect.quad.t0 = static_cast<int>((1 - v[1].uv.y) * h);
+        rect.quad.t1 = static_cast<int>((1 - v[0].uv.y) * h);
     }
-    return quad;
+    return rect;
+}
+
+/// Fills rects with the mesh's quads when the mesh is nothing but rectangles as UiMesh::AddQuad makes
+/// them (a tiled image is many), each one a ScreenQuad; false when any part of it is not.
+bool ScreenQuads(const UiMesh& mesh, const Object& object, int height, const Texture* texture,
+                 std::vector<ScreenRect>& rects) {
+    static constexpr int QuadIndices[] = {0, 1, 2, 2, 3, 0};
+    rects.clear();
+    const std::size_t count = mesh.vertices.size() / 4;
+    if (mesh.vertices.size() != count * 4 || mesh.indices.size() != count * 6) return false;
+    for (std::size_t q = 0; q < count; ++q) {
+        const int first = static_cast<int>(q * 4);
+        for (int i = 0; i < 6; ++i)
+            if (mesh.indices[q * 6 + i] != first + QuadIndices[i]) return false;
+        const std::optional<ScreenRect> rect = ScreenQuad(&mesh.vertices[q * 4], object, height, texture);
+        if (!rect) return false;
+        rects.push_back(*rect);
+    }
+    return true;
 }
 
 }  // namespace
@@ -76,6 +106,8 @@ struct SdlRenderer::Impl {
     struct TextureEntry {
         std::weak_ptr<Texture> source;
         SDL_Texture* texture = nullptr;
+        /// The texture's alpha in white, added over what a lit graphic covers; made when first needed.
+        SDL_Texture* silhouette = nullptr;
     };
 
     SDL_Window* window = nullptr;
@@ -91,9 +123,16 @@ struct SdlRenderer::Impl {
     std::unique_ptr<TextRasterCache> texts;
     std::function<bool(const Runtime&)> drawsFrame;
     std::optional<SDL_Rect> clip;
+    std::vector<ScreenRect> rects;  // kept between meshes for its storage
+    // The post steps' picture of the frame and their output, and (accelerated) the output on its way
+    // to the window.
+    RenderTexture postPicture{1, 1};
+    RenderTexture postOutput{1, 1};
+    SDL_Texture* postFrame = nullptr;
 
     ~Impl() {
         texts.reset();
+        if (postFrame) SDL_DestroyTexture(postFrame);
         DropTextures();
         ReleaseFrame();
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -164,77 +203,125 @@ struct SdlRenderer::Impl {
         return height;
     }
 
+    static void Release(const TextureEntry& entry) {
+        SDL_DestroyTexture(entry.texture);
+        if (entry.silhouette) SDL_DestroyTexture(entry.silhouette);
+    }
+
     void DropTextures() {
-        for (auto& [key, entry] : textures) SDL_DestroyTexture(entry.texture);
+        for (auto& [key, entry] : textures) Release(entry);
         textures.clear();
     }
 
-    SDL_Texture* TextureFor(const std::shared_ptr<Texture>& source) {
-        if (!HasPixels(source)) return nullptr;
-        auto found = textures.find(source.get());
-        if (found != textures.end()) {
-            if (found->second.source.lock() == source) return found->second.texture;
-            SDL_DestroyTexture(found->second.texture);
-            textures.erase(found);
-        }
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, source->width, source->height);
+    SDL_Texture* MakeTexture(const std::uint8_t* rgba, int width, int height, SDL_BlendMode blending) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!texture) {
             Log(LogLevel::Error, std::string("renderer: cannot create texture: ") + SDL_GetError());
             return nullptr;
         }
-        SDL_UpdateTexture(texture, nullptr, source->rgba.data(), source->width * 4);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        textures[source.get()] = {source, texture};
+        SDL_UpdateTexture(texture, nullptr, rgba, width * 4);
+        SDL_SetTextureBlendMode(texture, blending);
         return texture;
+    }
+
+    /// The source's entry, made when missing or made for an earlier texture at the same address.
+    TextureEntry* EntryFor(const std::shared_ptr<Texture>& source) {
+        if (!HasPixels(source)) return nullptr;
+        auto found = textures.find(source.get());
+        if (found != textures.end()) {
+            if (found->second.source.lock() == source) return &found->second;
+            Release(found->second);
+            textures.erase(found);
+        }
+        SDL_Texture* texture = MakeTexture(source->rgba.data(), source->width, source->height, SDL_BLENDMODE_BLEND);
+        if (!texture) return nullptr;
+        return &(textures[source.get()] = {source, texture});
+    }
+
+    SDL_Texture* TextureFor(const std::shared_ptr<Texture>& source) {
+        TextureEntry* entry = EntryFor(source);
+        return entry ? entry->texture : nullptr;
+    }
+
+    /// Drawn in SDL's additive blending with the additive colour as its colour, it adds that colour
+    /// times the texels' alpha: what the shader's addition leaves after alpha blending.
+    SDL_Texture* SilhouetteFor(const std::shared_ptr<Texture>& source) {
+        TextureEntry* entry = EntryFor(source);
+        if (!entry) return nullptr;
+        if (!entry->silhouette) {
+            std::vector<std::uint8_t> white(source->rgba.begin(),
+                                            source->rgba.begin() + static_cast<std::ptrdiff_t>(source->width) * source->height * 4);
+            for (std::size_t i = 0; i < white.size(); i += 4) std::memset(&white[i], 255, 3);
+            entry->silhouette = MakeTexture(white.data(), source->width, source->height, SDL_BLENDMODE_ADD);
+        }
+        return entry->silhouette;
     }
 
     void PurgeTextures() {
         std::erase_if(textures, [](auto& item) {
             if (!item.second.source.expired()) return false;
-            SDL_DestroyTexture(item.second.texture);
+            Release(item.second);
             return true;
         });
     }
 
     void DrawMesh(const UiMesh& mesh, const std::shared_ptr<Texture>& texture, const Object& object, Color color,
-                  float alpha, int height) {
+                  const MaterialTint& look, float alpha, int height) {
         if (mesh.Empty()) return;
         const bool textured = HasPixels(texture);
-        if (canvas) {
-            if (const auto quad = ScreenQuad(mesh, object, height, textured ? texture.get() : nullptr)) {
-                if (textured) canvas->DrawStretched(*texture, *quad, ToPixel(color, alpha));
-                else canvas->Fill(quad->x0, quad->y0, quad->x1, quad->y1, ToPixel(color, alpha));
-                return;
+        // Without a texture the addition folds into the colour.
+        const Color tinted = textured ? look.Multiply(color) : look.Solid(color);
+        const PixelColor add = textured ? AddOf(look) : NoAdd;
+        if (canvas && ScreenQuads(mesh, object, height, textured ? texture.get() : nullptr, rects)) {
+            for (const ScreenRect& rect : rects) {
+                const PixelColor tint = ToPixel(Multiplied(tinted, rect.color), alpha);
+                if (textured) canvas->DrawStretched(*texture, rect.quad, tint, add);
+                else canvas->Fill(rect.quad.x0, rect.quad.y0, rect.quad.x1, rect.quad.y1, tint);
             }
+            return;
         }
-        const SDL_Color tint = ToSdl(color, alpha);
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(mesh.vertices.size());
         for (const UiVertex& v : mesh.vertices)
-            vertices.push_back({ToScreen(object, v.position, height), tint, {v.uv.x, 1 - v.uv.y}});
+            vertices.push_back(
+                {ToScreen(object, v.position, height), ToSdl(Multiplied(tinted, v.color), alpha), {v.uv.x, 1 - v.uv.y}});
         SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
-        SDL_RenderGeometry(renderer, textured ? TextureFor(texture) : nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+        const auto drawWith = [&](SDL_Texture* picture) {
+            SDL_RenderGeometry(renderer, picture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
+                               static_cast<int>(mesh.indices.size()));
+        };
+        drawWith(textured ? TextureFor(texture) : nullptr);
+        if (add != NoAdd) {
+            if (SDL_Texture* silhouette = SilhouetteFor(texture)) {
+                for (SDL_Vertex& v : vertices) v.color.r = add.r, v.color.g = add.g, v.color.b = add.b;
+                drawWith(silhouette);
+            }
+        }
         // The canvas draws at once; SDL's commands must land first.
         if (canvas) SDL_RenderFlush(renderer);
     }
 
-    void DrawText(const Text& text, float alpha, int height) {
+    void DrawText(const Text& text, const MaterialTint& look, float alpha, int height) {
         const std::optional<TextRasterCache::Raster> raster = texts->RasterFor(text, height);
         if (!raster) return;
-        const SDL_Color tint = ToSdl(raster->tint, alpha);
+        const SDL_Color tint = ToSdl(look.Multiply(raster->tint), alpha);
+        const PixelColor add = AddOf(look);
         if (canvas) {
-            canvas->DrawAt(*raster->picture, raster->x, raster->y, {tint.r, tint.g, tint.b, tint.a});
+            canvas->DrawAt(*raster->picture, raster->x, raster->y, {tint.r, tint.g, tint.b, tint.a}, add);
             return;
         }
+        const auto copy = [&](SDL_Texture* texture, SDL_Color color) {
+            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(texture, tint.a);
+            const SDL_Rect target{raster->x, raster->y, raster->picture->width, raster->picture->height};
+            SDL_RenderCopy(renderer, texture, nullptr, &target);
+        };
         SDL_Texture* texture = TextureFor(raster->picture);
         if (!texture) return;
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        const SDL_Rect target{raster->x, raster->y, raster->picture->width, raster->picture->height};
         SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
-        SDL_RenderCopy(renderer, texture, nullptr, &target);
+        copy(texture, tint);
+        if (add != NoAdd)
+            if (SDL_Texture* silhouette = SilhouetteFor(raster->picture)) copy(silhouette, {add.r, add.g, add.b, 0});
     }
 
     void Draw(const Graphic& graphic, int height) {
@@ -251,14 +338,66 @@ struct SdlRenderer::Impl {
         }
         if (canvas)
             canvas->SetClip(clip ? std::optional<PixelBox>(PixelBox{clip->x, clip->y, clip->w, clip->h}) : std::nullopt);
+        const MaterialTint look = MaterialTint::Of(graphic.GetMaterial().get());
         if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             const auto& sprite = image->GetSprite();
-            DrawMesh(image->BuildMesh(), sprite ? sprite->texture : nullptr, object, image->DrawColor(), alpha, height);
+            DrawMesh(image->BuildMesh(), sprite ? sprite->texture : nullptr, object, image->DrawColor(), look, alpha, height);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-            DrawMesh(raw->BuildMesh(), raw->GetTexture(), object, raw->DrawColor(), alpha, height);
+            DrawMesh(raw->BuildMesh(), raw->GetTexture(), object, raw->DrawColor(), look, alpha, height);
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            DrawText(*text, alpha, height);
+            DrawText(*text, look, alpha, height);
         }
+    }
+
+    void ReadFrame(Texture& capture) const {
+        capture.width = Width();
+        capture.height = Height();
+        capture.rgba.resize(static_cast<std::size_t>(capture.width) * static_cast<std::size_t>(capture.height) * 4);
+        if (frame) {
+            for (int y = 0; y < capture.height; ++y)
+                std::memcpy(capture.rgba.data() + static_cast<std::size_t>(y) * capture.width * 4,
+                            static_cast<const Uint8*>(frame->pixels) + static_cast<std::size_t>(y) * frame->pitch,
+                            static_cast<std::size_t>(capture.width) * 4);
+        } else {
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(), capture.width * 4);
+        }
+    }
+
+    /// Replaces what was drawn with the picture (of the frame's size).
+    void WriteFrame(const Texture& picture) {
+        if (frame) {
+            for (int y = 0; y < picture.height; ++y)
+                std::memcpy(static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(y) * frame->pitch,
+                            picture.rgba.data() + static_cast<std::size_t>(y) * picture.width * 4,
+                            static_cast<std::size_t>(picture.width) * 4);
+            return;
+        }
+        int width = 0, height = 0;
+        if (postFrame) SDL_QueryTexture(postFrame, nullptr, nullptr, &width, &height);
+        if (!postFrame || width != picture.width || height != picture.height) {
+            if (postFrame) SDL_DestroyTexture(postFrame);
+            postFrame = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, picture.width,
+                                          picture.height);
+            if (!postFrame) {
+                Log(LogLevel::Error, std::string("renderer: cannot create the post-effect frame: ") + SDL_GetError());
+                return;
+            }
+            SDL_SetTextureBlendMode(postFrame, SDL_BLENDMODE_NONE);
+        }
+        SDL_UpdateTexture(postFrame, nullptr, picture.rgba.data(), picture.width * 4);
+        SDL_RenderCopy(renderer, postFrame, nullptr, nullptr);
+    }
+
+    /// The post steps over the frame just drawn: it is read back, run through them and written back.
+    void RunPostSteps(Runtime& runtime, Renderer& blitter) {
+        PostRenderSteps& steps = runtime.Service<PostRenderSteps>();
+        if (steps.Empty()) return;
+        SDL_RenderFlush(renderer);
+        const int width = Width(), height = Height();
+        postPicture.Resize(width, height);
+        postOutput.Resize(width, height);
+        ReadFrame(postPicture.Pixels());
+        if (steps.Run(postPicture, postOutput, blitter)) WriteFrame(postOutput.Pixels());
     }
 
     void Clear() {
@@ -318,6 +457,7 @@ void SdlRenderer::Render(Runtime& runtime) {
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
     for (const Graphic* graphic : DrawOrder::Graphics(runtime)) impl.Draw(*graphic, height);
     SDL_RenderSetClipRect(impl.renderer, nullptr);
+    impl.RunPostSteps(runtime, *this);
     impl.texts->EndFrame();
     impl.PurgeTextures();
     impl.Present();
@@ -331,18 +471,12 @@ void SdlRenderer::SetClearColor(Color color) { impl_->clear = color; }
 
 Texture SdlRenderer::Capture() const {
     Texture capture;
-    capture.width = Width();
-    capture.height = Height();
-    capture.rgba.resize(static_cast<std::size_t>(capture.width) * static_cast<std::size_t>(capture.height) * 4);
-    if (impl_->frame) {
-        for (int y = 0; y < capture.height; ++y)
-            std::memcpy(capture.rgba.data() + static_cast<std::size_t>(y) * capture.width * 4,
-                        static_cast<const Uint8*>(impl_->frame->pixels) + static_cast<std::size_t>(y) * impl_->frame->pitch,
-                        static_cast<std::size_t>(capture.width) * 4);
-    } else {
-        SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, capture.rgba.data(), capture.width * 4);
-    }
+    impl_->ReadFrame(capture);
     return capture;
+}
+
+void SdlRenderer::Blit(const RenderTexture& source, RenderTexture& target, const Material* material, int pass) {
+    PictureBlit::Pass(source.Pixels(), target.Pixels(), material, pass);
 }
 
 Result<void> SdlRenderer::SavePng(const std::string& path) const {

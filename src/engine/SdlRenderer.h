@@ -12,12 +12,13 @@
 
 namespace engine {
 
-/// Draws every canvas's graphics in draw order (images, raw images, texts) with canvas-group alpha
-/// and mask clipping. Texts use their font, or IPA Gothic by default; each label is rasterised once
-/// and reused while its text, style and placement stay. Headless mode, and windows without an
-/// accelerated renderer, draw in memory: unturned rectangles by the engine's own quad drawing, turned
-/// ones and fill shapes by SDL's software triangles. Headless mode needs no display: it never starts
-/// SDL's video subsystem.
+/// Draws every canvas's graphics in draw order (images, raw images, texts) with canvas-group alpha,
+/// mask clipping and their materials' tints (MaterialTint). Texts use their font, or IPA Gothic by
+/// default; each label is rasterised once and reused while its text, style and placement stay.
+/// Headless mode, and windows without an accelerated renderer, draw in memory: unturned rectangles of
+/// one colour by the engine's own quad drawing, turned ones, shaded ones and other shapes by SDL's
+/// software triangles. Headless mode needs no display: it never starts SDL's video subsystem. Post
+/// steps run in memory over the drawn frame (PictureBlit stands in for their shaders).
 class SdlRenderer final : public Renderer {
 public:
     static constexpr const char* DefaultFontPath = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf";
@@ -29,8 +30,9 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Render(Runtime& runtime) override;
-    /// Frames for which drawsFrame answers false are not drawn: the picture stays the last drawn one.
-    /// Without it (the default) every frame is drawn.
+    void Blit(const RenderTexture& source, RenderTexture& target, const Material* material, int pass) override;
+    /// Frames for which drawsFrame answers false are not drawn nor run through the post steps: the
+    /// picture stays the last drawn one. Without it (the default) every frame is drawn.
     void DrawOnlyWhen(std::function<bool(const Runtime&)> drawsFrame);
 
     /// The size of what is drawn into, in pixels.

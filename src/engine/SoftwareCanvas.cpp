@@ -14,7 +14,8 @@ namespace engine {
 namespace {
 
 // The arithmetic is SDL's: textured pixels are tinted and blended with divisions by 255 that round
-// down, solid ones with shifts by 8.
+// down, solid ones with shifts by 8. The additive colour of a lit texture, which SDL has no form of,
+// comes after the tint.
 
 /// x / 255 rounded down, exact for every product of two bytes.
 constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -29,10 +30,18 @@ void StorePixel(std::uint8_t* at, std::uint32_t pixel) { std::memcpy(at, &pixel,
 
 bool IsWhite(PixelColor color) { return color == PixelColor{}; }
 
-/// One texel (RGBA bytes) tinted, then blended over one pixel.
-void BlendPixel(std::uint8_t* dst, const std::uint8_t* texel, PixelColor tint) {
-    unsigned r = Div255(texel[0] * unsigned{tint.r}), g = Div255(texel[1] * unsigned{tint.g});
-    unsigned b = Div255(texel[2] * unsigned{tint.b}), a = Div255(texel[3] * unsigned{tint.a});
+bool Adds(PixelColor add) { return add.r != 0 || add.g != 0 || add.b != 0; }
+
+/// A tinted channel with a byte added, up to 255.
+unsigned Lit(unsigned channel, std::uint8_t add) { return std::min(channel + add, 255u); }
+
+/// What texels go through before they are blended.
+enum class TexelTint { None, Multiply, MultiplyAdd };
+
+/// One texel (RGBA bytes) tinted and lit, then blended over one pixel.
+void BlendPixel(std::uint8_t* dst, const std::uint8_t* texel, PixelColor tint, PixelColor add) {
+    unsigned r = Lit(Div255(texel[0] * unsigned{tint.r}), add.r), g = Lit(Div255(texel[1] * unsigned{tint.g}), add.g);
+    unsigned b = Lit(Div255(texel[2] * unsigned{tint.b}), add.b), a = Div255(texel[3] * unsigned{tint.a});
     if (a < 255) {
         r = Div255(r * a);
         g = Div255(g * a);
@@ -49,10 +58,12 @@ void BlendPixel(std::uint8_t* dst, const std::uint8_t* texel, PixelColor tint) {
 /// x / 255 rounded down in each 16-bit lane: x * 0x8081 / 2^23, exact for every 16-bit x.
 __m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
 
-/// Two pixels in 16-bit lanes, tinted when Tinted, blended over two destination pixels.
-template <bool Tinted>
-inline __m128i BlendTwo(__m128i source, __m128i destination, __m128i tint) {
-    if constexpr (Tinted) source = Div255(_mm_mullo_epi16(source, tint));
+/// Two pixels in 16-bit lanes, tinted as Tint says, blended over two destination pixels. add's alpha
+/// lanes are 0.
+template <TexelTint Tint>
+inline __m128i BlendTwo(__m128i source, __m128i destination, __m128i tint, __m128i add) {
+    if constexpr (Tint != TexelTint::None) source = Div255(_mm_mullo_epi16(source, tint));
+    if constexpr (Tint == TexelTint::MultiplyAdd) source = _mm_min_epi16(_mm_add_epi16(source, add), _mm_set1_epi16(255));
     const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
     // The colour lanes are multiplied by alpha, the alpha lane by 255 (left as it is).
     const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
@@ -64,19 +75,19 @@ inline __m128i BlendTwo(__m128i source, __m128i destination, __m128i tint) {
 }
 
 /// Four texels blended over the four pixels at out.
-template <bool Tinted>
-inline void BlendFour(std::uint8_t* out, __m128i source, __m128i tint) {
+template <TexelTint Tint>
+inline void BlendFour(std::uint8_t* out, __m128i source, __m128i tint, __m128i add) {
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i zero = _mm_setzero_si128();
     const __m128i alpha = _mm_and_si128(source, alphaMask);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return;
-    if (!Tinted && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
+    if (Tint == TexelTint::None && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), source);
         return;
     }
     const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    const __m128i low = BlendTwo<Tinted>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(destination, zero), tint);
-    const __m128i high = BlendTwo<Tinted>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(destination, zero), tint);
+    const __m128i low = BlendTwo<Tint>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(destination, zero), tint, add);
+    const __m128i high = BlendTwo<Tint>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(destination, zero), tint, add);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
 }
 #endif
@@ -103,37 +114,39 @@ struct PickedTexels {
 #endif
 };
 
-template <bool Tinted, typename Texels>
-void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint) {
+template <TexelTint Tint, typename Texels>
+void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint, PixelColor add) {
 #if defined(__SSE2__)
     const __m128i tintLanes = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
+    const __m128i addLanes = _mm_set_epi16(0, add.b, add.g, add.r, 0, add.b, add.g, add.r);
     int i = 0;
-    for (; i + 4 <= count; i += 4) BlendFour<Tinted>(dst + i * 4, texels.Four(i), tintLanes);
+    for (; i + 4 <= count; i += 4) BlendFour<Tint>(dst + i * 4, texels.Four(i), tintLanes, addLanes);
     if (const int rest = count - i; rest > 0) {
         // The last pixels go through a full group in scratch space; clear texels leave the rest as it was.
         alignas(16) std::uint8_t source[16] = {}, pixels[16] = {};
         for (int k = 0; k < rest; ++k) std::memcpy(source + k * 4, texels.At(i + k), 4);
         std::memcpy(pixels, dst + i * 4, static_cast<std::size_t>(rest) * 4);
-        BlendFour<Tinted>(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(source)), tintLanes);
+        BlendFour<Tint>(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(source)), tintLanes, addLanes);
         std::memcpy(dst + i * 4, pixels, static_cast<std::size_t>(rest) * 4);
     }
 #else
-    for (int i = 0; i < count; ++i) BlendPixel(dst + i * 4, texels.At(i), tint);
+    for (int i = 0; i < count; ++i) BlendPixel(dst + i * 4, texels.At(i), tint, add);
 #endif
 }
 
-/// count texels tinted and blended over as many pixels.
+/// count texels tinted, lit and blended over as many pixels.
 template <typename Texels>
-void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint) {
-    if (IsWhite(tint)) BlendSpan<false>(dst, texels, count, tint);
-    else BlendSpan<true>(dst, texels, count, tint);
+void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint, PixelColor add) {
+    if (Adds(add)) BlendSpan<TexelTint::MultiplyAdd>(dst, texels, count, tint, add);
+    else if (IsWhite(tint)) BlendSpan<TexelTint::None>(dst, texels, count, tint, add);
+    else BlendSpan<TexelTint::Multiply>(dst, texels, count, tint, add);
 }
 
-/// One texel tinted and blended over count pixels.
-void BlendConstant(std::uint8_t* dst, const std::uint8_t* texel, int count, PixelColor tint) {
-    const std::uint8_t tinted[4] = {static_cast<std::uint8_t>(Div255(texel[0] * unsigned{tint.r})),
-                                    static_cast<std::uint8_t>(Div255(texel[1] * unsigned{tint.g})),
-                                    static_cast<std::uint8_t>(Div255(texel[2] * unsigned{tint.b})),
+/// One texel tinted, lit and blended over count pixels.
+void BlendConstant(std::uint8_t* dst, const std::uint8_t* texel, int count, PixelColor tint, PixelColor add) {
+    const std::uint8_t tinted[4] = {static_cast<std::uint8_t>(Lit(Div255(texel[0] * unsigned{tint.r}), add.r)),
+                                    static_cast<std::uint8_t>(Lit(Div255(texel[1] * unsigned{tint.g}), add.g)),
+                                    static_cast<std::uint8_t>(Lit(Div255(texel[2] * unsigned{tint.b}), add.b)),
                                     static_cast<std::uint8_t>(Div255(texel[3] * unsigned{tint.a}))};
     if (tinted[3] == 0) return;
     const std::uint32_t pixel = LoadPixel(tinted);
@@ -148,12 +161,14 @@ void BlendConstant(std::uint8_t* dst, const std::uint8_t* texel, int count, Pixe
     for (; i + 4 <= count; i += 4) {
         std::uint8_t* out = dst + i * 4;
         const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-        const __m128i low = BlendTwo<false>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(destination, zero), zero);
-        const __m128i high = BlendTwo<false>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(destination, zero), zero);
+        const __m128i low =
+            BlendTwo<TexelTint::None>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(destination, zero), zero, zero);
+        const __m128i high =
+            BlendTwo<TexelTint::None>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(destination, zero), zero, zero);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
     }
 #endif
-    for (; i < count; ++i) BlendPixel(dst + i * 4, tinted, PixelColor{});
+    for (; i < count; ++i) BlendPixel(dst + i * 4, tinted, PixelColor{}, NoAdd);
 }
 
 /// A solid colour blended over count pixels.
@@ -240,7 +255,7 @@ void SoftwareCanvas::Fill(float x0, float y0, float x1, float y1, PixelColor col
     for (int y = box.y; y < box.y + box.height; ++y) FillSpan(Row(y) + box.x * 4, color, box.width);
 }
 
-void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& quad, PixelColor tint) {
+void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& quad, PixelColor tint, PixelColor add) {
     if (texture.width <= 0 || texture.height <= 0 ||
         texture.rgba.size() < static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4)
         return;
@@ -268,20 +283,20 @@ void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& 
         const std::uint8_t* texels = texture.rgba.data() + static_cast<std::size_t>(row) * texture.width * 4;
         std::uint8_t* out = Row(y) + box.x * 4;
         if (oneColumn) {
-            BlendConstant(out, texels + columns_[0] * 4, box.width, tint);
+            BlendConstant(out, texels + columns_[0] * 4, box.width, tint, add);
             continue;
         }
-        BlendSpan(out, PickedTexels{texels, columns_.data()}, box.width, tint);
+        BlendSpan(out, PickedTexels{texels, columns_.data()}, box.width, tint, add);
     }
 }
 
-void SoftwareCanvas::DrawAt(const Texture& texture, int x, int y, PixelColor tint) {
+void SoftwareCanvas::DrawAt(const Texture& texture, int x, int y, PixelColor tint, PixelColor add) {
     if (texture.rgba.size() < static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4) return;
     const PixelBox box = Visible(x, y, x + texture.width, y + texture.height);
     for (int row = box.y; row < box.y + box.height; ++row) {
         const std::uint8_t* texels =
             texture.rgba.data() + (static_cast<std::size_t>(row - y) * texture.width + static_cast<std::size_t>(box.x - x)) * 4;
-        BlendSpan(Row(row) + box.x * 4, PackedTexels{texels}, box.width, tint);
+        BlendSpan(Row(row) + box.x * 4, PackedTexels{texels}, box.width, tint, add);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Drawing into a frame of 8-bit RGBA pixels in memory: clears, and axis-aligned quads (solid,
-// stretched textures, texture copies) blended the way SDL's software renderer blends.
+// stretched textures, texture copies; tinted, and lit by an added colour) blended the way SDL's
+// software renderer blends.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,9 @@ struct PixelColor {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
     friend bool operator==(const PixelColor&, const PixelColor&) = default;
 };
+
+/// Added to nothing: what texels get when they are only multiplied.
+inline constexpr PixelColor NoAdd{0, 0, 0, 0};
 
 /// Frame pixels [x, x + width) × [y, y + height), origin top-left.
 struct PixelBox {
@@ -39,10 +43,11 @@ public:
     /// Sets every pixel of the frame, clip or not.
     void Clear(PixelColor color);
     void Fill(float x0, float y0, float x1, float y1, PixelColor color);
-    /// Texel channels are multiplied by tint's before blending.
-    void DrawStretched(const Texture& texture, const StretchedQuad& quad, PixelColor tint);
+    /// Texel channels are multiplied by tint's, then add's red, green and blue are added to theirs (up
+    /// to 255; alpha is left), before blending.
+    void DrawStretched(const Texture& texture, const StretchedQuad& quad, PixelColor tint, PixelColor add = NoAdd);
     /// One texel per pixel, the texture's top-left texel at (x, y).
-    void DrawAt(const Texture& texture, int x, int y, PixelColor tint);
+    void DrawAt(const Texture& texture, int x, int y, PixelColor tint, PixelColor add = NoAdd);
 
 private:
     /// The frame pixels of [x0, x1) × [y0, y1) that the clip lets through.

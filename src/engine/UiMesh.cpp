@@ -12,11 +12,13 @@ Vector2 MapPoint(Vector2 point, const Rect& from, const Rect& to) {
 }  // namespace
 
 void UiMesh::AddQuad(const Rect& area, const Rect& uv) {
+    AddQuad({UiVertex{{area.x, area.y}, {uv.x, uv.y}}, UiVertex{{area.x, area.YMax()}, {uv.x, uv.YMax()}},
+             UiVertex{{area.XMax(), area.YMax()}, {uv.XMax(), uv.YMax()}}, UiVertex{{area.XMax(), area.y}, {uv.XMax(), uv.y}}});
+}
+
+void UiMesh::AddQuad(const std::array<UiVertex, 4>& corners) {
     const int first = static_cast<int>(vertices.size());
-    vertices.push_back({{area.x, area.y}, {uv.x, uv.y}});
-    vertices.push_back({{area.x, area.YMax()}, {uv.x, uv.YMax()}});
-    vertices.push_back({{area.XMax(), area.YMax()}, {uv.XMax(), uv.YMax()}});
-    vertices.push_back({{area.XMax(), area.y}, {uv.XMax(), uv.y}});
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
     for (int i : {0, 1, 2, 2, 3, 0}) indices.push_back(first + i);
 }
 
@@ -29,6 +31,11 @@ void UiMesh::AddFan(const std::vector<Vector2>& points, const Rect& area, const 
         indices.push_back(first + i);
         indices.push_back(first + i + 1);
     }
+}
+
+void UiMesh::Clear() {
+    vertices.clear();
+    indices.clear();
 }
 
 }  // namespace engine

@@ -6,6 +6,9 @@ class Object;
 class Runtime;
 }  // namespace engine
 
-/// Builds "SystemCanvas" (with "PopupRoot" and "ErrorPopupRoot"), "MainCanvas", "MainCamera" and
-/// "ActionScriptPlayers" as persistent roots; returns the system canvas.
+/// Builds as persistent roots "SystemAdjustmentCanvas" over "SystemCanvas" (with "PopupRoot" and
+/// "ErrorPopupRoot"), "MainAdjustmentCanvas" over "MainCanvas" and "TilePosition", "MainCamera"
+/// and "ActionScriptPlayers"; returns the system canvas. Each adjustment canvas is a root canvas
+/// scaled from the design size of 1136 x 640 with the canvas below it, and "TilePosition", that
+/// size in its middle; the widgets' letterbox components, added by the scene flow, size them to the screen.
 engine::Object& BuildBaseScene(engine::Runtime& runtime);

@@ -4,6 +4,7 @@
 #include "platform/Native.h"
 #include "platform/NativeError.h"
 #include "sdk/core/NativeBridge.h"
+#include "shell/Message.h"
 #include "shell/TalvaneDebug.h"
 
 namespace {
@@ -24,14 +25,10 @@ std::optional<std::string> AskNative(const char* what, Call&& call) {
     }
 }
 
-std::optional<std::string> PackageName() {
-    return AskNative("package name", [](platform::Native& native) { return native.getPackageName(); });
-}
-
 }  // namespace
 
 void DeviceManager::SetAppVersionName() {
-    const std::optional<std::string> package = PackageName();
+    const std::optional<std::string> package = GetPackageName();
     const std::optional<std::string> version =
         AskNative("version name", [](platform::Native& native) { return native.getVersionName(); });
     TalvaneDebug::Log("PackageInfo{" + package.value_or("") + " versionName=" + version.value_or("") + "}",
@@ -43,4 +40,8 @@ std::string DeviceManager::GetDeviceName() {
     return AskNative("device model", [](platform::Native& native) { return native.GetDeviceModel(); }).value_or("");
 }
 
-std::string DeviceManager::GetMarketUrl() { return MarketUrlPrefix + PackageName().value_or(""); }
+std::optional<std::string> DeviceManager::GetPackageName() {
+    return AskNative("package name", [](platform::Native& native) { return native.getPackageName(); });
+}
+
+std::string DeviceManager::GetMarketUrl() { return Message::GoogleMarcket(); }

@@ -24,7 +24,9 @@ public:
     static std::string GetDeviceName();
     static int32_t GetOsType() { return OsType; }
     static std::string GetDeviceToken() { return DeviceToken; }
-    /// The store page of the application's package; the bare prefix when the package is unknown.
+    /// The application's package as the native part reports it; none when it cannot tell (logged).
+    static std::optional<std::string> GetPackageName();
+    /// The store page of the application: Message::GoogleMarcket.
     static std::string GetMarketUrl();
     static std::string GetBuildInPath() { return BuildInPath; }
 

@@ -28,6 +28,9 @@ struct Settings {
     std::string publicKeyAndroid;
     std::string downloadMovieUrl;
     std::string extraCaFile;
+    std::string googleMarcket;
+    std::string appleMarcket;
+    std::string officialSite;
 };
 
 Settings& Current() {
@@ -124,6 +127,19 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
         if (!ca->is_string()) return engine::Fail("settings: 'extraCaFile' must be text");
         settings.extraCaFile = *ca;
     }
+    struct LinkSetting { const char* name; std::string Settings::*field; };
+    static constexpr LinkSetting links[] = {
+        {"googleMarcket", &Settings::googleMarcket},
+        {"appleMarcket", &Settings::appleMarcket},
+        {"officialSite", &Settings::officialSite},
+    };
+    for (const LinkSetting& link : links) {
+        const auto value = json.find(link.name);
+        if (value == json.end()) continue;
+        if (!value->is_string() || value->get_ref<const std::string&>().find("://") == std::string::npos)
+            return engine::Fail(std::string("settings: '") + link.name + "' must be a link (text with \"://\")");
+        settings.*link.field = *value;
+    }
     const auto ids = json.find("AchievementIds");
     if (ids == json.end() || !ids->is_array() || ids->size() != GameConfig::MAX_ACHIEVEMENT_COUNT ||
         !std::all_of(ids->begin(), ids->end(), [](const nlohmann::json& id) { return id.is_string(); }))
@@ -178,6 +194,9 @@ std::string GameConfig::DownloadMovieUrl() {
     return settings.downloadMovieUrl.empty() ? "https://" + settings.host + "/movie/DLmovie-004.usm"
                                              : settings.downloadMovieUrl;
 }
+const std::string& GameConfig::GoogleMarcket() { return Current().googleMarcket; }
+const std::string& GameConfig::AppleMarcket() { return Current().appleMarcket; }
+const std::string& GameConfig::OfficialSite() { return Current().officialSite; }
 const std::string& GameConfig::ExtraCaFile() { return Current().extraCaFile; }
 const std::string& GameConfig::ZipPassword() { return Current().zipPassword; }
 const std::string& GameConfig::BattleBackupFileNameKey() {

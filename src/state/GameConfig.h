@@ -47,6 +47,11 @@ public:
     /// DOWNLOAD_MOVIE_URL: the opening movie of the first download, always https. The setting
     /// "downloadMovieUrl", else the movie "DLmovie-004.usm" on the configured host.
     static std::string DownloadMovieUrl();
+    /// The application's pages in the Android store and the other platform's store, and its web
+    /// site: the settings "googleMarcket", "appleMarcket" and "officialSite"; empty when absent.
+    static const std::string& GoogleMarcket();
+    static const std::string& AppleMarcket();
+    static const std::string& OfficialSite();
 
     static constexpr bool AchivementEnable = true;
     static constexpr int32_t MAX_ACHIEVEMENT_COUNT = 22;

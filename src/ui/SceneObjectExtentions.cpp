@@ -3,7 +3,6 @@
 #include "content/OwnMaterial.h"
 #include "engine/Asset.h"
 #include "engine/Graphic.h"
-#include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -24,10 +23,10 @@ std::function<bool(const engine::Object&)>& SkeletalTest() {
 
 bool IsSkeletal(const engine::Object& object) { return SkeletalTest() && SkeletalTest()(object); }
 
-/// The material of the object's first graphic: only images carry one.
+/// The material of the object's first graphic.
 engine::Material* GraphicMaterial(const engine::Object& object) {
-    const auto* image = dynamic_cast<const engine::Image*>(object.GetComponent<engine::Graphic>());
-    return image ? image->GetMaterial().get() : nullptr;
+    const auto* graphic = object.GetComponent<engine::Graphic>();
+    return graphic ? graphic->GetMaterial().get() : nullptr;
 }
 
 template <typename T>
@@ -69,10 +68,9 @@ void SceneObjectExtentions::UseSkeletalTest(std::function<bool(const engine::Obj
 
 template <typename T>
 void SceneObjectExtentions::SetMaterialValue(engine::Object& object, std::string_view name, const T& value) {
-    // Graphics other than images have no material, so no property to write.
-    auto* image = dynamic_cast<engine::Image*>(object.GetComponent<engine::Graphic>());
-    if (!image) return;
-    if (engine::Material* own = OwnMaterial::ForWrite(*image, name)) Write(*own, name, value);
+    auto* graphic = object.GetComponent<engine::Graphic>();
+    if (!graphic) return;
+    if (engine::Material* own = OwnMaterial::ForWrite(*graphic, name)) Write(*own, name, value);
 }
 
 template <typename T>
@@ -130,8 +128,7 @@ void SceneObjectExtentions::SetInactiveVisible(engine::Object& object, bool visi
 
 bool SceneObjectExtentions::IsInactiveVisible(const engine::Object& object, bool recursive) {
     for (const engine::Graphic* graphic : object.GetComponents<engine::Graphic>()) {
-        const auto* image = dynamic_cast<const engine::Image*>(graphic);
-        const engine::Material* material = image ? image->GetMaterial().get() : nullptr;
+        const engine::Material* material = graphic->GetMaterial().get();
         if (material && material->HasProperty(InactiveColorProperty) &&
             material->GetColor(InactiveColorProperty) == INACTIVE_COLOR)
             return true;

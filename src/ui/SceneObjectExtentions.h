@@ -2,6 +2,7 @@
 // Tints through named shader properties, written only on an object's own material copies, and the
 // grey-out and tutorial highlight built on them.
 
+#include "engine/MaterialTint.h"
 #include "engine/Math.h"
 
 #include <functional>
@@ -18,9 +19,10 @@ public:
     static constexpr engine::Color INACTIVE_COLOR{0.7f, 0.7f, 0.7f, 1};
     static constexpr engine::Color INACTIVE_COLOR_TUTORIAL{0.4f, 0.4f, 0.4f, 1};
     static constexpr engine::Color ADDTIVE_COLOR_TUTORIAL{0.25f, 0.25f, 0.25f, 1};
-    static constexpr std::string_view MultiplicativeColorProperty = "_Color";
-    static constexpr std::string_view AdditiveColorProperty = "_AddiveColor";
-    static constexpr std::string_view InactiveColorProperty = "_InactiveColor";
+    // The properties the renderer draws (engine::MaterialTint).
+    static constexpr std::string_view MultiplicativeColorProperty = engine::MaterialTint::ColorProperty;
+    static constexpr std::string_view AdditiveColorProperty = engine::MaterialTint::AddiveColorProperty;
+    static constexpr std::string_view InactiveColorProperty = engine::MaterialTint::InactiveColorProperty;
 
     /// Which objects carry a skeletal animation (their tints are re-applied every frame). Until the
     /// skeletal runtime registers its test, none does.

@@ -6,7 +6,7 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// The sort popup, its drumroll picker and control, the thumbnails and cards, and the small view
-/// components templates carry (StateAnimationBehaviour, NextIcom, ParticleEndDestroy); called once at
-/// start-up.
+/// The sort popup, its drumroll picker and control, the thumbnails and cards, the small view components
+/// templates carry (StateAnimationBehaviour, NextIcom, ParticleEndDestroy), the letterbox and scale
+/// keepers, the post effects and the procedural meshes; called once at start-up.
 void RegisterUiViews(engine::ComponentRegistry& registry);

@@ -135,6 +135,8 @@ void ClientRoadFixture::StartClient() {
     options.builtinFolder = fs::path(std::getenv("CLIENT_SAMPLE_BUNDLES")).parent_path().string();
     options.headless = true;
     options.audio = "null";
+    options.width = screenWidth;
+    options.height = screenHeight;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
     ASSERT_TRUE(created) << created.Error();
     app = std::move(*created);

@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/Screen.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,9 @@ protected:
     void Control(const std::string& path, const nlohmann::json& body);
     static std::vector<std::string> Paths(const nlohmann::json& requests);
 
+    /// The screen the next StartClient gives the client.
+    int screenWidth = engine::Screen::DefaultWidth;
+    int screenHeight = engine::Screen::DefaultHeight;
     std::filesystem::path folder;
     std::filesystem::path settingsFile;
     devserver::CertificateFiles certificates;

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,16 +47,25 @@ int RunClient(std::vector<std::string> arguments) {
     return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(ClientTest, HeadlessScreenshotShowsTheSampleTitle) {
+/// The picture of a headless run with the arguments and "--screenshot"; none (and a test failure)
+/// when the run or the picture fails.
+std::shared_ptr<engine::Texture> Screenshot(std::vector<std::string> arguments) {
     const auto shot = std::filesystem::temp_directory_path() / ("client-shot-" + std::to_string(getpid()) + ".png");
-    // The splash lasts about 9 s (some 270 frames) before the title shows.
-    ASSERT_EQ(RunClient({"--headless", "--frames", "600", "--screenshot", shot.string()}), 0);
+    arguments.insert(arguments.end(), {"--headless", "--screenshot", shot.string()});
+    EXPECT_EQ(RunClient(arguments), 0);
     const auto bytes = engine::ReadFileBytes(shot);
     std::filesystem::remove(shot);
-    ASSERT_TRUE(bytes);
+    if (!bytes) return nullptr;
     auto decoded = engine::DecodePng(*bytes);
-    ASSERT_TRUE(decoded) << decoded.Error();
-    const engine::Texture& picture = **decoded;
+    EXPECT_TRUE(decoded) << decoded.Error();
+    return decoded ? std::move(decoded).Value() : nullptr;
+}
+
+TEST(ClientTest, HeadlessScreenshotShowsTheSampleTitle) {
+    // The splash lasts about 9 s (some 270 frames) before the title shows.
+    const auto shot = Screenshot({"--frames", "600"});
+    ASSERT_TRUE(shot);
+    const engine::Texture& picture = *shot;
     EXPECT_EQ(picture.width, 1280);
     EXPECT_EQ(picture.height, 720);
 
@@ -67,6 +77,31 @@ TEST(ClientTest, HeadlessScreenshotShowsTheSampleTitle) {
     EXPECT_GT(differing, rgba.size() / 4 / 20);
 }
 
+TEST(ClientTest, AWideHeadlessScreenshotShowsTheTiledBandsBesideTheTitle) {
+    const auto shot = Screenshot({"--frames", "400", "--size", "2436x1125"});
+    ASSERT_TRUE(shot);
+    const engine::Texture& picture = *shot;
+    ASSERT_EQ(picture.width, 2436);
+    ASSERT_EQ(picture.height, 1125);
+
+    // The design area is 1136 x 640 scaled to the height: about 220 pixels are left on each side,
+    // which show the tile picture: mostly its dark ground, with its lattice and centre colours.
+    const auto tileGround = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+        return picture.rgba[i] == 22 && picture.rgba[i + 1] == 26 && picture.rgba[i + 2] == 52;
+    };
+    for (const int from : {0, picture.width - 210}) {
+        int ground = 0, all = 0;
+        for (int y = 0; y < picture.height; y += 3)
+            for (int x = from; x < from + 210; x += 3, ++all) ground += tileGround(x, y);
+        EXPECT_GT(ground, all / 2) << "the band from x " << from;
+    }
+    int inside = 0;
+    for (int y = 0; y < picture.height; y += 3)
+        for (int x = 300; x < picture.width - 300; x += 3) inside += tileGround(x, y);
+    EXPECT_LT(inside, 100) << "the title covers the design area";
+}
+
 TEST(ClientTest, RefusesAMissingOrMalformedSettingsFileAndBadOptions) {
     EXPECT_EQ(RunClient({"--headless", "--frames", "1", "--config", "/nonexistent/settings.json"}), 1);
     const auto malformed = std::filesystem::temp_directory_path() / ("client-settings-" + std::to_string(getpid()));
@@ -76,6 +111,8 @@ TEST(ClientTest, RefusesAMissingOrMalformedSettingsFileAndBadOptions) {
     EXPECT_NE(RunClient({"--audio", "loud"}), 0);
     EXPECT_EQ(RunClient({"--frames", "1", "--tap", "10:640"}), 1) << "a tap needs both coordinates";
     EXPECT_EQ(RunClient({"--frames", "1", "--type", "ten:name"}), 1) << "the frame is a number";
+    EXPECT_EQ(RunClient({"--frames", "1", "--size", "2436"}), 1) << "a size needs both sides";
+    EXPECT_EQ(RunClient({"--frames", "1", "--size", "0x600"}), 1);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ protected:
     void SetUp() override {
         DownloadFixture::SetUp();
         if (HasFatalFailure()) return;
-        runtime.runtime.Find("MainCanvas")->AddComponent<engine::RectTransform>().SetSizeDelta({1136, 640});
+        runtime.runtime.Find("MainCanvas")->GetComponent<engine::RectTransform>()->SetSizeDelta({1136, 640});
         SetOpeningTutorial(&tutorial);
     }
     void TearDown() override {

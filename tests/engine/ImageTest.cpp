@@ -2,12 +2,18 @@
 
 #include "engine/EngineComponents.h"
 #include "engine/Instantiate.h"
+#include "engine/JsonFields.h"
+#include "engine/MeshModifier.h"
+#include "engine/RawImage.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -119,6 +125,120 @@ TEST_F(ImageTest, NativeSizeIsTheSpritesPixelsAtTheReferenceDensity) {
     sprite->pixelsPerUnit = 200;
     image.SetNativeSize();
     EXPECT_EQ(rect.Size(), (engine::Vector2{32, 16}));
+}
+
+struct TileCase {
+    const char* name;
+    engine::Vector2 size;     // of the rectangle
+    std::size_t quads;
+    engine::Rect lastUv;      // of the last (top-right) tile, within the sprite's uv rectangle
+};
+
+class ImageTiles : public ImageTest, public testing::WithParamInterface<TileCase> {};
+
+TEST_P(ImageTiles, RepeatTheSpriteAtItsNativeSizeAndCutTheLastRowAndColumn) {
+    image.SetSprite(AtlasSprite());  // 64 x 32 pixels: uv 0.25..0.5 by 0..0.25
+    image.SetType(ImageType::Tiled);
+    rect.SetSizeDelta(GetParam().size);
+    const UiMesh mesh = image.BuildMesh();
+    ASSERT_EQ(mesh.vertices.size(), GetParam().quads * 4);
+    EXPECT_NEAR(MeshArea(mesh), GetParam().size.x * GetParam().size.y, 1e-2);
+    const UiMesh last{{mesh.vertices.end() - 4, mesh.vertices.end()}, {0, 1, 2, 2, 3, 0}};
+    const engine::Rect uv = Bounds(last, true);
+    EXPECT_FLOAT_EQ(uv.x, GetParam().lastUv.x);
+    EXPECT_FLOAT_EQ(uv.y, GetParam().lastUv.y);
+    EXPECT_FLOAT_EQ(uv.width, GetParam().lastUv.width);
+    EXPECT_FLOAT_EQ(uv.height, GetParam().lastUv.height);
+    EXPECT_EQ(Bounds(mesh, false), (engine::Rect{-GetParam().size.x / 2, -GetParam().size.y / 2, GetParam().size.x, GetParam().size.y}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ImageTiles,
+    testing::Values(TileCase{"Whole", {128, 64}, 4, {0.25f, 0, 0.25f, 0.25f}},
+                    TileCase{"CutColumnAndRow", {160, 48}, 6, {0.25f, 0, 0.125f, 0.125f}},
+                    TileCase{"SmallerThanOneTile", {16, 8}, 1, {0.25f, 0, 0.0625f, 0.0625f}}),
+    [](const testing::TestParamInfo<TileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ImageTest, ATiledImageWithoutASpriteIsOneRectangleAndTinyTilesGrowToABoundedCount) {
+    image.SetType(ImageType::Tiled);
+    EXPECT_EQ(image.BuildMesh().vertices.size(), 4u);
+    auto sprite = AtlasSprite();
+    sprite->rect = {0, 0, 1, 1};
+    image.SetSprite(sprite);
+    rect.SetSizeDelta({4000, 3000});
+    const UiMesh mesh = image.BuildMesh();
+    EXPECT_LE(mesh.vertices.size(), 4u * 4096);
+    EXPECT_NEAR(MeshArea(mesh), 4000.0f * 3000, 4000.0f * 3000 * 1e-4);
+}
+
+TEST_F(ImageTest, TheTiledTypeIsReadFromItsNumberAndUnknownNumbersAreSimple) {
+    const engine::NodeTargets nodes;
+    const engine::AssetTargets assets;
+    auto read = [&](int number) {
+        const nlohmann::json fields{{"type", number}};
+        image.ReadFields(engine::JsonFieldReader(fields, nodes, assets));
+    };
+    read(3);
+    EXPECT_EQ(image.Type(), ImageType::Tiled);
+    read(2);
+    EXPECT_EQ(image.Type(), ImageType::Filled);
+    read(4);
+    EXPECT_EQ(image.Type(), ImageType::Simple);
+}
+
+/// An image drawing a shape of its own: one triangle whose corners are coloured.
+class TriangleImage : public engine::Image {
+protected:
+    void OnPopulateMesh(UiMesh& mesh) const override {
+        mesh.vertices = {{{0, 0}, {0, 0}, {}, {1, 0, 0, 1}}, {{0, 10}, {0, 1}, {}, {0, 1, 0, 1}}, {{10, 0}, {1, 0}, {}, {0, 0, 1, 1}}};
+        mesh.indices = {0, 1, 2};
+    }
+};
+
+/// Records its turn and moves every vertex right by its step.
+class ShiftModifier : public engine::MeshModifier {
+public:
+    ShiftModifier(std::vector<std::string>& log, std::string name, float step) : log_(log), name_(std::move(name)), step_(step) {}
+    void ModifyMesh(UiMesh& mesh) override {
+        log_.push_back(name_);
+        for (auto& vertex : mesh.vertices) vertex.position.x += step_;
+    }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+    float step_;
+};
+
+TEST_F(ImageTest, ADerivedImageSuppliesItsMeshAndTheEnabledModifiersEditItInComponentOrder) {
+    auto& node = testing_support::MakeRect(canvas, "Triangle", {100, 100}).GetObject();
+    auto& triangle = node.AddComponent<TriangleImage>();
+    std::vector<std::string> log;
+    node.AddComponent<ShiftModifier>(log, "first", 1.0f);
+    node.AddComponent<ShiftModifier>(log, "off", 100.0f).SetEnabled(false);
+    node.AddComponent<ShiftModifier>(log, "second", 2.0f);
+    const UiMesh mesh = triangle.BuildMesh();
+    ASSERT_EQ(mesh.vertices.size(), 3u);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FLOAT_EQ(mesh.vertices[2].position.x, 13);
+    EXPECT_EQ(mesh.vertices[1].color, (engine::Color{0, 1, 0, 1}));
+    triangle.BuildMesh();
+    EXPECT_EQ(log.size(), 4u) << "the mesh is built anew each time";
+}
+
+TEST_F(ImageTest, RawImagesAndPlainQuadsGoThroughTheModifiersWithWhiteCornersAndAnEmptySecondSet) {
+    auto& node = testing_support::MakeRect(canvas, "Raw", {20, 10}).GetObject();
+    auto& raw = node.AddComponent<engine::RawImage>();
+    std::vector<std::string> log;
+    node.AddComponent<ShiftModifier>(log, "raw", 5.0f);
+    const UiMesh mesh = raw.BuildMesh();
+    ASSERT_EQ(mesh.vertices.size(), 4u);
+    EXPECT_EQ(log, (std::vector<std::string>{"raw"}));
+    EXPECT_FLOAT_EQ(mesh.vertices[0].position.x, -5);
+    for (const auto& vertex : mesh.vertices) {
+        EXPECT_EQ(vertex.color, engine::Color::White());
+        EXPECT_EQ(vertex.uv1, (engine::Vector2{0, 0}));
+    }
 }
 
 struct AspectCase {

@@ -2,9 +2,12 @@
 
 #include "engine/Bundle.h"
 #include "engine/EngineComponents.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Material.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "engine/ViewTemplate.h"
 #include "support/BundleFixtures.h"
 #include "support/ProbeComponent.h"
@@ -74,6 +77,16 @@ TEST_F(InstantiateTest, CopyingAChildKeepsReferencesToItsParentsAndSharesAssets)
     Object& root = engine::Instantiate(*original);
     EXPECT_EQ(root.GetComponent<Probe>()->sprite, original->GetComponent<Probe>()->sprite);
     EXPECT_EQ(root.GetComponent<Probe>()->asset, original->GetComponent<Probe>()->asset);
+}
+
+TEST_F(InstantiateTest, CopiedImagesAndLabelsKeepTheirMaterials) {
+    const auto material = std::make_shared<engine::Material>("UI/Default");
+    Object& panel = test.Create("Panel");
+    panel.AddComponent<engine::Image>().SetMaterial(material);
+    panel.CreateChild("Label").AddComponent<engine::Text>().SetMaterial(material);
+    Object& copy = engine::Instantiate(panel);
+    EXPECT_EQ(copy.GetComponent<engine::Image>()->GetMaterial(), material);
+    EXPECT_EQ(copy.Find("Label")->GetComponent<engine::Text>()->GetMaterial(), material);
 }
 
 TEST_F(InstantiateTest, LeavesOutComponentsOfUnregisteredTypes) {

@@ -2,11 +2,15 @@
 
 #include "engine/CanvasGroup.h"
 #include "engine/Clock.h"
+#include "engine/FileBytes.h"
 #include "engine/FramePhase.h"
 #include "engine/Image.h"
-#include "engine/FileBytes.h"
 #include "engine/Mask.h"
+#include "engine/Material.h"
+#include "engine/MaterialTint.h"
+#include "engine/PictureBlit.h"
 #include "engine/PngDecoder.h"
+#include "engine/PostRenderStep.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
 #include "support/BundleFixtures.h"
@@ -18,8 +22,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -135,6 +142,113 @@ TEST_F(SdlRendererTest, LaterCanvasesByOrderDrawOnTop) {
     EXPECT_EQ(centre.r, 0);
 }
 
+/// A quad whose left corners are red and right corners blue.
+class TwoColourImage : public engine::Image {
+protected:
+    void OnPopulateMesh(engine::UiMesh& mesh) const override {
+        const engine::Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+        mesh.AddQuad({engine::UiVertex{{-100, -50}, {0, 0}, {}, red}, engine::UiVertex{{-100, 50}, {0, 1}, {}, red},
+                      engine::UiVertex{{100, 50}, {1, 1}, {}, blue}, engine::UiVertex{{100, -50}, {1, 0}, {}, blue}});
+    }
+};
+
+TEST_F(SdlRendererTest, VertexColoursTintTheGraphicsColourAtEachCorner) {
+    ASSERT_TRUE(renderer);
+    MakeRect(canvas, "Gradient", {200, 100}).GetObject().AddComponent<TwoColourImage>().SetColor({1, 1, 1, 1});
+    const Texture frame = Draw();  // x 60..260
+    EXPECT_GT(At(frame, 65, 120).r, 200);
+    EXPECT_LT(At(frame, 65, 120).b, 50);
+    EXPECT_GT(At(frame, 255, 120).b, 200);
+    EXPECT_LT(At(frame, 255, 120).r, 50);
+}
+
+/// One copy of the frame, scaled by 2 about the middle at full opacity, through the blur pass.
+class DoublingStep : public engine::PostRenderStep {
+public:
+    DoublingStep() {
+        material_.SetFloatArray(engine::PictureBlit::ScaleRateProperty, {2});
+        material_.SetFloatArray(engine::PictureBlit::AlphaRateProperty, {1});
+        material_.SetVector(engine::PictureBlit::CenterProperty, {0.5f, 0.5f, 0, 0});
+    }
+    void OnRenderImage(const engine::RenderTexture& source, engine::RenderTexture& destination,
+                       engine::Renderer& renderer) override {
+        renderer.Blit(source, destination, &material_, 0);
+    }
+
+private:
+    engine::Material material_{engine::PictureBlit::PostBlurShader};
+};
+
+TEST_F(SdlRendererTest, PostStepsRunOverTheDrawnFrame) {
+    ASSERT_TRUE(renderer);
+    AddImage(canvas, {100, 50}, {}, {1, 0, 0, 1});  // x 110..210, y from top 95..145
+    EXPECT_EQ(At(Draw(), 80, 120).r, 0);
+    auto& step = test.runtime.CreateObject("MainCamera").AddComponent<DoublingStep>();
+    const Texture doubled = Draw();  // x 60..260, y from top 70..170
+    EXPECT_EQ(At(doubled, 80, 120).r, 255);
+    EXPECT_EQ(At(doubled, 160, 75).r, 255);
+    EXPECT_EQ(At(doubled, 40, 120).r, 0);
+    step.SetEnabled(false);
+    EXPECT_EQ(At(Draw(), 80, 120).r, 0);
+}
+
+/// A rectangle whose four corners share one colour.
+class OneColourQuad : public engine::Image {
+public:
+    engine::Color corners = engine::Color::White();
+
+protected:
+    void OnPopulateMesh(engine::UiMesh& mesh) const override {
+        mesh.AddQuad({engine::UiVertex{{-50, -25}, {0, 0}, {}, corners}, engine::UiVertex{{-50, 25}, {0, 1}, {}, corners},
+                      engine::UiVertex{{50, 25}, {1, 1}, {}, corners}, engine::UiVertex{{50, -25}, {1, 0}, {}, corners}});
+    }
+};
+
+std::shared_ptr<engine::Sprite> SpriteOf(int width, std::vector<std::uint8_t> rgba) {
+    auto texture = std::make_shared<Texture>();
+    texture->width = width;
+    texture->height = 1;
+    texture->rgba = std::move(rgba);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, static_cast<float>(width), 1};
+    return sprite;
+}
+
+TEST_F(SdlRendererTest, CornersOfOneColourTintARectangleAsTheGraphicsColourWould) {
+    ASSERT_TRUE(renderer);
+    auto& quad = MakeRect(canvas, "Quad", {100, 50}).GetObject().AddComponent<OneColourQuad>();
+    quad.SetSprite(SpriteOf(1, {255, 255, 255, 255}));
+    quad.corners = {0.5f, 1, 1, 0.5f};
+    quad.SetColor({1, 0.5f, 1, 1});
+    const Texture cornered = Draw();
+    quad.corners = engine::Color::White();
+    quad.SetColor({0.5f, 0.5f, 1, 0.5f});
+    const Texture plain = Draw();
+    EXPECT_LT(At(cornered, 160, 120).r, 100);
+    EXPECT_GT(At(cornered, 160, 120).b, 100);
+    EXPECT_EQ(cornered.rgba, plain.rgba);
+}
+
+TEST_F(SdlRendererTest, ATiledImageRepeatsItsSpriteAcrossItsRectangle) {
+    ASSERT_TRUE(renderer);
+    engine::Image& image = AddImage(canvas, {96, 20}, {}, engine::Color::White());  // x 112..208
+    std::vector<std::uint8_t> redThenBlue;
+    for (const std::uint8_t red : {255, 255, 255, 255, 0, 0, 0, 0})
+        redThenBlue.insert(redThenBlue.end(), {red, 0, static_cast<std::uint8_t>(255 - red), 255});
+    image.SetSprite(SpriteOf(8, std::move(redThenBlue)));  // 8 x 1 units at its native size
+    image.SetType(engine::ImageType::Tiled);
+    const Texture frame = Draw();
+    for (int tile = 0; tile < 12; ++tile) {
+        const int left = 112 + 8 * tile;
+        EXPECT_EQ(At(frame, left + 1, 120).r, 255) << "tile " << tile;
+        EXPECT_EQ(At(frame, left + 6, 120).b, 255) << "tile " << tile;
+        EXPECT_EQ(At(frame, left + 6, 120).r, 0) << "tile " << tile;
+    }
+    EXPECT_EQ(CountNonBlack(frame, 0, 0, 110, Height), 0);
+    EXPECT_EQ(CountNonBlack(frame, 210, 0, Width, Height), 0);
+}
+
 TEST_F(SdlRendererTest, AFrameLeftUndrawnKeepsTheLastPictureAndStillRunsItsRenderPhase) {
     ASSERT_TRUE(renderer);
     engine::ManualClock clock;
@@ -153,15 +267,33 @@ TEST_F(SdlRendererTest, AFrameLeftUndrawnKeepsTheLastPictureAndStillRunsItsRende
     EXPECT_EQ(renderPhases, 3);
 }
 
+/// Copies the frame on, counting the frames it ran in.
+class CountingStep : public engine::PostRenderStep {
+public:
+    int runs = 0;
+    void OnRenderImage(const engine::RenderTexture& source, engine::RenderTexture& destination,
+                       engine::Renderer& renderer) override {
+        ++runs;
+        renderer.Blit(source, destination, nullptr, 0);
+    }
+};
+
+TEST_F(SdlRendererTest, AFrameLeftUndrawnRunsNoPostSteps) {
+    ASSERT_TRUE(renderer);
+    engine::ManualClock clock;
+    engine::Runtime runtime(clock, *renderer);
+    AddImage(MakeCanvas(runtime, {Width, Height}), {100, 50}, {}, {1, 0, 0, 1});
+    auto& step = runtime.CreateObject("MainCamera").AddComponent<CountingStep>();
+    renderer->DrawOnlyWhen([](const engine::Runtime& running) { return running.FrameCount() == 2; });
+    for (int frame = 0; frame < 3; ++frame) runtime.Step();
+    EXPECT_EQ(step.runs, 1);
+    EXPECT_EQ(At(renderer->Capture(), 160, 120).r, 255) << "the drawn frame went through the step";
+}
+
 TEST_F(SdlRendererTest, AnImageMirroredOnOneAxisShowsItsSpriteMirrored) {
     ASSERT_TRUE(renderer);
-    auto texture = std::make_shared<Texture>();
-    texture->width = 4;
-    texture->height = 1;
-    texture->rgba = {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255};  // red, red, blue, blue
-    auto sprite = std::make_shared<engine::Sprite>();
-    sprite->texture = texture;
-    sprite->rect = {0, 0, 4, 1};
+    // red, red, blue, blue
+    const auto sprite = SpriteOf(4, {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255});
     engine::Image& upright = AddImage(canvas, {90, 40}, {-60, 0}, engine::Color::White());
     engine::Image& mirrored = AddImage(canvas, {90, 40}, {60, 0}, engine::Color::White());
     upright.SetSprite(sprite);
@@ -202,6 +334,112 @@ TEST_F(SdlRendererTest, AWindowWithoutAnAcceleratedRendererDrawsInMemory) {
     EXPECT_EQ(At(frame, 160, 120).g, 255);
     EXPECT_GT(CountNonBlack(frame, 0, 150, Width, 210), 50) << "the label";
 }
+
+/// A material's colour properties, the identities unless a case sets them.
+struct MaterialColours {
+    engine::Color multiply = engine::Color::White();
+    engine::Color inactive = engine::Color::White();
+    engine::Color add = engine::Color::Black();
+};
+
+std::shared_ptr<engine::Material> MakeMaterial(const MaterialColours& colours) {
+    auto material = std::make_shared<engine::Material>("UI/Default");
+    material->SetColor(engine::MaterialTint::ColorProperty, colours.multiply);
+    material->SetColor(engine::MaterialTint::InactiveColorProperty, colours.inactive);
+    material->SetColor(engine::MaterialTint::AddiveColorProperty, colours.add);
+    return material;
+}
+
+enum class Drawing { Sprite, Plain, TurnedSprite };
+
+struct ImageTintCase {
+    const char* name;
+    bool material;
+    MaterialColours colours;
+    engine::Color color;  ///< the image's
+    Drawing drawing;
+    Pixel expected;  ///< over black
+};
+
+void PrintTo(const ImageTintCase& c, std::ostream* out) { *out << c.name; }
+
+struct SdlRendererImageTint : SdlRendererTest, testing::WithParamInterface<ImageTintCase> {};
+
+// An unturned sprite goes through the engine's quad drawing, a plain image is one colour, and a turned
+// sprite goes through SDL's triangles, where the addition is a second, additive pass.
+TEST_P(SdlRendererImageTint, DrawsTheImageInItsMaterialsColours) {
+    ASSERT_TRUE(renderer);
+    const ImageTintCase& c = GetParam();
+    engine::Image& image = AddImage(canvas, {60, 60}, {}, c.color);
+    if (c.material) image.SetMaterial(MakeMaterial(c.colours));
+    if (c.drawing != Drawing::Plain) image.SetSprite(testing_support::WhiteSprite(2));
+    if (c.drawing == Drawing::TurnedSprite) image.GetObject().SetLocalEulerZ(90);
+    const Texture frame = Draw();
+    const Pixel centre = At(frame, 160, 120);
+    EXPECT_NEAR(centre.r, c.expected.r, 1);
+    EXPECT_NEAR(centre.g, c.expected.g, 1);
+    EXPECT_NEAR(centre.b, c.expected.b, 1);
+    EXPECT_EQ(CountNonBlack(frame, 0, 0, 125, Height), 0) << "the addition lights only what the image covers";
+}
+
+constexpr engine::Color Orange{1, 0.6f, 0.2f, 1};
+constexpr engine::Color Grey{0.7f, 0.7f, 0.7f, 1};
+constexpr engine::Color Highlight{0.25f, 0.25f, 0.25f, 1};
+constexpr engine::Color HalfBrown{0.4f, 0.2f, 0, 0.5f};
+
+INSTANTIATE_TEST_SUITE_P(
+    Materials, SdlRendererImageTint,
+    testing::Values(ImageTintCase{"NoMaterial", false, {}, Orange, Drawing::Sprite, {255, 153, 51, 255}},
+                    ImageTintCase{"IdentityProperties", true, {}, Orange, Drawing::Sprite, {255, 153, 51, 255}},
+                    ImageTintCase{"Multiplied", true, {{0.5f, 1, 1, 1}}, Orange, Drawing::Sprite, {128, 153, 51, 255}},
+                    ImageTintCase{"GreyedOut", true, {{}, Grey}, Orange, Drawing::Sprite, {179, 107, 36, 255}},
+                    ImageTintCase{"TutorialGrey", true, {{}, {0.4f, 0.4f, 0.4f, 1}}, Orange, Drawing::Sprite, {102, 61, 20, 255}},
+                    ImageTintCase{"Highlighted", true, {{}, {}, Highlight}, Orange, Drawing::Sprite, {255, 217, 115, 255}},
+                    ImageTintCase{"HalfClearHighlighted", true, {{}, {}, Highlight}, HalfBrown, Drawing::Sprite, {83, 57, 32, 255}},
+                    ImageTintCase{"PlainGreyedOut", true, {{}, Grey}, Orange, Drawing::Plain, {179, 107, 36, 255}},
+                    ImageTintCase{"PlainHighlighted", true, {{}, {}, Highlight}, Orange, Drawing::Plain, {255, 217, 115, 255}},
+                    ImageTintCase{"TurnedGreyedOut", true, {{}, Grey}, Orange, Drawing::TurnedSprite, {179, 107, 36, 255}},
+                    ImageTintCase{"TurnedHighlighted", true, {{}, {}, Highlight}, Orange, Drawing::TurnedSprite, {255, 217, 115, 255}},
+                    ImageTintCase{"TurnedHalfClearHighlighted", true, {{}, {}, Highlight}, HalfBrown, Drawing::TurnedSprite,
+                                  {83, 57, 32, 255}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LabelTintCase {
+    const char* name;
+    MaterialColours colours;
+    engine::Color color;  ///< the label's
+    Pixel brightest;      ///< over black
+};
+
+void PrintTo(const LabelTintCase& c, std::ostream* out) { *out << c.name; }
+
+struct SdlRendererLabelTint : SdlRendererTest, testing::WithParamInterface<LabelTintCase> {};
+
+TEST_P(SdlRendererLabelTint, DrawsTheLabelInItsMaterialsColours) {
+    ASSERT_TRUE(renderer);
+    const LabelTintCase& c = GetParam();
+    engine::Text& label = AddText(canvas, "色付きの文字");  // x 10..310, y from top 150..210
+    label.SetColor(c.color);
+    label.SetMaterial(MakeMaterial(c.colours));
+    const Texture frame = Draw();
+    Pixel brightest{0, 0, 0, 0};
+    for (int y = 150; y < 210; ++y)
+        for (int x = 10; x < 310; ++x) {
+            const Pixel p = At(frame, x, y);
+            brightest = {std::max(brightest.r, p.r), std::max(brightest.g, p.g), std::max(brightest.b, p.b), 255};
+        }
+    EXPECT_NEAR(brightest.r, c.brightest.r, 1);
+    EXPECT_NEAR(brightest.g, c.brightest.g, 1);
+    EXPECT_NEAR(brightest.b, c.brightest.b, 1);
+    EXPECT_GT(CountNonBlack(frame, 10, 150, 310, 210), 200);
+    EXPECT_EQ(At(frame, 12, 152).r + At(frame, 12, 152).g + At(frame, 12, 152).b, 0) << "beside the glyphs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, SdlRendererLabelTint,
+                         testing::Values(LabelTintCase{"Multiplied", {{0, 1, 0.5f, 1}}, engine::Color::White(), {0, 255, 128, 255}},
+                                         LabelTintCase{"GreyedOut", {{}, Grey}, engine::Color::White(), {179, 179, 179, 255}},
+                                         LabelTintCase{"Highlighted", {{}, {}, Highlight}, engine::Color::Black(), {64, 64, 64, 255}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SamplePicture {
     const char* reference;  ///< below tests/engine/fixtures

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -174,6 +175,40 @@ TEST_F(SoftwareCanvasTest, TintedCopiesMatchSdlsTintedCopies) {
         canvas.DrawAt(texture, x, y, tint);
         ASSERT_EQ(FirstDifference(), -1) << "round " << round << ": " << texture.width << "x" << texture.height << " at "
                                          << x << ", " << y;
+    }
+}
+
+// SDL has no additive colour to compare with: a lit texture must draw as the texture tinted and lit
+// beforehand, then drawn untinted.
+TEST_F(SoftwareCanvasTest, ALitTextureDrawsAsTheTextureTintedAndLitBeforehand) {
+    std::vector<std::uint8_t> expected(pixels.size());
+    SoftwareCanvas reference{expected.data(), Width, Height, Width * 4};
+    for (int round = 0; round < 300; ++round) {
+        const PixelBox box{Between(0, Width / 2), Between(0, Height / 2), Between(1, Width / 2), Between(1, Height / 2)};
+        canvas.SetClip(box);
+        reference.SetClip(box);
+        std::memcpy(expected.data(), pixels.data(), pixels.size());
+        const Texture texture = RandomTexture();
+        const PixelColor tint = Tint(), add{Byte(), Byte(), Byte(), Byte()};
+        Texture lit = texture;
+        for (std::size_t i = 0; i < lit.rgba.size(); ++i) {
+            const unsigned factor = std::array{tint.r, tint.g, tint.b, tint.a}[i % 4];
+            const unsigned added = i % 4 == 3 ? 0 : std::array{add.r, add.g, add.b}[i % 4];
+            lit.rgba[i] = static_cast<std::uint8_t>(std::min(lit.rgba[i] * factor / 255 + added, 255u));
+        }
+        const int x = Between(-50, Width), y = Between(-50, Height);
+        if (round % 2) {
+            canvas.DrawAt(texture, x, y, tint, add);
+            reference.DrawAt(lit, x, y, PixelColor{});
+        } else {
+            // One texel wide on the screen or stretched across it.
+            const StretchedQuad quad{static_cast<float>(x), static_cast<float>(y), x + Coordinate(1, 120), y + Coordinate(1, 120),
+                                     0, 0, round % 4 ? texture.width : 1, texture.height};
+            canvas.DrawStretched(texture, quad, tint, add);
+            reference.DrawStretched(lit, quad, PixelColor{});
+        }
+        ASSERT_EQ(pixels, expected) << "round " << round << ": " << texture.width << "x" << texture.height << " at " << x << ", "
+                                    << y;
     }
 }
 

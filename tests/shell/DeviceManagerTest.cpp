@@ -3,8 +3,14 @@
 #include "engine/MessageRouter.h"
 #include "platform/FakeNative.h"
 #include "sdk/core/NativeBridge.h"
+#include "shell/Message.h"
+#include "state/GameConfig.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -17,6 +23,7 @@ protected:
     void TearDown() override {
         Tessera::NativeBridge::Install(nullptr);
         DeviceManager::Reset();
+        GameConfig::Reset();
     }
 
     engine::MessageRouter router;
@@ -41,6 +48,21 @@ TEST_F(DeviceManagerTest, TheVersionNameIsNoneUntilAskedOfTheNativePart) {
 TEST_F(DeviceManagerTest, TheStorePageIsThatOfThePackage) {
     native.answers.packageName = "com.example.game";
     EXPECT_EQ(DeviceManager::GetMarketUrl(), "market://details?id=com.example.game");
+}
+
+TEST_F(DeviceManagerTest, TheStorePageIsTheConfiguredLinkOfTheMessagesWhenThereIsOne) {
+    native.answers.packageName = "com.example.game";
+    std::ifstream in(CLIENT_DEV_SETTINGS);
+    nlohmann::json settings = nlohmann::json::parse(in);
+    settings["googleMarcket"] = "https://store.example.com/apps/details?id=com.example.game";
+    settings["officialSite"] = "https://game.example.com/";
+    TempFolder folder;
+    std::ofstream(folder.Path() / "settings.json") << settings.dump();
+    ASSERT_TRUE(GameConfig::Load(folder.Path() / "settings.json"));
+    EXPECT_EQ(Message::GoogleMarcket(), "https://store.example.com/apps/details?id=com.example.game");
+    EXPECT_EQ(DeviceManager::GetMarketUrl(), Message::GoogleMarcket());
+    EXPECT_EQ(Message::OfficialSite(), "https://game.example.com/");
+    EXPECT_EQ(Message::AppleMarcket(), "");
 }
 
 TEST_F(DeviceManagerTest, TheDeviceNameIsTheModelTheNativePartReports) {

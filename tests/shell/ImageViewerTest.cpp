@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ViewTest::SetUp();
         if (IsSkipped()) return;
-        test.runtime.Find("MainCanvas")->AddComponent<engine::RectTransform>().SetSizeDelta(Canvas);
+        test.runtime.Find("MainCanvas")->GetComponent<engine::RectTransform>()->SetSizeDelta(Canvas);
     }
 
     ImageViewer& Open(const std::string& id = "c10001") {

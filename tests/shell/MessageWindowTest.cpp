@@ -140,8 +140,7 @@ TEST_F(MessageWindowTest, TapsBeforeTheInAnimationHasEndedReachNoHandler) {
 }
 
 TEST_F(MessageWindowTest, TheBlackFormHasNoCoverAndItsTouchAreaCoversTheMainCanvas) {
-    auto& canvas = test.runtime.Find("MainCanvas")->AddComponent<engine::RectTransform>();
-    canvas.SetSizeDelta({1280, 720});
+    test.runtime.Find("MainCanvas")->GetComponent<engine::RectTransform>()->SetSizeDelta({1280, 720});
     MessageWindow& window = OpenShown(ThreePages, true);
     EXPECT_EQ(ActiveChildren(PopupRoot()), (std::vector<std::string>{"MessageWindow"}));
     window.GetObject().SetLocalPosition({30, -250, 0});

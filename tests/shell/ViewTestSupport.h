@@ -1,11 +1,13 @@
 #pragma once
-// Shared set-up of the view tests: a test runtime with the base scene, the engine's and the shell's
-// component types, the bundle cache over the packed sample bundles and a frame-counting script player.
+// Shared set-up of the view tests: a test runtime with the base scene on a screen of the design size,
+// the engine's and the shell's component types, the bundle cache over the packed sample bundles and a
+// frame-counting script player.
 
 #include "content/AssetBundleCache.h"
 #include "content/IAssetBundleBorrowable.h"
 #include "engine/BuiltinResources.h"
 #include "engine/EngineComponents.h"
+#include "engine/InputServices.h"
 #include "shell/BaseScene.h"
 #include "shell/InputListener.h"
 #include "shell/PopupSurroundings.h"
@@ -57,6 +59,8 @@ protected:
         engine::RegisterEngineComponents(test.runtime.Registry());
         RegisterShellControls(test.runtime.Registry());
         RegisterShellViews(test.runtime.Registry());
+        // A screen of the design size: canvas units are screen pixels.
+        test.runtime.Service<engine::InputServices>().GetScreen().SetResolution(1136, 640);
         BuildBaseScene(test.runtime);
     }
 

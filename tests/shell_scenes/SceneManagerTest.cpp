@@ -6,6 +6,7 @@
 #include "SceneTestSupport.h"
 #include "engine/Image.h"
 #include "engine/InputServices.h"
+#include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "net/request/NetworkIndicator.h"
 #include "net/request/ResultScreens.h"
@@ -44,6 +45,17 @@ protected:
     /// The stand-in scenes from now on never call FadeFinish.
     void SilenceSceneViews() { test.runtime.Registry().Add<SilentSceneView>("SceneStandInView"); }
 };
+
+TEST_F(SceneManagerTest, TheScenesFillTheMainCanvasOfTheWideScreenLayout) {
+    test.runtime.Service<engine::InputServices>().GetScreen().SetResolution(2436, 1125);
+    ReachTitle();
+    EXPECT_EQ(test.runtime.Find("MainAdjustmentCanvas/MainCanvas/SceneManager"), &manager->GetObject());
+    const engine::Object* title = manager->SceneView(Scene::Title);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::RectTransform>()->Size(), (engine::Vector2{1136, 640}));
+    EXPECT_EQ(test.runtime.Find("MainAdjustmentCanvas/TilePosition")->ChildCount(), 2u) << "the side bands";
+    EXPECT_NEAR(test.runtime.Find("SystemCanvas")->GetComponent<engine::RectTransform>()->Size().x, 1136, 0.01f);
+}
 
 TEST_F(SceneManagerTest, LeavesTheSplashForTheTitleWithoutAnOverlay) {
     BuildScenes();

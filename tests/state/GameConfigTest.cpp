@@ -131,7 +131,26 @@ INSTANTIATE_TEST_SUITE_P(Forms, GameConfigRejects,
                                          BadSetting{"publicKey", RsaKeyValue(std::string(342, '*') + "==")},
                                          BadSetting{"publicKey", RsaKeyValue(std::string(344, 'A'))},
                                          BadSetting{"PublicKeyAndroid", "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8A"},
-                                         BadSetting{"PublicKeyAndroid", std::string(392, '*')}));
+                                         BadSetting{"PublicKeyAndroid", std::string(392, '*')},
+                                         BadSetting{"googleMarcket", 5},
+                                         BadSetting{"officialSite", "the official site"}));
+
+TEST_F(GameConfigTest, TheLinksAreOptionalSettings) {
+    ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
+    EXPECT_EQ(GameConfig::GoogleMarcket(), "");
+    EXPECT_EQ(GameConfig::AppleMarcket(), "");
+    EXPECT_EQ(GameConfig::OfficialSite(), "");
+    auto settings = DevelopmentSettings();
+    settings["googleMarcket"] = "market://details?id=com.example.store";
+    settings["appleMarcket"] = "https://apps.example.com/app/id1";
+    settings["officialSite"] = "https://game.example.com/";
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::GoogleMarcket(), "market://details?id=com.example.store");
+    EXPECT_EQ(GameConfig::AppleMarcket(), "https://apps.example.com/app/id1");
+    EXPECT_EQ(GameConfig::OfficialSite(), "https://game.example.com/");
+    GameConfig::Reset();
+    EXPECT_EQ(GameConfig::OfficialSite(), "");
+}
 
 TEST_F(GameConfigTest, AMissingOrNonJsonFileFails) {
     EXPECT_FALSE(GameConfig::Load(folder.Path() / "absent.json"));

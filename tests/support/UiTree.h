@@ -1,11 +1,14 @@
 #pragma once
-// Builds canvas trees for UI tests: a screen-sized root canvas and rectangles placed in it.
+// Builds canvas trees for UI tests: a screen-sized root canvas, rectangles placed in it, and a white
+// sprite to draw in them.
 
+#include "engine/Asset.h"
 #include "engine/Canvas.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 
+#include <memory>
 #include <string>
 
 namespace testing_support {
@@ -30,6 +33,18 @@ inline engine::RectTransform& MakeRect(engine::Object& parent, std::string name,
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(anchoredPosition);
     return rect;
+}
+
+/// An opaque white square of side × side texels, which a drawn image shows in its colour.
+inline std::shared_ptr<engine::Sprite> WhiteSprite(int side) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = side;
+    texture->height = side;
+    texture->rgba.assign(static_cast<std::size_t>(side) * static_cast<std::size_t>(side) * 4, 255);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, static_cast<float>(side), static_cast<float>(side)};
+    return sprite;
 }
 
 }  // namespace testing_support

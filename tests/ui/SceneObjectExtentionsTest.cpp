@@ -1,16 +1,24 @@
 #include "ui/SceneObjectExtentions.h"
 
+#include "engine/Bundle.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/ScrollRect.h"
+#include "engine/SdlRenderer.h"
 #include "engine/Text.h"
 #include "support/TestRuntime.h"
+#include "support/UiTree.h"
 #include "ui/AdditiveUpdateSet.h"
 #include "ui/InactiveUpdateSet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +88,18 @@ TEST_F(SceneObjectExtentionsTest, AMaterialWithoutThePropertyOrAGraphicWithoutMa
     engine::Object& bare = test.Create("Bare");
     SceneObjectExtentions::SetMultiplicativeColor(bare, {1, 0, 0, 1});
     EXPECT_EQ(SceneObjectExtentions::GetMultiplicativeColor(bare), Color{});
+}
+
+TEST_F(SceneObjectExtentionsTest, ALabelIsTintedOnItsOwnCopy) {
+    engine::Object& label = test.Create("Label");
+    label.AddComponent<engine::Text>().SetMaterial(shared);
+    SceneObjectExtentions::SetMultiplicativeColor(label, {1, 0, 0, 1});
+    const auto copy = label.GetComponent<engine::Text>()->GetMaterial();
+    EXPECT_NE(copy, shared);
+    EXPECT_EQ(SceneObjectExtentions::GetMultiplicativeColor(label), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(shared->GetColor("_Color"), Color::White());
+    SceneObjectExtentions::DestroyNonSharedMaterial(label, false);
+    EXPECT_TRUE(copy->Destroyed());
 }
 
 struct GreyCase {
@@ -155,5 +175,78 @@ TEST_F(SceneObjectExtentionsTest, DestroyingNonSharedMaterialsLeavesTheSharedOne
     EXPECT_TRUE(childCopy->Destroyed());
     EXPECT_FALSE(shared->Destroyed());
 }
+
+struct Pixel {
+    int r, g, b;
+    friend bool operator==(const Pixel&, const Pixel&) = default;
+};
+
+void PrintTo(const Pixel& p, std::ostream* out) { *out << "(" << p.r << ", " << p.g << ", " << p.b << ")"; }
+
+Pixel At(const engine::Texture& frame, int x, int yFromTop) {
+    const std::size_t i = (static_cast<std::size_t>(yFromTop) * frame.width + x) * 4;
+    return {frame.rgba[i], frame.rgba[i + 1], frame.rgba[i + 2]};
+}
+
+/// The sample UI material the picture is drawn with.
+struct SceneObjectExtentionsPicture : testing::TestWithParam<const char*> {};
+
+// Three images of one colour and one label, all with one of the sample's UI materials: the first image
+// untouched, the second greyed out, the third highlighted, the label tinted red.
+TEST_P(SceneObjectExtentionsPicture, AGreyedOutAHighlightedImageAndATintedLabelShowInAHeadlessScreenshot) {
+    const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
+    if (!bundles) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
+    auto materials = engine::Bundle::FromFile(std::filesystem::path(bundles) / "Other/Pack_Material.assetbundle");
+    ASSERT_TRUE(materials) << materials.Error();
+    const std::string name = GetParam();
+    const auto material = materials.Value()->Load<engine::Material>(name + ".mat");
+    ASSERT_TRUE(material);
+    auto renderer = engine::SdlRenderer::Headless(320, 240);
+    ASSERT_TRUE(renderer) << renderer.Error();
+
+    testing_support::TestRuntime test;
+    engine::Object& canvas = testing_support::MakeCanvas(test.runtime, {320, 240});
+    std::vector<engine::Object*> images;
+    for (const float x : {-100.0f, 0.0f, 100.0f}) {  // centres at x 60, 160, 260, y from top 80
+        auto& image = testing_support::MakeRect(canvas, "Image", {60, 60}, {x, 40}).GetObject().AddComponent<engine::Image>();
+        image.SetSprite(testing_support::WhiteSprite(4));
+        image.SetColor({0.4f, 0.6f, 0.8f, 1});
+        image.SetMaterial(material);
+        images.push_back(&image.GetObject());
+    }
+    auto& label = testing_support::MakeRect(canvas, "Label", {300, 60}, {0, -60}).GetObject().AddComponent<engine::Text>();
+    label.SetFontSize(24);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
+    label.SetText("赤い文字");  // y from top 150..210
+    label.SetMaterial(material);
+
+    SceneObjectExtentions::SetInactiveVisible(*images[1], true, false, false);
+    SceneObjectExtentions::SetAdditive(*images[2], true);
+    SceneObjectExtentions::SetMultiplicativeColor(label.GetObject(), {1, 0.3f, 0.3f, 1});
+    (*renderer)->Render(test.runtime);
+    const engine::Texture frame = (*renderer)->Capture();
+
+    Pixel brightest{0, 0, 0};
+    for (int y = 150; y < 210; ++y)
+        for (int x = 10; x < 310; ++x) {
+            const Pixel p = At(frame, x, y);
+            brightest = {std::max(brightest.r, p.r), std::max(brightest.g, p.g), std::max(brightest.b, p.b)};
+        }
+    const bool matches = At(frame, 60, 80) == Pixel{102, 153, 204} && At(frame, 160, 80) == Pixel{71, 107, 143} &&
+                         At(frame, 260, 80) == Pixel{166, 217, 255} && brightest == Pixel{255, 77, 77};
+    if (!matches) {
+        const auto written = std::filesystem::path(testing::TempDir()) / (name + "_tints.png");
+        ASSERT_TRUE((*renderer)->SavePng(written.string()).Ok());
+        ADD_FAILURE() << "the drawn picture is in " << written;
+    }
+    EXPECT_EQ(At(frame, 60, 80), (Pixel{102, 153, 204})) << "untouched";
+    EXPECT_EQ(At(frame, 160, 80), (Pixel{71, 107, 143})) << "greyed out: 0.7 of each channel";
+    EXPECT_EQ(At(frame, 260, 80), (Pixel{166, 217, 255})) << "highlighted: a quarter added";
+    EXPECT_EQ(brightest, (Pixel{255, 77, 77})) << "the label: white times the tint";
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleMaterials, SceneObjectExtentionsPicture,
+                         testing::Values("DefaultUIMaterial", "DefaultUIMaterial_AndAlpha"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::NameFromWhat{});
 
 TEST_F(SortingOrderTest, TheMainCanvasBelowItsAdjustingParentIsTheOneRefreshed) {
-    engine::Object& adjusted = test.Create("MainAdjustmentCanvas");
-    engine::Object& canvas = test.Create("MainCanvas", &adjusted);
+    test.Create("MainCanvas");
+    engine::Object& canvas = *test.runtime.Find("MainAdjustmentCanvas/MainCanvas");
     SortingOrder& popup = Open(Menu::AlchemyMaterial);
     Click(popup.NodeGroup().Common.DecideButton);
     EXPECT_EQ(screens.canvases, (std::vector<engine::Object*>{&canvas}));

@@ -17,14 +17,16 @@
 #include "shell/scenes/UserName.h"
 #include "ui/CutinInfoManager.h"
 #include "ui/FadeManager.h"
+#include "ui/OutSideScreenAdjustment.h"
+#include "ui/OutSideTiles.h"
 #include "ui/SpriteInstantiator.h"
 
 namespace {
 
 template <typename T>
-T& AddRunLong(engine::Runtime& runtime, const char* name, engine::Object* parent = nullptr) {
-    engine::Object& object = runtime.CreateObject(name, parent);
-    if (!parent) runtime.DontDestroyOnLoad(object);
+T& AddRunLong(engine::Runtime& runtime, const char* name) {
+    engine::Object& object = runtime.CreateObject(name);
+    runtime.DontDestroyOnLoad(object);
     return object.AddComponent<T>();
 }
 
@@ -39,19 +41,38 @@ void BuildFade(engine::Runtime& runtime, engine::Object& canvas) {
     fade.AddComponent<FadeManager>();
 }
 
+/// The base scene's canvases keep the design area whole on every screen; the main one fills the
+/// margins of a wide screen with tiles.
+void AdjustToTheScreen(engine::Object& systemCanvas, engine::Object& mainCanvas) {
+    systemCanvas.Parent()->AddComponent<OutSideScreenAdjustment>();
+    engine::Object& mainRoot = *mainCanvas.Parent();
+    mainRoot.AddComponent<OutSideScreenAdjustment>();
+    mainRoot.AddComponent<OutSideTiles>();
+}
+
+/// The scene views fill the main canvas: the design area.
+Talvane::SceneManager& AddSceneManager(engine::Object& mainCanvas) {
+    engine::Object& object = mainCanvas.CreateChild("SceneManager");
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return object.AddComponent<Talvane::SceneManager>();
+}
+
 }  // namespace
 
 Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime) {
-    BuildBaseScene(runtime);
-    engine::Object* mainCanvas = runtime.Find("MainCanvas");
-    BuildFade(runtime, mainCanvas ? *mainCanvas : runtime.CreateObject("MainCanvas"));
+    engine::Object& systemCanvas = BuildBaseScene(runtime);
+    engine::Object& mainCanvas = *runtime.Find("MainAdjustmentCanvas/MainCanvas");
+    AdjustToTheScreen(systemCanvas, mainCanvas);
+    BuildFade(runtime, mainCanvas);
     AddRunLong<CutinInfoManager>(runtime, "CutinInfoManager");
     AddRunLong<SpriteInstantiator>(runtime, "SpriteInstantiator");
     AddRunLong<TouchEffectGenerator>(runtime, "TouchEffectGenerator");
     AddRunLong<TvActionScriptResource>(runtime, "TvActionScriptResource");
     AddRunLong<CharacterManager>(runtime, "CharacterManager");
     AddRunLong<CharaMotionSpriteResouces>(runtime, "CharaMotionSpriteResouces");
-    return AddRunLong<Talvane::SceneManager>(runtime, "SceneManager");
+    return AddSceneManager(mainCanvas);
 }
 
 void RegisterSceneViews(engine::ComponentRegistry& registry) {
