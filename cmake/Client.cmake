@@ -5,6 +5,12 @@ target_compile_options(client_options INTERFACE -Wall -Wextra)
 if(CLIENT_WERROR)
   target_compile_options(client_options INTERFACE -Werror)
 endif()
+# lld links the large test executables several times faster than the system's default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld CLIENT_HAS_LLD)
+if(CLIENT_HAS_LLD)
+  target_link_options(client_options INTERFACE -fuse-ld=lld)
+endif()
 option(CLIENT_TSAN "Build with ThreadSanitizer instead of CLIENT_SANITIZE's sanitizers" OFF)
 if(CLIENT_TSAN)
   # ThreadSanitizer cannot be combined with AddressSanitizer: it takes CLIENT_SANITIZE's place.
@@ -20,21 +26,36 @@ endif()
 set(CLIENT_BUILTIN_DIR ${PROJECT_BINARY_DIR}/app/builtin)
 set(CLIENT_SAMPLE_BUNDLES ${CLIENT_BUILTIN_DIR}/BuildInAndroid)
 
-# client_library(NAME [DEPS targets...]): a static library of every .cpp file in the calling folder.
+# client_library(NAME [SUBFOLDERS] [DEPS targets...]): a static library of every .cpp file in the calling
+# folder; with SUBFOLDERS, also of every .cpp file in the folders below it, which then have no library
+# of their own. A file includes only headers of its library and of the libraries DEPS reaches
+# (scripts/check-layers).
 function(client_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPS" ${ARGN})
+  if(ARG_SUBFOLDERS)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC client_options ${ARG_DEPS})
 endfunction()
 
+option(CLIENT_UNITY_TESTS "Compile each test executable's files in batches (scripts/test does)" OFF)
+
 # client_test(AREA [DEPS targets...]): one GoogleTest executable of every .cpp file in the calling folder.
+# With CLIENT_UNITY_TESTS its files are compiled eight to a unit, which parses their common headers and
+# instantiates their common templates once: the names a test file declares outside its tests
+# (anonymous namespace included) must then differ from those of every other file of the executable.
 function(client_test area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${area}_tests)
   add_executable(${target} ${sources})
+  if(CLIENT_UNITY_TESTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   add_dependencies(${target} client_content)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST

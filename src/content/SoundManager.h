@@ -4,8 +4,8 @@
 
 #include "content/SoundSurroundings.h"
 #include "content/VoiceType.h"
+#include "engine/SingletonComponent.h"
 #include "platform/Playback.h"
-#include "shell/SingletonComponent.h"
 
 #include <array>
 #include <cstdint>

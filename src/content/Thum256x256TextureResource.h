@@ -3,7 +3,7 @@
 // sheets and one material per sheet, by sprite name (sprites are named by resource id).
 
 #include "engine/Routine.h"
-#include "shell/SingletonComponent.h"
+#include "engine/SingletonComponent.h"
 
 #include <array>
 #include <memory>

@@ -31,7 +31,8 @@ engine::Result<CueSheet> CueSheet::Parse(std::span<const std::uint8_t> bytes) {
     }
     for (std::uint16_t i = 0; i < *cueCount; ++i) {
         const auto length = reader.U8();
-        const auto name = length ? reader.Bytes(*length) : std::nullopt;
+        // Every read after a failed one fails too, so the check of the last read covers the cue.
+        const auto name = reader.Bytes(length.value_or(0));
         const auto wave = reader.U16();
         const auto flags = reader.U8();
         if (!flags) return engine::Fail("cue sheet: cue " + std::to_string(i) + " runs past the end");

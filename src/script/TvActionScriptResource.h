@@ -2,7 +2,7 @@
 // The action-script line cache: each script file parsed once into its sections and shared by every
 // player of that name.
 
-#include "shell/SingletonComponent.h"
+#include "engine/SingletonComponent.h"
 
 #include <tsl/ordered_map.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The application clock: the last server time plus the seconds counted since that answer.
 
+#include "engine/SingletonComponent.h"
 #include "net/DateTime.h"
-#include "shell/SingletonComponent.h"
 
 namespace Talvane {
 

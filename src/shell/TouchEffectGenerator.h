@@ -5,7 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "shell/SingletonComponent.h"
+#include "engine/SingletonComponent.h"
 
 #include <memory>
 #include <vector>

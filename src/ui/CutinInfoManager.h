@@ -3,7 +3,7 @@
 // a time, in request order, each from the common banner template with one sound.
 
 #include "engine/Ref.h"
-#include "shell/SingletonComponent.h"
+#include "engine/SingletonComponent.h"
 #include "ui/CutinInfoNode.h"
 
 #include <deque>

@@ -3,7 +3,7 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "shell/SingletonComponent.h"
+#include "engine/SingletonComponent.h"
 #include "ui/extensions/ScreenFade.h"
 
 namespace engine {

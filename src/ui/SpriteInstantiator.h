@@ -1,7 +1,7 @@
 #pragma once
 // Spreads character sprite requests over frames: one queued request is handed out per frame.
 
-#include "shell/SingletonComponent.h"
+#include "engine/SingletonComponent.h"
 
 #include <deque>
 #include <functional>

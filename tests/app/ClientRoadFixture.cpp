@@ -32,6 +32,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -149,13 +150,23 @@ void ClientRoadFixture::StopClient() {
 }
 
 bool ClientRoadFixture::StepUntil(const std::function<bool()>& condition, double seconds) {
-    const auto cap = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > cap) return false;
+    using Clock = std::chrono::steady_clock;
+    const auto cap = Clock::now() + std::chrono::duration<double>(seconds);
+    auto last = Clock::now();
+    bool held = condition();
+    while (!held && Clock::now() <= cap) {
+        // Frame time never runs ahead of real time (at most a frame interval a frame): the transfers
+        // run in real time, and a fast build would otherwise see a request indicator give up on an
+        // answer that is still on its way.
+        const auto now = Clock::now();
+        clock->SetFrameStep(std::min(1.0 / 30, std::chrono::duration<double>(now - last).count()));
+        last = now;
         app->Step();
         std::this_thread::yield();
+        held = condition();
     }
-    return true;
+    clock->SetFrameStep(-1);
+    return held;
 }
 
 bool ClientRoadFixture::ReachScene(SceneList::Scene scene, double seconds) {

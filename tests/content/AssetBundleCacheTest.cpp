@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* Popup = "Download/UiPopup/Pack_Test";
+constexpr const char* PopupBundle = "Download/UiPopup/Pack_Test";
 
 struct AssetBundleCacheTest : BundleCacheFixture {
     static std::string TextOf(const std::string& path) {
@@ -63,11 +63,11 @@ void PrintTo(const SourceCase& c, std::ostream* out) { *out << '"' << c.name << 
 struct AssetBundleCacheSource : AssetBundleCacheTest, testing::WithParamInterface<SourceCase> {};
 
 TEST_P(AssetBundleCacheSource, ReadsTheDownloadedFileOnlyOnceTheDownloadStepHasPassed) {
-    WriteBuiltin(Popup, {Text("Which.bytes", "built-in")});
-    if (GetParam().downloaded) WriteDownloaded(Popup, 'a', {Text("Which.bytes", "downloaded")});
+    WriteBuiltin(PopupBundle, {Text("Which.bytes", "built-in")});
+    if (GetParam().downloaded) WriteDownloaded(PopupBundle, 'a', {Text("Which.bytes", "downloaded")});
     flow.passed = GetParam().passed;
-    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(Popup));
-    EXPECT_EQ(TextOf(std::string(Popup) + "/Which.bytes"), GetParam().expected);
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(PopupBundle));
+    EXPECT_EQ(TextOf(std::string(PopupBundle) + "/Which.bytes"), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flow, AssetBundleCacheSource,
@@ -77,16 +77,16 @@ INSTANTIATE_TEST_SUITE_P(Flow, AssetBundleCacheSource,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AssetBundleCacheTest, ADownloadedFileThatIsNoBundleFailsInsteadOfFallingBack) {
-    WriteBuiltin(Popup, {Text("Which.bytes", "built-in")});
-    WriteDownloadedBytes(Popup, 'b', "garbage");
+    WriteBuiltin(PopupBundle, {Text("Which.bytes", "built-in")});
+    WriteDownloadedBytes(PopupBundle, 'b', "garbage");
     flow.passed = true;
-    const auto loaded = AssetBundleCache::LoadAssetBundle(Popup);
+    const auto loaded = AssetBundleCache::LoadAssetBundle(PopupBundle);
     ASSERT_FALSE(loaded);
-    EXPECT_EQ(loaded.Error(), std::string("AssetBundle Load Failed: ") + Popup);
+    EXPECT_EQ(loaded.Error(), std::string("AssetBundle Load Failed: ") + PopupBundle);
 }
 
 TEST_F(AssetBundleCacheTest, AStoredHashThatIsNoCacheFileNameIsNeverRead) {
-    WriteBuiltin(Popup, {Text("Which.bytes", "built-in")});
+    WriteBuiltin(PopupBundle, {Text("Which.bytes", "built-in")});
     WriteFile(folder.Path() / "outside.bytes", Archive({Text("Which.bytes", "outside")}));
     // An edited store names a file outside the cache folder in an otherwise well-formed list.
     PlayerCaches::SetString(SaveResourceMetadata::SAVE_KEY,
@@ -95,34 +95,34 @@ TEST_F(AssetBundleCacheTest, AStoredHashThatIsNoCacheFileNameIsNeverRead) {
     SaveResourceMetadata::Read();
     EXPECT_EQ(Logged("download bookkeeping: row 0 has no valid hash and is dropped"), 1);
     flow.passed = true;
-    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(Popup));
-    EXPECT_EQ(TextOf(std::string(Popup) + "/Which.bytes"), "built-in");
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(PopupBundle));
+    EXPECT_EQ(TextOf(std::string(PopupBundle) + "/Which.bytes"), "built-in");
 }
 
 TEST_F(AssetBundleCacheTest, LoadingALoadedPathReadsNothing) {
-    WriteBuiltin(Popup, {Text("Which.bytes", "first")});
-    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(Popup));
+    WriteBuiltin(PopupBundle, {Text("Which.bytes", "first")});
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(PopupBundle));
     std::filesystem::remove_all(folder.Path() / "builtin");
-    EXPECT_TRUE(AssetBundleCache::LoadAssetBundle(Popup));
-    EXPECT_EQ(TextOf(std::string(Popup) + "/Which.bytes"), "first");
+    EXPECT_TRUE(AssetBundleCache::LoadAssetBundle(PopupBundle));
+    EXPECT_EQ(TextOf(std::string(PopupBundle) + "/Which.bytes"), "first");
 }
 
 TEST_F(AssetBundleCacheTest, ABundleStaysLoadedUntilItsLastBorrowerIsCollected) {
-    WriteBuiltin(Popup, {Text("A.bytes", "a")});
+    WriteBuiltin(PopupBundle, {Text("A.bytes", "a")});
     TestBorrower first, second;
-    ASSERT_TRUE(AssetBundleCache::LendAssetBundle(Popup, first));
-    ASSERT_TRUE(AssetBundleCache::LendAssetBundle(Popup, second));
+    ASSERT_TRUE(AssetBundleCache::LendAssetBundle(PopupBundle, first));
+    ASSERT_TRUE(AssetBundleCache::LendAssetBundle(PopupBundle, second));
     AssetBundleCache::CollectAssetBundle(first);
-    EXPECT_TRUE(AssetBundleCache::IsLoaded(Popup));
+    EXPECT_TRUE(AssetBundleCache::IsLoaded(PopupBundle));
     AssetBundleCache::CollectAssetBundle(second);
-    EXPECT_FALSE(AssetBundleCache::IsLoaded(Popup));
+    EXPECT_FALSE(AssetBundleCache::IsLoaded(PopupBundle));
     AssetBundleCache::CollectAssetBundle(second);  // nothing left to collect
 }
 
 TEST_F(AssetBundleCacheTest, RegisteringTheSameBorrowerTwiceKeepsOneRecord) {
     TestBorrower borrower;
-    AssetBundleCache::RegisterBorrower(Popup, &borrower);
-    AssetBundleCache::RegisterBorrower(Popup, &borrower);
+    AssetBundleCache::RegisterBorrower(PopupBundle, &borrower);
+    AssetBundleCache::RegisterBorrower(PopupBundle, &borrower);
     AssetBundleCache::RegisterBorrower("Download/UiPopup/Pack_Other", &borrower);
     EXPECT_EQ(AssetBundleCache::BorrowerList().size(), 2u);
 }
@@ -232,9 +232,9 @@ TEST_F(AssetBundleCacheTest, ScenarioTextOfABundleNotLoadedLeavesItNotLoaded) {
 }
 
 TEST_F(AssetBundleCacheTest, AnAssetCachedAsAnotherTypeIsNoneAndStaysCached) {
-    WriteBuiltin(Popup, {File("Picture.png", Png())});
-    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(Popup));
-    const std::string picture = std::string(Popup) + "/Picture.png";
+    WriteBuiltin(PopupBundle, {File("Picture.png", Png())});
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(PopupBundle));
+    const std::string picture = std::string(PopupBundle) + "/Picture.png";
     const auto sprite = AssetBundleCache::GetSprite(picture);
     ASSERT_TRUE(sprite);
     EXPECT_EQ(AssetBundleCache::GetMaterial(picture), nullptr);
@@ -243,12 +243,12 @@ TEST_F(AssetBundleCacheTest, AnAssetCachedAsAnotherTypeIsNoneAndStaysCached) {
 }
 
 TEST_F(AssetBundleCacheTest, ABundleOfKeyIsTheFirstLoadedOneWhosePathItLiesUnder) {
-    WriteBuiltin(Popup, {Text("A.bytes", "a")});
-    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(Popup));
+    WriteBuiltin(PopupBundle, {Text("A.bytes", "a")});
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(PopupBundle));
     EXPECT_TRUE(AssetBundleCache::GetAssetBundleCacheByAssetName(AssetBundleCache::GetAssetNameByAssetPath(
-        std::string(Popup) + "/Missing.png")));
+        std::string(PopupBundle) + "/Missing.png")));
     EXPECT_FALSE(AssetBundleCache::GetAssetBundleCacheByAssetName(
-        AssetBundleCache::GetAssetNameByAssetPath(std::string(Popup) + "2/A.bytes")));
+        AssetBundleCache::GetAssetNameByAssetPath(std::string(PopupBundle) + "2/A.bytes")));
 }
 
 constexpr const char* AnimatedTemplate = R"({
@@ -265,28 +265,28 @@ TEST_F(AssetBundleCacheTest, NewInstancesGetAnimatorCompanionsAndParticleBoxesFi
     AssetBundleCache::UseAnimatorCompanion([&](engine::Object& object) { companions.push_back(object.Name()); });
     engine::Object& canvas = runtime.Create("SystemCanvas");
     canvas.AddComponent<engine::RectTransform>().SetSizeDelta({1136, 1280});
-    WriteBuiltin(Popup, {Text("Effect.prefab", AnimatedTemplate)});
-    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(Popup));
-    engine::Object* instance = AssetBundleCache::GetInstantiatedTemplate(std::string(Popup) + "/Effect.prefab");
+    WriteBuiltin(PopupBundle, {Text("Effect.prefab", AnimatedTemplate)});
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(PopupBundle));
+    engine::Object* instance = AssetBundleCache::GetInstantiatedTemplate(std::string(PopupBundle) + "/Effect.prefab");
     ASSERT_TRUE(instance);
     EXPECT_EQ(instance->Parent(), nullptr);
     EXPECT_EQ(companions, (std::vector<std::string>{"Effect(Clone)", "Inner"}));
     const auto* emitter = instance->GetComponentInChildren<engine::ParticleEmitter>(true);
     ASSERT_TRUE(emitter);
     EXPECT_EQ(emitter->BoxSize(), (engine::Vector3{32, 16, 5}));
-    EXPECT_EQ(AssetBundleCache::GetInstantiatedTemplate(std::string(Popup) + "/Missing.prefab"), nullptr);
+    EXPECT_EQ(AssetBundleCache::GetInstantiatedTemplate(std::string(PopupBundle) + "/Missing.prefab"), nullptr);
 }
 
 struct TestView : engine::Component, IAssetBundleBorrowable {};
 
 TEST_F(AssetBundleCacheTest, CreateViewAddsTheViewAndLendsItTheBundle) {
-    WriteBuiltin(Popup, {Text("Plain.prefab", R"({"name": "Plain"})")});
+    WriteBuiltin(PopupBundle, {Text("Plain.prefab", R"({"name": "Plain"})")});
     engine::Object& parent = runtime.Create("Parent");
-    TestView* view = AssetBundleCache::CreateView<TestView>(Popup, "Plain.prefab", &parent);
+    TestView* view = AssetBundleCache::CreateView<TestView>(PopupBundle, "Plain.prefab", &parent);
     ASSERT_TRUE(view);
     EXPECT_EQ(view->GetObject().Parent(), &parent);
     ASSERT_EQ(AssetBundleCache::BorrowerList().size(), 1u);
-    EXPECT_EQ(AssetBundleCache::BorrowerList().front(), (AssetBundleBorrowerInfo{view, Popup}));
+    EXPECT_EQ(AssetBundleCache::BorrowerList().front(), (AssetBundleBorrowerInfo{view, PopupBundle}));
     EXPECT_EQ(AssetBundleCache::CreateView<TestView>("Download/UiPopup/Pack_X", "Plain.prefab"), nullptr);
     EXPECT_EQ(Logged("AssetBundle Load Failed: Download/UiPopup/Pack_X"), 1);
 }

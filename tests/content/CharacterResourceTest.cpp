@@ -9,28 +9,28 @@
 
 namespace {
 
-struct PathCase {
+struct CharacterPathCase {
     const char* name;
     const char* path;
 };
 
-void PrintTo(const PathCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
+void PrintTo(const CharacterPathCase& c, std::ostream* out) { *out << '"' << c.name << '"'; }
 
-class CharacterResourcePath : public testing::TestWithParam<PathCase> {};
+class CharacterResourcePath : public testing::TestWithParam<CharacterPathCase> {};
 
 TEST_P(CharacterResourcePath, FollowsTheFirstMatchingBeginning) {
     EXPECT_EQ(CharacterResource::GetPath(GetParam().name), GetParam().path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CharacterResourcePath,
-                         testing::Values(PathCase{"el00003", "Download/ElementStone/Pack_el00003"},
-                                         PathCase{"e10999", "Download/Effect/Pack_e10999"},
-                                         PathCase{"m00012", "Download/Enemy/Pack_m00012"},
-                                         PathCase{"c10001/Other/action.bytes", "Download/Character/Pack_c10001/Other/action.bytes"},
-                                         PathCase{"b00001", "Download/Boss/Pack_b00001"},
-                                         PathCase{"p001", "Download/Templates/Battle/Pack_p001"},
-                                         PathCase{"ShadowA", "Download/UiScene/Pack_Common/ShadowA"},
-                                         PathCase{"abc", "abc"}, PathCase{"", ""}));
+                         testing::Values(CharacterPathCase{"el00003", "Download/ElementStone/Pack_el00003"},
+                                         CharacterPathCase{"e10999", "Download/Effect/Pack_e10999"},
+                                         CharacterPathCase{"m00012", "Download/Enemy/Pack_m00012"},
+                                         CharacterPathCase{"c10001/Other/action.bytes", "Download/Character/Pack_c10001/Other/action.bytes"},
+                                         CharacterPathCase{"b00001", "Download/Boss/Pack_b00001"},
+                                         CharacterPathCase{"p001", "Download/Templates/Battle/Pack_p001"},
+                                         CharacterPathCase{"ShadowA", "Download/UiScene/Pack_Common/ShadowA"},
+                                         CharacterPathCase{"abc", "abc"}, CharacterPathCase{"", ""}));
 
 struct CharacterResourceTest : BundleCacheFixture {};
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* Header =
+constexpr const char* BossActionHeader =
     "id,ai_label,label,action_name,mode,mode_next,mode_condition,mode_condition_value,mode_action,script_id,"
     "attribute,act_parts_exist,act_parts_00,act_parts_01,act_sequence_action,act_certain_start,act_prob_00,"
     "act_prob_01,act_certain_00,act_prob_02,act_certain_01,act_prob_03,target_panel,skill_active_id,"
@@ -32,7 +32,7 @@ std::string Line(const std::string& id, const std::string& aiLabel, const std::s
 
 struct MasterBossActionTest : MasterSetFixture {
     void Load(const std::string& lines) {
-        InstallSampleSet({{"boss_action.csv", std::string(Header) + lines}});
+        InstallSampleSet({{"boss_action.csv", std::string(BossActionHeader) + lines}});
         const auto loaded = MasterData::ReadMasterData();
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     }
@@ -50,7 +50,7 @@ TEST_F(MasterBossActionTest, ALineWithoutAnActionSetIsLeftOutWhateverItsOtherCel
 }
 
 TEST_F(MasterBossActionTest, ANonEmptyCellThatIsNoNumberEndsTheLoad) {
-    InstallSampleSet({{"boss_action.csv", std::string(Header) + Line("1", "boss_a", "x,100,0,0,-1,-1,-1,0,1.0,2.0")}});
+    InstallSampleSet({{"boss_action.csv", std::string(BossActionHeader) + Line("1", "boss_a", "x,100,0,0,-1,-1,-1,0,1.0,2.0")}});
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_FALSE(loaded.Ok());
     EXPECT_NE(loaded.Error().find("Invalid column value : file = boss_action.csv, column = attack_ratio"),

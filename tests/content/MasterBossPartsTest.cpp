@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr const char* Header =
+constexpr const char* BossPartsHeader =
     "id,ai_label,label,attribute,motion_appear,motion_dead,appear_conditions,appear_conditions_parts,appear_pos,"
     "hp_ratio,hp_type,stun_target,defense_ratio,avoid_prob,stun_prob,repop_time,repop_limit\n";
 
 struct MasterBossPartsTest : MasterSetFixture {
     void Load(const std::string& lines) {
-        InstallSampleSet({{"boss_parts.csv", std::string(Header) + lines}});
+        InstallSampleSet({{"boss_parts.csv", std::string(BossPartsHeader) + lines}});
         const auto loaded = MasterData::ReadMasterData();
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     }

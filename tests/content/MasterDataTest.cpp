@@ -2,6 +2,7 @@
 
 #include "content/MasterData.h"
 
+#include "MasterRowIds.h"
 #include "MasterSetFixture.h"
 #include "content/MasterDerivedState.h"
 #include "content/MasterExchange.h"
@@ -29,13 +30,6 @@
 #include <vector>
 
 namespace {
-
-template <typename Rows>
-std::vector<int32_t> IdsOf(const Rows& rows) {
-    std::vector<int32_t> ids;
-    for (const auto& row : rows) ids.push_back(row->id());
-    return ids;
-}
 
 using MasterDataLoad = MasterSetFixture;
 

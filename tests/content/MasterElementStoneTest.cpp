@@ -55,21 +55,21 @@ struct MasterElementStoneTest : testing::Test {
     }
 };
 
-struct ResourceIdCase {
+struct StoneResourceIdCase {
     const char* what;
     int32_t id;
     const char* resourceId;
 };
 
-class MasterElementStoneResourceId : public testing::TestWithParam<ResourceIdCase> {};
+class MasterElementStoneResourceId : public testing::TestWithParam<StoneResourceIdCase> {};
 
 TEST_P(MasterElementStoneResourceId, IsElAndTheIdWithAtLeastFiveDigits) {
     EXPECT_EQ(Stone(GetParam().id, Rarity::R).GetResourceId(), GetParam().resourceId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, MasterElementStoneResourceId,
-                         testing::Values(ResourceIdCase{"small", 31, "el00031"}, ResourceIdCase{"five", 20001, "el20001"},
-                                         ResourceIdCase{"six", 123456, "el123456"}),
+                         testing::Values(StoneResourceIdCase{"small", 31, "el00031"}, StoneResourceIdCase{"five", 20001, "el20001"},
+                                         StoneResourceIdCase{"six", 123456, "el123456"}),
                          testing_support::NameFromWhat{});
 
 struct RarityCase {

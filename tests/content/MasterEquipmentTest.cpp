@@ -52,21 +52,21 @@ struct MasterEquipmentTest : testing::Test {
     }
 };
 
-struct ResourceIdCase {
+struct EquipmentResourceIdCase {
     const char* what;
     int32_t group;
     const char* resourceId;
 };
 
-class MasterEquipmentResourceId : public MasterEquipmentTest, public testing::WithParamInterface<ResourceIdCase> {};
+class MasterEquipmentResourceId : public MasterEquipmentTest, public testing::WithParamInterface<EquipmentResourceIdCase> {};
 
 TEST_P(MasterEquipmentResourceId, NamesTheGroupWithAtLeastFiveDigits) {
     EXPECT_EQ(Piece(GetParam().group, Rarity::R, 1, 0).GetResourceId(), GetParam().resourceId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, MasterEquipmentResourceId,
-                         testing::Values(ResourceIdCase{"small", 42, "eq00042"}, ResourceIdCase{"five", 12345, "eq12345"},
-                                         ResourceIdCase{"six", 123456, "eq123456"}),
+                         testing::Values(EquipmentResourceIdCase{"small", 42, "eq00042"}, EquipmentResourceIdCase{"five", 12345, "eq12345"},
+                                         EquipmentResourceIdCase{"six", 123456, "eq123456"}),
                          testing_support::NameFromWhat{});
 
 TEST_F(MasterEquipmentTest, APassiveIdBelowOneIsNoSkill) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct TextCase {
+struct PatternTextCase {
     const char* what;
     int32_t pattern1;
     int32_t pattern2;
@@ -18,17 +18,17 @@ struct TextCase {
     const char* text;
 };
 
-class MasterFormationPatternText : public testing::TestWithParam<TextCase> {};
+class MasterFormationPatternText : public testing::TestWithParam<PatternTextCase> {};
 
 TEST_P(MasterFormationPatternText, JoinsThePanelsInAscendingOrder) {
-    const TextCase& c = GetParam();
+    const PatternTextCase& c = GetParam();
     EXPECT_EQ(MasterFormationPattern(1, c.pattern1, c.pattern2, c.pattern3).ToString(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, MasterFormationPatternText,
-                         testing::Values(TextCase{"sorted", 1, 2, 3, "1_2_3"}, TextCase{"unsorted", 9, 1, 5, "1_5_9"},
-                                         TextCase{"descending", 7, 5, 3, "3_5_7"},
-                                         TextCase{"repeated", 3, 3, 1, "1_3_3"}),
+                         testing::Values(PatternTextCase{"sorted", 1, 2, 3, "1_2_3"}, PatternTextCase{"unsorted", 9, 1, 5, "1_5_9"},
+                                         PatternTextCase{"descending", 7, 5, 3, "3_5_7"},
+                                         PatternTextCase{"repeated", 3, 3, 1, "1_3_3"}),
                          testing_support::NameFromWhat{});
 
 using MasterFormationPatternLoad = MasterSetFixture;

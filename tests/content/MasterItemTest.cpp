@@ -11,20 +11,20 @@
 
 namespace {
 
-struct ResourceIdCase {
+struct ItemResourceIdCase {
     int32_t id;
     const char* resourceId;
 };
 
-class MasterItemResourceId : public testing::TestWithParam<ResourceIdCase> {};
+class MasterItemResourceId : public testing::TestWithParam<ItemResourceIdCase> {};
 
 TEST_P(MasterItemResourceId, IsZeroPaddedToFiveDigitsWithoutTruncation) {
     EXPECT_EQ(MasterItem(GetParam().id, "", ItemType::Gem, "").GetResourceId(), GetParam().resourceId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, MasterItemResourceId,
-                         testing::Values(ResourceIdCase{3, "i00003"}, ResourceIdCase{12345, "i12345"},
-                                         ResourceIdCase{123456, "i123456"}));
+                         testing::Values(ItemResourceIdCase{3, "i00003"}, ItemResourceIdCase{12345, "i12345"},
+                                         ItemResourceIdCase{123456, "i123456"}));
 
 using MasterItemTable = MasterSetFixture;
 

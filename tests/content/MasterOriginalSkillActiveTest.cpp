@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* Header = "special_condition_03_value,special_condition_03,special_condition_02_value,"
+constexpr const char* OriginalSkillHeader = "special_condition_03_value,special_condition_03,special_condition_02_value,"
                                "special_condition_02,special_condition_01_value,special_condition_01,"
                                "special_condition_00_value,special_condition_00,effect_value,range_type,"
                                "continuous_time,effect_type,id,note\n";
@@ -35,7 +35,7 @@ TEST_F(MasterOriginalSkillActiveLoad, ReadsTheFortySampleRowsInFileOrder) {
 
 TEST_F(MasterOriginalSkillActiveLoad, ReadsEveryColumnByNameAndKeepsUnlistedCodes) {
     InstallSampleSet({{"original_skill_active.csv",
-                       std::string(Header) + "4.5,2,3.5,1,2.5,2,1.5,1,0.25,31,12.5,6,7,x\n" +
+                       std::string(OriginalSkillHeader) + "4.5,2,3.5,1,2.5,2,1.5,1,0.25,31,12.5,6,7,x\n" +
                            ",,,,,,,,,,,8,9,\n"}});
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
@@ -64,7 +64,7 @@ TEST_F(MasterOriginalSkillActiveLoad, ReadsEveryColumnByNameAndKeepsUnlistedCode
 }
 
 TEST_F(MasterOriginalSkillActiveLoad, ARepeatedIdEndsTheLoadBeforeThePassiveRows) {
-    InstallSampleSet({{"original_skill_active.csv", std::string(Header) + "0,0,0,0,0,0,0,0,1,21,0,1,3,\n"
+    InstallSampleSet({{"original_skill_active.csv", std::string(OriginalSkillHeader) + "0,0,0,0,0,0,0,0,1,21,0,1,3,\n"
                                                                           "0,0,0,0,0,0,0,0,1,21,0,1,3,\n"}});
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_FALSE(loaded.Ok());

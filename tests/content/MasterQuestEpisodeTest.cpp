@@ -26,13 +26,13 @@ std::shared_ptr<const MasterQuest> Quest(int32_t id, int32_t groupId) {
     return std::make_shared<const MasterQuest>(id, groupId, Difficulty::Normal, 5, 0, 0, 0, 1, 0);
 }
 
-struct KindCase {
+struct EpisodeKindCase {
     const char* what;
     int32_t id;
     QuestType kind;
 };
 
-class MasterQuestEpisodeKind : public testing::TestWithParam<KindCase> {};
+class MasterQuestEpisodeKind : public testing::TestWithParam<EpisodeKindCase> {};
 
 TEST_P(MasterQuestEpisodeKind, FollowsFromTheIdForEpisodesGroupsAndQuests) {
     const int32_t id = GetParam().id;
@@ -44,13 +44,13 @@ TEST_P(MasterQuestEpisodeKind, FollowsFromTheIdForEpisodesGroupsAndQuests) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, MasterQuestEpisodeKind,
-                         testing::Values(KindCase{"Zero", 0, QuestType::Unknown},
-                                         KindCase{"FirstMain", 1, QuestType::Main},
-                                         KindCase{"LastMain", 100000, QuestType::Main},
-                                         KindCase{"FirstChara", 100001, QuestType::Chara},
-                                         KindCase{"LastChara", 200000, QuestType::Chara},
-                                         KindCase{"FirstEvent", 200001, QuestType::Event},
-                                         KindCase{"Negative", -5, QuestType::Unknown}),
+                         testing::Values(EpisodeKindCase{"Zero", 0, QuestType::Unknown},
+                                         EpisodeKindCase{"FirstMain", 1, QuestType::Main},
+                                         EpisodeKindCase{"LastMain", 100000, QuestType::Main},
+                                         EpisodeKindCase{"FirstChara", 100001, QuestType::Chara},
+                                         EpisodeKindCase{"LastChara", 200000, QuestType::Chara},
+                                         EpisodeKindCase{"FirstEvent", 200001, QuestType::Event},
+                                         EpisodeKindCase{"Negative", -5, QuestType::Unknown}),
                          testing_support::NameFromWhat());
 
 struct MasterQuestLinks : testing::Test {

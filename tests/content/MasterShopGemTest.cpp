@@ -23,13 +23,13 @@ MasterShopGem Entry(const std::string& start_at, const std::string& end_at) {
     return MasterShopGem(1, "ジェム120個", "Ref_Gem_1", 1, 1, 1, "", start_at, end_at);
 }
 
-struct DateCase {
+struct GemDateCase {
     const char* what;
     const char* cell;
     bool parses;
 };
 
-class MasterShopGemDates : public testing::TestWithParam<DateCase> {};
+class MasterShopGemDates : public testing::TestWithParam<GemDateCase> {};
 
 TEST_P(MasterShopGemDates, ReadTheCellAsItStandsOrGiveTheZeroDate) {
     const MasterShopGem entry = Entry(GetParam().cell, GetParam().cell);
@@ -39,14 +39,14 @@ TEST_P(MasterShopGemDates, ReadTheCellAsItStandsOrGiveTheZeroDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MasterShopGemDates,
-                         testing::Values(DateCase{"Dashes", "2026-12-01 15:00:00", true},
-                                         DateCase{"Slashes", "2026/12/01 15:00:00", true},
-                                         DateCase{"IsoSeparator", "2026-12-01T15:00:00", true},
-                                         DateCase{"Empty", "", false},
-                                         DateCase{"Quoted", "\"2026-12-01 15:00:00\"", false},
-                                         DateCase{"Words", "soon", false},
-                                         DateCase{"TrailingText", "2026-12-01 15:00:00 JST", false},
-                                         DateCase{"NoSuchDay", "2026-02-30 15:00:00", false}),
+                         testing::Values(GemDateCase{"Dashes", "2026-12-01 15:00:00", true},
+                                         GemDateCase{"Slashes", "2026/12/01 15:00:00", true},
+                                         GemDateCase{"IsoSeparator", "2026-12-01T15:00:00", true},
+                                         GemDateCase{"Empty", "", false},
+                                         GemDateCase{"Quoted", "\"2026-12-01 15:00:00\"", false},
+                                         GemDateCase{"Words", "soon", false},
+                                         GemDateCase{"TrailingText", "2026-12-01 15:00:00 JST", false},
+                                         GemDateCase{"NoSuchDay", "2026-02-30 15:00:00", false}),
                          testing_support::NameFromWhat());
 
 struct OfferCase {

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* Password = "0123456789abcdefABCDEF0123456789";
+constexpr const char* MetadataPassword = "0123456789abcdefABCDEF0123456789";
 
 struct SaveMasterMetadataTest : BookkeepingFixture {
     static MasterMetadata Row(int32_t id, const std::string& name, char digit, int32_t version) {
@@ -21,13 +21,13 @@ struct SaveMasterMetadataTest : BookkeepingFixture {
     /// Packs the table's CSV into its archive in the cache folder and returns the intact row for it.
     static MasterMetadata PackTable(int32_t id, const std::string& name, const std::string& csv) {
         const std::string hash = Tessera::Hmac::ToHex(TableCsvReader::ContentHash(name, csv));
-        EXPECT_TRUE(pack::WriteZipArchive(DownloadedFile::PathOf(hash), {{name + ".csv", csv}}, Password));
+        EXPECT_TRUE(pack::WriteZipArchive(DownloadedFile::PathOf(hash), {{name + ".csv", csv}}, MetadataPassword));
         return MasterMetadata(id, name, hash, 100, 1, "cdn.example/master");
     }
 
     static engine::Result<std::array<std::uint8_t, 32>> ArchiveHash(const std::filesystem::path& archive,
                                                                    const std::string& name) {
-        auto entry = ZipEntryReader::ExtractSingleEntryFromFile(archive, Password);
+        auto entry = ZipEntryReader::ExtractSingleEntryFromFile(archive, MetadataPassword);
         if (!entry) return engine::Fail(entry.Error());
         return TableCsvReader::ContentHash(name, *entry);
     }
@@ -130,7 +130,7 @@ TEST_F(SaveMasterMetadataTest, CleanUpDeletesATamperedArchiveAndKeepsIntactOnes)
     ASSERT_TRUE(SaveMasterMetadata::WriteMetadata(rank));
     // The same archive file with one byte of its table changed.
     ASSERT_TRUE(pack::WriteZipArchive(DownloadedFile::PathOf(chara.Hash()), {{"chara.csv", "id,name\n1,Alme\n"}},
-                                      Password));
+                                      MetadataPassword));
 
     SaveMasterMetadata::CleanBrokenFiles(ArchiveHash);
 

@@ -76,13 +76,13 @@ TEST_F(SaveResourceMetadataTest, ADuplicateNameInTheStoredListIsLoggedAndTheFirs
     EXPECT_NE(logged.find("ERROR: isExistOther/Pack_Font.assetbundle.bytes"), std::string::npos);
 }
 
-struct PathCase {
+struct MetadataPathCase {
     const char* what;
     const char* path;
     const char* hash;  // of the row the path should find; empty for none
 };
 
-class SaveResourceMetadataLocalPath : public SaveResourceMetadataTest, public testing::WithParamInterface<PathCase> {};
+class SaveResourceMetadataLocalPath : public SaveResourceMetadataTest, public testing::WithParamInterface<MetadataPathCase> {};
 
 TEST_P(SaveResourceMetadataLocalPath, IsTheCacheFolderAndTheHashOfTheRowThePathNames) {
     ASSERT_TRUE(SaveResourceMetadata::WriteMetadata(Row(1, ResourceEnums::Bgm, "bgm001.acb.bytes", 'a')));
@@ -95,15 +95,15 @@ TEST_P(SaveResourceMetadataLocalPath, IsTheCacheFolderAndTheHashOfTheRowThePathN
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SaveResourceMetadataLocalPath,
-    testing::Values(PathCase{"cue sheet in Bgm", "Download/Bgm/bgm001.acb.bytes", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-                    PathCase{"area as a number", "Download/1/bgm001.acb.bytes", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-                    PathCase{"later pieces ignored", "Download/Bgm/bgm001.acb.bytes/more", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
-                    PathCase{"bundle in UiScene", "Download/UiScene/Pack_Title.assetbundle.bytes", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"},
-                    PathCase{"unknown area is area 0", "Download/Music/lost", "cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc"},
-                    PathCase{"area in other case", "Download/bgm/bgm001.acb.bytes", ""},
-                    PathCase{"file without a row", "Download/Bgm/bgm009.acb.bytes", ""},
-                    PathCase{"no file piece", "Download/Bgm", ""}, PathCase{"shorter than the folder", "Down", ""},
-                    PathCase{"empty", "", ""}),
+    testing::Values(MetadataPathCase{"cue sheet in Bgm", "Download/Bgm/bgm001.acb.bytes", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+                    MetadataPathCase{"area as a number", "Download/1/bgm001.acb.bytes", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+                    MetadataPathCase{"later pieces ignored", "Download/Bgm/bgm001.acb.bytes/more", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+                    MetadataPathCase{"bundle in UiScene", "Download/UiScene/Pack_Title.assetbundle.bytes", "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"},
+                    MetadataPathCase{"unknown area is area 0", "Download/Music/lost", "cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc"},
+                    MetadataPathCase{"area in other case", "Download/bgm/bgm001.acb.bytes", ""},
+                    MetadataPathCase{"file without a row", "Download/Bgm/bgm009.acb.bytes", ""},
+                    MetadataPathCase{"no file piece", "Download/Bgm", ""}, MetadataPathCase{"shorter than the folder", "Down", ""},
+                    MetadataPathCase{"empty", "", ""}),
     testing_support::NameFromWhat());
 
 TEST_F(SaveResourceMetadataTest, CleanUpDeletesAFileTruncatedByOneByteAndForgetsMissingFiles) {

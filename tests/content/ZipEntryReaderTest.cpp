@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr const char* Password = "ArchivePassword0123456789abcdefg";
-constexpr const char* Table = "id,name\n1,a\n";
+constexpr const char* ArchivePassword = "ArchivePassword0123456789abcdefg";
+constexpr const char* TableText = "id,name\n1,a\n";
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -26,14 +26,14 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 std::string Archive(const std::filesystem::path& folder, const std::vector<pack::ZipEntry>& entries) {
     const auto path = folder / "made.zip";
-    const auto written = pack::WriteZipArchive(path, entries, Password);
+    const auto written = pack::WriteZipArchive(path, entries, ArchivePassword);
     EXPECT_TRUE(written.Ok()) << written.Error();
     std::string bytes = engine::ReadFileBytes(path).value_or("");
     std::filesystem::remove(path);
     return bytes;
 }
 
-struct FailureCase {
+struct ZipFailureCase {
     const char* what;
     const char* password;
     /// The archive bytes, built in the folder; the message must contain `expected`.
@@ -41,29 +41,29 @@ struct FailureCase {
     const char* expected;
 };
 
-const FailureCase failures[] = {
+const ZipFailureCase failures[] = {
     {"WrongPassword", "NotThePassword0123456789abcdefgh",
-     [](const std::filesystem::path& folder) { return Archive(folder, {{"rank.csv", Table}}); }, "wrong archive password"},
+     [](const std::filesystem::path& folder) { return Archive(folder, {{"rank.csv", TableText}}); }, "wrong archive password"},
     // The end-of-central-directory record alone: a valid archive without entries.
-    {"NoEntry", Password, [](const std::filesystem::path&) { return std::string("PK\x05\x06", 4) + std::string(18, '\0'); },
+    {"NoEntry", ArchivePassword, [](const std::filesystem::path&) { return std::string("PK\x05\x06", 4) + std::string(18, '\0'); },
      "holds 0 entries"},
-    {"TwoEntries", Password,
-     [](const std::filesystem::path& folder) { return Archive(folder, {{"rank.csv", Table}, {"item.csv", Table}}); },
+    {"TwoEntries", ArchivePassword,
+     [](const std::filesystem::path& folder) { return Archive(folder, {{"rank.csv", TableText}, {"item.csv", TableText}}); },
      "holds 2 entries"},
-    {"DamagedEntry", Password,
+    {"DamagedEntry", ArchivePassword,
      [](const std::filesystem::path& folder) {
          std::string noise(4000, ' ');
          unsigned state = 1;
          for (char& c : noise) c = static_cast<char>('a' + (state = state * 1103515245u + 12345u) % 26);
-         std::string bytes = Archive(folder, {{"rank.csv", std::string(Table) + noise}});
+         std::string bytes = Archive(folder, {{"rank.csv", std::string(TableText) + noise}});
          bytes[1000] = static_cast<char>(bytes[1000] ^ 0x5a);  // well inside the encrypted data
          return bytes;
      },
      "damaged archive"},
-    {"Truncated", Password,
-     [](const std::filesystem::path& folder) { return Archive(folder, {{"rank.csv", Table}}).substr(0, 40); },
+    {"Truncated", ArchivePassword,
+     [](const std::filesystem::path& folder) { return Archive(folder, {{"rank.csv", TableText}}).substr(0, 40); },
      "not a readable ZIP archive"},
-    {"NotAnArchive", Password, [](const std::filesystem::path&) { return std::string(Table); },
+    {"NotAnArchive", ArchivePassword, [](const std::filesystem::path&) { return std::string(TableText); },
      "not a readable ZIP archive"},
 };
 
@@ -76,9 +76,9 @@ std::map<std::string, std::pair<std::string, std::filesystem::file_time_type>> S
     return files;
 }
 
-void PrintTo(const FailureCase& failure, std::ostream* out) { *out << failure.what; }
+void PrintTo(const ZipFailureCase& failure, std::ostream* out) { *out << failure.what; }
 
-class ZipEntryReaderFailure : public testing::TestWithParam<FailureCase> {};
+class ZipEntryReaderFailure : public testing::TestWithParam<ZipFailureCase> {};
 
 TEST_P(ZipEntryReaderFailure, FailsClearlyAndTouchesNoFile) {
     TempFolder folder;
@@ -103,17 +103,17 @@ INSTANTIATE_TEST_SUITE_P(Archives, ZipEntryReaderFailure, testing::ValuesIn(fail
 
 TEST(ZipEntryReader, FailsForAMissingFileOrAFolder) {
     TempFolder folder;
-    const auto missing = ZipEntryReader::ExtractSingleEntryFromFile(folder.Path() / "absent", Password);
+    const auto missing = ZipEntryReader::ExtractSingleEntryFromFile(folder.Path() / "absent", ArchivePassword);
     ASSERT_FALSE(missing.Ok());
     EXPECT_NE(missing.Error().find("no such file"), std::string::npos) << missing.Error();
-    EXPECT_FALSE(ZipEntryReader::ExtractSingleEntryFromFile(folder.Path(), Password).Ok());
+    EXPECT_FALSE(ZipEntryReader::ExtractSingleEntryFromFile(folder.Path(), ArchivePassword).Ok());
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
 TEST(ZipEntryReader, ExtractsAesAndTraditionallyEncryptedEntries) {
     TempFolder folder;
     const std::string table = std::string("\xEF\xBB\xBF") + "id,name\r\n1,\xE3\x81\x82\r\n";
-    const auto aes = ZipEntryReader::ExtractSingleEntryFromMemory(Archive(folder.Path(), {{"rank.csv", table}}), Password);
+    const auto aes = ZipEntryReader::ExtractSingleEntryFromMemory(Archive(folder.Path(), {{"rank.csv", table}}), ArchivePassword);
     ASSERT_TRUE(aes.Ok()) << aes.Error();
     EXPECT_EQ(*aes, table);
 
@@ -125,7 +125,7 @@ TEST(ZipEntryReader, ExtractsAesAndTraditionallyEncryptedEntries) {
 
 TEST(ZipEntryReader, ExtractsAnEmptyEntry) {
     TempFolder folder;
-    const auto empty = ZipEntryReader::ExtractSingleEntryFromMemory(Archive(folder.Path(), {{"rank.csv", ""}}), Password);
+    const auto empty = ZipEntryReader::ExtractSingleEntryFromMemory(Archive(folder.Path(), {{"rank.csv", ""}}), ArchivePassword);
     ASSERT_TRUE(empty.Ok()) << empty.Error();
     EXPECT_EQ(*empty, "");
 }
@@ -151,10 +151,10 @@ TEST_P(ZipEntryReaderMethod, ExtractsTheEntryAndRefusesAnotherPassword) {
     const zip_int64_t index = zip_file_add(zip, "quest.csv", zip_source_buffer(zip, table.data(), table.size(), 0), 0);
     ASSERT_EQ(index, 0);
     ASSERT_EQ(zip_set_file_compression(zip, 0, GetParam().compression, 0), 0);
-    ASSERT_EQ(zip_file_set_encryption(zip, 0, GetParam().encryption, Password), 0);
+    ASSERT_EQ(zip_file_set_encryption(zip, 0, GetParam().encryption, ArchivePassword), 0);
     ASSERT_EQ(zip_close(zip), 0);
 
-    const auto extracted = ZipEntryReader::ExtractSingleEntryFromFile(path, Password);
+    const auto extracted = ZipEntryReader::ExtractSingleEntryFromFile(path, ArchivePassword);
     ASSERT_TRUE(extracted.Ok()) << extracted.Error();
     EXPECT_EQ(*extracted, table);
     EXPECT_FALSE(ZipEntryReader::ExtractSingleEntryFromFile(path, "AnotherPassword0123456789abcdefg").Ok());

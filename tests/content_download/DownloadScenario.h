@@ -11,6 +11,7 @@
 #include "pack/MasterPacker.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -86,15 +87,16 @@ private:
     void Record() {
         for (engine::Object* child : PopupRoot().Children()) {
             const auto* indicator = child->GetComponent<DownloadIndicator>();
-            if (!indicator || !indicator->Batch() || seen_.count(indicator->Batch().get())) continue;
-            seen_.insert(indicator->Batch().get());
+            if (!indicator || !indicator->Batch() || !seen_.insert(indicator->Batch()).second) continue;
             batchSizes.push_back(indicator->Batch()->requests.size());
             barAtBatchStart.push_back(popup ? popup->NodeGroup().PercentageText->GetText() : "");
         }
     }
     engine::Object& PopupRoot() { return *runtime.runtime.Find("SystemCanvas/PopupRoot"); }
 
-    std::set<const DownloadBatch*> seen_;
+    /// Held weakly, so that a batch still goes with its indicator. The shared state a weak handle keeps
+    /// is never reused, so a new batch at a destroyed one's address still counts as new.
+    std::set<std::weak_ptr<DownloadBatch>, std::owner_less<>> seen_;
 };
 
 }  // namespace content_download_test

@@ -9,10 +9,10 @@
 
 namespace {
 
-std::string Hash(char digit) { return std::string(64, digit); }
+std::string DigitHash(char digit) { return std::string(64, digit); }
 
 MasterMetadata Table(int32_t id, int32_t version) {
-    return {id, "t" + std::to_string(id), Hash(static_cast<char>('0' + id)), 10, version, "host/download"};
+    return {id, "t" + std::to_string(id), DigitHash(static_cast<char>('0' + id)), 10, version, "host/download"};
 }
 
 class SaveMasterMetadataTest : public content_download_test::DownloadFixture {};
@@ -31,11 +31,11 @@ TEST_F(SaveMasterMetadataTest, OneTableAheadDoesNotHideAnotherThatIsBehind) {
 }
 
 TEST_F(SaveMasterMetadataTest, ContentRowsOfAnotherPlatformAreNeverDue) {
-    const MasterResource mine{1, SaveResourceMetadata::OsType, ResourceEnums::Bgm, "a.acb.bytes", Hash('a'), 3, 2, "h"};
-    const MasterResource ahead{2, SaveResourceMetadata::OsType, ResourceEnums::Bgm, "b.acb.bytes", Hash('b'), 3, 5, "h"};
-    const MasterResource theirs{3, 1, ResourceEnums::Bgm, "c.acb.bytes", Hash('c'), 3, 9, "h"};
+    const MasterResource mine{1, SaveResourceMetadata::OsType, ResourceEnums::Bgm, "a.acb.bytes", DigitHash('a'), 3, 2, "h"};
+    const MasterResource ahead{2, SaveResourceMetadata::OsType, ResourceEnums::Bgm, "b.acb.bytes", DigitHash('b'), 3, 5, "h"};
+    const MasterResource theirs{3, 1, ResourceEnums::Bgm, "c.acb.bytes", DigitHash('c'), 3, 9, "h"};
     SaveResourceMetadata::WriteMetadata(MasterResource{2, SaveResourceMetadata::OsType, ResourceEnums::Bgm, "b.acb.bytes",
-                                                       Hash('b'), 3, 7, "h"});
+                                                       DigitHash('b'), 3, 7, "h"});
     const auto outdated = SaveResourceMetadata::GetOutdatedResources({mine, ahead, theirs});
     std::vector<int32_t> ids;
     for (const MasterResource& row : outdated) ids.push_back(row.Id());

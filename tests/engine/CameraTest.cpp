@@ -17,7 +17,7 @@ struct CameraTest : testing::Test {
     engine::Screen& screen = test.runtime.Service<engine::InputServices>().GetScreen();
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectNearPoint(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
     EXPECT_NEAR(actual.z, expected.z, 1e-3f);
@@ -27,9 +27,9 @@ TEST_F(CameraTest, TheScreenCentreShowsTheCameraPositionAndTheHeightSpansTwiceTh
     auto& camera = test.Create("Camera").AddComponent<Camera>();
     camera.GetObject().SetPosition({3, 4, -10});
     camera.SetOrthographicSize(3.6f);  // 720 px high: 100 px per unit
-    ExpectNear(camera.ScreenToWorldPoint({640, 360, 10}), {3, 4, 0});
-    ExpectNear(camera.ScreenToWorldPoint({740, 160, 0}), {4, 2, -10});
-    ExpectNear(camera.WorldToScreenPoint({3, 7.6f, 0}), {640, 720, 10});
+    ExpectNearPoint(camera.ScreenToWorldPoint({640, 360, 10}), {3, 4, 0});
+    ExpectNearPoint(camera.ScreenToWorldPoint({740, 160, 0}), {4, 2, -10});
+    ExpectNearPoint(camera.WorldToScreenPoint({3, 7.6f, 0}), {640, 720, 10});
 }
 
 struct RoundTripCase {
@@ -46,7 +46,7 @@ TEST_P(CameraRoundTrip, ScreenToWorldAndBackGivesTheSamePoint) {
     camera.GetObject().SetPosition(GetParam().cameraPosition);
     camera.GetObject().SetLocalEulerZ(GetParam().rotation);
     camera.SetOrthographicSize(GetParam().size);
-    ExpectNear(camera.WorldToScreenPoint(camera.ScreenToWorldPoint(GetParam().screenPoint)), GetParam().screenPoint);
+    ExpectNearPoint(camera.WorldToScreenPoint(camera.ScreenToWorldPoint(GetParam().screenPoint)), GetParam().screenPoint);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip,
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cameras, CameraRoundTrip,
 TEST_F(CameraTest, ConversionsFollowTheScreenSize) {
     auto& camera = test.Create("Camera").AddComponent<Camera>();
     screen.SetResolution(640, 360);
-    ExpectNear(camera.ScreenToWorldPoint({640, 360, 0}), {5 * 640.0f / 360, 5, 0});
+    ExpectNearPoint(camera.ScreenToWorldPoint({640, 360, 0}), {5 * 640.0f / 360, 5, 0});
 }
 
 TEST_F(CameraTest, TheMainCameraIsFoundByTagBeforeName) {

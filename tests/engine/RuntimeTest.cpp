@@ -15,9 +15,9 @@ namespace {
 using engine::Object;
 
 /// Records every step it gets into a shared journal, prefixed with its label.
-class Recorder : public engine::Component {
+class StepRecorder : public engine::Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
+    StepRecorder(std::vector<std::string>& journal, std::string label) : journal_(journal), label_(std::move(label)) {}
 
 protected:
     void SetUp() override { Note("setup"); }
@@ -43,15 +43,15 @@ using Journal = std::vector<std::string>;
 
 TEST_F(RuntimeTest, AddComponentSetsUpAtOnceAndStartsBeforeTheFirstStep) {
     Object& object = test.Create("Object");
-    object.AddComponent<Recorder>(journal, "a");
+    object.AddComponent<StepRecorder>(journal, "a");
     EXPECT_EQ(journal, (Journal{"a:setup", "a:enable"}));
     test.Step();
     EXPECT_EQ(journal, (Journal{"a:setup", "a:enable", "a:start", "a:update", "a:late"}));
 }
 
 TEST_F(RuntimeTest, LateStepsRunAfterEveryPerFrameStep) {
-    test.Create("A").AddComponent<Recorder>(journal, "a");
-    test.Create("B").AddComponent<Recorder>(journal, "b");
+    test.Create("A").AddComponent<StepRecorder>(journal, "a");
+    test.Create("B").AddComponent<StepRecorder>(journal, "b");
     test.Step();
     journal.clear();
     test.Step();
@@ -62,7 +62,7 @@ TEST_F(RuntimeTest, InactiveSubtreesGetNoStepsAndSetUpWaitsForActivation) {
     Object& parent = test.Create("Parent");
     parent.SetActive(false);
     Object& child = parent.CreateChild("Child");
-    child.AddComponent<Recorder>(journal, "c");
+    child.AddComponent<StepRecorder>(journal, "c");
     test.Step(2);
     EXPECT_TRUE(journal.empty());
 
@@ -77,7 +77,7 @@ TEST_F(RuntimeTest, InactiveSubtreesGetNoStepsAndSetUpWaitsForActivation) {
 TEST_F(RuntimeTest, DisabledComponentsAreSetUpButNotStepped) {
     Object& object = test.Create("Object");
     object.SetActive(false);
-    auto& recorder = object.AddComponent<Recorder>(journal, "a");
+    auto& recorder = object.AddComponent<StepRecorder>(journal, "a");
     recorder.SetEnabled(false);
     object.SetActive(true);
     test.Step();
@@ -90,8 +90,8 @@ TEST_F(RuntimeTest, DisabledComponentsAreSetUpButNotStepped) {
 TEST_F(RuntimeTest, DestroyIsCarriedOutAtTheEndOfTheFrame) {
     Object& root = test.Create("Root");
     Object& doomed = root.CreateChild("Doomed");
-    doomed.CreateChild("Inner").AddComponent<Recorder>(journal, "inner");
-    doomed.AddComponent<Recorder>(journal, "outer");
+    doomed.CreateChild("Inner").AddComponent<StepRecorder>(journal, "inner");
+    doomed.AddComponent<StepRecorder>(journal, "outer");
     test.Step();
     journal.clear();
 
@@ -107,11 +107,11 @@ TEST_F(RuntimeTest, DestroyIsCarriedOutAtTheEndOfTheFrame) {
 
 TEST_F(RuntimeTest, DestroyImmediateAndComponentDestroy) {
     Object& object = test.Create("Object");
-    auto& recorder = object.AddComponent<Recorder>(journal, "a");
+    auto& recorder = object.AddComponent<StepRecorder>(journal, "a");
     test.runtime.Destroy(recorder);
-    EXPECT_EQ(object.GetComponent<Recorder>(), &recorder);
+    EXPECT_EQ(object.GetComponent<StepRecorder>(), &recorder);
     test.Step();
-    EXPECT_EQ(object.GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(object.GetComponent<StepRecorder>(), nullptr);
 
     Object& other = test.Create("Other");
     engine::Ref<Object> ref(other);
@@ -123,10 +123,10 @@ TEST_F(RuntimeTest, CreationBatchSetsUpAfterTheWholeTreeIsBuilt) {
     {
         engine::Runtime::CreationBatch batch(test.runtime);
         Object& root = test.Create("Root");
-        root.AddComponent<Recorder>(journal, "root");
+        root.AddComponent<StepRecorder>(journal, "root");
         Object& child = root.CreateChild("Child");
         child.SetActive(false);
-        child.AddComponent<Recorder>(journal, "child");
+        child.AddComponent<StepRecorder>(journal, "child");
         journal.push_back("built");
     }
     EXPECT_EQ(journal, (Journal{"built", "root:setup", "root:enable"}));
@@ -144,7 +144,7 @@ TEST_F(RuntimeTest, AnExceptionFromAComponentIsLoggedAndTheLoopGoesOn) {
     std::vector<std::string> lines;
     engine::SetLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     auto& thrower = test.Create("Root").CreateChild("Bad").AddComponent<Thrower>();
-    test.Create("Good").AddComponent<Recorder>(journal, "good");
+    test.Create("Good").AddComponent<StepRecorder>(journal, "good");
     test.Step(2);
     engine::SetLogSink({});
     EXPECT_EQ(thrower.updates, 2);
@@ -169,7 +169,7 @@ TEST_F(RuntimeTest, TimeFollowsTheClockAndTheTimeScale) {
 }
 
 TEST_F(RuntimeTest, LoadHooksRunOnceBeforeTheFirstStart) {
-    test.Create("Object").AddComponent<Recorder>(journal, "a");
+    test.Create("Object").AddComponent<StepRecorder>(journal, "a");
     test.runtime.AddLoadHook([&] { journal.push_back("hook"); });
     test.Step(2);
     EXPECT_EQ(journal[2], "hook");

@@ -19,21 +19,21 @@ using engine::SoftwareCanvas;
 using engine::StretchedQuad;
 using engine::Texture;
 
-constexpr int Width = 240, Height = 160;
+constexpr int CanvasWidth = 240, CanvasHeight = 160;
 
 /// The same random picture in an SDL surface drawn by SDL's software renderer and in a copy of its
 /// pixels drawn by the canvas.
 struct SoftwareCanvasTest : testing::Test {
     std::mt19937 random{20240611};
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, CanvasWidth, CanvasHeight, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(Width) * Height * 4);
-    SoftwareCanvas canvas{pixels.data(), Width, Height, Width * 4};
+    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(static_cast<std::size_t>(CanvasWidth) * CanvasHeight * 4);
+    SoftwareCanvas canvas{pixels.data(), CanvasWidth, CanvasHeight, CanvasWidth * 4};
 
     SoftwareCanvasTest() {
         for (auto& byte : pixels) byte = static_cast<std::uint8_t>(random());
-        for (int y = 0; y < Height; ++y)
-            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, &pixels[y * Width * 4], Width * 4);
+        for (int y = 0; y < CanvasHeight; ++y)
+            std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch, &pixels[y * CanvasWidth * 4], CanvasWidth * 4);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     }
     ~SoftwareCanvasTest() override {
@@ -73,7 +73,7 @@ struct SoftwareCanvasTest : testing::Test {
             canvas.SetClip(std::nullopt);
             return;
         }
-        const PixelBox box{Between(0, Width / 2), Between(0, Height / 2), Between(1, Width / 2), Between(1, Height / 2)};
+        const PixelBox box{Between(0, CanvasWidth / 2), Between(0, CanvasHeight / 2), Between(1, CanvasWidth / 2), Between(1, CanvasHeight / 2)};
         const SDL_Rect rect{box.x, box.y, box.width, box.height};
         SDL_RenderSetClipRect(renderer, &rect);
         canvas.SetClip(box);
@@ -82,10 +82,10 @@ struct SoftwareCanvasTest : testing::Test {
     /// Offset of the first byte that differs, or -1.
     long FirstDifference() {
         SDL_RenderFlush(renderer);
-        for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width * 4; ++x)
-                if (static_cast<std::uint8_t*>(surface->pixels)[y * surface->pitch + x] != pixels[y * Width * 4 + x])
-                    return y * Width * 4L + x;
+        for (int y = 0; y < CanvasHeight; ++y)
+            for (int x = 0; x < CanvasWidth * 4; ++x)
+                if (static_cast<std::uint8_t*>(surface->pixels)[y * surface->pitch + x] != pixels[y * CanvasWidth * 4 + x])
+                    return y * CanvasWidth * 4L + x;
         return -1;
     }
 };
@@ -97,8 +97,8 @@ TEST_F(SoftwareCanvasTest, StretchedQuadsMatchSdlsSoftwareTriangles) {
         SDL_Texture* sdlTexture = SdlTexture(texture);
         // Edges as the renderer passes a quad; both pairs swap for a picture turned half round. (SDL
         // fills a quad mirrored on one axis with its vertex colour, which the next test covers.)
-        float left = Coordinate(-60, Width + 20), right = left + Coordinate(1, 300);
-        float top = Coordinate(-60, Height + 20), bottom = top + Coordinate(1, 200);
+        float left = Coordinate(-60, CanvasWidth + 20), right = left + Coordinate(1, 300);
+        float top = Coordinate(-60, CanvasHeight + 20), bottom = top + Coordinate(1, 200);
         if (random() % 4 == 0) {
             std::swap(left, right);
             std::swap(top, bottom);
@@ -143,8 +143,8 @@ TEST_F(SoftwareCanvasTest, AQuadMirroredOnOneAxisShowsTheSamePictureReversed) {
 TEST_F(SoftwareCanvasTest, SolidQuadsMatchSdlsSoftwareTriangles) {
     for (int round = 0; round < 200; ++round) {
         RandomClip();
-        float left = Coordinate(-60, Width + 20), right = left + Coordinate(1, 300);
-        float top = Coordinate(-60, Height + 20), bottom = top + Coordinate(1, 200);
+        float left = Coordinate(-60, CanvasWidth + 20), right = left + Coordinate(1, 300);
+        float top = Coordinate(-60, CanvasHeight + 20), bottom = top + Coordinate(1, 200);
         PixelColor color{Byte(), Byte(), Byte(), Byte()};
         if (round % 5 == 0) color.a = round % 10 == 0 ? 0 : 255;
         const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
@@ -168,7 +168,7 @@ TEST_F(SoftwareCanvasTest, TintedCopiesMatchSdlsTintedCopies) {
         tint.a = std::min<std::uint8_t>(tint.a, 254);
         SDL_SetTextureColorMod(sdlTexture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(sdlTexture, tint.a);
-        const int x = Between(-50, Width), y = Between(-50, Height);
+        const int x = Between(-50, CanvasWidth), y = Between(-50, CanvasHeight);
         const SDL_Rect target{x, y, texture.width, texture.height};
         SDL_RenderCopy(renderer, sdlTexture, nullptr, &target);
         SDL_DestroyTexture(sdlTexture);
@@ -182,9 +182,9 @@ TEST_F(SoftwareCanvasTest, TintedCopiesMatchSdlsTintedCopies) {
 // beforehand, then drawn untinted.
 TEST_F(SoftwareCanvasTest, ALitTextureDrawsAsTheTextureTintedAndLitBeforehand) {
     std::vector<std::uint8_t> expected(pixels.size());
-    SoftwareCanvas reference{expected.data(), Width, Height, Width * 4};
+    SoftwareCanvas reference{expected.data(), CanvasWidth, CanvasHeight, CanvasWidth * 4};
     for (int round = 0; round < 300; ++round) {
-        const PixelBox box{Between(0, Width / 2), Between(0, Height / 2), Between(1, Width / 2), Between(1, Height / 2)};
+        const PixelBox box{Between(0, CanvasWidth / 2), Between(0, CanvasHeight / 2), Between(1, CanvasWidth / 2), Between(1, CanvasHeight / 2)};
         canvas.SetClip(box);
         reference.SetClip(box);
         std::memcpy(expected.data(), pixels.data(), pixels.size());
@@ -196,7 +196,7 @@ TEST_F(SoftwareCanvasTest, ALitTextureDrawsAsTheTextureTintedAndLitBeforehand) {
             const unsigned added = i % 4 == 3 ? 0 : std::array{add.r, add.g, add.b}[i % 4];
             lit.rgba[i] = static_cast<std::uint8_t>(std::min(lit.rgba[i] * factor / 255 + added, 255u));
         }
-        const int x = Between(-50, Width), y = Between(-50, Height);
+        const int x = Between(-50, CanvasWidth), y = Between(-50, CanvasHeight);
         if (round % 2) {
             canvas.DrawAt(texture, x, y, tint, add);
             reference.DrawAt(lit, x, y, PixelColor{});

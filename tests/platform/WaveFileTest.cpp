@@ -10,7 +10,7 @@ namespace {
 
 using platform::WaveFile;
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> ByteVector(std::string_view text) { return {text.begin(), text.end()}; }
 
 void PutU16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint16_t value) {
     bytes[at] = static_cast<std::uint8_t>(value);
@@ -79,8 +79,8 @@ std::vector<BadWave> BadWaves() {
     noSamples[40] = noSamples[41] = noSamples[42] = noSamples[43] = 0;
     return {
         {"Empty", {}, "no RIFF header"},
-        {"NotRiff", Bytes("RIFX\x04\0\0\0WAVE"), "no RIFF header"},
-        {"NotWave", Bytes(std::string("RIFF\x04\0\0\0AVI ", 12)), "not a WAVE file"},
+        {"NotRiff", ByteVector("RIFX\x04\0\0\0WAVE"), "no RIFF header"},
+        {"NotWave", ByteVector(std::string("RIFF\x04\0\0\0AVI ", 12)), "not a WAVE file"},
         {"Compressed", compressed, "is not PCM"},
         {"ThreeChannels", threeChannels, "3 channels"},
         {"TwelveBits", twelveBits, "12 bits"},

@@ -9,7 +9,7 @@
 
 namespace {
 
-class Player : public engine::Component {};
+class ScriptPlayer : public engine::Component {};
 
 struct TimeEventTest : testing::Test {
     testing_support::TestRuntime test;
@@ -104,7 +104,7 @@ TEST_F(TimeEventTest, RepeatingThePauseStateChangesNothing) {
 }
 
 TEST_F(TimeEventTest, IsTvActionAliveOnlyWhileThePlayerExists) {
-    auto& player = owner.AddComponent<Player>();
+    auto& player = owner.AddComponent<ScriptPlayer>();
     TimeEvent event;
     event.SetTvActionScript(player);
     EXPECT_TRUE(event.IsTvAction());

@@ -21,7 +21,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-using Line = TvActionScriptResource::Line;
 using Sections = std::vector<std::pair<std::string, TvActionScriptResource::Section>>;
 
 Sections InOrder(const TvActionScriptResource::SectionMap& map) {

@@ -82,13 +82,13 @@ struct Answers {
 struct WWWWorkerTest : sdk_core_test::RecordedLog {
     void SetUp() override {
         RecordedLog::SetUp();
-        Config::FillDefault();
+        Tessera::Network::Config::FillDefault();
         WWWCreator::UseTransport(&transport);
         worker.Initialize();
     }
     void TearDown() override {
         WWWCreator::UseTransport(nullptr);
-        Config::FillDefault();
+        Tessera::Network::Config::FillDefault();
         RecordedLog::TearDown();
     }
     std::shared_ptr<HTTPRequest> Make(HTTPMethod method = HTTPMethod::Post, HTTPRequestType type = HTTPRequestType::Text) {
@@ -210,7 +210,7 @@ TEST_F(WWWWorkerTest, ConnectWhileBusyIsRefused) {
 }
 
 TEST_F(WWWWorkerTest, AStubbedRequestIsAnsweredInTheNextFrameWithoutTransfer) {
-    Config::SetStubRequestProviderFunc([](HTTPRequest&) { return StubRequestResult::Success("canned"); });
+    Tessera::Network::Config::SetStubRequestProviderFunc([](HTTPRequest&) { return StubRequestResult::Success("canned"); });
     auto request = Make();
     request->SetStub(true);
     worker.Connect(request);

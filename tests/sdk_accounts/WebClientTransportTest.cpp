@@ -60,7 +60,7 @@ protected:
     /// the test clock, which the loop steps far faster than real time: it is set out of reach.
     Outcome Fetch(const std::string& path, HTTPRequestType type, std::int32_t version = 1) {
         Outcome outcome;
-        Config::SetMaxTimeout(UnreachableTimeout);
+        Tessera::Network::Config::SetMaxTimeout(UnreachableTimeout);
         auto request = std::make_shared<HTTPRequest>(server.Url(path), HTTPMethod::Get, type);
         request->SetTimeout(UnreachableTimeout);
         request->SetBundleVersion(version);

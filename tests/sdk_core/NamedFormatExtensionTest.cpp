@@ -27,14 +27,14 @@ struct NamedFormatExtensionTest : sdk_core_test::RecordedLog {
     std::vector<std::string> Errors() const { return recorder->Messages(Tessera::LogLevel::Error); }
 };
 
-struct FormatCase {
+struct NamedFormatCase {
     const char* format;
     bool withSource;
     const char* expected;
     std::size_t errorLines;
 };
 
-class NamedFormatWrites : public NamedFormatExtensionTest, public testing::WithParamInterface<FormatCase> {};
+class NamedFormatWrites : public NamedFormatExtensionTest, public testing::WithParamInterface<NamedFormatCase> {};
 
 TEST_P(NamedFormatWrites, TheTextAndLogsEachFailingPlaceholderOnce) {
     const NamedSource source{{"name", "World"}, {" x ", "spaced"}, {"n:D2", "raw"}, {"b{c", "brace"}};
@@ -45,13 +45,13 @@ TEST_P(NamedFormatWrites, TheTextAndLogsEachFailingPlaceholderOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, NamedFormatWrites,
-    testing::Values(FormatCase{"", true, "", 0}, FormatCase{"Hello {name}", true, "Hello World", 0},
-                    FormatCase{"{{name}}", true, "{name}", 0}, FormatCase{"}}", true, "}", 0},
-                    FormatCase{"a{{", true, "a{", 0}, FormatCase{"{x}", false, "x", 0},
-                    FormatCase{"{x}", true, "x", 1}, FormatCase{"{x}{x}", true, "xx", 1},
-                    FormatCase{"{x}{y}", true, "xy", 2}, FormatCase{"{ x }", true, "spaced", 0},
-                    FormatCase{"{n:D2}", true, "raw", 0}, FormatCase{"a{b{c}d", true, "abraced", 0},
-                    FormatCase{"{}", false, "", 0}));
+    testing::Values(NamedFormatCase{"", true, "", 0}, NamedFormatCase{"Hello {name}", true, "Hello World", 0},
+                    NamedFormatCase{"{{name}}", true, "{name}", 0}, NamedFormatCase{"}}", true, "}", 0},
+                    NamedFormatCase{"a{{", true, "a{", 0}, NamedFormatCase{"{x}", false, "x", 0},
+                    NamedFormatCase{"{x}", true, "x", 1}, NamedFormatCase{"{x}{x}", true, "xx", 1},
+                    NamedFormatCase{"{x}{y}", true, "xy", 2}, NamedFormatCase{"{ x }", true, "spaced", 0},
+                    NamedFormatCase{"{n:D2}", true, "raw", 0}, NamedFormatCase{"a{b{c}d", true, "abraced", 0},
+                    NamedFormatCase{"{}", false, "", 0}));
 
 class NamedFormatRejects : public NamedFormatExtensionTest, public testing::WithParamInterface<const char*> {};
 

@@ -20,19 +20,19 @@ namespace {
 
 using namespace Tessera;
 using List = BindableList<std::string>;
-using Kind = ListChangedEventKind;
+using ListKind = ListChangedEventKind;
 using Items = std::vector<std::string>;
 
 /// Records every change record of a list.
 template <class T>
-struct Recorder {
-    explicit Recorder(BindableList<T>& list) { list.Bind(handler); }
+struct ListRecorder {
+    explicit ListRecorder(BindableList<T>& list) { list.Bind(handler); }
     std::vector<ListChangedEventArgs<T>> records;
     EventHandler<ListChangedEventArgs<T>> handler =
         MakeEventHandler<ListChangedEventArgs<T>>([this](const void*, const ListChangedEventArgs<T>& e) { records.push_back(e); });
 };
 
-struct ChangeCase {
+struct ListChangeCase {
     const char* name;
     Items initial;
     std::function<void(List&)> change;
@@ -40,14 +40,14 @@ struct ChangeCase {
     std::vector<ListChangedEventArgs<std::string>> expected;  // kinds and positions
 };
 
-using Record = ListChangedEventArgs<std::string>;
+using ListRecord = ListChangedEventArgs<std::string>;
 
-class BindableListChange : public testing::TestWithParam<ChangeCase> {};
+class BindableListChange : public testing::TestWithParam<ListChangeCase> {};
 
 TEST_P(BindableListChange, RaisesItsRecords) {
-    const ChangeCase& c = GetParam();
+    const ListChangeCase& c = GetParam();
     List list(c.initial);
-    Recorder<std::string> recorder(list);
+    ListRecorder<std::string> recorder(list);
     c.change(list);
     EXPECT_EQ(list.AsList(), c.after);
     ASSERT_EQ(recorder.records.size(), c.expected.size());
@@ -63,40 +63,40 @@ const auto isB = [](const std::string& s) { return s == "b"; };
 INSTANTIATE_TEST_SUITE_P(
     Changes, BindableListChange,
     testing::Values(
-        ChangeCase{"Add", {"a", "b", "c"}, [](List& l) { l.Add("d"); }, {"a", "b", "c", "d"}, {Record::Add({3}, {})}},
-        ChangeCase{"AddSeveral", {"a"}, [](List& l) { l.Add("b", "c"); }, {"a", "b", "c"}, {Record::Add({1, 2}, {})}},
-        ChangeCase{"AddRange", {"a", "b", "c"}, [](List& l) { l.AddRange({"d", "e"}); }, {"a", "b", "c", "d", "e"}, {Record::Add({3, 4}, {})}},
-        ChangeCase{"AddRangeOfNothing", {"a"}, [](List& l) { l.AddRange({}); }, {"a"}, {}},
-        ChangeCase{"AddUnique", {"b"}, [](List& l) { l.AddUnique("a", "b", "a"); }, {"b", "a"}, {Record::Add({1}, {})}},
-        ChangeCase{"AddUniqueOfPresentItems", {"b"}, [](List& l) { l.AddUnique(Items{"b"}); }, {"b"}, {}},
-        ChangeCase{"Insert", {"a", "b"}, [](List& l) { l.Insert(2, "c"); }, {"a", "b", "c"}, {Record::Add({2}, {})}},
-        ChangeCase{"InsertRange", {"a", "b"}, [](List& l) { l.InsertRange(1, {"x", "y"}); }, {"a", "x", "y", "b"}, {Record::Add({1, 2}, {})}},
-        ChangeCase{"InsertUnique", {"a", "b"}, [](List& l) { l.InsertUnique(1, "x", "y", "a", "x"); }, {"a", "x", "y", "b"}, {Record::Add({1, 2}, {})}},
-        ChangeCase{"Swap", {"a", "b", "c"}, [](List& l) { l.Swap(2, 0); }, {"c", "b", "a"}, {Record::Update({2, 0}, {})}},
-        ChangeCase{"SwapOneWithItself", {"a", "b", "c"}, [](List& l) { l.Swap(2, 2); }, {"a", "b", "c"}, {Record::Update({2, 2}, {})}},
-        ChangeCase{"SwapByMatch", {"a", "b", "c"}, [](List& l) { l.Swap(isB, [](const std::string& s) { return s == "c"; }); }, {"a", "c", "b"}, {Record::Update({1, 2}, {})}},
-        ChangeCase{"SwapByMatchWithoutAMatch", {"a", "b"}, [](List& l) { l.Swap(isB, [](const std::string&) { return false; }); }, {"a", "b"}, {}},
-        ChangeCase{"SetToAnEqualValue", {"a", "b"}, [](List& l) { l.Set(1, "b"); }, {"a", "b"}, {Record::Update({1}, {})}},
-        ChangeCase{"UpdateItem", {"a", "b"}, [](List& l) { l.Update(0, std::string("z")); }, {"z", "b"}, {Record::Update({0}, {})}},
-        ChangeCase{"UpdateByFunction", {"a", "b"}, [](List& l) { l.Update(1, upper); }, {"a", "b!"}, {Record::Update({1}, {})}},
-        ChangeCase{"UpdateByAction", {"a", "b"}, [](List& l) { l.Update(0, [](std::string& s) { s += "?"; }); }, {"a?", "b"}, {Record::Update({0}, {})}},
-        ChangeCase{"UpdateAtMinusOne", {"a"}, [](List& l) { l.Update(-1, upper); }, {"a"}, {}},
-        ChangeCase{"UpdateByMatch", {"a", "b", "b"}, [](List& l) { l.Update(isB, upper); }, {"a", "b!", "b"}, {Record::Update({1}, {})}},
-        ChangeCase{"UpdateByMatchWithoutAMatch", {"a"}, [](List& l) { l.Update(isB, upper); }, {"a"}, {}},
-        ChangeCase{"UpdateAll", {"a", "b"}, [](List& l) { l.UpdateAll(upper); }, {"a!", "b!"}, {Record::Update({0, 1}, {})}},
-        ChangeCase{"UpdateAllByMatch", {"b", "a", "b"}, [](List& l) { l.UpdateAll(isB, upper); }, {"b!", "a", "b!"}, {Record::Update({0, 2}, {})}},
-        ChangeCase{"EditByNewValue", {"a"}, [](List& l) { l.Edit(Items{"x", "y"}); }, {"x", "y"}, {Record::Edit({})}},
-        ChangeCase{"EditThatChangesNothing", {"a"}, [](List& l) { l.Edit([](Items&) {}); }, {"a"}, {Record::Edit({})}},
-        ChangeCase{"EditByFunction", {"a", "b"}, [](List& l) { l.Edit([](Items items) { items.pop_back(); return items; }); }, {"a"}, {Record::Edit({})}},
-        ChangeCase{"ForceUpdate", {"a"}, [](List& l) { l.ForceUpdate(); }, {"a"}, {Record::ForceUpdate({})}},
-        ChangeCase{"Remove", {"a", "b", "b"}, [](List& l) { l.Remove("b"); }, {"a", "b"}, {Record::Remove({1}, {})}},
-        ChangeCase{"RemoveOfAnAbsentItem", {"a"}, [](List& l) { l.Remove("x"); }, {"a"}, {}},
-        ChangeCase{"RemoveAt", {"a", "b"}, [](List& l) { l.RemoveAt(0); }, {"b"}, {Record::Remove({0}, {})}},
-        ChangeCase{"RemoveAtMinusOne", {"a"}, [](List& l) { l.RemoveAt(-1); }, {"a"}, {}},
-        ChangeCase{"RemoveAll", {"b", "a", "b", "c"}, [](List& l) { l.RemoveAll(isB); }, {"a", "c"}, {Record::Remove({0, 2}, {})}},
-        ChangeCase{"RemoveAllWithoutAMatch", {"a"}, [](List& l) { l.RemoveAll(isB); }, {"a"}, {}},
-        ChangeCase{"Clear", {"a", "b"}, [](List& l) { l.Clear(); }, {}, {Record::Remove({0, 1}, {})}},
-        ChangeCase{"ClearOfAnEmptyList", {}, [](List& l) { l.Clear(); }, {}, {Record::Remove({}, {})}}),
+        ListChangeCase{"Add", {"a", "b", "c"}, [](List& l) { l.Add("d"); }, {"a", "b", "c", "d"}, {ListRecord::Add({3}, {})}},
+        ListChangeCase{"AddSeveral", {"a"}, [](List& l) { l.Add("b", "c"); }, {"a", "b", "c"}, {ListRecord::Add({1, 2}, {})}},
+        ListChangeCase{"AddRange", {"a", "b", "c"}, [](List& l) { l.AddRange({"d", "e"}); }, {"a", "b", "c", "d", "e"}, {ListRecord::Add({3, 4}, {})}},
+        ListChangeCase{"AddRangeOfNothing", {"a"}, [](List& l) { l.AddRange({}); }, {"a"}, {}},
+        ListChangeCase{"AddUnique", {"b"}, [](List& l) { l.AddUnique("a", "b", "a"); }, {"b", "a"}, {ListRecord::Add({1}, {})}},
+        ListChangeCase{"AddUniqueOfPresentItems", {"b"}, [](List& l) { l.AddUnique(Items{"b"}); }, {"b"}, {}},
+        ListChangeCase{"Insert", {"a", "b"}, [](List& l) { l.Insert(2, "c"); }, {"a", "b", "c"}, {ListRecord::Add({2}, {})}},
+        ListChangeCase{"InsertRange", {"a", "b"}, [](List& l) { l.InsertRange(1, {"x", "y"}); }, {"a", "x", "y", "b"}, {ListRecord::Add({1, 2}, {})}},
+        ListChangeCase{"InsertUnique", {"a", "b"}, [](List& l) { l.InsertUnique(1, "x", "y", "a", "x"); }, {"a", "x", "y", "b"}, {ListRecord::Add({1, 2}, {})}},
+        ListChangeCase{"Swap", {"a", "b", "c"}, [](List& l) { l.Swap(2, 0); }, {"c", "b", "a"}, {ListRecord::Update({2, 0}, {})}},
+        ListChangeCase{"SwapOneWithItself", {"a", "b", "c"}, [](List& l) { l.Swap(2, 2); }, {"a", "b", "c"}, {ListRecord::Update({2, 2}, {})}},
+        ListChangeCase{"SwapByMatch", {"a", "b", "c"}, [](List& l) { l.Swap(isB, [](const std::string& s) { return s == "c"; }); }, {"a", "c", "b"}, {ListRecord::Update({1, 2}, {})}},
+        ListChangeCase{"SwapByMatchWithoutAMatch", {"a", "b"}, [](List& l) { l.Swap(isB, [](const std::string&) { return false; }); }, {"a", "b"}, {}},
+        ListChangeCase{"SetToAnEqualValue", {"a", "b"}, [](List& l) { l.Set(1, "b"); }, {"a", "b"}, {ListRecord::Update({1}, {})}},
+        ListChangeCase{"UpdateItem", {"a", "b"}, [](List& l) { l.Update(0, std::string("z")); }, {"z", "b"}, {ListRecord::Update({0}, {})}},
+        ListChangeCase{"UpdateByFunction", {"a", "b"}, [](List& l) { l.Update(1, upper); }, {"a", "b!"}, {ListRecord::Update({1}, {})}},
+        ListChangeCase{"UpdateByAction", {"a", "b"}, [](List& l) { l.Update(0, [](std::string& s) { s += "?"; }); }, {"a?", "b"}, {ListRecord::Update({0}, {})}},
+        ListChangeCase{"UpdateAtMinusOne", {"a"}, [](List& l) { l.Update(-1, upper); }, {"a"}, {}},
+        ListChangeCase{"UpdateByMatch", {"a", "b", "b"}, [](List& l) { l.Update(isB, upper); }, {"a", "b!", "b"}, {ListRecord::Update({1}, {})}},
+        ListChangeCase{"UpdateByMatchWithoutAMatch", {"a"}, [](List& l) { l.Update(isB, upper); }, {"a"}, {}},
+        ListChangeCase{"UpdateAll", {"a", "b"}, [](List& l) { l.UpdateAll(upper); }, {"a!", "b!"}, {ListRecord::Update({0, 1}, {})}},
+        ListChangeCase{"UpdateAllByMatch", {"b", "a", "b"}, [](List& l) { l.UpdateAll(isB, upper); }, {"b!", "a", "b!"}, {ListRecord::Update({0, 2}, {})}},
+        ListChangeCase{"EditByNewValue", {"a"}, [](List& l) { l.Edit(Items{"x", "y"}); }, {"x", "y"}, {ListRecord::Edit({})}},
+        ListChangeCase{"EditThatChangesNothing", {"a"}, [](List& l) { l.Edit([](Items&) {}); }, {"a"}, {ListRecord::Edit({})}},
+        ListChangeCase{"EditByFunction", {"a", "b"}, [](List& l) { l.Edit([](Items items) { items.pop_back(); return items; }); }, {"a"}, {ListRecord::Edit({})}},
+        ListChangeCase{"ForceUpdate", {"a"}, [](List& l) { l.ForceUpdate(); }, {"a"}, {ListRecord::ForceUpdate({})}},
+        ListChangeCase{"Remove", {"a", "b", "b"}, [](List& l) { l.Remove("b"); }, {"a", "b"}, {ListRecord::Remove({1}, {})}},
+        ListChangeCase{"RemoveOfAnAbsentItem", {"a"}, [](List& l) { l.Remove("x"); }, {"a"}, {}},
+        ListChangeCase{"RemoveAt", {"a", "b"}, [](List& l) { l.RemoveAt(0); }, {"b"}, {ListRecord::Remove({0}, {})}},
+        ListChangeCase{"RemoveAtMinusOne", {"a"}, [](List& l) { l.RemoveAt(-1); }, {"a"}, {}},
+        ListChangeCase{"RemoveAll", {"b", "a", "b", "c"}, [](List& l) { l.RemoveAll(isB); }, {"a", "c"}, {ListRecord::Remove({0, 2}, {})}},
+        ListChangeCase{"RemoveAllWithoutAMatch", {"a"}, [](List& l) { l.RemoveAll(isB); }, {"a"}, {}},
+        ListChangeCase{"Clear", {"a", "b"}, [](List& l) { l.Clear(); }, {}, {ListRecord::Remove({0, 1}, {})}},
+        ListChangeCase{"ClearOfAnEmptyList", {}, [](List& l) { l.Clear(); }, {}, {ListRecord::Remove({}, {})}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BindableListTest, RemoveAllRemovesTheMatchedDuplicateNotAnEarlierEqualOne) {
@@ -115,22 +115,22 @@ TEST(BindableListTest, RemoveAllRemovesTheMatchedDuplicateNotAnEarlierEqualOne) 
 }
 
 TEST(BindableListTest, RecordsDeriveIndexAndCount) {
-    const auto add = Record::Add({3, 4}, {});
+    const auto add = ListRecord::Add({3, 4}, {});
     EXPECT_EQ(add.Index(), 3);
     EXPECT_EQ(add.Count(), 2);
-    const auto edit = Record::Edit({});
+    const auto edit = ListRecord::Edit({});
     EXPECT_EQ(edit.Index(), -1);
     EXPECT_EQ(edit.Count(), -1);
-    const auto emptyRemove = Record::Remove({}, {});
+    const auto emptyRemove = ListRecord::Remove({}, {});
     EXPECT_EQ(emptyRemove.Count(), 0);
     EXPECT_THROW(emptyRemove.Index(), ArgumentOutOfRangeException);
-    EXPECT_TRUE(add.KindIsAnyOf(Kind::Remove, {Kind::Add}));
-    EXPECT_FALSE(add.KindIsAnyOf(Kind::Remove, {Kind::Edit}));
+    EXPECT_TRUE(add.KindIsAnyOf(ListKind::Remove, {ListKind::Add}));
+    EXPECT_FALSE(add.KindIsAnyOf(ListKind::Remove, {ListKind::Edit}));
 }
 
 TEST(BindableListTest, APolicyDecidesWhichUpdatesAreRaised) {
     List list(Items{"a", "b"});
-    Recorder<std::string> recorder(list);
+    ListRecorder<std::string> recorder(list);
     list.SetChangesPolicy([](const std::string& before, const std::string& after) { return before != after; });
     list.Set(0, "a");
     list.UpdateAll([](const std::string& s) { return s == "b" ? std::string("c") : s; });
@@ -140,7 +140,7 @@ TEST(BindableListTest, APolicyDecidesWhichUpdatesAreRaised) {
 
 TEST(BindableListTest, OutOfRangePositionsFailAndChangeNothing) {
     List list(Items{"a"});
-    Recorder<std::string> recorder(list);
+    ListRecorder<std::string> recorder(list);
     EXPECT_THROW(list.Update(1, upper), ArgumentOutOfRangeException);
     EXPECT_THROW(list.Set(1, "x"), ArgumentOutOfRangeException);
     EXPECT_THROW(list.Insert(2, "x"), ArgumentOutOfRangeException);
@@ -179,7 +179,7 @@ TEST(BindableListTest, MissingCallbacksAreNamed) {
 
 TEST(BindableListTest, AnEditorThatAnswersNothingFailsAndLeavesTheContents) {
     List list(Items{"a"});
-    Recorder<std::string> recorder(list);
+    ListRecorder<std::string> recorder(list);
     EXPECT_THROW(list.Edit([](Items) -> std::optional<Items> { return std::nullopt; }), InvalidOperationException);
     EXPECT_EQ(list.AsList(), Items{"a"});
     EXPECT_FALSE(list.Editting());
@@ -188,7 +188,7 @@ TEST(BindableListTest, AnEditorThatAnswersNothingFailsAndLeavesTheContents) {
 
 TEST(BindableListTest, ChangesInsideAnUpdaterAreRefusedAndTheSectionEnds) {
     List list(Items{"a"});
-    Recorder<std::string> recorder(list);
+    ListRecorder<std::string> recorder(list);
     std::string message;
     try {
         list.Update(0, [&list](std::string s) {
@@ -207,7 +207,7 @@ TEST(BindableListTest, ChangesInsideAnUpdaterAreRefusedAndTheSectionEnds) {
 
 TEST(BindableListTest, AMatchThatChangesTheListIsRefusedLikeAnUpdater) {
     List list(Items{"a", "b"});
-    Recorder<std::string> recorder(list);
+    ListRecorder<std::string> recorder(list);
     const auto adds = [&list](const std::string&) {
         list.Add("x");
         return true;
@@ -258,19 +258,19 @@ TEST(BindableListTest, TheTakeOverConstructorSharesRegistrationsItemsAndPolicy) 
     EXPECT_FALSE(apart.IsBinding());
     EXPECT_EQ(apart[0], list[0]);
     Notes fresh(Notes::Items{list[0]});
-    Recorder<std::shared_ptr<CloneableNote>> recorder(fresh);
+    ListRecorder<std::shared_ptr<CloneableNote>> recorder(fresh);
     fresh.Update(0, std::make_shared<CloneableNote>("a"));
     EXPECT_EQ(recorder.records.size(), 1u) << "a new list starts without a policy";
 }
 
 TEST(BindableListTest, OldValuesAreCopiesTakenBeforeTheChange) {
     List plain(Items{"a"});
-    Recorder<std::string> plainRecorder(plain);
+    ListRecorder<std::string> plainRecorder(plain);
     plain.Add("b");
     EXPECT_THROW(plainRecorder.records[0].OldValue(), InvalidOperationException);
 
     List list(Items{"a"}, true);
-    Recorder<std::string> recorder(list);
+    ListRecorder<std::string> recorder(list);
     list.Add("b");
     list.Clear();
     EXPECT_EQ(recorder.records[0].OldValue(), Items{"a"});
@@ -281,7 +281,7 @@ TEST(BindableListTest, CloneableItemsAreClonedForOldValuesAndUpdaters) {
     using Notes = BindableList<std::shared_ptr<CloneableNote>>;
     const auto note = std::make_shared<CloneableNote>("a");
     Notes list(Notes::Items{note}, true);
-    Recorder<std::shared_ptr<CloneableNote>> recorder(list);
+    ListRecorder<std::shared_ptr<CloneableNote>> recorder(list);
     list.Update(0, [](std::shared_ptr<CloneableNote>& copy) { copy->text = "changed"; });
     EXPECT_EQ(note->text, "a");
     EXPECT_EQ(list[0]->text, "changed");
@@ -311,9 +311,9 @@ TEST(BindableListTest, RulesDecideAboutChangesFromHandlers) {
                              RuleCase{BindableRules::AllowCallStackChanging, false, 2},
                              RuleCase{BindableRules::ThroughCallStackChanging, false, 1}}) {
         List list(c.rule);
-        std::vector<Kind> kinds;
+        std::vector<ListKind> kinds;
         bool threw = false;
-        list.Bind(MakeEventHandler<Record>([&](const void* sender, const Record& e) {
+        list.Bind(MakeEventHandler<ListRecord>([&](const void* sender, const ListRecord& e) {
             EXPECT_EQ(sender, &list);
             kinds.push_back(e.Kind());
             if (list.Count() != 1) return;

@@ -14,11 +14,11 @@
 namespace {
 
 using namespace Tessera;
-using Kind = PropertyChangedEventKind;
+using PropertyKind = PropertyChangedEventKind;
 
 template <class T>
-struct Recorder {
-    explicit Recorder(BindableObject<T>& object) { object.Bind(handler); }
+struct PropertyRecorder {
+    explicit PropertyRecorder(BindableObject<T>& object) { object.Bind(handler); }
     std::vector<PropertyChangedEventArgs<T>> records;
     EventHandler<PropertyChangedEventArgs<T>> handler =
         MakeEventHandler<PropertyChangedEventArgs<T>>([this](const void*, const PropertyChangedEventArgs<T>& e) { records.push_back(e); });
@@ -37,12 +37,12 @@ class BindableObjectPolicy : public testing::TestWithParam<PolicyCase> {};
 
 TEST_P(BindableObjectPolicy, DecidesWhetherAWriteRaisesAnUpdate) {
     BindableObject<std::shared_ptr<std::string>> object(GetParam().before);
-    Recorder<std::shared_ptr<std::string>> recorder(object);
+    PropertyRecorder<std::shared_ptr<std::string>> recorder(object);
     object.Value(GetParam().after);
     EXPECT_EQ(object.Value(), GetParam().after);
     ASSERT_EQ(recorder.records.size(), GetParam().raises ? 1u : 0u);
     if (GetParam().raises) {
-        EXPECT_EQ(recorder.records[0].Kind(), Kind::Update);
+        EXPECT_EQ(recorder.records[0].Kind(), PropertyKind::Update);
         EXPECT_EQ(recorder.records[0].OldValue(), GetParam().before);
         EXPECT_EQ(recorder.records[0].NewValue(), GetParam().after);
     }
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Values, BindableObjectPolicy,
 
 TEST(BindableObjectTest, AnEqualValueRaisesNothingYetIsStored) {
     BindableObject<std::string> object("a");
-    Recorder<std::string> recorder(object);
+    PropertyRecorder<std::string> recorder(object);
     object.Value("a");
     object.Value("b");
     ASSERT_EQ(recorder.records.size(), 1u);
@@ -70,10 +70,10 @@ TEST(BindableObjectTest, AnEqualValueRaisesNothingYetIsStored) {
 
 TEST(BindableObjectTest, ForceUpdateCarriesTheCurrentValueTwice) {
     BindableObject<int32_t> object(4);
-    Recorder<int32_t> recorder(object);
+    PropertyRecorder<int32_t> recorder(object);
     object.ForceUpdate();
     ASSERT_EQ(recorder.records.size(), 1u);
-    EXPECT_EQ(recorder.records[0].Kind(), Kind::ForceUpdate);
+    EXPECT_EQ(recorder.records[0].Kind(), PropertyKind::ForceUpdate);
     EXPECT_EQ(recorder.records[0].OldValue(), 4);
     EXPECT_EQ(recorder.records[0].NewValue(), 4);
 }
@@ -110,7 +110,7 @@ TEST(BindableObjectTest, CloneSharesRegistrationsAndValueUnlessAskedOtherwise) {
     const auto note = std::make_shared<CloneableNote>("a");
     BindableObject<std::shared_ptr<CloneableNote>> object(note);
     auto clone = object.Clone();
-    Recorder<std::shared_ptr<CloneableNote>> recorder(clone);
+    PropertyRecorder<std::shared_ptr<CloneableNote>> recorder(clone);
     object.ForceUpdate();
     EXPECT_EQ(recorder.records.size(), 1u);
     EXPECT_EQ(clone.Value(), note);

@@ -17,7 +17,7 @@ namespace {
 
 using namespace Tessera;
 using Prefs = BindablePreferences;
-using Kind = PreferencesChangedEventKind;
+using PreferencesKind = PreferencesChangedEventKind;
 using Type = PreferencesRecordValueType;
 
 class BindablePreferencesTest : public testing::Test {
@@ -41,7 +41,7 @@ TEST_F(BindablePreferencesTest, AnUnchangedIntegerIsWrittenWithoutAnEvent) {
     Prefs::SetInt("count", 5);
     EXPECT_EQ(store.GetInt("count"), 5);
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].Kind(), Kind::Update);
+    EXPECT_EQ(records[0].Kind(), PreferencesKind::Update);
     EXPECT_EQ(records[0].Key(), "count");
     EXPECT_EQ(records[0].ValueType(), Type::Int);
     EXPECT_EQ(records[0].OldIntValue(), 0);
@@ -133,7 +133,7 @@ TEST_P(BindablePreferencesDelete, RaisesTheRecordOfTheValueItHeld) {
     Prefs::DeleteKey("key");
     EXPECT_FALSE(store.HasKey("key"));
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].Kind(), Kind::Delete);
+    EXPECT_EQ(records[0].Kind(), PreferencesKind::Delete);
     EXPECT_EQ(records[0].ValueType(), GetParam().type);
     EXPECT_EQ(records[0].OldIntValue(), GetParam().oldInt);
     EXPECT_EQ(records[0].NewIntValue(), 0);
@@ -167,7 +167,7 @@ TEST_F(BindablePreferencesTest, DeleteOfAMissingKeyDoesNothingEvenInsideADispatc
 TEST_F(BindablePreferencesTest, DeleteAllRaisesOneRecordAlsoOnAnEmptyStore) {
     Prefs::DeleteAll();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].Kind(), Kind::DeletedAll);
+    EXPECT_EQ(records[0].Kind(), PreferencesKind::DeletedAll);
     EXPECT_FALSE(records[0].Key().has_value());
 }
 

@@ -11,10 +11,10 @@ namespace {
 
 using namespace Tessera;
 
-struct Record {
-    virtual ~Record() = default;
+struct MemoryRecord {
+    virtual ~MemoryRecord() = default;
 };
-struct Invoice : Record {};
+struct Invoice : MemoryRecord {};
 
 class MemoryTest : public testing::TestWithParam<StoreKind> {};
 
@@ -31,7 +31,7 @@ TEST_P(MemoryTest, GetWithoutDefaultOfAnAbsentKeyGivesTheZeroValue) {
     auto memory = GetParam().make({});
     EXPECT_EQ(memory->Get<int32_t>("absent"), 0);
     EXPECT_FALSE(memory->Get<bool>("absent"));
-    EXPECT_EQ(memory->Get<std::shared_ptr<Record>>("absent"), nullptr);
+    EXPECT_EQ(memory->Get<std::shared_ptr<MemoryRecord>>("absent"), nullptr);
 }
 
 TEST_P(MemoryTest, RemoveAndRemoveAllDropEntriesAndIgnoreAbsentOnes) {
@@ -52,7 +52,7 @@ TEST_P(MemoryTest, StoredObjectsAreSharedNotCopied) {
     auto invoice = std::make_shared<Invoice>();
     memory->Set("key", invoice);
     EXPECT_EQ(memory->Get<std::shared_ptr<Invoice>>("key"), invoice);
-    EXPECT_EQ(memory->Get<std::shared_ptr<Record>>("key").get(), invoice.get());
+    EXPECT_EQ(memory->Get<std::shared_ptr<MemoryRecord>>("key").get(), invoice.get());
 }
 
 TEST_P(MemoryTest, KeysAreExactText) {

@@ -16,7 +16,7 @@ namespace {
 
 using namespace Tessera;
 
-using Dictionary = std::map<std::string, StoredValue>;
+using StoredDictionary = std::map<std::string, StoredValue>;
 using Entries = std::vector<std::pair<std::string, StoredValue>>;
 
 const std::string Bom = "\xEF\xBB\xBF";
@@ -37,20 +37,20 @@ std::string Entry(const std::string& key, const std::string& value) {
 std::string Dict(const std::string& entries) { return Bom + "<Dictionary>" + entries + "</Dictionary>"; }
 
 template <class T>
-std::optional<T> ValueAs(const Dictionary& dictionary, const std::string& key) {
+std::optional<T> ValueAs(const StoredDictionary& dictionary, const std::string& key) {
     const auto entry = dictionary.find(key);
     if (entry == dictionary.end()) return std::nullopt;
     return entry->second.As<T>();
 }
 
 TEST(XmlSerializeSupportTest, AnEmptyDictionaryIsAnEmptyElementPaddedTo256Bytes) {
-    const auto bytes = XmlSerializeSupport::ToXml(Dictionary{});
+    const auto bytes = XmlSerializeSupport::ToXml(StoredDictionary{});
     ASSERT_TRUE(bytes.Ok()) << bytes.Error();
     EXPECT_EQ(bytes->size(), 256u);
     EXPECT_EQ(Document(*bytes), Bom + "<Dictionary/>");
     EXPECT_TRUE(std::all_of(bytes->begin() + static_cast<std::ptrdiff_t>(Document(*bytes).size()), bytes->end(),
                             [](uint8_t b) { return b == 0; }));
-    Dictionary read;
+    StoredDictionary read;
     EXPECT_TRUE(XmlSerializeSupport::WriteFromXml(read, *bytes).Ok());
     EXPECT_TRUE(read.empty());
 }
@@ -74,7 +74,7 @@ TEST(XmlSerializeSupportTest, RoundTripsTextIntAndBoolWithTheirTypes) {
                           {"float", StoredValue::Of(2.5f)},             {"null", StoredValue()}};
     const auto bytes = XmlSerializeSupport::ToXml(entries);
     ASSERT_TRUE(bytes.Ok()) << bytes.Error();
-    Dictionary read;
+    StoredDictionary read;
     ASSERT_TRUE(XmlSerializeSupport::WriteFromXml(read, *bytes).Ok());
     EXPECT_EQ(ValueAs<std::string>(read, "text"), "héllo <world>");
     EXPECT_EQ(ValueAs<std::string>(read, "empty"), "");
@@ -92,7 +92,7 @@ TEST(XmlSerializeSupportTest, CarriageReturnsInKeysAndTextsReadBackAsThemselves)
     const auto bytes = XmlSerializeSupport::ToXml(entries);
     ASSERT_TRUE(bytes.Ok()) << bytes.Error();
     EXPECT_EQ(Document(*bytes).find('\r'), std::string::npos) << "a reader would turn a raw one into a line feed";
-    Dictionary read;
+    StoredDictionary read;
     ASSERT_TRUE(XmlSerializeSupport::WriteFromXml(read, *bytes).Ok());
     EXPECT_EQ(ValueAs<std::string>(read, "crlf"), "a\r\nb");
     EXPECT_EQ(ValueAs<std::string>(read, "key\r"), "c\rd\r");
@@ -100,7 +100,7 @@ TEST(XmlSerializeSupportTest, CarriageReturnsInKeysAndTextsReadBackAsThemselves)
 
 TEST(XmlSerializeSupportTest, ReadingStopsAtTheFirstZeroByte) {
     auto bytes = Bytes(Dict(Entry("a", R"(<anyType )" + Namespaces + R"( xsi:type="xsd:int">1</anyType>)")));
-    Dictionary plain, padded;
+    StoredDictionary plain, padded;
     ASSERT_TRUE(XmlSerializeSupport::WriteFromXml(plain, bytes).Ok());
     bytes.push_back(0);
     for (const char c : std::string("<garbage")) bytes.push_back(static_cast<uint8_t>(c));
@@ -110,7 +110,7 @@ TEST(XmlSerializeSupportTest, ReadingStopsAtTheFirstZeroByte) {
 }
 
 TEST(XmlSerializeSupportTest, ReadingReplacesEqualKeysAndKeepsTheOthers) {
-    Dictionary dictionary{{"first", StoredValue::Of<int32_t>(1)}, {"second", StoredValue::Of<int32_t>(2)}};
+    StoredDictionary dictionary{{"first", StoredValue::Of<int32_t>(1)}, {"second", StoredValue::Of<int32_t>(2)}};
     const auto bytes = XmlSerializeSupport::ToXml(Entries{{"first", StoredValue::Of("new")}});
     ASSERT_TRUE(bytes.Ok());
     ASSERT_TRUE(XmlSerializeSupport::WriteFromXml(dictionary, *bytes).Ok());
@@ -122,7 +122,7 @@ TEST(XmlSerializeSupportTest, AnEntryWithoutValueFailsAfterTheEntriesBeforeIt) {
     const std::string value = "<anyType " + Namespaces + R"( xsi:type="xsd:int">1</anyType>)";
     const auto bytes = Bytes(Dict(Entry("a", value) + Entry("b", value) +
                                   "<KeyValuePair><Key><string>c</string></Key></KeyValuePair>"));
-    Dictionary dictionary;
+    StoredDictionary dictionary;
     const auto read = XmlSerializeSupport::WriteFromXml(dictionary, bytes);
     EXPECT_FALSE(read.Ok());
     EXPECT_EQ(read.Error(), "xml: entry 3: no Value element");
@@ -133,7 +133,7 @@ TEST(XmlSerializeSupportTest, ValuesWrittenWithOtherPrefixesReadTheSame) {
     const auto bytes = Bytes(Dict(Entry(
         "a", R"(<anyType xmlns:q1="http://www.w3.org/2001/XMLSchema" d1p1:type="q1:int" )"
              R"(xmlns:d1p1="http://www.w3.org/2001/XMLSchema-instance">42</anyType>)")));
-    Dictionary dictionary;
+    StoredDictionary dictionary;
     ASSERT_TRUE(XmlSerializeSupport::WriteFromXml(dictionary, bytes).Ok());
     EXPECT_EQ(ValueAs<int32_t>(dictionary, "a"), 42);
 }
@@ -163,7 +163,7 @@ TEST(XmlSerializeSupportTest, RejectsFaultyOutsideBytesAndAssignsNothing) {
     };
     for (const RejectedCase& rejected : cases) {
         SCOPED_TRACE(rejected.name);
-        Dictionary dictionary;
+        StoredDictionary dictionary;
         EXPECT_FALSE(XmlSerializeSupport::WriteFromXml(dictionary, Bytes(rejected.bytes)).Ok());
         EXPECT_TRUE(dictionary.empty());
     }
@@ -183,7 +183,7 @@ TEST(XmlSerializeSupportTest, ALongDocumentIsFollowedByZeroBytesAndReadsBack) {
     ASSERT_TRUE(bytes.Ok());
     const std::string document = Document(*bytes);
     EXPECT_GT(bytes->size(), document.size());
-    Dictionary read;
+    StoredDictionary read;
     ASSERT_TRUE(XmlSerializeSupport::WriteFromXml(read, *bytes).Ok());
     EXPECT_EQ(read.size(), 200u);
     EXPECT_EQ(ValueAs<int32_t>(read, "key199"), 199);

@@ -23,7 +23,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const DateTime Recovery = DateTime{date::local_days{date::year{2026} / 12 / 27}} + 10h;
+const DateTime NotifiedRecovery = DateTime{date::local_days{date::year{2026} / 12 / 27}} + 10h;
 
 struct ApplicationNotificationTest : testing::Test {
     void SetUp() override {
@@ -65,9 +65,9 @@ struct ApplicationNotificationTest : testing::Test {
     static void SetPoints(int32_t points, int secondsToNextPoint) {
         SaveData::User()->Rank = 1;
         SaveData::User()->ActionPoint = points;
-        SaveData::User()->ActionPointRecoveryTime = Recovery;
+        SaveData::User()->ActionPointRecoveryTime = NotifiedRecovery;
         ActionPointTimer::Calc();
-        SaveData::ServerTime() = Recovery + std::chrono::seconds(300 - secondsToNextPoint);
+        SaveData::ServerTime() = NotifiedRecovery + std::chrono::seconds(300 - secondsToNextPoint);
         Talvane::ApplicationTime::ResetApplicationTime();
     }
 

@@ -96,7 +96,7 @@ TEST_F(TouchEffectGeneratorTest, EveryBurstAndSparkIsDestroyedThirtyFramesAfterI
     for (int frame = 1; frame <= 90; ++frame) {
         if (frame == 21) pointer.Source().Release();
         test.Step();
-        for (engine::Object* effect : generator->Effects()) born.try_emplace(effect, effect, frame);
+        // The destroyed go first: a new effect may take the address of one destroyed in this frame.
         for (auto it = born.begin(); it != born.end();) {
             if (it->second.first) {
                 ++it;
@@ -105,6 +105,7 @@ TEST_F(TouchEffectGeneratorTest, EveryBurstAndSparkIsDestroyedThirtyFramesAfterI
             lifetimes.push_back(frame - it->second.second);
             it = born.erase(it);
         }
+        for (engine::Object* effect : generator->Effects()) born.try_emplace(effect, effect, frame);
     }
     // Held in frames 1 to 20: a burst and the ten sparks of frames 2, 4, ... 20.
     ASSERT_EQ(lifetimes.size(), 11u);

@@ -18,13 +18,13 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-class ProbeListener final : public InputListener {};
+class PlainListener final : public InputListener {};
 
 class ProbeView : public ViewBase {
 public:
     bool animated = true;
 
-    std::optional<InputListenerClass> InputListenerType() const override { return InputListenerClass::Of<ProbeListener>(); }
+    std::optional<InputListenerClass> InputListenerType() const override { return InputListenerClass::Of<PlainListener>(); }
     std::string InAnimationFileName() const override { return animated ? "ProbeIn" : ""; }
     std::string InAnimationTag() const override { return "IN"; }
     std::string OutAnimationFileName() const override { return animated ? "ProbeOut" : ""; }
@@ -76,7 +76,7 @@ protected:
         return test.Create("View").AddComponent<T>();
     }
     engine::Object* Player(const std::string& name) { return test.runtime.Find("ActionScriptPlayers/" + name); }
-    std::size_t ListenerCount(const ViewBase& view) { return view.GetObject().GetComponents<ProbeListener>().size(); }
+    std::size_t ListenerCount(const ViewBase& view) { return view.GetObject().GetComponents<PlainListener>().size(); }
 };
 
 TEST_F(ViewBaseTest, EventsFireInOrderAroundTheAnimationsAndTheDestruction) {

@@ -58,6 +58,7 @@
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
+#include "support/FrameBudget.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -372,15 +373,16 @@ protected:
         return text;
     }
 
-    /// Steps frames until the condition holds; false after maxFrames frames or 60 s. While a request
-    /// is in flight frame time follows real time (at most a frame interval a frame), so that the
-    /// indicator's wait for a lost answer means what it means against the real server.
+    /// Steps frames until the condition holds; false once maxFrames frames and their worth of real
+    /// time are spent, or after 60 s. While a request is in flight frame time follows real time (at
+    /// most a frame interval a frame), so that the indicator's wait for a lost answer means what it
+    /// means against the real server.
     bool StepFrames(const std::function<bool()>& condition, int maxFrames = SwitchFrames) {
         using Clock = std::chrono::steady_clock;
         const auto cap = Clock::now() + std::chrono::seconds(60);
         auto last = Clock::now();
         bool held = condition();
-        for (int frame = 0; !held && frame < maxFrames && Clock::now() < cap; ++frame) {
+        for (testing_support::FrameBudget budget(maxFrames); !held && budget.Next() && Clock::now() < cap;) {
             const auto now = Clock::now();
             const double real = std::chrono::duration<double>(now - last).count();
             runtime.clock.SetFrameStep(*popups.waiting > 0 ? std::min(1.0 / 30, real) : -1);

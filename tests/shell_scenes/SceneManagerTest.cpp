@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/InputServices.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/Screen.h"
 #include "net/request/NetworkIndicator.h"
 #include "net/request/ResultScreens.h"
@@ -116,13 +117,15 @@ TEST_F(SceneManagerTest, RunsTheFadeFinishActionOnceTheOverlayIsGone) {
 TEST_F(SceneManagerTest, IgnoresASwitchToTheActiveSceneUnlessForced) {
     ReachTitle();
     SwitchTo(Scene::MyPage);
-    engine::Object* home = manager->SceneView(Scene::MyPage);
+    const engine::Ref<engine::Object> home = manager->SceneView(Scene::MyPage);
     manager->NextScene(Scene::MyPage);
     EXPECT_EQ(manager->Loading(), nullptr);
     EXPECT_FALSE(manager->Switching());
+    EXPECT_FALSE(home.Destroyed());
     SwitchTo(Scene::MyPage, true);
     ASSERT_NE(manager->SceneView(Scene::MyPage), nullptr);
-    EXPECT_NE(manager->SceneView(Scene::MyPage), home) << "the forced switch rebuilt the view";
+    // A destroyed view's address may come back for the new one: its handle tells them apart.
+    EXPECT_TRUE(home.Destroyed()) << "the forced switch rebuilt the view";
 }
 
 struct MenuCase {
@@ -137,14 +140,14 @@ TEST_P(SceneManagerMainMenu, ExistsOnlyOutsideTitleBattleStoryAndSplash) {
     scenes_testing::RecordingMainMenu menus;
     ReachTitle();
     SwitchTo(Scene::MyPage);
-    engine::Object* before = manager->MainMenu();
-    ASSERT_NE(before, nullptr);
+    const engine::Ref<engine::Object> before = manager->MainMenu();
+    ASSERT_TRUE(before);
     menus.steps.clear();
     SwitchTo(GetParam().scene);
     test.Step();
     EXPECT_EQ(manager->MainMenu() != nullptr, GetParam().menu);
     EXPECT_EQ(GetBattleSceneQuery().IsBattleSceneActive(), GetParam().scene == Scene::Battle);
-    EXPECT_NE(manager->MainMenu(), before) << "the old menu went";
+    EXPECT_TRUE(before.Destroyed()) << "the old menu went";
     std::vector<std::string> expected;
     if (GetParam().menu) expected.push_back("Appear");
     if (GetParam().opened) expected.push_back("OpenImmediately");

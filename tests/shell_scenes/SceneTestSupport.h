@@ -19,6 +19,7 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/StartScene.h"
 #include "support/BundleFixtures.h"
+#include "support/FrameBudget.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace scenes_testing {
@@ -114,11 +116,12 @@ protected:
         manager = &BuildStartScene(test.runtime);
         return *manager;
     }
-    /// Steps until the condition holds; false after maxFrames frames.
+    /// Steps until the condition holds; false once maxFrames frames and their worth of real time are spent.
     bool StepUntil(const std::function<bool()>& condition, int maxFrames) {
-        for (int frame = 0; frame < maxFrames; ++frame) {
+        for (testing_support::FrameBudget budget(maxFrames); budget.Next();) {
             if (condition()) return true;
             test.Step();
+            std::this_thread::yield();
         }
         return condition();
     }

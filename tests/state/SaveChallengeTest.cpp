@@ -12,7 +12,7 @@ using net::wire::ChallengeRankIconType;
 using net::wire::ListCategory;
 using net::wire::PresentType;
 
-net::wire::Challenge Row() {
+net::wire::Challenge ChallengeRow() {
     net::wire::Challenge row;
     row.id = "31";
     row.group_no = "3";
@@ -37,12 +37,12 @@ net::wire::Challenge Row() {
     return row;
 }
 
-DateTime At(int day, std::chrono::seconds time = 0s) {
+DateTime ChallengeDay(int day, std::chrono::seconds time = 0s) {
     return DateTime{date::local_days{date::year{2026} / 12 / day}} + time;
 }
 
 TEST(SaveChallenge, CopiesEveryMemberOfTheRow) {
-    const SaveChallenge challenge(Row());
+    const SaveChallenge challenge(ChallengeRow());
     EXPECT_EQ(challenge.id, 31);
     EXPECT_EQ(challenge.group_no, 3);
     EXPECT_EQ(challenge.name, "First steps");
@@ -56,8 +56,8 @@ TEST(SaveChallenge, CopiesEveryMemberOfTheRow) {
     EXPECT_EQ(challenge.category_segment, 4);
     EXPECT_EQ(challenge.star_max, 3);
     EXPECT_EQ(challenge.star_cnt, 1);
-    EXPECT_EQ(challenge.start_at, At(1));
-    EXPECT_EQ(challenge.end_at, At(31, 23h + 59min + 59s));
+    EXPECT_EQ(challenge.start_at, ChallengeDay(1));
+    EXPECT_EQ(challenge.end_at, ChallengeDay(31, 23h + 59min + 59s));
     EXPECT_EQ(challenge.link, "quest");
     EXPECT_EQ(challenge.param_1, "a");
     EXPECT_EQ(challenge.param_2, std::nullopt);
@@ -66,7 +66,7 @@ TEST(SaveChallenge, CopiesEveryMemberOfTheRow) {
 }
 
 TEST(SaveChallenge, CellsThatDoNotParseReadAsZeroAndTheZeroDate) {
-    net::wire::Challenge row = Row();
+    net::wire::Challenge row = ChallengeRow();
     row.id = "abc";
     row.record_cnt = std::nullopt;
     row.category = "Weekly";
@@ -78,7 +78,7 @@ TEST(SaveChallenge, CellsThatDoNotParseReadAsZeroAndTheZeroDate) {
     EXPECT_EQ(static_cast<int32_t>(challenge.category), 0);
     EXPECT_EQ(static_cast<int32_t>(challenge.reward_type), 0);
     EXPECT_EQ(challenge.end_at, ZeroDateTime());
-    EXPECT_EQ(challenge.start_at, At(1));
+    EXPECT_EQ(challenge.start_at, ChallengeDay(1));
     EXPECT_EQ(challenge.record_numerator, 4);
 }
 
@@ -91,7 +91,7 @@ struct ClearCase {
 class SaveChallengeCleared : public testing::TestWithParam<ClearCase> {};
 
 TEST_P(SaveChallengeCleared, IsClearedOnceTheCountReachedIsAWholeMultipleOfTheCountToReach) {
-    net::wire::Challenge row = Row();
+    net::wire::Challenge row = ChallengeRow();
     row.record_numerator = GetParam().numerator;
     row.record_cnt = GetParam().count;
     EXPECT_EQ(SaveChallenge(row).IsCleared(), GetParam().cleared);
@@ -110,12 +110,12 @@ struct PeriodCase {
 class SaveChallengePeriod : public testing::TestWithParam<PeriodCase> {};
 
 TEST_P(SaveChallengePeriod, IsDuringPeriodFromItsStartUntilJustBeforeItsEnd) {
-    EXPECT_EQ(SaveChallenge(Row()).IsDuringPeriod(GetParam().now), GetParam().during);
+    EXPECT_EQ(SaveChallenge(ChallengeRow()).IsDuringPeriod(GetParam().now), GetParam().during);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, SaveChallengePeriod,
-                         testing::Values(PeriodCase{At(1) - 1us, false}, PeriodCase{At(1), true},
-                                         PeriodCase{At(31, 23h + 59min + 58s), true},
-                                         PeriodCase{At(31, 23h + 59min + 59s), false}));
+                         testing::Values(PeriodCase{ChallengeDay(1) - 1us, false}, PeriodCase{ChallengeDay(1), true},
+                                         PeriodCase{ChallengeDay(31, 23h + 59min + 58s), true},
+                                         PeriodCase{ChallengeDay(31, 23h + 59min + 59s), false}));
 
 }  // namespace

@@ -44,7 +44,7 @@ void Own(int32_t id, int32_t charaId, int32_t total, Attribute attribute = Attri
     SaveData::CharacterList().push_back(character);
 }
 
-void OwnStone(int32_t id, Attribute attribute, Rarity rarity, int32_t skillLevel) {
+void OwnStoneOfKind(int32_t id, Attribute attribute, Rarity rarity, int32_t skillLevel) {
     const int32_t masterId = 100 + id;
     MasterData::elementStoneList().insert_or_assign(
         masterId, std::make_shared<MasterElementStone>(masterId, "Stone", attribute, rarity, 1, 1.0f, 10, 501, 502,
@@ -139,11 +139,11 @@ TEST_F(PartyQueriesTest, OtherCharactersSortByStatusTotalThenRarityThenUserId) {
 TEST_F(PartyQueriesTest, ElementStonesSortByAdvantageRarityLevelAndId) {
     BuildQuest();
     for (int32_t id = 1; id <= 4; ++id) Own(id, 100 + id, 100 - id);
-    OwnStone(11, Attribute::Fire, Rarity::LE, 9);
-    OwnStone(12, Attribute::Water, Rarity::R, 1);
-    OwnStone(13, Attribute::Fire, Rarity::SR, 1);
-    OwnStone(14, Attribute::Fire, Rarity::SR, 5);
-    OwnStone(15, Attribute::Fire, Rarity::SR, 5);
+    OwnStoneOfKind(11, Attribute::Fire, Rarity::LE, 9);
+    OwnStoneOfKind(12, Attribute::Water, Rarity::R, 1);
+    OwnStoneOfKind(13, Attribute::Fire, Rarity::SR, 1);
+    OwnStoneOfKind(14, Attribute::Fire, Rarity::SR, 5);
+    OwnStoneOfKind(15, Attribute::Fire, Rarity::SR, 5);
     Ids stones;
     for (const auto& entry : PartyQueries::GetRecommendParties(QuestId)) stones.push_back(entry->user_element_stone_id);
     EXPECT_EQ(stones, (Ids{12, 11, 15, 14}));
@@ -154,8 +154,8 @@ TEST_F(PartyQueriesTest, StonesAndEquipmentGoToTheMembersInTheirSortedOrderUntil
     Own(1, 101, 30);
     Own(2, 102, 20);
     Own(3, 103, 10);
-    OwnStone(11, Attribute::Fire, Rarity::R, 1);
-    OwnStone(12, Attribute::Water, Rarity::R, 1);
+    OwnStoneOfKind(11, Attribute::Fire, Rarity::R, 1);
+    OwnStoneOfKind(12, Attribute::Water, Rarity::R, 1);
     OwnEquipment(31, 100);
     OwnEquipment(32, 300);
     OwnEquipment(33, 200);

@@ -30,7 +30,7 @@ std::shared_ptr<SavePresent> Present(int32_t id, std::optional<DateTime> expireT
     return present;
 }
 
-std::vector<int32_t> Ids(const SaveData::List<SavePresent>& presents) {
+std::vector<int32_t> PresentIds(const SaveData::List<SavePresent>& presents) {
     std::vector<int32_t> ids;
     for (const auto& present : presents) ids.push_back(present->id);
     return ids;
@@ -49,7 +49,7 @@ TEST_F(PresentBoxTest, OverwritingReplacesTheListInTheOrderReceived) {
     const auto overwritten = PresentBox::OverwriteNotReceivedPresentList({Row("3"), Row("1"), Row("abc")});
     ASSERT_TRUE(overwritten.Ok()) << overwritten.Error();
     // A record without a numeric id is kept as an empty present.
-    EXPECT_EQ(Ids(SaveData::NotReceivedPresentList()), (std::vector<int32_t>{3, 1, 0}));
+    EXPECT_EQ(PresentIds(SaveData::NotReceivedPresentList()), (std::vector<int32_t>{3, 1, 0}));
 }
 
 TEST_F(PresentBoxTest, ARecordThatFailsLeavesTheListAsItWas) {
@@ -59,29 +59,29 @@ TEST_F(PresentBoxTest, ARecordThatFailsLeavesTheListAsItWas) {
     const auto overwritten = PresentBox::OverwriteNotReceivedPresentList({Row("1"), broken, Row("3")});
     ASSERT_FALSE(overwritten.Ok());
     EXPECT_NE(overwritten.Error().find("present_num"), std::string::npos) << overwritten.Error();
-    EXPECT_EQ(Ids(SaveData::NotReceivedPresentList()), (std::vector<int32_t>{99}));
+    EXPECT_EQ(PresentIds(SaveData::NotReceivedPresentList()), (std::vector<int32_t>{99}));
 }
 
 TEST_F(PresentBoxTest, OverwritingOnePresentAppendsItBesideAnOlderOneOfTheSameId) {
     PresentBox::OverwriteNotReceivedPresent(Present(4));
     PresentBox::OverwriteNotReceivedPresent(Present(4));
-    EXPECT_EQ(Ids(SaveData::NotReceivedPresentList()), (std::vector<int32_t>{4, 4}));
+    EXPECT_EQ(PresentIds(SaveData::NotReceivedPresentList()), (std::vector<int32_t>{4, 4}));
 }
 
 TEST_F(PresentBoxTest, TheLimitlessAndLimitedListsTogetherHoldEveryPresentOnceInListOrder) {
     const auto overwritten = PresentBox::OverwriteNotReceivedPresentList(
         {Row("1"), Row("2", "2026-12-30 00:00:00"), Row("3"), Row("4", "2026-12-01 00:00:00"), Row("5", "")});
     ASSERT_TRUE(overwritten.Ok()) << overwritten.Error();
-    EXPECT_EQ(Ids(PresentBox::GetLimitlessPresentList()), (std::vector<int32_t>{1, 3, 5}));
-    EXPECT_EQ(Ids(PresentBox::GetLimitedPresentList()), (std::vector<int32_t>{2, 4}));
+    EXPECT_EQ(PresentIds(PresentBox::GetLimitlessPresentList()), (std::vector<int32_t>{1, 3, 5}));
+    EXPECT_EQ(PresentIds(PresentBox::GetLimitedPresentList()), (std::vector<int32_t>{2, 4}));
 }
 
-struct ExpiryCase {
+struct PresentExpiryCase {
     std::optional<DateTime> expireTime;
     bool kept;
 };
 
-struct PresentBoxExpiry : PresentBoxTest, testing::WithParamInterface<ExpiryCase> {};
+struct PresentBoxExpiry : PresentBoxTest, testing::WithParamInterface<PresentExpiryCase> {};
 
 TEST_P(PresentBoxExpiry, DeletesOnlyPresentsThatExpiredBeforeTheApplicationTime) {
     SaveData::NotReceivedPresentList() = {Present(1, GetParam().expireTime)};
@@ -90,8 +90,8 @@ TEST_P(PresentBoxExpiry, DeletesOnlyPresentsThatExpiredBeforeTheApplicationTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, PresentBoxExpiry,
-                         testing::Values(ExpiryCase{Now(), true}, ExpiryCase{Now() - 1us, false},
-                                         ExpiryCase{Now() + 1us, true}, ExpiryCase{std::nullopt, true}));
+                         testing::Values(PresentExpiryCase{Now(), true}, PresentExpiryCase{Now() - 1us, false},
+                                         PresentExpiryCase{Now() + 1us, true}, PresentExpiryCase{std::nullopt, true}));
 
 TEST_F(PresentBoxTest, SetPresentBadgeLowersTheCountsWithoutALowerBound) {
     SaveData::PresentBadge() = {5, 3, 2};

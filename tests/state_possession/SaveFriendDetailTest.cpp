@@ -25,7 +25,7 @@ struct SaveFriendDetailTest : PossessionTest {
     }
 };
 
-struct StatusCase {
+struct FriendStatusCase {
     const char* what;
     const char* text;
     FriendStatus status;
@@ -34,7 +34,7 @@ struct StatusCase {
     bool mutual;
 };
 
-struct SaveFriendDetailStatus : SaveFriendDetailTest, testing::WithParamInterface<StatusCase> {};
+struct SaveFriendDetailStatus : SaveFriendDetailTest, testing::WithParamInterface<FriendStatusCase> {};
 
 TEST_P(SaveFriendDetailStatus, ReadsTheRelationFromANumberOrAName) {
     const auto& c = GetParam();
@@ -47,12 +47,12 @@ TEST_P(SaveFriendDetailStatus, ReadsTheRelationFromANumberOrAName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SaveFriendDetailStatus,
-    testing::Values(StatusCase{"Number3", "3", FriendStatus::MUTUAL_FOLLOW, true, true, true},
-                    StatusCase{"MutualName", "MUTUAL_FOLLOW", FriendStatus::MUTUAL_FOLLOW, true, true, true},
-                    StatusCase{"Number1", "1", FriendStatus::FIRST_TO_SECOND, true, false, true},
-                    StatusCase{"FollowerName", "SECOND_TO_FIRST", FriendStatus::SECOND_TO_FIRST, false, true, true},
-                    StatusCase{"Empty", "", FriendStatus::LOGICAL_DELETE, false, false, false},
-                    StatusCase{"NoName", "friends", FriendStatus::LOGICAL_DELETE, false, false, false}),
+    testing::Values(FriendStatusCase{"Number3", "3", FriendStatus::MUTUAL_FOLLOW, true, true, true},
+                    FriendStatusCase{"MutualName", "MUTUAL_FOLLOW", FriendStatus::MUTUAL_FOLLOW, true, true, true},
+                    FriendStatusCase{"Number1", "1", FriendStatus::FIRST_TO_SECOND, true, false, true},
+                    FriendStatusCase{"FollowerName", "SECOND_TO_FIRST", FriendStatus::SECOND_TO_FIRST, false, true, true},
+                    FriendStatusCase{"Empty", "", FriendStatus::LOGICAL_DELETE, false, false, false},
+                    FriendStatusCase{"NoName", "friends", FriendStatus::LOGICAL_DELETE, false, false, false}),
     testing_support::NameFromWhat{});
 
 TEST_F(SaveFriendDetailTest, FollowAndUnfollowMoveOneBitEach) {

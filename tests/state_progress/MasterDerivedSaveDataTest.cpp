@@ -37,13 +37,6 @@ struct MasterDerivedSaveDataTest : MasterSetFixture {
     FakePossessions possessions;
 };
 
-template <typename Nodes>
-std::vector<int32_t> IdsOf(const Nodes& nodes) {
-    std::vector<int32_t> ids;
-    for (const auto& node : nodes) ids.push_back(node->master->id());
-    return ids;
-}
-
 struct LinkCase {
     int32_t episode;
     int32_t symbol;
@@ -72,7 +65,7 @@ TEST_F(MasterDerivedSaveDataTest, TheSampleSetBuildsEveryEpisodeWithItsLinks) {
         SCOPED_TRACE(link.episode);
         const auto episode = EpisodeNode(link.episode);
         EXPECT_EQ(episode->parent.lock()->master->id(), link.symbol);
-        EXPECT_EQ(IdsOf(episode->children), link.groups);
+        EXPECT_EQ(NodeIds(episode->children), link.groups);
         EXPECT_EQ(episode->GetPrevQuestEpisodeId(), link.previous);
         EXPECT_EQ(episode->unlockItemId, link.unlockItem);
         EXPECT_EQ(episode->ToPackFileName(), link.pack);

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quest_rows {
 
@@ -70,6 +71,13 @@ inline std::shared_ptr<SaveQuestEpisode> EpisodeNode(int32_t id) { return SaveDa
 /// Clears every quest of the group.
 inline void ClearGroup(int32_t id) {
     for (const auto& quest : GroupNode(id)->children) quest->cleared = true;
+}
+/// The master ids of tree nodes, in their order.
+template <typename Nodes>
+std::vector<int32_t> NodeIds(const Nodes& nodes) {
+    std::vector<int32_t> ids;
+    for (const auto& node : nodes) ids.push_back(node->master->id());
+    return ids;
 }
 
 struct FakeClock : QuestProgressClock {

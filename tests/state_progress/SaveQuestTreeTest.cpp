@@ -14,13 +14,6 @@ namespace {
 using namespace quest_rows;
 using SaveQuestTreeTest = QuestTreeTest;
 
-template <typename Nodes>
-std::vector<int32_t> IdsOf(const Nodes& nodes) {
-    std::vector<int32_t> ids;
-    for (const auto& node : nodes) ids.push_back(node->master->id());
-    return ids;
-}
-
 template <typename Pattern>
 std::vector<int32_t> IdsOfPattern(const Pattern& pattern) {
     std::vector<int32_t> ids;
@@ -50,9 +43,9 @@ TEST_F(SaveQuestTreeTest, NodesKeepTableOrderAndJoinTheirParents) {
     std::vector<int32_t> questOrder;
     for (const auto& [id, quest] : SaveData::QuestList()) questOrder.push_back(id);
     EXPECT_EQ(questOrder, (std::vector<int32_t>{7, 3, 9}));
-    EXPECT_EQ(IdsOf(GroupNode(30)->children), (std::vector<int32_t>{7, 9}));
-    EXPECT_EQ(IdsOf(EpisodeNode(5)->children), (std::vector<int32_t>{30, 10}));
-    EXPECT_EQ(IdsOf(SaveData::MapSymbolList().at(2)->children), (std::vector<int32_t>{5}));
+    EXPECT_EQ(NodeIds(GroupNode(30)->children), (std::vector<int32_t>{7, 9}));
+    EXPECT_EQ(NodeIds(EpisodeNode(5)->children), (std::vector<int32_t>{30, 10}));
+    EXPECT_EQ(NodeIds(SaveData::MapSymbolList().at(2)->children), (std::vector<int32_t>{5}));
     EXPECT_EQ(QuestNode(3)->parent.lock(), GroupNode(10));
     EXPECT_EQ(EpisodeNode(5)->parent.lock(), SaveData::MapSymbolList().at(2));
 }

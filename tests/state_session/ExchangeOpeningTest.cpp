@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t UnlockEpisodeId = 900;
 
-enum class Episode { Missing, NotCleared, Cleared };
+enum class EpisodeState { Missing, NotCleared, Cleared };
 
 struct OpeningCase {
     const char* what;
@@ -22,7 +22,7 @@ struct OpeningCase {
     const char* startAt;
     const char* endAt;
     int32_t unlockEpisodeId;
-    Episode episode;
+    EpisodeState episode;
     bool open;
 };
 
@@ -54,7 +54,7 @@ TEST_P(ExchangeOpeningTest, IsOpenWithinThePeriodOfItsOneRowOnceItsUnlockEpisode
     for (int i = 0; i < c.rows; ++i)
         MasterData::exchange().push_back(
             std::make_shared<MasterExchange>(5, c.startAt, c.endAt, ExchangeType::Event, c.unlockEpisodeId));
-    if (c.episode != Episode::Missing) AddEpisode(c.episode == Episode::Cleared);
+    if (c.episode != EpisodeState::Missing) AddEpisode(c.episode == EpisodeState::Cleared);
     EXPECT_EQ(ExchangeOpening::IsOpenExchange(5), c.open);
 }
 
@@ -64,16 +64,16 @@ constexpr const char* After = "2026-12-31 00:00:00";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ExchangeOpeningTest,
-    testing::Values(OpeningCase{"WithinThePeriod", 1, Before, After, 0, Episode::Missing, true},
-                    OpeningCase{"StartingNow", 1, Now, After, 0, Episode::Missing, true},
-                    OpeningCase{"EndingNow", 1, Before, Now, 0, Episode::Missing, false},
-                    OpeningCase{"NotYetStarted", 1, After, After, 0, Episode::Missing, false},
-                    OpeningCase{"NoRow", 0, Before, After, 0, Episode::Missing, false},
-                    OpeningCase{"TwoRows", 2, Before, After, 0, Episode::Missing, false},
-                    OpeningCase{"UnlockEpisodeMissing", 1, Before, After, UnlockEpisodeId, Episode::Missing, false},
-                    OpeningCase{"UnlockEpisodeNotCleared", 1, Before, After, UnlockEpisodeId, Episode::NotCleared,
+    testing::Values(OpeningCase{"WithinThePeriod", 1, Before, After, 0, EpisodeState::Missing, true},
+                    OpeningCase{"StartingNow", 1, Now, After, 0, EpisodeState::Missing, true},
+                    OpeningCase{"EndingNow", 1, Before, Now, 0, EpisodeState::Missing, false},
+                    OpeningCase{"NotYetStarted", 1, After, After, 0, EpisodeState::Missing, false},
+                    OpeningCase{"NoRow", 0, Before, After, 0, EpisodeState::Missing, false},
+                    OpeningCase{"TwoRows", 2, Before, After, 0, EpisodeState::Missing, false},
+                    OpeningCase{"UnlockEpisodeMissing", 1, Before, After, UnlockEpisodeId, EpisodeState::Missing, false},
+                    OpeningCase{"UnlockEpisodeNotCleared", 1, Before, After, UnlockEpisodeId, EpisodeState::NotCleared,
                                 false},
-                    OpeningCase{"UnlockEpisodeCleared", 1, Before, After, UnlockEpisodeId, Episode::Cleared, true}),
+                    OpeningCase{"UnlockEpisodeCleared", 1, Before, After, UnlockEpisodeId, EpisodeState::Cleared, true}),
     testing_support::NameFromWhat{});
 
 }  // namespace

@@ -187,14 +187,14 @@ TEST(TemporaryBattleBuff, TheReloadBindsTheRowsAgain) {
     EXPECT_FLOAT_EQ(passive.GetDefense(), 0.05f);
 }
 
-struct ConditionCase {
+struct BuffConditionCase {
     const char* what;
     std::function<TemporaryBattleBuff()> buff;
     bool onFire;
     bool onWater;
 };
 
-class TemporaryBattleBuffCondition : public testing::TestWithParam<ConditionCase> {};
+class TemporaryBattleBuffCondition : public testing::TestWithParam<BuffConditionCase> {};
 
 TEST_P(TemporaryBattleBuffCondition, HoldsWhenEveryConditionOfItsRowHolds) {
     TestCombatant fire;
@@ -209,23 +209,23 @@ TEST_P(TemporaryBattleBuffCondition, HoldsWhenEveryConditionOfItsRowHolds) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, TemporaryBattleBuffCondition,
     testing::Values(
-        ConditionCase{"ActiveRow",
+        BuffConditionCase{"ActiveRow",
                       [] { return Timed(EffectType::ATK_UP, 0.3f, Only(SpecialCondition::TargetAttribute, 1)); }, true,
                       false},
-        ConditionCase{"PassiveRow",
+        BuffConditionCase{"PassiveRow",
                       [] {
                           return TemporaryBattleBuff(
                               Passive(EffectType::MAX_HP_UP, 0.1f, Only(SpecialCondition::TargetAttribute, 2)));
                       },
                       false, true},
-        ConditionCase{"LaterConditionFails",
+        BuffConditionCase{"LaterConditionFails",
                       [] {
                           Conditions conditions{};
                           conditions[3] = {SpecialCondition::TargetAttribute, 1};
                           return Timed(EffectType::ATK_UP, 0.3f, conditions);
                       },
                       true, false},
-        ConditionCase{"NoCondition", [] { return Timed(EffectType::ATK_UP, 0.3f); }, true, true}),
+        BuffConditionCase{"NoCondition", [] { return Timed(EffectType::ATK_UP, 0.3f); }, true, true}),
     testing_support::NameFromWhat{});
 
 TEST(TemporaryBattleBuff, AnActiveRowIsCheckedBeforeAnyBuffExists) {

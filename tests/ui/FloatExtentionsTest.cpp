@@ -9,13 +9,13 @@
 
 namespace {
 
-struct ParseCase {
+struct FloatParseCase {
     const char* what;
     const char* text;
     float value;
 };
 
-class FloatExtentionsParseF : public testing::TestWithParam<ParseCase> {};
+class FloatExtentionsParseF : public testing::TestWithParam<FloatParseCase> {};
 
 TEST_P(FloatExtentionsParseF, ReadsDecimalText) {
     EXPECT_FLOAT_EQ(FloatExtentions::ParseF(GetParam().text), GetParam().value);
@@ -23,9 +23,9 @@ TEST_P(FloatExtentionsParseF, ReadsDecimalText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, FloatExtentionsParseF,
-    testing::Values(ParseCase{"fraction", "1.5", 1.5f}, ParseCase{"negative integer", "-2", -2.0f},
-                    ParseCase{"plus and blanks", " +0.25 ", 0.25f}, ParseCase{"no leading digit", ".5", 0.5f},
-                    ParseCase{"no trailing digit", "3.", 3.0f}, ParseCase{"exponent", "1e-3", 0.001f}),
+    testing::Values(FloatParseCase{"fraction", "1.5", 1.5f}, FloatParseCase{"negative integer", "-2", -2.0f},
+                    FloatParseCase{"plus and blanks", " +0.25 ", 0.25f}, FloatParseCase{"no leading digit", ".5", 0.5f},
+                    FloatParseCase{"no trailing digit", "3.", 3.0f}, FloatParseCase{"exponent", "1e-3", 0.001f}),
     testing_support::NameFromWhat());
 
 class FloatExtentionsParseFFailure : public testing::TestWithParam<const char*> {};

@@ -9,20 +9,20 @@
 
 namespace {
 
-struct ParseCase {
+struct IntParseCase {
     const char* what;
     const char* text;
     int32_t value;
 };
 
-class IntExtentionsParse : public testing::TestWithParam<ParseCase> {};
+class IntExtentionsParse : public testing::TestWithParam<IntParseCase> {};
 
 TEST_P(IntExtentionsParse, ReadsDecimalText) { EXPECT_EQ(IntExtentions::Parse(GetParam().text), GetParam().value); }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, IntExtentionsParse,
-                         testing::Values(ParseCase{"plain", "42", 42}, ParseCase{"blanks and minus", " -7\t", -7},
-                                         ParseCase{"plus", "+3", 3}, ParseCase{"largest", "2147483647", 2147483647},
-                                         ParseCase{"smallest", "-2147483648", INT32_MIN}),
+                         testing::Values(IntParseCase{"plain", "42", 42}, IntParseCase{"blanks and minus", " -7\t", -7},
+                                         IntParseCase{"plus", "+3", 3}, IntParseCase{"largest", "2147483647", 2147483647},
+                                         IntParseCase{"smallest", "-2147483648", INT32_MIN}),
                          testing_support::NameFromWhat());
 
 class IntExtentionsParseFailure : public testing::TestWithParam<const char*> {};

@@ -23,7 +23,7 @@ using namespace sorting_testing;
 using Menu = SortingMenuNumber;
 
 /// The template's rows are 60 high.
-constexpr float Row = 60;
+constexpr float RowHeight = 60;
 
 class SortingDrumrollTest : public SortPopupTest {
 protected:
@@ -56,7 +56,7 @@ protected:
         test.Step();
         constexpr int moves = 4;
         for (int i = 1; i <= moves; ++i) {
-            pointer->Source().Move({started.x, started.y + rows * Row * static_cast<float>(i) / moves});
+            pointer->Source().Move({started.x, started.y + rows * RowHeight * static_cast<float>(i) / moves});
             test.Step();
         }
         test.Step(HoldFrames);
@@ -96,10 +96,10 @@ TEST_F(SortingDrumrollTest, OnlyTheListOfThePopupsKindIsShownAndItsRowsOnceThePi
 TEST_F(SortingDrumrollTest, AStartIndexOfSevenShowsRowSevenAndDecidesSeven) {
     SortingDrumroll& picker = OpenFrom(Menu::PartyEditCharacter, 7);
     SortingDrumrollControl& control = Control(picker);
-    EXPECT_EQ(control.ContentHeight(), Row);
-    EXPECT_FLOAT_EQ(ContentY(control), 7 * Row);
+    EXPECT_EQ(control.ContentHeight(), RowHeight);
+    EXPECT_FLOAT_EQ(ContentY(control), 7 * RowHeight);
     test.Step(10);
-    EXPECT_FLOAT_EQ(ContentY(control), 7 * Row);
+    EXPECT_FLOAT_EQ(ContentY(control), 7 * RowHeight);
     EXPECT_EQ(control.GetSelectId(), 7);
     popup->SetSortingIndex(2);
     engine::Ref<engine::Object> object = picker.GetObject();
@@ -121,16 +121,16 @@ TEST_P(SortingDrumrollSnap, ReleasedBetweenRowsItSnapsToTheNearestInAThirdOfASec
     SortingDrumroll& picker = OpenFrom(Menu::PossessionEquipment, 0);
     SortingDrumrollControl& control = Control(picker);
     DragRows(control, GetParam().rows);
-    EXPECT_NEAR(ContentY(control), GetParam().rows * Row, 0.5f);
+    EXPECT_NEAR(ContentY(control), GetParam().rows * RowHeight, 0.5f);
     EXPECT_TRUE(control.IsAction());
     // The release frame only recorded the position; the next finds it still and snaps.
     test.Step();
     EXPECT_FALSE(control.IsAction());
     EXPECT_EQ(control.GetSelectId(), GetParam().snapped);
     // The snap frame made the tween's first step; eight more frames make 0.3 s.
-    const float target = static_cast<float>(GetParam().snapped) * Row;
+    const float target = static_cast<float>(GetParam().snapped) * RowHeight;
     test.Step(SnapFrames - 2);
-    EXPECT_LT(std::abs(ContentY(control) - target), std::abs(GetParam().rows * Row - target));
+    EXPECT_LT(std::abs(ContentY(control) - target), std::abs(GetParam().rows * RowHeight - target));
     EXPECT_GT(std::abs(ContentY(control) - target), 0.01f);
     test.Step();
     EXPECT_FLOAT_EQ(ContentY(control), target);
@@ -164,7 +164,7 @@ TEST_P(SortingDrumrollEnds, PastEitherEndTheEndRowIsSelected) {
     EXPECT_EQ(control.GetSelectId(), GetParam().selected);
     // The elastic end brings the end row back.
     test.Step(30);
-    EXPECT_NEAR(ContentY(control), static_cast<float>(GetParam().selected) * Row, 1.0f);
+    EXPECT_NEAR(ContentY(control), static_cast<float>(GetParam().selected) * RowHeight, 1.0f);
     Decide(picker);
     EXPECT_EQ(popup->PulldownSortingIndex(), GetParam().selected);
 }
@@ -224,10 +224,10 @@ TEST_F(SortingDrumrollTest, ANewDragTakesTheListFromARunningSnap) {
     pointer->Source().Move({from.x, from.y + 20});
     test.Step();
     const float grabbed = ContentY(control);
-    pointer->Source().Move({from.x, from.y + 20 + Row});
+    pointer->Source().Move({from.x, from.y + 20 + RowHeight});
     test.Step();
     EXPECT_FALSE(test.runtime.Tweens().IsTweening(*List(picker).Content));
-    EXPECT_NEAR(ContentY(control), grabbed + Row, 0.5f);
+    EXPECT_NEAR(ContentY(control), grabbed + RowHeight, 0.5f);
     test.Step(HoldFrames);
     pointer->Source().Release();
     test.Step(2 + SnapFrames);

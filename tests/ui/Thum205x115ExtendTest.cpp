@@ -25,18 +25,10 @@ using Form = Thum205x115ExtendForm;
 using net::wire::PresentType;
 using Names = std::vector<std::string>;
 
-// Sample rows: the R swordsman (10001: Defense type, Long range), the SR mage (10005: Defense, Long), the UR
+// The sample rows here: the R swordsman (10001: Defense type, Long range), the SR mage (10005: Defense, Long), the UR
 // witch (10009: Defense, Long), the R archer (10002: Magic type, All range), the R sword (30001, group 1, a
 // weapon, passive "剣の心得", sold for 100 at 50 percent), the SR sword of the same group (30002), the cloak
 // (30003, body), the potion (item 5), the small stone material (1), the flame stone (20001).
-constexpr int32_t Swordsman = 10001;
-constexpr int32_t Archer = 10002;
-constexpr int32_t Sword = 30001;
-constexpr int32_t SwordSR = 30002;
-constexpr int32_t Cloak = 30003;
-constexpr int32_t Potion = 5;
-constexpr int32_t SmallStone = 1;
-constexpr int32_t FlameStone = 20001;
 
 class Thum205x115ExtendTest : public ThumbnailTest {
 protected:

@@ -25,18 +25,9 @@ using net::wire::PresentType;
 using Result = RewardReceiveResult;
 
 constexpr std::string_view ThumBundle = "Download/UiParts/Pack_Thum205x115/";
-constexpr std::string_view CommonBundle = "Download/UiScene/Pack_Common/";
-// Sample rows: the potion (item 5), the free gems (item 2), a small R stone material (1), the R sword
+// The sample rows here: the potion (item 5), the free gems (item 2), a small R stone material (1), the R sword
 // (30001, group 1, Attack type), the SR sword (30002, group 1), the UR Fire witch (10009, Defense type),
 // the R Fire swordsman (10001, own awakening item 7), the UR Fire stone (20005).
-constexpr int32_t Potion = 5;
-constexpr int32_t FreeGems = 2;
-constexpr int32_t SmallStone = 1;
-constexpr int32_t Sword = 30001;
-constexpr int32_t SwordSR = 30002;
-constexpr int32_t WitchUR = 10009;
-constexpr int32_t SwordsmanR = 10001;
-constexpr int32_t StoneUR = 20005;
 
 class Thum205x115Test : public ThumbnailTest {
 protected:
@@ -392,7 +383,7 @@ TEST_F(Thum205x115Test, OwnedEquipmentShowsWhetherItIsWornAndLocked) {
     const auto worn = OwnPiece(Sword);
     const auto locked = OwnPiece(Sword);
     locked->locked = 1;
-    Slot(PartyAttribute::Free_1, OwnCharacter(SwordsmanR), worn);
+    Slot(PartyAttribute::Free_1, OwnCharacter(Swordsman), worn);
     Thum205x115& wornThum = Made(Thum205x115::Create(*worn));
     Thum205x115& lockedThum = Made(Thum205x115::Create(*locked));
     EXPECT_TRUE(Active(wornThum.NodeGroup().EquipedIcon));
@@ -463,7 +454,7 @@ TEST_F(Thum205x115Test, RoleLabelsShowTheMembersRolesOnly) {
     }
     thum.SetRoleIconVisible(PartyRole::Second);
     thum.SetEventLableActive(true);
-    thum.SetMasterData(*MasterData::charaList().at(SwordsmanR));
+    thum.SetMasterData(*MasterData::charaList().at(Swordsman));
     EXPECT_TRUE(shownRoles().empty()) << "a display rule hides the labels";
     EXPECT_FALSE(Active(thum.NodeGroup().ProvisionalLabel));
 }
@@ -576,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [] { return Awakened(WitchUR, MasterItem::ID_CHARA_AWAKE_UR, "4"); },
                                {"ItemDetail(MasterItem 9)"}},
                     DetailCase{"a character with its own awakening item",
-                               [] { return Awakened(SwordsmanR, MasterItem::ID_CHARA_AWAKE_R, "4"); },
+                               [] { return Awakened(Swordsman, MasterItem::ID_CHARA_AWAKE_R, "4"); },
                                {"ItemDetail(MasterItem 7)"}},
                     DetailCase{"a character without a replacement item opens its own detail",
                                [] {

@@ -15,11 +15,8 @@ namespace {
 
 using namespace thum_testing;
 
-constexpr std::string_view Card = "Download/UiParts/Pack_Thum205x205/";
-constexpr std::string_view Common = "Download/UiScene/Pack_Common/";
-// Sample rows: the UR Fire witch (10009, Defense type) and the SR Earth stone (20003).
-constexpr int32_t WitchUR = 10009;
-constexpr int32_t EarthStone = 20003;
+constexpr std::string_view Thum205x205Bundle = "Download/UiParts/Pack_Thum205x205/";
+// The sample rows here: the UR Fire witch (10009, Defense type) and the SR Earth stone (20003).
 
 class Thum205x205Test : public ThumbnailTest {
 protected:
@@ -32,12 +29,12 @@ TEST_F(Thum205x205Test, APartySlotShowsItsCharacterWithTheRoleAndWithoutTheAttac
     const Thum205x205_NodeGroup& nodes = card.NodeGroup();
     EXPECT_TRUE(Active(nodes.SetNode));
     EXPECT_FALSE(Active(nodes.NotSetNode));
-    EXPECT_TRUE(Shows(nodes.Background, Path(Card, "Background_205x205_UR.png")));
-    EXPECT_TRUE(Shows(nodes.Frame, Path(Card, "Frame_205x205_UR.png")));
-    EXPECT_TRUE(Shows(nodes.AttributeIcon, Path(Common, "Attribute/icon_attribute_Fire.png")));
-    EXPECT_TRUE(Shows(nodes.PartyRoleLabel, Path(Common, "Label/icon_partymember_03.png")));
+    EXPECT_TRUE(Shows(nodes.Background, Path(Thum205x205Bundle, "Background_205x205_UR.png")));
+    EXPECT_TRUE(Shows(nodes.Frame, Path(Thum205x205Bundle, "Frame_205x205_UR.png")));
+    EXPECT_TRUE(Shows(nodes.AttributeIcon, Path(CommonBundle, "Attribute/icon_attribute_Fire.png")));
+    EXPECT_TRUE(Shows(nodes.PartyRoleLabel, Path(CommonBundle, "Label/icon_partymember_03.png")));
     EXPECT_FALSE(Active(nodes.AttackTypeIcon));
-    EXPECT_EQ(SpriteOf(nodes.AttackTypeIcon), Sprite(Path(Common, "AttackType/icon_type_Defense.png")));
+    EXPECT_EQ(SpriteOf(nodes.AttackTypeIcon), Sprite(Path(CommonBundle, "AttackType/icon_type_Defense.png")));
     EXPECT_FALSE(Active(nodes.ProvisionalLabel));
     EXPECT_FALSE(Active(nodes.QuestLimitNode));
     EXPECT_EQ(TextOf(nodes.LevelText), "12");
@@ -94,7 +91,7 @@ TEST_F(Thum205x205Test, ASupportSlotFilledWithoutARoleTakesItsLabelLater) {
     Thum205x205& card = Made(Thum205x205::Create(Slot(PartyAttribute::Fire, OwnCharacter(WitchUR)), PartyRole::None));
     EXPECT_FALSE(Active(card.NodeGroup().PartyRoleLabel));
     card.AttachPartyRoleLabel(PartyRole::Support);
-    EXPECT_TRUE(Shows(card.NodeGroup().PartyRoleLabel, Path(Common, "Label/icon_partymember_Support.png")));
+    EXPECT_TRUE(Shows(card.NodeGroup().PartyRoleLabel, Path(CommonBundle, "Label/icon_partymember_Support.png")));
     card.AttachPartyRoleLabel(PartyRole::None);
     EXPECT_FALSE(Active(card.NodeGroup().PartyRoleLabel));
 }
@@ -121,8 +118,8 @@ TEST_F(Thum205x205Test, AStoneShowsItsBustUpWithoutTheLevel) {
     const Thum205x205_NodeGroup& nodes = card.NodeGroup();
     EXPECT_FALSE(Active(nodes.LevelNode));
     EXPECT_FALSE(Active(nodes.LevelText));
-    EXPECT_TRUE(Shows(nodes.Background, Path(Card, "Background_205x205_SR.png")));
-    EXPECT_TRUE(Shows(nodes.AttributeIcon, Path(Common, "Attribute/icon_attribute_Earth.png")));
+    EXPECT_TRUE(Shows(nodes.Background, Path(Thum205x205Bundle, "Background_205x205_SR.png")));
+    EXPECT_TRUE(Shows(nodes.AttributeIcon, Path(CommonBundle, "Attribute/icon_attribute_Earth.png")));
     EXPECT_EQ(nodes.ThumImage.Get(), &Picture(card, "Ref_Thum/Ref_ImageMask_Elementstone/Image_elementstone"));
     EXPECT_EQ(SpriteOf(nodes.ThumImage), Sprite("Download/ElementStone/Pack_el20003/Image/thum_bustup.png"));
     EXPECT_FALSE(Picture(card, "Ref_Thum/Ref_ImageMask_Character").ActiveSelf());

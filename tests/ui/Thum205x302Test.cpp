@@ -14,14 +14,9 @@ namespace {
 
 using namespace thum_testing;
 
-constexpr std::string_view Party = "Download/UiScene/Pack_Party/Thum205x302/Image/";
-constexpr std::string_view Common = "Download/UiScene/Pack_Common/";
-// Sample rows: the R Fire swordsman (10001: Defense type, Long range), the R Water archer (10002: Magic
+constexpr std::string_view PartyCardImages = "Download/UiScene/Pack_Party/Thum205x302/Image/";
+// The sample rows here: the R Fire swordsman (10001: Defense type, Long range), the R Water archer (10002: Magic
 // type, All range), the R sword (30001, Attack type) and the R cloak (30003, Defense type).
-constexpr int32_t Swordsman = 10001;
-constexpr int32_t Archer = 10002;
-constexpr int32_t Sword = 30001;
-constexpr int32_t Cloak = 30003;
 
 struct Stats {
     std::string hp, attack, defense;
@@ -48,12 +43,12 @@ TEST_F(Thum205x302Test, TheCardShowsTheCharactersRarityIconsNameAndLevel) {
     Thum205x302& card = Made(Thum205x302::Create(*OwnCharacter(Swordsman), PartyAttribute::Free_1));
     const Thum205x302_NodeGroup& nodes = card.NodeGroup();
     EXPECT_EQ(card.GetObject().Parent(), nullptr);
-    EXPECT_TRUE(Shows(nodes.Background, Path(Party, "Thum205x302_R_BG.png")));
-    EXPECT_TRUE(Shows(nodes.Frame, Path(Party, "Thum205x302_R_Frame.png")));
-    EXPECT_TRUE(Shows(nodes.AttributeFrame, Path(Common, "Attribute_Frame/frame_attribute_L_R.png")));
-    EXPECT_TRUE(Shows(nodes.AttributeIcon, Path(Common, "Attribute/icon_attribute_Fire.png")));
-    EXPECT_TRUE(Shows(nodes.AttackIcon, Path(Common, "AttackType/icon_type_Defense.png")));
-    EXPECT_TRUE(Shows(nodes.RarityIcon, Path(Common, "Icon/icon_rarity_R.png")));
+    EXPECT_TRUE(Shows(nodes.Background, Path(PartyCardImages, "Thum205x302_R_BG.png")));
+    EXPECT_TRUE(Shows(nodes.Frame, Path(PartyCardImages, "Thum205x302_R_Frame.png")));
+    EXPECT_TRUE(Shows(nodes.AttributeFrame, Path(CommonBundle, "Attribute_Frame/frame_attribute_L_R.png")));
+    EXPECT_TRUE(Shows(nodes.AttributeIcon, Path(CommonBundle, "Attribute/icon_attribute_Fire.png")));
+    EXPECT_TRUE(Shows(nodes.AttackIcon, Path(CommonBundle, "AttackType/icon_type_Defense.png")));
+    EXPECT_TRUE(Shows(nodes.RarityIcon, Path(CommonBundle, "Icon/icon_rarity_R.png")));
     EXPECT_EQ(SpriteOf(nodes.ThumImage), Sprite("Download/Character/Pack_c10001/Image/thum_1024x1024.png"));
     EXPECT_TRUE(nodes.ThumImage->GetComponent<engine::Image>()->PreserveAspect());
     EXPECT_EQ(TextOf(nodes.NameText), "アルメ");
@@ -64,9 +59,9 @@ TEST_F(Thum205x302Test, TheCardShowsTheCharactersRarityIconsNameAndLevel) {
     EXPECT_TRUE(Borrows("Download/Character/Pack_c10001", card));
 
     card.SetRoleIconVisible(PartyRole::Sub);
-    EXPECT_TRUE(Shows(nodes.PartyRoleLabel, Path(Common, "Label/icon_partymember_04.png")));
+    EXPECT_TRUE(Shows(nodes.PartyRoleLabel, Path(CommonBundle, "Label/icon_partymember_04.png")));
     card.SetRoleIconVisible(PartyRole::Guest);
-    EXPECT_TRUE(Shows(nodes.PartyRoleLabel, Path(Common, "Label/icon_partymember_Guest.png")));
+    EXPECT_TRUE(Shows(nodes.PartyRoleLabel, Path(CommonBundle, "Label/icon_partymember_Guest.png")));
     card.SetRoleIconVisible(PartyRole::None);
     EXPECT_FALSE(Active(nodes.PartyRoleLabel));
     card.SetProvisionalLabelVisible(true);
@@ -92,7 +87,7 @@ TEST_P(Thum205x302Range, NamesTheAttackRange) {
     if (GetParam().sprite.empty())
         EXPECT_FALSE(Active(card.NodeGroup().RangeIcon));
     else
-        EXPECT_TRUE(Shows(card.NodeGroup().RangeIcon, Path(Common, GetParam().sprite)));
+        EXPECT_TRUE(Shows(card.NodeGroup().RangeIcon, Path(CommonBundle, GetParam().sprite)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Thum205x302Range,

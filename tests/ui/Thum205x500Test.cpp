@@ -16,15 +16,11 @@ namespace {
 
 using namespace thum_testing;
 
-constexpr std::string_view Card = "Download/UiParts/Pack_Thum205x500/";
-// Sample rows: the UR witch (10009), the R flame stone (20001, with a layout row), the SR earth stone
+constexpr std::string_view Thum205x500Bundle = "Download/UiParts/Pack_Thum205x500/";
+// The sample rows here: the UR witch (10009), the R flame stone (20001, with a layout row), the SR earth stone
 // (20003, without one), the SR sword (30002, group 1).
-constexpr int32_t WitchUR = 10009;
-constexpr int32_t FlameStone = 20001;
-constexpr int32_t EarthStone = 20003;
-constexpr int32_t SwordSR = 30002;
 
-std::string CardPath(std::string_view name) { return std::string(Card) + std::string(name); }
+std::string CardPath(std::string_view name) { return std::string(Thum205x500Bundle) + std::string(name); }
 
 class Thum205x500Test : public ThumbnailTest {
 protected:

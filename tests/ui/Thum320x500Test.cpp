@@ -14,11 +14,8 @@ namespace {
 
 using namespace thum_testing;
 
-constexpr std::string_view Card = "Download/UiParts/Pack_Thum320x500/";
-constexpr std::string_view Common = "Download/UiScene/Pack_Common/";
-// Sample rows: the R flame stone (20001, with a layout row), the SR sword (30002, group 1).
-constexpr int32_t FlameStone = 20001;
-constexpr int32_t SwordSR = 30002;
+constexpr std::string_view Thum320x500Bundle = "Download/UiParts/Pack_Thum320x500/";
+// The sample rows here: the R flame stone (20001, with a layout row), the SR sword (30002, group 1).
 
 class Thum320x500Test : public ThumbnailTest {
 protected:
@@ -31,9 +28,9 @@ TEST_F(Thum320x500Test, AStoneCardPlacesThePictureByTheWholeLayout) {
     const auto stone = OwnStone(FlameStone);
     Thum320x500& card = Made(Thum320x500::Create(stone));
     const Thum320x500_NodeGroup& nodes = card.NodeGroup();
-    EXPECT_TRUE(Shows(nodes.Background, Path(Card, "thum_LL_base_R.png")));
-    EXPECT_TRUE(Shows(nodes.Frame, Path(Card, "thum_LL_frame_R.png")));
-    EXPECT_TRUE(Shows(nodes.RarityIcon, Path(Common, "Icon/icon_rarity_R.png")));
+    EXPECT_TRUE(Shows(nodes.Background, Path(Thum320x500Bundle, "thum_LL_base_R.png")));
+    EXPECT_TRUE(Shows(nodes.Frame, Path(Thum320x500Bundle, "thum_LL_frame_R.png")));
+    EXPECT_TRUE(Shows(nodes.RarityIcon, Path(CommonBundle, "Icon/icon_rarity_R.png")));
     EXPECT_EQ(nodes.ThumImage.Get(), card.GetObject().Find("Ref_Main/Ref_ImageMask_Elementstone/Image_elementstone"));
     EXPECT_EQ(SpriteOf(nodes.ThumImage), Sprite("Download/ElementStone/Pack_el20001/Image/standing.png"));
     EXPECT_TRUE(nodes.ThumImage->GetComponent<engine::Image>()->PreserveAspect());
@@ -54,7 +51,7 @@ TEST_F(Thum320x500Test, AnEquipmentCardShowsTheMiddlePicture) {
     EXPECT_EQ(nodes.ThumImage.Get(), card.GetObject().Find("Ref_Main/Ref_ImageMask_Equipment/Image_equipment"));
     EXPECT_EQ(SpriteOf(nodes.ThumImage), Sprite("Download/Equipment/Pack_eq00001/Image/thum_512x512.png"));
     EXPECT_FALSE(MaskShown(card, "Ref_ImageMask_Elementstone"));
-    EXPECT_TRUE(Shows(nodes.RarityIcon, Path(Common, "Icon/icon_rarity_SR.png")));
+    EXPECT_TRUE(Shows(nodes.RarityIcon, Path(CommonBundle, "Icon/icon_rarity_SR.png")));
     EXPECT_EQ(card.ReferencedSaveEquipmentData(), nullptr);
 }
 
@@ -69,8 +66,8 @@ class Thum320x500CombinedRarity : public Thum320x500Test, public testing::WithPa
 TEST_P(Thum320x500CombinedRarity, MarksEveryCombinedPiece) {
     const auto piece = OwnPiece(SwordSR, GetParam().combineCount);
     Thum320x500& card = Made(Thum320x500::Create(piece));
-    EXPECT_TRUE(Shows(card.NodeGroup().RarityIcon, Path(Common, GetParam().rarity)));
-    EXPECT_TRUE(Shows(card.NodeGroup().Frame, Path(Card, "thum_LL_frame_SR.png")));
+    EXPECT_TRUE(Shows(card.NodeGroup().RarityIcon, Path(CommonBundle, GetParam().rarity)));
+    EXPECT_TRUE(Shows(card.NodeGroup().Frame, Path(Thum320x500Bundle, "thum_LL_frame_SR.png")));
     EXPECT_EQ(card.ReferencedSaveEquipmentData(), piece);
 }
 

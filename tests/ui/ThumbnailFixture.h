@@ -93,6 +93,23 @@ struct ExchangeListOpen final : ExchangeListPresence {
     bool IsExchangeListActive() const override { return true; }
 };
 
+// Rows of the sample master set that the thumbnails show; each test says what it uses of them.
+constexpr int32_t SmallStone = 1;  // a material
+constexpr int32_t FreeGems = 2;    // items
+constexpr int32_t Potion = 5;
+constexpr int32_t Swordsman = 10001;  // characters
+constexpr int32_t Archer = 10002;
+constexpr int32_t WitchUR = 10009;
+constexpr int32_t FlameStone = 20001;  // element stones
+constexpr int32_t EarthStone = 20003;
+constexpr int32_t StoneUR = 20005;
+constexpr int32_t Sword = 30001;  // equipment
+constexpr int32_t SwordSR = 30002;
+constexpr int32_t Cloak = 30003;
+
+/// The bundle of the icons and frames that every thumbnail shares.
+constexpr std::string_view CommonBundle = "Download/UiScene/Pack_Common/";
+
 // Owned records of the sample rows, placed in the saved lists with the next free id.
 inline std::shared_ptr<SaveCharacter> OwnCharacter(int32_t charaId) {
     auto character = std::make_shared<SaveCharacter>();

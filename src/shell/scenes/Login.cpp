@@ -92,11 +92,9 @@ void Login::Start() {
     SaveData::LoginTermSendLog().Clear();
     auto indicator = NetworkIndicator::Create("user/login");
 
-    std::string searchId = StoredPreferences::GetString(Title::SearchIdKey());
-    if (searchId.empty()) {
-        searchId = "0";
-        StoredPreferences::SetString(Title::SearchIdKey(), searchId);
-    }
+    const std::string stored = StoredPreferences::GetString(Title::SearchIdKey());
+    const std::string searchId = stored.empty() ? "0" : stored;
+    if (stored.empty()) StoredPreferences::SetString(Title::SearchIdKey(), searchId);
     const AuthCount count = AuthCount::Resolve().Increment();
     const RandomString random = RandomString::Create(RandomStringLength);
     const CommonKey commonKey = CommonKey::Resolve("_" + GameConfig::Host());

@@ -1,4 +1,4 @@
-#include "shell/SingletonComponent.h"
+#include "engine/SingletonComponent.h"
 
 #include "support/TestRuntime.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Base of the manager components that have one live instance each, found on first use.
+// Base of the manager components that have one live instance each, found on first use. The game's own
+// class, so it keeps the global namespace; it sits with the engine because every library above uses it.
 
 #include "engine/Component.h"
 #include "engine/Object.h"
