@@ -12,11 +12,6 @@ namespace {
 using script_test::SpriteCut;
 using testing::ElementsAre;
 
-struct SceneAnswer final : ResultScreens {
-    int32_t ActiveScene() const override { return scene; }
-    int32_t scene = SceneTitle;
-};
-
 struct CharaMotionSpriteResoucesTest : script_test::MotionFixture {
     void SetUp() override {
         MotionFixture::SetUp();
@@ -43,7 +38,7 @@ struct CharaMotionSpriteResoucesTest : script_test::MotionFixture {
         return cache->GetMotionSpritePrimitive(name, motion, no);
     }
 
-    SceneAnswer scenes;
+    script_test::SceneAnswer scenes;
 };
 
 TEST_F(CharaMotionSpriteResoucesTest, AnEmptySheetEndsTheSheetsAndFramesOnLaterOnesLogTheirMissingSprite) {

@@ -15,12 +15,6 @@
 
 namespace {
 
-struct SceneAnswer final : ResultScreens {
-    int32_t ActiveScene() const override { return scene; }
-    int32_t scene = SceneMyPage;
-    static constexpr int32_t SceneMyPage = 4;
-};
-
 /// Notes what the character manager asks of the battle field.
 struct FieldNotes final : BattleFieldPort {
     void AddPauseBehaviour(engine::Object& object) override { paused.push_back(object.Name()); }
@@ -61,7 +55,7 @@ struct CharacterManagerTest : script_test::MotionFixture {
         return material ? material->Name() : std::string();
     }
 
-    SceneAnswer scenes;
+    script_test::SceneAnswer scenes;
     FieldNotes field;
     CharacterManager* manager = nullptr;
     engine::Object* stage = nullptr;

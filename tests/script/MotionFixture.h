@@ -9,6 +9,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/FileBytes.h"
 #include "engine/Log.h"
+#include "net/request/ResultScreens.h"
 #include "script/CharaMotionSpriteResouces.h"
 #include "script/ScriptComponents.h"
 #include "shell/TimeUtil.h"
@@ -28,6 +29,12 @@ struct SpriteCut {
     std::string name;
     float x, y, width, height;
     float pivotX = 0.5f, pivotY = 0.5f;
+};
+
+/// The scene manager's active scene, as the test sets it.
+struct SceneAnswer final : ResultScreens {
+    int32_t ActiveScene() const override { return scene; }
+    int32_t scene = SceneTitle;
 };
 
 struct MotionFixture : testing::Test {
