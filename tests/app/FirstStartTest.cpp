@@ -40,6 +40,7 @@
 #include "engine/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -244,16 +245,24 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
     EXPECT_GE(downloads, MasterData::metadataList().size());
 
     // Every indicator carries the repeating effect, and each takes the motion on from where the one
-    // before it stopped: the time handed on is the last one's time plus a step, within a step, and
-    // the effect starts at that time.
+    // before it stopped: the time handed on is the last time seen plus a step, within a step (or a
+    // step or two from the start when the motion stood at its end, where it restarts without
+    // advancing), and the effect starts at the time handed to it (or restarts, when that lies past the
+    // end, before it is first seen).
     ASSERT_GE(icons.size(), 5u);
-    const float step = TimeUtil::AnimationTimestep();
+    const float step = TimeUtil::AnimationTimestep(), slack = step + 1e-4f;
+    const float length = 8 * 3 * CharacterBodyImage::FrameTime;
+    const auto near = [slack](float a, float b) { return std::abs(a - b) <= slack; };
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        EXPECT_TRUE(icons[i].carriesEffect) << "indicator " << i;
-        EXPECT_NEAR(icons[i].firstTime, icons[i].handedTime, step + 1e-4f) << "indicator " << i;
+        const IndicatorIcon& icon = icons[i];
+        EXPECT_TRUE(icon.carriesEffect) << "indicator " << i;
+        EXPECT_TRUE(near(icon.firstTime, icon.handedTime) || (icon.handedTime >= length && icon.firstTime == 0))
+            << "indicator " << i << " starts at " << icon.firstTime << ", handed " << icon.handedTime;
         if (i == 0) continue;
-        EXPECT_GT(icons[i].handedTime, 0) << "indicator " << i;
-        EXPECT_NEAR(icons[i].handedTime, icons[i - 1].lastTime + step, step + 1e-4f) << "indicator " << i;
+        const float next = icons[i - 1].lastTime + step;
+        EXPECT_GT(icon.handedTime, 0) << "indicator " << i;
+        EXPECT_TRUE(near(icon.handedTime, next) || (next >= length && near(icon.handedTime, 1.5f * step)))
+            << "indicator " << i << " was handed " << icon.handedTime << " after " << icons[i - 1].lastTime;
     }
 
     ClearRequests();
