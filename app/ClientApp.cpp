@@ -34,6 +34,7 @@
 #include "sdk/core/Platform.h"
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPService.h"
+#include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
 #include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
@@ -154,6 +155,7 @@ struct ClientApp::Impl {
         MenuCharacterVoiceTable::Register();
         MirrorNoticeTargets::Register();
         SetRequestPopups(&requestPopups);
+        SetWaitingAnimationPlacer(&waitingAnimation);
         SetAchievementSource(&achievements);
         SetSystemMessages(&systemMessages);
         PushMessagingManager::UseClient(push.get());
@@ -164,6 +166,7 @@ struct ClientApp::Impl {
         SetQuestProgressClock(nullptr);
         SetMenuVoiceTable(nullptr);
         SetRequestPopups(nullptr);
+        SetWaitingAnimationPlacer(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
         PushMessagingManager::UseClient(nullptr);
@@ -178,6 +181,7 @@ struct ClientApp::Impl {
     std::shared_ptr<platform::PushMessagingDesktop> push = std::make_shared<platform::PushMessagingDesktop>();
     ShellQuestProgressClock questProgressClock;
     CommonRequestPopups requestPopups;
+    EffectWaitingAnimation waitingAnimation;
     GameAchievementSource achievements;
     MasterSystemMessages systemMessages;
     Tessera::Network::WebClientTransport engineRequests;

@@ -1,6 +1,20 @@
 #include "script/ScriptComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "script/AlplhaLoop.h"
+#include "script/CharaAddiveColorAnimationBehaviour.h"
+#include "script/CharaAlphaAnimationBehaviour.h"
+#include "script/CharaColorAnimationBehaviour.h"
+#include "script/CharaFollowObject.h"
+#include "script/CharaImageBehaviour.h"
+#include "script/CharaMotionSpriteResouces.h"
+#include "script/CharaPosZSetBehaviour.h"
+#include "script/CharaRepeatFlash.h"
+#include "script/CharaTraceZBehaviour.h"
+#include "script/CharacterBodyImage.h"
+#include "script/CharacterManager.h"
+#include "script/CharacterStatus.h"
+#include "script/KeepAlphaBehaviour.h"
 #include "script/MovieOverlaySet.h"
 #include "script/TvActionScriptResource.h"
 #include "script/TvActionTime.h"
@@ -9,4 +23,18 @@ void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<MovieOverlaySet>("MovieOverlaySet");
     registry.Add<TvActionTime>("TvActionTime");
     registry.Add<TvActionScriptResource>("TvActionScriptResource");
+    registry.Add<CharacterManager>("CharacterManager");
+    registry.Add<CharaMotionSpriteResouces>("CharaMotionSpriteResouces");
+    registry.Add<CharacterBodyImage>("CharacterBodyImage");
+    registry.Add<CharacterStatus>("CharacterStatus");
+    registry.Add<CharaImageBehaviour>("CharaImageBehaviour");
+    registry.Add<CharaAlphaAnimationBehaviour>("CharaAlphaAnimationBehaviour");
+    registry.Add<CharaColorAnimationBehaviour>("CharaColorAnimationBehaviour");
+    registry.Add<CharaAddiveColorAnimationBehaviour>("CharaAddiveColorAnimationBehaviour");
+    registry.Add<AlplhaLoop>("AlplhaLoop");
+    registry.Add<CharaRepeatFlash>("CharaRepeatFlash");
+    registry.Add<KeepAlphaBehaviour>("KeepAlphaBehaviour");
+    registry.Add<CharaTraceZBehaviour>("CharaTraceZBehaviour");
+    registry.Add<CharaPosZSetBehaviour>("CharaPosZSetBehaviour");
+    registry.Add<CharaFollowObject>("CharaFollowObject");
 }

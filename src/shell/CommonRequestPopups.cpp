@@ -1,5 +1,6 @@
 #include "shell/CommonRequestPopups.h"
 
+#include "content/WaitingAnimationPlacer.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/Text.h"
@@ -10,12 +11,13 @@
 
 namespace {
 
-/// The indicator's view, as long as it exists. A sequence asked of a view that is gone, or whose
-/// view goes before the sequence has ended, ends at once.
+/// The indicator's view with its waiting animation, as long as they exist. A sequence asked of a view
+/// that is gone, or whose view goes before the sequence has ended, ends at once.
 class ShownIndicatorPopup final : public IndicatorPopup {
 public:
     explicit ShownIndicatorPopup(NetworkIndicatorPopup* view) : view_(view) {
         if (!view) return;
+        if (engine::Object* icon = view->IconPosition()) waiting_ = GetWaitingAnimationPlacer().Place(*icon, 0);
         const auto run = [pending = pending_](std::function<void()> Pending::*which) {
             if (auto action = std::exchange((*pending).*which, {})) action();
         };
@@ -29,6 +31,13 @@ public:
     /// An indicator dropped before it closed takes its view along, so that nothing blocks the screen.
     ~ShownIndicatorPopup() override {
         if (NetworkIndicatorPopup* view = view_.Get(); view && !closing_) view->DisappearImmediately();
+    }
+
+    void SetIconMotionTime(float seconds) override {
+        if (waiting_) waiting_->SetMotionTime(seconds);
+    }
+    std::optional<float> NextIconMotionTime() const override {
+        return waiting_ ? waiting_->NextMotionTime() : std::nullopt;
     }
 
     void Appear(std::function<void()> afterAppear) override {
@@ -57,6 +66,7 @@ private:
     };
 
     engine::Ref<NetworkIndicatorPopup> view_;
+    std::unique_ptr<WaitingAnimation> waiting_;
     std::shared_ptr<Pending> pending_ = std::make_shared<Pending>();
     bool closing_ = false;
 };

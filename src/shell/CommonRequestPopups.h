@@ -6,8 +6,9 @@
 
 class CommonRequestPopups final : public RequestPopups {
 public:
-    /// The view "NetworkIndicator" under the popup root. Its sequences end at once when the view is gone
-    /// (closed with every popup at a scene switch), so that the call still ends and runs its handler.
+    /// The view "NetworkIndicator" under the popup root, the waiting animation on its icon node. Its
+    /// sequences end at once when the view is gone (closed with every popup at a scene switch), so
+    /// that the call still ends and runs its handler.
     std::unique_ptr<IndicatorPopup> CreateIndicator() override;
     /// An unknown node name is logged and opens nothing.
     void OpenMessage(const MessagePopup& popup, Action ok) override;

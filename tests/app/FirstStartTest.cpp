@@ -38,8 +38,14 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/Title.h"
 #include "shell/scenes/UserName.h"
+#include "script/CharacterBodyImage.h"
+#include "shell/TimeUtil.h"
+#include "engine/FramePhase.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -167,9 +173,38 @@ protected:
         })) << "the login ends on the home scene";
         EXPECT_EQ(ShownIndicator(), nullptr) << "no indicator is left on the home scene";
     }
+    /// A request indicator's waiting effect as seen in the frames it was shown.
+    struct IndicatorIcon {
+        engine::Ref<NetworkIndicatorPopup> view;
+        bool carriesEffect = false;
+        float handedTime = 0;  // the motion time the indicator was built with
+        float firstTime = 0, lastTime = 0;
+    };
+    /// Notes, after every frame, each request indicator's waiting effect.
+    void WatchIndicatorIcons() {
+        app->Runtime().AddPhaseHook(engine::FramePhase::Render, [this] {
+            engine::Object* root = PopupBase::ParentNode();
+            if (!root) return;
+            for (NetworkIndicatorPopup* view : root->GetComponentsInChildren<NetworkIndicatorPopup>(true)) {
+                engine::Object* position = view->IconPosition();
+                const auto* body = position ? position->GetComponentInChildren<CharacterBodyImage>(true) : nullptr;
+                auto seen = std::find_if(icons.begin(), icons.end(), [&](const IndicatorIcon& icon) { return icon.view == view; });
+                if (seen == icons.end()) {
+                    IndicatorIcon icon{view, body && body->CharaName() == "e10999" && body->getMotionName() == "e10999" &&
+                                                 body->GetMotionRepeat(false) && body->Image()->GetSprite(),
+                                       NetworkIndicator::LastAnimationTime()};
+                    icon.firstTime = body ? body->MotionSecTime() : -1;
+                    seen = icons.insert(icons.end(), icon);
+                }
+                if (body) seen->lastTime = body->MotionSecTime();
+            }
+        });
+    }
+
     /// From the splash through the terms, the agreement and the registration to the home scene.
     void FirstStartToHome() {
         ASSERT_NO_FATAL_FAILURE(StartClient());
+        WatchIndicatorIcons();
         Title* title = ReachTitle();
         ASSERT_NE(title, nullptr) << "the splash leads to the title";
         ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
@@ -178,6 +213,7 @@ protected:
     }
 
     AgreeingAccountScreens accounts;
+    std::vector<IndicatorIcon> icons;
     bool downloadPopupSeen = false;
     int indicatorFrames = 0;
 };
@@ -212,6 +248,27 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
         EXPECT_LT(static_cast<std::ptrdiff_t>(i), userData) << paths[i];
     }
     EXPECT_GE(downloads, MasterData::metadataList().size());
+
+    // Every indicator carries the repeating effect, and each takes the motion on from where the one
+    // before it stopped: the time handed on is the last time seen plus a step, within a step (or a
+    // step or two from the start when the motion stood at its end, where it restarts without
+    // advancing), and the effect starts at the time handed to it (or restarts, when that lies past the
+    // end, before it is first seen).
+    ASSERT_GE(icons.size(), 5u);
+    const float step = TimeUtil::AnimationTimestep(), slack = step + 1e-4f;
+    const float length = 8 * 3 * CharacterBodyImage::FrameTime;
+    const auto near = [slack](float a, float b) { return std::abs(a - b) <= slack; };
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const IndicatorIcon& icon = icons[i];
+        EXPECT_TRUE(icon.carriesEffect) << "indicator " << i;
+        EXPECT_TRUE(near(icon.firstTime, icon.handedTime) || (icon.handedTime >= length && icon.firstTime == 0))
+            << "indicator " << i << " starts at " << icon.firstTime << ", handed " << icon.handedTime;
+        if (i == 0) continue;
+        const float next = icons[i - 1].lastTime + step;
+        EXPECT_GT(icon.handedTime, 0) << "indicator " << i;
+        EXPECT_TRUE(near(icon.handedTime, next) || (next >= length && near(icon.handedTime, 1.5f * step)))
+            << "indicator " << i << " was handed " << icon.handedTime << " after " << icons[i - 1].lastTime;
+    }
 
     ClearRequests();
     ASSERT_NO_FATAL_FAILURE(StartClient());

@@ -1,5 +1,6 @@
 #include "shell/CommonRequestPopups.h"
 
+#include "content/WaitingAnimationPlacer.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/EventSystem.h"
@@ -162,6 +163,41 @@ TEST_F(CommonRequestPopupsTest, AnIndicatorDroppedBeforeItClosedTakesItsViewAlon
     indicator.reset();
     test.Step();
     EXPECT_EQ(PopupRoot().GetComponentInChildren<NetworkIndicatorPopup>(), nullptr) << "nothing blocks the screen";
+}
+
+/// Places a marker child and remembers the times it is given.
+struct MarkerPlacer final : WaitingAnimationPlacer {
+    struct Marker final : WaitingAnimation {
+        Marker(engine::Object& object, float time, std::vector<float>& times) : object(object), times(times) {
+            times.push_back(time);
+        }
+        void SetMotionTime(float seconds) override { times.push_back(seconds); }
+        std::optional<float> NextMotionTime() const override {
+            if (!object) return std::nullopt;
+            return times.back() + 1;
+        }
+        engine::Ref<engine::Object> object;
+        std::vector<float>& times;
+    };
+    std::unique_ptr<WaitingAnimation> Place(engine::Object& parent, float motionTime) override {
+        return std::make_unique<Marker>(parent.CreateChild("marker"), motionTime, times);
+    }
+    std::vector<float> times;
+};
+
+TEST_F(CommonRequestPopupsTest, TheIndicatorCarriesTheWaitingAnimationOnItsIconNode) {
+    MarkerPlacer placer;
+    SetWaitingAnimationPlacer(&placer);
+    const auto indicator = GetRequestPopups().CreateIndicator();
+    indicator->SetIconMotionTime(2.5f);
+    engine::Object* view = PopupRoot().Find(NetworkIndicatorPopup::ObjectName);
+    ASSERT_NE(view, nullptr);
+    EXPECT_NE(view->Find("Ref_IconPosition/marker"), nullptr);
+    EXPECT_EQ(placer.times, (std::vector<float>{0, 2.5f}));
+    EXPECT_EQ(indicator->NextIconMotionTime(), 3.5f);
+    test.runtime.DestroyImmediate(*view->Find("Ref_IconPosition/marker"));
+    EXPECT_FALSE(indicator->NextIconMotionTime()) << "none once the animation is gone";
+    SetWaitingAnimationPlacer(nullptr);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "content/DownloadedFile.h"
 #include "content/download/DownloadErrorHandlingMethods.h"
-#include "content/download/DownloadWaitingAnimation.h"
+#include "content/WaitingAnimationPlacer.h"
 #include "engine/Log.h"
 #include "net/request/NetworkIndicator.h"
 #include "net/request/RequestPopups.h"
@@ -70,7 +70,7 @@ DownloadIndicator* DownloadIndicator::Create(bool backCover) {
     indicator->SetBackCoverVisible(backCover);
     if (backCover)
         if (engine::Object* icon = indicator->GetObject().Find("Ref_IconPosition"))
-            indicator->waiting_ = GetDownloadWaitingAnimation().Place(*icon, NetworkIndicator::LastAnimationTime());
+            indicator->waiting_ = GetWaitingAnimationPlacer().Place(*icon, NetworkIndicator::LastAnimationTime());
     return indicator;
 }
 

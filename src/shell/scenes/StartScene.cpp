@@ -4,6 +4,8 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "script/CharaMotionSpriteResouces.h"
+#include "script/CharacterManager.h"
 #include "script/TvActionScriptResource.h"
 #include "shell/BaseScene.h"
 #include "shell/TouchEffectGenerator.h"
@@ -68,6 +70,8 @@ Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime) {
     AddRunLong<SpriteInstantiator>(runtime, "SpriteInstantiator");
     AddRunLong<TouchEffectGenerator>(runtime, "TouchEffectGenerator");
     AddRunLong<TvActionScriptResource>(runtime, "TvActionScriptResource");
+    AddRunLong<CharacterManager>(runtime, "CharacterManager");
+    AddRunLong<CharaMotionSpriteResouces>(runtime, "CharaMotionSpriteResouces");
     return AddSceneManager(mainCanvas);
 }
 

@@ -13,9 +13,10 @@ class SceneManager;
 
 /// The base scene with its canvases adjusted to the screen, the full-screen fade ("FadeManager" with
 /// its child "Image") under the main canvas, "CutinInfoManager", "SpriteInstantiator",
-/// "TouchEffectGenerator", the action-script line cache "TvActionScriptResource" and last
-/// "SceneManager" under the main canvas (so that the scene views fill the design area), which shows
-/// the splash. All persistent.
+/// "TouchEffectGenerator", the action-script line cache "TvActionScriptResource", the
+/// "CharacterManager", the sprite-motion cache "CharaMotionSpriteResouces" and last "SceneManager"
+/// under the main canvas (so that the scene views fill the design area), which shows the splash. All
+/// persistent.
 Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime);
 
 void RegisterSceneViews(engine::ComponentRegistry& registry);
