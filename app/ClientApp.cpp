@@ -35,6 +35,7 @@
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPService.h"
 #include "script/ScriptComponents.h"
+#include "settings/tutorial/TutorialManager.h"
 #include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
@@ -227,6 +228,8 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     platform::PushMessaging::StepEachFrame(built.push, runtime);
     AddRunLong<PushMessagingManager>(runtime, "PushMessagingManager");
     BuildStartScene(runtime);
+    // The tutorial's progress lives across scenes, beside the start scene's managers.
+    AddRunLong<TutorialManager>(runtime, "TutorialManager");
     return app;
 }
 
