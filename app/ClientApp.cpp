@@ -5,6 +5,7 @@
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
+#include "events/challenge/ChallengeViews.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -17,6 +18,8 @@
 #include "engine/ScriptedInputSource.h"
 #include "engine/SdlInputSource.h"
 #include "engine/SdlRenderer.h"
+#include "home/HomeViews.h"
+#include "home/MainMenuSceneOverlay.h"
 #include "net/request/MirrorNoticeTargets.h"
 #include "platform/Audio.h"
 #include "platform/DesktopNative.h"
@@ -135,6 +138,8 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterContentDownloadViews(registry);
     RegisterUiViews(registry);
     RegisterScriptComponents(registry);
+    RegisterChallengeViews(registry);
+    RegisterHomeViews(registry);
 }
 
 }  // namespace
@@ -157,6 +162,7 @@ struct ClientApp::Impl {
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
+        mainMenuOverlay.Register();
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -167,6 +173,7 @@ struct ClientApp::Impl {
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
+        SetMainMenuOverlay(nullptr);
     }
 
     engine::Runtime runtime;
@@ -179,6 +186,7 @@ struct ClientApp::Impl {
     GameAchievementSource achievements;
     MasterSystemMessages systemMessages;
     Tessera::Network::WebClientTransport engineRequests;
+    MainMenuSceneOverlay mainMenuOverlay;
     engine::ScriptedInputSource* scriptedInput = nullptr;
 };
 

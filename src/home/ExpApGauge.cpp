@@ -1,0 +1,3 @@
+#include "home/ExpApGauge.h"
+
+ExpApGauge* ExpApGauge::Create() { return CreateView<ExpApGauge>(BundlePath, TemplatePath); }
