@@ -1,3 +1,3 @@
 #include "home/ExpApGauge.h"
 
-ExpApGauge* ExpApGauge::Create() { return CreateView<ExpApGauge>(BundlePath, TemplatePath); }
+ExpApGauge* ExpApGauge::Create(engine::Object* parent) { return CreateView<ExpApGauge>(BundlePath, TemplatePath, parent); }

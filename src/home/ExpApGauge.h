@@ -10,6 +10,6 @@ public:
     static constexpr const char* BundlePath = "Download/UiParts/Pack_ExpApGauge";
     static constexpr const char* TemplatePath = "ExpApGauge.prefab";
 
-    /// At the scene root, neither placed nor appeared; nullptr (logged) when the template cannot be loaded.
-    static ExpApGauge* Create();
+    /// Under parent (the scene root when nullptr), not appeared; nullptr (logged) when the template cannot be loaded.
+    static ExpApGauge* Create(engine::Object* parent = nullptr);
 };

@@ -78,8 +78,8 @@ MainMenu_NodeGroup::MainMenu_NodeGroup(const engine::Object& root)
       CharacterChangeIcon(root.Find("Ref_Change/CharaChangeIcon")),
       CharacterChangeButton(root.Find("Ref_Change/CharaChangeIcon/Button")) {}
 
-MainMenu* MainMenu::Create() {
-    MainMenu* menu = CreateView<MainMenu>(BundlePath, TemplatePath);
+MainMenu* MainMenu::Create(engine::Object* parent) {
+    MainMenu* menu = CreateView<MainMenu>(BundlePath, TemplatePath, parent);
     if (!menu) return nullptr;
     menu->GetObject().SetName(ObjectName);
     menu->m_NodeGroup = MainMenu_NodeGroup(menu->GetObject());
@@ -125,14 +125,11 @@ void MainMenu::OpenAreas(bool immediately) {
 
 void MainMenu::CreateChildren() {
     const bool home = OnHomeScene();
-    m_Header = MainMenuHeader::Create();
-    m_Footer = MainMenuFooter::Create();
-    if (home) m_LeftArea = MainMenuLeftArea::Create();
-    m_RightArea = MainMenuRightArea::Create();
-    PlaceUnder(m_Header.Get(), m_NodeGroup.HeaderPosition.Get());
-    PlaceUnder(m_Footer.Get(), m_NodeGroup.FooterPosition.Get());
-    if (home) PlaceUnder(m_LeftArea.Get(), m_NodeGroup.LeftAreaPosition.Get());
-    PlaceUnder(m_RightArea.Get(), m_NodeGroup.RightAreaPosition.Get());
+    // Made under their positions, so that their anchors place them in the positions' rectangles.
+    m_Header = MainMenuHeader::Create(m_NodeGroup.HeaderPosition.Get());
+    m_Footer = MainMenuFooter::Create(m_NodeGroup.FooterPosition.Get());
+    if (home) m_LeftArea = MainMenuLeftArea::Create(m_NodeGroup.LeftAreaPosition.Get());
+    m_RightArea = MainMenuRightArea::Create(m_NodeGroup.RightAreaPosition.Get());
     SetNodeActive(home ? m_NodeGroup.CharaChange : m_NodeGroup.BlackBoard, true);
 }
 

@@ -42,8 +42,8 @@ public:
     /// The display id of the appeal icons that advertise shop packs.
     static constexpr int32_t SHOP_ID = 7;
 
-    /// At the scene root, named ObjectName, closed; nullptr (logged) when the template cannot be loaded.
-    static MainMenu* Create();
+    /// Under parent (the scene root when nullptr), named ObjectName, closed; nullptr (logged) when the template cannot be loaded.
+    static MainMenu* Create(engine::Object* parent = nullptr);
     /// Clears the shop's appeal text even when already open.
     void Open();
     /// Without in-animations; leaves the appeal text and the scale as they are.

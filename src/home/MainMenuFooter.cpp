@@ -20,8 +20,8 @@ MainMenuFooter_NodeGroup::MainMenuFooter_NodeGroup(const engine::Object& root)
       ChallengeButtonNewPosition(root.Find("Ref_ChallengeButton/Ref_Icon_New")),
       ChallengeButtonBadgePosition(root.Find("Ref_ChallengeButton/Ref_Icon_Count")) {}
 
-MainMenuFooter* MainMenuFooter::Create() {
-    MainMenuFooter* footer = CreateView<MainMenuFooter>(BundlePath, TemplatePath);
+MainMenuFooter* MainMenuFooter::Create(engine::Object* parent) {
+    MainMenuFooter* footer = CreateView<MainMenuFooter>(BundlePath, TemplatePath, parent);
     if (!footer) return nullptr;
     MainMenuFooter_NodeGroup& nodes = footer->nodeGroup_;
     nodes = MainMenuFooter_NodeGroup(footer->GetObject());

@@ -33,8 +33,8 @@ class MainMenuFooter final : public MainMenuArea {
 public:
     static constexpr const char* TemplatePath = "MainMenuFooter.prefab";
 
-    /// At the scene root with its badges, drawn; nullptr (logged) when the template cannot be loaded.
-    static MainMenuFooter* Create();
+    /// Under parent (the scene root when nullptr) with its badges, drawn; nullptr (logged) when the template cannot be loaded.
+    static MainMenuFooter* Create(engine::Object* parent = nullptr);
     /// Redraws the badges from the badge lists, dropping the expired entries first.
     void Refresh();
     MainMenuFooter_NodeGroup NodeGroup() const { return nodeGroup_; }

@@ -26,12 +26,11 @@ MainMenuHeader_NodeGroup::MainMenuHeader_NodeGroup(const engine::Object& root)
       ExpApGaugeNode(root.Find("Ref_ExpApGaugeNode")),
       TouchArea(FindNodeComponent<engine::Button>(root, "Ref_TouchArea_ChallengeSet")) {}
 
-MainMenuHeader* MainMenuHeader::Create() {
-    MainMenuHeader* header = CreateView<MainMenuHeader>(BundlePath, TemplatePath);
+MainMenuHeader* MainMenuHeader::Create(engine::Object* parent) {
+    MainMenuHeader* header = CreateView<MainMenuHeader>(BundlePath, TemplatePath, parent);
     if (!header) return nullptr;
     header->nodeGroup_ = MainMenuHeader_NodeGroup(header->GetObject());
-    header->gauge_ = ExpApGauge::Create();
-    PlaceUnder(header->gauge_.Get(), header->nodeGroup_.ExpApGaugeNode.Get());
+    header->gauge_ = ExpApGauge::Create(header->nodeGroup_.ExpApGaugeNode.Get());
     header->Refresh();
     return header;
 }

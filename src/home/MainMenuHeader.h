@@ -31,8 +31,8 @@ public:
     static constexpr const char* GemTextPath = "Jem/Text";
     static constexpr int32_t GemDisplayMax = 99999999;
 
-    /// At the scene root with its gauge, drawn; nullptr (logged) when the template cannot be loaded.
-    static MainMenuHeader* Create();
+    /// Under parent (the scene root when nullptr) with its gauge, drawn; nullptr (logged) when the template cannot be loaded.
+    static MainMenuHeader* Create(engine::Object* parent = nullptr);
     /// Redraws everything but the gems from the user-state mirror.
     void Refresh();
     MainMenuHeader_NodeGroup NodeGroup() const { return nodeGroup_; }

@@ -18,8 +18,8 @@ MainMenuLeftArea_NodeGroup::MainMenuLeftArea_NodeGroup(const engine::Object& roo
       PresentBadgePosition(root.Find("Ref_Present/Ref_BadgePosition")),
       BannerPosition(root.Find("Ref_BannerPosition")) {}
 
-MainMenuLeftArea* MainMenuLeftArea::Create() {
-    MainMenuLeftArea* area = CreateView<MainMenuLeftArea>(BundlePath, TemplatePath);
+MainMenuLeftArea* MainMenuLeftArea::Create(engine::Object* parent) {
+    MainMenuLeftArea* area = CreateView<MainMenuLeftArea>(BundlePath, TemplatePath, parent);
     if (!area) return nullptr;
     area->nodeGroup_ = MainMenuLeftArea_NodeGroup(area->GetObject());
     PresentBox::DeleteExpiredPresents();

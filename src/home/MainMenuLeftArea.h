@@ -26,9 +26,9 @@ class MainMenuLeftArea final : public MainMenuArea {
 public:
     static constexpr const char* TemplatePath = "MainMenuLeftArea.prefab";
 
-    /// At the scene root, expired presents dropped, with the banner and the present count; nullptr
+    /// Under parent (the scene root when nullptr), expired presents dropped, with the banner and the present count; nullptr
     /// (logged) when the template cannot be loaded.
-    static MainMenuLeftArea* Create();
+    static MainMenuLeftArea* Create(engine::Object* parent = nullptr);
     /// Replaces the present badge: none for 0 or less, "99+" from 100 on.
     void SetPresentCount(int32_t count);
     MainMenuLeftArea_NodeGroup NodeGroup() const { return nodeGroup_; }

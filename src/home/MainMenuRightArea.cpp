@@ -21,8 +21,8 @@ MainMenuRightArea_NodeGroup::MainMenuRightArea_NodeGroup(const engine::Object& r
       LockedAlchemyButton(FindNodeComponent<engine::Button>(root, "Ref_UnlockAlchemyButton")),
       AlchemyButtonBadgePosition(root.Find("Ref_AlchemyButtonBadgePosition")) {}
 
-MainMenuRightArea* MainMenuRightArea::Create() {
-    MainMenuRightArea* area = CreateView<MainMenuRightArea>(BundlePath, TemplatePath);
+MainMenuRightArea* MainMenuRightArea::Create(engine::Object* parent) {
+    MainMenuRightArea* area = CreateView<MainMenuRightArea>(BundlePath, TemplatePath, parent);
     if (!area) return nullptr;
     area->nodeGroup_ = MainMenuRightArea_NodeGroup(area->GetObject());
     if (engine::Button* locked = area->nodeGroup_.LockedAlchemyButton.Get())

@@ -26,9 +26,9 @@ public:
     static constexpr const char* GachaBgm = "bgm004";
     static constexpr const char* AlchemyBgm = "bgm005";
 
-    /// At the scene root with the alchemy's lock and badge; nullptr (logged) when the template cannot
+    /// Under parent (the scene root when nullptr) with the alchemy's lock and badge; nullptr (logged) when the template cannot
     /// be loaded.
-    static MainMenuRightArea* Create();
+    static MainMenuRightArea* Create(engine::Object* parent = nullptr);
     MainMenuRightArea_NodeGroup NodeGroup() const { return nodeGroup_; }
     /// Whether the alchemy's unlock episode is cleared; an episode the mirror lacks is not, and master
     /// data without an alchemy exchange leaves it locked.

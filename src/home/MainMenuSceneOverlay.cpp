@@ -3,10 +3,8 @@
 #include "home/MainMenu.h"
 
 engine::Object* MainMenuSceneOverlay::Create(engine::Object& parent) {
-    MainMenu* menu = MainMenu::Create();
-    if (!menu) return nullptr;
-    menu->GetObject().SetParent(&parent, false);
-    return &menu->GetObject();
+    MainMenu* menu = MainMenu::Create(&parent);
+    return menu ? &menu->GetObject() : nullptr;
 }
 
 void MainMenuSceneOverlay::Appear(engine::Object& menu) {
