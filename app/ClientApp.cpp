@@ -5,6 +5,7 @@
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
+#include "events/challenge/ChallengeViews.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -17,6 +18,8 @@
 #include "engine/ScriptedInputSource.h"
 #include "engine/SdlInputSource.h"
 #include "engine/SdlRenderer.h"
+#include "home/HomeViews.h"
+#include "home/MainMenuSceneOverlay.h"
 #include "net/request/MirrorNoticeTargets.h"
 #include "platform/Audio.h"
 #include "platform/DesktopNative.h"
@@ -36,6 +39,7 @@
 #include "sdk/net/HTTPService.h"
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
+#include "settings/tutorial/TutorialManager.h"
 #include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
@@ -138,6 +142,8 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterContentDownloadViews(registry);
     RegisterUiViews(registry);
     RegisterScriptComponents(registry);
+    RegisterChallengeViews(registry);
+    RegisterHomeViews(registry);
 }
 
 }  // namespace
@@ -161,6 +167,7 @@ struct ClientApp::Impl {
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
+        mainMenuOverlay.Register();
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -172,6 +179,7 @@ struct ClientApp::Impl {
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
+        SetMainMenuOverlay(nullptr);
     }
 
     engine::Runtime runtime;
@@ -185,6 +193,7 @@ struct ClientApp::Impl {
     GameAchievementSource achievements;
     MasterSystemMessages systemMessages;
     Tessera::Network::WebClientTransport engineRequests;
+    MainMenuSceneOverlay mainMenuOverlay;
     engine::ScriptedInputSource* scriptedInput = nullptr;
 };
 
@@ -234,6 +243,8 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     platform::PushMessaging::StepEachFrame(built.push, runtime);
     AddRunLong<PushMessagingManager>(runtime, "PushMessagingManager");
     BuildStartScene(runtime);
+    // The tutorial's progress lives across scenes, beside the start scene's managers.
+    AddRunLong<TutorialManager>(runtime, "TutorialManager");
     return app;
 }
 

@@ -86,6 +86,21 @@ Object* Object::Find(std::string_view path) const {
     return const_cast<Object*>(node);
 }
 
+Object* Object::FindDescendant(std::string_view name) const {
+    const Object* found = nullptr;
+    VisitDepthFirst(true, [&](const Object& node) {
+        if (!found && node.name_ == name) found = &node;
+        return !found;
+    });
+    return const_cast<Object*>(found);
+}
+
+Object* Object::FindAncestor(std::string_view name) const {
+    for (Object* node = parent_; node; node = node->parent_)
+        if (node->name_ == name) return node;
+    return nullptr;
+}
+
 Object& Object::CreateChild(std::string name) { return runtime_->CreateObject(std::move(name), this); }
 
 void Object::SetActive(bool active) {

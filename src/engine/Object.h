@@ -45,6 +45,11 @@ public:
     bool IsChildOf(const Object& ancestor) const;
     /// Finds a descendant by a "/"-separated path of names, inactive ones included; nullptr if absent.
     Object* Find(std::string_view path) const;
+    /// The first object of the name depth first: this object, then its descendants in child order,
+    /// inactive ones included; nullptr if none.
+    Object* FindDescendant(std::string_view name) const;
+    /// The nearest object of the name above this one (this one not included); nullptr if none.
+    Object* FindAncestor(std::string_view name) const;
     Object& CreateChild(std::string name);
 
     // Activity.

@@ -31,6 +31,10 @@
 #include "engine/Text.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "engine/RectTransform.h"
+#include "home/MainMenu.h"
+#include "home/MainMenuLeftArea.h"
+#include "home/MainMenuRightArea.h"
+#include "shell/InputListener.h"
 #include "shell/CommonPopup.h"
 #include "shell/NetworkIndicatorPopup.h"
 #include "shell/PopupBase.h"
@@ -381,6 +385,69 @@ TEST_F(FirstStartTest, TheLoggedInClientAnswersThroughTheSeamsItRegistered) {
     EXPECT_FALSE(Tessera::SceneCache::Instance()->Contains("home"));
     EXPECT_EQ(TemporaryData::GachaList(), nullptr);
     EXPECT_EQ(TemporaryData::QuestData().episode_id, 0);
+}
+
+}  // namespace
+
+namespace {
+
+MainMenu* ShownMainMenu() {
+    const auto* manager = Talvane::SceneManager::Instance();
+    return manager && manager->MainMenu() ? manager->MainMenu()->GetComponent<MainMenu>() : nullptr;
+}
+
+TEST_F(FirstStartTest, HomeArrivesWithTheMenuOpenAndItsQuestButtonLeadsToTheMapWhereTheMenuButtonOpensIt) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    MainMenu* home = ShownMainMenu();
+    ASSERT_NE(home, nullptr) << "the registered main menu is the overlay";
+    EXPECT_TRUE(home->IsOpen()) << "open at once on arrival";
+    ASSERT_NE(home->LeftArea(), nullptr);
+    ASSERT_NE(home->RightArea(), nullptr);
+    const auto paths = Paths(Requests());
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "tutorial/setTutorialProgress"), 0) << "the tutorial had ended";
+
+    app->Step(15);
+    TapOn(home->RightArea()->NodeGroup().QuestButton->GetObject());
+    ASSERT_TRUE(ReachScene(Scene::QuestMap));
+    MainMenu* map = ShownMainMenu();
+    ASSERT_NE(map, nullptr);
+    EXPECT_NE(map, home) << "each scene has an overlay of its own";
+    EXPECT_FALSE(map->IsOpen());
+    app->Step(5);
+    TapOn(*map->NodeGroup().MenuButton);
+    EXPECT_TRUE(map->IsOpen());
+    EXPECT_EQ(map->LeftArea(), nullptr);
+}
+
+TEST_F(FirstStartTest, AFreshTutorialReportsItsStartHoldsTheBackKeyAndEndsOnTheTutorialScene) {
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Control("/control/tutorial/fresh", nlohmann::json::object());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ASSERT_NO_FATAL_FAILURE(Register("テスト"));
+    CommonPopup* check = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::Object* root = PopupBase::ParentNode();
+        check = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
+        return check && check->MiddleNode() == CommonPopupMiddleNode::DownloadCheck;
+    })) << "the opening asks before the first download";
+    engine::Object* yes = check->ActiveNode()->Find(CommonPopup::YesButtonName);
+    ASSERT_NE(yes, nullptr);
+    app->Step(15);
+    TapOn(*yes);
+    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Tutorial && !app->SwitchingScene(); }))
+        << "the login ends on the tutorial scene";
+    EXPECT_FALSE(InputListener::m_AndroidBackButtonEndTutorial) << "the back key is held until step 8";
+
+    const auto requests = Requests();
+    std::vector<std::string> reported;
+    for (const auto& request : requests)
+        if (request["path"] == "tutorial/setTutorialProgress")
+            reported.push_back(nlohmann::json::parse(request["body"].get<std::string>())["tutorial_id"]);
+    EXPECT_EQ(reported, (std::vector<std::string>{"1", "2"})) << "the start in the set-up, then the opening";
+    const auto paths = Paths(requests);
+    EXPECT_LT(IndexOf(paths, "master/list"), IndexOf(paths, "tutorial/setTutorialProgress"));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(MasterBattlePointTest, TheSampleSetFillsEveryEventAndBossList) {
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_EQ(MasterData::battlePoint().size(), 2u);
     EXPECT_EQ(MasterData::bannerLink().size(), 3u);
-    EXPECT_EQ(MasterData::appealIcon().size(), 3u);
+    EXPECT_EQ(MasterData::appealIcon().size(), 6u);
     ASSERT_EQ(MasterData::archiveScenario().size(), 2u);
     EXPECT_EQ(MasterData::archiveScenario()[1]->quest_group_id(), 2);
     EXPECT_EQ(MasterData::battleBossParts().size(), 3u);

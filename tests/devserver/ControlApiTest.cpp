@@ -82,3 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(ControlApiTest, StartsTheNextTutorialAfreshWithoutABody) {
+    EXPECT_EQ(control.Handle("POST", "/control/tutorial/fresh", "").status, 200);
+    EXPECT_EQ(control.Handle("GET", "/control/tutorial/fresh", "").status, 404);
+}
+
+}  // namespace

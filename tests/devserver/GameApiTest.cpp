@@ -17,6 +17,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -234,16 +235,84 @@ TEST_F(GameApiTest, TheLoginAnswersTheTutorialProgressTheClientReported) {
     const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(2)));
     ASSERT_EQ(Code(login), 0);
     const auto progress = nlohmann::json::parse(login.body)["d"]["TutorialProgress"];
-    ASSERT_EQ(progress.size(), 2u);
-    EXPECT_EQ(progress[0]["tutorial_id"], "1");
-    EXPECT_EQ(progress[0]["done"], "0") << "the later report replaces the earlier";
-    EXPECT_EQ(progress[1]["done"], "1");
+    ASSERT_EQ(progress.size(), 10u) << "the starter's rows, each reported row replaced";
+    const auto done = [&](const std::string& id) {
+        for (const auto& row : progress)
+            if (row["tutorial_id"] == id) return row["done"].get<std::string>();
+        return std::string("absent");
+    };
+    EXPECT_EQ(done("1"), "0") << "the later report replaces the earlier";
+    EXPECT_EQ(done("2"), "1");
 }
 
 TEST_F(GameApiTest, TheDataLinkSucceeds) {
     UseRepositoryFixtures();
     SignIn();
     EXPECT_EQ(Call("data_link/link", "{}"), nlohmann::json::object());
+}
+
+}  // namespace
+
+namespace {
+
+/// The login's rows of the given list, as (id, done, active) texts.
+std::vector<std::string> LoginRows(const ApiAnswer& login, const char* list, const char* idKey) {
+    std::vector<std::string> rows;
+    const auto body = nlohmann::json::parse(login.body);
+    for (const auto& row : body["d"][list])
+        rows.push_back(row[idKey].get<std::string>() + ":" + row["done"].get<std::string>() + ":" +
+                       row["active_flag"].get<std::string>());
+    return rows;
+}
+
+TEST_F(GameApiTest, ANewUserGetsTheFinishedTutorialAndEveryDescriptionToShow) {
+    UseRepositoryFixtures();
+    SignIn();
+    const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(2)));
+    const auto steps = LoginRows(login, "TutorialProgress", "tutorial_id");
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[9], "10:1:1");
+    const auto descriptions = LoginRows(login, "DescriptionOfFunctionProgress", "description_of_function_id");
+    ASSERT_EQ(descriptions.size(), 10u);
+    EXPECT_EQ(descriptions[2], "3:0:1");
+}
+
+TEST_F(GameApiTest, AFreshTutorialStartsOnlyTheNextRegistrationWithEveryRowUndone) {
+    UseRepositoryFixtures();
+    api.StartNextTutorialAfresh();
+    SignIn();
+    const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(2)));
+    for (const std::string& row : LoginRows(login, "TutorialProgress", "tutorial_id")) EXPECT_TRUE(row.ends_with(":0:1")) << row;
+    EXPECT_EQ(nlohmann::json::parse(login.body)["d"]["UserMaster"]["tutorial"], "0");
+    ASSERT_EQ(Register("b"), 0);
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["TutorialProgress"][0]["done"], "1")
+        << "the next one starts finished again";
+}
+
+TEST_F(GameApiTest, OneReportedRecordMarksItsRowAndKeepsItsActiveFlag) {
+    UseRepositoryFixtures();
+    api.StartNextTutorialAfresh();
+    SignIn();
+    EXPECT_EQ(Call("tutorial/setTutorialProgress", R"({"tutorial_id":"1","done":"1","active_flag":null})"),
+              nlohmann::json::object());
+    EXPECT_EQ(Call("tutorial/setDescriptionOfFunctionProgress",
+                   R"({"description_of_function_id":"3","done":"1","active_flag":null})"),
+              nlohmann::json::object());
+    const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(2)));
+    const auto steps = LoginRows(login, "TutorialProgress", "tutorial_id");
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "1:1:1"), 1);
+    EXPECT_EQ(steps.size(), 10u);
+    const auto descriptions = LoginRows(login, "DescriptionOfFunctionProgress", "description_of_function_id");
+    EXPECT_EQ(std::count(descriptions.begin(), descriptions.end(), "3:1:1"), 1);
+}
+
+TEST_F(GameApiTest, TheEndOfTheTutorialAnswersTheUserRecordWithItsFlagSet) {
+    UseRepositoryFixtures();
+    api.StartNextTutorialAfresh();
+    SignIn();
+    const auto payload = Call("tutorial/tutorialDone");
+    EXPECT_EQ(payload["UserMaster"]["tutorial"], "1");
+    EXPECT_EQ(payload["UserMaster"]["name"], "a");
 }
 
 }  // namespace

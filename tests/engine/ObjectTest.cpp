@@ -34,6 +34,29 @@ TEST_F(ObjectTest, FindsDescendantsByPathIncludingInactiveOnes) {
     EXPECT_EQ(text.Path(), "Root/Ref_Base/Ref_Text");
 }
 
+TEST_F(ObjectTest, FindsTheFirstDescendantByNameSelfFirstThenDepthFirst) {
+    Object& area = root.CreateChild("Area");
+    Object& deep = area.CreateChild("Anchor");
+    Object& shallow = root.CreateChild("Anchor");
+    area.SetActive(false);
+
+    EXPECT_EQ(root.FindDescendant("Anchor"), &deep) << "depth first, inactive ones included";
+    EXPECT_EQ(root.FindDescendant("Root"), &root) << "the object itself";
+    EXPECT_EQ(shallow.FindDescendant("Anchor"), &shallow);
+    EXPECT_EQ(root.FindDescendant("Missing"), nullptr);
+}
+
+TEST_F(ObjectTest, FindsTheNearestAncestorByNameAboveItself) {
+    Object& outer = root.CreateChild("Menu");
+    Object& inner = outer.CreateChild("Menu");
+    Object& leaf = inner.CreateChild("Leaf");
+
+    EXPECT_EQ(leaf.FindAncestor("Menu"), &inner);
+    EXPECT_EQ(inner.FindAncestor("Menu"), &outer) << "not the object itself";
+    EXPECT_EQ(leaf.FindAncestor("Root"), &root);
+    EXPECT_EQ(leaf.FindAncestor("Leaf"), nullptr);
+}
+
 TEST_F(ObjectTest, GlobalFindSeesOnlyActiveObjects) {
     Object& popup = root.CreateChild("PopupRoot");
     EXPECT_EQ(test.runtime.Find("PopupRoot"), &popup);

@@ -51,7 +51,7 @@
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
 #include "shell/scenes/Title.h"
-#include "shell/scenes/TutorialSteps.h"
+#include "shell/TutorialSteps.h"
 #include "state/GameConfig.h"
 #include "state/PlayerCaches.h"
 #include "state/SaveData.h"
@@ -95,16 +95,17 @@ public:
         endAction();
     }
     bool IsPlayTutorial(TutorialType type) const override { return pending.count(type) > 0; }
-    void PlayTutorial(TutorialType type, std::function<void()> endAction) override {
+    void PlayTutorial(TutorialType type, Action endAction, Action /*failureAction*/) override {
         steps.push_back("PlayTutorial(" + std::to_string(static_cast<int32_t>(type)) + ")");
         pending.erase(type);
         if (endAction) endAction();
     }
     bool IsTutorialEnd() const override { return tutorialEnd; }
     bool IsTutorialScene() const override { return tutorialScene; }
-    void OpenMessageWindowPopup(SystemMessageType type, std::function<void()> endAction, bool blackCover) override {
+    MessageWindow* OpenMessageWindowPopup(SystemMessageType type, Action endAction, bool blackCover) override {
         steps.push_back("Message(" + std::to_string(static_cast<int32_t>(type)) + (blackCover ? ", cover)" : ")"));
         endAction();
+        return nullptr;
     }
 
     std::set<TutorialType> pending;

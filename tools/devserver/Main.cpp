@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentFolders, "Folder whose files are served by hash (repeatable)");
     app.add_option("--term-version", options.termVersion,
                    "The terms version other/term reports instead of the fixtures' (empty: none, no agreement)");
-    app.add_flag("--control", options.control, "Answer the control paths below /control/ (faults, quest, clock, master, requests)");
+    app.add_flag("--control", options.control, "Answer the control paths below /control/ (faults, quest, clock, master, tutorial, requests)");
     CLI11_PARSE(app, argc, argv);
 
     auto keys = keyFile.empty() ? engine::Result<devserver::ServerKeyPair>(

@@ -28,7 +28,7 @@
 #include "shell/scenes/DataLinkAutoLink.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/Title.h"
-#include "shell/scenes/TutorialSteps.h"
+#include "shell/TutorialSteps.h"
 #include "shell/scenes/UserDataAnswer.h"
 #include "state/GameConfig.h"
 #include "state/SaveData.h"

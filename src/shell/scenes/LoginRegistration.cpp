@@ -3,7 +3,7 @@
 #include "content/MasterData.h"
 #include "content/SaveMasterMetadata.h"
 #include "shell/scenes/Login.h"
-#include "shell/scenes/TutorialSteps.h"
+#include "shell/TutorialSteps.h"
 
 void LoginRegistration::Register() {
     SetLoginProcedure(this);

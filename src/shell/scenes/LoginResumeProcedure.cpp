@@ -13,7 +13,7 @@
 #include "shell/PopupBase.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNeighbours.h"
-#include "shell/scenes/TutorialSteps.h"
+#include "shell/TutorialSteps.h"
 #include "state/SaveData.h"
 #include "state/SaveUser.h"
 #include "state/possession/PartyQueries.h"

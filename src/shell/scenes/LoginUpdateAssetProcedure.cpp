@@ -16,7 +16,7 @@
 #include "shell/CommonPopup.h"
 #include "shell/InputListener.h"
 #include "shell/TalvaneDebug.h"
-#include "shell/scenes/TutorialSteps.h"
+#include "shell/TutorialSteps.h"
 #include "state/GameConfig.h"
 
 #include <string>

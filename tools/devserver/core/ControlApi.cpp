@@ -40,6 +40,10 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         requests_.Clear();
         return Done();
     }
+    if (path == "/control/tutorial/fresh") {
+        api_.StartNextTutorialAfresh();
+        return Done();
+    }
     if (path == "/control/fault") {
         const auto set = faults_.Set(body);
         return set ? Done() : Refused(set.Error());

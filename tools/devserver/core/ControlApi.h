@@ -27,6 +27,7 @@ public:
     /// - POST "/control/quest" {"searchId": text, "questId": text, "" clears}
     /// - POST "/control/clock" {"offsetSeconds": integer}
     /// - POST "/control/master" {"id": integer, "version": integer}
+    /// - POST "/control/tutorial/fresh": the next registration plays the whole tutorial
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);
 

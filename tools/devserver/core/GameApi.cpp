@@ -75,6 +75,7 @@ struct GameApi::Impl {
     std::map<std::string, std::vector<std::uint8_t>> sessions;  // by search id; a login replaces the session
     std::chrono::seconds clockOffset{0};
     std::map<std::int32_t, std::int32_t> masterVersions;  // by table id, replacing the fixtures' versions
+    bool freshTutorial = false;                             // the next registration starts the tutorial
 
     std::chrono::system_clock::time_point Clock() const { return std::chrono::system_clock::now() + clockOffset; }
     std::string Now() const { return Envelope::FormatTime(Clock()); }
@@ -111,6 +112,8 @@ struct GameApi::Impl {
 
         const IssuedKey issued = HandshakeIssuer::Register(*random);
         json state = ObjectOrEmpty(fixtures.StarterState());
+        if (freshTutorial) StartTutorialAfresh(state);
+        freshTutorial = false;
         const UserRecord& user = users.Add(issued.key, state.dump());
         json master = Member(state, "UserMaster");
         master["id"] = user.searchId;
@@ -156,7 +159,8 @@ struct GameApi::Impl {
 
         json payload = ObjectOrEmpty(fixtures.Payload("user/login").value_or("{}"));
         payload["UserMaster"] = master;
-        if (state.contains("TutorialProgress")) payload["TutorialProgress"] = state["TutorialProgress"];
+        for (const char* rows : {"TutorialProgress", "DescriptionOfFunctionProgress"})
+            if (state.contains(rows)) payload[rows] = state[rows];
         ApiAnswer answer = Success(request, payload);
         answer.headers.emplace_back("X-SESSION-KEY", issued.masked);
         return answer;
@@ -196,7 +200,13 @@ struct GameApi::Impl {
             state["UserQuest"] = {{"quest_id", ""}};
             SaveState(*user, state);
         } else if (request.path == "tutorial/setTutorialProgress") {
-            RecordTutorialProgress(request.body, state);
+            RecordProgress(request.body, "TutorialProgress", "tutorial_id", state);
+            SaveState(*user, state);
+        } else if (request.path == "tutorial/setDescriptionOfFunctionProgress") {
+            RecordProgress(request.body, "DescriptionOfFunctionProgress", "description_of_function_id", state);
+            SaveState(*user, state);
+        } else if (request.path == "tutorial/tutorialDone") {
+            state["UserMaster"]["tutorial"] = "1";
             SaveState(*user, state);
         }
         const auto fixture = fixtures.Payload(request.path);
@@ -213,23 +223,42 @@ struct GameApi::Impl {
         users.Update(user);
     }
 
-    /// The steps of the body's "progress" list replace the user's steps of the same id; the login
-    /// answers them from then on.
-    static void RecordTutorialProgress(std::string_view body, json& state) {
-        json kept = state.value("TutorialProgress", json::array());
+    /// The rows the body reports (one record, or a "progress" list of them) replace the user's rows of
+    /// the same id, keeping their active flag; the login answers them from then on.
+    static void RecordProgress(std::string_view body, const char* rowsKey, const char* idKey, json& state) {
+        json kept = state.value(rowsKey, json::array());
         if (!kept.is_array()) kept = json::array();
-        const json sent = ObjectOrEmpty(body).value("progress", json::array());
-        if (!sent.is_array()) return;
-        for (const json& step : sent) {
-            if (!step.is_object()) continue;
-            const std::string id = TextOf(step, "tutorial_id");
+        const json sent = ObjectOrEmpty(body);
+        const json reported = sent.contains("progress") ? sent["progress"] : json::array({sent});
+        if (!reported.is_array()) return;
+        for (const json& row : reported) {
+            if (!row.is_object()) continue;
+            const std::string id = TextOf(row, idKey);
             if (id.empty()) continue;
-            const auto same = std::find_if(kept.begin(), kept.end(),
-                                           [&](const json& old) { return TextOf(old, "tutorial_id") == id; });
-            if (same != kept.end()) kept.erase(same);
-            kept.push_back({{"tutorial_id", id}, {"done", TextOf(step, "done")}, {"active_flag", "1"}});
+            std::string active = "1";
+            const auto same = std::find_if(kept.begin(), kept.end(), [&](const json& old) { return TextOf(old, idKey) == id; });
+            if (same != kept.end()) {
+                if (const std::string flag = TextOf(*same, "active_flag"); !flag.empty()) active = flag;
+                kept.erase(same);
+            }
+            kept.push_back({{idKey, id}, {"done", TextOf(row, "done")}, {"active_flag", active}});
         }
-        state["TutorialProgress"] = std::move(kept);
+        state[rowsKey] = std::move(kept);
+    }
+
+    /// Every tutorial and description row undone and active, the user's tutorial flag off.
+    static void StartTutorialAfresh(json& state) {
+        for (const char* rowsKey : {"TutorialProgress", "DescriptionOfFunctionProgress"}) {
+            json rows = state.value(rowsKey, json::array());
+            if (!rows.is_array()) continue;
+            for (json& row : rows) {
+                if (!row.is_object()) continue;
+                row["done"] = "0";
+                row["active_flag"] = "1";
+            }
+            state[rowsKey] = std::move(rows);
+        }
+        if (state.contains("UserMaster") && state["UserMaster"].is_object()) state["UserMaster"]["tutorial"] = "0";
     }
 
     engine::Result<void> SetQuestInProgress(const std::string& searchId, const std::string& questId) {
@@ -243,7 +272,7 @@ struct GameApi::Impl {
 };
 
 GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
-    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}}) {}
+    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false}) {}
 
 GameApi::~GameApi() = default;
 
@@ -282,6 +311,11 @@ void GameApi::SetClockOffset(std::chrono::seconds offset) {
 void GameApi::SetMasterVersion(std::int32_t id, std::int32_t version) {
     std::lock_guard lock(impl_->mutex);
     impl_->masterVersions[id] = version;
+}
+
+void GameApi::StartNextTutorialAfresh() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->freshTutorial = true;
 }
 
 }  // namespace devserver

@@ -69,6 +69,9 @@ public:
     void SetClockOffset(std::chrono::seconds offset);
     /// "master/list" lists this version for the table with the id; its file and hash stay.
     void SetMasterVersion(std::int32_t id, std::int32_t version);
+    /// The next registration starts with every tutorial and description row undone and active, so
+    /// that its login plays the tutorial; later registrations get the finished starter again.
+    void StartNextTutorialAfresh();
 
 private:
     struct Impl;

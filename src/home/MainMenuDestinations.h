@@ -1,0 +1,35 @@
+#pragma once
+// What the main menu's controls open beyond the scene switches: the profile, the options hub, the
+// challenge list, the notices, the gem shop, the home banner carousel and the home screen's character
+// change. Until those screens register themselves at start-up, each opens nothing.
+
+#include "state/SeamRegistration.h"
+
+#include <functional>
+
+namespace engine {
+class Object;
+}  // namespace engine
+
+class MainMenuDestinations {
+public:
+    virtual ~MainMenuDestinations() = default;
+    /// The player's profile popup, opened from outside the options.
+    virtual void OpenProfile() {}
+    virtual void OpenOption() {}
+    /// The challenge list in its list form; afterDisappear runs once it has gone.
+    virtual void OpenChallengeList(std::function<void()> /*afterDisappear*/) {}
+    /// The notice page.
+    virtual void OpenInformation() {}
+    virtual void OpenGemPurchase() {}
+    /// The home banner carousel, appearing under position.
+    virtual void CreateBanner(engine::Object& /*position*/) {}
+    /// The home screen's change of the character it shows.
+    virtual void CharacterChangeExec() {}
+};
+
+/// nullptr restores the default; the screens must outlive their registration.
+inline void SetMainMenuDestinations(MainMenuDestinations* destinations) {
+    SeamRegistration<MainMenuDestinations>::Set(destinations);
+}
+inline MainMenuDestinations& GetMainMenuDestinations() { return SeamRegistration<MainMenuDestinations>::Get(); }
