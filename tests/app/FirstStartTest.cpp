@@ -419,6 +419,19 @@ TEST_F(FirstStartTest, HomeArrivesWithTheMenuOpenAndItsQuestButtonLeadsToTheMapW
     EXPECT_EQ(map->LeftArea(), nullptr);
 }
 
+TEST_F(FirstStartTest, TheGachaButtonSwitchesToTheGachaWithItsMusic) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    MainMenu* home = ShownMainMenu();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->RightArea(), nullptr);
+    ASSERT_NE(SoundManager::Instance(), nullptr);
+    EXPECT_NE(SoundManager::Instance()->GetCurrentBgmName(), MainMenuRightArea::GachaBgm) << "home plays other music";
+    app->Step(15);
+    TapOn(home->RightArea()->NodeGroup().GuildButton->GetObject());
+    EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), MainMenuRightArea::GachaBgm);
+    EXPECT_TRUE(ReachScene(Scene::Gacha));
+}
+
 TEST_F(FirstStartTest, AFreshTutorialReportsItsStartHoldsTheBackKeyAndEndsOnTheTutorialScene) {
     ASSERT_NO_FATAL_FAILURE(StartClient());
     Control("/control/tutorial/fresh", nlohmann::json::object());
