@@ -39,6 +39,7 @@
 #include "sdk/net/HTTPService.h"
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
+#include "script/TvActionScriptViewPlayers.h"
 #include "settings/tutorial/TutorialManager.h"
 #include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
@@ -162,6 +163,7 @@ struct ClientApp::Impl {
         MirrorNoticeTargets::Register();
         SetRequestPopups(&requestPopups);
         SetWaitingAnimationPlacer(&waitingAnimation);
+        SetViewActionScripts(&viewScripts);
         SetAchievementSource(&achievements);
         SetSystemMessages(&systemMessages);
         PushMessagingManager::UseClient(push.get());
@@ -174,6 +176,7 @@ struct ClientApp::Impl {
         SetMenuVoiceTable(nullptr);
         SetRequestPopups(nullptr);
         SetWaitingAnimationPlacer(nullptr);
+        SetViewActionScripts(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
         PushMessagingManager::UseClient(nullptr);
@@ -190,6 +193,7 @@ struct ClientApp::Impl {
     ShellQuestProgressClock questProgressClock;
     CommonRequestPopups requestPopups;
     EffectWaitingAnimation waitingAnimation;
+    TvActionScriptViewPlayers viewScripts;
     GameAchievementSource achievements;
     MasterSystemMessages systemMessages;
     Tessera::Network::WebClientTransport engineRequests;

@@ -1,6 +1,6 @@
 #pragma once
-// What the depth behaviours ask of the battle's enemies, which sit above them. Until the enemies
-// register themselves at start-up, no object is an enemy holding the front line.
+// What the depth behaviours and the action-script player ask of the battle's enemies, which sit above
+// them. Until the enemies register themselves at start-up, no object is an enemy or a boss.
 
 #include "state/SeamRegistration.h"
 
@@ -14,6 +14,10 @@ public:
 
     /// The object carries an enemy actor that touches the party's front line.
     virtual bool IsFrontLineEnemy(const engine::Object& /*object*/) const { return false; }
+    /// The object carries an ordinary enemy's actor.
+    virtual bool IsEnemy(const engine::Object& /*object*/) const { return false; }
+    /// The object carries a boss's actor.
+    virtual bool IsBoss(const engine::Object& /*object*/) const { return false; }
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.

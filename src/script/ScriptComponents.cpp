@@ -16,6 +16,7 @@
 #include "script/CharacterStatus.h"
 #include "script/KeepAlphaBehaviour.h"
 #include "script/MovieOverlaySet.h"
+#include "script/TvActionScript.h"
 #include "script/TvActionScriptResource.h"
 #include "script/TvActionTime.h"
 
@@ -23,6 +24,7 @@ void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<MovieOverlaySet>("MovieOverlaySet");
     registry.Add<TvActionTime>("TvActionTime");
     registry.Add<TvActionScriptResource>("TvActionScriptResource");
+    registry.Add<TvActionScript>("TvActionScript");
     registry.Add<CharacterManager>("CharacterManager");
     registry.Add<CharaMotionSpriteResouces>("CharaMotionSpriteResouces");
     registry.Add<CharacterBodyImage>("CharacterBodyImage");

@@ -55,7 +55,8 @@ std::shared_ptr<const TvActionScriptResource::SectionMap> TvActionScriptResource
     Load(name, text);
     if (const auto loaded = m_Dic_.find(name); loaded != m_Dic_.end()) return loaded->second;
     // The player stays usable: it finds no section to play.
-    engine::Log(engine::LogLevel::Error, "action script " + name + ": no text found, it has no sections");
+    if (missingLogged_.insert(name).second)
+        engine::Log(engine::LogLevel::Error, "action script " + name + ": no text found, it has no sections");
     return std::make_shared<const SectionMap>();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -29,8 +30,9 @@ public:
 
     /// The sections of the named script. A name not cached yet is loaded from the text, or without one
     /// from the character resource name + "/Other/action.bytes"; once cached, later texts are ignored.
-    /// A script whose text cannot be found is logged, not cached, and answered with no sections. The
-    /// map stays valid for its holders after Clear and after the cache is gone.
+    /// A script whose text cannot be found is not cached and answered with no sections; it is logged the
+    /// first time only, until Clear. The map stays valid for its holders after Clear and after the cache
+    /// is gone.
     std::shared_ptr<const SectionMap> GetAction(const std::string& name, const engine::TextAsset* text = nullptr);
     /// GetAction with the shared script "Download/Other/Pack_ActionScript/" + name + ".bytes".
     std::shared_ptr<const SectionMap> GetScriptAction(const std::string& name);
@@ -38,8 +40,11 @@ public:
     std::shared_ptr<const SectionMap> GetOtherAction(const std::string& bundlePath, const std::string& name);
     /// Parses the text and stores its sections under the name; nothing without a text.
     void Load(const std::string& name, const engine::TextAsset* text);
-    /// Forgets every script.
-    void Clear() { m_Dic_.clear(); }
+    /// Forgets every script, and which names were missing.
+    void Clear() {
+        m_Dic_.clear();
+        missingLogged_.clear();
+    }
     bool IsCached(const std::string& name) const { return m_Dic_.contains(name); }
 
     /// The sections of a script's text. A duplicate tag logs DuplicateTagError and the tag; its lines
@@ -50,4 +55,5 @@ public:
 
 private:
     tsl::ordered_map<std::string, std::shared_ptr<const SectionMap>> m_Dic_;
+    std::unordered_set<std::string> missingLogged_;  // views ask again for a missing script every time
 };

@@ -1,0 +1,171 @@
+#include "script/ActionScriptWords.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace {
+
+using Word = ActionScriptWord;
+using Flag = ActionScriptWord::Flag;
+
+// The bodies still to come: a line of such a word plays an event that does nothing.
+void LinePlayerStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/) {}
+void LineStandIn(const TimeSequenceData& /*line*/) {}
+void PlayerStandIn(TvActionScript& /*player*/) {}
+void SharedStandIn() {}
+void MoveStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/, bool /*overRun*/) {}
+
+}  // namespace
+
+const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords::All() {
+    static const std::array<ActionScriptWord, Count> words = {{
+        Word{"file", &LinePlayerStandIn},  // 0
+        Word{"create_file", &LinePlayerStandIn},  // 1
+        Word{"create", &LinePlayerStandIn},  // 2
+        Word{"prefab", &LinePlayerStandIn},  // 3
+        Word{"destroy", &LinePlayerStandIn},  // 4
+        Word{"motion", &LinePlayerStandIn},  // 5
+        Word{"repeat", &LinePlayerStandIn},  // 6
+        Word{"span", &LinePlayerStandIn},  // 7
+        Word{"fade", &LinePlayerStandIn},  // 8
+        Word{"speed", &LinePlayerStandIn},  // 9
+        Word{"pos", &LinePlayerStandIn},  // 10
+        Word{"rot", &LinePlayerStandIn},  // 11
+        Word{"scale", &LinePlayerStandIn},  // 12
+        Word{"follow", &LinePlayerStandIn},  // 13
+        Word{"tv_stretch", &LinePlayerStandIn},  // 14
+        Word{"material", &LinePlayerStandIn},  // 15
+        Word{"visible", &LinePlayerStandIn},  // 16
+        Word{"alpha", &LinePlayerStandIn},  // 17
+        Word{"priority", &LinePlayerStandIn},  // 18
+        Word{"moveTo", ActionScriptWord::MoveTo{&MoveStandIn, false}, Flag::Tween},  // 19
+        Word{"moveToOver", ActionScriptWord::MoveTo{&MoveStandIn, true}, Flag::Tween},  // 20
+        Word{"rotTo", &LinePlayerStandIn, Flag::Tween},  // 21
+        Word{"scaleTo", &LinePlayerStandIn, Flag::Tween},  // 22
+        Word{"alphaTo", &LinePlayerStandIn},  // 23
+        Word{"keepAlpha", &LinePlayerStandIn},  // 24
+        Word{"colorTo", &LinePlayerStandIn},  // 25
+        Word{"colorAddTo", &LinePlayerStandIn},  // 26
+        Word{"jumpTo", &LinePlayerStandIn},  // 27
+        Word{"jump", &PlayerStandIn},  // 28
+        Word{"atk", &PlayerStandIn},  // 29
+        Word{"laser", &LinePlayerStandIn},  // 30
+        Word{"motion_time", &LinePlayerStandIn},  // 31
+        Word{"mvlx", &LinePlayerStandIn, Flag::Tween},  // 32
+        Word{"target", &LinePlayerStandIn},  // 33
+        Word{"hit", &LinePlayerStandIn},  // 34
+        Word{"hit_rand", &SharedStandIn},  // 35
+        Word{"hit_follow", &PlayerStandIn},  // 36
+        Word{"hit_material", &LinePlayerStandIn},  // 37
+        Word{"hit_span", &LinePlayerStandIn},  // 38
+        Word{"hit_pos", &LinePlayerStandIn},  // 39
+        Word{"shake", &LinePlayerStandIn, Flag::Tween},  // 40
+        Word{"shake_pro", &LinePlayerStandIn, Flag::Tween},  // 41
+        Word{"pc_skill", &LinePlayerStandIn},  // 42
+        Word{"line_create", &LinePlayerStandIn},  // 43
+        Word{"line_speed", &LinePlayerStandIn},  // 44
+        Word{"line_span", &LinePlayerStandIn},  // 45
+        Word{"line_loop", &LinePlayerStandIn},  // 46
+        Word{"line_life_time", &LinePlayerStandIn},  // 47
+        Word{"line_material", &LinePlayerStandIn},  // 48
+        Word{"line_random_pos", &LinePlayerStandIn},  // 49
+        Word{"line_start", &LinePlayerStandIn},  // 50
+        Word{"line_end", &LinePlayerStandIn},  // 51
+        Word{"line_scale", &LinePlayerStandIn},  // 52
+        Word{"slot_colorTo", &LinePlayerStandIn},  // 53
+        Word{"slot_alphaTo", &LinePlayerStandIn},  // 54
+        Word{"damage_color_slot", &LinePlayerStandIn},  // 55
+        Word{"shadow_scale", &LinePlayerStandIn},  // 56
+        Word{"shadow_offset", &LinePlayerStandIn},  // 57
+        Word{"treasure_prism", &LinePlayerStandIn},  // 58
+        Word{"next_prism", &SharedStandIn},  // 59
+        Word{"particle", &LinePlayerStandIn},  // 60
+        Word{"rand_pos", &LinePlayerStandIn},  // 61
+        Word{"rand_rot", &LinePlayerStandIn},  // 62
+        Word{"default_hit_effect", &LinePlayerStandIn},  // 63
+        Word{"pc_voice", &LinePlayerStandIn},  // 64
+        Word{"enemy_voice", &LinePlayerStandIn},  // 65
+        Word{"target_effect", &SharedStandIn},  // 66
+        Word{"no_target_effect", &LinePlayerStandIn},  // 67
+        Word{"find_child", &LinePlayerStandIn},  // 68
+        Word{"find_node", &LinePlayerStandIn},  // 69
+        Word{"play_se", &LineStandIn},  // 70
+        Word{"play_bgm", &LineStandIn},  // 71
+        Word{"stop_bgm", &SharedStandIn},  // 72
+        Word{"head_effect_pos", &LinePlayerStandIn},  // 73
+        Word{"parent", &LinePlayerStandIn},  // 74
+        Word{"movie_in_battle", &LinePlayerStandIn, Flag::Movie},  // 75
+        Word{"alpha_loop", &LinePlayerStandIn},  // 76
+        Word{"boss_mist", ActionScriptWord::BossSet{}},  // 77
+        Word{"boss_atk_dmg", ActionScriptWord::BossSet{}},  // 78
+        Word{"boss_action_cancel_ui_pos", ActionScriptWord::BossSet{}},  // 79
+        Word{"setup_boss_parts_slot", ActionScriptWord::BossSet{}},  // 80
+        Word{"boss_parts_break_loop_effect", ActionScriptWord::BossSet{}},  // 81
+        Word{"boss_break_slot_include_name", ActionScriptWord::BossSet{}},  // 82
+        Word{"damage_color_slot_include_name", &LinePlayerStandIn},  // 83
+        Word{"boss_visible_slot", ActionScriptWord::BossSet{}},  // 84
+        Word{"boss_clear_effect", &PlayerStandIn},  // 85
+        Word{"boss_voice", ActionScriptWord::BossVoice{&LineStandIn}},  // 86
+        Word{"boss_follow_slot_offset", ActionScriptWord::BossSet{}},  // 87
+        Word{"boss_create_monster", ActionScriptWord::BossSet{}},  // 88
+        Word{"boss_create_monster_all_death", ActionScriptWord::BossSet{}},  // 89
+        Word{"boss_create_monster_lvup", ActionScriptWord::BossSet{}},  // 90
+        Word{"boss_select_panel", ActionScriptWord::BossSet{}},  // 91
+        Word{"boss_collision", ActionScriptWord::BossSet{}},  // 92
+        Word{"boss_parts_collision", ActionScriptWord::BossSet{}},  // 93
+        Word{"boss_panel_target_view", ActionScriptWord::BossSet{}},  // 94
+        Word{"boss_recovery", ActionScriptWord::BossSet{}},  // 95
+        Word{"boss_revives", ActionScriptWord::BossSet{}},  // 96
+        Word{"boss_death_fadeout", ActionScriptWord::BossSet{}},  // 97
+        Word{"boss_revives_parts", ActionScriptWord::BossSet{}},  // 98
+        Word{"boss_death_revives", ActionScriptWord::BossSet{}},  // 99
+        Word{"boss_create_lineA_enemy_back", ActionScriptWord::BossSet{}},  // 100
+        Word{"boss_break_switch_motion", &LinePlayerStandIn},  // 101
+        Word{"boss_hp_gauge_on", &LinePlayerStandIn},  // 102
+        Word{"boss_hp_gauge_off", &LinePlayerStandIn},  // 103
+        Word{"boss_buff_effect_pos", &LinePlayerStandIn},  // 104
+        Word{"animation_reset", &LinePlayerStandIn},  // 105
+        Word{"ui_out_boss", &SharedStandIn},  // 106
+        Word{"ui_in_boss", &SharedStandIn},  // 107
+        Word{"loop_first", &PlayerStandIn},  // 108
+        Word{"path_move", &LinePlayerStandIn},  // 109
+        Word{"active", &LinePlayerStandIn},  // 110
+        Word{"buff", &LinePlayerStandIn},  // 111
+        Word{"enemyui_bom", &LinePlayerStandIn},  // 112
+        Word{"setup_summon", &LinePlayerStandIn},  // 113
+        Word{"setup_levelup_script", &LinePlayerStandIn},  // 114
+        Word{"summon", &LinePlayerStandIn},  // 115
+        Word{"set_motion_name", &LinePlayerStandIn},  // 116
+        Word{"play_motion_name", &LinePlayerStandIn},  // 117
+        Word{"prefab_visible", &LinePlayerStandIn},  // 118
+        Word{"change_image", &LinePlayerStandIn},  // 119
+        Word{"change_world_shader", &LinePlayerStandIn},  // 120
+        Word{"wait", ActionScriptWord::Wait{}},  // 121
+        Word{"wait_cancel", ActionScriptWord::Wait{}},  // 122
+        Word{"circle_blur", &LineStandIn},  // 123
+        Word{"end_destroy_particle", &LinePlayerStandIn},  // 124
+        Word{"tutorial_pause", ActionScriptWord::TutorialSet{}},  // 125
+        Word{"tutorial_pause_end", ActionScriptWord::TutorialSet{}},  // 126
+        Word{"tutorial_active_obj", ActionScriptWord::TutorialSet{}},  // 127
+        Word{"tutorial_panel_trace_on", ActionScriptWord::TutorialSet{}},  // 128
+        Word{"tutorial_message", ActionScriptWord::TutorialSet{}},  // 129
+        Word{"tutorial_start", ActionScriptWord::TutorialSet{}},  // 130
+        Word{"tutorial_end", ActionScriptWord::TutorialSet{}},  // 131
+        Word{"change_gacha_stone", &LineStandIn},  // 132
+        Word{"change_gacha_effect", &LinePlayerStandIn},  // 133
+        Word{"change_gacha_effect_fade", &LineStandIn},  // 134
+    }};
+    return words;
+}
+
+std::optional<int32_t> ActionScriptWords::Code(std::string_view word) {
+    static const std::unordered_map<std::string_view, int32_t> codes = [] {
+        std::unordered_map<std::string_view, int32_t> made;
+        made.reserve(Count);
+        for (int32_t code = 0; code < Count; ++code) made.emplace(All()[static_cast<std::size_t>(code)].word, code);
+        return made;
+    }();
+    const auto found = codes.find(word);
+    if (found == codes.end()) return std::nullopt;
+    return found->second;
+}
