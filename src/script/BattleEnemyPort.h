@@ -1,6 +1,7 @@
 #pragma once
-// What the depth behaviours ask of the battle's enemies, which sit above them. Until the enemies
-// register themselves at start-up, no object is an enemy holding the front line.
+// What the depth behaviours and the start collider ask of the battle's enemies, which sit above them.
+// Until the enemies register themselves at start-up, no object is an enemy holding the front line or
+// an enemy's collider.
 
 #include "state/SeamRegistration.h"
 
@@ -14,6 +15,10 @@ public:
 
     /// The object carries an enemy actor that touches the party's front line.
     virtual bool IsFrontLineEnemy(const engine::Object& /*object*/) const { return false; }
+    /// The object carries an enemy's collider.
+    virtual bool IsEnemyCollider(const engine::Object& /*object*/) const { return false; }
+    /// Lets the enemy of the object (one that IsEnemyCollider names) be chosen as a target.
+    virtual void EnableTarget(engine::Object& /*object*/) {}
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.
