@@ -22,8 +22,8 @@ public:
 
     /// Reads "Download/Other/Pack_TvParticle/" + path + ".bytes" (its bundle loaded) into the kept
     /// record, draws the first interval and picks the particles' parent: the layer of
-    /// "ParticlePriority" when it names one, else root. The record lives as long as the emitter. On a
-    /// failure the emitter keeps no record and never bursts.
+    /// "ParticlePriority" when it names one, else root. The record lives until the next set-up or the
+    /// emitter's end. A failure is logged; the emitter then keeps no record and never bursts.
     engine::Result<ParticleEmitterData*> Setup(const std::string& path, engine::Object* root);
 
     /// rate 0 or less: the start colour of later particles; otherwise the colour they go to over rate
