@@ -1,6 +1,6 @@
 // Particles of a busy battle: three emitters each bursting 20 effect particles every 0.1 s, every
-// particle a sprite body with a colour and an additive-colour animation over its one-second life, so
-// that about 600 fly at once. The counter frame_share is a frame's time as a share of the 33 ms frame
+// particle a sprite body with a colour and an additive-colour animation over its life of 1.2 s, so
+// that about 600 fly at once (emitter time sums frame steps, so some intervals last a fourth frame). The counter frame_share is a frame's time as a share of the 33 ms frame
 // at 30 frames a second; particles is the number alive.
 
 #include "content/AssetBundleCache.h"
@@ -43,8 +43,8 @@ EmitterProductMaxDegree=150
 ParticleMoveEaseType=none
 ParticleMoveSpeedMin=120
 ParticleMoveSpeedMax=240
-ParticleLifeTimeMin=1
-ParticleLifeTimeMax=1
+ParticleLifeTimeMin=1.2
+ParticleLifeTimeMax=1.2
 ParticleEffectAnimSpan=2
 ParticleEffectRepeat=true
 ParticleMainEffect=e00012

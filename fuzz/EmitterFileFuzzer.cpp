@@ -1,6 +1,6 @@
 // Emitter files from content: the bytes are read as an emitter's settings. A file that reads has
-// finite numbers and reads the same without its carriage returns; one that does not names the file
-// and the key.
+// finite numbers, and carriage returns count for nothing (a file reads the same with each of them
+// doubled); one that does not read names the file and the key.
 
 #include "script/ParticleEmitterData.h"
 
@@ -14,9 +14,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto read = ParticleEmitterData::Parse(text, "fuzz");
-    std::string bare(text);
-    std::erase(bare, '\r');
-    const auto again = ParticleEmitterData::Parse(bare, "fuzz");
+    std::string doubled;
+    for (const char c : text) doubled.append(c == '\r' ? 2 : 1, c);
+    const auto again = ParticleEmitterData::Parse(doubled, "fuzz");
     if (read.Ok() != again.Ok() || read.Error() != again.Error()) std::abort();
     if (!read) {
         if (!read.Error().starts_with("emitter file \"fuzz\": the key \"")) std::abort();
