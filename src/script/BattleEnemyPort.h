@@ -1,6 +1,7 @@
 #pragma once
-// What the depth behaviours and the action-script player ask of the battle's enemies, which sit above
-// them. Until the enemies register themselves at start-up, no object is an enemy or a boss.
+// What the depth behaviours, the start collider and the action-script player ask of the battle's
+// enemies, which sit above them. Until the enemies register themselves at start-up, no object is an
+// enemy, a boss or an enemy's collider.
 
 #include "state/SeamRegistration.h"
 
@@ -18,6 +19,10 @@ public:
     virtual bool IsEnemy(const engine::Object& /*object*/) const { return false; }
     /// The object carries a boss's actor.
     virtual bool IsBoss(const engine::Object& /*object*/) const { return false; }
+    /// The object carries an enemy's collider.
+    virtual bool IsEnemyCollider(const engine::Object& /*object*/) const { return false; }
+    /// Lets the enemy of the object (one that IsEnemyCollider names) be chosen as a target.
+    virtual void EnableTarget(engine::Object& /*object*/) {}
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.

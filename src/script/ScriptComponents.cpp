@@ -19,6 +19,13 @@
 #include "script/TvActionScript.h"
 #include "script/TvActionScriptResource.h"
 #include "script/TvActionTime.h"
+#include "script/TvEmitter.h"
+#include "script/TvImage.h"
+#include "script/TvMovePath.h"
+#include "script/TvParticle.h"
+#include "script/TvSpriteCacheManager.h"
+#include "script/TvStartCollider.h"
+#include "script/TvStretchHeigh.h"
 
 void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<MovieOverlaySet>("MovieOverlaySet");
@@ -39,4 +46,11 @@ void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<CharaTraceZBehaviour>("CharaTraceZBehaviour");
     registry.Add<CharaPosZSetBehaviour>("CharaPosZSetBehaviour");
     registry.Add<CharaFollowObject>("CharaFollowObject");
+    registry.Add<TvEmitter>("TvEmitter");
+    registry.Add<TvParticle>("TvParticle");
+    registry.Add<TvImage>("TvImage");
+    registry.Add<TvSpriteCacheManager>("TvSpriteCacheManager");
+    registry.Add<TvMovePath>("TvMovePath");
+    registry.Add<TvStartCollider>("TvStartCollider");
+    registry.Add<TvStretchHeigh>("TvStretchHeigh");
 }
