@@ -134,10 +134,10 @@ private:
 
     Clock& clock_;
     Renderer& renderer_;
-    TweenRunner tweens_;
+    Random random_;
+    TweenRunner tweens_{random_};
     MessageRouter messages_;
     ComponentRegistry registry_;
-    Random random_;
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // every live component in creation order; null when gone
