@@ -1,0 +1,10 @@
+#include "scenario/ScenarioComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "scenario/GameUtility.h"
+#include "scenario/actions/PopUp.h"
+
+void RegisterScenarioComponents(engine::ComponentRegistry& registry) {
+    registry.Add<GameUtility>("GameUtility");
+    registry.Add<PopUp>("PopUp");
+}
