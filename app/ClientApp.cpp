@@ -37,6 +37,7 @@
 #include "sdk/core/Platform.h"
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPService.h"
+#include "scenario/ScenarioComponents.h"
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
 #include "script/TvActionScriptViewPlayers.h"
@@ -143,6 +144,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterContentDownloadViews(registry);
     RegisterUiViews(registry);
     RegisterScriptComponents(registry);
+    RegisterScenarioComponents(registry);
     RegisterChallengeViews(registry);
     RegisterHomeViews(registry);
 }

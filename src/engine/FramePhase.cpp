@@ -15,6 +15,7 @@ const char* FramePhaseName(FramePhase phase) {
         case FramePhase::Late: return "late";
         case FramePhase::Destroy: return "destroy";
         case FramePhase::Render: return "render";
+        case FramePhase::EndOfFrame: return "end of frame";
     }
     return "?";
 }

@@ -15,7 +15,10 @@ enum class FramePhase {
     Late,       // late per-frame steps
     Destroy,    // deferred destruction
     Render,
+    EndOfFrame, // routines waiting for the end of the frame
 };
+
+constexpr int FramePhaseCount = static_cast<int>(FramePhase::EndOfFrame) + 1;
 
 const char* FramePhaseName(FramePhase phase);
 

@@ -16,10 +16,17 @@ bool Routine::Advance() {
         if (!promise.ready()) return true;
         promise.ready = nullptr;
     }
+    promise.endOfFrame = false;
     handle_.resume();
     if (!handle_.done()) return true;
     if (auto failure = std::exchange(promise.failure, nullptr)) std::rethrow_exception(failure);
     return false;
+}
+
+bool Routine::WaitsForEndOfFrame() const {
+    if (Done()) return false;
+    const auto& promise = handle_.promise();
+    return promise.nested ? promise.nested->WaitsForEndOfFrame() : promise.endOfFrame;
 }
 
 void Routine::Reset() {

@@ -16,6 +16,7 @@ public:
     struct promise_type {
         std::function<bool()> ready;  // the pause ends when this answers true; empty: next advance
         Routine* nested = nullptr;    // a routine being awaited
+        bool endOfFrame = false;      // paused on WaitForEndOfFrame
         std::exception_ptr failure;
 
         Routine get_return_object() { return Routine{Handle::from_promise(*this)}; }
@@ -40,6 +41,8 @@ public:
     /// Throws what the routine body threw; the routine counts as finished afterwards.
     bool Advance();
     bool Done() const { return !handle_ || handle_.done(); }
+    /// True while paused on WaitForEndOfFrame, itself or in the routine it awaits.
+    bool WaitsForEndOfFrame() const;
 
 private:
     explicit Routine(Handle handle) : handle_(handle) {}
@@ -73,6 +76,15 @@ WaitUntil WaitWhile(std::function<bool()> condition);
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle) const noexcept {}
+    void await_resume() const noexcept {}
+};
+
+/// Pauses until the end of the frame, after its render phase: the frame loop resumes the routine
+/// there, in the frame it paused in (the next frame when it paused at the end of a frame). A routine
+/// advanced by hand resumes on its next advance.
+struct WaitForEndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle awaiting) const noexcept { awaiting.promise().endOfFrame = true; }
     void await_resume() const noexcept {}
 };
 

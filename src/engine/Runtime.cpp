@@ -87,7 +87,7 @@ void Runtime::StepFrame() {
     RunPhase(FramePhase::Input, [&] { messages_.Deliver(*this); });
     RunPhase(FramePhase::Start, [&] { StartComponents(); });
     RunPhase(FramePhase::Update, [&] { UpdateComponents(false); });
-    RunPhase(FramePhase::Routines, [&] { AdvanceRoutines(); });
+    RunPhase(FramePhase::Routines, [&] { AdvanceRoutines(false); });
     RunPhase(FramePhase::Tweens, [&] { tweens_.Step(deltaTime_, unscaledDeltaTime_); });
     RunPhase(FramePhase::Animators, [] {});
     RunPhase(FramePhase::Late, [&] { UpdateComponents(true); });
@@ -96,6 +96,7 @@ void Runtime::StepFrame() {
         CompactRegistry();
     });
     RunPhase(FramePhase::Render, [&] { renderer_.Render(*this); });
+    RunPhase(FramePhase::EndOfFrame, [&] { AdvanceRoutines(true); });
 }
 
 void Runtime::AdvanceTime() {
@@ -325,8 +326,9 @@ void Runtime::StopRoutines(const Component& owner) {
     const_cast<Component&>(owner).runningRoutines_ = 0;
 }
 
-void Runtime::AdvanceRoutines() {
-    // Stopped routines are only freed after the pass: one of them may be the one running.
+void Runtime::AdvanceRoutines(bool endOfFrame) {
+    // Stopped routines are only freed after the pass: one of them may be the one running. Routines
+    // started during the pass wait for the next one.
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry& entry = *routines_[i];
@@ -335,7 +337,8 @@ void Runtime::AdvanceRoutines() {
             entry.stopped = true;
             continue;
         }
-        if (entry.startFrame == frameCount_) continue;  // started this frame: it already ran once
+        if (entry.routine.WaitsForEndOfFrame() != endOfFrame) continue;
+        if (!endOfFrame && entry.startFrame == frameCount_) continue;  // started this frame: it already ran once
         bool paused = false;
         Guard(*owner, "routine", [&] { paused = entry.routine.Advance(); });
         if (!paused && !entry.stopped) {

@@ -116,7 +116,8 @@ private:
     void RunHooks(FramePhase phase);
     void StartComponents();
     void UpdateComponents(bool late);
-    void AdvanceRoutines();
+    /// Advances the routines paused on WaitForEndOfFrame at the end of the frame, the others before.
+    void AdvanceRoutines(bool endOfFrame);
     void FlushDestroyQueue();
     void CompactRegistry();
 
@@ -134,10 +135,10 @@ private:
 
     Clock& clock_;
     Renderer& renderer_;
-    TweenRunner tweens_;
+    Random random_;
+    TweenRunner tweens_{random_};
     MessageRouter messages_;
     ComponentRegistry registry_;
-    Random random_;
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // every live component in creation order; null when gone
@@ -149,8 +150,8 @@ private:
     std::vector<Ref<Component>> batchedComponents_;
 
     std::vector<std::function<void()>> loadHooks_;
-    std::array<std::vector<std::function<void()>>, static_cast<int>(FramePhase::Render) + 1> phaseHooks_;
-    std::array<double, static_cast<int>(FramePhase::Render) + 1> phaseSeconds_{};
+    std::array<std::vector<std::function<void()>>, FramePhaseCount> phaseHooks_;
+    std::array<double, FramePhaseCount> phaseSeconds_{};
     FramePhase phase_ = FramePhase::Idle;
     bool loaded_ = false;
     bool quitRequested_ = false;

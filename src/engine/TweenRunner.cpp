@@ -1,6 +1,7 @@
 #include "engine/TweenRunner.h"
 
 #include "engine/Object.h"
+#include "engine/Random.h"
 #include "engine/Tintable.h"
 
 #include <algorithm>
@@ -47,6 +48,29 @@ void TweenRunner::SetSubtreeAlpha(Object& target, float alpha) {
     for (Tintable* tintable : target.GetComponentsInChildren<Tintable>(true)) tintable->SetAlpha(alpha);
 }
 
+TweenId TweenRunner::Shake(Object& target, Vector3 amount, float duration, std::function<void()> onComplete,
+                           TweenSpace space) {
+    TweenSettings settings;
+    settings.duration = duration;
+    settings.ease = Ease::linear;
+    settings.name = ShakeName;
+    Ref<Object> shaken(target);
+    const bool world = space == TweenSpace::World;
+    const Vector3 start = world ? target.Position() : target.LocalPosition();
+    Random* random = &random_;
+    // The channels carry the amount left, which reaches zero at the end, so the last offset is none.
+    return Add(target, TweenKind::Shake, settings, ChannelsOf(amount), ChannelsOf(Vector3{}),
+               [shaken, world, start, random](const Channels& left) {
+                   Object* object = shaken.Get();
+                   if (!object) return;
+                   const Vector3 offset{random->Range(-left[0], left[0]), random->Range(-left[1], left[1]),
+                                        random->Range(-left[2], left[2])};
+                   if (world) object->SetPosition(start + offset);
+                   else object->SetLocalPosition(start + offset);
+               },
+               std::move(onComplete));
+}
+
 TweenId TweenRunner::Add(Object& target, TweenKind kind, const TweenSettings& settings, Channels from, Channels to,
                          std::function<void(const Channels&)> onStep, std::function<void()> onComplete) {
     auto tween = std::make_unique<Tween>();
@@ -62,13 +86,21 @@ TweenId TweenRunner::Add(Object& target, TweenKind kind, const TweenSettings& se
     return lastId_;
 }
 
+template <typename Match>
+bool TweenRunner::AnyRunning(Match&& match) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return !t->stopped && match(*t); });
+}
+
 bool TweenRunner::IsTweening(const Object& target) const {
-    return std::any_of(tweens_.begin(), tweens_.end(),
-                       [&](const auto& t) { return !t->stopped && t->target.Get() == &target; });
+    return AnyRunning([&](const Tween& t) { return t.target.Get() == &target; });
+}
+
+bool TweenRunner::IsTweening(const Object& target, TweenKind kind) const {
+    return AnyRunning([&](const Tween& t) { return t.target.Get() == &target && t.kind == kind; });
 }
 
 bool TweenRunner::IsRunning(TweenId id) const {
-    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& t) { return !t->stopped && t->id == id; });
+    return AnyRunning([&](const Tween& t) { return t.id == id; });
 }
 
 template <typename Match>

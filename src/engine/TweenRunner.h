@@ -16,9 +16,12 @@
 namespace engine {
 
 class Object;
+class Random;
 
 enum class TweenLoop { None, Loop, PingPong };
-enum class TweenKind { Value, Fade };
+enum class TweenKind { Value, Fade, Shake };
+/// The frame a shake moves its object in: its parent's (local position) or the world's.
+enum class TweenSpace { Local, World };
 
 struct TweenSettings {
     float duration = 1;   ///< seconds
@@ -33,6 +36,12 @@ using TweenId = std::uint64_t;
 
 class TweenRunner {
 public:
+    /// The name every shake carries, for Stop(target, name).
+    static constexpr const char* ShakeName = "shake";
+
+    /// Shakes draw their offsets from random, which must outlive the runner.
+    explicit TweenRunner(Random& random) : random_(random) {}
+
     /// onStep receives the value of every step, the end value last; onComplete runs once after the
     /// last step of a tween that does not loop. Neither runs for a tween that is stopped.
     TweenId Value(Object& target, float from, float to, const TweenSettings& settings,
@@ -46,8 +55,15 @@ public:
                  std::function<void()> onComplete = {});
     /// Sets the alpha of every Tintable in the subtree at once.
     static void SetSubtreeAlpha(Object& target, float alpha);
+    /// Shakes the position for duration seconds (scaled time): each step puts the object at a random
+    /// offset within plus or minus amount on each axis of where it stood when the shake began; the
+    /// amount shrinks linearly to none, so the last step puts it back there exactly. A shake that is
+    /// stopped leaves the object where its last step put it.
+    TweenId Shake(Object& target, Vector3 amount, float duration, std::function<void()> onComplete = {},
+                  TweenSpace space = TweenSpace::Local);
 
     bool IsTweening(const Object& target) const;
+    bool IsTweening(const Object& target, TweenKind kind) const;
     bool IsRunning(TweenId id) const;
     void Stop(TweenId id);
     /// Stops the object's tweens, only those of a kind or a name when given.
@@ -77,10 +93,12 @@ private:
     };
     TweenId Add(Object& target, TweenKind kind, const TweenSettings& settings, Channels from, Channels to,
                 std::function<void(const Channels&)> onStep, std::function<void()> onComplete);
+    template <typename Match> bool AnyRunning(Match&& match) const;
     template <typename Match> void StopWhere(Match&& match);
     /// Steps one tween; true when it has finished.
     bool Advance(Tween& tween, float deltaTime);
 
+    Random& random_;
     std::vector<std::unique_ptr<Tween>> tweens_;  // callbacks may add tweens while stepping
     TweenId lastId_ = 0;
 };

@@ -1,11 +1,19 @@
 #include "engine/Routine.h"
 
+#include "engine/Clock.h"
 #include "engine/Object.h"
+#include "engine/Renderer.h"
+#include "engine/Runtime.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -140,6 +148,111 @@ TEST_F(RoutineTest, ARoutineStartedInsideAnotherRunsOnceThenWaitsForTheNextFrame
     EXPECT_EQ(inner, 1);
     test.Step();
     EXPECT_EQ(inner, 2);
+}
+
+// Records each frame's update, render and end-of-frame, and runs a routine from the update of frame 1.
+struct RoutineFrameJournal : engine::Component {
+    std::vector<std::string>* journal = nullptr;
+    std::function<Routine()> make;  // kept: the routine's captures live in it
+    bool started = false;
+    void Update() override {
+        journal->push_back("update " + std::to_string(GetRuntime().FrameCount()));
+        if (make && !std::exchange(started, true)) StartRoutine(make());
+    }
+};
+
+struct RoutineFrameRenderer final : engine::Renderer {
+    std::vector<std::string>* journal = nullptr;
+    void Render(engine::Runtime& runtime) override { journal->push_back("draw " + std::to_string(runtime.FrameCount())); }
+    void Blit(const engine::RenderTexture&, engine::RenderTexture&, const engine::Material*, int) override {}
+};
+
+class RoutineWaitsForEndOfFrame : public testing::TestWithParam<bool> {
+protected:
+    std::vector<std::string> journal;
+    RoutineFrameRenderer drawing;
+    engine::ManualClock clock;
+    engine::Runtime runtime{clock, GetParam() ? static_cast<engine::Renderer&>(drawing) : engine::NullRenderer::Instance()};
+    RoutineFrameJournal& host = runtime.CreateObject("Host").AddComponent<RoutineFrameJournal>();
+
+    void SetUp() override {
+        drawing.journal = &journal;
+        host.journal = &journal;
+        runtime.AddPhaseHook(engine::FramePhase::Render, [this] { journal.push_back("render " + Frame()); });
+    }
+    std::string Frame() const { return std::to_string(runtime.FrameCount()); }
+    void Mark(const char* what) {
+        journal.push_back(std::string(what) + " " + Frame() +
+                          (runtime.Phase() == engine::FramePhase::EndOfFrame ? " at end" : ""));
+    }
+};
+
+TEST_P(RoutineWaitsForEndOfFrame, ResumingAfterTheRenderOfTheSameFrame) {
+    host.make = [this]() -> Routine {
+        Mark("begin");
+        co_await engine::WaitForEndOfFrame{};
+        Mark("first");
+        co_await engine::WaitForEndOfFrame{};
+        Mark("second");
+        co_await engine::NextFrame{};
+        Mark("next");
+        co_await [this]() -> Routine {
+            co_await engine::WaitForEndOfFrame{};
+            Mark("nested");
+        }();
+        Mark("done");
+    };
+    runtime.Step(4);
+    std::vector<std::string> expected{"update 1", "begin 1", "render 1", "first 1 at end",
+                                      "update 2", "render 2", "second 2 at end",
+                                      "update 3", "next 3", "render 3", "nested 3 at end", "done 3 at end",
+                                      "update 4", "render 4"};
+    if (GetParam())
+        for (const char* frame : {"1", "2", "3", "4"}) {
+            auto render = std::find(expected.begin(), expected.end(), std::string("render ") + frame);
+            expected.insert(render, std::string("draw ") + frame);
+        }
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_P(RoutineWaitsForEndOfFrame, NeverResumingOnceItsObjectIsDestroyed) {
+    int resumed = 0;
+    auto waiting = [&]() -> Routine {
+        co_await engine::WaitForEndOfFrame{};
+        ++resumed;
+    };
+    RoutineFrameJournal& queued = runtime.CreateObject("Queued").AddComponent<RoutineFrameJournal>();
+    RoutineFrameJournal& immediate = runtime.CreateObject("Immediate").AddComponent<RoutineFrameJournal>();
+    queued.journal = immediate.journal = &journal;
+    queued.make = waiting;
+    immediate.make = waiting;
+    host.make = [&]() -> Routine {
+        runtime.Destroy(queued.GetObject());
+        co_return;
+    };
+    engine::Ref<engine::Object> doomed(immediate.GetObject());
+    runtime.AddPhaseHook(engine::FramePhase::Render, [&] {
+        if (doomed) runtime.DestroyImmediate(*doomed);
+    });
+    runtime.Step(3);
+    EXPECT_EQ(resumed, 0);
+    EXPECT_FALSE(doomed);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithADrawingAndTheNullRenderer, RoutineWaitsForEndOfFrame, testing::Bool());
+
+TEST_F(RoutineTest, ManualAdvanceEndsAWaitForTheEndOfTheFrame) {
+    int counter = 0;
+    auto waiting = [&]() -> Routine {
+        co_await engine::WaitForEndOfFrame{};
+        ++counter;
+    };
+    Routine routine = waiting();
+    EXPECT_TRUE(routine.Advance());
+    EXPECT_TRUE(routine.WaitsForEndOfFrame());
+    EXPECT_FALSE(routine.Advance());
+    EXPECT_EQ(counter, 1);
+    EXPECT_FALSE(routine.WaitsForEndOfFrame());
 }
 
 }  // namespace

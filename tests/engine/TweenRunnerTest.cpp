@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace {
 
 using engine::TweenLoop;
@@ -128,6 +132,112 @@ TEST_F(TweenRunnerTest, VectorAndColourTweensInterpolateEachChannel) {
     EXPECT_FLOAT_EQ(colour.a, 1);
     test.Step(3);
     EXPECT_EQ(position, (engine::Vector3{10, 20, 30}));
+}
+
+// 30 frames of 1/30 s: one second.
+constexpr int TweenShakeFrames = 30;
+
+std::vector<engine::Vector3> TweenShakeOffsets(uint32_t seed) {
+    testing_support::TestRuntime test;
+    test.runtime.GetRandom().Seed(seed);
+    engine::Object& shaken = test.Create("Shaken");
+    test.runtime.Tweens().Shake(shaken, {20, 10, 0}, 1);
+    std::vector<engine::Vector3> offsets;
+    for (int frame = 0; frame < TweenShakeFrames; ++frame) {
+        test.Step();
+        offsets.push_back(shaken.LocalPosition());
+    }
+    return offsets;
+}
+
+TEST_F(TweenRunnerTest, AShakeStaysWithinItsShrinkingAmountAndEndsExactlyAtTheStart) {
+    test.runtime.GetRandom().Seed(7);
+    const engine::Vector3 start{5, -3, 2};
+    target.SetLocalPosition(start);
+    tweens.Shake(target, {20, 10, 0}, 1, complete);
+    EXPECT_TRUE(tweens.IsTweening(target, engine::TweenKind::Shake));
+    EXPECT_FALSE(tweens.IsTweening(target, engine::TweenKind::Fade));
+    float largestEarly = 0, largestLate = 0;
+    for (int frame = 1; frame <= TweenShakeFrames; ++frame) {
+        test.Step();
+        const engine::Vector3 offset = target.LocalPosition() - start;
+        const float left = 1 - static_cast<float>(frame) / TweenShakeFrames;
+        EXPECT_LE(std::abs(offset.x), 20 * left + 1e-3f) << frame;
+        EXPECT_LE(std::abs(offset.y), 10 * left + 1e-3f) << frame;
+        EXPECT_EQ(offset.z, 0) << frame;
+        float& largest = frame <= 10 ? largestEarly : largestLate;
+        if (frame <= 10 || frame > 20) largest = std::max(largest, std::abs(offset.x));
+    }
+    EXPECT_GT(largestEarly, 20.0f / 3) << "it shakes at first";
+    EXPECT_LT(largestLate, 20.0f / 3) << "and less towards the end";
+    EXPECT_EQ(target.LocalPosition(), start);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tweens.IsTweening(target));
+    test.Step(5);
+    EXPECT_EQ(target.LocalPosition(), start);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenRunnerTest, AShakeRepeatsWithTheSeedOfTheRuntimesRandomSource) {
+    EXPECT_EQ(TweenShakeOffsets(7), TweenShakeOffsets(7));
+    EXPECT_NE(TweenShakeOffsets(7), TweenShakeOffsets(8));
+}
+
+TEST_F(TweenRunnerTest, AShakeOfNoTimeCompletesInItsFirstStepWithoutMoving) {
+    target.SetLocalPosition({1, 2, 3});
+    tweens.Shake(target, {20, 20, 20}, 0, complete);
+    test.Step();
+    EXPECT_EQ(target.LocalPosition(), (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(completions, 1);
+}
+
+enum class TweenShakeStop { ById, ByKind, ByName };
+class TweenRunnerStopsAShake : public testing::TestWithParam<TweenShakeStop> {};
+
+TEST_P(TweenRunnerStopsAShake, LeavingTheObjectWhereItsLastStepPutIt) {
+    testing_support::TestRuntime test;
+    engine::TweenRunner& tweens = test.runtime.Tweens();
+    engine::Object& face = test.Create("Face");
+    int completions = 0, moves = 0;
+    tweens.Value(face, 0.0f, 1.0f, Linear(1), [&](float) { ++moves; });
+    const engine::TweenId shake = tweens.Shake(face, {13, 0, 0}, 1, [&] { ++completions; });
+    test.Step(5);
+    const engine::Vector3 shaken = face.LocalPosition();
+    switch (GetParam()) {
+        case TweenShakeStop::ById: tweens.Stop(shake); break;
+        case TweenShakeStop::ByKind: tweens.Stop(face, engine::TweenKind::Shake); break;
+        case TweenShakeStop::ByName: tweens.Stop(face, engine::TweenRunner::ShakeName); break;
+    }
+    EXPECT_FALSE(tweens.IsTweening(face, engine::TweenKind::Shake));
+    EXPECT_FALSE(tweens.IsRunning(shake));
+    EXPECT_TRUE(tweens.IsTweening(face)) << "the other tween runs on";
+    test.Step(40);
+    EXPECT_EQ(face.LocalPosition(), shaken);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(moves, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TweenRunnerStopsAShake,
+                         testing::Values(TweenShakeStop::ById, TweenShakeStop::ByKind, TweenShakeStop::ByName));
+
+TEST_F(TweenRunnerTest, AWorldShakeHoldsItsWorldPointWhileALocalOneFollowsItsMovingParent) {
+    target.SetLocalPosition({100, 0, 0});
+    engine::Object& local = target.CreateChild("Local");
+    engine::Object& world = target.CreateChild("World");
+    local.SetLocalPosition({10, 0, 0});
+    world.SetLocalPosition({10, 0, 0});
+    tweens.Shake(local, {4, 4, 0}, 1, {}, engine::TweenSpace::Local);
+    tweens.Shake(world, {4, 4, 0}, 1, {}, engine::TweenSpace::World);
+    test.Step(10);
+    target.SetLocalPosition({300, 0, 0});
+    test.Step();
+    EXPECT_NEAR(local.Position().x, 310, 4);
+    EXPECT_NEAR(world.Position().x, 110, 4);
+    test.Step(TweenShakeFrames);
+    EXPECT_EQ(local.LocalPosition(), (engine::Vector3{10, 0, 0}));
+    EXPECT_NEAR(world.Position().x, 110, 1e-3);
+    EXPECT_NEAR(world.Position().y, 0, 1e-3);
+    EXPECT_NEAR(world.LocalPosition().x, -190, 1e-3);
 }
 
 }  // namespace
