@@ -257,26 +257,36 @@ Result<ValueKey> NumbersKey(const json& item, float time, std::initializer_list<
     return key;
 }
 
+/// A bone timeline's key names: one number (a second name of nullptr) or two, with their fallback.
+struct BoneKeyForm {
+    const char* timeline;
+    BoneProperty property;
+    const char* first;
+    const char* second;
+    float fallback;
+};
+
 Result<void> ReadBoneTimelines(const json& bones, const SkeletonDefinition& skeleton, AnimationData& animation,
                                float& lastTime) {
-    static const std::initializer_list<std::tuple<const char*, BoneProperty, const char*, const char*, float>> properties{
-        {"rotate", BoneProperty::Rotate, "value", nullptr, 0.0f},
-        {"translate", BoneProperty::Translate, "x", "y", 0.0f},
-        {"scale", BoneProperty::Scale, "x", "y", 1.0f}};
-    for (const auto& [boneName, timelines] : bones.items()) {
+    static constexpr BoneKeyForm forms[] = {{"rotate", BoneProperty::Rotate, "value", nullptr, 0},
+                                            {"translate", BoneProperty::Translate, "x", "y", 0},
+                                            {"scale", BoneProperty::Scale, "x", "y", 1}};
+    for (const auto& entry : bones.items()) {
+        const std::string& boneName = entry.key();
         const auto fail = [&](const std::string& what) { return Fail(fmt::format("bone '{}': {}", boneName, what)); };
         const auto found = std::find_if(skeleton.bones.begin(), skeleton.bones.end(),
                                         [&](const BoneData& bone) { return bone.name == boneName; });
         if (found == skeleton.bones.end()) return fail("no such bone");
-        if (!timelines.is_object()) return fail("is not an object");
-        for (const auto& [property, kind, first, second, fallback] : properties) {
-            auto keys = ReadKeys<ValueKey>(timelines, property, lastTime, [&](const json& item, float time) {
-                return second ? NumbersKey(item, time, {{first, fallback}, {second, fallback}})
-                              : NumbersKey(item, time, {{first, fallback}});
+        if (!entry.value().is_object()) return fail("is not an object");
+        for (const BoneKeyForm& form : forms) {
+            auto keys = ReadKeys<ValueKey>(entry.value(), form.timeline, lastTime, [&](const json& item, float time) {
+                return form.second ? NumbersKey(item, time, {{form.first, form.fallback}, {form.second, form.fallback}})
+                                   : NumbersKey(item, time, {{form.first, form.fallback}});
             });
             if (!keys) return fail(keys.Error());
             if (!keys.Value().empty())
-                animation.bones.push_back({static_cast<int>(found - skeleton.bones.begin()), kind, std::move(keys.Value())});
+                animation.bones.push_back(
+                    {static_cast<int>(found - skeleton.bones.begin()), form.property, std::move(keys.Value())});
         }
     }
     return {};
@@ -284,7 +294,9 @@ Result<void> ReadBoneTimelines(const json& bones, const SkeletonDefinition& skel
 
 Result<void> ReadSlotTimelines(const json& slots, const SkeletonDefinition& skeleton, AnimationData& animation,
                                float& lastTime) {
-    for (const auto& [slotId, timelines] : slots.items()) {
+    for (const auto& entry : slots.items()) {
+        const std::string& slotId = entry.key();
+        const json& timelines = entry.value();
         const auto fail = [&](const std::string& what) { return Fail(fmt::format("slot '{}': {}", slotId, what)); };
         const int index = SlotById(skeleton, slotId);
         if (index < 0) return fail("no slot has this id");
