@@ -25,6 +25,7 @@
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
 #include "platform/PushMessagingDesktop.h"
+#include "platform/SkeletonAnimation.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
@@ -137,6 +138,7 @@ void AddRunLong(engine::Runtime& runtime, const char* name) {
 void RegisterViews(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
     registry.Add<platform::MoviePlayer>("MoviePlayer");
+    registry.Add<platform::SkeletonAnimation>("SkeletonAnimation");
     registry.Add<AnimationSePlay>("AnimationSePlay");
     RegisterShellControls(registry);
     RegisterShellViews(registry);

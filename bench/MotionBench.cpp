@@ -3,6 +3,8 @@
 // characters, and the first read of a character whose motion file holds 60 motions. The counter
 // frame_share is a frame's time as a share of the 33 ms frame at 30 frames a second.
 
+#include "FrameShare.h"
+
 #include "content/AssetBundleCache.h"
 #include "engine/BuiltinResources.h"
 #include "engine/BundleArchive.h"
@@ -23,7 +25,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,7 +34,6 @@ namespace {
 constexpr int Characters = 300;
 constexpr int Motions = 60;
 constexpr int FramesPerMotion = 8;
-constexpr double Frame = 1.0 / engine::Runtime::DefaultFrameRate;
 
 /// A runtime over the packed sample bundles with the character manager and the motion cache.
 struct Stage {
@@ -56,13 +56,7 @@ struct Stage {
     /// Steps the frames the benchmark asks for; the frame share of the mean.
     void Measure(benchmark::State& state) {
         runtime.Step(2);
-        std::chrono::duration<double> stepping{};
-        for (auto _ : state) {
-            const auto started = std::chrono::steady_clock::now();
-            runtime.Step();
-            stepping += std::chrono::steady_clock::now() - started;
-        }
-        state.counters["frame_share"] = stepping.count() / static_cast<double>(state.iterations()) / Frame;
+        MeasureFrameShare(state, runtime);
     }
 
     engine::ManualClock clock;

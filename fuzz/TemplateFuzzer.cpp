@@ -1,6 +1,8 @@
 // View templates from outside: parse, instantiate with the engine's components, step a frame and
 // copy the live tree.
 
+#include "SpriteResolver.h"
+
 #include "engine/Asset.h"
 #include "engine/AssetLoaders.h"
 #include "engine/Clock.h"
@@ -19,25 +21,6 @@
 
 namespace {
 
-/// Every reference resolves to one small sprite, except sub-assets named "missing".
-class SpriteResolver final : public engine::AssetResolver {
-public:
-    SpriteResolver() {
-        auto texture = std::make_shared<engine::Texture>();
-        texture->width = texture->height = 4;
-        texture->rgba.assign(4 * 4 * 4, 0xff);
-        sprite_->texture = texture;
-        sprite_->rect = {0, 0, 4, 4};
-    }
-    engine::Result<std::shared_ptr<engine::Asset>> Resolve(const engine::AssetReference& reference) const override {
-        if (reference.sub == "missing") return engine::Fail("missing");
-        return std::shared_ptr<engine::Asset>(sprite_);
-    }
-
-private:
-    std::shared_ptr<engine::Sprite> sprite_ = std::make_shared<engine::Sprite>();
-};
-
 struct World {
     World() {
         engine::SetLogSink([](engine::LogLevel, std::string_view) {});
@@ -45,7 +28,7 @@ struct World {
     }
     engine::ManualClock clock;
     engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    SpriteResolver resolver;
+    fuzz_support::SpriteResolver resolver;
 };
 
 }  // namespace

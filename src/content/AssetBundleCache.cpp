@@ -15,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/ViewTemplate.h"
+#include "platform/PlatformAssetLoaders.h"
 
 #include <tsl/ordered_map.h>
 
@@ -109,7 +110,7 @@ std::string AssetBundleCache::BuiltinCopyName(const std::string& path) {
 engine::Result<void> AssetBundleCache::Enter(const std::string& path, std::string bytes) {
     State& data = Data();
     if (data.bundles.contains(path)) return {};
-    auto opened = engine::Bundle::FromBytes(std::move(bytes), {.builtins = data.builtins});
+    auto opened = engine::Bundle::FromBytes(std::move(bytes), {platform::PlatformAssetLoaders(), data.builtins});
     if (!opened) {
         engine::Log(engine::LogLevel::Warning, path + ": " + opened.Error());
         return LoadFailure(path);

@@ -8,7 +8,7 @@
 engine::Material* OwnMaterial::ForWrite(engine::Graphic& graphic, std::string_view property) {
     const std::shared_ptr<engine::Material> current = graphic.GetMaterial();
     if (!current || !current->HasProperty(property)) return nullptr;
-    if (!IsCopy(*current)) {
+    if (!current->IsCopy()) {
         graphic.SetMaterial(current->Instantiate());
     } else if (graphic.GetObject().GetComponentInParent<engine::ScrollRect>()) {
         auto fresh = current->Instantiate();
@@ -19,15 +19,11 @@ engine::Material* OwnMaterial::ForWrite(engine::Graphic& graphic, std::string_vi
     return graphic.GetMaterial().get();
 }
 
-bool OwnMaterial::IsCopy(const engine::Material& material) {
-    return material.Name().find(CloneMark) != std::string::npos;
-}
-
 void OwnMaterial::DestroyCopies(engine::Object& object, bool recursive) {
     for (const auto& component : object.Components()) {
         const auto* graphic = dynamic_cast<const engine::Graphic*>(component.get());
         if (!graphic) continue;
-        if (const auto& material = graphic->GetMaterial(); material && IsCopy(*material)) material->Destroy();
+        if (const auto& material = graphic->GetMaterial(); material && material->IsCopy()) material->Destroy();
         break;
     }
     if (recursive)

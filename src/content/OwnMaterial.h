@@ -12,14 +12,10 @@ class Object;
 
 class OwnMaterial {
 public:
-    /// Copies are told by this text in the material's name, and by nothing else.
-    static constexpr std::string_view CloneMark = "(Clone)";
-
     /// The graphic's own copy, ready for a write of the property; made on the first write. Under a
     /// scroll view every write takes a fresh copy (named as the old one) and destroys the old one.
     /// nullptr, and nothing copied, when the graphic's material lacks the property.
     static engine::Material* ForWrite(engine::Graphic& graphic, std::string_view property);
-    static bool IsCopy(const engine::Material& material);
     /// Destroys the copy of the object's first graphic, and when recursive those of the whole tree.
     /// Graphics whose destruction has begun count too, so that a view cleans its tree as it goes.
     static void DestroyCopies(engine::Object& object, bool recursive);

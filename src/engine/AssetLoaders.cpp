@@ -48,10 +48,16 @@ std::string AssetNameOf(std::string_view entryName) {
 
 std::string AssetLoaders::KindOfFile(std::string_view fileName) const {
     const auto slash = fileName.find_last_of('/');
-    const auto dot = fileName.find_last_of('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) return {};
-    auto found = extensions_.find(AsciiLower(fileName.substr(dot)));
-    return found == extensions_.end() ? std::string{} : found->second;
+    const std::string leaf = AsciiLower(slash == std::string_view::npos ? fileName : fileName.substr(slash + 1));
+    // The longest extension that ends the name wins: "a.skel.json" is ".skel.json" before ".json".
+    const std::string* kind = nullptr;
+    std::size_t matched = 0;
+    for (const auto& [extension, extensionKind] : extensions_)
+        if (extension.size() > matched && leaf.ends_with(extension)) {
+            kind = &extensionKind;
+            matched = extension.size();
+        }
+    return kind ? *kind : std::string{};
 }
 
 }  // namespace engine

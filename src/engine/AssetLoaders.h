@@ -65,7 +65,7 @@ public:
     bool Has(std::string_view kind) const { return loaders_.find(kind) != loaders_.end(); }
     /// Runs the kind's loader; a failure when there is none or it throws.
     Result<AssetList> Decode(std::string_view kind, const AssetSource& source) const;
-    /// The kind of a file name by its extension (case-insensitive); empty when unknown.
+    /// The kind of a file name by its longest registered extension (case-insensitive); empty when unknown.
     std::string KindOfFile(std::string_view fileName) const;
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's asset kinds. Subsystems with kinds of their own add their registrations here.
+// The engine's asset kinds. Libraries above the engine add their own kinds to a copy of this set.
 
 namespace engine {
 

@@ -17,6 +17,7 @@
 #include "engine/InputField.h"
 #include "engine/LayoutElement.h"
 #include "engine/Mask.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
@@ -44,6 +45,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<InputField>("InputField");
     registry.Add<LayoutElement>("LayoutElement");
     registry.Add<Mask>("Mask");
+    registry.Add<MeshRenderer>("MeshRenderer");
     registry.Add<RawImage>("RawImage");
     registry.Add<ScrollRect>("ScrollRect");
     registry.Add<Scrollbar>("Scrollbar");

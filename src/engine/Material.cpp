@@ -4,7 +4,7 @@ namespace engine {
 
 std::shared_ptr<Material> Material::Instantiate() const {
     auto copy = std::make_shared<Material>(*this);
-    copy->SetName(Name() + "(Clone)");
+    copy->SetName(Name() + std::string(CloneMark));
     return copy;
 }
 

@@ -21,8 +21,13 @@ public:
     Material() = default;
     explicit Material(std::string shader) : shader_(std::move(shader)) {}
 
-    /// A copy of this material's shader and properties (textures shared) named Name() + "(Clone)".
+    /// What Instantiate appends to the name; copies are told by it.
+    static constexpr std::string_view CloneMark = "(Clone)";
+
+    /// A copy of this material's shader and properties (textures shared) named Name() + CloneMark.
     std::shared_ptr<Material> Instantiate() const;
+    /// Whether the material is such a copy (its name holds CloneMark).
+    bool IsCopy() const { return Name().find(CloneMark) != std::string::npos; }
     /// Drops every property and marks the material destroyed: holders see Destroyed() and let go.
     void Destroy();
     bool Destroyed() const { return destroyed_; }

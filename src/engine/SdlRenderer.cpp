@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Mask.h"
 #include "engine/MaterialTint.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Object.h"
 #include "engine/PictureBlit.h"
 #include "engine/PostRenderSteps.h"
@@ -349,6 +350,13 @@ struct SdlRenderer::Impl {
         }
     }
 
+    void Draw(const MeshRenderer& mesh, int height) {
+        clip.reset();
+        if (canvas) canvas->SetClip(std::nullopt);
+        DrawMesh(mesh.Mesh(), mesh.GetTexture(), mesh.GetObject(), Color::White(),
+                 MaterialTint::Of(mesh.SharedMaterial().get()), 1, height);
+    }
+
     void ReadFrame(Texture& capture) const {
         capture.width = Width();
         capture.height = Height();
@@ -455,7 +463,10 @@ void SdlRenderer::Render(Runtime& runtime) {
     const int height = impl.Height();
     impl.Clear();
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
-    for (const Graphic* graphic : DrawOrder::Graphics(runtime)) impl.Draw(*graphic, height);
+    for (const DrawItem& item : DrawOrder::Items(runtime)) {
+        if (item.graphic) impl.Draw(*item.graphic, height);
+        else impl.Draw(*item.mesh, height);
+    }
     SDL_RenderSetClipRect(impl.renderer, nullptr);
     impl.RunPostSteps(runtime, *this);
     impl.texts->EndFrame();

@@ -13,7 +13,7 @@
 namespace engine {
 
 /// Draws every canvas's graphics in draw order (images, raw images, texts) with canvas-group alpha,
-/// mask clipping and their materials' tints (MaterialTint). Texts use their font, or IPA Gothic by
+/// mask clipping and their materials' tints (MaterialTint), and the mesh renderers among them. Texts use their font, or IPA Gothic by
 /// default; each label is rasterised once and reused while its text, style and placement stay.
 /// Headless mode, and windows without an accelerated renderer, draw in memory: unturned rectangles of
 /// one colour by the engine's own quad drawing, turned ones, shaded ones and other shapes by SDL's

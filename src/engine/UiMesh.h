@@ -1,5 +1,6 @@
 #pragma once
-// Triangles of a drawn UI element in its object's local units, with texture coordinates and colours.
+// Triangles in an object's local units, with texture coordinates and colours: what UI graphics draw,
+// and what a mesh renderer holds.
 
 #include "engine/Asset.h"
 #include "engine/Math.h"
@@ -14,6 +15,7 @@ struct UiVertex {
     Vector2 uv;   ///< 0..1 of the texture, origin bottom-left
     Vector2 uv1{};  ///< a second set for shaders that sample another texture in step (a mask)
     Color color = Color::White();  ///< multiplies the graphic's colour at this corner
+    float z = 0;  ///< depth in local units; drawing ignores it (triangles are drawn in index order)
 };
 
 struct UiMesh {

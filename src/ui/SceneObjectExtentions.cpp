@@ -4,29 +4,32 @@
 #include "engine/Asset.h"
 #include "engine/Graphic.h"
 #include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Vector4.h"
+#include "platform/SkeletonAnimation.h"
 #include "ui/AdditiveUpdateSet.h"
 #include "ui/InactiveUpdateSet.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <type_traits>
 
 namespace {
 
-std::function<bool(const engine::Object&)>& SkeletalTest() {
-    static std::function<bool(const engine::Object&)> test;
-    return test;
+bool IsSkeletal(const engine::Object& object) { return object.GetComponent<platform::SkeletonAnimation>() != nullptr; }
+
+/// The material of the object's first graphic, or without a graphic the first of its mesh renderer.
+engine::Material* FirstMaterial(const engine::Object& object) {
+    if (const auto* graphic = object.GetComponent<engine::Graphic>()) return graphic->GetMaterial().get();
+    const auto* renderer = object.GetComponent<engine::MeshRenderer>();
+    return renderer ? renderer->SharedMaterial().get() : nullptr;
 }
 
-bool IsSkeletal(const engine::Object& object) { return SkeletalTest() && SkeletalTest()(object); }
-
-/// The material of the object's first graphic.
-engine::Material* GraphicMaterial(const engine::Object& object) {
-    const auto* graphic = object.GetComponent<engine::Graphic>();
-    return graphic ? graphic->GetMaterial().get() : nullptr;
+bool HasProperty(const std::shared_ptr<engine::Material>& material, std::string_view name) {
+    return material && material->HasProperty(name);
 }
 
 template <typename T>
@@ -62,20 +65,26 @@ void SetUpdater(engine::Object& object, bool add, engine::Color color) {
 
 }  // namespace
 
-void SceneObjectExtentions::UseSkeletalTest(std::function<bool(const engine::Object&)> isSkeletal) {
-    SkeletalTest() = std::move(isSkeletal);
-}
-
 template <typename T>
 void SceneObjectExtentions::SetMaterialValue(engine::Object& object, std::string_view name, const T& value) {
-    auto* graphic = object.GetComponent<engine::Graphic>();
-    if (!graphic) return;
-    if (engine::Material* own = OwnMaterial::ForWrite(*graphic, name)) Write(*own, name, value);
+    if (auto* graphic = object.GetComponent<engine::Graphic>()) {
+        if (engine::Material* own = OwnMaterial::ForWrite(*graphic, name)) {
+            Write(*own, name, value);
+            return;
+        }
+    }
+    auto* renderer = object.GetComponent<engine::MeshRenderer>();
+    if (!renderer) return;
+    const auto& shared = renderer->SharedMaterials();
+    if (std::none_of(shared.begin(), shared.end(), [&](const auto& material) { return HasProperty(material, name); }))
+        return;
+    for (const auto& material : IsSkeletal(object) ? shared : renderer->Materials())
+        if (HasProperty(material, name)) Write(*material, name, value);
 }
 
 template <typename T>
 T SceneObjectExtentions::GetMaterialValue(const engine::Object& object, std::string_view name) {
-    const engine::Material* material = GraphicMaterial(object);
+    const engine::Material* material = FirstMaterial(object);
     if (!material || !material->HasProperty(name)) return T{};
     return Read<T>(*material, name);
 }
@@ -127,12 +136,14 @@ void SceneObjectExtentions::SetInactiveVisible(engine::Object& object, bool visi
 }
 
 bool SceneObjectExtentions::IsInactiveVisible(const engine::Object& object, bool recursive) {
-    for (const engine::Graphic* graphic : object.GetComponents<engine::Graphic>()) {
-        const engine::Material* material = graphic->GetMaterial().get();
-        if (material && material->HasProperty(InactiveColorProperty) &&
-            material->GetColor(InactiveColorProperty) == INACTIVE_COLOR)
-            return true;
-    }
+    const auto greyed = [](const std::shared_ptr<engine::Material>& material) {
+        return HasProperty(material, InactiveColorProperty) && material->GetColor(InactiveColorProperty) == INACTIVE_COLOR;
+    };
+    for (const engine::Graphic* graphic : object.GetComponents<engine::Graphic>())
+        if (greyed(graphic->GetMaterial())) return true;
+    for (const engine::MeshRenderer* renderer : object.GetComponents<engine::MeshRenderer>())
+        for (const auto& material : renderer->SharedMaterials())
+            if (greyed(material)) return true;
     if (recursive)
         for (const engine::Object* child : object.Children())
             if (IsInactiveVisible(*child, true)) return true;

@@ -5,7 +5,6 @@
 #include "engine/MaterialTint.h"
 #include "engine/Math.h"
 
-#include <functional>
 #include <string_view>
 
 namespace engine {
@@ -24,13 +23,13 @@ public:
     static constexpr std::string_view AdditiveColorProperty = engine::MaterialTint::AddiveColorProperty;
     static constexpr std::string_view InactiveColorProperty = engine::MaterialTint::InactiveColorProperty;
 
-    /// Which objects carry a skeletal animation (their tints are re-applied every frame). Until the
-    /// skeletal runtime registers its test, none does.
-    static void UseSkeletalTest(std::function<bool(const engine::Object&)> isSkeletal);
-
-    /// Writes on the first graphic's own material copy when its material has the property; else nothing.
+    /// Writes on the first graphic's own material copy when its material has the property; otherwise
+    /// on each material of the object's mesh renderer that has it, per-object copies of them taken
+    /// first, except on a skeletal object (one with a skeleton animator, whose renderer's materials
+    /// are its own already): there they are written as they are. Else nothing.
     template <typename T> static void SetMaterialValue(engine::Object& object, std::string_view name, const T& value);
-    /// Reads the first graphic's material without copying; T{} when it lacks the property.
+    /// Reads the first graphic's material, or without a graphic the mesh renderer's first one,
+    /// without copying; T{} when it lacks the property.
     template <typename T> static T GetMaterialValue(const engine::Object& object, std::string_view name);
 
     static void SetMultiplicativeColor(engine::Object& object, engine::Color color);
@@ -40,9 +39,11 @@ public:
     static engine::Color GetAddiveColor(const engine::Object& object);
     static engine::Color GetInactiveColor(const engine::Object& object);
 
-    /// The grey-out look on or off, for the object or its whole tree.
+    /// The grey-out look on or off, for the object or its whole tree; a skeletal object also gets (or
+    /// loses) the component that writes the grey again every frame.
     static void SetInactiveVisible(engine::Object& object, bool visible, bool recursive, bool isTutorial);
-    /// Whether the ordinary grey-out shows (the tutorial grey does not count).
+    /// Whether the ordinary grey-out shows on a material of the object's graphics or mesh renderers
+    /// (the tutorial grey does not count).
     static bool IsInactiveVisible(const engine::Object& object, bool recursive);
     /// The tutorial highlight on or off, always for the whole tree.
     static void SetAdditive(engine::Object& object, bool visible);

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Graphic.h"
+#include "engine/MeshRenderer.h"
 
 #include "support/TestRuntime.h"
 
@@ -31,6 +32,18 @@ struct DrawOrderTest : testing::Test {
     std::vector<std::string> Names() {
         std::vector<std::string> names;
         for (auto* graphic : engine::DrawOrder::Graphics(test.runtime)) names.push_back(graphic->GetObject().Name());
+        return names;
+    }
+    Object& Mesh(const std::string& name, Object* parent, int order) {
+        Object& object = test.Create(name, parent);
+        object.AddComponent<engine::MeshRenderer>().SetSortingOrder(order);
+        return object;
+    }
+    /// Graphics by name, mesh renderers as "mesh:" and name.
+    std::vector<std::string> ItemNames() {
+        std::vector<std::string> names;
+        for (const engine::DrawItem& item : engine::DrawOrder::Items(test.runtime))
+            names.push_back(item.graphic ? item.graphic->GetObject().Name() : "mesh:" + item.mesh->GetObject().Name());
         return names;
     }
 };
@@ -66,6 +79,25 @@ TEST_F(DrawOrderTest, InactiveObjectsDisabledGraphicsAndDisabledCanvasesAreLeftO
     Node("Shown", &root);
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"Root", "Shown"}));
+}
+
+TEST_F(DrawOrderTest, MeshRenderersGoAmongTheCanvasesByTheirOwnSortingOrderWhereverTheyLie) {
+    Object& back = Node("Back", nullptr);
+    MakeCanvas(back, 0);
+    Mesh("InBack", &back, 2);  // under a canvas, yet no part of it
+    Node("BackChild", &back);
+    Object& front = Node("Front", nullptr);
+    MakeCanvas(front, 3);
+    Mesh("Loose", nullptr, 0);  // equal orders: tree order
+    Mesh("Hidden", nullptr, 1).SetActive(false);
+    Mesh("Off", nullptr, 1).GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+    Object& panel = Node("Panel", nullptr);
+    MakeCanvas(panel, 5).SetEnabled(false);
+    Mesh("UnderDisabledCanvas", &panel, 4);
+
+    EXPECT_EQ(ItemNames(), (std::vector<std::string>{"Back", "BackChild", "mesh:Loose", "mesh:InBack", "Front",
+                                                     "mesh:UnderDisabledCanvas"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Back", "BackChild", "Front"}));
 }
 
 }  // namespace

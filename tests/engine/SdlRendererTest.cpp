@@ -8,6 +8,7 @@
 #include "engine/Mask.h"
 #include "engine/Material.h"
 #include "engine/MaterialTint.h"
+#include "engine/MeshRenderer.h"
 #include "engine/PictureBlit.h"
 #include "engine/PngDecoder.h"
 #include "engine/PostRenderStep.h"
@@ -22,6 +23,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -140,6 +142,45 @@ TEST_F(SdlRendererTest, LaterCanvasesByOrderDrawOnTop) {
     const Pixel centre = At(Draw(), 160, 120);
     EXPECT_EQ(centre.b, 255);
     EXPECT_EQ(centre.r, 0);
+}
+
+TEST_F(SdlRendererTest, AMeshRendererDrawsItsTrianglesOverItsTextureInItsSortingOrderAmongTheCanvases) {
+    ASSERT_TRUE(renderer);
+    auto texture = std::make_shared<Texture>();  // two texels: green left, white right
+    texture->width = 2;
+    texture->height = 1;
+    texture->rgba = {0, 255, 0, 255, 255, 255, 255, 255};
+    auto& front = MakeCanvas(test.runtime, {Width, Height}, "Front");
+    front.GetComponent<engine::Canvas>()->SetSortingOrder(2);
+    AddImage(front, {40, 40}, {60, 0}, {0, 0, 1, 1});  // x 200..240, y from top 100..140, over the mesh
+    AddImage(canvas, {40, 40}, {-60, 0}, {1, 0, 0, 1});  // x 80..120, y from top 100..140, under the mesh
+    engine::Object& object = test.Create("Mesh");
+    object.SetLocalPosition({160, 120, 0});
+    object.SetLocalEulerZ(90);  // turned: local x runs up the screen
+    auto& mesh = object.AddComponent<engine::MeshRenderer>();
+    mesh.SetSortingOrder(1);
+    mesh.SetTexture(texture);
+    auto material = std::make_shared<engine::Material>();
+    material->SetColor(engine::MaterialTint::ColorProperty, {1, 1, 1, 1});
+    material->SetColor(engine::MaterialTint::InactiveColorProperty, {0.5f, 0.5f, 0.5f, 1});
+    mesh.SetSharedMaterial(material);
+    // In local units (x up, y left once turned): bottom half texel 0 (green), top half texel 1
+    // (white, tinted by the red vertex colour); 200 long across the screen, 100 high.
+    const engine::Color red{1, 0, 0, 1};
+    mesh.Mesh().AddQuad({engine::UiVertex{{-50, 100}, {0.25f, 0}}, engine::UiVertex{{0, 100}, {0.25f, 1}},
+                         engine::UiVertex{{0, -100}, {0.25f, 1}}, engine::UiVertex{{-50, -100}, {0.25f, 0}}});
+    mesh.Mesh().AddQuad({engine::UiVertex{{0, 100}, {0.75f, 0}, {}, red}, engine::UiVertex{{50, 100}, {0.75f, 1}, {}, red},
+                         engine::UiVertex{{50, -100}, {0.75f, 1}, {}, red}, engine::UiVertex{{0, -100}, {0.75f, 0}, {}, red}});
+    const Texture frame = Draw();  // the mesh covers x 60..260, y from top 70..170
+
+    const Pixel lower = At(frame, 160, 150), upper = At(frame, 160, 90);
+    EXPECT_EQ((std::array{lower.r, lower.g, lower.b}), (std::array{0, 128, 0})) << "green texel, greyed by half";
+    EXPECT_EQ((std::array{upper.r, upper.g, upper.b}), (std::array{128, 0, 0})) << "white texel, red vertex colour";
+    EXPECT_EQ(At(frame, 100, 110).r, 128) << "the canvas below is covered";
+    EXPECT_EQ(At(frame, 220, 110).b, 255) << "the canvas above covers it";
+    EXPECT_EQ(CountNonBlack(frame, 0, 0, Width, 60), 0);
+
+    engine::NullRenderer::Instance().Render(test.runtime);  // draws nothing, and nothing fails
 }
 
 /// A quad whose left corners are red and right corners blue.

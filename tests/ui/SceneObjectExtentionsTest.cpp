@@ -3,9 +3,11 @@
 #include "engine/Bundle.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
+#include "engine/MeshRenderer.h"
 #include "engine/ScrollRect.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Text.h"
+#include "platform/SkeletonAnimation.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
 #include "ui/AdditiveUpdateSet.h"
@@ -30,21 +32,28 @@ struct SceneObjectExtentionsTest : testing::Test {
         shared->SetColor("_Color", Color::White());
         shared->SetColor("_AddiveColor", Color::Black());
         shared->SetColor("_InactiveColor", Color::White());
-        SceneObjectExtentions::UseSkeletalTest([](const engine::Object& object) { return object.Name().starts_with("Body"); });
     }
-    void TearDown() override { SceneObjectExtentions::UseSkeletalTest({}); }
 
     engine::Object& Tinted(const std::string& name, engine::Object* parent = nullptr) {
         engine::Object& object = test.Create(name, parent);
         object.AddComponent<engine::Image>().SetMaterial(shared);
         return object;
     }
+    /// A mesh renderer of the shared material, with a skeleton animator when skeletal.
+    engine::Object& Meshed(const std::string& name, bool skeletal, engine::Object* parent = nullptr) {
+        engine::Object& object = test.Create(name, parent);
+        object.AddComponent<engine::MeshRenderer>().SetSharedMaterials({shared, untinted});
+        if (skeletal) object.AddComponent<platform::SkeletonAnimation>();
+        return object;
+    }
     static std::shared_ptr<engine::Material> MaterialOf(const engine::Object& object) {
-        return object.GetComponent<engine::Image>()->GetMaterial();
+        if (const auto* image = object.GetComponent<engine::Image>()) return image->GetMaterial();
+        return object.GetComponent<engine::MeshRenderer>()->SharedMaterial();
     }
 
     testing_support::TestRuntime test;
     std::shared_ptr<engine::Material> shared = std::make_shared<engine::Material>("UI/Tint");
+    std::shared_ptr<engine::Material> untinted = std::make_shared<engine::Material>("Plain");  // without tints
 };
 
 TEST_F(SceneObjectExtentionsTest, TintingOneObjectLeavesAnotherOfTheSameMaterialUntouched) {
@@ -132,8 +141,33 @@ INSTANTIATE_TEST_SUITE_P(Calls, SceneObjectExtentionsGrey,
                                          GreyCase{"TutorialGrey", true, true, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SceneObjectExtentionsTest, AMeshRendererIsTintedOnCopiesOfItsMaterialsAndASkeletalOneOnItsOwn) {
+    engine::Object& mesh = Meshed("Mesh", false);
+    SceneObjectExtentions::SetMaterialValue(mesh, "_Missing", 1.0f);
+    EXPECT_EQ(MaterialOf(mesh), shared) << "no material has the property: nothing copied";
+    SceneObjectExtentions::SetMultiplicativeColor(mesh, {1, 0, 0, 1});
+    const auto& copies = mesh.GetComponent<engine::MeshRenderer>()->SharedMaterials();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->Name(), "UI-Tint(Clone)");
+    EXPECT_TRUE(copies[1]->IsCopy()) << "every material is copied";
+    EXPECT_EQ(SceneObjectExtentions::GetMultiplicativeColor(mesh), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(shared->GetColor("_Color"), Color::White());
+
+    engine::Object& body = Meshed("Body", true);
+    const auto own = MaterialOf(body);
+    EXPECT_EQ(own->Name(), "UI-Tint(Clone)") << "the animator took its copies at set-up";
+    SceneObjectExtentions::SetMultiplicativeColor(body, {0, 1, 0, 1});
+    SceneObjectExtentions::SetMultiplicativeColor(body, {0, 0, 1, 1});
+    EXPECT_EQ(MaterialOf(body), own) << "written as it is";
+    EXPECT_EQ(own->GetColor("_Color"), (Color{0, 0, 1, 1}));
+    EXPECT_EQ(shared->GetColor("_Color"), Color::White());
+    EXPECT_FALSE(SceneObjectExtentions::IsInactiveVisible(body, false));
+    SceneObjectExtentions::SetInactiveVisible(body, true, false, false);
+    EXPECT_TRUE(SceneObjectExtentions::IsInactiveVisible(body, false));
+}
+
 TEST_F(SceneObjectExtentionsTest, ASkeletalObjectKeepsTheGreyOfItsFirstReapplier) {
-    engine::Object& body = Tinted("Body");
+    engine::Object& body = Meshed("Body", true);
     SceneObjectExtentions::SetInactiveVisible(body, true, false, false);
     SceneObjectExtentions::SetInactiveVisible(body, true, false, true);
     EXPECT_EQ(SceneObjectExtentions::GetInactiveColor(body), SceneObjectExtentions::INACTIVE_COLOR_TUTORIAL);
@@ -148,7 +182,7 @@ TEST_F(SceneObjectExtentionsTest, ASkeletalObjectKeepsTheGreyOfItsFirstReapplier
 
 TEST_F(SceneObjectExtentionsTest, TurningTheHighlightOffBlackensTheTreeAndRemovesSkeletalReappliers) {
     engine::Object& root = Tinted("Root");
-    engine::Object& body = Tinted("Body", &root);
+    engine::Object& body = Meshed("Body", true, &root);
     engine::Object& plain = Tinted("Plain", &body);
     plain.AddComponent<AdditiveUpdateSet>();  // put there by someone else: kept on a plain object
     SceneObjectExtentions::SetAdditive(root, true);

@@ -1,6 +1,5 @@
 #include "ui/UV1Add.h"
 
-#include "content/OwnMaterial.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
@@ -83,7 +82,7 @@ TEST_F(UV1AddTest, ResetsTheMaskOffsetOnTheImagesOwnCopy) {
     Give(256, 256);
     Corners();
     ASSERT_NE(image.GetMaterial(), shared);
-    EXPECT_TRUE(OwnMaterial::IsCopy(*image.GetMaterial()));
+    EXPECT_TRUE(image.GetMaterial()->IsCopy());
     EXPECT_EQ(image.GetMaterial()->GetTextureOffset(UV1Add::MaskProperty), (Vector2{0, 0}));
     EXPECT_EQ(shared->GetTextureOffset(UV1Add::MaskProperty), (Vector2{0.3f, 0.1f}));
 }

@@ -3,6 +3,7 @@
 
 #include "pack/BundlePacker.h"
 #include "pack/MasterPacker.h"
+#include "platform/PlatformAssetLoaders.h"
 #include "state/GameConfig.h"
 
 #include <CLI/CLI.hpp>
@@ -40,13 +41,13 @@ int main(int argc, char** argv) {
     }
 
     if (std::filesystem::is_regular_file(source / "manifest.json")) {
-        if (auto packed = pack::PackBundleFile(source, output); !packed) {
+        if (auto packed = pack::PackBundleFile(source, output, platform::PlatformAssetLoaders()); !packed) {
             std::cerr << "pack: " << packed.Error() << "\n";
             return 1;
         }
         return 0;
     }
-    auto written = pack::PackTree(source, output);
+    auto written = pack::PackTree(source, output, platform::PlatformAssetLoaders());
     if (!written) {
         std::cerr << "pack: " << written.Error() << "\n";
         return 1;
