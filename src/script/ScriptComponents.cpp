@@ -23,6 +23,7 @@
 #include "script/TvImage.h"
 #include "script/TvMovePath.h"
 #include "script/TvParticle.h"
+#include "script/TvScreenMask.h"
 #include "script/TvSpriteCacheManager.h"
 #include "script/TvStartCollider.h"
 #include "script/TvStretchHeigh.h"
@@ -51,6 +52,7 @@ void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<TvImage>("TvImage");
     registry.Add<TvSpriteCacheManager>("TvSpriteCacheManager");
     registry.Add<TvMovePath>("TvMovePath");
+    registry.Add<TvScreenMask>("TvScreenMask");
     registry.Add<TvStartCollider>("TvStartCollider");
     registry.Add<TvStretchHeigh>("TvStretchHeigh");
 }

@@ -43,6 +43,7 @@ public:
 
     static constexpr std::string_view PlayerTemplatePath = "Prefabs/Chara/ActionScriptPlayer";
     static constexpr std::string_view PlayersRootName = "ActionScriptPlayers";
+    static constexpr std::string_view EmitterTemplatePath = "Prefabs/Particle/TvEmitter";
     static constexpr std::string_view ScriptFolder = "Download/Other/Pack_ActionScript/";
     static constexpr std::string_view SetupAction = "SETUP";
     static constexpr std::string_view EncountAction = "ENCOUNT";
@@ -120,6 +121,9 @@ public:
     engine::Object* CreateFromTemplate(const std::string& name, const std::string& directory, const std::string& file,
                                        bool deleteFlag);
     engine::Object* CreateEffect(const std::string& name, const std::string& file, bool skeletonRoot, bool deleteFlag);
+    /// An emitter of the built-in template under "EffectRoot", set up from the emitter file with that
+    /// object as the particles' root, named after the label and registered under it; nullptr (logged,
+    /// nothing registered) without "EffectRoot" or when the set-up fails.
     engine::Object* CreateParticle(const std::string& emitterName, const std::string& label);
     std::vector<engine::Object*> GetCreateEffectList() const;
     void AllEffectFadeOut();

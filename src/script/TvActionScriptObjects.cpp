@@ -13,6 +13,7 @@
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
 #include "script/TvActionTime.h"
+#include "script/TvEmitter.h"
 #include "ui/TweenExtra.h"
 
 #include <charconv>
@@ -48,6 +49,24 @@ std::optional<int32_t> EffectId(std::string_view file) {
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
     if (error != std::errc() || end != id.data() + id.size() || id.empty()) return std::nullopt;
     return value;
+}
+
+/// The built-in template's instance, or without it (logged for the script) a bare object of its name;
+/// either carries a T.
+template <typename T>
+T& InstantiateBuiltin(engine::Runtime& runtime, std::string_view path, const std::string& script) {
+    const auto builtins = AssetBundleCache::Builtins();
+    const auto view = builtins ? builtins->Load<engine::ViewTemplate>(path) : nullptr;
+    engine::Object* object = nullptr;
+    if (view) {
+        object = &view->Instantiate(runtime);
+    } else {
+        engine::Log(engine::LogLevel::Error, "action script " + script + ": no built-in template " + std::string(path) +
+                                                 ", made without it");
+        object = &runtime.CreateObject(std::string(path.substr(path.rfind('/') + 1)));
+    }
+    auto* component = object->GetComponent<T>();
+    return component ? *component : object->AddComponent<T>();
 }
 
 }  // namespace
@@ -114,9 +133,26 @@ engine::Object* TvActionScript::CreateEffect(const std::string& name, const std:
 
 engine::Object* TvActionScript::CreateParticle(const std::string& emitterName, const std::string& label) {
     if (m_ObjectDict_.contains(label)) engine::Log(engine::LogLevel::Error, "error: add prefab" + label);
-    engine::Log(engine::LogLevel::Error, "action script " + m_resourceName_ + ": no particle emitter for " + emitterName +
-                                             ", " + label + " not made");
-    return nullptr;
+    engine::Runtime& runtime = GetRuntime();
+    engine::Object* root = runtime.Find("EffectRoot");
+    if (!root) {
+        engine::Log(engine::LogLevel::Error, "action script " + m_resourceName_ + ": no \"EffectRoot\" for the emitter " +
+                                                 emitterName + ", " + label + " not made");
+        return nullptr;
+    }
+    TvEmitter& emitter = InstantiateBuiltin<TvEmitter>(runtime, EmitterTemplatePath, m_resourceName_);
+    engine::Object& object = emitter.GetObject();
+    object.SetParent(root, false);
+    object.SetLocalPosition(CreateOffset);
+    object.SetLocalScale(CreateScale);
+    if (!emitter.Setup(emitterName, root)) {
+        // Nothing would ever reach an emitter that no registry holds.
+        runtime.Destroy(object);
+        return nullptr;
+    }
+    object.SetName(label);
+    Register(label, object);
+    return &object;
 }
 
 std::vector<engine::Object*> TvActionScript::GetCreateEffectList() const {
@@ -186,18 +222,8 @@ engine::Object* TvActionScript::Play(const std::string& file, const std::string&
                                      const engine::Vector3* scale) {
     engine::Runtime* runtime = self ? &self->GetRuntime() : engine::Runtime::Current();
     if (!runtime) return nullptr;
-    const auto builtins = AssetBundleCache::Builtins();
-    const auto view = builtins ? builtins->Load<engine::ViewTemplate>(PlayerTemplatePath) : nullptr;
-    engine::Object* object = nullptr;
-    if (view) {
-        object = &view->Instantiate(*runtime);
-    } else {
-        engine::Log(engine::LogLevel::Error, "action script " + file + ": no built-in template " +
-                                                 std::string(PlayerTemplatePath) + ", the player is made without it");
-        object = &runtime->CreateObject(std::string(PlayerTemplatePath.substr(PlayerTemplatePath.rfind('/') + 1)));
-    }
-    auto* player = object->GetComponent<TvActionScript>();
-    if (!player) player = &object->AddComponent<TvActionScript>();
+    auto* player = &InstantiateBuiltin<TvActionScript>(*runtime, PlayerTemplatePath, file);
+    engine::Object* object = &player->GetObject();
     player->oneShot_ = true;
     if (scale) player->CreateScale = *scale;
     if (offset) player->CreateOffset = *offset;

@@ -94,12 +94,21 @@ struct MotionFixture : testing::Test {
                                    folder.Path() / relative, std::filesystem::copy_options::overwrite_existing);
         return true;
     }
-    /// The character and effect templates of the built-in resources.
+    /// The packed materials (loaded) and the sample effect e00012 that particles are made of; false when
+    /// the samples are not packed.
+    bool UseParticleSamples() const {
+        for (const char* bundle : {"Download/Other/Pack_Material", "Download/Effect/Pack_e00012"})
+            if (!CopySample(bundle)) return false;
+        return AssetBundleCache::LoadAssetBundle("Download/Other/Pack_Material").Ok();
+    }
+    /// The character, effect, player and emitter templates of the built-in resources.
     void CopyBuiltinTemplates() const {
-        const auto target = folder.Path() / "Prefabs/Chara";
-        std::filesystem::create_directories(target);
-        std::filesystem::copy(testing_support::SourceDir() / "data/builtin/Prefabs/Chara", target,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        for (const char* kind : {"Prefabs/Chara", "Prefabs/Particle"}) {
+            const auto target = folder.Path() / kind;
+            std::filesystem::create_directories(target);
+            std::filesystem::copy(testing_support::SourceDir() / "data/builtin" / kind, target,
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        }
     }
     /// How many log lines contain the text.
     int Logged(const std::string& text) const {

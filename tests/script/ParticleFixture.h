@@ -22,8 +22,7 @@ struct ParticleFixture : MotionFixture {
         MotionFixture::SetUp();
         if (!std::getenv("CLIENT_SAMPLE_BUNDLES")) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
         CopyBuiltinTemplates();
-        for (const char* bundle : {"Download/Other/Pack_Material", "Download/Effect/Pack_e00012"}) ASSERT_TRUE(CopySample(bundle));
-        ASSERT_TRUE(AssetBundleCache::LoadAssetBundle("Download/Other/Pack_Material"));
+        ASSERT_TRUE(UseParticleSamples());
         test.runtime.GetRandom().Seed(49);
         manager = &test.Create("CharacterManager").AddComponent<CharacterManager>();
         effectRoot = &test.Create("EffectRoot");

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -290,10 +289,6 @@ TEST_F(TvEmitterTest, DestroyingTheEmitterLeavesItsParticlesFlying) {
 }
 
 TEST_F(TvEmitterTest, TheBuiltInTemplateSetsUpTheSampleEmitters) {
-    const auto target = folder.Path() / "Prefabs/Particle";
-    std::filesystem::create_directories(target);
-    std::filesystem::copy(testing_support::SourceDir() / "data/builtin/Prefabs/Particle", target,
-                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     ASSERT_TRUE(CopySample(ParticleBundle));
     ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(ParticleBundle));
     const auto view = AssetBundleCache::Builtins()->Load<engine::ViewTemplate>("Prefabs/Particle/TvEmitter");
