@@ -93,6 +93,18 @@ TEST_F(CharacterManagerLoadSkeletonTest, ANameWithoutAReadableIdBuildsTheBossWit
     EXPECT_EQ(Logged("no boss template b50002/CharacterSkeleton.prefab"), 1) << logged;
 }
 
+TEST_F(CharacterManagerLoadSkeletonTest, ANewSectionPutsTheBodysOwnSpeedBackToOne) {
+    engine::Object* boss = manager->LoadSkeleton("b50001");
+    ASSERT_NE(boss, nullptr) << logged;
+    auto* body = boss->GetComponent<CharacterBodySkeleton>();
+    auto* player = boss->GetComponent<TvActionScript>();
+    body->SetMotionSpeed(0.5f);
+    player->LoadAction("ENCOUNT");
+    EXPECT_EQ(body->MotionSpeed(), 0.5f) << "leaving [SETUP] keeps it";
+    player->LoadAction("ENCOUNT");
+    EXPECT_EQ(body->MotionSpeed(), 1);
+}
+
 TEST_F(CharacterManagerLoadSkeletonTest, AHeadlessScreenshotShowsTheBossInItsWaitPose) {
     auto made = engine::SdlRenderer::Headless(320, 240);
     ASSERT_TRUE(made) << made.Error();
