@@ -1,7 +1,8 @@
 // Skeletal bodies of a boss battle: one frame of three skeletons of 40 slots and 30 bones, every bone
 // keyed in rotation and translation and every slot in colour, each skeleton advanced, posed and drawn
-// into its mesh. The counter frame_share is a frame's time as a share of the 33 ms frame at 30 frames
-// a second.
+// into its mesh; then the same as three boss bodies with ten slot followers each (five on positions,
+// five on rotations). The counter frame_share is a frame's time as a share of the 33 ms frame at 30
+// frames a second.
 
 #include "FrameShare.h"
 
@@ -15,6 +16,9 @@
 #include "engine/Runtime.h"
 #include "platform/SkeletonAnimation.h"
 #include "platform/SkeletonData.h"
+#include "script/CharacterBodySkeleton.h"
+#include "script/CharacterFollowSkeletonSlotPos.h"
+#include "script/CharacterFollowSkeletonSlotRot.h"
 #include "support/MapAssetResolver.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +26,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,7 +58,8 @@ std::string BossJson() {
                        bones, slots, boneKeys, slotKeys);
 }
 
-void ThreeSkeletalBosses(benchmark::State& state) {
+/// The boss skeleton at the bodies' scale; none (the benchmark skipped) when it does not read.
+std::shared_ptr<platform::SkeletonData> BossData(benchmark::State& state) {
     engine::SetLogSink([](engine::LogLevel, std::string_view) {});
     auto texture = std::make_shared<engine::Texture>();
     texture->width = texture->height = 64;
@@ -66,25 +72,75 @@ void ThreeSkeletalBosses(benchmark::State& state) {
     auto data = platform::SkeletonData::Parse(BossJson(), "boss.skel.json", resolver);
     if (!data) {
         state.SkipWithError(data.Error().c_str());
-        return;
+        return nullptr;
     }
     data.Value()->SetScale(0.2f);
+    return data.Value();
+}
+
+/// Skipped unless every boss drew every region.
+void CheckQuads(benchmark::State& state, const std::vector<engine::MeshRenderer*>& renderers) {
+    std::size_t quads = 0;
+    for (const engine::MeshRenderer* renderer : renderers) quads += renderer->Mesh().vertices.size() / 4;
+    if (quads != static_cast<std::size_t>(Skeletons * Slots)) state.SkipWithError("not every region was drawn");
+}
+
+void ThreeSkeletalBosses(benchmark::State& state) {
+    const auto data = BossData(state);
+    if (!data) return;
     engine::ManualClock clock;
     engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    std::size_t quads = 0;
+    std::vector<engine::MeshRenderer*> renderers;
     for (int i = 0; i < Skeletons; ++i) {
         engine::Object& image = runtime.CreateObject(fmt::format("Boss{}", i));
         auto& animator = image.AddComponent<platform::SkeletonAnimation>();
         animator.SetLoop(true);
         animator.SetZSpacing(-0.1f);
-        animator.SetSkeletonData(data.Value());
+        animator.SetSkeletonData(data);
         animator.SetAnimationName("wait");
+        renderers.push_back(image.GetComponent<engine::MeshRenderer>());
     }
     runtime.Step(2);
     MeasureFrameShare(state, runtime);
-    for (engine::Object* root : runtime.Roots()) quads += root->GetComponent<engine::MeshRenderer>()->Mesh().vertices.size() / 4;
-    if (quads != static_cast<std::size_t>(Skeletons * Slots)) state.SkipWithError("not every region was drawn");
+    CheckQuads(state, renderers);
 }
 BENCHMARK(ThreeSkeletalBosses)->Unit(benchmark::kMicrosecond);
+
+void ThreeBossBodiesWithTenFollowersEach(benchmark::State& state) {
+    constexpr int Followers = 10;
+    const auto data = BossData(state);
+    if (!data) return;
+    engine::ManualClock clock;
+    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
+    runtime.CreateObject("dm");
+    std::vector<engine::MeshRenderer*> renderers;
+    for (int i = 0; i < Skeletons; ++i) {
+        engine::Object& boss = runtime.CreateObject(fmt::format("b5000{}", i));
+        engine::Object& image = boss.CreateChild("Body").CreateChild("Image");
+        image.AddComponent<platform::SkeletonAnimation>().SetSkeletonData(data);
+        auto& body = boss.AddComponent<CharacterBodySkeleton>();
+        body.SetMotion("wait", 0);
+        body.SetMotionRepeat(true);
+        renderers.push_back(image.GetComponent<engine::MeshRenderer>());
+        for (int f = 0; f < Followers; ++f) {
+            engine::Object& follower = runtime.CreateObject(fmt::format("Follower{}_{}", i, f));
+            const std::string slot = fmt::format("s{}", (f * 7) % Slots);
+            if (f % 2 == 0) {
+                auto& follow = follower.AddComponent<CharacterFollowSkeletonSlotPos>();
+                follow.SetFollowing(&boss);
+                if (f % 4 == 0) follow.SetSlotName(slot);
+                else follow.SetSlotNames({"missing", slot});
+            } else {
+                auto& turn = follower.AddComponent<CharacterFollowSkeletonSlotRot>();
+                turn.SetFollowing(&boss);
+                turn.SetSlotName(slot);
+            }
+        }
+    }
+    runtime.Step(2);
+    MeasureFrameShare(state, runtime);
+    CheckQuads(state, renderers);
+}
+BENCHMARK(ThreeBossBodiesWithTenFollowersEach)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,6 +13,7 @@
 namespace engine {
 class ViewTemplate;
 }
+class CharacterBodyBehaviour;
 class IAssetBundleBorrowable;
 
 /// Registers itself as the instance when it comes into being; a later manager takes over.
@@ -23,6 +24,8 @@ public:
     static constexpr std::string_view ShadowTemplatePath = "Shadow/Shadow.prefab";
     static constexpr std::string_view ShadowCanvasName = "CanvasCharaShadow";
     static constexpr std::string_view BattleObjectName = "Battle";
+    static constexpr std::string_view BossTemplateName = "/CharacterSkeleton.prefab";
+    static constexpr std::string_view BossCanvasName = "CanvasBoss";
     /// Replaced by the UI variant for characters and enemies outside the battle scene.
     static constexpr std::string_view CharaMaterial = "DefaultCharaMaterial";
     static constexpr std::string_view UiCharaMaterial = "DefaultUIMaterial_AndAlpha";
@@ -38,6 +41,12 @@ public:
     /// effects destroy themselves when their motion ends. nullptr when the template is missing.
     engine::Object* LoadCharacterEx(std::string_view type, int32_t id, const std::string& materialName,
                                     const std::string& motionName, engine::Object* parent);
+    /// Builds the boss of the name ("b50001") from its bundle's "CharacterSkeleton.prefab": names it,
+    /// sets its script player up with the id after the "b" (a name whose id does not read builds the
+    /// boss without script, logged), gives it a shadow on "CanvasCharaShadow" that keeps its height and
+    /// gives "Body/Image"'s mesh renderer the sorting order of "CanvasBoss". nullptr when the template
+    /// is missing.
+    engine::Object* LoadSkeleton(const std::string& name);
     /// Lends the borrower the bundle of "Download/" + directory + "/" + name + ".prefab" and builds that
     /// template, named with the name; nullptr when it cannot be had.
     engine::Object* LoadTemplate(const std::string& directory, const std::string& name, const IAssetBundleBorrowable& borrower);
@@ -52,7 +61,8 @@ protected:
 private:
     /// The template at the built-in path, kept once loaded; nullptr (logged) when missing.
     std::shared_ptr<engine::ViewTemplate> BuiltinTemplate(std::shared_ptr<engine::ViewTemplate>& kept, std::string_view path);
-    void AddShadow(engine::Object& character);
+    /// The boss's shadow always goes under the scene's shadow canvas and keeps its height.
+    void AddShadow(engine::Object& character, CharacterBodyBehaviour& body, bool boss);
 
     inline static engine::Ref<CharacterManager> manager_;
     std::shared_ptr<engine::ViewTemplate> characterTemplate_;

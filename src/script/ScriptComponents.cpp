@@ -12,10 +12,16 @@
 #include "script/CharaRepeatFlash.h"
 #include "script/CharaTraceZBehaviour.h"
 #include "script/CharacterBodyImage.h"
+#include "script/CharacterBodySkeleton.h"
+#include "script/CharacterFollowSkeletonSlotPos.h"
+#include "script/CharacterFollowSkeletonSlotRot.h"
 #include "script/CharacterManager.h"
 #include "script/CharacterStatus.h"
 #include "script/KeepAlphaBehaviour.h"
 #include "script/MovieOverlaySet.h"
+#include "script/SkeletonSlotAlphaAnimation.h"
+#include "script/SkeletonSlotColorAnimation.h"
+#include "script/SkeletonSlotFollow.h"
 #include "script/TvActionScript.h"
 #include "script/TvActionScriptResource.h"
 #include "script/TvActionTime.h"
@@ -36,6 +42,12 @@ void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<CharacterManager>("CharacterManager");
     registry.Add<CharaMotionSpriteResouces>("CharaMotionSpriteResouces");
     registry.Add<CharacterBodyImage>("CharacterBodyImage");
+    registry.Add<CharacterBodySkeleton>("CharacterBodySkeleton");
+    registry.Add<SkeletonSlotFollow>("SkeletonSlotFollow");
+    registry.Add<SkeletonSlotAlphaAnimation>("SkeletonSlotAlphaAnimation");
+    registry.Add<SkeletonSlotColorAnimation>("SkeletonSlotColorAnimation");
+    registry.Add<CharacterFollowSkeletonSlotPos>("CharacterFollowSkeletonSlotPos");
+    registry.Add<CharacterFollowSkeletonSlotRot>("CharacterFollowSkeletonSlotRot");
     registry.Add<CharacterStatus>("CharacterStatus");
     registry.Add<CharaImageBehaviour>("CharaImageBehaviour");
     registry.Add<CharaAlphaAnimationBehaviour>("CharaAlphaAnimationBehaviour");

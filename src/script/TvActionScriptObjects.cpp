@@ -8,7 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/ViewTemplate.h"
-#include "script/CharacterBodyBehaviour.h"
+#include "script/CharacterBodySkeleton.h"
 #include "script/CharacterManager.h"
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
@@ -100,14 +100,17 @@ engine::Object* TvActionScript::CreateFromTemplate(const std::string& name, cons
     return object;
 }
 
-engine::Object* TvActionScript::CreateEffect(const std::string& name, const std::string& file, bool /*skeletonRoot*/,
+engine::Object* TvActionScript::CreateEffect(const std::string& name, const std::string& file, bool skeletonRoot,
                                              bool deleteFlag) {
     const std::string sceneName = name + std::to_string(m_createIndex_++);
     if (m_ObjectDict_.contains(name)) engine::Log(engine::LogLevel::Error, "error: add effect" + sceneName);
     engine::Runtime& runtime = GetRuntime();
     engine::Object* parent = CreateRoot.Get();
-    // Only the effects of a skeletal body go under "EffectRoot" (unless skeletonRoot), and no self has one yet.
-    if (!parent) parent = runtime.Find("Effects");
+    if (!parent) {
+        const engine::Object* self = GetObjInDict("self");
+        const bool skeletal = self && self->GetComponent<CharacterBodySkeleton>() && !skeletonRoot;
+        parent = runtime.Find(skeletal ? "EffectRoot" : "Effects");
+    }
     if (!parent) parent = GetObjInDict("self");
     const auto id = EffectId(file);
     if (!id) {

@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "script/ActionScriptCommandSet.h"
+#include "script/CharacterBodySkeleton.h"
 #include "script/DeleteCondition.h"
 #include "script/GameEventTag.h"
 #include "script/TimeEventController.h"
@@ -46,6 +47,7 @@ void TvActionScript::LoadAction(const std::string& tag) {
         m_ObjectFindDict_.clear();
         for (const auto& ref : std::exchange(m_DeleteEffectList_, {}))
             if (engine::Object* object = ref.Get()) GetRuntime().Destroy(*object);
+        if (auto* body = GetComponent<CharacterBodySkeleton>()) body->SetMotionSpeed(1);
     }
     m_End_ = false;
     m_actionName_ = tag;

@@ -4,7 +4,6 @@
 #include "engine/EngineComponents.h"
 #include "engine/FileBytes.h"
 #include "engine/MeshRenderer.h"
-#include "engine/SdlRenderer.h"
 #include "engine/ViewTemplate.h"
 #include "platform/AnimationState.h"
 #include "platform/PlatformAssetLoaders.h"
@@ -12,6 +11,7 @@
 #include "platform/SkeletonData.h"
 #include "platform/SkeletonFixture.h"
 #include "support/BundleFixtures.h"
+#include "support/FramePixels.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -127,18 +127,11 @@ TEST_F(SkeletonAnimationTest, TheSampleBossDrawsItsWaitPoseInAHeadlessScreenshot
     test.Step(30);
     (*made)->Render(test.runtime);
     const engine::Texture frame = (*made)->Capture();
-    const auto at = [&](int x, int yFromTop) {
-        const std::size_t i = (static_cast<std::size_t>(yFromTop) * frame.width + x) * 4;
-        return std::array<int, 3>{frame.rgba[i], frame.rgba[i + 1], frame.rgba[i + 2]};
-    };
+    const auto at = [&](int x, int yFromTop) { return testing_support::RgbAt(frame, x, yFromTop); };
     EXPECT_EQ(at(160, 240 - 100), (std::array{150, 40, 50})) << "the torso";
     EXPECT_EQ(at(160, 240 - 215), (std::array{230, 190, 140})) << "the head";
     EXPECT_EQ(at(10, 10), (std::array{0, 0, 0})) << "beside the boss";
-    if (HasFailure()) {
-        const auto written = std::filesystem::path(testing::TempDir()) / "boss_wait.png";
-        EXPECT_TRUE((*made)->SavePng(written.string()).Ok());
-        ADD_FAILURE() << "the drawn picture is in " << written;
-    }
+    testing_support::KeepFrameOnFailure(**made, "boss_wait.png");
 }
 
 TEST_F(SkeletonAnimationTest, ATemplateBuildsTheAnimatorAndItsRendererFromTheirFields) {
