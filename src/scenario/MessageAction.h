@@ -103,6 +103,10 @@ public:
     std::vector<std::string> StockMessages() const;
     void SetIsRetCmd(bool on) { m_IsRetCmd_ = on; }
 
+    /// The template's references: where ruby labels go, and the label they copy.
+    void SetMessageWindow(engine::Object* window) { m_MessageWindow_ = window; }
+    void SetRubyPrefabs(engine::Object* prefab) { m_RubyPrefabs_ = prefab; }
+
     // State, for the view and tests.
     std::int32_t NowLine() const { return m_NowLine_; }
     std::int32_t TotalLine() const { return m_TotalLine_; }
@@ -120,6 +124,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -3,10 +3,13 @@
 #include "engine/ComponentRegistry.h"
 #include "scenario/GameUtility.h"
 #include "scenario/KeyWaitAction.h"
+#include "scenario/LogControl.h"
+#include "scenario/MessageAction.h"
 #include "scenario/MsgWinAction.h"
 #include "scenario/NameAction.h"
 #include "scenario/ScenarioControl.h"
 #include "scenario/ScriptAction.h"
+#include "scenario/TextRubyPositions.h"
 #include "scenario/WaitAction.h"
 #include "scenario/actions/CharacterSequenceTween.h"
 #include "scenario/actions/EndAction.h"
@@ -25,4 +28,7 @@ void RegisterScenarioComponents(engine::ComponentRegistry& registry) {
     registry.Add<MsgWinAction>("MsgWinAction");
     registry.Add<NameAction>("NameAction");
     registry.Add<EndAction>("EndAction");
+    registry.Add<MessageAction>("MessageAction");
+    registry.Add<TextRubyPositions>("TextRubyPositions");
+    registry.Add<LogControl>("LogControl");
 }
