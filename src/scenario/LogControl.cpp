@@ -1,5 +1,6 @@
 #include "scenario/LogControl.h"
 
+#include "engine/Button.h"
 #include "engine/Canvas.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
@@ -116,11 +117,22 @@ void LogControl::OnCloseButton() {
     ScenarioUtility::Instance().IsLog = false;
 }
 
+void LogControl::SetUp() {
+    if (engine::Button* button = m_CloseButton_.Get())
+        button->OnClick().Add([self = engine::Ref<LogControl>(*this)] {
+            if (LogControl* control = self.Get()) control->OnCloseButton();
+        });
+}
+
 void LogControl::ReadFields(const engine::FieldReader& fields) {
-    engine::Object* content = nullptr;
-    if (fields.Read("m_Content", content)) m_Content_ = content;
+    engine::Object* object = nullptr;
+    if (fields.Read("m_Content", object)) m_Content_ = object;
+    object = nullptr;
+    if (fields.Read("m_CloseButton", object)) m_CloseButton_ = object ? object->GetComponent<engine::Button>() : nullptr;
 }
 
 void LogControl::WriteFields(engine::FieldWriter& fields) const {
     fields.Write("m_Content", m_Content_.Get());
+    const engine::Button* button = m_CloseButton_.Get();
+    fields.Write("m_CloseButton", button ? &button->GetObject() : nullptr);
 }

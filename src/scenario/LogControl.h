@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Object;
-}
+}  // namespace engine
 
 /// Built afresh from the whole stock each time the backlog opens. Main thread only.
 class LogControl : public engine::Component {
@@ -45,9 +46,14 @@ public:
     void ReadFields(const engine::FieldReader& fields) override;
     void WriteFields(engine::FieldWriter& fields) const override;
 
+protected:
+    /// Binds the close button of the template ("m_CloseButton").
+    void SetUp() override;
+
 private:
     void AddRubies(engine::Object& row, const std::string& rowText, const std::string& entry);
     void RaiseAboveSystemCanvas();
 
     engine::Ref<engine::Object> m_Content_;
+    engine::Ref<engine::Button> m_CloseButton_;
 };

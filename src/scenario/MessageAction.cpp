@@ -295,6 +295,7 @@ void MessageAction::PlaceRubies(std::size_t line) {
         if (!window || !prefab) continue;
 
         engine::Object& rubyObject = GameUtility::addChild(*window, *prefab, "ruby");
+        rubyObject.SetActive(true);
         if (auto* rect = rubyObject.GetComponent<engine::RectTransform>()) {
             rect->SetSizeWithCurrentAnchors(0, 18.0f * static_cast<float>(Units(ruby.rubyName)) + 2);
             rect->SetSizeWithCurrentAnchors(1, 32);
