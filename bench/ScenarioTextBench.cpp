@@ -24,6 +24,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -129,7 +130,9 @@ void BM_TypingFrameWithTenRubies(benchmark::State& state) {
         const std::string first = "魔導士[魔導士=まどうし]の塔[塔=とう]へ、風[風=かぜ]の谷[谷=たに]を越え[越=こ]て";
         const std::string second = "日[日=ひ]が暮れ[暮=く]る前に森[森=もり]の道[道=みち]を戻ろ[戻=もど]う";
         std::chrono::duration<double> stepping{};
+        std::size_t rubies = 0;
         for (auto _ : state) {
+            rubies = std::max(rubies, message.Rubies().size());
             if (!hub.IsMessageOn) {
                 if (message.NowLine() > 1) message.ClearMessage();
                 message.DoAction(message.NowLine() == 0 ? first : second);
@@ -138,7 +141,7 @@ void BM_TypingFrameWithTenRubies(benchmark::State& state) {
             runtime.Step();
             stepping += std::chrono::steady_clock::now() - started;
         }
-        state.counters["rubies_per_page"] = static_cast<double>(message.Rubies().size());
+        state.counters["rubies_per_page"] = static_cast<double>(rubies);
         state.counters["share_of_33ms_frame"] = stepping.count() / static_cast<double>(state.iterations()) / FrameSeconds;
     }
     ScenarioUtility::Reset();

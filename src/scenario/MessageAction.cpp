@@ -383,6 +383,10 @@ std::vector<std::string> MessageAction::StockMessages() const {
     return messages;
 }
 
+void MessageAction::SetMessageWindow(engine::Object* window) { m_MessageWindow_ = window; }
+
+void MessageAction::SetRubyPrefabs(engine::Object* prefab) { m_RubyPrefabs_ = prefab; }
+
 void MessageAction::ReadFields(const engine::FieldReader& fields) {
     engine::Object* object = nullptr;
     if (fields.Read("m_MessageWindow", object)) m_MessageWindow_ = object;

@@ -104,8 +104,8 @@ public:
     void SetIsRetCmd(bool on) { m_IsRetCmd_ = on; }
 
     /// The template's references: where ruby labels go, and the label they copy.
-    void SetMessageWindow(engine::Object* window) { m_MessageWindow_ = window; }
-    void SetRubyPrefabs(engine::Object* prefab) { m_RubyPrefabs_ = prefab; }
+    void SetMessageWindow(engine::Object* window);
+    void SetRubyPrefabs(engine::Object* prefab);
 
     // State, for the view and tests.
     std::int32_t NowLine() const { return m_NowLine_; }
