@@ -212,13 +212,6 @@ engine::Routine MessageAction::MessageDisplay() {
     ScenarioUtility& hub = ScenarioUtility::Instance();
     PlaceLines();
     std::vector<StringBlock> blocks = StringBlock::SplitStringBlock(m_OrgMessage_[static_cast<std::size_t>(m_NowLine_)]);
-    ++typing_;
-    struct Typing {
-        engine::Ref<MessageAction> owner;
-        ~Typing() {
-            if (MessageAction* action = owner.Get()) --action->typing_;
-        }
-    } typing{*this};
     while (std::any_of(blocks.begin(), blocks.end(), MessageDisplayCallback) && HasNameHandler()) {
         if (m_IsSkip_)
             for (StringBlock& block : blocks) block.counter = Units(block.Value) + 1;

@@ -87,8 +87,6 @@ public:
     void SkipMessage(const std::string& message);
     /// Empties both lines and the page's rubies, plays the clear sound.
     void ClearMessage();
-    /// True while a line is being typed (the hub's IsMessageOn is the runner's flag).
-    bool IsTyping() const { return typing_ != 0; }
 
     // The backlog stock.
     void SetNameLog(const std::string& name);
@@ -109,15 +107,9 @@ public:
 
     // State, for the view and tests.
     std::int32_t NowLine() const { return m_NowLine_; }
-    std::int32_t TotalLine() const { return m_TotalLine_; }
     bool IsSkip() const { return m_IsSkip_; }
-    bool IsMessageCenterPos() const { return IsMessageCenterPos_; }
-    float StepTime() const { return m_StepTime_; }
-    const std::vector<StockMessage>& StockEntries() const { return m_StockMessages_; }
     const std::vector<RubyCustom>& Rubies() const { return m_Rubies_; }
     std::vector<engine::Object*> RubyObjects() const;
-    const std::string& DispMessage(std::size_t line) const { return m_DispMessage_.at(line); }
-    const std::string& FlatMessage(std::size_t line) const { return _flatMess_.at(line); }
 
     void ReadFields(const engine::FieldReader& fields) override;
     void WriteFields(engine::FieldWriter& fields) const override;
@@ -157,6 +149,5 @@ private:
     std::int32_t RubyCheckPos_ = 0;
     std::array<std::string, 2> _flatMess_;
     bool enabledOnce_ = false;
-    int typing_ = 0;  // typing routines running
     engine::RoutineId rubyRoutine_ = 0;
 };

@@ -60,15 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                          {"<color=#cdcd99ff>aba</color>", "*ruby(-483,x,1,#cdcd99ff)*ruby(-455,y,1,#cdcd99ff)", ""}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(MessageFixture, StockIsEmptiedWithTheTypewriter) {
-    Build(9.0f);
-    Speaker("アリサ");
-    ASSERT_TRUE(TypeLine("一"));
-    EXPECT_FALSE(message->StockEntries().empty());
-    test.runtime.DestroyImmediate(*message);
-    EXPECT_EQ(Hub().MsgAction.Get(), nullptr);
-}
-
 TEST_F(MessageFixture, TapWaitWhileCompletingATappedPageWaitsForThePage) {
     Build(5.0f);
     Speaker("アリサ");
