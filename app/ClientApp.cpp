@@ -239,6 +239,7 @@ struct ClientApp::Impl {
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     engine::ScriptedInputSource* scriptedInput = nullptr;
+    int exitCode = 0;
 };
 
 engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions& options, engine::Clock& clock,
@@ -288,7 +289,15 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     AddRunLong<PushMessagingManager>(runtime, "PushMessagingManager");
     if (options.scenarioText) {
         BuildStartSceneWithoutScenes(runtime);
-        if (auto started = StartScenarioRun(runtime, *options.scenarioText); !started) return engine::Fail(started.Error());
+        // The view starts in the first frame, after the start-up hook has loaded the resident bundles
+        // that its animations and fonts come from.
+        runtime.AddLoadHook([&built, text = *options.scenarioText] {
+            if (auto started = StartScenarioRun(built.runtime, text); !started) {
+                Log(LogLevel::Error, started.Error());
+                built.exitCode = 1;
+                built.runtime.RequestQuit();
+            }
+        });
         return app;
     }
     BuildStartScene(runtime);
@@ -345,6 +354,8 @@ void ClientApp::Run(int maxFrames, const std::vector<ScriptedInputStep>& input) 
 
 engine::ScriptedInputSource* ClientApp::ScriptedInput() { return impl_->scriptedInput; }
 
+int ClientApp::ExitCode() const { return impl_->exitCode; }
+
 void ClientApp::Tap(engine::Vector2 screenPoint) {
     if (!impl_->scriptedInput) return;
     impl_->scriptedInput->Press(screenPoint);
@@ -384,6 +395,7 @@ int RunClient(const ClientOptions& options) {
     const std::unique_ptr<engine::SdlRenderer> renderer = MakeRenderer(options);
     if (!options.screenshotPath.empty() && !renderer) return 1;
     engine::Renderer& drawTo = renderer ? static_cast<engine::Renderer&>(*renderer) : engine::NullRenderer::Instance();
+    int exitCode = 0;
     {
         auto app = ClientApp::Create(options, *clock, drawTo);
         if (!app) {
@@ -392,6 +404,7 @@ int RunClient(const ClientOptions& options) {
         }
         if (!options.screenshotPath.empty()) DrawOnlyTheLastFrame(*renderer, (*app)->Runtime(), options.frames);
         (*app)->Run(options.frames, options.input);
+        exitCode = (*app)->ExitCode();
     }
     if (!options.screenshotPath.empty()) {
         if (auto saved = renderer->SavePng(options.screenshotPath); !saved) {
@@ -399,5 +412,5 @@ int RunClient(const ClientOptions& options) {
             return 1;
         }
     }
-    return 0;
+    return exitCode;
 }

@@ -65,6 +65,8 @@ public:
     /// input script in its frame.
     void Run(int maxFrames, const std::vector<ScriptedInputStep>& input = {});
 
+    /// 1 once a "--scenario" run could not start its story view (it then quits), else 0.
+    int ExitCode() const;
     /// The script a headless client reads its touches and keys from; nullptr for a windowed one.
     engine::ScriptedInputSource* ScriptedInput();
     /// A touch pressed at the screen point in one frame and released in the next (steps 2 frames).

@@ -3,9 +3,12 @@
 #include "content/SoundManager.h"
 #include "engine/Canvas.h"
 #include "scenario/SystemCanvasOrder.h"
+#include "shell/PopupBase.h"
 
 Avg* Avg::Create(std::optional<std::string> scenarioScriptText, bool bgmChange) {
-    Avg* view = CreateView<Avg>(BundlePath, TemplatePath);
+    // Built where its callers put it, so that its stretched rectangles are laid out in the popup
+    // root's from the start: moving a tree to another parent leaves its children's places as they were.
+    Avg* view = CreateView<Avg>(BundlePath, TemplatePath, PopupBase::ParentNode());
     if (!view) return nullptr;
     view->bgmChange_ = bgmChange;
     view->m_ScenarioScriptText_ = std::move(scenarioScriptText);

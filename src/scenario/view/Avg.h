@@ -19,7 +19,8 @@ public:
     static constexpr float BgmFadeTime = 0.5f;
 
     /// The view from the bundle's template with the text (none: the scene never starts) and the
-    /// music flag, not yet shown; nullptr (logged) when the template cannot be had.
+    /// music flag, under PopupBase::ParentNode() (when there is one), not yet shown; nullptr (logged)
+    /// when the template cannot be had.
     static Avg* Create(std::optional<std::string> scenarioScriptText, bool bgmChange);
 
     const std::optional<std::string>& ScenarioScriptText() const { return m_ScenarioScriptText_; }
