@@ -1,8 +1,8 @@
 // A "--scenario" run: the sample story plays alone in the assembled client, in-process on the frame
 // clock and as the executable, and the run's file errors end the executable with code 1.
+#include "ClientProcess.h"
 #include "ClientRoadFixture.h"
 
-#include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
@@ -13,17 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -33,31 +27,6 @@ constexpr const char* ScenarioRunViewPath = "SystemAdjustmentCanvas/SystemCanvas
 
 fs::path ScenarioRunSample() {
     return fs::path(std::getenv("CLIENT_SOURCE_DIR")) / "data/sample/Download/Avg/Pack_Sample/sample.bytes";
-}
-
-/// The executable's exit status with the arguments (-1 when it did not exit normally); its data
-/// folders lie in the scratch folder.
-int ScenarioRunExecutable(std::vector<std::string> arguments, const fs::path& home) {
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string entry = *variable;
-        if (!entry.starts_with("HOME=") && !entry.starts_with("XDG_")) environment.push_back(entry);
-    }
-    environment.push_back("HOME=" + home.string());
-    arguments.insert(arguments.begin(), CLIENT_EXECUTABLE);
-    auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        for (auto& text : texts) result.push_back(text.data());
-        result.push_back(nullptr);
-        return result;
-    };
-    auto argv = pointers(arguments);
-    auto envp = pointers(environment);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, CLIENT_EXECUTABLE, nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class ScenarioRunTest : public app_test::ClientRoadFixture {
@@ -130,14 +99,14 @@ TEST_F(ScenarioRunTest, TheExecutablePlaysTheSampleToItsEndOnTapsAlone) {
     std::vector<std::string> arguments = {"--headless", "--scenario", ScenarioRunSample().string(), "--audio", "null"};
     // The middle of the screen is the tap area; with no frame limit the run ends only with the scene.
     for (int frame = 60; frame <= 1500; frame += 15) arguments.insert(arguments.end(), {"--tap", std::to_string(frame) + ":640,360"});
-    EXPECT_EQ(ScenarioRunExecutable(arguments, folder / "home"), 0);
+    EXPECT_EQ(app_test::RunClientProcess(arguments), 0);
 }
 
 TEST_F(ScenarioRunTest, TheExecutableEndsWithCodeOneOnAMissingOrOversizedFile) {
     const fs::path oversized = folder / "oversized.bytes";
     std::ofstream(oversized) << std::string(MaxScenarioFileSize + 1, ' ');
     for (const fs::path& file : {folder / "missing.bytes", oversized})
-        EXPECT_EQ(ScenarioRunExecutable({"--headless", "--frames", "1", "--scenario", file.string()}, folder / "home"), 1)
+        EXPECT_EQ(app_test::RunClientProcess({"--headless", "--frames", "1", "--scenario", file.string()}), 1)
             << file;
 }
 

@@ -98,9 +98,11 @@ TEST_F(AvgTest, ItsCanvasesAreRaisedByTheSystemCanvasOrder) {
     EXPECT_EQ(view->GetObject().GetComponent<engine::Canvas>()->SortingOrder(), 101);
 }
 
-TEST_F(AvgTest, AViewOutsideTheSystemCanvasKeepsItsTemplateOrders) {
+TEST_F(AvgTest, AViewIsMadeUnderThePopupRootAndOutsideTheSystemCanvasKeepsItsTemplateOrders) {
     Avg* made = Avg::Create(std::string("<end=1>"), false);
     ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetObject().Parent(), &PopupRoot());
+    made->GetObject().SetParent(nullptr, false);
     made->Appear();
     test.Step();
     EXPECT_EQ(made->GetObject().GetComponent<engine::Canvas>()->SortingOrder(), 1);
