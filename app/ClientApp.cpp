@@ -39,6 +39,8 @@
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPService.h"
 #include "scenario/ScenarioComponents.h"
+#include "scenario/view/Avg.h"
+#include "scenario/view/AvgPresence.h"
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
 #include "script/TvActionScriptViewPlayers.h"
@@ -50,8 +52,10 @@
 #include "shell/CommonRequestPopups.h"
 #include "shell/GameAchievementSource.h"
 #include "shell/MasterSystemMessages.h"
+#include "shell/PopupBase.h"
 #include "shell/PushMessagingManager.h"
 #include "shell/ShellControls.h"
+#include "shell/StoryViewPresence.h"
 #include "shell/ViewTypes.h"
 #include "shell/scenes/RuntimeInitializeOnLoadMethods.h"
 #include "shell/scenes/SceneManager.h"
@@ -63,12 +67,14 @@
 #include "state/session/MenuCharacterVoiceTable.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
+#include "state/session/TemporaryScriptData.h"
 #include "ui/StretchTimeUtilAnimator.h"
 #include "ui/UiViews.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -134,6 +140,33 @@ void AddRunLong(engine::Runtime& runtime, const char* name) {
     object.AddComponent<T>();
 }
 
+/// A "--scenario" run ends once its story view is gone.
+class ScenarioRun final : public engine::Component {
+public:
+    void Watch(Avg& view) { view_ = view; }
+
+protected:
+    void Update() override {
+        if (!view_) GetRuntime().RequestQuit();
+    }
+
+private:
+    engine::Ref<Avg> view_;
+};
+
+/// The story view of a "--scenario" run under the popup root, in the debug start mode.
+engine::Result<void> StartScenarioRun(engine::Runtime& runtime, const std::string& text) {
+    TemporaryData::ScriptData().SetScenarioMode(TemporaryScriptData::ScenarioStartMode::Debug);
+    Avg* view = Avg::Create(text, true);
+    if (!view) return engine::Fail("the story view could not be made");
+    view->GetObject().SetParent(PopupBase::ParentNode(), false);
+    view->Appear();
+    engine::Object& watcher = runtime.CreateObject("ScenarioRun");
+    runtime.DontDestroyOnLoad(watcher);
+    watcher.AddComponent<ScenarioRun>().Watch(*view);
+    return {};
+}
+
 /// Every view and control type the content's templates name, one line per folder.
 void RegisterViews(engine::ComponentRegistry& registry) {
     engine::RegisterEngineComponents(registry);
@@ -168,6 +201,7 @@ struct ClientApp::Impl {
         SetRequestPopups(&requestPopups);
         SetWaitingAnimationPlacer(&waitingAnimation);
         SetViewActionScripts(&viewScripts);
+        SetStoryViewPresence(&storyViewPresence);
         SetAchievementSource(&achievements);
         SetSystemMessages(&systemMessages);
         PushMessagingManager::UseClient(push.get());
@@ -181,6 +215,7 @@ struct ClientApp::Impl {
         SetRequestPopups(nullptr);
         SetWaitingAnimationPlacer(nullptr);
         SetViewActionScripts(nullptr);
+        SetStoryViewPresence(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
         PushMessagingManager::UseClient(nullptr);
@@ -198,11 +233,13 @@ struct ClientApp::Impl {
     CommonRequestPopups requestPopups;
     EffectWaitingAnimation waitingAnimation;
     TvActionScriptViewPlayers viewScripts;
+    AvgPresence storyViewPresence;
     GameAchievementSource achievements;
     MasterSystemMessages systemMessages;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     engine::ScriptedInputSource* scriptedInput = nullptr;
+    int exitCode = 0;
 };
 
 engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions& options, engine::Clock& clock,
@@ -250,6 +287,19 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     AddRunLong<SoundManager>(runtime, "SoundManager");
     platform::PushMessaging::StepEachFrame(built.push, runtime);
     AddRunLong<PushMessagingManager>(runtime, "PushMessagingManager");
+    if (options.scenarioText) {
+        BuildStartSceneWithoutScenes(runtime);
+        // The view starts in the first frame, after the start-up hook has loaded the resident bundles
+        // that its animations and fonts come from.
+        runtime.AddLoadHook([&built, text = *options.scenarioText] {
+            if (auto started = StartScenarioRun(built.runtime, text); !started) {
+                Log(LogLevel::Error, started.Error());
+                built.exitCode = 1;
+                built.runtime.RequestQuit();
+            }
+        });
+        return app;
+    }
     BuildStartScene(runtime);
     // The tutorial's progress lives across scenes, beside the start scene's managers.
     AddRunLong<TutorialManager>(runtime, "TutorialManager");
@@ -304,6 +354,8 @@ void ClientApp::Run(int maxFrames, const std::vector<ScriptedInputStep>& input) 
 
 engine::ScriptedInputSource* ClientApp::ScriptedInput() { return impl_->scriptedInput; }
 
+int ClientApp::ExitCode() const { return impl_->exitCode; }
+
 void ClientApp::Tap(engine::Vector2 screenPoint) {
     if (!impl_->scriptedInput) return;
     impl_->scriptedInput->Press(screenPoint);
@@ -322,13 +374,28 @@ bool ClientApp::SwitchingScene() const {
     return manager && manager->Switching();
 }
 
+engine::Result<std::string> ReadScenarioFile(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return engine::Fail("scenario file not found: " + path);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return engine::Fail("scenario file cannot be read: " + path);
+    if (size > MaxScenarioFileSize) return engine::Fail("scenario file is larger than 1 MiB: " + path);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    std::ifstream in(path, std::ios::binary);
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size)))
+        return engine::Fail("scenario file cannot be read: " + path);
+    return text;
+}
+
 int RunClient(const ClientOptions& options) {
     std::unique_ptr<engine::Clock> clock;
-    if (options.headless && options.input.empty()) clock = std::make_unique<engine::ManualClock>();
+    // A story scene waits for no server, so its scripted taps keep to their frames.
+    if (options.headless && (options.input.empty() || options.scenarioText)) clock = std::make_unique<engine::ManualClock>();
     else clock = std::make_unique<engine::SystemClock>();
     const std::unique_ptr<engine::SdlRenderer> renderer = MakeRenderer(options);
     if (!options.screenshotPath.empty() && !renderer) return 1;
     engine::Renderer& drawTo = renderer ? static_cast<engine::Renderer&>(*renderer) : engine::NullRenderer::Instance();
+    int exitCode = 0;
     {
         auto app = ClientApp::Create(options, *clock, drawTo);
         if (!app) {
@@ -337,6 +404,7 @@ int RunClient(const ClientOptions& options) {
         }
         if (!options.screenshotPath.empty()) DrawOnlyTheLastFrame(*renderer, (*app)->Runtime(), options.frames);
         (*app)->Run(options.frames, options.input);
+        exitCode = (*app)->ExitCode();
     }
     if (!options.screenshotPath.empty()) {
         if (auto saved = renderer->SavePng(options.screenshotPath); !saved) {
@@ -344,5 +412,5 @@ int RunClient(const ClientOptions& options) {
             return 1;
         }
     }
-    return 0;
+    return exitCode;
 }

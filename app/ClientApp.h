@@ -8,7 +8,9 @@
 #include "engine/Screen.h"
 #include "shell/scenes/SceneList.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,9 @@ struct ClientOptions {
     /// Touches and typing of a headless run, by frame. With steps, the run keeps real time (30 frames a
     /// second), so that the frames leave the server time to answer as a player would.
     std::vector<ScriptedInputStep> input;
+    /// A story scene's script: the run plays it alone (no splash, login or server) on the built-in
+    /// bundles and quits once its view is gone. Headless runs keep the frame clock even with input.
+    std::optional<std::string> scenarioText;
 };
 
 class ClientApp {
@@ -60,6 +65,8 @@ public:
     /// input script in its frame.
     void Run(int maxFrames, const std::vector<ScriptedInputStep>& input = {});
 
+    /// 1 once a "--scenario" run could not start its story view (it then quits), else 0.
+    int ExitCode() const;
     /// The script a headless client reads its touches and keys from; nullptr for a windowed one.
     engine::ScriptedInputSource* ScriptedInput();
     /// A touch pressed at the screen point in one frame and released in the next (steps 2 frames).
@@ -74,6 +81,11 @@ private:
     explicit ClientApp(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
+
+/// The script of a "--scenario" run: the file's text; a failure naming the file when it is missing,
+/// unreadable or larger than MaxScenarioFileSize.
+constexpr std::uintmax_t MaxScenarioFileSize = 1024 * 1024;
+engine::Result<std::string> ReadScenarioFile(const std::string& path);
 
 /// Runs the client until it quits or has stepped options.frames frames; returns the exit code.
 int RunClient(const ClientOptions& options);

@@ -52,7 +52,7 @@ std::optional<ScriptedInputStep> ParseStep(const std::string& text, bool tap) {
 int main(int argc, char** argv) {
     ClientOptions options;
     std::vector<std::string> taps, typed;
-    std::string size;
+    std::string size, scenario;
     CLI::App app{"The game client."};
     app.add_option("--config", options.configPath, "Settings file (default: beside the executable)");
     app.add_flag("--headless", options.headless, "Run without a window");
@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"auto", "sdl", "null"}));
     app.add_option("--tap", taps, "Headless: tap the screen point in the frame, as FRAME:X,Y (pixels, origin "
                                   "bottom left; repeatable). Scripted runs keep real time.");
+    app.add_option("--scenario", scenario, "Play this story script alone on the built-in bundles (at most 1 MiB) "
+                                           "and quit when it ends");
     app.add_option("--type", typed, "Headless: type the text in the frame, as FRAME:TEXT (repeatable)");
     CLI11_PARSE(app, argc, argv);
     if (!size.empty() && !ParseSize(size, options)) {
@@ -80,6 +82,14 @@ int main(int argc, char** argv) {
             }
             options.input.push_back(*step);
         }
+    }
+    if (!scenario.empty()) {
+        auto text = ReadScenarioFile(scenario);
+        if (!text) {
+            engine::Log(engine::LogLevel::Error, text.Error());
+            return 1;
+        }
+        options.scenarioText = std::move(*text);
     }
     if (!options.input.empty()) options.headless = true;
     if (!options.screenshotPath.empty()) {

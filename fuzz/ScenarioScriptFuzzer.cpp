@@ -1,8 +1,12 @@
 // Scenario scripts from content: any bytes are analysed into pieces and the parameters of every
 // command piece are read. No piece holds a separator, the cursor walks the whole list, and reading
-// parameters gives pairs without separators or a failure with a message.
+// parameters gives pairs without separators or a failure with a message. Every message piece has its
+// ruby marks read and is cut into text blocks; its rubies written as backlog records read back as
+// written, and any piece read as a backlog ruby entry gives records without separators.
 
 #include "engine/Log.h"
+#include "scenario/LogControl.h"
+#include "scenario/MessageAction.h"
 #include "scenario/ScenarioUtility.h"
 #include "scenario/ScriptAnalyze.h"
 
@@ -11,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -22,6 +27,42 @@ void CheckParams(const std::string& piece) {
     }
     for (const auto& [key, value] : *params)
         if (key.find_first_of(" \t\r\n<>=") != std::string::npos || value.find_first_of(" \t\r\n<>=") != std::string::npos)
+            std::abort();
+}
+
+void CheckMessage(const std::string& piece, std::size_t seed) {
+    std::string text = piece;
+    std::vector<MessageAction::RubyCustom> rubies;
+    if (!MessageAction::ReadRubyMarks(text, 0, 0, rubies)) {
+        if (text != piece || !rubies.empty()) std::abort();
+    } else {
+        if (text.find('[') != std::string::npos || text.size() > piece.size()) std::abort();
+        std::string entry;
+        std::vector<LogControl::RubyRecord> written;
+        for (MessageAction::RubyCustom& ruby : rubies) {
+            ruby.rubyPos = static_cast<float>(static_cast<int>(seed++ % 2001) - 1000) / 4;
+            // Texts that hold the record's own separators cannot come back whole.
+            if (ruby.rubyName.find_first_of(",)") != std::string::npos || ruby.rubyName.find("*ruby(") != std::string::npos ||
+                ruby.color.find_first_of(",)") != std::string::npos || ruby.color.find("*ruby(") != std::string::npos)
+                continue;
+            entry += MessageAction::RubyRecord(ruby);
+            written.push_back({ruby.rubyPos, ruby.rubyName, ruby.color});
+        }
+        const auto records = LogControl::ReadRubyRecords(entry);
+        if (records.size() != written.size()) std::abort();
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (records[i].position != written[i].position || records[i].rubyText != written[i].rubyText ||
+                records[i].color != written[i].color)
+                std::abort();
+    }
+    std::size_t valueBytes = 0;
+    for (const auto& block : MessageAction::StringBlock::SplitStringBlock(text)) {
+        if (block.Value.find_first_of("<>") != std::string::npos) std::abort();
+        valueBytes += block.Value.size();
+    }
+    if (valueBytes > text.size()) std::abort();
+    for (const auto& record : LogControl::ReadRubyRecords(piece))
+        if (record.rubyText.find_first_of(",)") != std::string::npos || record.color.find_first_of(",)") != std::string::npos)
             std::abort();
 }
 
@@ -45,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (param->Message.find(',') != std::string::npos || param->Message.find("<br>") != std::string::npos) std::abort();
         pieceBytes += param->Message.size();
         if (param->CommandType != ScenarioUtility::CommandType::Message) CheckParams(param->Message);
+        else CheckMessage(param->Message, pieceBytes);
     }
     if (pieceBytes + analysis.m_CommandParams.size() - 1 > size) std::abort();
     std::size_t read = 0;

@@ -20,6 +20,13 @@ void Graphic::ApplyMeshModifiers(UiMesh& mesh) const {
             modifier->ModifyMesh(mesh);
 }
 
+bool Graphic::HasMeshModifier() const {
+    for (const auto& component : GetObject().Components())
+        if (auto* modifier = dynamic_cast<MeshModifier*>(component.get()); modifier && modifier->IsActiveAndEnabled())
+            return true;
+    return false;
+}
+
 void Graphic::ReadFields(const FieldReader& fields) {
     fields.Read("color", color_);
     fields.Read("raycastTarget", raycastTarget_);

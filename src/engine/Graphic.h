@@ -47,6 +47,7 @@ public:
 protected:
     /// Hands a freshly built mesh to the enabled mesh modifiers of this object, in component order.
     void ApplyMeshModifiers(UiMesh& mesh) const;
+    bool HasMeshModifier() const;
 
 private:
     Color color_ = Color::White();

@@ -120,7 +120,7 @@ std::vector<TextRun> RichText::Plain(std::string_view text, const TextStyle& bas
     return runs;
 }
 
-std::vector<TextRun> RichText::Parse(std::string_view markup, const TextStyle& base) {
+std::vector<TextRun> RichText::Parse(std::string_view markup, const TextStyle& base, std::vector<TagSpan>* tags) {
     std::vector<TextRun> runs;
     std::vector<OpenTag> open;
     TextStyle style = base;
@@ -149,6 +149,7 @@ std::vector<TextRun> RichText::Parse(std::string_view markup, const TextStyle& b
             }
         }
         if (understood) {
+            if (tags) tags->push_back({lt, gt + 1});
             style = StyleOf(open, base);
             at = gt + 1;
         } else {

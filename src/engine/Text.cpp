@@ -1,18 +1,99 @@
 #include "engine/Text.h"
 
 #include "engine/Fields.h"
+#include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/TextGeometry.h"
+#include "engine/Utf8.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
+namespace {
 
-std::vector<TextRun> Text::Runs() const {
+/// A character's quad as two triangles over its corners bottom-left, top-left, top-right,
+/// bottom-right.
+void AddCharacterQuad(UiMesh& mesh, float left, float right, float bottom, float top) {
+    const std::array<Vector2, 6> corners{{{left, bottom}, {left, top}, {right, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    for (const Vector2& corner : corners) {
+        mesh.indices.push_back(static_cast<int>(mesh.vertices.size()));
+        mesh.vertices.push_back({corner, {}});
+    }
+}
+
+}  // namespace
+
+void Text::SetText(std::string text) { Change(text_, std::move(text)); }
+
+TextStyle Text::BaseStyle() const {
     // Sizes come from templates; keep them in the range the parser allows for tags.
     const float size = std::clamp(static_cast<float>(fontSize_), RichText::MinSize, RichText::MaxSize);
-    const TextStyle base{DrawColor(), size, fontStyle_ == FontStyle::Bold};
-    return supportRichText_ ? RichText::Parse(text_, base) : RichText::Plain(text_, base);
+    return {DrawColor(), size, fontStyle_ == FontStyle::Bold};
 }
+
+std::vector<TextRun> Text::Runs() const {
+    return supportRichText_ ? RichText::Parse(text_, BaseStyle()) : RichText::Plain(text_, BaseStyle());
+}
+
+UiMesh Text::CharacterGeometry() const {
+    std::vector<TagSpan> tags;
+    auto runs = supportRichText_ ? RichText::Parse(text_, BaseStyle(), &tags) : RichText::Plain(text_, BaseStyle());
+    TextLayout layout = TextLayout::Build(std::move(runs), WrapWidth(), lineSpacing_);
+    const RectTransform* rect = Rect();
+    const engine::Rect area = rect ? rect->LocalRect() : engine::Rect{};
+    layout.Align(area.width, area.height, alignment_);
+
+    struct Placed {
+        const PlacedGlyph* glyph;
+        const TextLine* line;
+    };
+    std::vector<Placed> glyphs;
+    for (const TextLine& line : layout.Lines())
+        for (const PlacedGlyph& glyph : line.glyphs) glyphs.push_back({&glyph, &line});
+
+    UiMesh mesh;
+    mesh.vertices.reserve(text_.size() * 6);
+    mesh.indices.reserve(text_.size() * 6);
+    const TextLine* firstLine = layout.Lines().empty() ? nullptr : &layout.Lines().front();
+    float penX = area.x + (firstLine ? firstLine->x : 0);
+    float penY = area.YMax() - (firstLine ? firstLine->top + firstLine->baseline : 0);
+    std::size_t next = 0;
+    std::size_t tag = 0;
+    for (std::size_t at = 0; at < text_.size();) {
+        while (tag < tags.size() && tags[tag].end <= at) ++tag;
+        const bool markup = tag < tags.size() && tags[tag].begin <= at;
+        const char32_t c = NextCodepoint(text_, at);
+        // Blanks dropped at a wrap have no glyph; every other character has the next one.
+        if (markup || c == U'\n' || c == U'\r' || next == glyphs.size() || glyphs[next].glyph->codepoint != c) {
+            AddCharacterQuad(mesh, penX, penX, penY, penY);
+            continue;
+        }
+        const auto [glyph, line] = glyphs[next++];
+        const float size = layout.Runs()[glyph->run].style.size;
+        const float left = area.x + line->x + glyph->x;
+        penX = TextLayout::IsBlank(c) ? left : left + glyph->advance;
+        penY = area.YMax() - line->top - line->baseline;
+        AddCharacterQuad(mesh, left, penX, penY - (1 - TextLayout::Ascent) * size, penY + TextLayout::Ascent * size);
+    }
+    return mesh;
+}
+
+void Text::RebuildGeometry() {
+    const RectTransform* rect = Rect();
+    const Vector2 size = rect ? rect->Size() : Vector2{};
+    if (!geometryDirty_ && size == geometrySize_) return;
+    geometryDirty_ = false;
+    geometrySize_ = size;
+    if (!HasMeshModifier()) return;
+    UiMesh mesh = CharacterGeometry();
+    ApplyMeshModifiers(mesh);
+}
+
+void Text::OnEnable() { GetRuntime().Service<TextGeometry>().Add(*this); }
+
+void Text::OnDisable() { GetRuntime().Service<TextGeometry>().Remove(*this); }
 
 float Text::WrapWidth() const {
     const RectTransform* rect = Rect();
@@ -33,6 +114,7 @@ float Text::PreferredHeight() const { return TextLayout::Build(Runs(), WrapWidth
 
 void Text::ReadFields(const FieldReader& fields) {
     Graphic::ReadFields(fields);
+    geometryDirty_ = true;
     fields.Read("text", text_);
     fields.Read("fontSize", fontSize_);
     std::int32_t number = static_cast<std::int32_t>(fontStyle_);

@@ -6,6 +6,7 @@
 #include "engine/LayoutSource.h"
 #include "engine/TextAnchor.h"
 #include "engine/TextLayout.h"
+#include "engine/UiMesh.h"
 
 #include <memory>
 #include <string>
@@ -19,21 +20,28 @@ enum class FontStyle { Normal, Bold };
 class Text : public Graphic, public LayoutSource {
 public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
     std::int32_t FontSize() const { return fontSize_; }
-    void SetFontSize(std::int32_t size) { fontSize_ = size; }
+    void SetFontSize(std::int32_t size) { Change(fontSize_, size); }
     FontStyle GetFontStyle() const { return fontStyle_; }
-    void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+    void SetFontStyle(FontStyle style) { Change(fontStyle_, style); }
     TextAnchor Alignment() const { return alignment_; }
-    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    void SetAlignment(TextAnchor alignment) { Change(alignment_, alignment); }
     const std::shared_ptr<Font>& GetFont() const { return font_; }
-    void SetFont(std::shared_ptr<Font> font) { font_ = std::move(font); }
+    void SetFont(std::shared_ptr<Font> font) { Change(font_, std::move(font)); }
     bool SupportRichText() const { return supportRichText_; }
-    void SetSupportRichText(bool rich) { supportRichText_ = rich; }
+    void SetSupportRichText(bool rich) { Change(supportRichText_, rich); }
     float LineSpacing() const { return lineSpacing_; }
-    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    void SetLineSpacing(float spacing) { Change(lineSpacing_, spacing); }
     HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { Change(horizontalOverflow_, mode); }
+
+    /// One quad of six vertices (triangles 0-1-2 and 3-4-5, vertices 0 and 3 opposite corners) per
+    /// code point of the text, in text order and local units; blanks, line breaks and markup get
+    /// quads of zero width.
+    UiMesh CharacterGeometry() const;
+    /// Rebuilds the geometry in this frame's late phase even when nothing changed.
+    void SetVerticesDirty() { geometryDirty_ = true; }
 
     /// The styled runs of the text (markup parsed when rich text is on), in the drawn colour.
     std::vector<TextRun> Runs() const;
@@ -50,8 +58,24 @@ public:
     void ReadFields(const FieldReader& fields) override;
     void WriteFields(FieldWriter& fields) const override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    friend class TextGeometry;
+
+    template <typename T, typename U>
+    void Change(T& field, U&& value) {
+        if (field == value) return;
+        field = std::forward<U>(value);
+        geometryDirty_ = true;
+    }
+    TextStyle BaseStyle() const;
     float WrapWidth() const;
+    /// After a change (of text, style, rectangle size or alignment) or a forced rebuild: the
+    /// character geometry to the mesh modifiers of the object.
+    void RebuildGeometry();
 
     std::string text_;
     std::int32_t fontSize_ = 14;
@@ -61,6 +85,8 @@ private:
     bool supportRichText_ = true;
     float lineSpacing_ = 1;
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    bool geometryDirty_ = true;
+    Vector2 geometrySize_{};
 };
 
 }  // namespace engine

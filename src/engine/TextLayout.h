@@ -37,6 +37,8 @@ public:
     static TextLayout Build(std::vector<TextRun> runs, float wrapWidth, float lineSpacing);
     static float Advance(char32_t codepoint, float size);
     static bool IsWide(char32_t codepoint);
+    /// Characters that take room but draw nothing (controls, blanks, the ideographic space).
+    static bool IsBlank(char32_t codepoint) { return codepoint <= 0x20 || codepoint == 0x3000; }
 
     /// Places the lines in a rectangle of that size by the anchor.
     void Align(float rectWidth, float rectHeight, TextAnchor anchor);

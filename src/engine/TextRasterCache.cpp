@@ -31,8 +31,6 @@ constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
-bool IsBlank(char32_t c) { return c <= 0x20 || c == 0x3000; }
-
 template <typename T>
 void Append(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -180,7 +178,7 @@ struct TextRasterCache::Impl {
         int left = 0, top = 0, right = 0, bottom = 0;
         for (const TextLine& line : layout.Lines()) {
             for (const PlacedGlyph& placedGlyph : line.glyphs) {
-                if (IsBlank(placedGlyph.codepoint)) continue;
+                if (TextLayout::IsBlank(placedGlyph.codepoint)) continue;
                 const TextStyle& style = layout.Runs()[placedGlyph.run].style;
                 const int pixels = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, MaxPixelSize);
                 TTF_Font* font = FontFor(text.GetFont(), pixels, style.bold);

@@ -55,6 +55,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     return decoded;
 }
 
+char32_t NextCodepoint(std::string_view text, std::size_t& at) { return DecodeOne(text, at); }
+
 void AppendUtf8(std::string& out, char32_t c) {
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = Replacement;
     if (c < 0x80) {
@@ -94,6 +96,33 @@ std::string_view DropLastCodepoint(std::string_view text) {
         DecodeOne(text, at);
     }
     return text.substr(0, last);
+}
+
+std::size_t CountUtf16Units(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < text.size();) count += DecodeOne(text, at) > 0xFFFF ? 2 : 1;
+    return count;
+}
+
+std::string_view FirstUtf16Units(std::string_view text, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t units = 0; at < text.size();) {
+        std::size_t next = at;
+        units += DecodeOne(text, next) > 0xFFFF ? 2 : 1;
+        if (units > count) break;
+        at = next;
+    }
+    return text.substr(0, at);
+}
+
+std::size_t FindUtf16(std::string_view text, std::string_view needle, std::size_t from) {
+    std::size_t start = FirstUtf16Units(text, from).size();
+    if (CountUtf16Units(text.substr(0, start)) < from) {
+        if (start == text.size()) return std::string_view::npos;
+        DecodeOne(text, start);  // `from` falls inside a two-unit code point: search after it
+    }
+    const std::size_t found = text.find(needle, start);
+    return found == std::string_view::npos ? found : CountUtf16Units(text.substr(0, found));
 }
 
 }  // namespace engine

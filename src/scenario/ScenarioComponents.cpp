@@ -2,11 +2,33 @@
 
 #include "engine/ComponentRegistry.h"
 #include "scenario/GameUtility.h"
+#include "scenario/KeyWaitAction.h"
+#include "scenario/LogControl.h"
+#include "scenario/MessageAction.h"
+#include "scenario/MsgWinAction.h"
+#include "scenario/NameAction.h"
+#include "scenario/ScenarioControl.h"
+#include "scenario/ScriptAction.h"
+#include "scenario/TextRubyPositions.h"
+#include "scenario/WaitAction.h"
 #include "scenario/actions/CharacterSequenceTween.h"
+#include "scenario/actions/EndAction.h"
 #include "scenario/actions/PopUp.h"
+#include "scenario/view/Avg.h"
 
 void RegisterScenarioComponents(engine::ComponentRegistry& registry) {
     registry.Add<GameUtility>("GameUtility");
     registry.Add<PopUp>("PopUp");
     registry.Add<ScenarioScript::CharacterSequenceTween>("CharacterSequenceTween");
+    registry.Add<Avg>("Avg");
+    registry.Add<ScenarioControl>("ScenarioControl");
+    registry.Add<ScriptAction>("ScriptAction");
+    registry.Add<KeyWaitAction>("KeyWaitAction");
+    registry.Add<WaitAction>("WaitAction");
+    registry.Add<MsgWinAction>("MsgWinAction");
+    registry.Add<NameAction>("NameAction");
+    registry.Add<EndAction>("EndAction");
+    registry.Add<MessageAction>("MessageAction");
+    registry.Add<TextRubyPositions>("TextRubyPositions");
+    registry.Add<LogControl>("LogControl");
 }

@@ -1,6 +1,7 @@
 #include "scenario/ScenarioUtility.h"
 
 #include "engine/Runtime.h"
+#include "scenario/MessageAction.h"
 #include "scenario/actions/CharaNameTableControl.h"
 
 #include <limits>
@@ -89,8 +90,8 @@ engine::Result<ScenarioUtility::Params> ScenarioUtility::GetParam(std::string_vi
 }
 
 ScenarioUtility::Handler ScenarioUtility::MessageHandler() const {
-    // The typewriter binds here once it exists; until then message pieces have no operation.
-    return {};
+    MessageAction* message = MsgAction.Get();
+    return message ? BindHandler(*message, &MessageAction::DoAction) : Handler{};
 }
 
 void ScenarioUtility::InitFlipFlop(float time, float startAlpha) {

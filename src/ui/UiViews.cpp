@@ -19,9 +19,11 @@
 #include "ui/Thum205x302.h"
 #include "ui/Thum205x500.h"
 #include "ui/Thum320x500.h"
+#include "ui/TweenEventHandler.h"
 #include "ui/UV1Add.h"
 
 void RegisterUiViews(engine::ComponentRegistry& registry) {
+    registry.Add<TweenEventHandler>("TweenEventHandler");
     registry.Add<SortingOrder>("SortingOrder");
     registry.Add<SortingDrumroll>("SortingDrumroll");
     registry.Add<SortingDrumrollControl>("SortingDrumrollControl");

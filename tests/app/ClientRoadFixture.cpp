@@ -138,6 +138,7 @@ void ClientRoadFixture::StartClient() {
     options.audio = "null";
     options.width = screenWidth;
     options.height = screenHeight;
+    options.scenarioText = scenarioText;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
     ASSERT_TRUE(created) << created.Error();
     app = std::move(*created);

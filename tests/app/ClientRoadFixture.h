@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,8 @@ protected:
     /// The screen the next StartClient gives the client.
     int screenWidth = engine::Screen::DefaultWidth;
     int screenHeight = engine::Screen::DefaultHeight;
+    /// The story script the next StartClient plays alone, as "--scenario" does; none: the whole road.
+    std::optional<std::string> scenarioText;
     std::filesystem::path folder;
     std::filesystem::path settingsFile;
     devserver::CertificateFiles certificates;

@@ -1,12 +1,10 @@
 #include "engine/PngDecoder.h"
 
+#include "ClientProcess.h"
 #include "engine/Asset.h"
 #include "engine/FileBytes.h"
 
 #include <gtest/gtest.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,44 +13,16 @@
 #include <string_view>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
-/// Runs the client with the arguments and a scratch home folder (its data and cache folders go
-/// there); returns its exit status (-1 when it did not exit normally).
-int RunClient(std::vector<std::string> arguments) {
-    const auto home = std::filesystem::temp_directory_path() / ("client-home-" + std::to_string(getpid()));
-    std::filesystem::create_directories(home);
-    std::vector<std::string> environment;
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view entry = *variable;
-        if (!entry.starts_with("HOME=") && !entry.starts_with("XDG_")) environment.emplace_back(entry);
-    }
-    environment.push_back("HOME=" + home.string());
-
-    arguments.insert(arguments.begin(), CLIENT_EXECUTABLE);
-    auto pointers = [](std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        for (auto& text : texts) result.push_back(text.data());
-        result.push_back(nullptr);
-        return result;
-    };
-    auto argv = pointers(arguments);
-    auto envp = pointers(environment);
-    pid_t pid = 0;
-    int status = -1;
-    if (posix_spawn(&pid, CLIENT_EXECUTABLE, nullptr, nullptr, argv.data(), envp.data()) == 0) waitpid(pid, &status, 0);
-    std::filesystem::remove_all(home);
-    return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using app_test::RunClientProcess;
 
 /// The picture of a headless run with the arguments and "--screenshot"; none (and a test failure)
 /// when the run or the picture fails.
 std::shared_ptr<engine::Texture> Screenshot(std::vector<std::string> arguments) {
     const auto shot = std::filesystem::temp_directory_path() / ("client-shot-" + std::to_string(getpid()) + ".png");
     arguments.insert(arguments.end(), {"--headless", "--screenshot", shot.string()});
-    EXPECT_EQ(RunClient(arguments), 0);
+    EXPECT_EQ(RunClientProcess(arguments), 0);
     const auto bytes = engine::ReadFileBytes(shot);
     std::filesystem::remove(shot);
     if (!bytes) return nullptr;
@@ -103,16 +73,16 @@ TEST(ClientTest, AWideHeadlessScreenshotShowsTheTiledBandsBesideTheTitle) {
 }
 
 TEST(ClientTest, RefusesAMissingOrMalformedSettingsFileAndBadOptions) {
-    EXPECT_EQ(RunClient({"--headless", "--frames", "1", "--config", "/nonexistent/settings.json"}), 1);
+    EXPECT_EQ(RunClientProcess({"--headless", "--frames", "1", "--config", "/nonexistent/settings.json"}), 1);
     const auto malformed = std::filesystem::temp_directory_path() / ("client-settings-" + std::to_string(getpid()));
     std::ofstream(malformed) << "{\"host\": ";
-    EXPECT_EQ(RunClient({"--headless", "--frames", "1", "--config", malformed.string()}), 1);
+    EXPECT_EQ(RunClientProcess({"--headless", "--frames", "1", "--config", malformed.string()}), 1);
     std::filesystem::remove(malformed);
-    EXPECT_NE(RunClient({"--audio", "loud"}), 0);
-    EXPECT_EQ(RunClient({"--frames", "1", "--tap", "10:640"}), 1) << "a tap needs both coordinates";
-    EXPECT_EQ(RunClient({"--frames", "1", "--type", "ten:name"}), 1) << "the frame is a number";
-    EXPECT_EQ(RunClient({"--frames", "1", "--size", "2436"}), 1) << "a size needs both sides";
-    EXPECT_EQ(RunClient({"--frames", "1", "--size", "0x600"}), 1);
+    EXPECT_NE(RunClientProcess({"--audio", "loud"}), 0);
+    EXPECT_EQ(RunClientProcess({"--frames", "1", "--tap", "10:640"}), 1) << "a tap needs both coordinates";
+    EXPECT_EQ(RunClientProcess({"--frames", "1", "--type", "ten:name"}), 1) << "the frame is a number";
+    EXPECT_EQ(RunClientProcess({"--frames", "1", "--size", "2436"}), 1) << "a size needs both sides";
+    EXPECT_EQ(RunClientProcess({"--frames", "1", "--size", "0x600"}), 1);
 }
 
 }  // namespace

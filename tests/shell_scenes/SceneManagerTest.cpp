@@ -22,6 +22,7 @@
 #include "script/TimeEventController.h"
 #include "script/TvActionScriptResource.h"
 #include "shell/PopupBase.h"
+#include "shell/StoryViewPresence.h"
 #include "state/PlayerCaches.h"
 #include "state/possession/BattleSceneQuery.h"
 
@@ -384,6 +385,20 @@ TEST_F(SceneManagerTest, TheStorePageOpensThroughTheNativeUrlOpener) {
     GetResultScreens().OpenMarketPage();
     EXPECT_EQ(native.LastArguments("OpenUrl"), std::vector<std::string>{"market://details?id=com.orvik.quillhaven"});
     Tessera::NativeBridge::Install(nullptr);
+}
+
+TEST_F(SceneManagerTest, TheSoundPlaysTheStorySheetsWhileAStoryViewIsPresentOnAnyScene) {
+    struct Present final : StoryViewPresence {
+        bool StoryViewPresent() const override { return present; }
+        bool present = false;
+    } presence;
+    SetStoryViewPresence(&presence);
+    ReachTitle();
+    EXPECT_EQ(GetSoundSurroundings().SceneKind(), SoundSceneKind::Menu);
+    presence.present = true;
+    EXPECT_EQ(GetSoundSurroundings().SceneKind(), SoundSceneKind::Adv);
+    SetStoryViewPresence(nullptr);
+    EXPECT_EQ(GetSoundSurroundings().SceneKind(), SoundSceneKind::Menu);
 }
 
 }  // namespace

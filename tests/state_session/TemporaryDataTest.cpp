@@ -173,7 +173,7 @@ TEST_F(TemporaryDataTest, ClearEmptiesTheSessionTablesAndKeepsTheLongLivedRecord
     quest.quest_group_id = 4;
     quest.prev_quest_group_id = 5;
     quest.FirstClearQuestGroupId = 6;
-    TemporaryData::ScriptData().m_ScriptName = "scenario_01";
+    TemporaryData::ScriptData().SetScriptName("scenario_01");
     TemporaryData::BattleData().m_QuestId = 1002;
     TemporaryData::GachaBannerLinkNumber() = 2;
     TemporaryData::ShopAppealText() = "セール中";
@@ -194,7 +194,7 @@ TEST_F(TemporaryDataTest, ClearEmptiesTheSessionTablesAndKeepsTheLongLivedRecord
     EXPECT_EQ(quest.quest_group_id, 0);
     EXPECT_EQ(quest.prev_quest_group_id, 0);
     EXPECT_EQ(quest.FirstClearQuestGroupId, 6);
-    EXPECT_EQ(TemporaryData::ScriptData().m_ScriptName, "scenario_01");
+    EXPECT_EQ(TemporaryData::ScriptData().ScriptName(), "scenario_01");
     EXPECT_EQ(TemporaryData::BattleData().QuestId(), 1002);
     EXPECT_EQ(TemporaryData::GachaBannerLinkNumber(), 2);
     EXPECT_EQ(TemporaryData::ShopAppealText(), "セール中");

@@ -73,6 +73,8 @@ int main(int argc, char** argv) {
         Write(folder / "Se/se_cmn_popup_close.wav", Render({{880, 0.05}, {587.33, 0.08}}, 0.4)) &&
         // Page turn of the message window: one soft short note.
         Write(folder / "Se/se_cmn_feedPage.wav", Render({{698.46, 0.05}}, 0.3)) &&
+        // A story page turns: two soft falling notes.
+        Write(folder / "Se/se_cmn_choice.wav", Render({{1046.5, 0.04}, {783.99, 0.06}}, 0.3)) &&
         // Jingle: a short C major fanfare that does not loop.
         Write(folder / "Me/me001.wav",
               Render({{523.25, 0.15}, {659.25, 0.15}, {783.99, 0.15}, {1046.5, 0.6}}, 0.35, 0.3)) &&

@@ -5,6 +5,7 @@
 #include "platform/Native.h"
 #include "sdk/core/NativeBridge.h"
 #include "shell/DeviceManager.h"
+#include "shell/StoryViewPresence.h"
 #include "shell/TimeUtil.h"
 #include "shell/scenes/Login.h"
 #include "shell/scenes/SceneManager.h"
@@ -92,6 +93,8 @@ bool SceneSurroundings::InBattleScene() const { return manager_.ActiveScene() ==
 float SceneSurroundings::AnimationTimestep() const { return TimeUtil::AnimationTimestep(); }
 
 SoundSceneKind SceneSurroundings::SceneKind() const {
+    // A story scene plays as a view over other scenes (the quest map's, the gacha's) as well.
+    if (GetStoryViewPresence().StoryViewPresent()) return SoundSceneKind::Adv;
     switch (manager_.ActiveScene()) {
         case Scene::Avg: return SoundSceneKind::Adv;
         case Scene::Battle: return SoundSceneKind::Battle;

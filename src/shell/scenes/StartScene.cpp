@@ -62,6 +62,10 @@ Talvane::SceneManager& AddSceneManager(engine::Object& mainCanvas) {
 }  // namespace
 
 Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime) {
+    return AddSceneManager(BuildStartSceneWithoutScenes(runtime));
+}
+
+engine::Object& BuildStartSceneWithoutScenes(engine::Runtime& runtime) {
     engine::Object& systemCanvas = BuildBaseScene(runtime);
     engine::Object& mainCanvas = *runtime.Find("MainAdjustmentCanvas/MainCanvas");
     AdjustToTheScreen(systemCanvas, mainCanvas);
@@ -72,7 +76,7 @@ Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime) {
     AddRunLong<TvActionScriptResource>(runtime, "TvActionScriptResource");
     AddRunLong<CharacterManager>(runtime, "CharacterManager");
     AddRunLong<CharaMotionSpriteResouces>(runtime, "CharaMotionSpriteResouces");
-    return AddSceneManager(mainCanvas);
+    return mainCanvas;
 }
 
 void RegisterSceneViews(engine::ComponentRegistry& registry) {

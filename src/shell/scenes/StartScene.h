@@ -18,5 +18,8 @@ class SceneManager;
 /// under the main canvas (so that the scene views fill the design area), which shows the splash. All
 /// persistent.
 Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime);
+/// The same without "SceneManager": a run that shows one view of its own instead of the scene flow.
+/// Returns the main canvas.
+engine::Object& BuildStartSceneWithoutScenes(engine::Runtime& runtime);
 
 void RegisterSceneViews(engine::ComponentRegistry& registry);

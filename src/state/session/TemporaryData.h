@@ -27,7 +27,7 @@ struct TemporaryGachaGroup;
 struct TemporaryGachaGroupHistory;
 struct TemporaryGachaHistory;
 struct TemporaryQuestData;
-struct TemporaryScriptData;
+class TemporaryScriptData;
 
 /// Static holder, main thread only, never written to disk. A collection getter returns nullptr while
 /// its holder is none: before its loader ran or after Clear.
