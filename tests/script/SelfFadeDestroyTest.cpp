@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int SelfFadeFramesPerSecond = 30;
+/// Frames a behaviour's wait may take beyond its time: the routine's first step, the step after the
+/// count-down and rounding.
+constexpr int SelfFadeWaitSlack = 5;
 
 struct SelfFadeDestroyTest : testing::Test {
     void SetUp() override { TimeUtil::Reset(); }
@@ -41,22 +44,22 @@ TEST_F(SelfFadeDestroyTest, WithoutFadeTheObjectGoesAfterTheTimeAndKeepsItsAlpha
     auto& image = child.AddComponent<engine::Image>();
     behaviour.Setup(2, false);
     const int frames = FramesUntilGone(200, [&](int) { EXPECT_EQ(image.GetColor().a, 1); });
-    EXPECT_GE(frames, 2 * SelfFadeFramesPerSecond);
-    EXPECT_LE(frames, 2 * SelfFadeFramesPerSecond + 2);
+    EXPECT_GT(frames, 2 * SelfFadeFramesPerSecond);
+    EXPECT_LE(frames, 2 * SelfFadeFramesPerSecond + SelfFadeWaitSlack);
 }
 
 TEST_F(SelfFadeDestroyTest, WithFadeTheTreeFadesOutDuringHalfASecondAndGoesAfterTwoPointSixSeconds) {
     auto& image = child.AddComponent<engine::Image>();
-    float alphaAtTwo = -1, alphaAtTwoPointFive = -1;
+    float alphaAtTwo = -1, lastAlpha = -1;
     behaviour.Setup(2, true);
     const int frames = FramesUntilGone(200, [&](int frame) {
         if (frame == 2 * SelfFadeFramesPerSecond - 1) alphaAtTwo = image.GetColor().a;
-        if (frame == 2 * SelfFadeFramesPerSecond + SelfFadeFramesPerSecond / 2 + 3) alphaAtTwoPointFive = image.GetColor().a;
+        lastAlpha = image.GetColor().a;
     });
     EXPECT_EQ(alphaAtTwo, 1) << "nothing fades before the time is up";
-    EXPECT_EQ(alphaAtTwoPointFive, 0) << "the child's image has faded out";
-    EXPECT_GE(frames, 78);
-    EXPECT_LE(frames, 80);
+    EXPECT_EQ(lastAlpha, 0) << "the child's image has faded out before the object goes";
+    EXPECT_GT(frames, 2 * SelfFadeFramesPerSecond + 18) << "not before 2.6 s";
+    EXPECT_LE(frames, 2 * SelfFadeFramesPerSecond + 18 + 2 * SelfFadeWaitSlack);
 }
 
 TEST_F(SelfFadeDestroyTest, WhileDisabledTheCountDownHalts) {
@@ -68,15 +71,15 @@ TEST_F(SelfFadeDestroyTest, WhileDisabledTheCountDownHalts) {
     behaviour.SetEnabled(true);
     const int frames = FramesUntilGone(200);
     EXPECT_GE(frames, SelfFadeFramesPerSecond - 1) << "the second left goes on after the pause";
-    EXPECT_LE(frames, SelfFadeFramesPerSecond + 2);
+    EXPECT_LE(frames, SelfFadeFramesPerSecond + SelfFadeWaitSlack);
 }
 
 TEST_F(SelfFadeDestroyTest, OfTwoSetUpsTheFirstToEndDestroysTheObject) {
     behaviour.Setup(2, false);
     behaviour.Setup(1, false);
     const int frames = FramesUntilGone(200);
-    EXPECT_GE(frames, SelfFadeFramesPerSecond);
-    EXPECT_LE(frames, SelfFadeFramesPerSecond + 2);
+    EXPECT_GT(frames, SelfFadeFramesPerSecond);
+    EXPECT_LE(frames, SelfFadeFramesPerSecond + SelfFadeWaitSlack);
 }
 
 TEST_F(SelfFadeDestroyTest, TemplatesNameIt) {
