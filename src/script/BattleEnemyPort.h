@@ -1,9 +1,12 @@
 #pragma once
 // What the depth behaviours, the start collider and the action-script player ask of the battle's
 // enemies, which sit above them. Until the enemies register themselves at start-up, no object is an
-// enemy, a boss or an enemy's collider.
+// enemy, a boss or an enemy's collider, and no boss gauge is shown.
 
 #include "state/SeamRegistration.h"
+
+#include <cstdint>
+#include <string>
 
 namespace engine {
 class Object;
@@ -23,6 +26,13 @@ public:
     virtual bool IsEnemyCollider(const engine::Object& /*object*/) const { return false; }
     /// Lets the enemy of the object (one that IsEnemyCollider names) be chosen as a target.
     virtual void EnableTarget(engine::Object& /*object*/) {}
+
+    /// Adds a boss danger gauge to the object and sets it up: its view is named after the gauge and
+    /// placed at the boss's skeleton slot plus the offset; the maximum gives way to the boss's mode.
+    virtual void AddBossChildGauge(engine::Object& /*owner*/, const std::string& /*name*/, int32_t /*maximum*/,
+                                   const std::string& /*slot*/, float /*offsetX*/, float /*offsetY*/) {}
+    /// Starts removing each boss danger gauge on the object whose view is named so.
+    virtual void DestroyBossChildGauges(engine::Object& /*owner*/, const std::string& /*name*/) {}
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.

@@ -132,6 +132,10 @@ public:
     engine::Vector3 getTargetPosition(const std::string& name) const;
     /// Runs the action in the scheduler's next due pass; it outlives section cancels and the player.
     void RequestFunc(Action action);
+    /// Switches the background world of the named canvas as the line asks (p0 "shadow" or "normal",
+    /// p1 and p2 the wipe centre); "shadow" starts the orb player "world_ORB_Effect" 1 s later unless
+    /// one exists, "normal" removes it.
+    void setBGWorld(const std::string& objectName, const TimeSequenceData& line);
 
     // One-shot players under "ActionScriptPlayers", named file + "_" + tag; each returns the player's
     // object. The player's object goes with the player.
