@@ -1,5 +1,7 @@
 #include "script/ActionScriptWords.h"
 
+#include "script/ActionScriptBodies.h"
+
 #include <string>
 #include <unordered_map>
 
@@ -11,8 +13,6 @@ using Flag = ActionScriptWord::Flag;
 // The bodies still to come: a line of such a word plays an event that does nothing.
 void LinePlayerStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/) {}
 void LineStandIn(const TimeSequenceData& /*line*/) {}
-void PlayerStandIn(TvActionScript& /*player*/) {}
-void SharedStandIn() {}
 void MoveStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/, bool /*overRun*/) {}
 
 }  // namespace
@@ -36,26 +36,26 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"tv_stretch", &LinePlayerStandIn},  // 14
         Word{"material", &LinePlayerStandIn},  // 15
         Word{"visible", &LinePlayerStandIn},  // 16
-        Word{"alpha", &LinePlayerStandIn},  // 17
+        Word{"alpha", &ActionScriptBodies::Alpha},  // 17
         Word{"priority", &LinePlayerStandIn},  // 18
         Word{"moveTo", ActionScriptWord::MoveTo{&MoveStandIn, false}, Flag::Tween},  // 19
         Word{"moveToOver", ActionScriptWord::MoveTo{&MoveStandIn, true}, Flag::Tween},  // 20
         Word{"rotTo", &LinePlayerStandIn, Flag::Tween},  // 21
         Word{"scaleTo", &LinePlayerStandIn, Flag::Tween},  // 22
-        Word{"alphaTo", &LinePlayerStandIn},  // 23
+        Word{"alphaTo", &ActionScriptBodies::AlphaTo},  // 23
         Word{"keepAlpha", &LinePlayerStandIn},  // 24
         Word{"colorTo", &LinePlayerStandIn},  // 25
         Word{"colorAddTo", &LinePlayerStandIn},  // 26
         Word{"jumpTo", &LinePlayerStandIn},  // 27
-        Word{"jump", &PlayerStandIn},  // 28
-        Word{"atk", &PlayerStandIn},  // 29
+        Word{"jump", &ActionScriptBodies::Jump},  // 28
+        Word{"atk", &ActionScriptBodies::Atk},  // 29
         Word{"laser", &LinePlayerStandIn},  // 30
         Word{"motion_time", &LinePlayerStandIn},  // 31
         Word{"mvlx", &LinePlayerStandIn, Flag::Tween},  // 32
         Word{"target", &LinePlayerStandIn},  // 33
         Word{"hit", &LinePlayerStandIn},  // 34
-        Word{"hit_rand", &SharedStandIn},  // 35
-        Word{"hit_follow", &PlayerStandIn},  // 36
+        Word{"hit_rand", &ActionScriptBodies::Nothing},  // 35
+        Word{"hit_follow", &ActionScriptBodies::HitFollow},  // 36
         Word{"hit_material", &LinePlayerStandIn},  // 37
         Word{"hit_span", &LinePlayerStandIn},  // 38
         Word{"hit_pos", &LinePlayerStandIn},  // 39
@@ -78,24 +78,24 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"shadow_scale", &LinePlayerStandIn},  // 56
         Word{"shadow_offset", &LinePlayerStandIn},  // 57
         Word{"treasure_prism", &LinePlayerStandIn},  // 58
-        Word{"next_prism", &SharedStandIn},  // 59
+        Word{"next_prism", &ActionScriptBodies::NextPrism},  // 59
         Word{"particle", &LinePlayerStandIn},  // 60
         Word{"rand_pos", &LinePlayerStandIn},  // 61
         Word{"rand_rot", &LinePlayerStandIn},  // 62
         Word{"default_hit_effect", &LinePlayerStandIn},  // 63
         Word{"pc_voice", &LinePlayerStandIn},  // 64
         Word{"enemy_voice", &LinePlayerStandIn},  // 65
-        Word{"target_effect", &SharedStandIn},  // 66
+        Word{"target_effect", &ActionScriptBodies::Nothing},  // 66
         Word{"no_target_effect", &LinePlayerStandIn},  // 67
         Word{"find_child", &LinePlayerStandIn},  // 68
         Word{"find_node", &LinePlayerStandIn},  // 69
         Word{"play_se", &LineStandIn},  // 70
         Word{"play_bgm", &LineStandIn},  // 71
-        Word{"stop_bgm", &SharedStandIn},  // 72
+        Word{"stop_bgm", &ActionScriptBodies::StopBgm},  // 72
         Word{"head_effect_pos", &LinePlayerStandIn},  // 73
         Word{"parent", &LinePlayerStandIn},  // 74
         Word{"movie_in_battle", &LinePlayerStandIn, Flag::Movie},  // 75
-        Word{"alpha_loop", &LinePlayerStandIn},  // 76
+        Word{"alpha_loop", &ActionScriptBodies::AlphaLoop},  // 76
         Word{"boss_mist", ActionScriptWord::BossSet{}},  // 77
         Word{"boss_atk_dmg", ActionScriptWord::BossSet{}},  // 78
         Word{"boss_action_cancel_ui_pos", ActionScriptWord::BossSet{}},  // 79
@@ -104,7 +104,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"boss_break_slot_include_name", ActionScriptWord::BossSet{}},  // 82
         Word{"damage_color_slot_include_name", &LinePlayerStandIn},  // 83
         Word{"boss_visible_slot", ActionScriptWord::BossSet{}},  // 84
-        Word{"boss_clear_effect", &PlayerStandIn},  // 85
+        Word{"boss_clear_effect", &ActionScriptBodies::BossClearEffect},  // 85
         Word{"boss_voice", ActionScriptWord::BossVoice{&LineStandIn}},  // 86
         Word{"boss_follow_slot_offset", ActionScriptWord::BossSet{}},  // 87
         Word{"boss_create_monster", ActionScriptWord::BossSet{}},  // 88
@@ -121,15 +121,15 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"boss_death_revives", ActionScriptWord::BossSet{}},  // 99
         Word{"boss_create_lineA_enemy_back", ActionScriptWord::BossSet{}},  // 100
         Word{"boss_break_switch_motion", &LinePlayerStandIn},  // 101
-        Word{"boss_hp_gauge_on", &LinePlayerStandIn},  // 102
-        Word{"boss_hp_gauge_off", &LinePlayerStandIn},  // 103
-        Word{"boss_buff_effect_pos", &LinePlayerStandIn},  // 104
-        Word{"animation_reset", &LinePlayerStandIn},  // 105
-        Word{"ui_out_boss", &SharedStandIn},  // 106
-        Word{"ui_in_boss", &SharedStandIn},  // 107
-        Word{"loop_first", &PlayerStandIn},  // 108
+        Word{"boss_hp_gauge_on", &ActionScriptBodies::BossHpGaugeOn},  // 102
+        Word{"boss_hp_gauge_off", &ActionScriptBodies::BossHpGaugeOff},  // 103
+        Word{"boss_buff_effect_pos", &ActionScriptBodies::BossBuffEffectPos},  // 104
+        Word{"animation_reset", &ActionScriptBodies::AnimationReset},  // 105
+        Word{"ui_out_boss", &ActionScriptBodies::UiOutBoss},  // 106
+        Word{"ui_in_boss", &ActionScriptBodies::UiInBoss},  // 107
+        Word{"loop_first", &ActionScriptBodies::LoopFirst},  // 108
         Word{"path_move", &LinePlayerStandIn},  // 109
-        Word{"active", &LinePlayerStandIn},  // 110
+        Word{"active", &ActionScriptBodies::Active},  // 110
         Word{"buff", &LinePlayerStandIn},  // 111
         Word{"enemyui_bom", &LinePlayerStandIn},  // 112
         Word{"setup_summon", &LinePlayerStandIn},  // 113

@@ -1,13 +1,26 @@
 #pragma once
 // What the depth behaviours, the start collider and the action-script player ask of the battle's
 // enemies, which sit above them. Until the enemies register themselves at start-up, no object is an
-// enemy, a boss or an enemy's collider.
+// enemy, a boss or an enemy's collider, there is nothing to hit, and no boss gauge is shown.
 
+#include "engine/Ref.h"
+#include "script/BattleCalcRecords.h"
 #include "state/SeamRegistration.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Object;
 }
+class CharaDamage;
+class TemporaryBattleStatusBase;
+
+/// The lane of a boss damage receiver.
+enum class BossDamageLine : int32_t { None = 0, PARTS_1 = 1, MAIN = 2, PARTS_2 = 3 };
 
 class BattleEnemyPort {
 public:
@@ -23,6 +36,40 @@ public:
     virtual bool IsEnemyCollider(const engine::Object& /*object*/) const { return false; }
     /// Lets the enemy of the object (one that IsEnemyCollider names) be chosen as a target.
     virtual void EnableTarget(engine::Object& /*object*/) {}
+
+    /// The status a hit on the object is reckoned against: its boss part's, else its boss's, else its
+    /// enemy's; nullptr for none.
+    virtual std::shared_ptr<TemporaryBattleStatusBase> TargetStatus(const engine::Object& /*object*/) const {
+        return nullptr;
+    }
+    /// Every enemy object, dying ones included, without the destroyed ones.
+    virtual std::vector<engine::Ref<engine::Object>> getAllEnemyListInDeath() { return {}; }
+    /// The current hit points of the battle's first boss; none without a boss.
+    virtual std::optional<int32_t> FirstBossHp() const { return std::nullopt; }
+
+    /// The object's boss damage receiver; nullptr when it has none.
+    virtual CharaDamage* BossDamage(engine::Object& /*object*/) { return nullptr; }
+    virtual BossDamageLine LineNo(const engine::Object& /*object*/) const { return BossDamageLine::None; }
+    /// The status of the boss part the receiver stands for; nullptr for none.
+    virtual std::shared_ptr<TemporaryBattleStatusBase> BossPartsStatus(const engine::Object& /*object*/) const {
+        return nullptr;
+    }
+    /// Applies a hit through the boss receiver and queues its number.
+    virtual void SetDamage(engine::Object& /*object*/, const DamageData& /*damage*/, bool /*dropPrism*/) {}
+    /// Shows a total at the boss's pop-up point unless the boss is dead or cannot be targeted.
+    virtual void SetTotalDamage(engine::Object& /*object*/, const DamageData& /*damage*/) {}
+
+    /// The object's enemy damage receiver, added when it has none; nullptr when the object is no enemy.
+    virtual CharaDamage* AddEnemyDamage(engine::Object& /*object*/) { return nullptr; }
+    /// Applies a hit through the enemy receiver and queues its number.
+    virtual void setDamage(engine::Object& /*object*/, const DamageData& /*damage*/, bool /*dropPrism*/) {}
+
+    /// Adds a boss danger gauge to the object and sets it up: its view is named after the gauge and
+    /// placed at the boss's skeleton slot plus the offset; the maximum gives way to the boss's mode.
+    virtual void AddBossChildGauge(engine::Object& /*owner*/, const std::string& /*name*/, int32_t /*maximum*/,
+                                   const std::string& /*slot*/, float /*offsetX*/, float /*offsetY*/) {}
+    /// Starts removing each boss danger gauge on the object whose view is named so.
+    virtual void DestroyBossChildGauges(engine::Object& /*owner*/, const std::string& /*name*/) {}
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.

@@ -1,16 +1,21 @@
 #pragma once
 // What the action-script player asks of the battle's party, which sits above it. Until the party
-// registers itself at start-up, no object is a party member and the boss has no target panels.
+// registers itself at start-up, no object is a party member, the boss has no target panels and
+// the finisher has no damage, no panel holds a danger mark and no prism burst waits.
 
 #include "engine/Math.h"
 #include "state/SeamRegistration.h"
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace engine {
 class Object;
 }
+class MasterCharaSkillActive;
+class TemporaryBattleStatusBase;
 
 class BattlePartyPort {
 public:
@@ -23,6 +28,26 @@ public:
     virtual std::optional<engine::Vector3> GetBossTargetCenter(const std::string& /*actionName*/) const {
         return std::nullopt;
     }
+
+    /// The battle status of the party member the object carries; nullptr for none.
+    virtual std::shared_ptr<TemporaryBattleStatusBase> MemberStatus(const engine::Object& /*object*/) const {
+        return nullptr;
+    }
+    /// The skill the member on the object is playing; nullptr for none.
+    virtual std::shared_ptr<const MasterCharaSkillActive> CurrentActiveSkill(const engine::Object& /*object*/) const {
+        return nullptr;
+    }
+    /// Raise and lower the member's flag that its skill's totals are still showing.
+    virtual void StartTotalPopup(engine::Object& /*object*/) {}
+    virtual void EndTotalPopup(engine::Object& /*object*/) {}
+    /// The damage the party's prism-burst finisher is drawn from.
+    virtual int32_t LastBurstDamage() const { return 0; }
+    virtual void SetLastBurstDamage(int32_t /*damage*/) {}
+
+    /// Removes the attacker from the danger lists of the nine formation panels.
+    virtual void RemoveDangerAtAllPanel(engine::Object& /*attacker*/) {}
+    /// Runs the pending start action of the next member's prism burst, if one is set.
+    virtual void InvokeNextPrismBurstStartActionIfExists() {}
 };
 
 /// nullptr restores the default; the party must outlive its registration.

@@ -19,6 +19,8 @@
 #include "script/CharacterStatus.h"
 #include "script/KeepAlphaBehaviour.h"
 #include "script/MovieOverlaySet.h"
+#include "script/SelfFadeDestroy.h"
+#include "script/SetCanvasGroupAndPriority.h"
 #include "script/SkeletonSlotAlphaAnimation.h"
 #include "script/SkeletonSlotColorAnimation.h"
 #include "script/SkeletonSlotFollow.h"
@@ -59,6 +61,8 @@ void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<CharaTraceZBehaviour>("CharaTraceZBehaviour");
     registry.Add<CharaPosZSetBehaviour>("CharaPosZSetBehaviour");
     registry.Add<CharaFollowObject>("CharaFollowObject");
+    registry.Add<SelfFadeDestroy>("SelfFadeDestroy");
+    registry.Add<SetCanvasGroupAndPriority>("SetCanvasGroupAndPriority");
     registry.Add<TvEmitter>("TvEmitter");
     registry.Add<TvParticle>("TvParticle");
     registry.Add<TvImage>("TvImage");

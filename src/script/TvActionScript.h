@@ -8,6 +8,7 @@
 #include "engine/Ease.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "script/BattleCalcRecords.h"
 #include "script/LineEffectScriptData.h"
 #include "script/ScriptVoiceTypes.h"
 #include "script/TvActionScriptResource.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@ namespace engine {
 class Object;
 }
 class BossCommandSet;
+struct HitEffectData;
+class MasterCharaSkillActive;
 class TimeEvent;
 class TimeSequenceData;
 class TutorialCommandSet;
@@ -132,6 +136,36 @@ public:
     engine::Vector3 getTargetPosition(const std::string& name) const;
     /// Runs the action in the scheduler's next due pass; it outlives section cancels and the player.
     void RequestFunc(Action action);
+    /// Switches the background world of the named canvas as the line asks (p0 "shadow" or "normal",
+    /// p1 and p2 the wipe centre); "shadow" starts the orb player "world_ORB_Effect" 1 s later unless
+    /// one exists, "normal" removes it.
+    void setBGWorld(const std::string& objectName, const TimeSequenceData& line);
+
+    // Damage and hit effects on HitTargetList (destroyed entries are skipped). The events these
+    // schedule take what they read when scheduled and never touch the player, so they play on after a
+    // new section starts or the player is gone.
+    /// One hit of the section's skill at 1 / AttackCount() of its damage (all of it when the section
+    /// counts no attack line); the last hit schedules the totals 0.2 s later.
+    void TargetDamagePerformance(int32_t unused);
+    /// Rolls and shows each target's total of the skill and adds their average to the finisher damage.
+    void TargetDamageTotal(std::shared_ptr<const MasterCharaSkillActive> skill);
+    /// The prism-burst finisher on every enemy.
+    void OnFullBurstDamage();
+    /// The follow-up attack's damage; nothing without AdditionalAttack.
+    void AdditionalDamage();
+    /// An effect at each target's hit point (in "ATK" only those within PcAttackR in y); angles in
+    /// degrees; time > 0 makes the effects repeat and go after that many seconds.
+    void SetHitEffect(const std::string& effectName, float x, float y, float sx, float sy, float minAngle,
+                      float maxAngle, float time);
+    /// The effects through the field's delayed spawner; ox and oy are not used.
+    void setHitEffectDelay(const std::string& effectName, float x, float y, float sx, float sy, float delay,
+                           engine::Object* root, float minAngle, float maxAngle, float ox, float oy, float time);
+    HitEffectData CreateEffectData(const std::string& effectName) const;
+    /// One effect after delay at the position plus (x, y) and a random offset within (ox, oy); with
+    /// lifeTime > 0 it goes lifeTime later. root may be nullptr.
+    void DelayEffect(engine::Vector3 position, const std::string& effectName, float x, float y, float sx, float sy,
+                     float delay, const std::string& materialName, bool loop, float lifeTime, engine::Object* root,
+                     float minAngle, float maxAngle, float ox, float oy);
 
     // One-shot players under "ActionScriptPlayers", named file + "_" + tag; each returns the player's
     // object. The player's object goes with the player.
@@ -182,6 +216,9 @@ public:
     std::string m_HitMaterialName = "EffectDefault";
     bool m_NoTargetEffect = false;
     bool m_HitFollow = false;
+    std::optional<CharaActionData> AdditionalAttack;
+    /// The reach in y of a party member's normal attack.
+    static constexpr float PcAttackR = 70;
 
 protected:
     void SetUp() override;
@@ -203,6 +240,9 @@ private:
     bool InStartSection() const;
     void LogCommandError(const std::string& word) const;
     engine::Object* FindDm(std::string_view user) const;
+    /// "pm_sys_hit" and the next create index.
+    static std::string NextHitEffectName();
+    engine::Object* CreateHitEffect(const std::string& effectName);
 
     inline static uint32_t m_createIndex_ = 0;
     inline static uint32_t m_systemStaticIndex_ = 0;

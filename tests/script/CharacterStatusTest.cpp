@@ -1,7 +1,8 @@
 #include "script/CharacterStatus.h"
 
+#include "FighterStatus.h"
+
 #include "engine/Object.h"
-#include "state/session/TemporaryBattleStatusBase.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +11,10 @@
 
 namespace {
 
-/// A combatant of 100 HP, attack 30 and defence 12, without buffs.
-struct Fighter final : TemporaryBattleStatusBase {
-    Fighter() { SetHp(100); }
-    int32_t BaseMaxHp() const override { return 100; }
-    int32_t BaseAttack() const override { return 30; }
-    int32_t BaseDefense() const override { return 12; }
-    int32_t BaseCriticalProb() const override { return 0; }
-    int32_t BaseStunProb() const override { return 0; }
-    int32_t BaseStunAtkProb() const override { return 0; }
-    float BaseAvoidanceProb() const override { return 0; }
-    Attribute BaseAttribute() const override { return {}; }
-};
-
 struct CharacterStatusTest : testing::Test {
     testing_support::TestRuntime test;
     CharacterStatus& status = test.Create("c00001").AddComponent<CharacterStatus>();
-    std::shared_ptr<Fighter> record = std::make_shared<Fighter>();
+    std::shared_ptr<script_test::FighterStatus> record = std::make_shared<script_test::FighterStatus>(100);
 };
 
 TEST_F(CharacterStatusTest, ReadsTheBoundRecordsValues) {

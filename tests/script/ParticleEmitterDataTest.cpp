@@ -140,4 +140,34 @@ INSTANTIATE_TEST_SUITE_P(
                         "\"EmitterProductRadiusX\" is missing"}),
     [](const testing::TestParamInfo<EmitterFileCase>& info) { return info.param.name; });
 
+TEST(ParticleEmitterDataRecord, ANewRecordHoldsItsNameAndTheInitialValues) {
+    const ParticleEmitterData data("Sample_Ring");
+    EXPECT_EQ(data.Name, "Sample_Ring");
+    for (const std::string* text : {&data.EmitterType, &data.ParticleMoveEaseType, &data.ParticleStartEffect,
+                                    &data.ParticleMainEffect, &data.ParticleEndEffect, &data.ParticleMaterial,
+                                    &data.ParticlePriority})
+        EXPECT_EQ(*text, "");
+    for (const float number :
+         {data.EmitterProductRadiusX, data.EmitterProductRadiusY, data.EmitterProductCavityRadius,
+          data.EmitterProductSpanTimeMin, data.EmitterProductSpanTimeMax, data.EmitterProductDuration,
+          data.EmitterProductMinDegree, data.EmitterProductMaxDegree, data.ParticleMoveSpeedMin, data.ParticleMoveSpeedMax,
+          data.ParticleLifeTimeMin, data.ParticleLifeTimeMax, data.ParticleScaleX, data.ParticleScaleY,
+          data.ParticleRotateMin, data.ParticleRotateMax, data.ParticleRotateAdd, data.ParticleRotateAttenuation,
+          data.ParticleScaleMulRandMin, data.ParticleScaleMulRandMax, data.ParticleAlphaKillTime, data.ParticleStartAlpha,
+          data.Gravity, data.ColorToEndRate, data.ColorAddToEndRate})
+        EXPECT_EQ(number, 0);
+    EXPECT_EQ(data.EmitterProductCountMin, 0);
+    EXPECT_EQ(data.EmitterProductCountMax, 0);
+    EXPECT_EQ(data.ParticleEffectAnimSpan, 0);
+    EXPECT_FALSE(data.ParticleEffectRepeat);
+    EXPECT_FALSE(data.ParticleDirectionOrigin);
+    EXPECT_FALSE(data.Emitter);
+    EXPECT_FALSE(data.Root);
+    EXPECT_FALSE(data.Particles);
+    EXPECT_EQ(data.StartColor, engine::Color::White());
+    EXPECT_EQ(data.EndColor, engine::Color::White());
+    EXPECT_EQ(data.StartAddive, engine::Color::Clear());
+    EXPECT_EQ(data.EndAddive, engine::Color::Clear());
+}
+
 }  // namespace

@@ -125,6 +125,11 @@ TEST_F(TvActionScriptResourceTest, EachSourceIsCachedUnderItsName) {
     for (const char* name : {"Tutorial_Battle", "c10001", "e00001"}) EXPECT_TRUE(cache->IsCached(name)) << name;
 }
 
+TEST_F(TvActionScriptResourceTest, TheLandingAndTheShadowWorldOrbHaveTheirSections) {
+    EXPECT_THAT(TvActionScriptResource::ActionNames(*cache->GetScriptAction("PcLand")), ElementsAre("LAND"));
+    EXPECT_THAT(TvActionScriptResource::ActionNames(*cache->GetScriptAction("b00025_ACT")), ElementsAre("ORB"));
+}
+
 TEST_F(TvActionScriptResourceTest, TheSampleScriptReadsAsItsLinesSay) {
     const auto sections = cache->GetScriptAction("Tutorial_Battle");
     ASSERT_TRUE(sections->contains("[ENCOUNT]"));
