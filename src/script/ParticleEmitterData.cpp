@@ -1,5 +1,7 @@
 #include "script/ParticleEmitterData.h"
 
+#include "script/ScriptParameter.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -16,12 +18,6 @@ struct EmitterLine {
 };
 
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-    return std::equal(text.begin(), text.end(), lower.begin(), lower.end(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-    });
-}
 
 bool ParseValue(std::string_view text, std::string& field) {
     field.assign(text);
@@ -45,9 +41,9 @@ bool ParseValue(std::string_view text, int32_t& field) {
 }
 
 bool ParseValue(std::string_view text, bool& field) {
-    if (EqualsIgnoringCase(text, "true")) field = true;
-    else if (EqualsIgnoringCase(text, "false")) field = false;
-    else return false;
+    const std::optional<bool> value = ScriptParameter::TryParseBool(text);
+    if (!value) return false;
+    field = *value;
     return true;
 }
 

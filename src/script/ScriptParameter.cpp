@@ -25,11 +25,14 @@ T OrThrow(std::optional<T> value, std::string_view word, std::string_view text, 
 
 }  // namespace
 
+std::optional<bool> ScriptParameter::TryParseBool(std::string_view text) {
+    if (EqualsLower(text, "true")) return true;
+    if (EqualsLower(text, "false")) return false;
+    return std::nullopt;
+}
+
 bool ScriptParameter::ParseBool(std::string_view word, std::string_view text) {
-    std::optional<bool> value;
-    if (EqualsLower(text, "true")) value = true;
-    else if (EqualsLower(text, "false")) value = false;
-    return OrThrow(value, word, text, "a truth value");
+    return OrThrow(TryParseBool(text), word, text, "a truth value");
 }
 
 int32_t ScriptParameter::ParseInt(std::string_view word, std::string_view text) {
