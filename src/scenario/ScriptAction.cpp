@@ -10,6 +10,7 @@
 #include "scenario/SceneFieldRefs.h"
 #include "scenario/ScenarioUtility.h"
 #include "scenario/ScriptAnalyze.h"
+#include "scenario/actions/BgAction.h"
 #include "scenario/view/Avg.h"
 #include "sdk/storage/SceneHost.h"
 #include "shell/TalvaneDebug.h"
@@ -114,6 +115,7 @@ void ScriptAction::DestroyAll() {
     ScenarioUtility& hub = ScenarioUtility::Instance();
     if (NameAction* name = hub.NameLabelAction.Get()) name->NameWindowDestroy();
     if (MsgWinAction* window = hub.MWinAction.Get()) window->MsgWindowDestroy();
+    if (ScenarioScript::BgAction* background = hub.BackgraoundAction.Get()) background->BgDestroy();
     hub.BackgraoundAction = nullptr;
     hub.CharaAction = nullptr;
     hub.UnitAcceAction = nullptr;

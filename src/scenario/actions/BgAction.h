@@ -4,6 +4,7 @@
 // switches the sepia look of a reminiscence, which also covers the standing characters.
 
 #include "engine/Ref.h"
+#include "engine/Result.h"
 #include "scenario/ScenarioUtility.h"
 #include "scenario/actions/BaseAction.h"
 
@@ -36,10 +37,11 @@ public:
     static constexpr const char* MiddleAreaName = "BgImageMiddleArea";
     static constexpr const char* CharaAreaName = "CharImageArea";
     static constexpr const char* NightName = "bg_night";
-    static constexpr const char* NightFile = "/FrontNight.prefab";
+    /// Templates are named without ".prefab".
+    static constexpr const char* NightTemplate = "/FrontNight";
     static constexpr const char* NightBundle = "Download/UiParts/Pack_BgPictureNight";
     static constexpr const char* SepiaBundle = "Download/UiParts/Pack_Reminiscence";
-    static constexpr const char* SepiaTemplate = "Download/UiParts/Pack_Reminiscence/Reminiscence.prefab";
+    static constexpr const char* SepiaTemplate = "Download/UiParts/Pack_Reminiscence/Reminiscence";
     static constexpr const char* SepiaName = "SysSepiaFront";
     static constexpr const char* MaskMaterialPrefix = "CharaImageMaskMaterial";
     static constexpr const char* DefaultMaterial = "Download/Other/Pack_Material/DefaultUIMaterial.mat";
@@ -65,28 +67,30 @@ public:
     const BgListClass* Incoming() const { return bgSubLists_.get(); }
 
 private:
-    void Run(const std::string& cmdMessage);
-    void Display(const std::string& type);
-    void Hide(const std::string& type);
-    void MoveBg();
-    void ShakeBg();
-    void ScaleBg();
-    void AlphaBg();
-    void BgTime();
+    engine::Result<void> Run(const std::string& cmdMessage);
+    engine::Result<void> Display(const std::string& type);
+    void Hide(const std::string& type, float time);
+    engine::Result<void> MoveBg();
+    engine::Result<void> ShakeBg();
+    engine::Result<void> ScaleBg();
+    engine::Result<void> AlphaBg();
+    engine::Result<void> BgTime();
     /// The shown picture gives way to the incoming one.
     void BgChange();
     /// The picture (and overlay, with "puton") of the command's "bg" under the parent; none on a failure.
-    std::unique_ptr<BgListClass> LoadBackground(engine::Object& parent);
+    std::unique_ptr<BgListClass> LoadBackground(engine::Object& parent, const std::string& name);
     /// The picture of the resource under the parent; nullptr (logged) when it cannot be had.
     engine::Object* LoadBgFile(engine::Object& parent, const std::string& name, bool withGroup);
-    /// Lends the bundle to the scenario view; false when it cannot be lent.
-    bool Lend(const std::string& bundlePath) const;
-    engine::Object* Area(const char* name) const;
+    /// Lends the bundle to the scenario view; a bundle that cannot be lent is logged.
+    void Lend(const std::string& bundlePath) const;
+    engine::Object* Named(const char* name) const;
     void EndSepia();
     /// Gives every active image under the back backgrounds and the characters the look.
     void ApplyLook(bool sepia);
     void DestroyBackground(std::unique_ptr<BgListClass>& background);
-    void FadeAway(std::unique_ptr<BgListClass> BgAction::*slot, float time);
+    /// Fades the picture's tree to 0; at the end it is destroyed and forgotten, wherever it is held then.
+    void FadeAway(const BgListClass& background, float time);
+    void Forget(const engine::Object* picture);
 
     ScenarioUtility::Params m_commands_;
     std::unique_ptr<BgListClass> bgLists_;
