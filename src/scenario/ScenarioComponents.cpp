@@ -12,6 +12,7 @@
 #include "scenario/TextRubyPositions.h"
 #include "scenario/WaitAction.h"
 #include "scenario/actions/BgAction.h"
+#include "scenario/actions/CharacterAction.h"
 #include "scenario/actions/CharacterSequenceTween.h"
 #include "scenario/actions/EndAction.h"
 #include "scenario/actions/PopUp.h"
@@ -30,6 +31,7 @@ void RegisterScenarioComponents(engine::ComponentRegistry& registry) {
     registry.Add<NameAction>("NameAction");
     registry.Add<EndAction>("EndAction");
     registry.Add<ScenarioScript::BgAction>("BgAction");
+    registry.Add<ScenarioScript::CharacterAction>("CharacterAction");
     registry.Add<MessageAction>("MessageAction");
     registry.Add<TextRubyPositions>("TextRubyPositions");
     registry.Add<LogControl>("LogControl");

@@ -22,6 +22,7 @@
 #include "scenario/WaitAction.h"
 #include "scenario/actions/BgAction.h"
 #include "scenario/actions/CharaNameTableControl.h"
+#include "scenario/actions/CharacterAction.h"
 #include "scenario/actions/EndAction.h"
 #include "scenario/view/Avg.h"
 #include "state/session/TemporaryData.h"
@@ -122,6 +123,7 @@ void ScenarioControl::TakeHandlers() {
     hub.NameLabelAction = GetComponent<NameAction>();
     hub.WAction = GetComponent<WaitAction>();
     hub.BackgraoundAction = GetComponent<ScenarioScript::BgAction>();
+    hub.CharaAction = GetComponent<ScenarioScript::CharacterAction>();
     analyze_ = std::make_unique<ScriptAnalyze>();
     hub.ScAnalyze = analyze_.get();
     hub.NameTableControl = std::make_shared<CharaNameTableControl>();
@@ -135,6 +137,9 @@ void ScenarioControl::FillCommandTable() {
         switch (prefix.cmdType) {
             case CommandType::Name: handler = Bound(hub.NameLabelAction, &NameAction::DoAction); break;
             case CommandType::Bg: handler = Bound(hub.BackgraoundAction, &ScenarioScript::BgAction::DoAction); break;
+            case CommandType::Char:
+                handler = Bound(hub.CharaAction, &ScenarioScript::CharacterAction::DoAction);
+                break;
             case CommandType::Window: handler = Bound(hub.MWinAction, &MsgWinAction::DoAction); break;
             case CommandType::Key: handler = Bound(hub.KeyAction, &KeyWaitAction::DoAction); break;
             case CommandType::End: handler = Bound(hub.EdAction, &EndAction::DoAction); break;
