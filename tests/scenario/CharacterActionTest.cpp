@@ -4,11 +4,14 @@
 #include "content/AssetBundleCache.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/SdlRenderer.h"
 #include "scenario/ScenarioUtility.h"
 #include "support/CaseNames.h"
+#include "support/FramePixels.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -254,6 +257,26 @@ TEST_F(CharaRunnerTest, TwoCharacterPiecesAndAMessageStartInOneFrame) {
     ASSERT_TRUE(StepUntil([&] { return !chara->CharaLists().empty(); }, 10));
     EXPECT_EQ(chara->CharaLists().size(), 2u);
     EXPECT_TRUE(Hub().IsMessageOn) << "the message started in the same frame";
+}
+
+TEST_F(CharaRunnerTest, TheSpeakerIsDrawnBrightAndTheOtherShadedOverTheBackground) {
+    auto renderer = engine::SdlRenderer::Headless(1136, 640);
+    ASSERT_TRUE(renderer) << renderer.Error();
+    Play("<bg=street01 type=cutin>,<chara=c10001 subname=A pos=left type=cutin>,<chara=npc01 subname=B type=cutin>,"
+         "<name=リナ subname=A>,ねえ。,<key=1>,<end=1>");
+    for (int i = 0; i < 30; ++i) test.Step();
+    (*renderer)->Render(test.runtime);
+    const engine::Texture frame = (*renderer)->Capture();
+    const auto at = [&](int x, int yFromTop) { return testing_support::RgbAt(frame, x, yFromTop); };
+    // Between the eyes: the left picture stands at (-384, -40), the centre one at (-10, -30) scaled 1.05.
+    EXPECT_EQ(at(568 - 384, 320 + 40 - 172), (std::array{250, 222, 200})) << "the speaker in full colour";
+    const auto shaded = at(568 - 10, 320 + 30 - 181);
+    EXPECT_NEAR(shaded[0], 235 / 2, 1) << "the other at half";
+    EXPECT_NEAR(shaded[1], 205 / 2, 1);
+    EXPECT_NEAR(shaded[2], 180 / 2, 1);
+    const auto sky = at(850, 60);
+    EXPECT_GT(sky[0] + sky[1] + sky[2], 200) << "the background shows through the tap area";
+    testing_support::KeepFrameOnFailure(**renderer, "story_speakers.png");
 }
 
 }  // namespace
