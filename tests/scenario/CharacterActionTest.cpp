@@ -154,6 +154,14 @@ INSTANTIATE_TEST_SUITE_P(
                              EXPECT_TRUE(t.Area().Children().empty());
                              EXPECT_NE(t.logged.find("\"green\" is missing"), std::string::npos) << t.logged;
                          }},
+        CharaDisplayCase{"a malformed number changes nothing, not even the place it names",
+                         {"<chara=c10001 subname=A pos=left type=cutin>", "<chara=c10001 subname=B pos=left x=1e type=cutin>"},
+                         1,
+                         [](CharaSceneTest& t) {
+                             ASSERT_EQ(t.Chara().CharaLists().size(), 1u);
+                             EXPECT_EQ(t.Chara().CharaLists()[0]->subName, "A");
+                             EXPECT_NE(t.logged.find("\"x\" is not a number"), std::string::npos) << t.logged;
+                         }},
         CharaDisplayCase{"a fade-out takes the character off when it ends",
                          {"<chara=c10001 subname=A type=fadein time=0.1>", "<chara=c10001 subname=A type=fadeout time=0.5>"},
                          10,

@@ -122,6 +122,9 @@ TEST_F(CharaMotionTest, MoveAndShakeAreQueuedAndHoldNoCommand) {
     EXPECT_EQ(Picture("A").GetComponent<ScenarioScript::CharacterSequenceTween>()->tweenMoveList().size(), 2u);
     Step(30);
     EXPECT_EQ(Position("A"), (engine::Vector3{100, -40, 0})) << "h kept, the shake put it back";
+    Run({"<chara=c10001 subname=A type=shake w=2.5>"});
+    EXPECT_TRUE(Picture("A").GetComponent<ScenarioScript::CharacterSequenceTween>()->tweenMoveList().empty())
+        << "a shake takes whole units";
 }
 
 TEST_F(CharaMotionTest, AlphaCommands) {

@@ -85,6 +85,11 @@ engine::Result<CharacterAction::Command> CharacterAction::ReadCommand(const Scen
         }
         command.tint = engine::Color{channels[0], channels[1], channels[2], channels[3]};
     }
+    if (command.type == "shake") {
+        // Shake amplitudes are whole units.
+        for (const char* key : {"w", "h"})
+            if (auto whole = scenario_params::Int(params, key, 0); !whole) return engine::Fail(whole.Error());
+    }
     if (command.type == "scaleTo" || command.type == "alphaTo") {
         auto value = Required(params, "value");
         if (!value) return engine::Fail(value.Error());
