@@ -66,6 +66,8 @@ public:
         return Chara().SubToPriority().at(subName);
     }
     int DrawIndex(const std::string& subName) const { return Picture(subName).SiblingIndex(); }
+    /// Whether the view borrows the bundle.
+    bool Lent(const std::string& bundlePath) const { return Borrows(bundlePath, *view); }
     engine::Object& Area() const { return Node("CharImageArea"); }
 
     std::string logged;

@@ -146,6 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
                              EXPECT_EQ(t.GroupAlpha("B"), 1);
                              EXPECT_EQ(t.Picture("B").GetComponent<engine::Image>()->GetColor().a, 1);
                          }},
+        CharaDisplayCase{"the folder is chosen by name: npc, then el, then any other",
+                         {"<chara=npc01 type=cutin>", "<chara=el20001 type=cutin>", "<chara=c10001 type=cutin>"},
+                         0,
+                         [](CharaSceneTest& t) {
+                             EXPECT_EQ(t.Chara().CharaLists().size(), 3u);
+                             EXPECT_TRUE(t.Lent("Download/Npc/Pack_npc01"));
+                             EXPECT_TRUE(t.Lent("Download/ElementStone/Pack_el20001"));
+                             EXPECT_TRUE(t.Lent("Download/Character/Pack_c10001"));
+                             EXPECT_STREQ(CharacterAction::FolderOf("Npc_EL"), ScenarioUtility::NpcPath);
+                             EXPECT_STREQ(CharacterAction::FolderOf("EL20001"), ScenarioUtility::ElPath);
+                         }},
         CharaDisplayCase{"red without green abandons the command and leaves no picture",
                          {"<chara=c10001 subname=A type=cutin red=255>"},
                          1,
@@ -172,25 +183,6 @@ INSTANTIATE_TEST_SUITE_P(
                          }}),
     testing_support::NameFromWhat{});
 
-struct CharaFolderCase {
-    const char* what;
-    const char* name;
-    const char* folder;
-};
-
-class CharaFolderCases : public testing::TestWithParam<CharaFolderCase> {};
-
-TEST_P(CharaFolderCases, ChooseTheBundleFolderByName) {
-    EXPECT_STREQ(CharacterAction::FolderOf(GetParam().name), GetParam().folder);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Characters, CharaFolderCases,
-    testing::Values(CharaFolderCase{"npc first", "NpcEl01", ScenarioUtility::NpcPath},
-                    CharaFolderCase{"then el", "El20001", ScenarioUtility::ElPath},
-                    CharaFolderCase{"any other", "c10001", ScenarioUtility::CharaPath}),
-    testing_support::NameFromWhat{});
-
 TEST_F(CharaSceneTest, TheCharacterPictureIsTheTemplateWithItsOwnMaterialAndMask) {
     Run({"<chara=c10001 subname=A type=fadein mpos=0.25>", "<chara=c10001 subname=B type=cutin>"});
     const engine::Object& picture = Picture("A");
@@ -204,7 +196,7 @@ TEST_F(CharaSceneTest, TheCharacterPictureIsTheTemplateWithItsOwnMaterialAndMask
               AssetBundleCache::GetSprite("Download/Character/Pack_c10001/Image/standing_alpha.png")->texture);
     EXPECT_FLOAT_EQ(MaterialOf("A").GetFloat("_XScroll"), 0.25f);
     EXPECT_FLOAT_EQ(MaterialOf("A").GetFloat("_XScale"), 1);
-    EXPECT_TRUE(Borrows("Download/Character/Pack_c10001", *view));
+    EXPECT_TRUE(Lent("Download/Character/Pack_c10001"));
     EXPECT_EQ(GroupAlpha("A"), 0) << "a fade-in starts hidden";
     Step(40);
     EXPECT_EQ(GroupAlpha("A"), 1);
