@@ -342,7 +342,7 @@ void CharacterAction::CharaHide() {
     m_SelectIndex_ = -1;
 }
 
-void CharacterAction::CharaRemove(const std::shared_ptr<CharaListClass>& chara) {
+void CharacterAction::CharaRemove(std::shared_ptr<CharaListClass> chara) {
     std::erase_if(m_PriorityLists_, [&](const PriorityWork& entry) { return entry.charaList == chara; });
     if (engine::Object* picture = chara->img.Get()) GetRuntime().Destroy(*picture);
     std::erase(m_CharaLists_, chara);

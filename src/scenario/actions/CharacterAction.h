@@ -34,8 +34,9 @@ public:
     /// The "<chara=" piece. A missing key or a malformed number abandons the command (logged) before
     /// anything changes.
     void DoAction(const std::string& cmdMessage);
-    /// Takes one character off at once: its draw-order entry, its picture, its place in the list.
-    void CharaRemove(const std::shared_ptr<CharaListClass>& chara);
+    /// Takes one character off at once: its draw-order entry, its picture, its place in the list. Taken
+    /// by value: the caller may pass an element of the list itself.
+    void CharaRemove(std::shared_ptr<CharaListClass> chara);
     /// Every picture destroyed, both lists emptied.
     void CharactorDestroy();
     /// Every picture faded out over time, linear, and destroyed when its fade ends; the lists are
