@@ -2,13 +2,16 @@
 // command piece are read. No piece holds a separator, the cursor walks the whole list, and reading
 // parameters gives pairs without separators or a failure with a message. Every message piece has its
 // ruby marks read and is cut into text blocks; its rubies written as backlog records read back as
-// written, and any piece read as a backlog ruby entry gives records without separators.
+// written, and any piece read as a backlog ruby entry gives records without separators. The same bytes
+// read as a speaker table give, for every "file" value they hold, a row of that file or none, and
+// values without line feeds or commas.
 
 #include "engine/Log.h"
 #include "scenario/LogControl.h"
 #include "scenario/MessageAction.h"
 #include "scenario/ScenarioUtility.h"
 #include "scenario/ScriptAnalyze.h"
+#include "scenario/actions/CharaNameTableControl.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -66,6 +69,25 @@ void CheckMessage(const std::string& piece, std::size_t seed) {
             std::abort();
 }
 
+void CheckSpeakerTable(std::string_view text) {
+    CharaNameTableControl table;
+    table.Analyze(text);
+    constexpr std::string_view fileKey = "file=";
+    int lookups = 0;
+    for (std::size_t at = text.find(fileKey); at != std::string_view::npos && lookups < 16;
+         at = text.find(fileKey, at + 1), ++lookups) {
+        const std::size_t start = at + fileKey.size();
+        const std::string_view file = text.substr(start, text.find_first_of(",\n", start) - start);
+        if (!table.IsTabelData(file)) {
+            if (!table.GetTableData(file, "file").empty()) std::abort();
+            continue;
+        }
+        if (table.GetTableData(file, "file") != file) std::abort();
+        for (const char* field : {"name", "x", "Y", "scale"})
+            if (table.GetTableData(file, field).find_first_of(",\n") != std::string::npos) std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -95,5 +117,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (++read > analysis.m_CommandParams.size()) std::abort();
     }
     if (read == 0 || analysis.ReadLine()) std::abort();
+    CheckSpeakerTable(text);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "engine/Utf8.h"
 #include "scenario/MessageAction.h"
 #include "scenario/ScenarioParams.h"
+#include "scenario/actions/CharacterAction.h"
 
 void NameAction::DoAction(const std::string& cmdMessage) {
     auto params = ScenarioUtility::GetParam(cmdMessage);
@@ -40,6 +41,7 @@ void NameAction::OpenMsgWindow(const std::string& name) {
     if (engine::Text* label = hub.m_Name.Get()) label->SetText(name);
     m_SubName_ = scenario_params::Text(m_commands_, "subname");
     m_OldCharaName_ = name;
+    if (ScenarioScript::CharacterAction* chara = hub.CharaAction.Get()) chara->ChangeActiveChara();
     MessageAction* message = hub.MsgAction.Get();
     if (message && !name.empty()) message->SetNameLog(name);
     if (message) message->SetIsRetCmd(false);

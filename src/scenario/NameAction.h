@@ -18,8 +18,9 @@ public:
     /// name "close": narration from now on and the window hidden; "shake": the window shaken; any
     /// other value, the empty one too, shows that speaker.
     void DoAction(const std::string& cmdMessage);
-    /// Shows the speaker: the window sized and placed, the label, the sub-names, the current speaker,
-    /// its backlog name entry (not for an empty name), and the window active.
+    /// Shows the speaker: the window sized and placed, the label, the sub-names, the speakers
+    /// highlighted among the standing characters, the current speaker, its backlog name entry (not for
+    /// an empty name), and the window active.
     void OpenMsgWindow(const std::string& name);
     /// The current speaker; empty for narration.
     const std::string& CharaNameText() const { return m_OldCharaName_; }

@@ -11,6 +11,8 @@
 #include "scenario/ScriptAction.h"
 #include "scenario/TextRubyPositions.h"
 #include "scenario/WaitAction.h"
+#include "scenario/actions/BgAction.h"
+#include "scenario/actions/CharacterAction.h"
 #include "scenario/actions/CharacterSequenceTween.h"
 #include "scenario/actions/EndAction.h"
 #include "scenario/actions/PopUp.h"
@@ -28,6 +30,8 @@ void RegisterScenarioComponents(engine::ComponentRegistry& registry) {
     registry.Add<MsgWinAction>("MsgWinAction");
     registry.Add<NameAction>("NameAction");
     registry.Add<EndAction>("EndAction");
+    registry.Add<ScenarioScript::BgAction>("BgAction");
+    registry.Add<ScenarioScript::CharacterAction>("CharacterAction");
     registry.Add<MessageAction>("MessageAction");
     registry.Add<TextRubyPositions>("TextRubyPositions");
     registry.Add<LogControl>("LogControl");

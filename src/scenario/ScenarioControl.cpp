@@ -20,7 +20,9 @@
 #include "scenario/ScriptAnalyze.h"
 #include "scenario/SystemCanvasOrder.h"
 #include "scenario/WaitAction.h"
+#include "scenario/actions/BgAction.h"
 #include "scenario/actions/CharaNameTableControl.h"
+#include "scenario/actions/CharacterAction.h"
 #include "scenario/actions/EndAction.h"
 #include "scenario/view/Avg.h"
 #include "state/session/TemporaryData.h"
@@ -120,6 +122,8 @@ void ScenarioControl::TakeHandlers() {
     hub.MsgAction = GetComponent<MessageAction>();
     hub.NameLabelAction = GetComponent<NameAction>();
     hub.WAction = GetComponent<WaitAction>();
+    hub.BackgraoundAction = GetComponent<ScenarioScript::BgAction>();
+    hub.CharaAction = GetComponent<ScenarioScript::CharacterAction>();
     analyze_ = std::make_unique<ScriptAnalyze>();
     hub.ScAnalyze = analyze_.get();
     hub.NameTableControl = std::make_shared<CharaNameTableControl>();
@@ -132,6 +136,10 @@ void ScenarioControl::FillCommandTable() {
         ScenarioUtility::Handler handler;
         switch (prefix.cmdType) {
             case CommandType::Name: handler = Bound(hub.NameLabelAction, &NameAction::DoAction); break;
+            case CommandType::Bg: handler = Bound(hub.BackgraoundAction, &ScenarioScript::BgAction::DoAction); break;
+            case CommandType::Char:
+                handler = Bound(hub.CharaAction, &ScenarioScript::CharacterAction::DoAction);
+                break;
             case CommandType::Window: handler = Bound(hub.MWinAction, &MsgWinAction::DoAction); break;
             case CommandType::Key: handler = Bound(hub.KeyAction, &KeyWaitAction::DoAction); break;
             case CommandType::End: handler = Bound(hub.EdAction, &EndAction::DoAction); break;

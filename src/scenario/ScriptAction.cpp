@@ -10,6 +10,8 @@
 #include "scenario/SceneFieldRefs.h"
 #include "scenario/ScenarioUtility.h"
 #include "scenario/ScriptAnalyze.h"
+#include "scenario/actions/BgAction.h"
+#include "scenario/actions/CharacterAction.h"
 #include "scenario/view/Avg.h"
 #include "sdk/storage/SceneHost.h"
 #include "shell/TalvaneDebug.h"
@@ -114,6 +116,8 @@ void ScriptAction::DestroyAll() {
     ScenarioUtility& hub = ScenarioUtility::Instance();
     if (NameAction* name = hub.NameLabelAction.Get()) name->NameWindowDestroy();
     if (MsgWinAction* window = hub.MWinAction.Get()) window->MsgWindowDestroy();
+    if (ScenarioScript::BgAction* background = hub.BackgraoundAction.Get()) background->BgDestroy();
+    if (ScenarioScript::CharacterAction* chara = hub.CharaAction.Get()) chara->CharaDestroy();
     hub.BackgraoundAction = nullptr;
     hub.CharaAction = nullptr;
     hub.UnitAcceAction = nullptr;

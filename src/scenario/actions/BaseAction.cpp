@@ -6,7 +6,7 @@
 #include "engine/TweenRunner.h"
 #include "scenario/ScenarioUtility.h"
 #include "scenario/actions/CharacterSequenceTween.h"
-#include "scenario/actions/ScaleTween.h"
+#include "scenario/actions/LocalTween.h"
 #include "script/CharaAlphaAnimationBehaviour.h"
 #include "ui/AlphaUtility.h"
 #include "ui/TweenExtra.h"
@@ -16,18 +16,6 @@
 namespace ScenarioScript {
 
 namespace {
-
-void StartMoveTween(engine::Object& target, engine::Vector2 movePos, float time, engine::Ease easeType) {
-    const engine::Vector3 from = target.LocalPosition();
-    engine::TweenSettings settings;
-    settings.duration = time;
-    settings.ease = easeType;
-    engine::Ref<engine::Object> moved(target);
-    target.GetRuntime().Tweens().Value(target, from, engine::Vector3{movePos.x, movePos.y, from.z}, settings,
-                                       [moved](engine::Vector3 value) {
-                                           if (moved) moved->SetLocalPosition(value);
-                                       });
-}
 
 void FadeTree(engine::Object& target, float alpha, float time, std::function<void()> callback) {
     TweenExtra::FadeTo(target, alpha, time, 0, engine::TweenLoop::None, engine::Ease::linear, std::move(callback));
@@ -40,14 +28,14 @@ void BaseAction::Move(engine::Object& target, engine::Vector2 movePos, float tim
     if (auto* queue = target.GetComponent<CharacterSequenceTween>()) {
         queue->AddMove(
             [moved = engine::Ref<engine::Object>(target), movePos, time, easeType] {
-                if (moved) StartMoveTween(*moved, movePos, time, easeType);
+                if (moved) TweenLocalPosition(*moved, movePos, time, easeType);
             },
             std::move(callback));
         return;
     }
     ++ScenarioUtility::Instance().IsCommandWaitLock;
     m_IsMoveEnd_ = false;
-    StartMoveTween(target, movePos, time, easeType);
+    TweenLocalPosition(target, movePos, time, easeType);
     StartRoutine(MoveEndRoutine(target, std::move(callback)));
 }
 
@@ -83,9 +71,13 @@ void BaseAction::StartShake(engine::Object& target, std::int32_t w, std::int32_t
 }
 
 void BaseAction::Scale(engine::Object& target, float scale, float time, std::function<void()> callback) {
+    Scale(target, engine::Vector2{scale, scale}, time, std::move(callback));
+}
+
+void BaseAction::Scale(engine::Object& target, engine::Vector2 scale, float time, std::function<void()> callback) {
     m_IsScaleEnd_ = false;
     m_ScaleEndCallback_ = std::move(callback);
-    TweenLocalScale(target, {scale, scale}, time, engine::Ease::easeOutExpo, [self = engine::Ref<BaseAction>(this)] {
+    TweenLocalScale(target, scale, time, engine::Ease::easeOutExpo, [self = engine::Ref<BaseAction>(this)] {
         if (self) self->ScaleEndCallback();
     });
 }

@@ -35,6 +35,8 @@ public:
     void Shake(engine::Object& target, std::int32_t w, std::int32_t h, float time, std::function<void()> callcack);
     /// Tweens the x and y scale (ease-out exponential), then runs the callback; never queued.
     void Scale(engine::Object& target, float scale, float time, std::function<void()> callback);
+    /// The same with x and y apart (a mirrored picture keeps its negative x).
+    void Scale(engine::Object& target, engine::Vector2 scale, float time, std::function<void()> callback);
     /// The ends of Shake and Scale: set the flag and run the stored callback, once.
     void ShakeEndCallback();
     void ScaleEndCallback();

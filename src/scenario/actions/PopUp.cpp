@@ -8,7 +8,7 @@
 #include "engine/Runtime.h"
 #include "engine/TweenRunner.h"
 #include "scenario/GameUtility.h"
-#include "scenario/actions/ScaleTween.h"
+#include "scenario/actions/LocalTween.h"
 #include "script/CharaAlphaAnimationBehaviour.h"
 #include "ui/AlphaUtility.h"
 #include "ui/TweenExtra.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The scale tween of the scenario actions: x and y to a value, z left as it is.
+// The scale and move tweens of the scenario actions: x and y to a value, z left as it is.
 
 #include "engine/Ease.h"
 #include "engine/Math.h"
@@ -13,3 +13,5 @@ class Object;
 /// onComplete runs once at the end, not for a tween that is stopped.
 void TweenLocalScale(engine::Object& target, engine::Vector2 scale, float time, engine::Ease ease,
                      std::function<void()> onComplete = {});
+void TweenLocalPosition(engine::Object& target, engine::Vector2 position, float time, engine::Ease ease,
+                        std::function<void()> onComplete = {});
