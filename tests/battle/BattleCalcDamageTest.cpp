@@ -5,6 +5,7 @@
 
 #include "BattleCalcFixture.h"
 #include "content/MasterBossOriginalSkillActive.h"
+#include "state/session/TemporaryBattleCharacter.h"
 #include "support/CaseNames.h"
 
 #include <functional>
@@ -209,6 +210,39 @@ TEST_F(BattleCalcFixture, CriticalChanceThreePlusTwoAndAHalfTruncatesToFive) {
     EXPECT_TRUE(BattleCalc::BattleDamage(attacker, action, target, true).IsCritical);
     draws.Int(50, 52, 50).Int(0, 100, 5);
     EXPECT_FALSE(BattleCalc::BattleDamage(attacker, action, target, true).IsCritical);
+}
+
+TEST_F(BattleCalcFixture, AnEnemyOfHit90MissesAMemberOfAvoidance10FromADrawOf80) {
+    Fighter enemy;
+    enemy.hit = 90;
+    TemporaryBattleCharacter member;
+    member.m_BaseMaxHp = 1000;
+    member.buffList.push_back(Timed(EffectType::EVA_UP, 0.1f));
+    ASSERT_EQ(member.Avoidance(), 10);
+    const BattleCalc::EnemyActionData action;
+    draws.Int(50, 52, 50).Int(0, 100, 99).Int(0, 100, 80);
+    EXPECT_TRUE(BattleCalc::BattleDamage(enemy, action, member, true).IsMiss);
+    draws.Int(50, 52, 50).Int(0, 100, 99).Int(0, 100, 79);
+    EXPECT_FALSE(BattleCalc::BattleDamage(enemy, action, member, true).IsMiss);
+    // Avoidance counts up to 100 at most: Hit 90 then misses from a draw of -10 up, that is always.
+    member.buffList.push_back(Timed(EffectType::EVA_UP, 2));
+    draws.Int(50, 52, 50).Int(0, 100, 99).Int(0, 100, 0);
+    EXPECT_TRUE(BattleCalc::BattleDamage(enemy, action, member, true).IsMiss);
+}
+
+TEST_F(BattleCalcFixture, AMembersHitOfAThousandNeverMissesAndShowsItsAttribute) {
+    TemporaryBattleCharacter member;
+    member.m_BaseAttack = 100;
+    Fighter enemy;
+    enemy.buffList.push_back(Timed(EffectType::EVA_UP, 5));
+    BattleCalc::CharaActionData action;
+    action.ActionAttribute = Attribute::Earth;
+    draws.Int(50, 52, 50).Int(0, 100, 99);
+    const auto damage = BattleCalc::BattleDamage(member, action, enemy, true);
+    EXPECT_FALSE(damage.IsMiss);
+    EXPECT_TRUE(damage.AttackerIsPc);
+    EXPECT_EQ(damage.PopupAttribute, Attribute::Earth);
+    EXPECT_EQ(damage.PrismDropProb, 100);
 }
 
 TEST_F(BattleCalcFixture, NoHitStunsBeforeTheTutorialHasEnded) {
