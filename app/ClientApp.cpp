@@ -1,5 +1,6 @@
 #include "ClientApp.h"
 
+#include "battle/rules/BattleRules.h"
 #include "content/AnimationSePlay.h"
 #include "content/AssetBundleCache.h"
 #include "content/SoundManager.h"
@@ -204,6 +205,7 @@ struct ClientApp::Impl {
         SetStoryViewPresence(&storyViewPresence);
         SetAchievementSource(&achievements);
         SetSystemMessages(&systemMessages);
+        SetBattleRulesPort(&battleRules);
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
@@ -218,6 +220,7 @@ struct ClientApp::Impl {
         SetStoryViewPresence(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
+        SetBattleRulesPort(nullptr);
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
@@ -236,6 +239,7 @@ struct ClientApp::Impl {
     AvgPresence storyViewPresence;
     GameAchievementSource achievements;
     MasterSystemMessages systemMessages;
+    BattleRules battleRules;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     engine::ScriptedInputSource* scriptedInput = nullptr;
@@ -246,6 +250,7 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
                                                              engine::Renderer& renderer) {
     auto impl = std::make_unique<Impl>(clock, renderer);
     engine::Runtime& runtime = impl->runtime;
+    if (options.seed) runtime.GetRandom().Seed(*options.seed);
     RegisterViews(runtime.Registry());
     Tessera::NativeBridge::Install(&impl->native);
     // From here on the destructor takes back what was installed, also when the start fails.

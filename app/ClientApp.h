@@ -45,6 +45,9 @@ struct ClientOptions {
     /// A story scene's script: the run plays it alone (no splash, login or server) on the built-in
     /// bundles and quits once its view is gone. Headless runs keep the frame clock even with input.
     std::optional<std::string> scenarioText;
+    /// Seeds the runtime's shared generator, from which every battle draw comes, so that a headless run
+    /// with the same input replays the same battle; none: seeded from the system's entropy source.
+    std::optional<uint32_t> seed;
 };
 
 class ClientApp {

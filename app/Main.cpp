@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -67,7 +68,11 @@ int main(int argc, char** argv) {
     app.add_option("--scenario", scenario, "Play this story script alone on the built-in bundles (at most 1 MiB) "
                                            "and quit when it ends");
     app.add_option("--type", typed, "Headless: type the text in the frame, as FRAME:TEXT (repeatable)");
+    uint32_t seed = 0;
+    auto* seedOption = app.add_option("--seed", seed, "Seed the random numbers (0 to 4294967295), so that a "
+                                                      "headless run with the same input replays the same battle");
     CLI11_PARSE(app, argc, argv);
+    if (seedOption->count() > 0) options.seed = seed;
     if (!size.empty() && !ParseSize(size, options)) {
         engine::Log(engine::LogLevel::Error, "--size: not WIDTHxHEIGHT: " + size);
         return 1;

@@ -1,12 +1,14 @@
 #pragma once
 // A seedable source of uniform random numbers.
 
+#include "engine/RandomSource.h"
+
 #include <cstdint>
 #include <random>
 
 namespace engine {
 
-class Random {
+class Random final : public RandomSource {
 public:
     /// Seeded from the system's entropy source.
     Random();
@@ -15,9 +17,9 @@ public:
     void Seed(uint32_t seed);
 
     /// In [min, maxExclusive); min when the range is empty.
-    int32_t Range(int32_t min, int32_t maxExclusive);
+    int32_t Range(int32_t min, int32_t maxExclusive) override;
     /// In [min, max], both ends included; swapped ends give a value between them as well.
-    float Range(float min, float max);
+    float Range(float min, float max) override;
     /// In [0, 1], both ends included.
     float Value();
 

@@ -139,6 +139,7 @@ void ClientRoadFixture::StartClient() {
     options.width = screenWidth;
     options.height = screenHeight;
     options.scenarioText = scenarioText;
+    options.seed = seed;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
     ASSERT_TRUE(created) << created.Error();
     app = std::move(*created);

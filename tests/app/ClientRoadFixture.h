@@ -56,6 +56,8 @@ protected:
     int screenHeight = engine::Screen::DefaultHeight;
     /// The story script the next StartClient plays alone, as "--scenario" does; none: the whole road.
     std::optional<std::string> scenarioText;
+    /// The "--seed" of the next StartClient.
+    std::optional<uint32_t> seed;
     std::filesystem::path folder;
     std::filesystem::path settingsFile;
     devserver::CertificateFiles certificates;

@@ -78,7 +78,12 @@ struct BattleBackupFileTest : BookkeepingFixture {
         data.questRewardIdList = {"11", "12"};
         data.GimmickIdList = {"7"};
         data.prism = 150.5f;
-        data.DropItemList.push_back(std::make_shared<TemporaryDropItem>(TemporaryDropItem{11, 2, 3, true}));
+        auto drop = std::make_shared<TemporaryDropItem>();
+        drop->id = 11;
+        drop->rewardGroupNo_ = 2;
+        drop->placementIdAtNoSet_ = 3;
+        drop->isGet_ = true;
+        data.DropItemList.push_back(drop);
         data.KilledMonsterMasterIds = {1, 1, 2};
         data.KilledBossMasterIds = {50001};
         StagePlacements placement;

@@ -101,4 +101,45 @@ TEST_F(TemporaryBattleAfterProcessTest, ABrokenStateFailsAndChangesNothing) {
     EXPECT_EQ(notes.m_Params.ExtendCharaId, 0);
 }
 
+TEST_F(TemporaryBattleAfterProcessTest, TheOpenedRouteIsTheUsersGroupOrNone) {
+    EXPECT_EQ(notes.FirstQuestGroupInUnlockedRoute(), nullptr);
+    ASSERT_TRUE(notes.UpdateParamsByQuestResult({}, {GroupNode(12)}, std::nullopt, nullptr).Ok());
+    EXPECT_EQ(notes.FirstQuestGroupInUnlockedRoute(), GroupNode(12));
+    notes.m_Params.FirstQuestGroupIdInUnlockedRoute = 77;
+    EXPECT_EQ(notes.FirstQuestGroupInUnlockedRoute(), nullptr);
+}
+
+TEST_F(TemporaryBattleAfterProcessTest, ClearTakesEveryNoteBackToItsStart) {
+    auto character = std::make_shared<SaveCharacter>();
+    character->chara_id = possession_rows::CharaId;
+    character->extend_active_skill_cnts = {{ActiveSkillType::ActiveSkill1, 1}, {ActiveSkillType::ActiveSkill2, 2}};
+    character->extend_hp = 30;
+    TemporaryData::BattleData().m_QuestId = 5;
+    const Rewards rewards{std::make_shared<TemporaryReward>(reward_rows::Reward("Weapon", 1, 1))};
+    ASSERT_TRUE(notes.UpdateParamsByQuestResult({QuestNode(2)}, {GroupNode(12)}, rewards, character).Ok());
+    notes.UpdateParamsByEpisodeMap(11, 21);
+    EXPECT_EQ(notes.UnlockedDifficulty(), Difficulty::Hard);
+    EXPECT_EQ(notes.ExtendCharaId(), possession_rows::CharaId);
+    EXPECT_EQ(notes.BeforeExtendCharaActiveSkill2Count(), 2);
+    EXPECT_EQ(notes.BeforeExtendCharaHp(), 30);
+    EXPECT_EQ(notes.EpisodeRewards(), rewards);
+    EXPECT_TRUE(notes.LatestMainScenarioHasCleared());
+    EXPECT_TRUE(notes.AlchemyUnlockQuestHasCleared());
+    EXPECT_EQ(notes.EpisodeMapOriginationQuestGroupId(), 11);
+    EXPECT_EQ(notes.EpisodeMapDestinationQuestGroupId(), 21);
+
+    notes.Clear();
+    EXPECT_EQ(notes.UnlockedDifficulty(), Difficulty::None);
+    EXPECT_EQ(notes.ExtendCharaId(), 0);
+    EXPECT_EQ(notes.BeforeExtendCharaActiveSkill1Count(), 0);
+    EXPECT_EQ(notes.BeforeExtendCharaAttack(), 0);
+    EXPECT_EQ(notes.BeforeExtendCharaDefense(), 0);
+    EXPECT_EQ(notes.BeforeExtendCharaHp(), 0);
+    EXPECT_TRUE(notes.EpisodeRewards().empty());
+    EXPECT_FALSE(notes.LatestMainScenarioHasCleared());
+    EXPECT_FALSE(notes.AlchemyUnlockQuestHasCleared());
+    EXPECT_EQ(notes.EpisodeMapOriginationQuestGroupId(), 0);
+    EXPECT_EQ(notes.FirstQuestGroupInUnlockedRoute(), nullptr);
+}
+
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -287,17 +289,37 @@ Json Encode(const T& value) {
     }
 }
 
+/// A number of the text as the field's type; a fraction read as a whole number is truncated. A number
+/// outside the type's range is refused: its conversion would be undefined, or it would be written back
+/// as null.
+template <typename T>
+T Number(const Json& json) {
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        const bool inRange = std::is_floating_point_v<T>
+                                 ? std::abs(number) <= static_cast<double>(std::numeric_limits<T>::max())
+                                 : number > static_cast<double>(std::numeric_limits<T>::min()) - 1 &&
+                                       number < static_cast<double>(std::numeric_limits<T>::max()) + 1;
+        if (!inRange) throw UnreadableField("(out of range)");
+    }
+    return json.get<T>();
+}
+
 template <typename T>
 void Decode(const Json& json, T& value) {
     if constexpr (std::is_enum_v<T>) {
-        value = static_cast<T>(json.get<std::underlying_type_t<T>>());
+        value = static_cast<T>(Number<std::underlying_type_t<T>>(json));
     } else if constexpr (std::is_same_v<T, Text>) {
         if (json.is_null() || json == NullText) value.reset();
         else value = json.get<std::string>();
     } else if constexpr (IsVector<T>::value) {
         if (!json.is_array()) throw UnreadableField("(not a list)");
         value.clear();
-        for (const Json& entry : json) Decode(entry, value.emplace_back());
+        for (const Json& entry : json) {
+            // The writer leaves no holes in a list, and the record's users rely on it.
+            if (IsShared<typename T::value_type>::value && entry.is_null()) throw UnreadableField("(null entry)");
+            Decode(entry, value.emplace_back());
+        }
     } else if constexpr (IsShared<T>::value) {
         if (json.is_null()) return value.reset();
         value = std::make_shared<typename T::element_type>();
@@ -309,6 +331,8 @@ void Decode(const Json& json, T& value) {
         if (!json.is_object()) throw UnreadableField("(not an object)");
         Reader reader{json};
         Fields(reader, value);
+    } else if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>) {
+        value = Number<T>(json);
     } else {
         value = json.get<T>();
     }

@@ -13,7 +13,8 @@ public:
     /// One compact object of the stored fields in declaration order, nested records as objects, lists as
     /// arrays. Party wire texts holding none are written as "<null>".
     static std::string Write(const TemporaryBattleData& data);
-    /// A new record from that text. Fails, naming the field, for text that is not such an object;
-    /// fields the text lacks keep their defaults.
+    /// A new record from that text. Fails, naming the field, for text that is not such an object, a
+    /// null entry in a list and a number outside its field's range; fields the text lacks keep their
+    /// defaults.
     static engine::Result<TemporaryBattleData> Read(std::string_view json);
 };

@@ -75,3 +75,11 @@ void TemporaryBattleAfterProcess::UpdateParamsByEpisodeMap(int32_t originationQu
     m_Params.EpisodeMapOriginationQuestGroupId = originationQuestGroupId;
     m_Params.EpisodeMapDestinationQuestGroupId = destinationQuestGroupId;
 }
+
+std::shared_ptr<SaveQuestGroup> TemporaryBattleAfterProcess::FirstQuestGroupInUnlockedRoute() const {
+    const int32_t groupId = m_Params.FirstQuestGroupIdInUnlockedRoute;
+    if (groupId == 0) return nullptr;
+    const auto& groups = SaveData::QuestGroupList();
+    const auto group = groups.find(groupId);
+    return group != groups.end() ? group->second : nullptr;
+}

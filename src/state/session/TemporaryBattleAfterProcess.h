@@ -32,6 +32,25 @@ struct TemporaryBattleAfterProcess {
         Difficulty UnlockedDifficulty = Difficulty::None;
     };
 
+    /// Every note back to its initial value.
+    void Clear() { m_Params = Params(); }
+
+    bool AlchemyUnlockQuestHasCleared() const { return m_Params.AlchemyUnlockQuestHasCleared; }
+    int32_t BeforeExtendCharaActiveSkill1Count() const { return m_Params.BeforeExtendCharaActiveSkill1Count; }
+    int32_t BeforeExtendCharaActiveSkill2Count() const { return m_Params.BeforeExtendCharaActiveSkill2Count; }
+    int32_t BeforeExtendCharaAttack() const { return m_Params.BeforeExtendCharaAttack; }
+    int32_t BeforeExtendCharaDefense() const { return m_Params.BeforeExtendCharaDefense; }
+    int32_t BeforeExtendCharaHp() const { return m_Params.BeforeExtendCharaHp; }
+    int32_t EpisodeMapDestinationQuestGroupId() const { return m_Params.EpisodeMapDestinationQuestGroupId; }
+    int32_t EpisodeMapOriginationQuestGroupId() const { return m_Params.EpisodeMapOriginationQuestGroupId; }
+    const std::vector<std::shared_ptr<TemporaryReward>>& EpisodeRewards() const { return m_Params.EpisodeRewards; }
+    int32_t ExtendCharaId() const { return m_Params.ExtendCharaId; }
+    bool LatestMainScenarioHasCleared() const { return m_Params.LatestMainScenarioHasCleared; }
+    Difficulty UnlockedDifficulty() const { return m_Params.UnlockedDifficulty; }
+    /// The user's quest group of the noted route's first group; nullptr when none is noted or the user's
+    /// quest tree lacks it.
+    std::shared_ptr<SaveQuestGroup> FirstQuestGroupInUnlockedRoute() const;
+
     /// Notes what the quest result of the battle record's quest opened. The route and difficulty are
     /// noted only while none is; the rewards, scenario flags and extended character are overwritten.
     /// Fails, changing nothing, when the tree lacks the quest or the character lacks an extension count.

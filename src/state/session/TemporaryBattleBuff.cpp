@@ -87,6 +87,10 @@ void TemporaryBattleBuff::ReloadSkillPassive(std::shared_ptr<const MasterOrigina
     m_PassiveId = m_Passive ? m_Passive->id() : 0;
 }
 
+void TemporaryBattleBuff::ReloadBossSkillActive(const MasterBossOriginalSkillActive& bossRow) {
+    ReloadSkillActive(CopyOf(bossRow));
+}
+
 bool TemporaryBattleBuff::CheckActiveSpecialCondition(const TemporaryBattleStatusBase& target) const {
     const MasterOriginalSkillEffect* row = Row();
     return !row || ConditionsHold(*row, target);

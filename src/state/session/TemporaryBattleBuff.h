@@ -45,6 +45,8 @@ public:
     bool IsEnd() const { return m_TimeLeft <= 0; }
     void ReloadSkillActive(std::shared_ptr<const MasterOriginalSkillActive> row);
     void ReloadSkillPassive(std::shared_ptr<const MasterOriginalSkillPassive> row);
+    /// Binds a copy of the boss row, as the boss constructor makes it.
+    void ReloadBossSkillActive(const MasterBossOriginalSkillActive& bossRow);
 
     /// Whether the four special conditions of the held row hold for the target, tested in order.
     bool CheckActiveSpecialCondition(const TemporaryBattleStatusBase& target) const;

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+class RandomSource;
+}
+
 /// The fields keep their stored names: a party member's record goes into the battle backup with all
 /// but the last two. Derived statistics are computed afresh on every call, from the buffs of the
 /// moment; a party member (TemporaryBattleCharacter) adds its equipment, stone and formation buffs.
@@ -89,6 +93,14 @@ public:
     /// Timed and formation buffs only; passives never count.
     bool IsBuffState() const;
     bool IsDebuffState() const;
+
+    /// The panels (1..9, board order 1 2 3 / 4 5 6 / 7 8 9) an enemy attack of the pattern (1..19)
+    /// strikes; any other pattern strikes none and draws nothing. Pattern 7 picks one panel, avoiding the
+    /// last targetCharacter - 3 picks of m_SingleSelectPanels when targetCharacter is 4..8, and appends
+    /// its pick to that history (the last six kept) whatever targetCharacter is.
+    std::vector<int32_t> SelectAttackPanel(int32_t pattern, int32_t targetCharacter, engine::RandomSource& random);
+    /// One random column.
+    static std::vector<int32_t> SelectAttackPanelDummy(engine::RandomSource& random);
 
     int32_t hp = 0;
     int32_t Level = 0;
