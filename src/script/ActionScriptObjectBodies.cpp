@@ -88,8 +88,8 @@ engine::Object* Descendant(const engine::Object& root, std::string_view name) {
     return nullptr;
 }
 
-/// "back", "self_front" and "front" on a subject; trace is the depth follower step 4 left it.
-void PlaceInFront(Layer layer, engine::Object& subject, CharaTraceZBehaviour* trace, float order,
+/// "back", "self_front" and "front": near the self object; trace is the subject's depth follower, if it got one.
+void PlaceNearSelf(Layer layer, engine::Object& subject, CharaTraceZBehaviour* trace, float order,
                   const TvActionScript& player) {
     engine::Runtime& runtime = subject.GetRuntime();
     engine::Object* self = player.GetObjInDict("self");
@@ -227,7 +227,7 @@ void ActionScriptObjectBodies::Priority(const TimeSequenceData& line, TvActionSc
     case Layer::Back:
     case Layer::SelfFront:
     case Layer::Front:
-        PlaceInFront(*layer, *subject, trace, ScriptParameter::ParseFloat(word, line.MainParam1()), player);
+        PlaceNearSelf(*layer, *subject, trace, ScriptParameter::ParseFloat(word, line.MainParam1()), player);
         break;
     case Layer::AllBack:
     case Layer::AllFront: {
