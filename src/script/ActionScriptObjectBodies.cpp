@@ -90,7 +90,7 @@ engine::Object* Descendant(const engine::Object& root, std::string_view name) {
 
 /// "back", "self_front" and "front": near the self object; trace is the subject's depth follower, if it got one.
 void PlaceNearSelf(Layer layer, engine::Object& subject, CharaTraceZBehaviour* trace, float order,
-                  const TvActionScript& player) {
+                   const TvActionScript& player) {
     engine::Runtime& runtime = subject.GetRuntime();
     engine::Object* self = player.GetObjInDict("self");
     const bool ownSkeleton = player.GetComponent<CharacterBodySkeleton>() != nullptr;
