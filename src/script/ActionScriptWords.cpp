@@ -1,6 +1,7 @@
 #include "script/ActionScriptWords.h"
 
 #include "script/ActionScriptBodies.h"
+#include "script/ActionScriptObjectBodies.h"
 
 #include <string>
 #include <unordered_map>
@@ -19,13 +20,13 @@ void MoveStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/, b
 
 const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords::All() {
     static const std::array<ActionScriptWord, Count> words = {{
-        Word{"file", &LinePlayerStandIn},  // 0
-        Word{"create_file", &LinePlayerStandIn},  // 1
-        Word{"create", &LinePlayerStandIn},  // 2
-        Word{"prefab", &LinePlayerStandIn},  // 3
-        Word{"destroy", &LinePlayerStandIn},  // 4
+        Word{"file", &ActionScriptObjectBodies::File},  // 0
+        Word{"create_file", &ActionScriptObjectBodies::CreateFile},  // 1
+        Word{"create", &ActionScriptObjectBodies::Create},  // 2
+        Word{"prefab", &ActionScriptObjectBodies::Prefab},  // 3
+        Word{"destroy", &ActionScriptObjectBodies::Destroy},  // 4
         Word{"motion", &LinePlayerStandIn},  // 5
-        Word{"repeat", &LinePlayerStandIn},  // 6
+        Word{"repeat", &ActionScriptObjectBodies::Repeat},  // 6
         Word{"span", &LinePlayerStandIn},  // 7
         Word{"fade", &LinePlayerStandIn},  // 8
         Word{"speed", &LinePlayerStandIn},  // 9
@@ -37,7 +38,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"material", &LinePlayerStandIn},  // 15
         Word{"visible", &LinePlayerStandIn},  // 16
         Word{"alpha", &ActionScriptBodies::Alpha},  // 17
-        Word{"priority", &LinePlayerStandIn},  // 18
+        Word{"priority", &ActionScriptObjectBodies::Priority},  // 18
         Word{"moveTo", ActionScriptWord::MoveTo{&MoveStandIn, false}, Flag::Tween},  // 19
         Word{"moveToOver", ActionScriptWord::MoveTo{&MoveStandIn, true}, Flag::Tween},  // 20
         Word{"rotTo", &LinePlayerStandIn, Flag::Tween},  // 21
@@ -79,7 +80,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"shadow_offset", &LinePlayerStandIn},  // 57
         Word{"treasure_prism", &LinePlayerStandIn},  // 58
         Word{"next_prism", &ActionScriptBodies::NextPrism},  // 59
-        Word{"particle", &LinePlayerStandIn},  // 60
+        Word{"particle", &ActionScriptObjectBodies::Particle},  // 60
         Word{"rand_pos", &LinePlayerStandIn},  // 61
         Word{"rand_rot", &LinePlayerStandIn},  // 62
         Word{"default_hit_effect", &LinePlayerStandIn},  // 63
@@ -87,14 +88,14 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"enemy_voice", &LinePlayerStandIn},  // 65
         Word{"target_effect", &ActionScriptBodies::Nothing},  // 66
         Word{"no_target_effect", &LinePlayerStandIn},  // 67
-        Word{"find_child", &LinePlayerStandIn},  // 68
-        Word{"find_node", &LinePlayerStandIn},  // 69
+        Word{"find_child", &ActionScriptObjectBodies::FindChild},  // 68
+        Word{"find_node", &ActionScriptObjectBodies::FindNode},  // 69
         Word{"play_se", &LineStandIn},  // 70
         Word{"play_bgm", &LineStandIn},  // 71
         Word{"stop_bgm", &ActionScriptBodies::StopBgm},  // 72
         Word{"head_effect_pos", &LinePlayerStandIn},  // 73
         Word{"parent", &LinePlayerStandIn},  // 74
-        Word{"movie_in_battle", &LinePlayerStandIn, Flag::Movie},  // 75
+        Word{"movie_in_battle", &ActionScriptObjectBodies::MovieInBattle, Flag::Movie},  // 75
         Word{"alpha_loop", &ActionScriptBodies::AlphaLoop},  // 76
         Word{"boss_mist", ActionScriptWord::BossSet{}},  // 77
         Word{"boss_atk_dmg", ActionScriptWord::BossSet{}},  // 78
@@ -143,7 +144,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"wait", ActionScriptWord::Wait{}},  // 121
         Word{"wait_cancel", ActionScriptWord::Wait{}},  // 122
         Word{"circle_blur", &LineStandIn},  // 123
-        Word{"end_destroy_particle", &LinePlayerStandIn},  // 124
+        Word{"end_destroy_particle", &ActionScriptObjectBodies::EndDestroyParticle},  // 124
         Word{"tutorial_pause", ActionScriptWord::TutorialSet{}},  // 125
         Word{"tutorial_pause_end", ActionScriptWord::TutorialSet{}},  // 126
         Word{"tutorial_active_obj", ActionScriptWord::TutorialSet{}},  // 127

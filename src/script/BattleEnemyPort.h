@@ -1,7 +1,8 @@
 #pragma once
 // What the depth behaviours, the start collider and the action-script player ask of the battle's
 // enemies, which sit above them. Until the enemies register themselves at start-up, no object is an
-// enemy, a boss or an enemy's collider, there is nothing to hit, and no boss gauge is shown.
+// enemy, a boss or an enemy's collider, there is nothing to hit, no boss gauge is shown and the
+// battle has no main boss.
 
 #include "engine/Ref.h"
 #include "script/BattleCalcRecords.h"
@@ -70,6 +71,25 @@ public:
                                    const std::string& /*slot*/, float /*offsetX*/, float /*offsetY*/) {}
     /// Starts removing each boss danger gauge on the object whose view is named so.
     virtual void DestroyBossChildGauges(engine::Object& /*owner*/, const std::string& /*name*/) {}
+
+    /// The main boss: the first child of "Default" under "BossGroup"; nullptr when there is none.
+    virtual engine::Object* GetBossMain() const { return nullptr; }
+    /// The boss's encounter sequence has handed over to its first action.
+    virtual bool IsStart(const engine::Object& /*boss*/) const { return false; }
+    /// At least one buff effect of the boss is playing.
+    virtual bool IsBuffEffectActive(const engine::Object& /*boss*/) const { return false; }
+    /// The objects the boss's scripts created and keep looping; nullptr when the object is no boss.
+    virtual std::vector<engine::Ref<engine::Object>>* CreateEffects(engine::Object& /*boss*/) { return nullptr; }
+    /// The boss status: damage has cancelled the current action (its mode damage reached the mode's
+    /// condition value).
+    virtual bool IsActionCancel(const engine::Object& /*boss*/) const { return false; }
+    /// The boss status: the current action leads into the boss's next mode.
+    virtual bool IsNextMode(const engine::Object& /*boss*/) const { return false; }
+    /// Makes the boss's pending mode change invalid.
+    virtual void ModeChangeInValid(engine::Object& /*boss*/) {}
+    /// The behaviour that shows a boss's action cancelled by damage, and its adding.
+    virtual bool HasBossActionCancelEffect(const engine::Object& /*boss*/) const { return false; }
+    virtual void AddBossActionCancelEffect(engine::Object& /*boss*/) {}
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.

@@ -1,10 +1,10 @@
 #pragma once
 // What the character bodies and behaviours ask of the battle field, which sits above them: the pause
 // behaviour every pausable battle object carries, the shadows that follow characters, the delayed
-// hit effects, jumps, the battle UI's slides and the background world switch. Until the battle
-// registers its field at start-up, no object gets a pause behaviour, shadows are placed where they
-// were made but follow nothing, no delayed hit effect is spawned, nothing jumps or slides, and no
-// canvas gets a world switcher.
+// hit effects, jumps, the battle UI's slides, the background world switch and the battle tutorial's
+// lock. Until the battle registers its field at start-up, no object gets a pause behaviour, shadows
+// are placed where they were made but follow nothing, no delayed hit effect is spawned, nothing jumps
+// or slides, no canvas gets a world switcher and nothing is locked.
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -72,6 +72,8 @@ public:
     /// removeMoveTweens its running move tweens stop first. onLand runs once, when it lands.
     virtual void StartJump(engine::Object& /*object*/, engine::Vector3 /*target*/, float /*speed*/,
                            bool /*removeMoveTweens*/, std::function<void()> /*onLand*/) {}
+    /// The object carries a jump move, which goes when its jump lands.
+    virtual bool HasJumpMove(const engine::Object& /*object*/) const { return false; }
 
     /// Slide the battle header, the right header and the formation panel board out, and back in.
     virtual void UIOutBoss() {}
@@ -86,6 +88,9 @@ public:
     virtual void SetBgWorldCenter(engine::Object& /*canvas*/, engine::Vector2 /*center*/) {}
     virtual void StartBGNormalToShadowWorld(engine::Object& /*canvas*/) {}
     virtual void StartBGShadowWorldToNormal(engine::Object& /*canvas*/) {}
+
+    /// The battle tutorial holds its lock over the prism gauge (the prism burst is not yet released).
+    virtual bool HasBattleTutorialLock() const { return false; }
 };
 
 /// nullptr restores the default; the field must outlive its registration.

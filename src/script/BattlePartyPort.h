@@ -1,7 +1,8 @@
 #pragma once
 // What the action-script player asks of the battle's party, which sits above it. Until the party
 // registers itself at start-up, no object is a party member, the boss has no target panels and
-// the finisher has no damage, no panel holds a danger mark and no prism burst waits.
+// the finisher has no damage, no panel holds a danger mark, no prism burst waits and no buff effect
+// plays.
 
 #include "engine/Math.h"
 #include "state/SeamRegistration.h"
@@ -48,6 +49,8 @@ public:
     virtual void RemoveDangerAtAllPanel(engine::Object& /*attacker*/) {}
     /// Runs the pending start action of the next member's prism burst, if one is set.
     virtual void InvokeNextPrismBurstStartActionIfExists() {}
+    /// At least one buff effect of the member on the object is playing.
+    virtual bool IsBuffEffectActive(const engine::Object& /*object*/) const { return false; }
 };
 
 /// nullptr restores the default; the party must outlive its registration.

@@ -19,6 +19,7 @@
 #include "script/CharacterStatus.h"
 #include "script/KeepAlphaBehaviour.h"
 #include "script/MovieOverlaySet.h"
+#include "script/PlayActionScript.h"
 #include "script/SelfFadeDestroy.h"
 #include "script/SetCanvasGroupAndPriority.h"
 #include "script/SkeletonSlotAlphaAnimation.h"
@@ -71,4 +72,5 @@ void RegisterScriptComponents(engine::ComponentRegistry& registry) {
     registry.Add<TvScreenMask>("TvScreenMask");
     registry.Add<TvStartCollider>("TvStartCollider");
     registry.Add<TvStretchHeigh>("TvStretchHeigh");
+    registry.Add<PlayActionScript>("PlayActionScript");
 }

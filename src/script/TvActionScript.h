@@ -122,6 +122,10 @@ public:
     static engine::Color GetColor(std::string_view name);
 
     // Created objects.
+    /// Registers the object under the name, and in the start registry too during "SETUP" and "ENCOUNT".
+    void Register(const std::string& name, engine::Object& object);
+    /// The current section is "SETUP" or "ENCOUNT", whose objects outlive later sections.
+    bool InStartSection() const;
     engine::Object* CreateFromTemplate(const std::string& name, const std::string& directory, const std::string& file,
                                        bool deleteFlag);
     engine::Object* CreateEffect(const std::string& name, const std::string& file, bool skeletonRoot, bool deleteFlag);
@@ -236,8 +240,6 @@ private:
     /// Builds the section's lines onto the line list; counting the attack lines when asked.
     void BuildLines(const TvActionScriptResource::Section& lines, bool countAttacks);
     void DropLines();
-    void Register(const std::string& name, engine::Object& object);
-    bool InStartSection() const;
     void LogCommandError(const std::string& word) const;
     engine::Object* FindDm(std::string_view user) const;
     /// "pm_sys_hit" and the next create index.

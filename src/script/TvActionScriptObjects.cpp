@@ -1,13 +1,11 @@
 // The objects an action-script player creates and registers, and the one-shot players.
 #include "script/TvActionScript.h"
 
-#include "content/AssetBundleCache.h"
-#include "engine/BuiltinResources.h"
 #include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "engine/ViewTemplate.h"
+#include "script/BuiltinTemplate.h"
 #include "script/CharacterBodySkeleton.h"
 #include "script/CharacterManager.h"
 #include "script/TimeEvent.h"
@@ -49,24 +47,6 @@ std::optional<int32_t> EffectId(std::string_view file) {
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), value);
     if (error != std::errc() || end != id.data() + id.size() || id.empty()) return std::nullopt;
     return value;
-}
-
-/// The built-in template's instance, or without it (logged for the script) a bare object of its name;
-/// either carries a T.
-template <typename T>
-T& InstantiateBuiltin(engine::Runtime& runtime, std::string_view path, const std::string& script) {
-    const auto builtins = AssetBundleCache::Builtins();
-    const auto view = builtins ? builtins->Load<engine::ViewTemplate>(path) : nullptr;
-    engine::Object* object = nullptr;
-    if (view) {
-        object = &view->Instantiate(runtime);
-    } else {
-        engine::Log(engine::LogLevel::Error, "action script " + script + ": no built-in template " + std::string(path) +
-                                                 ", made without it");
-        object = &runtime.CreateObject(std::string(path.substr(path.rfind('/') + 1)));
-    }
-    auto* component = object->GetComponent<T>();
-    return component ? *component : object->AddComponent<T>();
 }
 
 }  // namespace
@@ -143,7 +123,7 @@ engine::Object* TvActionScript::CreateParticle(const std::string& emitterName, c
                                                  emitterName + ", " + label + " not made");
         return nullptr;
     }
-    TvEmitter& emitter = InstantiateBuiltin<TvEmitter>(runtime, EmitterTemplatePath, m_resourceName_);
+    TvEmitter& emitter = BuiltinTemplate::InstantiateWith<TvEmitter>(runtime, EmitterTemplatePath, m_resourceName_);
     engine::Object& object = emitter.GetObject();
     object.SetParent(root, false);
     object.SetLocalPosition(CreateOffset);
@@ -225,7 +205,7 @@ engine::Object* TvActionScript::Play(const std::string& file, const std::string&
                                      const engine::Vector3* scale) {
     engine::Runtime* runtime = self ? &self->GetRuntime() : engine::Runtime::Current();
     if (!runtime) return nullptr;
-    auto* player = &InstantiateBuiltin<TvActionScript>(*runtime, PlayerTemplatePath, file);
+    auto* player = &BuiltinTemplate::InstantiateWith<TvActionScript>(*runtime, PlayerTemplatePath, file);
     engine::Object* object = &player->GetObject();
     player->oneShot_ = true;
     if (scale) player->CreateScale = *scale;

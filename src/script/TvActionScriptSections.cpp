@@ -96,10 +96,6 @@ void TvActionScript::BuildLines(const TvActionScriptResource::Section& lines, bo
     }
 }
 
-void TvActionScript::setWaitTagEndData(TimeSequenceData& /*line*/) {}
-
-void TvActionScript::setWaitData(TimeSequenceData& /*line*/) {}
-
 void TvActionScript::DropLines() {
     // An event still queued keeps its line; the line lets go of the event, so neither keeps the other.
     for (const Line& line : m_SequenceData_) line->SetEvent(nullptr);

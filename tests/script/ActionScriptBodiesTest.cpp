@@ -88,14 +88,7 @@ class ActionScriptBodiesTest : public script_test::PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        SetBattleFieldPort(&field);
-        SetBattlePartyPort(&party);
-        SetBattleEnemyPort(&enemies);
-    }
-    void TearDown() override {
-        SetBattleEnemyPort(nullptr);
-        SetBattlePartyPort(nullptr);
-        PlayerFixture::TearDown();
+        UsePorts(field, party, enemies);
     }
     /// A player whose section "A" holds the lines, with the subject registered as "obj"; the section
     /// has started and its time-0 lines have played.

@@ -7,7 +7,9 @@
 
 #include "engine/Asset.h"
 #include "script/ActionScriptCommandSet.h"
+#include "script/BattleEnemyPort.h"
 #include "script/BattleFieldPort.h"
+#include "script/BattlePartyPort.h"
 #include "script/CharacterManager.h"
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
@@ -71,11 +73,19 @@ struct PlayerFixture : MotionFixture {
         scheduler = TimeEventController::getInstance();
     }
     void TearDown() override {
+        SetBattleEnemyPort(nullptr);
+        SetBattlePartyPort(nullptr);
         SetBattleFieldPort(nullptr);
         TvActionScript::Reset();
         MotionFixture::TearDown();
     }
 
+    /// The battle's ports for this test; TearDown puts the defaults back.
+    static void UsePorts(BattleFieldPort& field, BattlePartyPort& party, BattleEnemyPort& enemies) {
+        SetBattleFieldPort(&field);
+        SetBattlePartyPort(&party);
+        SetBattleEnemyPort(&enemies);
+    }
     /// The script text under the name in the line cache.
     void Script(const std::string& name, std::string text) const {
         engine::TextAsset asset;

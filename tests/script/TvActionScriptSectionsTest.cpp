@@ -80,9 +80,11 @@ TEST_F(TvActionScriptSectionsTest, ANeverTrueWaitHoldsTheSectionForGood) {
 }
 
 TEST_F(TvActionScriptSectionsTest, AWaitWithoutConditionPlaysAsAnOrdinaryLine) {
-    TvActionScript& player = Player("[A]\n0 self wait tween\n0 self wait_cancel boss_damage 1 S T\n");
+    TvActionScript& player = Player("[A]\n0 self wait for_ever\n0 self wait_cancel for_ever 1 S T\n");
     player.LoadAction("A");
     EXPECT_EQ(player.SequenceData()[0]->Event(), nullptr);
+    EXPECT_FALSE(player.SequenceData()[0]->IsWait());
+    EXPECT_FALSE(player.SequenceData()[1]->IsWait());
     test.Step();
     EXPECT_TRUE(player.IsEnd());
     EXPECT_EQ(Logged("command error"), 0);

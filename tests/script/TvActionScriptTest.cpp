@@ -118,7 +118,8 @@ TEST_F(TvActionScriptTest, EveryWordOfTheTableBinds) {
     std::string text = "[A]\n";
     std::set<std::string_view> words;
     for (const ActionScriptWord& word : ActionScriptWords::All()) {
-        text += "0 self " + std::string(word.word) + "\n";
+        // No subject: "destroy" would take the player with it.
+        text += "0 system " + std::string(word.word) + "\n";
         words.insert(word.word);
     }
     EXPECT_EQ(words.size(), 135U);
