@@ -9,8 +9,11 @@
 #include "scenario/NameAction.h"
 #include "scenario/ScenarioControl.h"
 #include "scenario/ScriptAction.h"
+#include "scenario/SoundAction.h"
 #include "scenario/TextRubyPositions.h"
+#include "scenario/UnitAction.h"
 #include "scenario/WaitAction.h"
+#include "scenario/WipeAction.h"
 #include "scenario/actions/BgAction.h"
 #include "scenario/actions/CharacterAction.h"
 #include "scenario/actions/CharacterSequenceTween.h"
@@ -35,4 +38,7 @@ void RegisterScenarioComponents(engine::ComponentRegistry& registry) {
     registry.Add<MessageAction>("MessageAction");
     registry.Add<TextRubyPositions>("TextRubyPositions");
     registry.Add<LogControl>("LogControl");
+    registry.Add<UnitAction>("UnitAction");
+    registry.Add<SoundAction>("SoundAction");
+    registry.Add<WipeAction>("WipeAction");
 }

@@ -18,8 +18,12 @@
 #include "scenario/SceneFieldRefs.h"
 #include "scenario/ScriptAction.h"
 #include "scenario/ScriptAnalyze.h"
+#include "scenario/SoundAction.h"
 #include "scenario/SystemCanvasOrder.h"
+#include "scenario/UnitAction.h"
+#include "scenario/UnitNameControl.h"
 #include "scenario/WaitAction.h"
+#include "scenario/WipeAction.h"
 #include "scenario/actions/BgAction.h"
 #include "scenario/actions/CharaNameTableControl.h"
 #include "scenario/actions/CharacterAction.h"
@@ -124,6 +128,10 @@ void ScenarioControl::TakeHandlers() {
     hub.WAction = GetComponent<WaitAction>();
     hub.BackgraoundAction = GetComponent<ScenarioScript::BgAction>();
     hub.CharaAction = GetComponent<ScenarioScript::CharacterAction>();
+    hub.UnitAcceAction = GetComponent<UnitAction>();
+    hub.SndAction = GetComponent<SoundAction>();
+    hub.WipeWinAction = GetComponent<WipeAction>();
+    hub.UNameControl = std::make_shared<UnitNameControl>();
     analyze_ = std::make_unique<ScriptAnalyze>();
     hub.ScAnalyze = analyze_.get();
     hub.NameTableControl = std::make_shared<CharaNameTableControl>();
@@ -139,6 +147,17 @@ void ScenarioControl::FillCommandTable() {
             case CommandType::Bg: handler = Bound(hub.BackgraoundAction, &ScenarioScript::BgAction::DoAction); break;
             case CommandType::Char:
                 handler = Bound(hub.CharaAction, &ScenarioScript::CharacterAction::DoAction);
+                break;
+            case CommandType::Unit: handler = Bound(hub.UnitAcceAction, &UnitAction::DoAction); break;
+            case CommandType::Bgm: handler = Bound(hub.SndAction, &SoundAction::DoActionBgm); break;
+            case CommandType::Se: handler = Bound(hub.SndAction, &SoundAction::DoActionSe); break;
+            case CommandType::Cv: handler = Bound(hub.SndAction, &SoundAction::DoActionCv); break;
+            case CommandType::Jingle: handler = Bound(hub.SndAction, &SoundAction::DoActionJingle); break;
+            case CommandType::Wipe: handler = Bound(hub.WipeWinAction, &WipeAction::DoAction); break;
+            case CommandType::nameLabel:
+                handler = [labels = std::weak_ptr<UnitNameControl>(hub.UNameControl)](const std::string& piece) {
+                    if (const auto table = labels.lock()) table->DoAction(piece);
+                };
                 break;
             case CommandType::Window: handler = Bound(hub.MWinAction, &MsgWinAction::DoAction); break;
             case CommandType::Key: handler = Bound(hub.KeyAction, &KeyWaitAction::DoAction); break;
@@ -205,6 +224,7 @@ void ScenarioControl::OnDestroy() {
     hub.KeyAction = nullptr;
     hub.ParentBgBack = hub.ParentBgFront = hub.ParentChar = hub.ParentUnit = hub.ParentAnim = nullptr;
     hub.NameWindow = nullptr;
+    hub.UNameControl = nullptr;
 }
 
 void ScenarioControl::SetAutoMode(bool on) {
