@@ -92,7 +92,7 @@ TEST_F(ScenarioRunTest, TheSampleStoryPlaysToItsEndWithTapsAndOneLookAtTheBacklo
     EXPECT_TRUE(app->Runtime().QuitRequested()) << "the run ends with its view";
     EXPECT_EQ(app->ExitCode(), 0);
     EXPECT_EQ(backlogOpenings, 1);
-    EXPECT_EQ(speakers, (std::vector<std::string>{"", "リナ", "カイ"}));
+    EXPECT_EQ(speakers, (std::vector<std::string>{"", "リナ", "カイ", "リナ", "カイ"}));
 }
 
 TEST_F(ScenarioRunTest, TheExecutablePlaysTheSampleToItsEndOnTapsAlone) {
