@@ -27,7 +27,11 @@
 #include "scenario/actions/BgAction.h"
 #include "scenario/actions/CharaNameTableControl.h"
 #include "scenario/actions/CharacterAction.h"
+#include "scenario/actions/ClearAction.h"
+#include "scenario/actions/EffectAction.h"
 #include "scenario/actions/EndAction.h"
+#include "scenario/actions/FilterAction.h"
+#include "scenario/actions/FlashAction.h"
 #include "scenario/view/Avg.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryScriptData.h"
@@ -128,6 +132,10 @@ void ScenarioControl::TakeHandlers() {
     hub.WAction = GetComponent<WaitAction>();
     hub.BackgraoundAction = GetComponent<ScenarioScript::BgAction>();
     hub.CharaAction = GetComponent<ScenarioScript::CharacterAction>();
+    hub.EffAction = GetComponent<ScenarioScript::EffectAction>();
+    hub.ClAction = GetComponent<ClearAction>();
+    hub.FilAction = GetComponent<FilterAction>();
+    hub.FlAction = GetComponent<FlashAction>();
     hub.UnitAcceAction = GetComponent<UnitAction>();
     hub.SndAction = GetComponent<SoundAction>();
     hub.WipeWinAction = GetComponent<WipeAction>();
@@ -161,7 +169,13 @@ void ScenarioControl::FillCommandTable() {
                 break;
             case CommandType::Window: handler = Bound(hub.MWinAction, &MsgWinAction::DoAction); break;
             case CommandType::Key: handler = Bound(hub.KeyAction, &KeyWaitAction::DoAction); break;
+            case CommandType::Effect:
+                handler = Bound(hub.EffAction, &ScenarioScript::EffectAction::DoAction);
+                break;
             case CommandType::End: handler = Bound(hub.EdAction, &EndAction::DoAction); break;
+            case CommandType::Clear: handler = Bound(hub.ClAction, &ClearAction::DoAction); break;
+            case CommandType::Filter: handler = Bound(hub.FilAction, &FilterAction::DoAction); break;
+            case CommandType::Flash: handler = Bound(hub.FlAction, &FlashAction::DoAction); break;
             case CommandType::Wait: handler = Bound(hub.WAction, &WaitAction::DoAction); break;
             default: break;
         }
@@ -220,6 +234,9 @@ void ScenarioControl::OnDestroy() {
     hub.UnitAcceAction = nullptr;
     hub.SndAction = nullptr;
     hub.EffAction = nullptr;
+    hub.ClAction = nullptr;
+    hub.FilAction = nullptr;
+    hub.FlAction = nullptr;
     hub.EdAction = nullptr;
     hub.KeyAction = nullptr;
     hub.ParentBgBack = hub.ParentBgFront = hub.ParentChar = hub.ParentUnit = hub.ParentAnim = nullptr;
