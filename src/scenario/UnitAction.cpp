@@ -56,8 +56,8 @@ engine::Object* UnitAction::Selected() const {
 engine::Result<void> UnitAction::UnitDisplay(const std::string& type, const std::string& name) {
     if (m_SelectIndex_ >= 0) return {};
     const bool slide = type == "slidein";
-    for (const char* key : {"x1", "y1", "x2", "y2"})
-        if (!m_commands_.contains(key) && (slide || key[1] == '1')) return {};
+    const bool placed = m_commands_.contains("x1") && m_commands_.contains("y1");
+    if (!placed || (slide && !(m_commands_.contains("x2") && m_commands_.contains("y2")))) return {};
     const auto x1 = scenario_params::Float(m_commands_, "x1", 0);
     if (!x1) return engine::Fail(x1.Error());
     const auto y1 = scenario_params::Float(m_commands_, "y1", 0);
@@ -113,7 +113,6 @@ engine::Result<void> UnitAction::UnitHide(const std::string& type) {
 std::function<void()> UnitAction::RemoveLater(engine::Object& picture) {
     return [self = engine::Ref<UnitAction>(this), faded = engine::Ref<engine::Object>(picture)] {
         if (self) self->UnitRemove(faded);
-        else if (faded) faded->GetRuntime().Destroy(*faded);
     };
 }
 

@@ -8,6 +8,7 @@
 #include "scenario/actions/BaseAction.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ private:
     void UnitRemove(const engine::Ref<engine::Object>& picture);
     /// The picture of m_SelectIndex; nullptr when none is selected.
     engine::Object* Selected() const;
+    /// The end of a fade or slide: that picture goes, whatever commands ran meanwhile.
     std::function<void()> RemoveLater(engine::Object& picture);
 
     ScenarioUtility::Params m_commands_;
