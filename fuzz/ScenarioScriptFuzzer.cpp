@@ -4,13 +4,15 @@
 // ruby marks read and is cut into text blocks; its rubies written as backlog records read back as
 // written, and any piece read as a backlog ruby entry gives records without separators. The same bytes
 // read as a speaker table give, for every "file" value they hold, a row of that file or none, and
-// values without line feeds or commas.
+// values without line feeds or commas. Every label piece read into one label table gives labels that
+// are their own keys, without separators, whether or not a piece fails.
 
 #include "engine/Log.h"
 #include "scenario/LogControl.h"
 #include "scenario/MessageAction.h"
 #include "scenario/ScenarioUtility.h"
 #include "scenario/ScriptAnalyze.h"
+#include "scenario/UnitNameControl.h"
 #include "scenario/actions/CharaNameTableControl.h"
 
 #include <cstddef>
@@ -88,6 +90,18 @@ void CheckSpeakerTable(std::string_view text) {
     }
 }
 
+void CheckLabels(const std::string& piece, UnitNameControl& labels) {
+    const std::size_t before = labels.UnitNameTable().size();
+    const auto added = labels.AddLabels(piece);
+    if (!added && added.Error().empty()) std::abort();
+    if (labels.UnitNameTable().size() < before) std::abort();
+    for (const auto& [label, entry] : labels.UnitNameTable()) {
+        if (label.empty() || entry.name != label) std::abort();
+        for (const std::string* value : {&entry.name, &entry.fileName, &entry.pos})
+            if (value->find_first_of(" \t\r\n<>:=") != std::string::npos) std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -104,7 +118,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     analysis.Analyze(text);
     if (!analysis.IsAnalyzeEnd || analysis.m_CommandParams.empty()) std::abort();
     std::size_t pieceBytes = 0;
+    UnitNameControl labels;
     for (const auto& param : analysis.m_CommandParams) {
+        if (param->CommandType == ScenarioUtility::CommandType::nameLabel) CheckLabels(param->Message, labels);
         if (param->Message.find(',') != std::string::npos || param->Message.find("<br>") != std::string::npos) std::abort();
         pieceBytes += param->Message.size();
         if (param->CommandType != ScenarioUtility::CommandType::Message) CheckParams(param->Message);
@@ -118,5 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (read == 0 || analysis.ReadLine()) std::abort();
     CheckSpeakerTable(text);
+    UnitNameControl whole;
+    CheckLabels(std::string(text), whole);
     return 0;
 }

@@ -18,12 +18,20 @@
 #include "scenario/SceneFieldRefs.h"
 #include "scenario/ScriptAction.h"
 #include "scenario/ScriptAnalyze.h"
+#include "scenario/SoundAction.h"
 #include "scenario/SystemCanvasOrder.h"
+#include "scenario/UnitAction.h"
+#include "scenario/UnitNameControl.h"
 #include "scenario/WaitAction.h"
+#include "scenario/WipeAction.h"
 #include "scenario/actions/BgAction.h"
 #include "scenario/actions/CharaNameTableControl.h"
 #include "scenario/actions/CharacterAction.h"
+#include "scenario/actions/ClearAction.h"
+#include "scenario/actions/EffectAction.h"
 #include "scenario/actions/EndAction.h"
+#include "scenario/actions/FilterAction.h"
+#include "scenario/actions/FlashAction.h"
 #include "scenario/view/Avg.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryScriptData.h"
@@ -124,6 +132,14 @@ void ScenarioControl::TakeHandlers() {
     hub.WAction = GetComponent<WaitAction>();
     hub.BackgraoundAction = GetComponent<ScenarioScript::BgAction>();
     hub.CharaAction = GetComponent<ScenarioScript::CharacterAction>();
+    hub.EffAction = GetComponent<ScenarioScript::EffectAction>();
+    hub.ClAction = GetComponent<ClearAction>();
+    hub.FilAction = GetComponent<FilterAction>();
+    hub.FlAction = GetComponent<FlashAction>();
+    hub.UnitAcceAction = GetComponent<UnitAction>();
+    hub.SndAction = GetComponent<SoundAction>();
+    hub.WipeWinAction = GetComponent<WipeAction>();
+    hub.UNameControl = std::make_shared<UnitNameControl>();
     analyze_ = std::make_unique<ScriptAnalyze>();
     hub.ScAnalyze = analyze_.get();
     hub.NameTableControl = std::make_shared<CharaNameTableControl>();
@@ -140,9 +156,26 @@ void ScenarioControl::FillCommandTable() {
             case CommandType::Char:
                 handler = Bound(hub.CharaAction, &ScenarioScript::CharacterAction::DoAction);
                 break;
+            case CommandType::Unit: handler = Bound(hub.UnitAcceAction, &UnitAction::DoAction); break;
+            case CommandType::Bgm: handler = Bound(hub.SndAction, &SoundAction::DoActionBgm); break;
+            case CommandType::Se: handler = Bound(hub.SndAction, &SoundAction::DoActionSe); break;
+            case CommandType::Cv: handler = Bound(hub.SndAction, &SoundAction::DoActionCv); break;
+            case CommandType::Jingle: handler = Bound(hub.SndAction, &SoundAction::DoActionJingle); break;
+            case CommandType::Wipe: handler = Bound(hub.WipeWinAction, &WipeAction::DoAction); break;
+            case CommandType::nameLabel:
+                handler = [labels = std::weak_ptr<UnitNameControl>(hub.UNameControl)](const std::string& piece) {
+                    if (const auto table = labels.lock()) table->DoAction(piece);
+                };
+                break;
             case CommandType::Window: handler = Bound(hub.MWinAction, &MsgWinAction::DoAction); break;
             case CommandType::Key: handler = Bound(hub.KeyAction, &KeyWaitAction::DoAction); break;
+            case CommandType::Effect:
+                handler = Bound(hub.EffAction, &ScenarioScript::EffectAction::DoAction);
+                break;
             case CommandType::End: handler = Bound(hub.EdAction, &EndAction::DoAction); break;
+            case CommandType::Clear: handler = Bound(hub.ClAction, &ClearAction::DoAction); break;
+            case CommandType::Filter: handler = Bound(hub.FilAction, &FilterAction::DoAction); break;
+            case CommandType::Flash: handler = Bound(hub.FlAction, &FlashAction::DoAction); break;
             case CommandType::Wait: handler = Bound(hub.WAction, &WaitAction::DoAction); break;
             default: break;
         }
@@ -201,10 +234,14 @@ void ScenarioControl::OnDestroy() {
     hub.UnitAcceAction = nullptr;
     hub.SndAction = nullptr;
     hub.EffAction = nullptr;
+    hub.ClAction = nullptr;
+    hub.FilAction = nullptr;
+    hub.FlAction = nullptr;
     hub.EdAction = nullptr;
     hub.KeyAction = nullptr;
     hub.ParentBgBack = hub.ParentBgFront = hub.ParentChar = hub.ParentUnit = hub.ParentAnim = nullptr;
     hub.NameWindow = nullptr;
+    hub.UNameControl = nullptr;
 }
 
 void ScenarioControl::SetAutoMode(bool on) {

@@ -45,6 +45,10 @@ engine::Result<Motion> ReadMotion(const ScenarioUtility::Params& params) {
     return Motion{*time, *w, *h};
 }
 
+bool IsPlainName(std::string_view name) {
+    return name.find_first_of("/\\") == std::string_view::npos && name.find("..") == std::string_view::npos;
+}
+
 void LogFailure(std::string_view handler, const std::string& why) {
     engine::Log(engine::LogLevel::Warning, std::string(handler) + ": command skipped: " + why);
 }

@@ -25,6 +25,10 @@ struct Motion {
 };
 engine::Result<Motion> ReadMotion(const ScenarioUtility::Params& params);
 
+/// Whether a name taken from a script may be put into a content path: without "/",
+/// "\\" or "..", so that it cannot leave the folder it is looked up in.
+bool IsPlainName(std::string_view name);
+
 /// Logs that the handler abandoned a command, and why.
 void LogFailure(std::string_view handler, const std::string& why);
 

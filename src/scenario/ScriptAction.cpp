@@ -10,6 +10,7 @@
 #include "scenario/SceneFieldRefs.h"
 #include "scenario/ScenarioUtility.h"
 #include "scenario/ScriptAnalyze.h"
+#include "scenario/UnitAction.h"
 #include "scenario/actions/BgAction.h"
 #include "scenario/actions/CharacterAction.h"
 #include "scenario/view/Avg.h"
@@ -118,6 +119,7 @@ void ScriptAction::DestroyAll() {
     if (MsgWinAction* window = hub.MWinAction.Get()) window->MsgWindowDestroy();
     if (ScenarioScript::BgAction* background = hub.BackgraoundAction.Get()) background->BgDestroy();
     if (ScenarioScript::CharacterAction* chara = hub.CharaAction.Get()) chara->CharaDestroy();
+    if (UnitAction* unit = hub.UnitAcceAction.Get()) unit->UnitDestroy();
     hub.BackgraoundAction = nullptr;
     hub.CharaAction = nullptr;
     hub.UnitAcceAction = nullptr;

@@ -3,11 +3,13 @@
 #include "ClientProcess.h"
 #include "ClientRoadFixture.h"
 
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "scenario/LogControl.h"
+#include "scenario/ScenarioUtility.h"
 #include "scenario/view/Avg.h"
 #include "shell/PopupBase.h"
 
@@ -17,6 +19,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -92,7 +96,39 @@ TEST_F(ScenarioRunTest, TheSampleStoryPlaysToItsEndWithTapsAndOneLookAtTheBacklo
     EXPECT_TRUE(app->Runtime().QuitRequested()) << "the run ends with its view";
     EXPECT_EQ(app->ExitCode(), 0);
     EXPECT_EQ(backlogOpenings, 1);
-    EXPECT_EQ(speakers, (std::vector<std::string>{"", "リナ", "カイ"}));
+    EXPECT_EQ(speakers, (std::vector<std::string>{"", "リナ", "カイ", "リナ", "カイ", "リナ", "カイ"}));
+}
+
+TEST_F(ScenarioRunTest, TheSampleRunsEveryCommandFamilyOnTapsAloneWithoutASkippedCommand) {
+    const auto text = ReadScenarioFile(ScenarioRunSample().string());
+    ASSERT_TRUE(text) << text.Error();
+    for (const auto& prefix : ScenarioUtility::CommandPrefixes)
+        EXPECT_NE(text->find(prefix.cmdName), std::string::npos) << "the sample uses " << prefix.cmdName;
+    std::string warnings;
+    engine::SetLogSink([&](engine::LogLevel level, std::string_view line) {
+        if (level >= engine::LogLevel::Warning) (warnings += line) += '\n';
+    });
+    ASSERT_NO_FATAL_FAILURE(StartSample());
+    const engine::Ref<engine::Object> view(app->Runtime().Find(ScenarioRunViewPath));
+    ASSERT_TRUE(view);
+    const engine::Ref<engine::Object> tapArea(Find("TapArea"));
+    // The parts of the view each family shows, and whether the run saw them in use.
+    std::vector<std::pair<std::string, bool>> sightings = {
+        {"EffectFrontArea", false}, {"EffectBackArea", false}, {"FilterMiddlePanel", false},
+        {"FilterTopPanel", false},  {"FlashArea", false},      {"Unit", false}};
+    for (int frame = 0; frame < 4000 && view; ++frame) {
+        for (auto& [path, seen] : sightings) {
+            const engine::Object* part = Find(path);
+            seen = seen || (part && part->ActiveInHierarchy() && (part->ChildCount() > 0 || path.starts_with("Filter")));
+        }
+        if (frame % 15 == 0) ASSERT_NO_FATAL_FAILURE(TapOn(*tapArea));
+        else app->Step();
+    }
+    engine::SetLogSink({});
+    ASSERT_FALSE(view) << "the scene ends";
+    for (const auto& [path, seen] : sightings) EXPECT_TRUE(seen) << path;
+    for (const char* fault : {"command skipped", "no handler for", "AssetBundle Load Failed"})
+        EXPECT_EQ(warnings.find(fault), std::string::npos) << warnings;
 }
 
 TEST_F(ScenarioRunTest, TheExecutablePlaysTheSampleToItsEndOnTapsAlone) {

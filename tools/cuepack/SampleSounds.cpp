@@ -1,6 +1,6 @@
 // make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
-// FOLDER/Se, FOLDER/Me and FOLDER/Bgm: the common button, swipe and popup sounds, a jingle and three
-// two-second music loops.
+// FOLDER/Se, FOLDER/Me, FOLDER/Bgm and FOLDER/VoiceAdvCharacter: the common button, swipe and popup
+// sounds, two story-scene sounds, a jingle, three two-second music loops and a story voice line.
 
 #include "platform/WaveFile.h"
 
@@ -75,6 +75,12 @@ int main(int argc, char** argv) {
         Write(folder / "Se/se_cmn_feedPage.wav", Render({{698.46, 0.05}}, 0.3)) &&
         // A story page turns: two soft falling notes.
         Write(folder / "Se/se_cmn_choice.wav", Render({{1046.5, 0.04}, {783.99, 0.06}}, 0.3)) &&
+        // Story scenes: a door knock of two low thuds, and a chime that rings on.
+        Write(folder / "Se/se_adv_knock.wav", Render({{146.83, 0.08}, {0, 0.1}, {146.83, 0.08}}, 0.6, 0.5)) &&
+        Write(folder / "Se/se_adv_chime.wav", Render({{1318.5, 0.12}, {1760, 0.4}}, 0.3, 0.2)) &&
+        // A voice line of c10001: a short rising and falling hum in a speaking range.
+        Write(folder / "VoiceAdvCharacter/c10001_adv_01.wav",
+              Render({{220, 0.12}, {246.94, 0.1}, {261.63, 0.14}, {233.08, 0.2}}, 0.4, 0.6)) &&
         // Jingle: a short C major fanfare that does not loop.
         Write(folder / "Me/me001.wav",
               Render({{523.25, 0.15}, {659.25, 0.15}, {783.99, 0.15}, {1046.5, 0.6}}, 0.35, 0.3)) &&

@@ -28,6 +28,6 @@ void Avg::Start() {
     }
     if (sound) sound->StopBgm(BgmFadeTime);
     if (const auto order = SystemCanvasOrder(GetObject()))
-        for (engine::Canvas* canvas : GetObject().GetComponentsInChildren<engine::Canvas>())
+        for (engine::Canvas* canvas : GetObject().GetComponentsInChildren<engine::Canvas>(true))
             canvas->SetSortingOrder(canvas->SortingOrder() + *order);
 }
