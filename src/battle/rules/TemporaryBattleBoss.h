@@ -135,8 +135,9 @@ private:
     static MasterData::List<MasterBossOriginalSkillActive> SkillRows(int32_t skillId);
 
     static MasterData::List<MasterBossOriginalSkillActive> ActionEffectRows(const MasterBossAction& action);
+    /// SelectAction over the actions whose weight is above 0.
     std::shared_ptr<const MasterBossAction> SelectBy(const ActionList& actions,
-                                                     int32_t (MasterBossAction::*weightOf)() const);
+                                                     const std::function<int32_t(const MasterBossAction&)>& weightOf);
     ActionList AllowedActions() const;
     std::pair<const TemporaryBattleBossParts*, int> PartsLabelled(const std::string& label) const;
     const TemporaryBattleBossParts* SinglePart(const std::string& label) const;

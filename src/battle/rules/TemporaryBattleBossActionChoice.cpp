@@ -16,15 +16,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 namespace {
-
-using ActionList = MasterData::List<MasterBossAction>;
 
 constexpr int32_t PanelsForAnyAction = 5;
 constexpr int32_t PanelsWithoutCount = 9;
@@ -57,9 +56,9 @@ std::optional<int64_t> ReinforceNumber(const std::string& label) {
     return number;
 }
 
-/// effect_value rounded half up; values beyond the integers saturate and NaN gives none.
+/// effect_value plus 0.5, truncated; values beyond the integers saturate and NaN gives none.
 std::optional<int64_t> RoundedEffectValue(float value) {
-    const double rounded = std::floor(static_cast<double>(value) + 0.5);
+    const double rounded = std::trunc(static_cast<double>(value) + 0.5);
     if (std::isnan(rounded)) return std::nullopt;
     constexpr double limit = 9.0e18;
     return static_cast<int64_t>(std::clamp(rounded, -limit, limit));
@@ -84,11 +83,9 @@ std::shared_ptr<const MasterBossAction> TemporaryBattleBoss::GetNextActionTag(co
 
     if (previous && !previous->act_sequence_action().empty() && certain) {
         const std::string& label = previous->act_sequence_action();
-        const auto count = std::count_if(allowed.begin(), allowed.end(),
-                                         [&label](const auto& action) { return action->label() == label; });
-        if (count == 1)
-            return *std::find_if(allowed.begin(), allowed.end(),
-                                 [&label](const auto& action) { return action->label() == label; });
+        const auto named = [&label](const auto& action) { return action->label() == label; };
+        const auto count = std::count_if(allowed.begin(), allowed.end(), named);
+        if (count == 1) return *std::find_if(allowed.begin(), allowed.end(), named);
         ChoiceWarning("follow-up \"" + label + "\" of \"" + previous->label() + "\" is " + std::to_string(count) +
                       " times among the allowed actions; choosing anew");
     }
@@ -110,23 +107,15 @@ std::shared_ptr<const MasterBossAction> TemporaryBattleBoss::GetNextActionTag(co
             return once;
         }
     }
-    std::vector<int32_t> weights;
-    ActionList actions;
-    for (const auto& action : allowed) {
-        if (const int32_t weight = action->ActProbAtHp(hp, max); weight > 0) {
-            weights.push_back(weight);
-            actions.push_back(action);
-        }
-    }
-    return SelectAction(weights, actions);
+    return SelectBy(allowed, [hp, max](const MasterBossAction& action) { return action.ActProbAtHp(hp, max); });
 }
 
-std::shared_ptr<const MasterBossAction> TemporaryBattleBoss::SelectBy(const ActionList& actions,
-                                                                     int32_t (MasterBossAction::*weightOf)() const) {
+std::shared_ptr<const MasterBossAction> TemporaryBattleBoss::SelectBy(
+    const ActionList& actions, const std::function<int32_t(const MasterBossAction&)>& weightOf) {
     std::vector<int32_t> weights;
     ActionList weighted;
     for (const auto& action : actions) {
-        if (const int32_t weight = ((*action).*weightOf)(); weight > 0) {
+        if (const int32_t weight = weightOf(*action); weight > 0) {
             weights.push_back(weight);
             weighted.push_back(action);
         }
