@@ -3,12 +3,13 @@
 // buff is bound to the row of its id where the table has one, and which writes back to a text that
 // reads again.
 
+#include "SampleMasterTables.h"
+
 #include "content/MasterBossOriginalSkillActive.h"
 #include "content/MasterData.h"
 #include "content/MasterOriginalSkillActive.h"
 #include "content/MasterOriginalSkillPassive.h"
 #include "content/MasterQuestReward.h"
-#include "content/TableCsvReader.h"
 #include "engine/Log.h"
 #include "net/QuestRecords.h"
 #include "state/session/BattleRecordJson.h"
@@ -19,30 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-template <typename Row, typename Add>
-void LoadSampleTable(const std::string& fileName, Add add) {
-    std::ifstream in(std::string(CLIENT_SAMPLE_MASTER) + "/" + fileName, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto reader = TableCsvReader::LoadFromMemory(text.str());
-    if (!reader) {
-        std::cerr << fileName << ": " << reader.Error() << "\n";
-        std::abort();
-    }
-    while (reader->Step()) add(Row::FromRow(*reader));
-}
-
-template <typename Row>
-void LoadSampleMap(const std::string& fileName, MasterData::Map<int32_t, Row>& map) {
-    LoadSampleTable<Row>(fileName, [&map](auto row) { map.emplace(row->id(), std::move(row)); });
-}
 
 template <typename Row>
 bool BoundAsItsTableSays(const MasterData::Map<int32_t, Row>& table, int32_t id, const void* bound) {
@@ -73,6 +53,8 @@ void CheckMembers(const std::vector<std::shared_ptr<TemporaryBattleCharacter>>& 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    using fuzz_sample::LoadSampleMap;
+    using fuzz_sample::LoadSampleTable;
     engine::SetLogSink([](engine::LogLevel, std::string_view) {});
     LoadSampleMap("original_skill_active.csv", MasterData::originalSkillActive());
     LoadSampleMap("original_skill_passive.csv", MasterData::originalSkillPassive());

@@ -1,6 +1,7 @@
 #include "battle/rules/BattleCalc.h"
 
 #include "battle/rules/BattleRandom.h"
+#include "battle/rules/TemporaryBattleBoss.h"
 #include "content/EffectType.h"
 #include "content/MasterBossOriginalSkillActive.h"
 #include "content/MasterCharaSkillActive.h"
@@ -34,10 +35,13 @@ constexpr float HpRuleSpan = 3;
 int32_t Whole(int64_t value) { return SaturatedInt::From(value); }
 int32_t Truncated(double value) { return SaturatedInt::Truncated(value); }
 
-/// A share of the maximum; 0 for a maximum of 0 or below.
+/// A share of the maximum; 0 for a maximum of 0 or below. A boss answers from its own hit points: the
+/// field its base holds stays 0.
 float HpRatio(const TemporaryBattleStatusBase& status) {
     const int32_t max = status.BaseMaxHp();
-    return max > 0 ? static_cast<float>(status.Hp()) / static_cast<float>(max) : 0.0f;
+    const auto* boss = dynamic_cast<const TemporaryBattleBoss*>(&status);
+    const int32_t hp = boss ? boss->Hp() : status.Hp();
+    return max > 0 ? static_cast<float>(hp) / static_cast<float>(max) : 0.0f;
 }
 
 float Lerp(float from, float to, float t) { return from + (to - from) * std::clamp(t, 0.0f, 1.0f); }

@@ -120,6 +120,10 @@ public:
     std::vector<int32_t> m_SingleSelectPanels;
 
 protected:
+    enum class BuffConditions { Tested, Ignored };
+    /// The enemies' hit: baseHit x (1 + the hit values of the timed buffs), truncated.
+    int32_t HitWithBuffs(int32_t baseHit, BuffConditions conditions) const;
+
     TemporaryBattleStatusBase() = default;
     TemporaryBattleStatusBase(const TemporaryBattleStatusBase&) = default;
     TemporaryBattleStatusBase& operator=(const TemporaryBattleStatusBase&) = default;

@@ -189,6 +189,12 @@ float TemporaryBattleStatusBase::GetEffectValue(EffectType code) const {
     return total + SumOver(buffList, *this, value, rate, Conditions::Ignored);
 }
 
+int32_t TemporaryBattleStatusBase::HitWithBuffs(int32_t baseHit, BuffConditions conditions) const {
+    const float sum = SumOver(buffList, *this, [](const TemporaryBattleBuff& buff) { return buff.GetHitProb(); },
+                              Rate::Ignored, conditions == BuffConditions::Tested ? Conditions::Tested : Conditions::Ignored);
+    return SaturatedInt::Truncated(static_cast<float>(baseHit) * (1 + sum));
+}
+
 int32_t TemporaryBattleStatusBase::Attack() const { return BuffedStat(*this, Stat::Attack); }
 int32_t TemporaryBattleStatusBase::Defense() const { return BuffedStat(*this, Stat::Defense); }
 

@@ -6,6 +6,7 @@
 #include "state/LenientNumber.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,32 @@ TemporaryMonsterBase::TemporaryMonsterBase(const net::wire::MonsterBase& row)
       interval_max(ParseFloatLeniently(row.interval_max)),
       prism(ParseInt32Leniently(row.prism)),
       reward_group_no(ParseInt32Leniently(row.reward_group_no)) {}
+
+TemporaryMonsterBase::TemporaryMonsterBase(int32_t id, int32_t quest_id, std::string label, int32_t monster_type,
+                                           std::string resource_id, int32_t attribute, std::string ai_label, int32_t hp,
+                                           int32_t attack, int32_t defense, int32_t hit_prob, int32_t critical_prob,
+                                           float interval_min, float interval_max, int32_t prism,
+                                           int32_t stun_atk_prob, int32_t stun_prob, int32_t target_panel,
+                                           int32_t reward_group_no)
+    : id(id),
+      quest_id(quest_id),
+      label(std::move(label)),
+      monster_type(monster_type),
+      resource_id(std::move(resource_id)),
+      attribute(attribute),
+      ai_label(std::move(ai_label)),
+      hp(hp),
+      attack(attack),
+      defense(defense),
+      hit_prob(hit_prob),
+      critical_prob(critical_prob),
+      stun_atk_prob(stun_atk_prob),
+      stun_prob(stun_prob),
+      target_panel(target_panel),
+      interval_min(interval_min),
+      interval_max(interval_max),
+      prism(prism),
+      reward_group_no(reward_group_no) {}
 
 TemporaryMonsterBase TemporaryMonsterBase::FromRow(const TableCsvReader& reader) {
     // Read in the table's column order, so that a missing column is reported in that order too.
