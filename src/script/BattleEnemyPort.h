@@ -8,6 +8,7 @@
 #include "script/BattleCalcRecords.h"
 #include "state/SeamRegistration.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -90,6 +91,18 @@ public:
     /// The behaviour that shows a boss's action cancelled by damage, and its adding.
     virtual bool HasBossActionCancelEffect(const engine::Object& /*boss*/) const { return false; }
     virtual void AddBossActionCancelEffect(engine::Object& /*boss*/) {}
+
+    /// One part of a boss as the script words see it: its master label and its hit points now.
+    struct BossPart {
+        std::string label;
+        int32_t hp = 0;
+    };
+    /// The boss's parts in the order of its part list; empty when the object is no boss.
+    virtual std::vector<BossPart> BossParts(const engine::Object& /*boss*/) const { return {}; }
+    /// Appends a slot to those the part at that index of BossParts tints when it takes damage.
+    virtual void AddDamageColorSlot(engine::Object& /*boss*/, std::size_t /*part*/, const std::string& /*slot*/) {}
+    /// Keeps the head gauge of the object's enemy actor at its screen scale.
+    virtual void UpdateUIScale(engine::Object& /*enemy*/) {}
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.
