@@ -3,6 +3,7 @@
 #include "script/ActionScriptBodies.h"
 #include "script/ActionScriptMotionBodies.h"
 #include "script/ActionScriptObjectBodies.h"
+#include "script/ActionScriptPositionBodies.h"
 #include "script/ActionScriptShapeBodies.h"
 
 #include <string>
@@ -16,7 +17,6 @@ using Flag = ActionScriptWord::Flag;
 // The bodies still to come: a line of such a word plays an event that does nothing.
 void LinePlayerStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/) {}
 void LineStandIn(const TimeSequenceData& /*line*/) {}
-void MoveStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/, bool /*overRun*/) {}
 
 }  // namespace
 
@@ -32,29 +32,29 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"span", &ActionScriptShapeBodies::Span},  // 7
         Word{"fade", &ActionScriptMotionBodies::Fade},  // 8
         Word{"speed", &ActionScriptMotionBodies::Speed},  // 9
-        Word{"pos", &LinePlayerStandIn},  // 10
+        Word{"pos", &ActionScriptPositionBodies::Pos},  // 10
         Word{"rot", &ActionScriptShapeBodies::Rot},  // 11
         Word{"scale", &ActionScriptShapeBodies::Scale},  // 12
-        Word{"follow", &LinePlayerStandIn},  // 13
+        Word{"follow", &ActionScriptPositionBodies::Follow},  // 13
         Word{"tv_stretch", &ActionScriptShapeBodies::TvStretch},  // 14
         Word{"material", &ActionScriptMotionBodies::Material},  // 15
         Word{"visible", &ActionScriptMotionBodies::Visible},  // 16
         Word{"alpha", &ActionScriptBodies::Alpha},  // 17
         Word{"priority", &ActionScriptObjectBodies::Priority},  // 18
-        Word{"moveTo", ActionScriptWord::MoveTo{&MoveStandIn, false}, Flag::Tween},  // 19
-        Word{"moveToOver", ActionScriptWord::MoveTo{&MoveStandIn, true}, Flag::Tween},  // 20
+        Word{"moveTo", ActionScriptWord::MoveTo{&ActionScriptPositionBodies::MoveTo, false}, Flag::Tween},  // 19
+        Word{"moveToOver", ActionScriptWord::MoveTo{&ActionScriptPositionBodies::MoveTo, true}, Flag::Tween},  // 20
         Word{"rotTo", &ActionScriptShapeBodies::RotTo, Flag::Tween},  // 21
         Word{"scaleTo", &ActionScriptShapeBodies::ScaleTo, Flag::Tween},  // 22
         Word{"alphaTo", &ActionScriptBodies::AlphaTo},  // 23
         Word{"keepAlpha", &ActionScriptMotionBodies::KeepAlpha},  // 24
         Word{"colorTo", &ActionScriptMotionBodies::ColorTo},  // 25
         Word{"colorAddTo", &ActionScriptMotionBodies::ColorAddTo},  // 26
-        Word{"jumpTo", &LinePlayerStandIn},  // 27
+        Word{"jumpTo", &ActionScriptPositionBodies::JumpTo},  // 27
         Word{"jump", &ActionScriptBodies::Jump},  // 28
         Word{"atk", &ActionScriptBodies::Atk},  // 29
         Word{"laser", &LinePlayerStandIn},  // 30
         Word{"motion_time", &ActionScriptMotionBodies::MotionTime},  // 31
-        Word{"mvlx", &LinePlayerStandIn, Flag::Tween},  // 32
+        Word{"mvlx", &ActionScriptPositionBodies::Mvlx, Flag::Tween},  // 32
         Word{"target", &LinePlayerStandIn},  // 33
         Word{"hit", &LinePlayerStandIn},  // 34
         Word{"hit_rand", &ActionScriptBodies::Nothing},  // 35
@@ -83,7 +83,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"treasure_prism", &LinePlayerStandIn},  // 58
         Word{"next_prism", &ActionScriptBodies::NextPrism},  // 59
         Word{"particle", &ActionScriptObjectBodies::Particle},  // 60
-        Word{"rand_pos", &LinePlayerStandIn},  // 61
+        Word{"rand_pos", &ActionScriptPositionBodies::RandPos},  // 61
         Word{"rand_rot", &ActionScriptShapeBodies::RandRot},  // 62
         Word{"default_hit_effect", &LinePlayerStandIn},  // 63
         Word{"pc_voice", &LinePlayerStandIn},  // 64
@@ -95,8 +95,8 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"play_se", &LineStandIn},  // 70
         Word{"play_bgm", &LineStandIn},  // 71
         Word{"stop_bgm", &ActionScriptBodies::StopBgm},  // 72
-        Word{"head_effect_pos", &LinePlayerStandIn},  // 73
-        Word{"parent", &LinePlayerStandIn},  // 74
+        Word{"head_effect_pos", &ActionScriptPositionBodies::HeadEffectPos},  // 73
+        Word{"parent", &ActionScriptPositionBodies::Parent},  // 74
         Word{"movie_in_battle", &ActionScriptObjectBodies::MovieInBattle, Flag::Movie},  // 75
         Word{"alpha_loop", &ActionScriptBodies::AlphaLoop},  // 76
         Word{"boss_mist", ActionScriptWord::BossSet{}},  // 77
@@ -131,7 +131,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"ui_out_boss", &ActionScriptBodies::UiOutBoss},  // 106
         Word{"ui_in_boss", &ActionScriptBodies::UiInBoss},  // 107
         Word{"loop_first", &ActionScriptBodies::LoopFirst},  // 108
-        Word{"path_move", &LinePlayerStandIn},  // 109
+        Word{"path_move", &ActionScriptPositionBodies::PathMove},  // 109
         Word{"active", &ActionScriptBodies::Active},  // 110
         Word{"buff", &LinePlayerStandIn},  // 111
         Word{"enemyui_bom", &LinePlayerStandIn},  // 112

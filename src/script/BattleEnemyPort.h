@@ -4,6 +4,7 @@
 // enemy, a boss or an enemy's collider, there is nothing to hit, no boss gauge is shown and the
 // battle has no main boss.
 
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "script/BattleCalcRecords.h"
 #include "state/SeamRegistration.h"
@@ -81,6 +82,9 @@ public:
     virtual bool IsBuffEffectActive(const engine::Object& /*boss*/) const { return false; }
     /// The objects the boss's scripts created and keep looping; nullptr when the object is no boss.
     virtual std::vector<engine::Ref<engine::Object>>* CreateEffects(engine::Object& /*boss*/) { return nullptr; }
+    /// The world position of the boss's main hit point (its first shown "hit_null" slot); none when
+    /// the object is no boss.
+    virtual std::optional<engine::Vector3> MainHitWorldPos(const engine::Object& /*boss*/) const { return std::nullopt; }
     /// The boss status: damage has cancelled the current action (its mode damage reached the mode's
     /// condition value).
     virtual bool IsActionCancel(const engine::Object& /*boss*/) const { return false; }

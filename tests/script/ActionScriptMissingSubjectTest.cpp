@@ -52,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "set_motion_name a atk", "play_motion_name a", "colorTo 1 0 0 0.5", "colorAddTo 1 0 0 0.5",
                     "keepAlpha 0.5", "visible false", "prefab_visible false", "slot_alphaTo head 0 0.5",
                     "slot_colorTo head 1 0 0 0.5", "damage_color_slot A head",
-                    "damage_color_slot_include_name A arm", "change_image c00002", "material EffectAdd"));
+                    "damage_color_slot_include_name A arm", "change_image c00002", "material EffectAdd",
+                    "pos local 10 20", "pos target_world self 1 2 3", "moveTo linear 10 20 0.5",
+                    "moveToOver linear 10 20 0.5 30", "moveTo linear default 0.5", "mvlx 50 0.5", "jumpTo stage",
+                    "path_move local Pack_SampleArc 480 linear 0", "follow label self 1 2",
+                    "follow skeleton_slot_pos head", "follow skeleton_offset_rot 30", "head_effect_pos 3 4",
+                    "parent self", "parent self false", "rand_pos 1 2 3 4"));
 
 }  // namespace
