@@ -1,5 +1,6 @@
 #include "engine/TweenRunner.h"
 
+#include "engine/Graphic.h"
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Tintable.h"
@@ -13,6 +14,11 @@ namespace {
 std::array<float, 4> ChannelsOf(float value) { return {value, 0, 0, 0}; }
 std::array<float, 4> ChannelsOf(Vector3 value) { return {value.x, value.y, value.z, 0}; }
 std::array<float, 4> ChannelsOf(Color value) { return {value.r, value.g, value.b, value.a}; }
+
+Color Blend(Color from, Color to, float t) {
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
+}
 
 }  // namespace
 
@@ -46,6 +52,34 @@ TweenId TweenRunner::Fade(Object& target, float from, float to, const TweenSetti
 
 void TweenRunner::SetSubtreeAlpha(Object& target, float alpha) {
     for (Tintable* tintable : target.GetComponentsInChildren<Tintable>(true)) tintable->SetAlpha(alpha);
+}
+
+TweenId TweenRunner::ColorTo(Object& target, Color to, const TweenSettings& settings,
+                             std::function<void()> onComplete) {
+    struct Start {
+        Ref<Graphic> graphic;
+        Color color;
+    };
+    std::vector<Start> starts;
+    for (Graphic* graphic : target.GetComponentsInChildren<Graphic>(true))
+        starts.push_back({Ref<Graphic>(*graphic), graphic->GetColor()});
+    // The channels carry the progress, so that each graphic blends from its own start.
+    return Add(target, TweenKind::Color, settings, ChannelsOf(0.0f), ChannelsOf(1.0f),
+               [starts = std::move(starts), to](const Channels& c) {
+                   for (const Start& start : starts)
+                       if (Graphic* graphic = start.graphic.Get()) graphic->SetColor(Blend(start.color, to, c[0]));
+               },
+               std::move(onComplete));
+}
+
+TweenId TweenRunner::RotateTo(Object& target, float degrees, const TweenSettings& settings,
+                              std::function<void()> onComplete) {
+    const float from = target.Rotation().EulerZ();
+    const float turn = std::remainder(degrees - from, 360.0f);
+    Ref<Object> turned(target);
+    return Add(target, TweenKind::Rotate, settings, ChannelsOf(from), ChannelsOf(from + turn),
+               [turned](const Channels& c) { if (Object* object = turned.Get()) object->SetRotation(Quaternion::FromEulerZ(c[0])); },
+               std::move(onComplete));
 }
 
 TweenId TweenRunner::Shake(Object& target, Vector3 amount, float duration, std::function<void()> onComplete,

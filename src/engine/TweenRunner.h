@@ -19,7 +19,7 @@ class Object;
 class Random;
 
 enum class TweenLoop { None, Loop, PingPong };
-enum class TweenKind { Value, Fade, Shake };
+enum class TweenKind { Value, Fade, Shake, Color, Rotate };
 /// The frame a shake moves its object in: its parent's (local position) or the world's.
 enum class TweenSpace { Local, World };
 
@@ -55,6 +55,13 @@ public:
                  std::function<void()> onComplete = {});
     /// Sets the alpha of every Tintable in the subtree at once.
     static void SetSubtreeAlpha(Object& target, float alpha);
+    /// Tweens the colour of every Graphic in the subtree (inactive ones included) from the colour each
+    /// has when the tween starts to the colour.
+    TweenId ColorTo(Object& target, Color to, const TweenSettings& settings, std::function<void()> onComplete = {});
+    /// Tweens the world rotation about the depth axis from its angle now to the angle in degrees,
+    /// the short way round.
+    TweenId RotateTo(Object& target, float degrees, const TweenSettings& settings,
+                     std::function<void()> onComplete = {});
     /// Shakes the position for duration seconds (scaled time): each step puts the object at a random
     /// offset within plus or minus amount on each axis of where it stood when the shake began; the
     /// amount shrinks linearly to none, so the last step puts it back there exactly. A shake that is

@@ -105,12 +105,12 @@ void ActionScriptBodies::Jump(TvActionScript& player) {
     if (!self) return;
     GetBattleFieldPort().StartJump(*self, target, BattleFieldPort::PcPanelToEnemySpeed, false,
                                    [landing = engine::Ref<engine::Object>(own)] {
-                                       engine::Object* lander = landing.Get();
-                                       if (!lander) return;
-                                       if (engine::Object* land = TvActionScript::PlayAndEndDelete(
-                                               "PcLand", "LAND", nullptr, lander))
-                                           land->SetName("Land");
+                                       if (engine::Object* lander = landing.Get()) PlayLanding(*lander);
                                    });
+}
+
+void ActionScriptBodies::PlayLanding(engine::Object& owner) {
+    if (engine::Object* land = TvActionScript::PlayAndEndDelete("PcLand", "LAND", nullptr, &owner)) land->SetName("Land");
 }
 
 void ActionScriptBodies::Atk(TvActionScript& player) {

@@ -2,6 +2,9 @@
 // The bodies of the player's own command words that act on objects, the party and the field: what
 // each line of such a word does when its event plays.
 
+namespace engine {
+class Object;
+}
 class TimeSequenceData;
 class TvActionScript;
 
@@ -23,6 +26,9 @@ public:
     /// Jumps "self" forward to the player's target position at its own height and plays "PcLand"'s
     /// "LAND" for the player's object on landing.
     static void Jump(TvActionScript& player);
+    /// The landing player of a jump: "PcLand"'s "LAND" for the owner under "ActionScriptPlayers",
+    /// named "Land", gone when it has ended.
+    static void PlayLanding(engine::Object& owner);
     static void Atk(TvActionScript& player);
     static void HitFollow(TvActionScript& player);
     static void LoopFirst(TvActionScript& player);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
     /// The "boss_atk_dmg" lines of the section being played, and those played so far.
     int32_t BossAtkCountMax = 0;
     int32_t BossAtkCount = 0;
+    /// Motions played in place of others while parts are broken: a motion name followed by the labels
+    /// of the broken parts, to the motion to play instead.
+    std::map<std::string, std::string> BossBrokenSwitchList;
 };
 
 /// The tutorial's set: words 125 to 131.

@@ -1,7 +1,10 @@
 #include "script/ActionScriptWords.h"
 
 #include "script/ActionScriptBodies.h"
+#include "script/ActionScriptMotionBodies.h"
 #include "script/ActionScriptObjectBodies.h"
+#include "script/ActionScriptPositionBodies.h"
+#include "script/ActionScriptShapeBodies.h"
 
 #include <string>
 #include <unordered_map>
@@ -14,7 +17,6 @@ using Flag = ActionScriptWord::Flag;
 // The bodies still to come: a line of such a word plays an event that does nothing.
 void LinePlayerStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/) {}
 void LineStandIn(const TimeSequenceData& /*line*/) {}
-void MoveStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/, bool /*overRun*/) {}
 
 }  // namespace
 
@@ -25,34 +27,34 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"create", &ActionScriptObjectBodies::Create},  // 2
         Word{"prefab", &ActionScriptObjectBodies::Prefab},  // 3
         Word{"destroy", &ActionScriptObjectBodies::Destroy},  // 4
-        Word{"motion", &LinePlayerStandIn},  // 5
+        Word{"motion", &ActionScriptMotionBodies::Motion},  // 5
         Word{"repeat", &ActionScriptObjectBodies::Repeat},  // 6
-        Word{"span", &LinePlayerStandIn},  // 7
-        Word{"fade", &LinePlayerStandIn},  // 8
-        Word{"speed", &LinePlayerStandIn},  // 9
-        Word{"pos", &LinePlayerStandIn},  // 10
-        Word{"rot", &LinePlayerStandIn},  // 11
-        Word{"scale", &LinePlayerStandIn},  // 12
-        Word{"follow", &LinePlayerStandIn},  // 13
-        Word{"tv_stretch", &LinePlayerStandIn},  // 14
-        Word{"material", &LinePlayerStandIn},  // 15
-        Word{"visible", &LinePlayerStandIn},  // 16
+        Word{"span", &ActionScriptShapeBodies::Span},  // 7
+        Word{"fade", &ActionScriptMotionBodies::Fade},  // 8
+        Word{"speed", &ActionScriptMotionBodies::Speed},  // 9
+        Word{"pos", &ActionScriptPositionBodies::Pos},  // 10
+        Word{"rot", &ActionScriptShapeBodies::Rot},  // 11
+        Word{"scale", &ActionScriptShapeBodies::Scale},  // 12
+        Word{"follow", &ActionScriptPositionBodies::Follow},  // 13
+        Word{"tv_stretch", &ActionScriptShapeBodies::TvStretch},  // 14
+        Word{"material", &ActionScriptMotionBodies::Material},  // 15
+        Word{"visible", &ActionScriptMotionBodies::Visible},  // 16
         Word{"alpha", &ActionScriptBodies::Alpha},  // 17
         Word{"priority", &ActionScriptObjectBodies::Priority},  // 18
-        Word{"moveTo", ActionScriptWord::MoveTo{&MoveStandIn, false}, Flag::Tween},  // 19
-        Word{"moveToOver", ActionScriptWord::MoveTo{&MoveStandIn, true}, Flag::Tween},  // 20
-        Word{"rotTo", &LinePlayerStandIn, Flag::Tween},  // 21
-        Word{"scaleTo", &LinePlayerStandIn, Flag::Tween},  // 22
+        Word{"moveTo", ActionScriptWord::MoveTo{&ActionScriptPositionBodies::MoveTo, false}, Flag::Tween},  // 19
+        Word{"moveToOver", ActionScriptWord::MoveTo{&ActionScriptPositionBodies::MoveTo, true}, Flag::Tween},  // 20
+        Word{"rotTo", &ActionScriptShapeBodies::RotTo, Flag::Tween},  // 21
+        Word{"scaleTo", &ActionScriptShapeBodies::ScaleTo, Flag::Tween},  // 22
         Word{"alphaTo", &ActionScriptBodies::AlphaTo},  // 23
-        Word{"keepAlpha", &LinePlayerStandIn},  // 24
-        Word{"colorTo", &LinePlayerStandIn},  // 25
-        Word{"colorAddTo", &LinePlayerStandIn},  // 26
-        Word{"jumpTo", &LinePlayerStandIn},  // 27
+        Word{"keepAlpha", &ActionScriptMotionBodies::KeepAlpha},  // 24
+        Word{"colorTo", &ActionScriptMotionBodies::ColorTo},  // 25
+        Word{"colorAddTo", &ActionScriptMotionBodies::ColorAddTo},  // 26
+        Word{"jumpTo", &ActionScriptPositionBodies::JumpTo},  // 27
         Word{"jump", &ActionScriptBodies::Jump},  // 28
         Word{"atk", &ActionScriptBodies::Atk},  // 29
         Word{"laser", &LinePlayerStandIn},  // 30
-        Word{"motion_time", &LinePlayerStandIn},  // 31
-        Word{"mvlx", &LinePlayerStandIn, Flag::Tween},  // 32
+        Word{"motion_time", &ActionScriptMotionBodies::MotionTime},  // 31
+        Word{"mvlx", &ActionScriptPositionBodies::Mvlx, Flag::Tween},  // 32
         Word{"target", &LinePlayerStandIn},  // 33
         Word{"hit", &LinePlayerStandIn},  // 34
         Word{"hit_rand", &ActionScriptBodies::Nothing},  // 35
@@ -60,8 +62,8 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"hit_material", &LinePlayerStandIn},  // 37
         Word{"hit_span", &LinePlayerStandIn},  // 38
         Word{"hit_pos", &LinePlayerStandIn},  // 39
-        Word{"shake", &LinePlayerStandIn, Flag::Tween},  // 40
-        Word{"shake_pro", &LinePlayerStandIn, Flag::Tween},  // 41
+        Word{"shake", &ActionScriptShapeBodies::Shake, Flag::Tween},  // 40
+        Word{"shake_pro", &ActionScriptShapeBodies::ShakePro, Flag::Tween},  // 41
         Word{"pc_skill", &LinePlayerStandIn},  // 42
         Word{"line_create", &LinePlayerStandIn},  // 43
         Word{"line_speed", &LinePlayerStandIn},  // 44
@@ -73,16 +75,16 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"line_start", &LinePlayerStandIn},  // 50
         Word{"line_end", &LinePlayerStandIn},  // 51
         Word{"line_scale", &LinePlayerStandIn},  // 52
-        Word{"slot_colorTo", &LinePlayerStandIn},  // 53
-        Word{"slot_alphaTo", &LinePlayerStandIn},  // 54
-        Word{"damage_color_slot", &LinePlayerStandIn},  // 55
-        Word{"shadow_scale", &LinePlayerStandIn},  // 56
-        Word{"shadow_offset", &LinePlayerStandIn},  // 57
+        Word{"slot_colorTo", &ActionScriptMotionBodies::SlotColorTo},  // 53
+        Word{"slot_alphaTo", &ActionScriptMotionBodies::SlotAlphaTo},  // 54
+        Word{"damage_color_slot", &ActionScriptMotionBodies::DamageColorSlot},  // 55
+        Word{"shadow_scale", &ActionScriptShapeBodies::ShadowScale},  // 56
+        Word{"shadow_offset", &ActionScriptShapeBodies::ShadowOffset},  // 57
         Word{"treasure_prism", &LinePlayerStandIn},  // 58
         Word{"next_prism", &ActionScriptBodies::NextPrism},  // 59
         Word{"particle", &ActionScriptObjectBodies::Particle},  // 60
-        Word{"rand_pos", &LinePlayerStandIn},  // 61
-        Word{"rand_rot", &LinePlayerStandIn},  // 62
+        Word{"rand_pos", &ActionScriptPositionBodies::RandPos},  // 61
+        Word{"rand_rot", &ActionScriptShapeBodies::RandRot},  // 62
         Word{"default_hit_effect", &LinePlayerStandIn},  // 63
         Word{"pc_voice", &LinePlayerStandIn},  // 64
         Word{"enemy_voice", &LinePlayerStandIn},  // 65
@@ -93,8 +95,8 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"play_se", &LineStandIn},  // 70
         Word{"play_bgm", &LineStandIn},  // 71
         Word{"stop_bgm", &ActionScriptBodies::StopBgm},  // 72
-        Word{"head_effect_pos", &LinePlayerStandIn},  // 73
-        Word{"parent", &LinePlayerStandIn},  // 74
+        Word{"head_effect_pos", &ActionScriptPositionBodies::HeadEffectPos},  // 73
+        Word{"parent", &ActionScriptPositionBodies::Parent},  // 74
         Word{"movie_in_battle", &ActionScriptObjectBodies::MovieInBattle, Flag::Movie},  // 75
         Word{"alpha_loop", &ActionScriptBodies::AlphaLoop},  // 76
         Word{"boss_mist", ActionScriptWord::BossSet{}},  // 77
@@ -103,7 +105,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"setup_boss_parts_slot", ActionScriptWord::BossSet{}},  // 80
         Word{"boss_parts_break_loop_effect", ActionScriptWord::BossSet{}},  // 81
         Word{"boss_break_slot_include_name", ActionScriptWord::BossSet{}},  // 82
-        Word{"damage_color_slot_include_name", &LinePlayerStandIn},  // 83
+        Word{"damage_color_slot_include_name", &ActionScriptMotionBodies::DamageColorSlotIncludeName},  // 83
         Word{"boss_visible_slot", ActionScriptWord::BossSet{}},  // 84
         Word{"boss_clear_effect", &ActionScriptBodies::BossClearEffect},  // 85
         Word{"boss_voice", ActionScriptWord::BossVoice{&LineStandIn}},  // 86
@@ -121,7 +123,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"boss_revives_parts", ActionScriptWord::BossSet{}},  // 98
         Word{"boss_death_revives", ActionScriptWord::BossSet{}},  // 99
         Word{"boss_create_lineA_enemy_back", ActionScriptWord::BossSet{}},  // 100
-        Word{"boss_break_switch_motion", &LinePlayerStandIn},  // 101
+        Word{"boss_break_switch_motion", &ActionScriptMotionBodies::BossBreakSwitchMotion},  // 101
         Word{"boss_hp_gauge_on", &ActionScriptBodies::BossHpGaugeOn},  // 102
         Word{"boss_hp_gauge_off", &ActionScriptBodies::BossHpGaugeOff},  // 103
         Word{"boss_buff_effect_pos", &ActionScriptBodies::BossBuffEffectPos},  // 104
@@ -129,21 +131,21 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"ui_out_boss", &ActionScriptBodies::UiOutBoss},  // 106
         Word{"ui_in_boss", &ActionScriptBodies::UiInBoss},  // 107
         Word{"loop_first", &ActionScriptBodies::LoopFirst},  // 108
-        Word{"path_move", &LinePlayerStandIn},  // 109
+        Word{"path_move", &ActionScriptPositionBodies::PathMove},  // 109
         Word{"active", &ActionScriptBodies::Active},  // 110
         Word{"buff", &LinePlayerStandIn},  // 111
         Word{"enemyui_bom", &LinePlayerStandIn},  // 112
         Word{"setup_summon", &LinePlayerStandIn},  // 113
         Word{"setup_levelup_script", &LinePlayerStandIn},  // 114
         Word{"summon", &LinePlayerStandIn},  // 115
-        Word{"set_motion_name", &LinePlayerStandIn},  // 116
-        Word{"play_motion_name", &LinePlayerStandIn},  // 117
-        Word{"prefab_visible", &LinePlayerStandIn},  // 118
-        Word{"change_image", &LinePlayerStandIn},  // 119
-        Word{"change_world_shader", &LinePlayerStandIn},  // 120
+        Word{"set_motion_name", &ActionScriptMotionBodies::SetMotionName},  // 116
+        Word{"play_motion_name", &ActionScriptMotionBodies::PlayMotionName},  // 117
+        Word{"prefab_visible", &ActionScriptMotionBodies::PrefabVisible},  // 118
+        Word{"change_image", &ActionScriptMotionBodies::ChangeImage},  // 119
+        Word{"change_world_shader", &ActionScriptMotionBodies::ChangeWorldShader},  // 120
         Word{"wait", ActionScriptWord::Wait{}},  // 121
         Word{"wait_cancel", ActionScriptWord::Wait{}},  // 122
-        Word{"circle_blur", &LineStandIn},  // 123
+        Word{"circle_blur", &ActionScriptMotionBodies::CircleBlur},  // 123
         Word{"end_destroy_particle", &ActionScriptObjectBodies::EndDestroyParticle},  // 124
         Word{"tutorial_pause", ActionScriptWord::TutorialSet{}},  // 125
         Word{"tutorial_pause_end", ActionScriptWord::TutorialSet{}},  // 126

@@ -4,10 +4,12 @@
 // enemy, a boss or an enemy's collider, there is nothing to hit, no boss gauge is shown and the
 // battle has no main boss.
 
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "script/BattleCalcRecords.h"
 #include "state/SeamRegistration.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -80,6 +82,9 @@ public:
     virtual bool IsBuffEffectActive(const engine::Object& /*boss*/) const { return false; }
     /// The objects the boss's scripts created and keep looping; nullptr when the object is no boss.
     virtual std::vector<engine::Ref<engine::Object>>* CreateEffects(engine::Object& /*boss*/) { return nullptr; }
+    /// The world position of the boss's main hit point (its first shown "hit_null" slot); none when
+    /// the object is no boss.
+    virtual std::optional<engine::Vector3> MainHitWorldPos(const engine::Object& /*boss*/) const { return std::nullopt; }
     /// The boss status: damage has cancelled the current action (its mode damage reached the mode's
     /// condition value).
     virtual bool IsActionCancel(const engine::Object& /*boss*/) const { return false; }
@@ -90,6 +95,18 @@ public:
     /// The behaviour that shows a boss's action cancelled by damage, and its adding.
     virtual bool HasBossActionCancelEffect(const engine::Object& /*boss*/) const { return false; }
     virtual void AddBossActionCancelEffect(engine::Object& /*boss*/) {}
+
+    /// One part of a boss as the script words see it: its master label and its hit points now.
+    struct BossPart {
+        std::string label;
+        int32_t hp = 0;
+    };
+    /// The boss's parts in the order of its part list; empty when the object is no boss.
+    virtual std::vector<BossPart> BossParts(const engine::Object& /*boss*/) const { return {}; }
+    /// Appends a slot to those the part at that index of BossParts tints when it takes damage.
+    virtual void AddDamageColorSlot(engine::Object& /*boss*/, std::size_t /*part*/, const std::string& /*slot*/) {}
+    /// Keeps the head gauge of the object's enemy actor at its screen scale.
+    virtual void UpdateUIScale(engine::Object& /*enemy*/) {}
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.

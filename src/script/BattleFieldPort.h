@@ -68,6 +68,8 @@ public:
 
     /// Speed of a party member's jump from its panel to an enemy, in units a second.
     static constexpr float PcPanelToEnemySpeed = 2000;
+    /// A script jump's base speed in units a second, before the word's own factors.
+    static constexpr float JumpDefaultSpeed = 1500;
     /// Replaces the object's jump move by one towards the world position at the speed; with
     /// removeMoveTweens its running move tweens stop first. onLand runs once, when it lands.
     virtual void StartJump(engine::Object& /*object*/, engine::Vector3 /*target*/, float /*speed*/,

@@ -1,8 +1,8 @@
 #pragma once
 // What the action-script player asks of the battle's party, which sits above it. Until the party
-// registers itself at start-up, no object is a party member, the boss has no target panels and
-// the finisher has no damage, no panel holds a danger mark, no prism burst waits and no buff effect
-// plays.
+// registers itself at start-up, no object is a party member, the boss has no target panels, the
+// board has no panels and the finisher has no damage, no panel holds a danger mark, no prism burst
+// waits and no buff effect plays.
 
 #include "engine/Math.h"
 #include "state/SeamRegistration.h"
@@ -29,6 +29,20 @@ public:
     virtual std::optional<engine::Vector3> GetBossTargetCenter(const std::string& /*actionName*/) const {
         return std::nullopt;
     }
+    /// The world position of the first boss's target panel at that index (0 to 3) of its target list;
+    /// none without a boss or when the list is shorter.
+    virtual std::optional<engine::Vector3> GetBossTarget(int32_t /*index*/) const { return std::nullopt; }
+    /// The world position of the anchor of the formation panel (1 to 9), and that position in the
+    /// battle field's frame; none without a board or for another number.
+    virtual std::optional<engine::Vector3> PanelPosition(int32_t /*panel*/) const { return std::nullopt; }
+    virtual std::optional<engine::Vector3> PanelLocalPosition(int32_t /*panel*/) const { return std::nullopt; }
+    /// The destination panel (1 to 9) of the member's last and of its pending panel move; -1 when the
+    /// move has none or the object is no party member.
+    virtual int32_t LastPanelMoveDestination(const engine::Object& /*member*/) const { return -1; }
+    virtual int32_t NextPanelMoveDestination(const engine::Object& /*member*/) const { return -1; }
+    /// The member's pending panel move becomes its last one, and its pending move is then set to that
+    /// move's destination panel with no touched face icon.
+    virtual void TakeNextPanelMove(engine::Object& /*member*/) {}
 
     /// The battle status of the party member the object carries; nullptr for none.
     virtual std::shared_ptr<TemporaryBattleStatusBase> MemberStatus(const engine::Object& /*object*/) const {

@@ -114,6 +114,10 @@ public:
     engine::Vector3 GetRondomStageLine() const;
     void SetPosition(engine::Object& object, const std::string& label, float x, float y) const;
     engine::Object* getEffectParent() const;
+    /// The scene object "dm", logged for the user when missing.
+    engine::Object* FindDm(std::string_view user) const;
+    /// The height of the rectangle of "MainCanvas", logged for the user when there is none.
+    std::optional<float> MainCanvasHeight(std::string_view user) const;
     static engine::Ease GetEaseType(std::string_view name);
     static std::span<const std::string_view> GetEaseArray();
     static PcVoiceType GetPcVoiceType(std::string_view name);
@@ -241,7 +245,6 @@ private:
     void BuildLines(const TvActionScriptResource::Section& lines, bool countAttacks);
     void DropLines();
     void LogCommandError(const std::string& word) const;
-    engine::Object* FindDm(std::string_view user) const;
     /// "pm_sys_hit" and the next create index.
     static std::string NextHitEffectName();
     engine::Object* CreateHitEffect(const std::string& effectName);

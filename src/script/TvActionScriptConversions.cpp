@@ -63,6 +63,16 @@ engine::Object* TvActionScript::FindDm(std::string_view user) const {
     return dm;
 }
 
+std::optional<float> TvActionScript::MainCanvasHeight(std::string_view user) const {
+    const engine::Object* canvas = GetRuntime().Find("MainCanvas");
+    const auto* rect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) {
+        engine::Log(engine::LogLevel::Error, std::string(user) + ": no scene canvas \"MainCanvas\", nothing placed");
+        return std::nullopt;
+    }
+    return rect->Size().y;
+}
+
 engine::Vector3 TvActionScript::GetParamPosition(const std::string& sub, const std::string& p0,
                                                  const std::string& p1) const {
     engine::Object* dm = FindDm("GetParamPosition");
@@ -101,13 +111,9 @@ void TvActionScript::SetPosition(engine::Object& object, const std::string& labe
         object.SetLocalPosition(engine::Vector3{x, y, local.z} + CreateOffset);
         break;
     case PositionLabel::WorldUnder: {
-        const engine::Object* canvas = GetRuntime().Find("MainCanvas");
-        const auto* rect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr;
-        if (!rect) {
-            engine::Log(engine::LogLevel::Error, "SetPosition: no scene canvas \"MainCanvas\", nothing placed");
-            return;
-        }
-        object.SetLocalPosition(engine::Vector3{x, y - (rect->Size().y - DesignHeight) * 0.5f, local.z} + CreateOffset);
+        const auto height = MainCanvasHeight("SetPosition");
+        if (!height) return;
+        object.SetLocalPosition(engine::Vector3{x, y - (*height - DesignHeight) * 0.5f, local.z} + CreateOffset);
         break;
     }
     case PositionLabel::EnemyTargetFirst: {

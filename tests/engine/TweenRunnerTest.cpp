@@ -1,6 +1,8 @@
 #include "engine/TweenRunner.h"
 
+#include "engine/Image.h"
 #include "engine/Object.h"
+#include "engine/Text.h"
 #include "engine/Tintable.h"
 #include "support/TestRuntime.h"
 
@@ -238,6 +240,39 @@ TEST_F(TweenRunnerTest, AWorldShakeHoldsItsWorldPointWhileALocalOneFollowsItsMov
     EXPECT_NEAR(world.Position().x, 110, 1e-3);
     EXPECT_NEAR(world.Position().y, 0, 1e-3);
     EXPECT_NEAR(world.LocalPosition().x, -190, 1e-3);
+}
+
+TEST_F(TweenRunnerTest, AColourTweenBlendsEveryGraphicOfTheTreeFromItsOwnColour) {
+    auto& own = target.AddComponent<engine::Image>();
+    own.SetColor({1, 1, 1, 1});
+    engine::Object& child = target.CreateChild("Child");
+    auto& text = child.AddComponent<engine::Text>();
+    text.SetColor({0, 0, 0, 0.5f});
+    child.SetActive(false);
+    tweens.ColorTo(target, {1, 0, 0, 1}, Linear(0.2f), complete);
+    EXPECT_TRUE(tweens.IsTweening(target, engine::TweenKind::Color));
+    test.Step(3);
+    EXPECT_NEAR(own.GetColor().g, 0.5f, 1e-3);
+    EXPECT_NEAR(text.GetColor().r, 0.5f, 1e-3);
+    EXPECT_NEAR(text.GetColor().a, 0.75f, 1e-3);
+    test.Step(3);
+    EXPECT_EQ(own.GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(text.GetColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenRunnerTest, ARotationTweenTurnsTheWorldAngleTheShortWayAndEndsOnIt) {
+    engine::Object& parent = test.Create("Parent");
+    parent.SetLocalEulerZ(30);
+    engine::Object& turned = parent.CreateChild("Turned");
+    turned.SetRotation(engine::Quaternion::FromEulerZ(350));
+    tweens.RotateTo(turned, 20, Linear(0.2f), complete);
+    test.Step(3);
+    EXPECT_NEAR(turned.Rotation().EulerZ(), 5, 1e-2);
+    test.Step(3);
+    EXPECT_NEAR(turned.Rotation().EulerZ(), 20, 1e-2);
+    EXPECT_NEAR(turned.LocalEulerZ(), 350, 1e-2);
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

@@ -26,8 +26,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Records what the bodies ask of the field; canvases named in worlds carry a switcher (true: normal).
-struct BodiesField final : BattleFieldPort {
+/// Records what the bodies ask of the field.
+struct BodiesField final : script_test::WorldSwitchField {
     struct Jump {
         std::string object;
         engine::Vector3 target;
@@ -41,29 +41,8 @@ struct BodiesField final : BattleFieldPort {
     }
     void UIOutBoss() override { told.push_back("UIOutBoss"); }
     void SlideInUI(bool stay) override { told.push_back(stay ? "SlideInUI stay" : "SlideInUI"); }
-    std::optional<bool> IsBgWorldNormal(const engine::Object& canvas) const override {
-        const auto found = worlds.find(canvas.Name());
-        if (found == worlds.end()) return std::nullopt;
-        return found->second;
-    }
-    bool AddBgWorldSwitcher(engine::Object& canvas) override {
-        worlds.try_emplace(canvas.Name(), true);
-        return true;
-    }
-    void SetBgWorldCenter(engine::Object& canvas, engine::Vector2 center) override { centers[canvas.Name()] = center; }
-    void StartBGNormalToShadowWorld(engine::Object& canvas) override {
-        told.push_back("shadow " + canvas.Name());
-        worlds[canvas.Name()] = false;
-    }
-    void StartBGShadowWorldToNormal(engine::Object& canvas) override {
-        told.push_back("normal " + canvas.Name());
-        worlds[canvas.Name()] = true;
-    }
     std::vector<Jump> jumps;
     std::function<void()> land;
-    std::vector<std::string> told;
-    std::map<std::string, bool> worlds;
-    std::map<std::string, engine::Vector2> centers;
 };
 
 struct BodiesParty final : BattlePartyPort {

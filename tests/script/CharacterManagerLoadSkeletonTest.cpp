@@ -10,6 +10,7 @@
 #include "ui/SceneObjectExtentions.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -23,6 +24,23 @@ struct BossShadowNotes final : BattleFieldPort {
     std::vector<std::string> followed;
     std::vector<engine::Object*> shadows;
     std::vector<bool> keptHeight;
+};
+
+struct BossSampleFrame {
+    int frame;                 ///< frames since the swing's section was loaded
+    const char* motion;        ///< the body's motion then
+    std::array<int, 3> torso;  ///< the colour at the torso's middle
+    const char* what;
+};
+
+/// The swing at 8 frames a second: the torso as drawn, red at the flash, gone while its slot is faded
+/// after the swing, back for the stand.
+constexpr BossSampleFrame BossSampleFrames[] = {
+    {3, "atk", {150, 40, 50}, "the swing begins untinted"},
+    {6, "atk", {150, 12, 15}, "the red flash"},
+    {10, "atk", {150, 40, 50}, "the flash has gone"},
+    {16, "atk", {0, 0, 0}, "the torso slot has faded out"},
+    {22, "wait", {150, 40, 50}, "the torso is back in the stand"},
 };
 
 struct CharacterManagerLoadSkeletonTest : script_test::PlayerFixture {
@@ -123,6 +141,39 @@ TEST_F(CharacterManagerLoadSkeletonTest, AHeadlessScreenshotShowsTheBossInItsWai
     EXPECT_EQ(at(160, 240 - 100), (std::array{150, 40, 50})) << "the torso";
     EXPECT_EQ(at(10, 10), (std::array{0, 0, 0})) << "beside the boss";
     testing_support::KeepFrameOnFailure(**made, "boss_body_wait.png");
+}
+
+TEST_F(CharacterManagerLoadSkeletonTest, TheSampleEncounterAndSwingPlayToTheirEndsAsHeadlessPicturesShow) {
+    auto made = engine::SdlRenderer::Headless(320, 240);
+    ASSERT_TRUE(made) << made.Error();
+    test.Create("dm");
+    engine::Object* boss = manager->LoadSkeleton("b50001");
+    ASSERT_NE(boss, nullptr) << logged;
+    boss->SetLocalPosition({160, 20, 0});
+    auto& player = *boss->GetComponent<TvActionScript>();
+    auto& body = *boss->GetComponent<CharacterBodySkeleton>();
+
+    player.LoadAction(std::string(TvActionScript::EncountAction));
+    test.Step();
+    EXPECT_EQ(body.getMotionName(), "wait_b");
+    for (int frame = 0; frame < 24 && !player.IsEnd(); ++frame) test.Step();
+    EXPECT_TRUE(player.IsEnd());
+    EXPECT_EQ(body.getMotionName(), "wait");
+
+    player.LoadAction("ATK");
+    int stepped = 0;
+    for (const BossSampleFrame& frame : BossSampleFrames) {
+        test.Step(frame.frame - stepped);
+        stepped = frame.frame;
+        EXPECT_EQ(body.getMotionName(), frame.motion) << frame.what;
+        (*made)->Render(test.runtime);
+        const engine::Texture picture = (*made)->Capture();
+        EXPECT_EQ(testing_support::RgbAt(picture, 160, 240 - 100), frame.torso) << frame.what;
+        EXPECT_EQ(testing_support::RgbAt(picture, 10, 10), (std::array{0, 0, 0})) << "beside the boss: " << frame.what;
+        testing_support::KeepFrameOnFailure(**made, "boss_sample_" + std::to_string(frame.frame) + ".png");
+    }
+    EXPECT_TRUE(player.IsEnd());
+    EXPECT_EQ(Logged("action script"), 0) << logged;
 }
 
 }  // namespace

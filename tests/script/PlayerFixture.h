@@ -17,8 +17,10 @@
 #include "script/TvActionScript.h"
 #include "script/TvActionScriptResource.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,32 @@ struct PlayerFixtureField final : BattleFieldPort {
         paused[object.Name()] = pause;
     }
     std::map<std::string, bool> paused;
+    std::vector<std::string> told;
+};
+
+/// Canvases named in worlds carry a background world switcher (true: the normal world); centres are
+/// kept and the switches recorded in told.
+struct WorldSwitchField : BattleFieldPort {
+    std::optional<bool> IsBgWorldNormal(const engine::Object& canvas) const override {
+        const auto found = worlds.find(canvas.Name());
+        if (found == worlds.end()) return std::nullopt;
+        return found->second;
+    }
+    bool AddBgWorldSwitcher(engine::Object& canvas) override {
+        worlds.try_emplace(canvas.Name(), true);
+        return true;
+    }
+    void SetBgWorldCenter(engine::Object& canvas, engine::Vector2 center) override { centers[canvas.Name()] = center; }
+    void StartBGNormalToShadowWorld(engine::Object& canvas) override {
+        told.push_back("shadow " + canvas.Name());
+        worlds[canvas.Name()] = false;
+    }
+    void StartBGShadowWorldToNormal(engine::Object& canvas) override {
+        told.push_back("normal " + canvas.Name());
+        worlds[canvas.Name()] = true;
+    }
+    std::map<std::string, bool> worlds;
+    std::map<std::string, engine::Vector2> centers;
     std::vector<std::string> told;
 };
 
@@ -102,6 +130,22 @@ struct PlayerFixture : MotionFixture {
     /// Steps frames until the player's clock has reached the time.
     void StepTo(const TvActionScript& player, float clock) {
         while (player.Clock() < clock) test.Step();
+    }
+    /// A player of section "A" with the lines on an object "Player" that prepare readies before the
+    /// player is added; the subject is registered under its name once the section has started, and
+    /// the section's time-0 lines have played.
+    TvActionScript& PlaySection(const std::string& lines, engine::Object* subject = nullptr,
+                                const std::function<void(engine::Object&)>& prepare = {},
+                                const std::string& subjectName = "obj") {
+        Script("Test", "[A]\n" + lines);
+        engine::Object& own = test.Create("Player");
+        if (prepare) prepare(own);
+        TvActionScript& player = own.AddComponent<TvActionScript>();
+        player.Setup("Test", nullptr);
+        player.LoadAction("A");
+        if (subject) player.AddObject(subjectName, *subject);
+        test.Step();
+        return player;
     }
     static bool Played(const TvActionScript& player, std::size_t line) { return player.SequenceData().at(line)->IsPlayed(); }
 

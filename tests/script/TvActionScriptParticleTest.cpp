@@ -115,4 +115,20 @@ TEST_F(TvActionScriptParticleTest, WithoutEffectRootNothingIsMade) {
     EXPECT_EQ(test.runtime.Find("TvEmitter"), nullptr);
 }
 
+TEST_F(TvActionScriptParticleTest, ColourWordsOnAnEmitterSetTheStartColourOrTheEndColourByRate) {
+    TvActionScript& player = Player("[A]\n0 sparks colorTo 1 0 0 0\n0 sparks colorAddTo 0 0 1 0.5\n"
+                                    "0.125 sparks colorTo 0 1 0 0.25\n");
+    player.LoadAction("A");
+    ASSERT_NE(player.CreateParticle("Still", "sparks"), nullptr) << logged;
+    test.Step();
+    const ParticleEmitterData& data = *player.GetObjInDict("sparks")->GetComponent<TvEmitter>()->Data();
+    EXPECT_EQ(data.StartColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(data.EndAddive, (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(data.ColorAddToEndRate, 0.5f);
+    test.Step();
+    EXPECT_EQ(data.StartColor, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(data.EndColor, (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(data.ColorToEndRate, 0.25f);
+}
+
 }  // namespace
