@@ -4,6 +4,7 @@
 #include "engine/Canvas.h"
 #include "engine/MeshRenderer.h"
 #include "platform/SkeletonAnimation.h"
+#include "platform/SkeletonData.h"
 #include "script/CharacterBodySkeleton.h"
 #include "script/SkeletonSlotFollow.h"
 #include "support/FramePixels.h"
@@ -77,7 +78,7 @@ TEST_F(CharacterManagerLoadSkeletonTest, BuildsTheNamedBossPlaysItsSetupAndGives
     auto* player = boss->GetComponent<TvActionScript>();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->ResourceName(), "b50001");
-    ASSERT_EQ(player->SequenceData().size(), 2u) << "the [SETUP] section plays";
+    ASSERT_EQ(player->SequenceData().size(), 6u) << "the [SETUP] section plays";
     EXPECT_EQ(player->SequenceData().front()->CommandName(), "motion");
     auto* body = boss->GetComponent<CharacterBodySkeleton>();
     ASSERT_NE(body, nullptr);
@@ -143,7 +144,7 @@ TEST_F(CharacterManagerLoadSkeletonTest, AHeadlessScreenshotShowsTheBossInItsWai
     testing_support::KeepFrameOnFailure(**made, "boss_body_wait.png");
 }
 
-TEST_F(CharacterManagerLoadSkeletonTest, TheSampleEncounterAndSwingPlayToTheirEndsAsHeadlessPicturesShow) {
+TEST_F(CharacterManagerLoadSkeletonTest, TheSampleEncounterSwingAndHurtPlayToTheirEndsAsHeadlessPicturesShow) {
     auto made = engine::SdlRenderer::Headless(320, 240);
     ASSERT_TRUE(made) << made.Error();
     test.Create("dm");
@@ -173,6 +174,13 @@ TEST_F(CharacterManagerLoadSkeletonTest, TheSampleEncounterAndSwingPlayToTheirEn
         testing_support::KeepFrameOnFailure(**made, "boss_sample_" + std::to_string(frame.frame) + ".png");
     }
     EXPECT_TRUE(player.IsEnd());
+
+    player.LoadAction("DMG");
+    test.Step();
+    EXPECT_EQ(body.getMotionName(), "dmg") << "the hurt motion by its alias";
+    for (int frame = 0; frame < 24 && !player.IsEnd(); ++frame) test.Step();
+    EXPECT_TRUE(player.IsEnd());
+    EXPECT_EQ(body.getMotionName(), "wait");
     EXPECT_EQ(Logged("action script"), 0) << logged;
 }
 
