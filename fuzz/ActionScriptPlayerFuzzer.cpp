@@ -4,6 +4,7 @@
 #include "engine/Asset.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "script/TvActionScript.h"
@@ -36,19 +37,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text.bytes.assign(reinterpret_cast<const char*>(data), size);
     cache.Load("Fuzzed", &text);
 
-    engine::Object& self = runtime.CreateObject("Self");
-    auto& player = runtime.CreateObject("Player").AddComponent<TvActionScript>();
-    player.Setup("Fuzzed", &self);
+    // A script may destroy its own object or its player ("destroy"), so both are held weakly.
+    const engine::Ref<engine::Object> self = &runtime.CreateObject("Self");
+    const engine::Ref<TvActionScript> player = &runtime.CreateObject("Player").AddComponent<TvActionScript>();
+    player->Setup("Fuzzed", self.Get());
+    const auto names = player->getActionNameList();
     runtime.Step(FramesPerSection);
-    const auto names = player.getActionNameList();
-    for (std::size_t i = 0; i < names.size() && i < MaxSections; ++i) {
-        player.LoadAction(names[i]);
+    for (std::size_t i = 0; i < names.size() && i < MaxSections && player; ++i) {
+        player->LoadAction(names[i]);
         runtime.Step(FramesPerSection);
-        (void)player.IsEndActionAndAllSubScript();
+        if (player) (void)player->IsEndActionAndAllSubScript();
     }
-    player.StopAction();
+    if (player) player->StopAction();
     // A one-shot player of the same script ends or stays, and goes with the runtime.
-    TvActionScript::PlayAndEndDelete("Fuzzed", names.empty() ? std::string("IN") : names.back(), nullptr, &self);
+    TvActionScript::PlayAndEndDelete("Fuzzed", names.empty() ? std::string("IN") : names.back(), nullptr, self.Get());
     runtime.Step(FramesPerSection);
     return 0;
 }
