@@ -1,12 +1,13 @@
 #pragma once
 // What the depth behaviours, the start collider and the action-script player ask of the battle's
 // enemies, which sit above them. Until the enemies register themselves at start-up, no object is an
-// enemy, a boss or an enemy's collider, there is nothing to hit, no boss gauge is shown and the
-// battle has no main boss.
+// enemy, a boss or an enemy's collider, there is nothing to hit, no boss gauge is shown, the
+// battle has no main boss and no enemy has a voice.
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "script/BattleCalcRecords.h"
+#include "script/ScriptVoiceTypes.h"
 #include "state/SeamRegistration.h"
 
 #include <cstddef>
@@ -107,6 +108,11 @@ public:
     virtual void AddDamageColorSlot(engine::Object& /*boss*/, std::size_t /*part*/, const std::string& /*slot*/) {}
     /// Keeps the head gauge of the object's enemy actor at its screen scale.
     virtual void UpdateUIScale(engine::Object& /*enemy*/) {}
+    /// The enemy voice player on the object plays a voice of that kind; nothing without one.
+    virtual void PlayEnemyVoice(engine::Object& /*enemy*/, EnemyVoiceType /*type*/) {}
+    /// The first boss voice player in the scene plays a voice of that kind for the part label (empty
+    /// for the boss itself); nothing without one.
+    virtual void PlayBossVoice(BossVoiceType /*type*/, const std::string& /*partLabel*/) {}
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.

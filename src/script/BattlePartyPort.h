@@ -2,9 +2,10 @@
 // What the action-script player asks of the battle's party, which sits above it. Until the party
 // registers itself at start-up, no object is a party member, the boss has no target panels, the
 // board has no panels and the finisher has no damage, no panel holds a danger mark, no prism burst
-// waits and no buff effect plays.
+// waits, no buff effect plays and no member has a voice.
 
 #include "engine/Math.h"
+#include "script/ScriptVoiceTypes.h"
 #include "state/SeamRegistration.h"
 
 #include <cstdint>
@@ -65,6 +66,9 @@ public:
     virtual void InvokeNextPrismBurstStartActionIfExists() {}
     /// At least one buff effect of the member on the object is playing.
     virtual bool IsBuffEffectActive(const engine::Object& /*object*/) const { return false; }
+    /// The battle voice player of the member on the object plays a voice of that kind; false when the
+    /// object has no battle voice player.
+    virtual bool PlayMemberVoice(engine::Object& /*object*/, PcVoiceType /*type*/) { return false; }
 };
 
 /// nullptr restores the default; the party must outlive its registration.
