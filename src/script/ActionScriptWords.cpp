@@ -1,6 +1,7 @@
 #include "script/ActionScriptWords.h"
 
 #include "script/ActionScriptBodies.h"
+#include "script/ActionScriptLineBodies.h"
 #include "script/ActionScriptMotionBodies.h"
 #include "script/ActionScriptObjectBodies.h"
 #include "script/ActionScriptPositionBodies.h"
@@ -52,7 +53,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"jumpTo", &ActionScriptPositionBodies::JumpTo},  // 27
         Word{"jump", &ActionScriptBodies::Jump},  // 28
         Word{"atk", &ActionScriptBodies::Atk},  // 29
-        Word{"laser", &LinePlayerStandIn},  // 30
+        Word{"laser", &ActionScriptLineBodies::Laser},  // 30
         Word{"motion_time", &ActionScriptMotionBodies::MotionTime},  // 31
         Word{"mvlx", &ActionScriptPositionBodies::Mvlx, Flag::Tween},  // 32
         Word{"target", &LinePlayerStandIn},  // 33
@@ -65,16 +66,16 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"shake", &ActionScriptShapeBodies::Shake, Flag::Tween},  // 40
         Word{"shake_pro", &ActionScriptShapeBodies::ShakePro, Flag::Tween},  // 41
         Word{"pc_skill", &LinePlayerStandIn},  // 42
-        Word{"line_create", &LinePlayerStandIn},  // 43
-        Word{"line_speed", &LinePlayerStandIn},  // 44
-        Word{"line_span", &LinePlayerStandIn},  // 45
-        Word{"line_loop", &LinePlayerStandIn},  // 46
-        Word{"line_life_time", &LinePlayerStandIn},  // 47
-        Word{"line_material", &LinePlayerStandIn},  // 48
-        Word{"line_random_pos", &LinePlayerStandIn},  // 49
-        Word{"line_start", &LinePlayerStandIn},  // 50
-        Word{"line_end", &LinePlayerStandIn},  // 51
-        Word{"line_scale", &LinePlayerStandIn},  // 52
+        Word{"line_create", &ActionScriptLineBodies::LineCreate},  // 43
+        Word{"line_speed", &ActionScriptLineBodies::LineSpeed},  // 44
+        Word{"line_span", &ActionScriptLineBodies::LineSpan},  // 45
+        Word{"line_loop", &ActionScriptLineBodies::LineLoop},  // 46
+        Word{"line_life_time", &ActionScriptLineBodies::LineLifeTime},  // 47
+        Word{"line_material", &ActionScriptLineBodies::LineMaterial},  // 48
+        Word{"line_random_pos", &ActionScriptLineBodies::LineRandomPos},  // 49
+        Word{"line_start", &ActionScriptLineBodies::LineStart},  // 50
+        Word{"line_end", &ActionScriptLineBodies::LineEnd},  // 51
+        Word{"line_scale", &ActionScriptLineBodies::LineScale},  // 52
         Word{"slot_colorTo", &ActionScriptMotionBodies::SlotColorTo},  // 53
         Word{"slot_alphaTo", &ActionScriptMotionBodies::SlotAlphaTo},  // 54
         Word{"damage_color_slot", &ActionScriptMotionBodies::DamageColorSlot},  // 55

@@ -57,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "moveToOver linear 10 20 0.5 30", "moveTo linear default 0.5", "mvlx 50 0.5", "jumpTo stage",
                     "path_move local Pack_SampleArc 480 linear 0", "follow label self 1 2",
                     "follow skeleton_slot_pos head", "follow skeleton_offset_rot 30", "head_effect_pos 3 4",
-                    "parent self", "parent self false", "rand_pos 1 2 3 4"));
+                    "parent self", "parent self false", "rand_pos 1 2 3 4", "laser hit", "laser other"));
 
 }  // namespace
