@@ -259,6 +259,19 @@ TEST_F(ActionScriptLineBodiesTest, TheSpreadIsDrawnAnewForEachElementWithinItsBo
     EXPECT_GT(ys.size(), 5U);
 }
 
+TEST_F(ActionScriptLineBodiesTest, ALaidLineGoesOnAfterANewSectionStarts) {
+    Script("Test", "[A]\n0 - line_loop true\n0 - line_life_time 0\n0 - line_end pos world 650 0\n"
+                   "0 - line_create e00001\n[B]\n0 - line_speed 5\n");
+    TvActionScript& player = test.Create("Player").AddComponent<TvActionScript>();
+    player.Setup("Test", nullptr);
+    player.LoadAction("A");
+    StepSeconds(0.5f);
+    ASSERT_EQ(Elements().size(), 1U);
+    player.LoadAction("B");
+    StepSeconds(2);
+    EXPECT_EQ(Elements().size(), 3U);
+}
+
 // Points through the field at (10, 20): "dm" at its origin, the player's object at world (60, 70).
 struct LinePointCase {
     const char* name;
