@@ -6,6 +6,7 @@
 #include "script/ActionScriptObjectBodies.h"
 #include "script/ActionScriptPositionBodies.h"
 #include "script/ActionScriptShapeBodies.h"
+#include "script/ActionScriptSoundBodies.h"
 
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,6 @@ using Flag = ActionScriptWord::Flag;
 
 // The bodies still to come: a line of such a word plays an event that does nothing.
 void LinePlayerStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/) {}
-void LineStandIn(const TimeSequenceData& /*line*/) {}
 
 }  // namespace
 
@@ -87,14 +87,14 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"rand_pos", &ActionScriptPositionBodies::RandPos},  // 61
         Word{"rand_rot", &ActionScriptShapeBodies::RandRot},  // 62
         Word{"default_hit_effect", &LinePlayerStandIn},  // 63
-        Word{"pc_voice", &LinePlayerStandIn},  // 64
-        Word{"enemy_voice", &LinePlayerStandIn},  // 65
+        Word{"pc_voice", &ActionScriptSoundBodies::PcVoice},  // 64
+        Word{"enemy_voice", &ActionScriptSoundBodies::EnemyVoice},  // 65
         Word{"target_effect", &ActionScriptBodies::Nothing},  // 66
         Word{"no_target_effect", &LinePlayerStandIn},  // 67
         Word{"find_child", &ActionScriptObjectBodies::FindChild},  // 68
         Word{"find_node", &ActionScriptObjectBodies::FindNode},  // 69
-        Word{"play_se", &LineStandIn},  // 70
-        Word{"play_bgm", &LineStandIn},  // 71
+        Word{"play_se", &ActionScriptSoundBodies::PlaySe},  // 70
+        Word{"play_bgm", &ActionScriptSoundBodies::PlayBgm},  // 71
         Word{"stop_bgm", &ActionScriptBodies::StopBgm},  // 72
         Word{"head_effect_pos", &ActionScriptPositionBodies::HeadEffectPos},  // 73
         Word{"parent", &ActionScriptPositionBodies::Parent},  // 74
@@ -109,7 +109,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"damage_color_slot_include_name", &ActionScriptMotionBodies::DamageColorSlotIncludeName},  // 83
         Word{"boss_visible_slot", ActionScriptWord::BossSet{}},  // 84
         Word{"boss_clear_effect", &ActionScriptBodies::BossClearEffect},  // 85
-        Word{"boss_voice", ActionScriptWord::BossVoice{&LineStandIn}},  // 86
+        Word{"boss_voice", ActionScriptWord::BossVoice{&ActionScriptSoundBodies::BossVoice}},  // 86
         Word{"boss_follow_slot_offset", ActionScriptWord::BossSet{}},  // 87
         Word{"boss_create_monster", ActionScriptWord::BossSet{}},  // 88
         Word{"boss_create_monster_all_death", ActionScriptWord::BossSet{}},  // 89
@@ -155,9 +155,9 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"tutorial_message", ActionScriptWord::TutorialSet{}},  // 129
         Word{"tutorial_start", ActionScriptWord::TutorialSet{}},  // 130
         Word{"tutorial_end", ActionScriptWord::TutorialSet{}},  // 131
-        Word{"change_gacha_stone", &LineStandIn},  // 132
-        Word{"change_gacha_effect", &LinePlayerStandIn},  // 133
-        Word{"change_gacha_effect_fade", &LineStandIn},  // 134
+        Word{"change_gacha_stone", &ActionScriptSoundBodies::ChangeGachaStone},  // 132
+        Word{"change_gacha_effect", &ActionScriptSoundBodies::ChangeGachaEffect},  // 133
+        Word{"change_gacha_effect_fade", &ActionScriptSoundBodies::ChangeGachaEffectFade},  // 134
     }};
     return words;
 }

@@ -46,7 +46,8 @@ TEST_P(ActionScriptMissingSubject, DoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, ActionScriptMissingSubject,
-    testing::Values("rot 30", "rand_rot 10 20", "rotTo linear 90 0.5", "scale 2 3", "scaleTo linear 2 3 0.5",
+    testing::Values("enemy_voice Dying", "pc_voice Attack",
+                    "rot 30", "rand_rot 10 20", "rotTo linear 90 0.5", "scale 2 3", "scaleTo linear 2 3 0.5",
                     "shake 0.5", "shake_pro 4 4 0.5", "span 2", "shadow_offset 1 2", "shadow_scale 1 2",
                     "tv_stretch", "motion atk", "speed 2", "motion_time 0.5", "motion_time 0.5 in_child",
                     "set_motion_name a atk", "play_motion_name a", "colorTo 1 0 0 0.5", "colorAddTo 1 0 0 0.5",
