@@ -98,8 +98,6 @@ void ActionScriptLineBodies::LineCreate(const TimeSequenceData& line, TvActionSc
     const engine::Vector3 run = record.EndPos - record.StartPos;
     const float length = engine::Vector3{run.x, run.y, 0}.Magnitude();
     const std::size_t last = LineLastIndex(line, length, record.MoveSpeed, record.CreateSpan);
-    // A span of 0 or below lays its single element at once.
-    const float span = record.CreateSpan > 0 ? record.CreateSpan : 0;
     engine::Runtime& runtime = player.GetRuntime();
     engine::Random& random = runtime.GetRandom();
     engine::Object* root = runtime.Find("BattleParty");
@@ -109,9 +107,9 @@ void ActionScriptLineBodies::LineCreate(const TimeSequenceData& line, TvActionSc
         engine::Vector3 point = record.StartPos + run * t;
         point.x += random.Range(-record.RandomPos.x, record.RandomPos.x);
         point.y += random.Range(-record.RandomPos.y, record.RandomPos.y);
-        player.DelayEffect(point, line.MainParam0(), 0, 0, record.Scale.x, record.Scale.y,
-                           static_cast<float>(i) * span, record.Material, record.Loop, record.LifeTime, root, 0, 0, 0,
-                           0);
+        const float delay = static_cast<float>(i) * record.CreateSpan;
+        player.DelayEffect(point, line.MainParam0(), 0, 0, record.Scale.x, record.Scale.y, delay, record.Material,
+                           record.Loop, record.LifeTime, root, 0, 0, 0, 0);
     }
     record.CreateEffect = false;
 }

@@ -226,7 +226,8 @@ TEST_F(ActionScriptLineBodiesTest, TheWordsWriteTheRecordAndABadNumberOrFlagWrit
 }
 
 TEST_F(ActionScriptLineBodiesTest, ANewSectionStartsFromTheInitialRecord) {
-    Script("Test", "[A]\n0 - line_speed 50\n0 - line_material NormalMul\n0 - line_end pos world 5 6\n[B]\n1 - line_speed 5\n");
+    Script("Test",
+           "[A]\n0 - line_speed 50\n0 - line_material NormalMul\n0 - line_end pos world 5 6\n[B]\n1 - line_speed 5\n");
     engine::Object& own = test.Create("Player");
     TvActionScript& player = own.AddComponent<TvActionScript>();
     player.Setup("Test", nullptr);
@@ -406,7 +407,8 @@ TEST_F(ActionScriptLineBodiesTest, ALaserWithoutADefaultSpriteKeepsItsScaleAndOn
 }
 
 TEST_F(ActionScriptLineBodiesTest, TheSampleLaserStripReachesItsTargetFromItsPivot) {
-    if (!CopySample("Download/Effect/Pack_e00031")) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
+    if (!CopySample("Download/Effect/Pack_e00031"))
+        GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
     engine::Object* laser = CharacterManager::getInstance()->LoadCharacterEx("e", 31, "EffectDefault", "e00031",
                                                                              &test.Create("Effects"));
     ASSERT_NE(laser, nullptr);
