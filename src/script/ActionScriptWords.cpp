@@ -1,6 +1,7 @@
 #include "script/ActionScriptWords.h"
 
 #include "script/ActionScriptBodies.h"
+#include "script/ActionScriptHitBodies.h"
 #include "script/ActionScriptLineBodies.h"
 #include "script/ActionScriptMotionBodies.h"
 #include "script/ActionScriptObjectBodies.h"
@@ -15,9 +16,6 @@ namespace {
 
 using Word = ActionScriptWord;
 using Flag = ActionScriptWord::Flag;
-
-// The bodies still to come: a line of such a word plays an event that does nothing.
-void LinePlayerStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/) {}
 
 }  // namespace
 
@@ -56,16 +54,16 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"laser", &ActionScriptLineBodies::Laser},  // 30
         Word{"motion_time", &ActionScriptMotionBodies::MotionTime},  // 31
         Word{"mvlx", &ActionScriptPositionBodies::Mvlx, Flag::Tween},  // 32
-        Word{"target", &LinePlayerStandIn},  // 33
-        Word{"hit", &LinePlayerStandIn},  // 34
+        Word{"target", &ActionScriptHitBodies::Target},  // 33
+        Word{"hit", &ActionScriptHitBodies::Hit},  // 34
         Word{"hit_rand", &ActionScriptBodies::Nothing},  // 35
         Word{"hit_follow", &ActionScriptBodies::HitFollow},  // 36
-        Word{"hit_material", &LinePlayerStandIn},  // 37
-        Word{"hit_span", &LinePlayerStandIn},  // 38
-        Word{"hit_pos", &LinePlayerStandIn},  // 39
+        Word{"hit_material", &ActionScriptHitBodies::HitMaterial},  // 37
+        Word{"hit_span", &ActionScriptHitBodies::HitSpan},  // 38
+        Word{"hit_pos", &ActionScriptHitBodies::HitPos},  // 39
         Word{"shake", &ActionScriptShapeBodies::Shake, Flag::Tween},  // 40
         Word{"shake_pro", &ActionScriptShapeBodies::ShakePro, Flag::Tween},  // 41
-        Word{"pc_skill", &LinePlayerStandIn},  // 42
+        Word{"pc_skill", &ActionScriptHitBodies::PcSkill},  // 42
         Word{"line_create", &ActionScriptLineBodies::LineCreate},  // 43
         Word{"line_speed", &ActionScriptLineBodies::LineSpeed},  // 44
         Word{"line_span", &ActionScriptLineBodies::LineSpan},  // 45
@@ -81,16 +79,16 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"damage_color_slot", &ActionScriptMotionBodies::DamageColorSlot},  // 55
         Word{"shadow_scale", &ActionScriptShapeBodies::ShadowScale},  // 56
         Word{"shadow_offset", &ActionScriptShapeBodies::ShadowOffset},  // 57
-        Word{"treasure_prism", &LinePlayerStandIn},  // 58
+        Word{"treasure_prism", &ActionScriptHitBodies::TreasurePrism},  // 58
         Word{"next_prism", &ActionScriptBodies::NextPrism},  // 59
         Word{"particle", &ActionScriptObjectBodies::Particle},  // 60
         Word{"rand_pos", &ActionScriptPositionBodies::RandPos},  // 61
         Word{"rand_rot", &ActionScriptShapeBodies::RandRot},  // 62
-        Word{"default_hit_effect", &LinePlayerStandIn},  // 63
+        Word{"default_hit_effect", &ActionScriptHitBodies::DefaultHitEffect},  // 63
         Word{"pc_voice", &ActionScriptSoundBodies::PcVoice},  // 64
         Word{"enemy_voice", &ActionScriptSoundBodies::EnemyVoice},  // 65
         Word{"target_effect", &ActionScriptBodies::Nothing},  // 66
-        Word{"no_target_effect", &LinePlayerStandIn},  // 67
+        Word{"no_target_effect", &ActionScriptHitBodies::NoTargetEffect},  // 67
         Word{"find_child", &ActionScriptObjectBodies::FindChild},  // 68
         Word{"find_node", &ActionScriptObjectBodies::FindNode},  // 69
         Word{"play_se", &ActionScriptSoundBodies::PlaySe},  // 70
@@ -134,11 +132,11 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"loop_first", &ActionScriptBodies::LoopFirst},  // 108
         Word{"path_move", &ActionScriptPositionBodies::PathMove},  // 109
         Word{"active", &ActionScriptBodies::Active},  // 110
-        Word{"buff", &LinePlayerStandIn},  // 111
-        Word{"enemyui_bom", &LinePlayerStandIn},  // 112
-        Word{"setup_summon", &LinePlayerStandIn},  // 113
-        Word{"setup_levelup_script", &LinePlayerStandIn},  // 114
-        Word{"summon", &LinePlayerStandIn},  // 115
+        Word{"buff", &ActionScriptHitBodies::Buff},  // 111
+        Word{"enemyui_bom", &ActionScriptHitBodies::EnemyUiBom},  // 112
+        Word{"setup_summon", &ActionScriptHitBodies::SetupSummon},  // 113
+        Word{"setup_levelup_script", &ActionScriptHitBodies::SetupLevelupScript},  // 114
+        Word{"summon", &ActionScriptHitBodies::Summon},  // 115
         Word{"set_motion_name", &ActionScriptMotionBodies::SetMotionName},  // 116
         Word{"play_motion_name", &ActionScriptMotionBodies::PlayMotionName},  // 117
         Word{"prefab_visible", &ActionScriptMotionBodies::PrefabVisible},  // 118

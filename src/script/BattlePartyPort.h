@@ -2,9 +2,10 @@
 // What the action-script player asks of the battle's party, which sits above it. Until the party
 // registers itself at start-up, no object is a party member, the boss has no target panels, the
 // board has no panels and the finisher has no damage, no panel holds a danger mark, no prism burst
-// waits, no buff effect plays and no member has a voice.
+// waits, no buff effect plays, no skill hits or takes effect and no member has a voice.
 
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "script/ScriptVoiceTypes.h"
 #include "state/SeamRegistration.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -69,6 +71,16 @@ public:
     /// The battle voice player of the member on the object plays a voice of that kind; false when the
     /// object has no battle voice player.
     virtual bool PlayMemberVoice(engine::Object& /*object*/, PcVoiceType /*type*/) { return false; }
+
+    /// The enemies the member's current active skill hits; empty for none or when the object is no
+    /// party member.
+    virtual std::vector<engine::Ref<engine::Object>> GetActiveDamageList(const engine::Object& /*member*/) const {
+        return {};
+    }
+    /// The effects of the member's active skill on its targets (recovery, buffs and the like) take
+    /// effect now.
+    virtual void SkillActivation(engine::Object& /*member*/) {}
+    virtual void PlayBuffEffect(engine::Object& /*member*/) {}
 };
 
 /// nullptr restores the default; the party must outlive its registration.

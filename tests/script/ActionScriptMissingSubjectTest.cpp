@@ -58,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "moveToOver linear 10 20 0.5 30", "moveTo linear default 0.5", "mvlx 50 0.5", "jumpTo stage",
                     "path_move local Pack_SampleArc 480 linear 0", "follow label self 1 2",
                     "follow skeleton_slot_pos head", "follow skeleton_offset_rot 30", "head_effect_pos 3 4",
-                    "parent self", "parent self false", "rand_pos 1 2 3 4", "laser hit", "laser other"));
+                    "parent self", "parent self false", "rand_pos 1 2 3 4", "laser hit", "laser other",
+                    "target", "hit_pos 1 2", "pc_skill", "treasure_prism 3", "default_hit_effect e31", "buff",
+                    "enemyui_bom", "setup_summon bat Prefabs/Pack_Box box 1", "setup_levelup_script LvUp 1",
+                    "summon"));
 
 }  // namespace
