@@ -26,6 +26,11 @@ struct Vector3 {
         return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
     }
     static Vector3 One() { return {1, 1, 1}; }
+    static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    static Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    float Magnitude() const { return std::sqrt(Dot(*this, *this)); }
 };
 
 struct Quaternion {
@@ -42,6 +47,24 @@ struct Quaternion {
         float degrees = std::atan2(2 * (w * z + x * y), 1 - 2 * (y * y + z * z)) * 180.0f / static_cast<float>(M_PI);
         return degrees < 0 ? degrees + 360.0f : degrees;
     }
+    /// The shortest rotation that turns the direction from onto the direction to; the identity when
+    /// either is zero. Opposite directions turn half a circle about an axis square to from.
+    static Quaternion FromToRotation(Vector3 from, Vector3 to) {
+        const float lengths = from.Magnitude() * to.Magnitude();
+        if (lengths == 0) return Identity();
+        const float cosine = Vector3::Dot(from, to) / lengths;
+        if (cosine <= -1 + 1e-6f) {
+            Vector3 axis = Vector3::Cross({1, 0, 0}, from);
+            if (axis.Magnitude() < 1e-6f * from.Magnitude()) axis = Vector3::Cross({0, 1, 0}, from);
+            axis = axis * (1 / axis.Magnitude());
+            return {axis.x, axis.y, axis.z, 0};
+        }
+        // Half the angle: the axis scaled by the product of the lengths, w by that product plus the dot.
+        const Vector3 axis = Vector3::Cross(from, to);
+        Quaternion turn{axis.x, axis.y, axis.z, lengths + Vector3::Dot(from, to)};
+        const float norm = std::sqrt(turn.x * turn.x + turn.y * turn.y + turn.z * turn.z + turn.w * turn.w);
+        return {turn.x / norm, turn.y / norm, turn.z / norm, turn.w / norm};
+    }
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     friend Quaternion operator*(Quaternion a, Quaternion b) {
         return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
@@ -51,11 +74,8 @@ struct Quaternion {
     }
     friend Vector3 operator*(Quaternion q, Vector3 v) {
         const Vector3 u{q.x, q.y, q.z};
-        auto cross = [](Vector3 a, Vector3 b) {
-            return Vector3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-        };
-        const Vector3 t = cross(u, v) * 2.0f;
-        return v + t * q.w + cross(u, t);
+        const Vector3 t = Vector3::Cross(u, v) * 2.0f;
+        return v + t * q.w + Vector3::Cross(u, t);
     }
     friend bool operator==(Quaternion, Quaternion) = default;
 };

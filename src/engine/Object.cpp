@@ -147,7 +147,11 @@ Vector3 Object::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Object::InverseTransformPoint(Vector3 world) const {
-    return Vector3::Divide(Rotation().Inverse() * (world - Position()), LossyScale());
+    return InverseTransformDirection(world - Position());
+}
+
+Vector3 Object::InverseTransformDirection(Vector3 world) const {
+    return Vector3::Divide(Rotation().Inverse() * world, LossyScale());
 }
 
 Component& Object::AddComponent(std::unique_ptr<Component> component) {

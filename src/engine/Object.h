@@ -76,6 +76,8 @@ public:
     Vector3 LossyScale() const;
     Vector3 TransformPoint(Vector3 local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
+    /// A world direction in this object's frame: its rotation and scale undone, its position left out.
+    Vector3 InverseTransformDirection(Vector3 world) const;
 
     // Components.
     template <typename T, typename... Args> T& AddComponent(Args&&... args);

@@ -1,10 +1,13 @@
 #include "script/ActionScriptWords.h"
 
 #include "script/ActionScriptBodies.h"
+#include "script/ActionScriptHitBodies.h"
+#include "script/ActionScriptLineBodies.h"
 #include "script/ActionScriptMotionBodies.h"
 #include "script/ActionScriptObjectBodies.h"
 #include "script/ActionScriptPositionBodies.h"
 #include "script/ActionScriptShapeBodies.h"
+#include "script/ActionScriptSoundBodies.h"
 
 #include <string>
 #include <unordered_map>
@@ -13,10 +16,6 @@ namespace {
 
 using Word = ActionScriptWord;
 using Flag = ActionScriptWord::Flag;
-
-// The bodies still to come: a line of such a word plays an event that does nothing.
-void LinePlayerStandIn(const TimeSequenceData& /*line*/, TvActionScript& /*player*/) {}
-void LineStandIn(const TimeSequenceData& /*line*/) {}
 
 }  // namespace
 
@@ -52,48 +51,48 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"jumpTo", &ActionScriptPositionBodies::JumpTo},  // 27
         Word{"jump", &ActionScriptBodies::Jump},  // 28
         Word{"atk", &ActionScriptBodies::Atk},  // 29
-        Word{"laser", &LinePlayerStandIn},  // 30
+        Word{"laser", &ActionScriptLineBodies::Laser},  // 30
         Word{"motion_time", &ActionScriptMotionBodies::MotionTime},  // 31
         Word{"mvlx", &ActionScriptPositionBodies::Mvlx, Flag::Tween},  // 32
-        Word{"target", &LinePlayerStandIn},  // 33
-        Word{"hit", &LinePlayerStandIn},  // 34
+        Word{"target", &ActionScriptHitBodies::Target},  // 33
+        Word{"hit", &ActionScriptHitBodies::Hit},  // 34
         Word{"hit_rand", &ActionScriptBodies::Nothing},  // 35
         Word{"hit_follow", &ActionScriptBodies::HitFollow},  // 36
-        Word{"hit_material", &LinePlayerStandIn},  // 37
-        Word{"hit_span", &LinePlayerStandIn},  // 38
-        Word{"hit_pos", &LinePlayerStandIn},  // 39
+        Word{"hit_material", &ActionScriptHitBodies::HitMaterial},  // 37
+        Word{"hit_span", &ActionScriptHitBodies::HitSpan},  // 38
+        Word{"hit_pos", &ActionScriptHitBodies::HitPos},  // 39
         Word{"shake", &ActionScriptShapeBodies::Shake, Flag::Tween},  // 40
         Word{"shake_pro", &ActionScriptShapeBodies::ShakePro, Flag::Tween},  // 41
-        Word{"pc_skill", &LinePlayerStandIn},  // 42
-        Word{"line_create", &LinePlayerStandIn},  // 43
-        Word{"line_speed", &LinePlayerStandIn},  // 44
-        Word{"line_span", &LinePlayerStandIn},  // 45
-        Word{"line_loop", &LinePlayerStandIn},  // 46
-        Word{"line_life_time", &LinePlayerStandIn},  // 47
-        Word{"line_material", &LinePlayerStandIn},  // 48
-        Word{"line_random_pos", &LinePlayerStandIn},  // 49
-        Word{"line_start", &LinePlayerStandIn},  // 50
-        Word{"line_end", &LinePlayerStandIn},  // 51
-        Word{"line_scale", &LinePlayerStandIn},  // 52
+        Word{"pc_skill", &ActionScriptHitBodies::PcSkill},  // 42
+        Word{"line_create", &ActionScriptLineBodies::LineCreate},  // 43
+        Word{"line_speed", &ActionScriptLineBodies::LineSpeed},  // 44
+        Word{"line_span", &ActionScriptLineBodies::LineSpan},  // 45
+        Word{"line_loop", &ActionScriptLineBodies::LineLoop},  // 46
+        Word{"line_life_time", &ActionScriptLineBodies::LineLifeTime},  // 47
+        Word{"line_material", &ActionScriptLineBodies::LineMaterial},  // 48
+        Word{"line_random_pos", &ActionScriptLineBodies::LineRandomPos},  // 49
+        Word{"line_start", &ActionScriptLineBodies::LineStart},  // 50
+        Word{"line_end", &ActionScriptLineBodies::LineEnd},  // 51
+        Word{"line_scale", &ActionScriptLineBodies::LineScale},  // 52
         Word{"slot_colorTo", &ActionScriptMotionBodies::SlotColorTo},  // 53
         Word{"slot_alphaTo", &ActionScriptMotionBodies::SlotAlphaTo},  // 54
         Word{"damage_color_slot", &ActionScriptMotionBodies::DamageColorSlot},  // 55
         Word{"shadow_scale", &ActionScriptShapeBodies::ShadowScale},  // 56
         Word{"shadow_offset", &ActionScriptShapeBodies::ShadowOffset},  // 57
-        Word{"treasure_prism", &LinePlayerStandIn},  // 58
+        Word{"treasure_prism", &ActionScriptHitBodies::TreasurePrism},  // 58
         Word{"next_prism", &ActionScriptBodies::NextPrism},  // 59
         Word{"particle", &ActionScriptObjectBodies::Particle},  // 60
         Word{"rand_pos", &ActionScriptPositionBodies::RandPos},  // 61
         Word{"rand_rot", &ActionScriptShapeBodies::RandRot},  // 62
-        Word{"default_hit_effect", &LinePlayerStandIn},  // 63
-        Word{"pc_voice", &LinePlayerStandIn},  // 64
-        Word{"enemy_voice", &LinePlayerStandIn},  // 65
+        Word{"default_hit_effect", &ActionScriptHitBodies::DefaultHitEffect},  // 63
+        Word{"pc_voice", &ActionScriptSoundBodies::PcVoice},  // 64
+        Word{"enemy_voice", &ActionScriptSoundBodies::EnemyVoice},  // 65
         Word{"target_effect", &ActionScriptBodies::Nothing},  // 66
-        Word{"no_target_effect", &LinePlayerStandIn},  // 67
+        Word{"no_target_effect", &ActionScriptHitBodies::NoTargetEffect},  // 67
         Word{"find_child", &ActionScriptObjectBodies::FindChild},  // 68
         Word{"find_node", &ActionScriptObjectBodies::FindNode},  // 69
-        Word{"play_se", &LineStandIn},  // 70
-        Word{"play_bgm", &LineStandIn},  // 71
+        Word{"play_se", &ActionScriptSoundBodies::PlaySe},  // 70
+        Word{"play_bgm", &ActionScriptSoundBodies::PlayBgm},  // 71
         Word{"stop_bgm", &ActionScriptBodies::StopBgm},  // 72
         Word{"head_effect_pos", &ActionScriptPositionBodies::HeadEffectPos},  // 73
         Word{"parent", &ActionScriptPositionBodies::Parent},  // 74
@@ -108,7 +107,7 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"damage_color_slot_include_name", &ActionScriptMotionBodies::DamageColorSlotIncludeName},  // 83
         Word{"boss_visible_slot", ActionScriptWord::BossSet{}},  // 84
         Word{"boss_clear_effect", &ActionScriptBodies::BossClearEffect},  // 85
-        Word{"boss_voice", ActionScriptWord::BossVoice{&LineStandIn}},  // 86
+        Word{"boss_voice", ActionScriptWord::BossVoice{&ActionScriptSoundBodies::BossVoice}},  // 86
         Word{"boss_follow_slot_offset", ActionScriptWord::BossSet{}},  // 87
         Word{"boss_create_monster", ActionScriptWord::BossSet{}},  // 88
         Word{"boss_create_monster_all_death", ActionScriptWord::BossSet{}},  // 89
@@ -133,11 +132,11 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"loop_first", &ActionScriptBodies::LoopFirst},  // 108
         Word{"path_move", &ActionScriptPositionBodies::PathMove},  // 109
         Word{"active", &ActionScriptBodies::Active},  // 110
-        Word{"buff", &LinePlayerStandIn},  // 111
-        Word{"enemyui_bom", &LinePlayerStandIn},  // 112
-        Word{"setup_summon", &LinePlayerStandIn},  // 113
-        Word{"setup_levelup_script", &LinePlayerStandIn},  // 114
-        Word{"summon", &LinePlayerStandIn},  // 115
+        Word{"buff", &ActionScriptHitBodies::Buff},  // 111
+        Word{"enemyui_bom", &ActionScriptHitBodies::EnemyUiBom},  // 112
+        Word{"setup_summon", &ActionScriptHitBodies::SetupSummon},  // 113
+        Word{"setup_levelup_script", &ActionScriptHitBodies::SetupLevelupScript},  // 114
+        Word{"summon", &ActionScriptHitBodies::Summon},  // 115
         Word{"set_motion_name", &ActionScriptMotionBodies::SetMotionName},  // 116
         Word{"play_motion_name", &ActionScriptMotionBodies::PlayMotionName},  // 117
         Word{"prefab_visible", &ActionScriptMotionBodies::PrefabVisible},  // 118
@@ -154,9 +153,9 @@ const std::array<ActionScriptWord, ActionScriptWords::Count>& ActionScriptWords:
         Word{"tutorial_message", ActionScriptWord::TutorialSet{}},  // 129
         Word{"tutorial_start", ActionScriptWord::TutorialSet{}},  // 130
         Word{"tutorial_end", ActionScriptWord::TutorialSet{}},  // 131
-        Word{"change_gacha_stone", &LineStandIn},  // 132
-        Word{"change_gacha_effect", &LinePlayerStandIn},  // 133
-        Word{"change_gacha_effect_fade", &LineStandIn},  // 134
+        Word{"change_gacha_stone", &ActionScriptSoundBodies::ChangeGachaStone},  // 132
+        Word{"change_gacha_effect", &ActionScriptSoundBodies::ChangeGachaEffect},  // 133
+        Word{"change_gacha_effect_fade", &ActionScriptSoundBodies::ChangeGachaEffectFade},  // 134
     }};
     return words;
 }

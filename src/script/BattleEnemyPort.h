@@ -1,12 +1,13 @@
 #pragma once
 // What the depth behaviours, the start collider and the action-script player ask of the battle's
 // enemies, which sit above them. Until the enemies register themselves at start-up, no object is an
-// enemy, a boss or an enemy's collider, there is nothing to hit, no boss gauge is shown and the
-// battle has no main boss.
+// enemy, a boss or an enemy's collider, there is nothing to hit, no boss gauge is shown, the
+// battle has no main boss, no enemy summons, no treasure box drops anything and no enemy has a voice.
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "script/BattleCalcRecords.h"
+#include "script/ScriptVoiceTypes.h"
 #include "state/SeamRegistration.h"
 
 #include <cstddef>
@@ -107,6 +108,30 @@ public:
     virtual void AddDamageColorSlot(engine::Object& /*boss*/, std::size_t /*part*/, const std::string& /*slot*/) {}
     /// Keeps the head gauge of the object's enemy actor at its screen scale.
     virtual void UpdateUIScale(engine::Object& /*enemy*/) {}
+    /// The enemy voice player on the object plays a voice of that kind; nothing without one.
+    virtual void PlayEnemyVoice(engine::Object& /*enemy*/, EnemyVoiceType /*type*/) {}
+    /// The first boss voice player in the scene plays a voice of that kind for the part label (empty
+    /// for the boss itself); nothing without one.
+    virtual void PlayBossVoice(BossVoiceType /*type*/, const std::string& /*partLabel*/) {}
+
+    /// The effect shown when the enemy is hit.
+    virtual void SetDamageEffectId(engine::Object& /*enemy*/, int32_t /*id*/) {}
+    /// Sets the enemy's danger mark to its last stage, bursts it and hides the enemy's UI.
+    virtual void EnemyUiBom(engine::Object& /*enemy*/) {}
+    virtual void PlayBossBuffEffect(engine::Object& /*boss*/) {}
+
+    /// The summon level of the enemy status on the object; 1 unless raised or without one.
+    virtual int32_t StatusSummonLevel(const engine::Object& /*enemy*/) const { return 1; }
+    /// Sets the level of the summon behaviour on the object; false when it carries none.
+    virtual bool SetSummonLevel(engine::Object& /*object*/, int32_t /*level*/) { return false; }
+    /// The levels of the active summon behaviours under the summoner (itself included), in hierarchy
+    /// order; the index into this list names a behaviour to the two members below.
+    virtual std::vector<int32_t> ActiveSummonLevels(engine::Object& /*summoner*/) { return {}; }
+    virtual void SetLevelupActionScript(engine::Object& /*summoner*/, std::size_t /*summon*/,
+                                        const std::string& /*script*/) {}
+    virtual void SummonAtk(engine::Object& /*summoner*/, std::size_t /*summon*/) {}
+    /// How many prisms the treasure box on the object drops; none when it is no treasure box.
+    virtual std::optional<int32_t> TreasureBoxDropCount(const engine::Object& /*object*/) const { return std::nullopt; }
 };
 
 /// nullptr restores the default; the enemies must outlive their registration.

@@ -2,9 +2,10 @@
 // What the character bodies and behaviours ask of the battle field, which sits above them: the pause
 // behaviour every pausable battle object carries, the shadows that follow characters, the delayed
 // hit effects, jumps, the battle UI's slides, the background world switch and the battle tutorial's
-// lock. Until the battle registers its field at start-up, no object gets a pause behaviour, shadows
-// are placed where they were made but follow nothing, no delayed hit effect is spawned, nothing jumps
-// or slides, no canvas gets a world switcher and nothing is locked.
+// lock, and treasure prisms. Until the battle registers its field at start-up, no object gets a pause
+// behaviour, shadows are placed where they were made but follow nothing, no delayed hit effect is
+// spawned, nothing jumps or slides, no canvas gets a world switcher, nothing is locked and no object
+// becomes a treasure prism.
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -93,6 +94,10 @@ public:
 
     /// The battle tutorial holds its lock over the prism gauge (the prism burst is not yet released).
     virtual bool HasBattleTutorialLock() const { return false; }
+
+    /// Makes the object a treasure prism flying to the treasure counter; a count replaces the one its
+    /// set-up gave it.
+    virtual void MakeTreasurePrism(engine::Object& /*object*/, std::optional<int32_t> /*count*/) {}
 };
 
 /// nullptr restores the default; the field must outlive its registration.

@@ -2,15 +2,18 @@
 // What the action-script player asks of the battle's party, which sits above it. Until the party
 // registers itself at start-up, no object is a party member, the boss has no target panels, the
 // board has no panels and the finisher has no damage, no panel holds a danger mark, no prism burst
-// waits and no buff effect plays.
+// waits, no buff effect plays, no skill hits or takes effect and no member has a voice.
 
 #include "engine/Math.h"
+#include "engine/Ref.h"
+#include "script/ScriptVoiceTypes.h"
 #include "state/SeamRegistration.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -65,6 +68,19 @@ public:
     virtual void InvokeNextPrismBurstStartActionIfExists() {}
     /// At least one buff effect of the member on the object is playing.
     virtual bool IsBuffEffectActive(const engine::Object& /*object*/) const { return false; }
+    /// The battle voice player of the member on the object plays a voice of that kind; false when the
+    /// object has no battle voice player.
+    virtual bool PlayMemberVoice(engine::Object& /*object*/, PcVoiceType /*type*/) { return false; }
+
+    /// The enemies the member's current active skill hits; empty for none or when the object is no
+    /// party member.
+    virtual std::vector<engine::Ref<engine::Object>> GetActiveDamageList(const engine::Object& /*member*/) const {
+        return {};
+    }
+    /// The effects of the member's active skill on its targets (recovery, buffs and the like) take
+    /// effect now.
+    virtual void SkillActivation(engine::Object& /*member*/) {}
+    virtual void PlayBuffEffect(engine::Object& /*member*/) {}
 };
 
 /// nullptr restores the default; the party must outlive its registration.

@@ -108,6 +108,18 @@ TEST_F(ObjectTest, SetParentKeepsWorldOrLocalPlacement) {
     ExpectNear(local.LossyScale(), {2, 2, 1});
 }
 
+TEST_F(ObjectTest, InverseTransformDirectionUndoesRotationAndScaleButNotPosition) {
+    Object& parent = root.CreateChild("Parent");
+    parent.SetLocalPosition({100, 50, 7});
+    parent.SetLocalScale({2, 4, 1});
+    Object& child = parent.CreateChild("Child");
+    child.SetLocalEulerZ(90);
+    // Turned back by 90 degrees, then halved in x and quartered in y.
+    ExpectNear(child.InverseTransformDirection({0, 8, 0}), {4, 0, 0});
+    ExpectNear(child.InverseTransformDirection({-8, 0, 3}), {0, 2, 3});
+    ExpectNear(child.InverseTransformPoint(child.TransformPoint({5, 6, 0})), {5, 6, 0});
+}
+
 TEST_F(ObjectTest, ActivityPropagatesThroughTheHierarchy) {
     Object& child = root.CreateChild("Child");
     Object& grandChild = child.CreateChild("GrandChild");

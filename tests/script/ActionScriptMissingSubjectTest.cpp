@@ -46,7 +46,8 @@ TEST_P(ActionScriptMissingSubject, DoesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, ActionScriptMissingSubject,
-    testing::Values("rot 30", "rand_rot 10 20", "rotTo linear 90 0.5", "scale 2 3", "scaleTo linear 2 3 0.5",
+    testing::Values("enemy_voice Dying", "pc_voice Attack",
+                    "rot 30", "rand_rot 10 20", "rotTo linear 90 0.5", "scale 2 3", "scaleTo linear 2 3 0.5",
                     "shake 0.5", "shake_pro 4 4 0.5", "span 2", "shadow_offset 1 2", "shadow_scale 1 2",
                     "tv_stretch", "motion atk", "speed 2", "motion_time 0.5", "motion_time 0.5 in_child",
                     "set_motion_name a atk", "play_motion_name a", "colorTo 1 0 0 0.5", "colorAddTo 1 0 0 0.5",
@@ -57,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "moveToOver linear 10 20 0.5 30", "moveTo linear default 0.5", "mvlx 50 0.5", "jumpTo stage",
                     "path_move local Pack_SampleArc 480 linear 0", "follow label self 1 2",
                     "follow skeleton_slot_pos head", "follow skeleton_offset_rot 30", "head_effect_pos 3 4",
-                    "parent self", "parent self false", "rand_pos 1 2 3 4"));
+                    "parent self", "parent self false", "rand_pos 1 2 3 4", "laser hit", "laser other",
+                    "target", "hit_pos 1 2", "pc_skill", "treasure_prism 3", "default_hit_effect e31", "buff",
+                    "enemyui_bom", "setup_summon bat Prefabs/Pack_Box box 1", "setup_levelup_script LvUp 1",
+                    "summon"));
 
 }  // namespace

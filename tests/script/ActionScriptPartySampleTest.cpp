@@ -77,13 +77,12 @@ struct ActionScriptPartySampleTest : script_test::PlayerFixture {
     void SetUp() override {
         PlayerFixture::SetUp();
         if (!std::getenv("CLIENT_SAMPLE_BUNDLES")) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
-        for (const char* bundle : {"Download/Other/Pack_ActionScript", "Download/Prefabs/Pack_SampleArc"}) {
-            ASSERT_TRUE(CopySample(bundle));
-            ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(bundle)) << bundle;
-        }
+        ASSERT_TRUE(UsePartySamples());
         UsePorts(field, party, enemies);
         // The landing's own dust and sound belong to other tests.
         Script("PcLand", "[LAND]\n0 self hit_rand\n");
+        // The skill lays its line through "dm" under "BattleParty".
+        for (const char* name : {"dm", "BattleParty", "Effects"}) test.Create(name);
         engine::Object& canvas = testing_support::MakeCanvas(test.runtime, {320, 240});
         member = &Square(canvas, "c00001", {0.2f, 0.4f, 1, 1});
         member->AddComponent<PartySampleBody>();

@@ -101,6 +101,14 @@ struct MotionFixture : testing::Test {
             if (!CopySample(bundle)) return false;
         return AssetBundleCache::LoadAssetBundle("Download/Other/Pack_Material").Ok();
     }
+    /// The scripts, the sample arc the party member walks and the laser strip of its skill, loaded;
+    /// false when the samples are not packed.
+    bool UsePartySamples() const {
+        for (const char* bundle :
+             {"Download/Other/Pack_ActionScript", "Download/Prefabs/Pack_SampleArc", "Download/Effect/Pack_e00031"})
+            if (!CopySample(bundle) || !AssetBundleCache::LoadAssetBundle(bundle)) return false;
+        return true;
+    }
     /// The character, effect, player and emitter templates of the built-in resources.
     void CopyBuiltinTemplates() const {
         for (const char* kind : {"Prefabs/Chara", "Prefabs/Particle"}) {

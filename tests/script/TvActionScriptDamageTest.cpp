@@ -155,9 +155,10 @@ struct DamageTutorial final : TutorialSteps {
     bool IsPlayTutorial(TutorialType type) const override { return type == TutorialType::TutorialBattleDone; }
 };
 
-/// Three "damage_performance" lines in "SKILL"; "ATK" and "SKILL2" without attack lines.
+/// Three "damage_performance" lines in "SKILL", due long after each test has ended so that only the
+/// tests' own calls hit; "ATK" and "SKILL2" without attack lines.
 constexpr const char* DamageScript =
-    "[SKILL]\n0 self hit damage_performance 0\n0.5 self hit damage_performance 0\n1 self hit damage_performance 0\n"
+    "[SKILL]\n100 self hit damage_performance 0\n100 self hit damage_performance 0\n100 self hit damage_performance 0\n"
     "[SKILL2]\n0 self play_se a\n[ATK]\n0 self play_se a\n[OTHER]\n0 self play_se a\n";
 
 struct TvActionScriptDamageTest : script_test::PlayerFixture {

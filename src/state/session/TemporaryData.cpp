@@ -93,6 +93,9 @@ const std::vector<TemporaryGachaHistory>* TemporaryData::GachaHistoryList() { re
 const std::vector<TemporaryGachaGroupHistory>* TemporaryData::GachaGroupHistoryList() {
     return Get(Current().gachaGroupHistories);
 }
+void TemporaryData::SetMenuCharacterVoiceList(VoiceMap<ScriptMenuCharacterVoice> list) {
+    Current().menuCharacterVoices = std::move(list);
+}
 void TemporaryData::SetGachaGroupList(std::vector<TemporaryGachaGroup> list) { Current().gachaGroups = std::move(list); }
 void TemporaryData::SetGachaHistoryList(std::vector<TemporaryGachaHistory> list) {
     Current().gachaHistories = std::move(list);

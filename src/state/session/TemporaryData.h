@@ -48,6 +48,8 @@ public:
     /// Keyed by resource id, "_" and parts label.
     static const VoiceMap<ScriptBattleBossVoice>* battleBossVoiceList();
     static const VoiceMap<ScriptMenuCharacterVoice>* menuCharacerVoiceList();
+    /// Replaces the menu voice holder by rows made elsewhere than by its loader.
+    static void SetMenuCharacterVoiceList(VoiceMap<ScriptMenuCharacterVoice> list);
     static const MasterData::List<TemporaryGacha>* GachaList();
     static const MasterData::List<TemporaryGachaOdds>* GachaOddsList();
     static const std::vector<TemporaryGachaGroup>* GachaGroupList();
