@@ -31,14 +31,24 @@ protected:
     static void RunOnce(Action& action);
     /// Loads the sprites under folder + "/" of the battle bundle in a routine of the tag and waits
     /// while a routine of that tag exists.
-    engine::Routine LoadBattleSprites(std::string folder, std::string tag);
+    engine::Routine LoadBattleSprites(const char* folder, const char* tag);
     /// The template instantiated under this object; logged and nullptr when there is none.
     engine::Object* CreateOverlay(std::string_view path);
-    /// The first animator on or below the overlay; logged and nullptr when there is none, and then
-    /// the overlay counts as ended.
-    static engine::Animator* OverlayAnimator(engine::Object& overlay);
+    /// Destroys the overlay, if any, and forgets it.
+    void DestroyOverlay(engine::Ref<engine::Object>& overlay) const;
+    /// The first animator on or below the overlay; logged and nullptr when the overlay or its animator
+    /// is missing, and then the overlay counts as ended.
+    static engine::Animator* OverlayAnimator(engine::Object* overlay);
+    /// Checks at once and then once a frame until the animator has reached what the test asks; ends
+    /// at once when there is no animator or it goes.
+    static engine::Routine WaitForOverlay(engine::Animator* animator, bool (*reached)(const engine::Animator&));
+    /// The music fades out over Battle::BGM_FADEOUT_TIME.
+    static void StopMusic();
+    static void PlayJingle(const std::string& name);
     /// The head member of the party says its voice of the kind.
     void SayHeadVoice(PcVoiceBehaviour::VoiceType type) const;
     /// Sets the HUD pieces below the battle view active, inactive ones included.
     void ActivateBattleHud() const;
+    /// Waits while the battle view's HUD slide players run.
+    static engine::Routine WaitWhileHudSlides();
 };
