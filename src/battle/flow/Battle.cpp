@@ -3,6 +3,8 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/BattleSystemSpeed.h"
+#include "battle/flow/ScrollBgManager.h"
+#include "battle/flow/ShadowBehaviour.h"
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
 #include "battle/party/AutoPanelAction.h"
@@ -127,7 +129,7 @@ void Battle::SetUp() {
     ViewBase::SetUp();
     if (auto* motions = CharaMotionSpriteResouces::GetInstance()) motions->Clean();
     FormationPanelTapHandler::SetIntaractable(true);
-    // The shadows' material: marked for the shadows, which keep their world state class-wide.
+    ShadowBehaviour::SetMaterialName("");
     giveup = false;
     TemporaryBattleData& record = TemporaryData::BattleData();
     if (record.BackupLoad()) record.Reload();
@@ -145,6 +147,8 @@ void Battle::SetUp() {
                 fg->SetName("fg");
         }
     }
+    if (auto* scroller = FindInScene<ScrollBgManager>(self)) scroller->SetEnabled(true);
+    ScrollBgManager::SetGroundScrollSpeed(ScrollBgManager::DefaultGroundScrollSpeed);
     PreLoadChara();
     if (engine::Object* board = AssetBundleCache::GetInstantiatedTemplate(BoardTemplatePath, self.Find("PanelGroup"))) {
         board->SetName("FormationPanelBoard");
@@ -185,13 +189,7 @@ void Battle::Start() {
             if (self) self->OnFadeComplete();
         });
     if (!self.GetComponent<AutoPanelAction>()) self.AddComponent<AutoPanelAction>();
-    if (TemporaryData::BattleData().BackupLoad()) {
-        PlayEffect(EffectKind::Reload, [self = engine::Ref<Battle>(this)] {
-            if (self) self->onQuestStartEffectEnd();
-        });
-        TimeUtil::SetAnimationTimeScale(StoredBattleSystemSpeed());
-        state_ = Status::Start;
-    }
+    if (TemporaryData::BattleData().BackupLoad()) StartQuestEffect(EffectKind::Reload);
     // The battle tutorial: marked for the tutorial, which attaches itself here.
     AppearImmediately();
 }
@@ -199,11 +197,16 @@ void Battle::Start() {
 void Battle::OnFadeComplete() {
     if (TemporaryData::BattleData().BackupLoad()) return;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe("se_btl_questStart");
-    PlayEffect(EffectKind::Start, [self = engine::Ref<Battle>(this)] {
+    StartQuestEffect(EffectKind::Start);
+}
+
+void Battle::StartQuestEffect(EffectKind kind) {
+    // Start is entered first: an effect that cannot be shown ends within Play.
+    state_ = Status::Start;
+    TimeUtil::SetAnimationTimeScale(StoredBattleSystemSpeed());
+    PlayEffect(kind, [self = engine::Ref<Battle>(this)] {
         if (self) self->onQuestStartEffectEnd();
     });
-    TimeUtil::SetAnimationTimeScale(StoredBattleSystemSpeed());
-    state_ = Status::Start;
 }
 
 void Battle::onQuestStartEffectEnd() {
@@ -265,10 +268,10 @@ bool Battle::IsPlayBattleTutorial() const {
 
 void Battle::StartWarningEffect(Action endWarningEffectFunc, Action play100) {
     EndWarningEffectFunc = std::move(endWarningEffectFunc);
+    state_ = Status::Warning;
     PlayWarning([self = engine::Ref<Battle>(this)] {
         if (self) self->onWarningEffectEnd();
     }, std::move(play100));
-    state_ = Status::Warning;
 }
 
 void Battle::onWarningEffectEnd() {
@@ -347,7 +350,7 @@ void Battle::OnDestroy() {
     // Every pause reason: marked for the pause manager.
     FormationPanelKeystrokeLog::Clear();
     CharacterBuffStatus::SetBuffUpdatable(true);
-    // The shadows' material back to none: marked for the shadows' world state.
+    ShadowBehaviour::SetMaterialName("");
 }
 
 void Battle::PlayEffect(EffectKind /*kind*/, Action end) {

@@ -76,6 +76,8 @@ private:
 
     void PreLoadChara();
     void OnFadeComplete();
+    /// Enters Start and plays the start or reload effect, which ends in onQuestStartEffectEnd.
+    void StartQuestEffect(EffectKind kind);
     void onQuestStartEffectEnd();
     void onWarningEffectEnd();
     void updateBattleState();
