@@ -63,11 +63,13 @@ TEST_F(QuestEffects, TheReloadEffectEndsOnceWithoutAHudToSlide) {
     EXPECT_EQ(ended, 1);
 }
 
-TEST_F(QuestEffects, AClearWhileShowingIsIgnoredAndTheOverlayGoesAfterOnePass) {
+TEST_F(QuestEffects, AClearWhilePreparingOrShowingIsIgnoredAndTheOverlayGoesAfterOnePass) {
     if (!UseSample(BattleBundle)) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
     auto& effect = AddEffect<QuestClearEffect>("QuestClearEffect");
     int first = 0, second = 0;
     effect.Play([&] { ++first; });
+    test.Step();
+    effect.Play([&] { ++second; });
     ASSERT_GE(FramesUntil([&] { return effect.IsShowing(); }), 30);
     engine::Animator* animator = AnimatorBelow(effect);
     ASSERT_NE(animator, nullptr);
@@ -76,7 +78,7 @@ TEST_F(QuestEffects, AClearWhileShowingIsIgnoredAndTheOverlayGoesAfterOnePass) {
     ASSERT_GT(FramesUntil([&] { return first > 0; }), 0);
     EXPECT_FALSE(effect.IsShowing());
     test.Step();
-    EXPECT_EQ(AnimatorBelow(effect), nullptr);
+    EXPECT_EQ(AnimatorBelow(effect), nullptr) << "one overlay only";
     test.Step(200);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);

@@ -104,6 +104,21 @@ TEST_F(WarningEffectTimes, APlayWhileShowingIsIgnored) {
     EXPECT_EQ(endFrames.size(), 1u);
 }
 
+TEST_F(WarningEffectTimes, APlayWhilePreparingIsIgnoredToo) {
+    if (!UseSample(BattleBundle)) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
+    Play();
+    int ignored = 0;
+    effect->Play([&] { ++ignored; }, [&] { ++ignored; });
+    ASSERT_TRUE(StepUntil([&] { return effect->IsShowing(); }));
+    EXPECT_EQ(effect->GetObject().Children().size(), 1u) << "one overlay";
+    ASSERT_TRUE(StepUntil([&] { return !endFrames.empty() && !effect->IsShowing(); }));
+    Step(200);
+    EXPECT_EQ(effect->GetObject().Children().size(), 0u);
+    EXPECT_EQ(time100Frames.size(), 1u);
+    EXPECT_EQ(endFrames.size(), 1u);
+    EXPECT_EQ(ignored, 0);
+}
+
 TEST_F(WarningEffectTimes, AnEmptyTime100ActionIsSkipped) {
     if (!UseSample(BattleBundle)) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
     Play(false);

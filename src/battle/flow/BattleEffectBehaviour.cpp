@@ -15,7 +15,9 @@
 #include "script/PlayEnumeratorGroup.h"
 #include "shell/TimeUtil.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 

@@ -7,14 +7,16 @@
 
 namespace {
 
+constexpr const char* SequenceTag = "QuestClearEffect";
 constexpr const char* ClearTemplatePath = "Download/UiScene/Pack_Battle/QuestClear/questclear.prefab";
 
 }  // namespace
 
 void QuestClearEffect::Play(Action end) {
-    if (animationObject) return;
+    // Also while the sequence prepares: a second sequence would leave a second overlay behind.
+    if (animationObject || IsExistsEnumerator(SequenceTag)) return;
     endAction = std::move(end);
-    StartRootEnumerator(Sequence(), "QuestClearEffect");
+    StartRootEnumerator(Sequence(), SequenceTag);
 }
 
 engine::Routine QuestClearEffect::Sequence() {

@@ -6,7 +6,7 @@
 
 class QuestClearEffect final : public BattleEffectBehaviour {
 public:
-    /// Ignored while the overlay is on screen (the action given then never runs).
+    /// Ignored while the overlay is on screen or being prepared (the action given then never runs).
     void Play(Action endAction);
     /// The overlay is on screen.
     bool IsShowing() const { return static_cast<bool>(animationObject); }

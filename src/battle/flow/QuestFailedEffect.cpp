@@ -8,14 +8,16 @@
 
 namespace {
 
+constexpr const char* SequenceTag = "QuestFailedEffect";
 constexpr const char* FailedTemplatePath = "Download/UiScene/Pack_Battle/QuestFailed/questfailed.prefab";
 
 }  // namespace
 
 void QuestFailedEffect::Play(Action end) {
-    if (animationObject) return;
+    // Also while the sequence prepares: a second sequence would leave a second overlay behind.
+    if (animationObject || IsExistsEnumerator(SequenceTag)) return;
     endAction = std::move(end);
-    StartRootEnumerator(Sequence(), "QuestFailedEffect");
+    StartRootEnumerator(Sequence(), SequenceTag);
 }
 
 void QuestFailedEffect::Remove() { DestroyOverlay(animationObject); }

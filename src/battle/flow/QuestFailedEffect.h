@@ -7,7 +7,7 @@ class QuestFailedEffect final : public BattleEffectBehaviour {
 public:
     static constexpr const char* IdleState = "questfailed_idle";
 
-    /// Ignored while the overlay is on screen (the action given then never runs).
+    /// Ignored while the overlay is on screen or being prepared (the action given then never runs).
     void Play(Action endAction);
     /// Destroys the overlay.
     void Remove();

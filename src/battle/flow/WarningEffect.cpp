@@ -9,15 +9,18 @@
 
 namespace {
 
+constexpr const char* SequenceTag = "WarningEffect";
 constexpr const char* WarningTemplatePath = "Download/UiScene/Pack_Battle/Warning/Warning.prefab";
 
 }  // namespace
 
 void WarningEffect::Play(Action end, Action time100) {
-    if (animationObject) return;
+    // Also while the sequence prepares: a second sequence would leave a second overlay behind and run
+    // the time-100 action twice.
+    if (animationObject || IsExistsEnumerator(SequenceTag)) return;
     endAction = std::move(end);
     Time100Action = std::move(time100);
-    StartRootEnumerator(Sequence(), "WarningEffect");
+    StartRootEnumerator(Sequence(), SequenceTag);
 }
 
 engine::Routine WarningEffect::Sequence() {

@@ -8,7 +8,7 @@ class WarningEffect final : public BattleEffectBehaviour {
 public:
     static constexpr const char* EndState = "End";
 
-    /// Ignored while the overlay is on screen. An empty time100 is skipped.
+    /// Ignored while the overlay is on screen or being prepared. An empty time100 is skipped.
     void Play(Action endAction, Action time100);
     bool IsShowing() const { return static_cast<bool>(animationObject); }
 
