@@ -51,7 +51,10 @@ TEST_F(BattleLife, AResumedBattleStartsInItsFirstFrame) {
     Battle* battle = EnterBattle();
     ASSERT_NE(battle, nullptr);
     test.Step();
-    EXPECT_NE(battle->State(), Status::FadeIn) << "the reload effect starts in the first frame";
+    EXPECT_EQ(battle->State(), Status::Start) << "the reload effect starts in the first frame";
+    EXPECT_EQ(TimeUtil::AnimationTimeScale(), 2);
+    ASSERT_TRUE(Reach(Status::Battle));
+    EXPECT_TRUE(TemporaryData::BattleData().IsBattleStart());
 }
 
 TEST_F(BattleLife, WithEveryTestAtItsDefaultTheBattleClearsInItsFirstFightingFrame) {
@@ -82,15 +85,20 @@ TEST_F(BattleLife, ADisabledViewTestsNothingUntilItIsEnabledAgain) {
     EXPECT_EQ(battle->State(), Status::Clear);
 }
 
-TEST_F(BattleLife, AWarningHoldsTheTestsAndItsEndRunsTheStoredActionOnce) {
+TEST_F(BattleLife, AWarningHoldsTheTestsAndItsEndRunsTheLastStoredActionOnce) {
     ASSERT_NE(EnterBattle(), nullptr);
-    int ends = 0;
-    int hundreds = 0;
-    // Until the warning effect shows, it ends as it is played.
-    Battle::Instance()->StartWarningEffect([&] { ++ends; }, [&] { ++hundreds; });
+    ASSERT_TRUE(Reach(Status::Battle));
+    Battle& battle = *Battle::Instance();
+    int replaced = 0, ends = 0;
+    battle.StartWarningEffect([&] { ++replaced; }, {});
+    battle.StartWarningEffect([&] { ++ends; }, {});
+    EXPECT_EQ(battle.State(), Status::Warning);
+    test.Step(30);
+    EXPECT_EQ(battle.State(), Status::Warning) << "no clear test runs during the warning";
+    ASSERT_TRUE(StepUntil([&] { return ends > 0; }, 200));
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(hundreds, 1);
-    EXPECT_EQ(Battle::Instance()->State(), Status::Battle);
+    EXPECT_EQ(replaced, 0) << "the second warning replaced the stored action";
+    EXPECT_NE(battle.State(), Status::Warning);
 }
 
 TEST_F(BattleLife, DestructionKeepsTheBattlePlayerAndLetsBuffTimersRun) {

@@ -3,8 +3,12 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/BattleSystemSpeed.h"
+#include "battle/flow/QuestClearEffect.h"
+#include "battle/flow/QuestReloadEffect.h"
+#include "battle/flow/QuestStartEffect.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "battle/flow/WarningEffect.h"
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
 #include "battle/party/AutoPanelAction.h"
@@ -353,11 +357,27 @@ void Battle::OnDestroy() {
     ShadowBehaviour::SetMaterialName("");
 }
 
-void Battle::PlayEffect(EffectKind /*kind*/, Action end) {
+void Battle::PlayEffect(EffectKind kind, Action end) {
+    const engine::Object& self = GetObject();
+    switch (kind) {
+    case EffectKind::Start:
+        if (auto* effect = FindInScene<QuestStartEffect>(self)) return effect->Play(std::move(end));
+        break;
+    case EffectKind::Reload:
+        if (auto* effect = FindInScene<QuestReloadEffect>(self)) return effect->Play(std::move(end));
+        break;
+    case EffectKind::Clear:
+        if (auto* effect = FindInScene<QuestClearEffect>(self)) return effect->Play(std::move(end));
+        break;
+    }
+    // A scene without the effect goes on as if it had played.
+    Log(LogLevel::Warning, "battle: the scene has no effect to play, going on");
     if (end) end();
 }
 
 void Battle::PlayWarning(Action end, Action play100) {
+    if (auto* effect = FindInScene<WarningEffect>(GetObject())) return effect->Play(std::move(end), std::move(play100));
+    Log(LogLevel::Warning, "battle: the scene has no warning effect, going on");
     if (play100) play100();
     if (end) end();
 }
