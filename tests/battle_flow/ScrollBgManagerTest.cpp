@@ -4,12 +4,16 @@
 #include "battle/flow/ScrollBgGroundLayer.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/RawImage.h"
+#include "engine/ViewTemplate.h"
+#include "support/MapAssetResolver.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -183,6 +187,24 @@ TEST(ScrollBgManagerStatics, WithoutAManagerTheGroundStandsAndTheShadowsTakeTheD
     auto& speed = test.Create("Manager").AddComponent<ScrollBgManager>();
     EXPECT_EQ(ScrollBgManager::GroundScrollSpeed(), ScrollBgManager::DefaultGroundScrollSpeed);
     test.runtime.DestroyImmediate(speed.GetObject());
+}
+
+TEST(ScrollBgFields, ALayerOfAnUnknownModeIsLoggedAndStays) {
+    testing_support::TestRuntime test;
+    test.runtime.Registry().Add<ScrollBg>("ScrollBg");
+    auto parsed = engine::ViewTemplate::Parse(
+        R"({"components": [{"type": "ScrollBg", "fields": {"mode": 7, "constantScrollSpeed": 4}}]})", "Layer.prefab",
+        testing_support::MapAssetResolver{});
+    ASSERT_TRUE(parsed) << parsed.Error();
+    std::vector<std::string> logged;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    const ScrollBg* layer = parsed.Value()->Instantiate(test.runtime).GetComponent<ScrollBg>();
+    engine::SetLogSink({});
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->mode, ScrollBgMode::None);
+    EXPECT_EQ(layer->constantScrollSpeed, 4);
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("unknown mode 7"), std::string::npos) << logged[0];
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include "content/AssetBundleCache.h"
 #include "engine/Fields.h"
 #include "engine/Graphic.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RawImage.h"
 #include "shell/TimeUtil.h"
 
 #include <cmath>
+#include <string>
 
 float ScrollBg::ConstantScrollSpeedPerFrame() const { return constantScrollSpeed * TimeUtil::AnimationTimestep(); }
 
@@ -40,9 +42,13 @@ engine::Graphic* ScrollBg::Image() {
 }
 
 void ScrollBg::ReadFields(const engine::FieldReader& fields) {
-    int32_t value = static_cast<int32_t>(mode);
-    if (fields.Read("mode", value) && value >= 0 && value <= static_cast<int32_t>(ScrollBgMode::UV_SHAKE))
-        mode = static_cast<ScrollBgMode>(value);
+    if (int32_t value = 0; fields.Read("mode", value)) {
+        if (value >= 0 && value <= static_cast<int32_t>(ScrollBgMode::UV_SHAKE))
+            mode = static_cast<ScrollBgMode>(value);
+        else
+            engine::Log(engine::LogLevel::Warning,
+                        GetObject().Path() + ": scroll layer of unknown mode " + std::to_string(value) + " stays");
+    }
     fields.Read("speedScaleForGroundScroll", speedScaleForGroundScroll);
     fields.Read("constantScrollSpeed", constantScrollSpeed);
     fields.Read("loopStartPointX", loopStartPointX);

@@ -85,7 +85,9 @@ engine::Object* ScrollBgManager::Cached(engine::Ref<engine::Object>& cache, cons
     return cache.Get();
 }
 
-void ScrollBgManager::ReadFields(const engine::FieldReader& fields) { fields.Read("groundScrollSpeed", groundScrollSpeed); }
+void ScrollBgManager::ReadFields(const engine::FieldReader& fields) {
+    fields.Read("groundScrollSpeed", groundScrollSpeed);
+}
 
 void ScrollBgManager::WriteFields(engine::FieldWriter& fields) const {
     fields.Write("groundScrollSpeed", groundScrollSpeed);
