@@ -5,11 +5,16 @@
 #include "engine/Image.h"
 #include "engine/Material.h"
 #include "engine/RawImage.h"
+#include "engine/SdlRenderer.h"
+#include "support/FramePixels.h"
+#include "support/UiTree.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,5 +81,50 @@ TEST_F(ScrollBgStage, TheHarbourHasNoForegroundAndStillScrolls) {
     EXPECT_NEAR(U("CanvasBg/bg/Pier"), 5.0f / 2048, 1e-6);
     EXPECT_NEAR(U("CanvasBg/bg/Sea"), (1.5f + 4.0f / 30) / 1024, 1e-6) << "a drift of 0.133 a frame counts";
 }
+
+struct StagePixel {
+    int x, yFromTop;
+    std::array<int, 3> rgb;
+    const char* layer;
+};
+
+struct StagePicture {
+    const char* name;
+    const char* stage;
+    std::vector<StagePixel> pixels;
+};
+
+class ScrollBgStagePicture : public ScrollBgStage, public testing::WithParamInterface<StagePicture> {};
+
+TEST_P(ScrollBgStagePicture, DrawsItsLayersInOrder) {
+    auto renderer = engine::SdlRenderer::Headless(1136, 640);
+    ASSERT_TRUE(renderer) << renderer.Error();
+    const std::string stage = GetParam().stage;
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(stage));
+    engine::Object& back = testing_support::MakeCanvas(test.runtime, {1136, 640}, "CanvasBg");
+    engine::Object& front = testing_support::MakeCanvas(test.runtime, {1136, 640}, "CanvasFg");
+    front.GetComponent<engine::Canvas>()->SetSortingOrder(1);
+    ASSERT_NE(AssetBundleCache::GetInstantiatedTemplate(stage + "/bg.prefab", &back), nullptr);
+    AssetBundleCache::GetInstantiatedTemplate(stage + "/fg.prefab", &front);
+    (*renderer)->Render(test.runtime);
+    const engine::Texture frame = (*renderer)->Capture();
+    for (const StagePixel& pixel : GetParam().pixels)
+        EXPECT_EQ(testing_support::RgbAt(frame, pixel.x, pixel.yFromTop), pixel.rgb) << pixel.layer;
+    testing_support::KeepFrameOnFailure(**renderer, std::string(GetParam().name) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, ScrollBgStagePicture,
+    testing::Values(StagePicture{"Forest", "Download/BgStage/Pack_bg0001",
+                                 {{20, 10, {158, 209, 245}, "sky"},
+                                  {20, 440, {46, 96, 52}, "trees"},
+                                  {20, 520, {140, 108, 70}, "ground"},
+                                  {20, 635, {58, 120, 48}, "grass in front"}}},
+                    StagePicture{"Harbour", "Download/BgStage/Pack_bg0002",
+                                 {{20, 10, {245, 199, 148}, "sky"},
+                                  {20, 440, {40, 96, 150}, "sea between the warehouses"},
+                                  {60, 440, {176, 160, 138}, "warehouse"},
+                                  {20, 520, {120, 92, 60}, "pier"}}}),
+    [](const testing::TestParamInfo<StagePicture>& info) { return std::string(info.param.name); });
 
 }  // namespace
