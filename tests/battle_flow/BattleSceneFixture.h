@@ -4,6 +4,7 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/ShadowBehaviour.h"
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "content/AssetBundleCache.h"
@@ -79,6 +80,7 @@ protected:
         Battle::Reset();
         CharacterBuffStatus::Reset();
         FormationPanelTapHandler::Reset();
+        ShadowBehaviour::Reset();
     }
 
     /// Steps until the condition holds; false once maxFrames frames and their worth of real time are spent.

@@ -2,6 +2,7 @@
 
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/flow/ShadowBehaviour.h"
 #include "engine/Button.h"
 #include "state/session/TemporaryBattleData.h"
 
@@ -106,6 +107,7 @@ TEST_F(BattleLife, DestructionKeepsTheBattlePlayerAndLetsBuffTimersRun) {
     ASSERT_TRUE(Reach(Status::Clear));
     Battle* battle = Battle::Instance();
     engine::Object& view = battle->GetObject();
+    ShadowBehaviour::SetMaterialName(ShadowBehaviour::AnotherWorldMaterial);
     test.runtime.DestroyImmediate(*battle);
     test.Step();
     engine::Object* players = view.Find("ActionScriptPlayers");
@@ -113,6 +115,7 @@ TEST_F(BattleLife, DestructionKeepsTheBattlePlayerAndLetsBuffTimersRun) {
     ASSERT_EQ(players->ChildCount(), 1u);
     EXPECT_EQ(players->Child(0).Name(), "ActionScriptPlayer");
     EXPECT_TRUE(CharacterBuffStatus::BuffUpdatable());
+    EXPECT_EQ(ShadowBehaviour::MaterialName(), "");
 }
 
 struct SlideCase {
