@@ -1,5 +1,8 @@
 #include "ClientApp.h"
 
+#include "battle/BattleComponents.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/BattleField.h"
 #include "battle/rules/BattleRules.h"
 #include "content/AnimationSePlay.h"
 #include "content/AssetBundleCache.h"
@@ -60,6 +63,7 @@
 #include "shell/ViewTypes.h"
 #include "shell/scenes/RuntimeInitializeOnLoadMethods.h"
 #include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
 #include "state/GameConfig.h"
 #include "state/possession/PossessionAnswers.h"
@@ -133,6 +137,12 @@ public:
     DateTime QuestMapStartAt() const override { return TemporaryData::QuestData().QuestMapStartAt; }
 };
 
+/// The battle's preloader for the scene manager; the other neighbours keep their defaults.
+class ClientSceneNeighbours final : public SceneNeighbours {
+public:
+    std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
+};
+
 /// A component on an object of its own that lives for the whole run.
 template <typename T>
 void AddRunLong(engine::Runtime& runtime, const char* name) {
@@ -183,6 +193,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterScenarioComponents(registry);
     RegisterChallengeViews(registry);
     RegisterHomeViews(registry);
+    RegisterBattleComponents(registry);
 }
 
 }  // namespace
@@ -206,6 +217,8 @@ struct ClientApp::Impl {
         SetAchievementSource(&achievements);
         SetSystemMessages(&systemMessages);
         SetBattleRulesPort(&battleRules);
+        SetBattleFieldPort(&battleField);
+        SetSceneNeighbours(&sceneNeighbours);
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
@@ -221,6 +234,8 @@ struct ClientApp::Impl {
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
         SetBattleRulesPort(nullptr);
+        SetBattleFieldPort(nullptr);
+        SetSceneNeighbours(nullptr);
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
@@ -240,6 +255,8 @@ struct ClientApp::Impl {
     GameAchievementSource achievements;
     MasterSystemMessages systemMessages;
     BattleRules battleRules;
+    BattleField battleField;
+    ClientSceneNeighbours sceneNeighbours;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     engine::ScriptedInputSource* scriptedInput = nullptr;

@@ -99,6 +99,7 @@ public:
     TweenRunner& Tweens() { return tweens_; }
     MessageRouter& Messages() { return messages_; }
     ComponentRegistry& Registry() { return registry_; }
+    const ComponentRegistry& Registry() const { return registry_; }
     Random& GetRandom() { return random_; }
     Renderer& GetRenderer() const { return renderer_; }
     /// A per-runtime service of another subsystem (2D physics, animators): made from this runtime on

@@ -3,6 +3,10 @@
 // registered; the agreement screen is a stand-in that agrees at once.
 #include "ClientRoadFixture.h"
 
+#include "battle/flow/Battle.h"
+#include "state/session/BattleBackupFile.h"
+#include "state/session/TemporaryBattleData.h"
+
 #include "content/MasterData.h"
 #include "content/SoundManager.h"
 #include "devserver/core/ContentCatalogue.h"
@@ -461,6 +465,41 @@ TEST_F(FirstStartTest, AFreshTutorialReportsItsStartHoldsTheBackKeyAndEndsOnTheT
     EXPECT_EQ(reported, (std::vector<std::string>{"1", "2"})) << "the start in the set-up, then the opening";
     const auto paths = Paths(requests);
     EXPECT_LT(IndexOf(paths, "master/list"), IndexOf(paths, "tutorial/setTutorialProgress"));
+}
+
+TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleView) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    const std::string searchId = StoredPreferences::GetString(Title::SearchIdKey());
+    ASSERT_FALSE(searchId.empty());
+    Control("/control/quest", {{"searchId", searchId}, {"questId", "1"}});
+    TemporaryBattleData record;
+    record.SetRequestParam(1, 1, {}, nullptr, "0");
+    ASSERT_TRUE(BattleBackupFile::Save(record));
+
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    std::vector<Battle::Status> states;
+    app->Runtime().AddPhaseHook(engine::FramePhase::Render, [&states] {
+        if (const Battle* battle = Battle::Instance(); battle && (states.empty() || states.back() != battle->State()))
+            states.push_back(battle->State());
+    });
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    CommonPopup* question = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::Object* root = PopupBase::ParentNode();
+        question = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
+        return question && question->MiddleNode() == CommonPopupMiddleNode::BattleResumeConfirm;
+    })) << "the login offers the battle in progress";
+    question->InvokeClickYesEvent();
+    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }));
+    ASSERT_TRUE(StepUntil([] { return Battle::Instance() && Battle::Instance()->State() == Battle::Status::Clear; }));
+    EXPECT_TRUE(TemporaryData::BattleData().BackupLoad());
+    EXPECT_TRUE(TemporaryData::BattleData().IsBattleStart());
+    // Nothing stands on the sample field yet, so the fight clears in its first frame.
+    EXPECT_EQ(states, (std::vector<Battle::Status>{Battle::Status::FadeIn, Battle::Status::Start, Battle::Status::Battle,
+                                                Battle::Status::Clear}))
+        << "the reload effect starts in the view's first frame";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "shell/scenes/Login.h"
 #include "shell/scenes/LoginRegistration.h"
 #include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneStandInView.h"
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
 #include "shell/scenes/Title.h"
@@ -241,6 +242,8 @@ protected:
         RegisterShellControls(runtime.runtime.Registry());
         RegisterShellViews(runtime.runtime.Registry());
         RegisterSceneViews(runtime.runtime.Registry());
+        // The battle view lives in a library above the scenes: a ready stand-in takes its name.
+        runtime.runtime.Registry().Add<SceneStandInView>("Battle");
         RegisterContentDownloadViews(runtime.runtime.Registry());
         engine::Object& push = runtime.Create("PushMessagingManager");
         runtime.runtime.DontDestroyOnLoad(push);

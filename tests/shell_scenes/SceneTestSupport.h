@@ -17,6 +17,7 @@
 #include "shell/scenes/LoginProcedure.h"
 #include "shell/scenes/MainMenuOverlay.h"
 #include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneStandInView.h"
 #include "shell/scenes/StartScene.h"
 #include "support/BundleFixtures.h"
 #include "support/FrameBudget.h"
@@ -104,6 +105,8 @@ protected:
         RegisterShellControls(test.runtime.Registry());
         RegisterShellViews(test.runtime.Registry());
         RegisterSceneViews(test.runtime.Registry());
+        // The battle view lives in a library above the scenes: a ready stand-in takes its name.
+        test.runtime.Registry().Add<SceneStandInView>("Battle");
     }
     void TearDown() override {
         Tessera::Accounts::Config::UsePreferences(nullptr);

@@ -1,0 +1,44 @@
+#include "battle/BattleComponents.h"
+
+#include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyWaveCreator.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/QuestClearEffect.h"
+#include "battle/flow/QuestFailedEffect.h"
+#include "battle/flow/QuestReloadEffect.h"
+#include "battle/flow/QuestStartEffect.h"
+#include "battle/flow/ScrollBg.h"
+#include "battle/flow/ScrollBgGroundLayer.h"
+#include "battle/flow/ScrollBgManager.h"
+#include "battle/flow/ScrollBgMaterialManager.h"
+#include "battle/flow/WarningEffect.h"
+#include "battle/hud/BattleHeaderRightUI.h"
+#include "battle/hud/BattleHeaderUI.h"
+#include "battle/party/AutoPanelAction.h"
+#include "battle/party/BattlePartyBehaviour.h"
+#include "battle/party/FormationPanelBoard.h"
+#include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/PcVoiceBehaviour.h"
+#include "engine/ComponentRegistry.h"
+
+void RegisterBattleComponents(engine::ComponentRegistry& registry) {
+    registry.Add<Battle>("Battle");
+    registry.Add<ScrollBgManager>("ScrollBgManager");
+    registry.Add<ScrollBg>("ScrollBg");
+    registry.Add<ScrollBgGroundLayer>("ScrollBgGroundLayer");
+    registry.Add<ScrollBgMaterialManager>("ScrollBgMaterialManager");
+    registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
+    registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
+    registry.Add<FormationPanelBoard>("FormationPanelBoard");
+    registry.Add<AutoPanelAction>("AutoPanelAction");
+    registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
+    registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
+    registry.Add<BattleHeaderUI>("BattleHeaderUI");
+    registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
+    registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
+    registry.Add<QuestStartEffect>("QuestStartEffect");
+    registry.Add<QuestReloadEffect>("QuestReloadEffect");
+    registry.Add<QuestClearEffect>("QuestClearEffect");
+    registry.Add<QuestFailedEffect>("QuestFailedEffect");
+    registry.Add<WarningEffect>("WarningEffect");
+}

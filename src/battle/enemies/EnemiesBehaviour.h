@@ -1,0 +1,10 @@
+#pragma once
+// The registry of the enemies and items on the field.
+
+#include "engine/Component.h"
+
+class EnemiesBehaviour final : public engine::Component {
+public:
+    /// No enemy, damage number or pick-up left on the field; none is ever placed yet.
+    bool IsEnemyAndItemEmpty() const { return true; }
+};

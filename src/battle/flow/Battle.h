@@ -1,0 +1,99 @@
+#pragma once
+// The root view of the battle scene: its preload, its set-up, the start of the fight and, once a
+// frame, the tests for clear and failure; the slides of the battle HUD.
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "shell/ViewBase.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class BattlePartyBehaviour;
+class EnemiesBehaviour;
+class EnemyWaveCreator;
+class FormationPanelTraceController;
+struct StagePlacements;
+struct TemporaryBattleData;
+struct TemporaryMonsterBase;
+
+class Battle final : public ViewBase {
+public:
+    enum class Status { FadeIn = 0, Start = 1, Battle = 2, Warning = 3, Clear = 4, Failed = 5 };
+    using Action = std::function<void()>;
+
+    static constexpr float BGM_FADEOUT_TIME = 2.5f;
+    static constexpr float BGM_FADEIN_TIME = 2.5f;
+    static constexpr float BGM_CROSSFADE_TIME = 5.0f;
+    static constexpr const char* BundlePath = "Download/UiScene/Pack_Battle";
+    static constexpr const char* StageBundlePrefix = "Download/BgStage/Pack_bg";
+    static constexpr const char* BoardTemplatePath =
+        "Download/UiScene/Pack_Battle/FormationPanel/FormationPanelBoard.prefab";
+
+    /// Run by the scene manager in place of the plain bundle load of the battle scene.
+    static engine::Routine Preload();
+    /// The view of the scene object "Battle"; nullptr when there is none.
+    static Battle* Instance();
+    /// "Download/BgStage/Pack_bg" and the battle background of the record's quest as four digits;
+    /// empty when the quest or its group is not in the progress tree.
+    static std::string StageBundle(const TemporaryBattleData& record);
+    /// The enemy resources of the record's enemy placements, each once in first-use order.
+    static std::vector<std::string> EnemyResources(const std::vector<StagePlacements>& placements,
+                                                   const std::vector<TemporaryMonsterBase>& monsterBases);
+    /// The sprites the damage numbers use, in the order they are warmed.
+    static std::vector<std::string> DamagePopUpSprites();
+    /// Tests only: forgets the stored warning-end action.
+    static void Reset() { EndWarningEffectFunc = nullptr; }
+
+    Status State() const { return state_; }
+    void StartWarningEffect(Action endWarningEffectFunc, Action play100);
+    void SlideInUI(bool stay);
+    /// Returns the formation board's player.
+    engine::Object* SlideStayInUI();
+    void ReloadUI(bool stay);
+    void UIOutBoss();
+    void SlideOutUI();
+    bool IsSlidingUI() const;
+    bool IsSlidingOrOut() const;
+    /// Marked for the speed controls: does nothing yet.
+    void SetButtleSpeed() {}
+
+protected:
+    void SetUp() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    enum class EffectKind { Start, Reload, Clear };
+
+    inline static Action EndWarningEffectFunc;
+
+    /// The scene's effect of the kind, with its end action.
+    void PlayEffect(EffectKind kind, Action end);
+    void PlayWarning(Action end, Action play100);
+
+    void PreLoadChara();
+    void OnFadeComplete();
+    /// Enters Start and plays the start or reload effect, which ends in onQuestStartEffectEnd.
+    void StartQuestEffect(EffectKind kind);
+    void onQuestStartEffectEnd();
+    void onWarningEffectEnd();
+    void updateBattleState();
+    bool ClearTestHolds() const;
+    void EnterClear();
+    void EnterFailed();
+    void SetTracing(bool on);
+    void SetInteractable(const char* objectName, bool interactable);
+    /// One player per HUD piece playing section; with autoSection, also one on "AllFrontButton".
+    engine::Object* SlideHud(const std::string& section, const std::string& autoSection, const std::string& autoName);
+    bool IsPlayBattleTutorial() const;
+
+    Status state_ = Status::FadeIn;
+    bool giveup = false;
+    engine::Ref<BattlePartyBehaviour> party_;
+    engine::Ref<EnemiesBehaviour> enemies_;
+    engine::Ref<EnemyWaveCreator> waves_;
+    engine::Ref<FormationPanelTraceController> trace_;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// The party controller of the battle field: the summary state the battle view watches.
+
+#include "engine/Component.h"
+
+namespace engine {
+class Object;
+}
+
+class BattlePartyBehaviour final : public engine::Component {
+public:
+    enum class State { EveryoneIsStandby = 0, AnyoneIsBusy = 1, EveryoneIsDead = 2 };
+
+    /// Until the party acts on the field, everyone stands by.
+    State GetState() const { return State::EveryoneIsStandby; }
+    /// The living main member with the lowest slot (one being swapped in counts, one being swapped out
+    /// does not); none while no member stands on the field.
+    engine::Object* GetHeadAliveMainAndMoveMember() const { return nullptr; }
+};

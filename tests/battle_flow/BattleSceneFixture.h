@@ -1,0 +1,114 @@
+#pragma once
+// The battle scene for tests: the start scene on the sample bundles, a home stand-in, then the
+// switch to the battle, preloaded as the client does, up to the battle view's first frame.
+
+#include "battle/BattleComponents.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/ShadowBehaviour.h"
+#include "battle/party/FormationPanelTapHandler.h"
+#include "battle/rules/CharacterBuffStatus.h"
+#include "content/AssetBundleCache.h"
+#include "engine/BuiltinResources.h"
+#include "engine/EngineComponents.h"
+#include "engine/Runtime.h"
+#include "script/ScriptComponents.h"
+#include "script/TvActionScript.h"
+#include "shell/InputListener.h"
+#include "shell/ShellControls.h"
+#include "shell/TimeUtil.h"
+#include "shell/ViewTypes.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneNeighbours.h"
+#include "shell/scenes/StartScene.h"
+#include "state/PlayerCaches.h"
+#include "state/session/TemporaryData.h"
+#include "support/FrameBudget.h"
+#include "support/TestRuntime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace battle_flow_testing {
+
+/// The client's answer to the scene manager: the battle's own preload.
+class BattlePreloadNeighbours final : public SceneNeighbours {
+public:
+    std::optional<engine::Routine> BattlePreload() override {
+        ++preloads;
+        return Battle::Preload();
+    }
+    int preloads = 0;
+};
+
+class BattleSceneTest : public testing::Test {
+protected:
+    /// Frames a bundle load may take at most: bundles are read on a worker thread.
+    static constexpr int LoadFrames = 30 * 60;
+
+    void SetUp() override {
+        const char* folder = std::getenv("CLIENT_SAMPLE_BUNDLES");
+        if (!folder) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
+        ResetStores();
+        AssetBundleCache::UseBuiltinResources(
+            std::make_shared<engine::BuiltinResources>(std::filesystem::path(folder).parent_path()));
+        ASSERT_TRUE(AssetBundleCache::LoadResidents());
+        engine::ComponentRegistry& registry = test.runtime.Registry();
+        engine::RegisterEngineComponents(registry);
+        RegisterShellControls(registry);
+        RegisterShellViews(registry);
+        RegisterSceneViews(registry);
+        RegisterScriptComponents(registry);
+        RegisterBattleComponents(registry);
+        SetSceneNeighbours(&neighbours);
+    }
+    void TearDown() override {
+        SetSceneNeighbours(nullptr);
+        ResetStores();
+    }
+    static void ResetStores() {
+        AssetBundleCache::Reset();
+        InputListener::Reset();
+        PlayerCaches::Reset();
+        TemporaryData::Reset();
+        TimeUtil::Reset();
+        TvActionScript::Reset();
+        Battle::Reset();
+        CharacterBuffStatus::Reset();
+        FormationPanelTapHandler::Reset();
+        ShadowBehaviour::Reset();
+    }
+
+    /// Steps until the condition holds; false once maxFrames frames and their worth of real time are spent.
+    bool StepUntil(const std::function<bool()>& condition, int maxFrames = LoadFrames) {
+        for (testing_support::FrameBudget budget(maxFrames); budget.Next();) {
+            if (condition()) return true;
+            test.Step();
+            std::this_thread::yield();
+        }
+        return condition();
+    }
+    /// The start scene, a home stand-in, then the switch to the battle up to its view's creation.
+    Battle* EnterBattle() {
+        manager = &BuildStartScene(test.runtime);
+        manager->NextScene(SceneList::Scene::MyPage);
+        if (!StepUntil([&] { return !manager->Switching(); })) return nullptr;
+        manager->NextScene(SceneList::Scene::Battle);
+        StepUntil([] { return Battle::Instance() != nullptr; });
+        return Battle::Instance();
+    }
+    engine::Object* Find(const char* path) const {
+        Battle* battle = Battle::Instance();
+        return battle ? battle->GetObject().Find(path) : nullptr;
+    }
+
+    testing_support::TestRuntime test;
+    BattlePreloadNeighbours neighbours;
+    Talvane::SceneManager* manager = nullptr;
+};
+
+}  // namespace battle_flow_testing

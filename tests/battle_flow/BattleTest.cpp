@@ -1,0 +1,168 @@
+#include "BattleSceneFixture.h"
+
+#include "battle/party/AutoPanelAction.h"
+#include "battle/party/FormationPanelTraceController.h"
+#include "battle/flow/ShadowBehaviour.h"
+#include "engine/Button.h"
+#include "state/session/TemporaryBattleData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using battle_flow_testing::BattleSceneTest;
+using Status = Battle::Status;
+
+class BattleLife : public BattleSceneTest {
+protected:
+    bool Reach(Status status) {
+        return StepUntil([status] { return Battle::Instance() && Battle::Instance()->State() == status; });
+    }
+    bool PrismTouchable() {
+        engine::Object* area = Find("PrismGaugeTouchArea");
+        return area && area->GetComponent<engine::Button>()->Interactable();
+    }
+    bool Tracing() {
+        auto* trace = Battle::Instance()->GetObject().GetComponentInChildren<FormationPanelTraceController>(true);
+        return trace && trace->Interactable();
+    }
+};
+
+TEST_F(BattleLife, AFreshBattleWaitsForTheOverlayThenStartsAndFights) {
+    Battle* battle = EnterBattle();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(neighbours.preloads, 1) << "the scene manager ran the battle's preload";
+    EXPECT_EQ(battle->State(), Status::FadeIn);
+    EXPECT_FALSE(PrismTouchable());
+    EXPECT_FALSE(Tracing());
+    ASSERT_NE(Find("PanelGroup/FormationPanelBoard"), nullptr);
+    EXPECT_FALSE(Find("PanelGroup/FormationPanelBoard")->ActiveSelf()) << "the start effect shows it";
+    test.Step();
+    EXPECT_EQ(battle->State(), Status::FadeIn) << "the overlay fades out first";
+    ASSERT_TRUE(Reach(Status::Battle));
+    EXPECT_TRUE(TemporaryData::BattleData().IsBattleStart());
+    EXPECT_TRUE(PrismTouchable());
+    EXPECT_TRUE(Tracing());
+    EXPECT_NE(battle->GetObject().GetComponent<AutoPanelAction>(), nullptr);
+}
+
+TEST_F(BattleLife, AResumedBattleStartsInItsFirstFrame) {
+    PlayerCaches::SetInt("BattleSystemSpeed", 2);
+    TemporaryData::BattleData().SetBackupLoad(true);
+    Battle* battle = EnterBattle();
+    ASSERT_NE(battle, nullptr);
+    test.Step();
+    EXPECT_EQ(battle->State(), Status::Start) << "the reload effect starts in the first frame";
+    EXPECT_EQ(TimeUtil::AnimationTimeScale(), 2);
+    ASSERT_TRUE(Reach(Status::Battle));
+    EXPECT_TRUE(TemporaryData::BattleData().IsBattleStart());
+}
+
+TEST_F(BattleLife, WithEveryTestAtItsDefaultTheBattleClearsInItsFirstFightingFrame) {
+    PlayerCaches::SetInt("BattleSystemSpeed", 2);
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_TRUE(Reach(Status::Battle));
+    EXPECT_EQ(TimeUtil::AnimationTimeScale(), 2);
+    test.Step();
+    EXPECT_EQ(Battle::Instance()->State(), Status::Clear);
+    EXPECT_EQ(TimeUtil::AnimationTimeScale(), 1);
+    EXPECT_FALSE(CharacterBuffStatus::BuffUpdatable());
+    EXPECT_FALSE(PrismTouchable());
+    EXPECT_FALSE(Tracing());
+    EXPECT_NE(Find("ActionScriptPlayers/BattleHeaderUI"), nullptr) << "the HUD slides out";
+    EXPECT_NE(Find("ActionScriptPlayers/OutAnimAllFront"), nullptr);
+}
+
+TEST_F(BattleLife, ADisabledViewTestsNothingUntilItIsEnabledAgain) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return TemporaryData::BattleData().IsBattleStart(); }));
+    Battle* battle = Battle::Instance();
+    // The pause menu disables the view in the frame it reaches Battle.
+    battle->SetEnabled(false);
+    test.Step(3);
+    EXPECT_EQ(battle->State(), Status::Battle);
+    battle->SetEnabled(true);
+    test.Step();
+    EXPECT_EQ(battle->State(), Status::Clear);
+}
+
+TEST_F(BattleLife, AWarningHoldsTheTestsAndItsEndRunsTheLastStoredActionOnce) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_TRUE(Reach(Status::Battle));
+    Battle& battle = *Battle::Instance();
+    int replaced = 0, ends = 0;
+    battle.StartWarningEffect([&] { ++replaced; }, {});
+    battle.StartWarningEffect([&] { ++ends; }, {});
+    EXPECT_EQ(battle.State(), Status::Warning);
+    test.Step(30);
+    EXPECT_EQ(battle.State(), Status::Warning) << "no clear test runs during the warning";
+    ASSERT_TRUE(StepUntil([&] { return ends > 0; }, 200));
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(replaced, 0) << "the second warning replaced the stored action";
+    EXPECT_NE(battle.State(), Status::Warning);
+}
+
+TEST_F(BattleLife, DestructionKeepsTheBattlePlayerAndLetsBuffTimersRun) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_TRUE(Reach(Status::Clear));
+    Battle* battle = Battle::Instance();
+    engine::Object& view = battle->GetObject();
+    ShadowBehaviour::SetMaterialName(ShadowBehaviour::AnotherWorldMaterial);
+    test.runtime.DestroyImmediate(*battle);
+    test.Step();
+    engine::Object* players = view.Find("ActionScriptPlayers");
+    ASSERT_NE(players, nullptr);
+    ASSERT_EQ(players->ChildCount(), 1u);
+    EXPECT_EQ(players->Child(0).Name(), "ActionScriptPlayer");
+    EXPECT_TRUE(CharacterBuffStatus::BuffUpdatable());
+    EXPECT_EQ(ShadowBehaviour::MaterialName(), "");
+}
+
+struct SlideCase {
+    const char* name;
+    std::function<void(Battle&)> slide;
+    const char* section;
+    const char* autoPlayer;  ///< nullptr: the automatic-play button is not touched
+    const char* autoSection;
+};
+
+class BattleHudSlides : public BattleLife, public testing::WithParamInterface<SlideCase> {};
+
+TEST_P(BattleHudSlides, MakeOnePlayerPerPieceOnTheirSection) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_TRUE(Reach(Status::Clear));
+    ASSERT_TRUE(StepUntil([] { return !Battle::Instance()->IsSlidingOrOut(); }));
+    engine::Object* players = Find("ActionScriptPlayers");
+    for (engine::Object* child : players->Children())
+        if (child->Name() != "ActionScriptPlayer") test.runtime.DestroyImmediate(*child);
+    Battle& battle = *Battle::Instance();
+    GetParam().slide(battle);
+    for (const char* name : {"BattleHeaderUI", "BattleHeaderRightUI", "FormationPanelBoard"}) {
+        engine::Object* player = players->Find(name);
+        ASSERT_NE(player, nullptr) << name;
+        EXPECT_EQ(player->GetComponent<TvActionScript>()->CurrentAction(), GetParam().section) << name;
+    }
+    const std::size_t pieces = GetParam().autoPlayer ? 5u : 4u;
+    EXPECT_EQ(players->ChildCount(), pieces);
+    if (GetParam().autoPlayer) {
+        engine::Object* player = players->Find(GetParam().autoPlayer);
+        ASSERT_NE(player, nullptr);
+        EXPECT_EQ(player->GetComponent<TvActionScript>()->CurrentAction(), GetParam().autoSection);
+    }
+    EXPECT_TRUE(battle.IsSlidingUI());
+    EXPECT_TRUE(battle.IsSlidingOrOut());
+    ASSERT_TRUE(StepUntil([&] { return !battle.IsSlidingUI(); }, 60)) << "the players go at their section's end";
+    EXPECT_FALSE(battle.IsSlidingOrOut());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BattleHudSlides,
+    testing::Values(SlideCase{"SlideInUI", [](Battle& b) { b.SlideInUI(false); }, "IN", nullptr, nullptr},
+                    SlideCase{"SlideInUIStay", [](Battle& b) { b.SlideInUI(true); }, "STAY_IN", nullptr, nullptr},
+                    SlideCase{"SlideStayInUI", [](Battle& b) { b.SlideStayInUI(); }, "STAY_IN", "InAnimAllFront", "IN"},
+                    SlideCase{"ReloadUI", [](Battle& b) { b.ReloadUI(true); }, "RELOAD", nullptr, nullptr},
+                    SlideCase{"UIOutBoss", [](Battle& b) { b.UIOutBoss(); }, "OUT", nullptr, nullptr},
+                    SlideCase{"SlideOutUI", [](Battle& b) { b.SlideOutUI(); }, "OUT", "OutAnimAllFront", "OUT"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
