@@ -3,6 +3,8 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/FrontLineCollider.h"
+#include "battle/flow/LineCollider.h"
 #include "battle/flow/QuestClearEffect.h"
 #include "battle/flow/QuestFailedEffect.h"
 #include "battle/flow/QuestReloadEffect.h"
@@ -27,6 +29,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<ScrollBg>("ScrollBg");
     registry.Add<ScrollBgGroundLayer>("ScrollBgGroundLayer");
     registry.Add<ScrollBgMaterialManager>("ScrollBgMaterialManager");
+    registry.Add<LineCollider>("LineCollider");
+    registry.Add<FrontLineCollider>("FrontLineCollider");
     registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
     registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
     registry.Add<FormationPanelBoard>("FormationPanelBoard");
