@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "script/BattleFieldPort.h"
 
 #include <functional>
 
@@ -11,15 +12,13 @@ public:
     using EndFunc = std::function<void()>;
 
     /// Speeds in units a second.
-    static constexpr float JumpDefaultSpeed = 1500;
-    static constexpr float PcPanelToEnemySpeed = 2000;
+    static constexpr float JumpDefaultSpeed = BattleFieldPort::JumpDefaultSpeed;
+    static constexpr float PcPanelToEnemySpeed = BattleFieldPort::PcPanelToEnemySpeed;
     static constexpr float PcEnemyToPanelSpeed = 2000;
     static constexpr float PcPanelToPanelSpeed = 3000;
-    /// The name of the position tweens a jump may stop when it starts.
-    static constexpr const char* MoveTweenName = "move";
 
     /// Starts the jump afresh from the object's world position; reads Rate. With removeMoveTweens the
-    /// object's running move tweens stop first.
+    /// object's running tweens named BattleFieldPort::MoveTweenName stop first.
     void SetTarget(engine::Vector3 pos, float speed, bool removeMoveTweens);
     /// The arc's current height above the straight line from start to end, as (0, h, 0).
     engine::Vector3 JumpOffset() const { return m_JumpOffset; }
