@@ -4,7 +4,7 @@
 #include "battle/flow/DelayHitEffect.h"
 #include "battle/flow/JumpMoveBehaviour.h"
 #include "battle/flow/ScrollBgMaterialManager.h"
-#include "battle/flow/ShadowBehaviour.h"
+#include "battle/flow/TreasurePrism.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 
@@ -14,17 +14,6 @@ void BattleField::UIOutBoss() {
 
 void BattleField::SlideInUI(bool stay) {
     if (Battle* battle = Battle::Instance()) battle->SlideInUI(stay);
-}
-
-void BattleField::FollowWithShadow(engine::Object& shadow, engine::Object& character, bool keepPosY) {
-    auto* behaviour = shadow.GetComponent<ShadowBehaviour>();
-    if (!behaviour) behaviour = &shadow.AddComponent<ShadowBehaviour>();
-    behaviour->Following(character);
-    behaviour->KeepPosY(keepPosY);
-}
-
-void BattleField::SetShadowOffset(engine::Object& shadow, engine::Vector3 offset) {
-    if (auto* behaviour = shadow.GetComponent<ShadowBehaviour>()) behaviour->Offset(offset);
 }
 
 std::optional<bool> BattleField::IsBgWorldNormal(const engine::Object& canvas) const {
@@ -74,4 +63,10 @@ bool BattleField::HasJumpMove(const engine::Object& object) const {
     for (const JumpMoveBehaviour* jump : object.GetComponents<JumpMoveBehaviour>())
         if (jump->Enabled() && !jump->Landed()) return true;
     return false;
+}
+
+void BattleField::MakeTreasurePrism(engine::Object& object, std::optional<int32_t> count) {
+    auto& prism = object.AddComponent<TreasurePrism>();
+    prism.Setup();
+    if (count) prism.AddCount = *count;
 }

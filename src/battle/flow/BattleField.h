@@ -21,10 +21,9 @@ public:
                            const HitEffectData& settings, const HitTransromData& placement, engine::Object& actor,
                            float delay, engine::Object* root, float time) override;
 
-    void FollowWithShadow(engine::Object& shadow, engine::Object& character, bool keepPosY) override;
-    void SetShadowOffset(engine::Object& shadow, engine::Vector3 offset) override;
-
     void StartJump(engine::Object& object, engine::Vector3 target, float speed, bool removeMoveTweens,
                    std::function<void()> onLand) override;
     bool HasJumpMove(const engine::Object& object) const override;
+
+    void MakeTreasurePrism(engine::Object& object, std::optional<int32_t> count) override;
 };
