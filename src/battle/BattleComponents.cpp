@@ -16,6 +16,7 @@
 #include "battle/flow/ScrollBgGroundLayer.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/flow/ScrollBgMaterialManager.h"
+#include "battle/flow/ShadowBehaviour.h"
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
 #include "battle/hud/BattleHeaderRightUI.h"
@@ -33,6 +34,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<ScrollBg>("ScrollBg");
     registry.Add<ScrollBgGroundLayer>("ScrollBgGroundLayer");
     registry.Add<ScrollBgMaterialManager>("ScrollBgMaterialManager");
+    registry.Add<ShadowBehaviour>("ShadowBehaviour");
     registry.Add<LineCollider>("LineCollider");
     registry.Add<FrontLineCollider>("FrontLineCollider");
     registry.Add<MaterialVacuum>("MaterialVacuum");

@@ -4,6 +4,7 @@
 #include "battle/flow/DelayHitEffect.h"
 #include "battle/flow/JumpMoveBehaviour.h"
 #include "battle/flow/ScrollBgMaterialManager.h"
+#include "battle/flow/ShadowBehaviour.h"
 #include "battle/flow/TreasurePrism.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -14,6 +15,17 @@ void BattleField::UIOutBoss() {
 
 void BattleField::SlideInUI(bool stay) {
     if (Battle* battle = Battle::Instance()) battle->SlideInUI(stay);
+}
+
+void BattleField::FollowWithShadow(engine::Object& shadow, engine::Object& character, bool keepPosY) {
+    auto* behaviour = shadow.GetComponent<ShadowBehaviour>();
+    if (!behaviour) behaviour = &shadow.AddComponent<ShadowBehaviour>();
+    behaviour->Following(character);
+    behaviour->KeepPosY(keepPosY);
+}
+
+void BattleField::SetShadowOffset(engine::Object& shadow, engine::Vector3 offset) {
+    if (auto* behaviour = shadow.GetComponent<ShadowBehaviour>()) behaviour->Offset(offset);
 }
 
 std::optional<bool> BattleField::IsBgWorldNormal(const engine::Object& canvas) const {

@@ -17,6 +17,9 @@ public:
     void StartBGNormalToShadowWorld(engine::Object& canvas) override;
     void StartBGShadowWorldToNormal(engine::Object& canvas) override;
 
+    void FollowWithShadow(engine::Object& shadow, engine::Object& character, bool keepPosY) override;
+    void SetShadowOffset(engine::Object& shadow, engine::Vector3 offset) override;
+
     void CreateEffectDelay(const std::vector<engine::Ref<engine::Object>>& targets, bool noTargetEffect,
                            const HitEffectData& settings, const HitTransromData& placement, engine::Object& actor,
                            float delay, engine::Object* root, float time) override;
