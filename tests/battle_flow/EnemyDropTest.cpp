@@ -9,6 +9,7 @@
 #include "battle/flow/TreasurePrism.h"
 #include "content/MasterQuestReward.h"
 #include "engine/Text.h"
+#include "script/CharacterBodyBehaviour.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryDropItem.h"
 #include "state/session/TemporaryQuestData.h"
@@ -84,6 +85,8 @@ TEST_F(EnemyDropOnTheBattle, CollectsEveryDropAndLaunchesSixCoinsABagAndABox) {
     ASSERT_EQ(bags.size(), 1u);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(bags[0]->GetComponent<DropBound>()->IsDestroy);
+    for (engine::Object* drop : {bags[0], boxes[0]})
+        EXPECT_EQ(drop->GetComponent<CharacterBodyBehaviour>()->ShadowObject(), nullptr) << "bags and boxes cast no shadow";
     EXPECT_EQ(std::abs(boxes[0]->LocalScale().x), 1);
 }
 

@@ -95,6 +95,8 @@ void EnemyDrop::SetupDrop() {
 void EnemyDrop::LaunchCounterDrop(int32_t id, bool mirrored, engine::Object* root) {
     engine::Object* drop = CharacterManager::getInstance()->LoadCharacterEx("m", id, "DefaultCharaMaterial", "wait", root);
     if (!drop) return;
+    if (const auto* body = drop->GetComponent<CharacterBodyBehaviour>())
+        if (engine::Object* shadow = body->ShadowObject()) GetRuntime().Destroy(*shadow);
     drop->SetLocalScale(BattleRandom::Range(0, 100) < 50 ? engine::Vector3{-1, 1, 1} : engine::Vector3{1, 1, 1});
     drop->SetLocalPosition(GetObject().LocalPosition());
     auto& bound = drop->AddComponent<DropBound>();
