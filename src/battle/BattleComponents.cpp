@@ -3,6 +3,11 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/FrontLineCollider.h"
+#include "battle/flow/MaterialVacuum.h"
+#include "battle/flow/Prism.h"
+#include "battle/flow/PrismVacuum.h"
+#include "battle/flow/LineCollider.h"
 #include "battle/flow/QuestClearEffect.h"
 #include "battle/flow/QuestFailedEffect.h"
 #include "battle/flow/QuestReloadEffect.h"
@@ -11,6 +16,8 @@
 #include "battle/flow/ScrollBgGroundLayer.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/flow/ScrollBgMaterialManager.h"
+#include "battle/flow/ShadowBehaviour.h"
+#include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
@@ -27,6 +34,13 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<ScrollBg>("ScrollBg");
     registry.Add<ScrollBgGroundLayer>("ScrollBgGroundLayer");
     registry.Add<ScrollBgMaterialManager>("ScrollBgMaterialManager");
+    registry.Add<ShadowBehaviour>("ShadowBehaviour");
+    registry.Add<LineCollider>("LineCollider");
+    registry.Add<FrontLineCollider>("FrontLineCollider");
+    registry.Add<MaterialVacuum>("MaterialVacuum");
+    registry.Add<TreasureVacuum>("TreasureVacuum");
+    registry.Add<PrismVacuum>("PrismVacuum");
+    registry.Add<Prism>("Prism");
     registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
     registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
     registry.Add<FormationPanelBoard>("FormationPanelBoard");

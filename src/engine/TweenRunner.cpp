@@ -159,6 +159,14 @@ void TweenRunner::Stop(const Object& target, const std::string& name) {
     StopWhere([&](const Tween& t) { return t.target.Get() == &target && t.settings.name == name; });
 }
 
+bool TweenRunner::StopFirst(const Object& target) {
+    const auto first = std::find_if(tweens_.begin(), tweens_.end(),
+                                    [&](const auto& t) { return !t->stopped && t->target.Get() == &target; });
+    if (first == tweens_.end()) return false;
+    (*first)->stopped = true;
+    return true;
+}
+
 void TweenRunner::SetPaused(const Object& subtree, bool paused) {
     for (auto& tween : tweens_) {
         const Object* target = tween->target.Get();

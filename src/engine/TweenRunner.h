@@ -77,6 +77,8 @@ public:
     void Stop(const Object& target);
     void Stop(const Object& target, TweenKind kind);
     void Stop(const Object& target, const std::string& name);
+    /// Stops the earliest started of the object's running tweens; false when it has none.
+    bool StopFirst(const Object& target);
     /// Pauses or resumes the tweens of every object in the subtree.
     void SetPaused(const Object& subtree, bool paused);
     std::size_t Count() const;

@@ -50,6 +50,7 @@ void TweenPosition(engine::Object& object, bool world, engine::Vector3 to, float
     engine::TweenSettings settings;
     settings.duration = time;
     settings.ease = ease;
+    settings.name = BattleFieldPort::MoveTweenName;
     engine::Ref<engine::Object> moved(object);
     object.GetRuntime().Tweens().Value(object, world ? object.Position() : object.LocalPosition(), to, settings,
                                        [moved, world](engine::Vector3 value) {

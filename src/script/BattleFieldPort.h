@@ -71,6 +71,8 @@ public:
     static constexpr float PcPanelToEnemySpeed = 2000;
     /// A script jump's base speed in units a second, before the word's own factors.
     static constexpr float JumpDefaultSpeed = 1500;
+    /// The name of the position tweens that a jump may stop when it starts.
+    static constexpr const char* MoveTweenName = "move";
     /// Replaces the object's jump move by one towards the world position at the speed; with
     /// removeMoveTweens its running move tweens stop first. onLand runs once, when it lands.
     virtual void StartJump(engine::Object& /*object*/, engine::Vector3 /*target*/, float /*speed*/,

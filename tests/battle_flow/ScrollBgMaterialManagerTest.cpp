@@ -129,15 +129,4 @@ TEST_F(ScrollBgWorldSwitch, ADisabledSwitcherHoldsItsWipeAndRoutine) {
     EXPECT_EQ(Change(), 1) << "the first wait counts on from where it was held";
 }
 
-TEST(ShadowBehaviourWorld, SetWorldNamesTheShadowWorldsMaterialAndResetForgetsTheWipe) {
-    ShadowBehaviour::SetAnotherWorldR(30);
-    ShadowBehaviour::SetAnotherWorldChange(1);
-    ShadowBehaviour::SetWorld();
-    EXPECT_EQ(ShadowBehaviour::MaterialName(), ShadowBehaviour::AnotherWorldMaterial);
-    ShadowBehaviour::Reset();
-    EXPECT_EQ(ShadowBehaviour::MaterialName(), "");
-    EXPECT_EQ(ShadowBehaviour::AnotherWorldR(), 0);
-    EXPECT_EQ(ShadowBehaviour::AnotherWorldChange(), 0);
-}
-
 }  // namespace

@@ -1,5 +1,6 @@
 #include "BattleSceneFixture.h"
 
+#include "battle/flow/FrontLineCollider.h"
 #include "battle/flow/ScrollBg.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "engine/Image.h"
@@ -25,6 +26,8 @@ class ScrollBgStage : public BattleSceneTest {
 protected:
     bool EnterWithStage(const std::string& stage) {
         if (!EnterBattle()) return false;
+        // Held as a boss on the field holds it, so that an empty field does not stop the ground.
+        if (engine::Object* front = Find("FlontLine")) front->GetComponent<FrontLineCollider>()->SetEnabled(false);
         if (!AssetBundleCache::LoadAssetBundle(stage)) return false;
         if (engine::Object* bg = AssetBundleCache::GetInstantiatedTemplate(stage + "/bg.prefab", Find("CanvasBg")))
             bg->SetName("bg");

@@ -82,6 +82,23 @@ TEST_F(TweenRunnerTest, StopsByObjectKindAndName) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(TweenRunnerTest, StopFirstStopsOnlyTheEarliestRunningTweenOfItsObject) {
+    engine::Object& other = test.Create("Other");
+    tweens.Value(other, 0.0f, 1.0f, Linear(1), record);
+    const engine::TweenId first = tweens.Value(target, 0.0f, 1.0f, Linear(1), record);
+    const engine::TweenId second = tweens.Fade(target, 0, 1, Linear(1));
+    const engine::TweenId third = tweens.Fade(target, 0, 1, Linear(1));
+    EXPECT_TRUE(tweens.StopFirst(target));
+    EXPECT_FALSE(tweens.IsRunning(first));
+    EXPECT_TRUE(tweens.IsRunning(second));
+    EXPECT_TRUE(tweens.StopFirst(target));
+    EXPECT_FALSE(tweens.IsRunning(second));
+    EXPECT_TRUE(tweens.IsRunning(third));
+    EXPECT_TRUE(tweens.IsTweening(other));
+    tweens.Stop(target);
+    EXPECT_FALSE(tweens.StopFirst(target));
+}
+
 TEST_F(TweenRunnerTest, PausedSubtreesAndInactiveOrDestroyedTargetsDoNotStep) {
     engine::Object& child = target.CreateChild("Child");
     tweens.Value(child, 0.0f, 1.0f, Linear(1), record);

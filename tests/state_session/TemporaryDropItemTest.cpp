@@ -65,14 +65,18 @@ INSTANTIATE_TEST_SUITE_P(Ids, TemporaryDropItemRow,
                                          DropItemCase{21, 4, RewordType::Material, DropType::Bag, 0},
                                          DropItemCase{99, 0, RewordType::Glint, DropType::Glint, -1}));
 
-TEST_F(TemporaryDropItemTest, SeveralRowsOfTheIdAreLoggedOnce) {
+TEST_F(TemporaryDropItemTest, SeveralRowsOrNoRowOfAPositiveIdAreLoggedOnce) {
     const TemporaryDropItem repeated(21);
     (void)repeated.drop_type();
     (void)repeated.ContentsReward();
     EXPECT_EQ(logged, "drop: the stage has several reward rows of id 21; the first counts\n");
     logged.clear();
     const TemporaryDropItem single(22);
+    const TemporaryDropItem glint(0);
     EXPECT_EQ(logged, "");
+    const TemporaryDropItem missing(99);
+    (void)missing.drop_type();
+    EXPECT_EQ(logged, "drop: the stage has no reward row of id 99; it drops as Glint\n");
 }
 
 TEST_F(TemporaryDropItemTest, TheRowIsLookedUpAtEveryCallAndTheGroupKeptFromTheStart) {

@@ -3,8 +3,14 @@
 
 #include "engine/Component.h"
 
+#include <vector>
+
+class EnemyData;
+
 class EnemiesBehaviour final : public engine::Component {
 public:
     /// No enemy, damage number or pick-up left on the field; none is ever placed yet.
     bool IsEnemyAndItemEmpty() const { return true; }
+    /// The enemies on the field that count as alive; none is ever placed yet.
+    std::vector<EnemyData*> getAllAliveList() const { return {}; }
 };

@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/BattleSystemSpeed.h"
+#include "battle/flow/Prism.h"
 #include "battle/flow/QuestClearEffect.h"
 #include "battle/flow/QuestReloadEffect.h"
 #include "battle/flow/QuestStartEffect.h"
@@ -230,8 +231,8 @@ bool Battle::ClearTestHolds() const {
     if (enemies_ && !enemies_->IsEnemyAndItemEmpty()) return false;
     if (waves_ && !waves_->IsEnd()) return false;
     if (party_ && party_->GetState() != BattlePartyBehaviour::State::EveryoneIsStandby) return false;
-    // A prism drop still flying to its counter: marked for the pickups, none exists yet.
-    return true;
+    // A prism still flying to the gauge.
+    return GetRuntime().FindObjectOfType<Prism>() == nullptr;
 }
 
 void Battle::updateBattleState() {

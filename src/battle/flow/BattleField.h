@@ -1,7 +1,7 @@
 #pragma once
 // The battle's answers to what the action-script player asks of the field: the HUD slides of the
-// battle view and the background canvases' world switchers. The other members keep the port's
-// defaults until their parts of the field register.
+// battle view, the background canvases' world switchers, the delayed hit effects and the jumps. The
+// other members keep the port's defaults until their parts of the field register.
 
 #include "script/BattleFieldPort.h"
 
@@ -16,4 +16,17 @@ public:
     void SetBgWorldCenter(engine::Object& canvas, engine::Vector2 center) override;
     void StartBGNormalToShadowWorld(engine::Object& canvas) override;
     void StartBGShadowWorldToNormal(engine::Object& canvas) override;
+
+    void FollowWithShadow(engine::Object& shadow, engine::Object& character, bool keepPosY) override;
+    void SetShadowOffset(engine::Object& shadow, engine::Vector3 offset) override;
+
+    void CreateEffectDelay(const std::vector<engine::Ref<engine::Object>>& targets, bool noTargetEffect,
+                           const HitEffectData& settings, const HitTransromData& placement, engine::Object& actor,
+                           float delay, engine::Object* root, float time) override;
+
+    void StartJump(engine::Object& object, engine::Vector3 target, float speed, bool removeMoveTweens,
+                   std::function<void()> onLand) override;
+    bool HasJumpMove(const engine::Object& object) const override;
+
+    void MakeTreasurePrism(engine::Object& object, std::optional<int32_t> count) override;
 };

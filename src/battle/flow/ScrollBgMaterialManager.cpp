@@ -48,7 +48,7 @@ void ScrollBgMaterialManager::StartBGNormalToShadowWorld() {
     m_R = 0;
     SetMaterial(WorldMaterial);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(ChangeWorldSe);
-    ShadowBehaviour::SetWorld();
+    ShadowBehaviour::SetWorld(GetRuntime());
     SetMaterialInt("_change", 0);
     SetVector("_center", Center.x, Center.y);
     StartRootEnumerator(ToShadow(), "ToShadow");

@@ -16,4 +16,11 @@ public:
     /// The living main member with the lowest slot (one being swapped in counts, one being swapped out
     /// does not); none while no member stands on the field.
     engine::Object* GetHeadAliveMainAndMoveMember() const { return nullptr; }
+    /// Makes the living main members walk (true) or stand (false); until members stand on the field
+    /// only the last order is kept.
+    void PartyMove(bool move) { partyMove_ = move; }
+    bool IsPartyMove() const { return partyMove_; }
+
+private:
+    bool partyMove_ = false;
 };

@@ -10,13 +10,18 @@
 
 namespace {
 
-std::shared_ptr<const MasterQuestReward> StageRow(int32_t id, bool reportRepeats) {
+std::shared_ptr<const MasterQuestReward> StageRow(int32_t id, bool report) {
     if (id < 1) return nullptr;
     const auto& rows = TemporaryData::QuestData().StageReward;
     const auto matches = [id](const auto& row) { return row && row->id() == id; };
     const auto first = std::find_if(rows.begin(), rows.end(), matches);
-    if (first == rows.end()) return nullptr;
-    if (reportRepeats && std::any_of(std::next(first), rows.end(), matches))
+    if (first == rows.end()) {
+        if (report)
+            engine::Log(engine::LogLevel::Warning,
+                        "drop: the stage has no reward row of id " + std::to_string(id) + "; it drops as Glint");
+        return nullptr;
+    }
+    if (report && std::any_of(std::next(first), rows.end(), matches))
         engine::Log(engine::LogLevel::Warning,
                     "drop: the stage has several reward rows of id " + std::to_string(id) + "; the first counts");
     return *first;

@@ -16,7 +16,7 @@ struct TemporaryDropItem {
     /// Id 0: the form the backup's reader fills.
     TemporaryDropItem() = default;
     /// Takes the reward group number of the id's row; 0 without one. Of several rows with the id the
-    /// first counts, and the log says so.
+    /// first counts; the log says so, and when a positive id has no row.
     explicit TemporaryDropItem(int32_t rewardId);
 
     int32_t Id() const { return id; }
