@@ -188,6 +188,9 @@ TEST_P(LoginBonusDays, RestsEarlierStampsAndPresentsTodayOnTime) {
     ExpectLoginBonusTimeline(moments, GetParam().timeline);
     EXPECT_EQ(closed, 0);
     EXPECT_TRUE(Stamped("Stamp", "BoardActionNext").empty());
+    // The sample board holds every path and both sheets' flag.
+    EXPECT_EQ(logged.find("the board has no"), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("no parameter"), std::string::npos) << logged;
 }
 
 const LoginBonusDayCase LoginBonusDayCases[] = {
