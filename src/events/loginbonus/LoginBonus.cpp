@@ -64,12 +64,12 @@ const SaveLoginBonus& GrantedBonus() {
 LoginBonus* LoginBonus::Create() {
     engine::Runtime* runtime = engine::Runtime::Current();
     engine::Object* sceneManager = runtime ? runtime->Find("SceneManager") : nullptr;
-    auto* view = CreateView<LoginBonus>(BundlePath, TemplatePath);
+    // Made under "SceneManager" at once, so that the stretched board takes the scene's rectangle.
+    auto* view = CreateView<LoginBonus>(BundlePath, TemplatePath, sceneManager);
     if (!view) return nullptr;
     engine::Object& object = view->GetObject();
     object.SetName("LoginBonus");
     object.SetActive(true);
-    if (sceneManager) object.SetParent(sceneManager, false);
     object.SetLocalScale({1, 1, 1});
     object.SetLocalPosition({0, 0, 0});
     return view;
