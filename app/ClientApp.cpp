@@ -10,6 +10,7 @@
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
 #include "events/challenge/ChallengeViews.h"
+#include "events/loginbonus/LoginBonusComponents.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -192,6 +193,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterScriptComponents(registry);
     RegisterScenarioComponents(registry);
     RegisterChallengeViews(registry);
+    RegisterLoginBonusComponents(registry);
     RegisterHomeViews(registry);
     RegisterBattleComponents(registry);
 }
