@@ -255,6 +255,7 @@ struct LoginBonusFaultCase {
     const char* name;
     const char* file;
     const char* text;
+    int32_t days = 2;
 };
 
 void PrintTo(const LoginBonusFaultCase& param, std::ostream* out) { *out << param.name; }
@@ -263,6 +264,7 @@ class LoginBonusManagerFault : public LoginBonusManagerTest, public testing::Wit
 
 TEST_P(LoginBonusManagerFault, EndsTheSequenceWithoutEventBoardsAndClosesOnce) {
     InstallSampleSet({{GetParam().file, GetParam().text}});
+    SaveData::LoginBonus()->days = GetParam().days;
     Grant({LoginBonusManagerGranted(1)});
     boards.skipped = {1};
     Check();
@@ -282,7 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LoginBonusManagerFault,
     testing::Values(LoginBonusFaultCase{"MissingRewardColumn", "login_bonus_reward.csv", "id,days\n1,1\n"},
                     LoginBonusFaultCase{"BadEventSortNumber", "login_bonus_event.csv", "id,start_at,end_at,sort_no\n1,,,x\n"},
-                    LoginBonusFaultCase{"MissingEventColumn", "login_bonus_event.csv", "id,start_at\n1,\n"}),
+                    LoginBonusFaultCase{"MissingEventColumn", "login_bonus_event.csv", "id,start_at\n1,\n"},
+                    LoginBonusFaultCase{"UnreadablePeriodDateOnDaySeven", "login_bonus.csv",
+                                        "id,start_at,end_at\n1,soon,2036-01-01 00:00:00\n", 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
