@@ -23,6 +23,7 @@
 #include "engine/ScriptedInputSource.h"
 #include "engine/SdlInputSource.h"
 #include "engine/SdlRenderer.h"
+#include "home/HomeMenuDestinations.h"
 #include "home/HomeViews.h"
 #include "home/MainMenuSceneOverlay.h"
 #include "net/request/MirrorNoticeTargets.h"
@@ -225,6 +226,7 @@ struct ClientApp::Impl {
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
         mainMenuOverlay.Register();
+        SetMainMenuDestinations(&menuDestinations);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -242,6 +244,7 @@ struct ClientApp::Impl {
         Tessera::Network::WWWCreator::UseTransport(nullptr);
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
         SetMainMenuOverlay(nullptr);
+        SetMainMenuDestinations(nullptr);
     }
 
     engine::Runtime runtime;
@@ -261,6 +264,7 @@ struct ClientApp::Impl {
     ClientSceneNeighbours sceneNeighbours;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
+    HomeMenuDestinations menuDestinations;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };
