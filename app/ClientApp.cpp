@@ -10,6 +10,7 @@
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
 #include "events/challenge/ChallengeViews.h"
+#include "events/loginbonus/LoginBonusComponents.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -22,6 +23,7 @@
 #include "engine/ScriptedInputSource.h"
 #include "engine/SdlInputSource.h"
 #include "engine/SdlRenderer.h"
+#include "home/HomeMenuDestinations.h"
 #include "home/HomeViews.h"
 #include "home/MainMenuSceneOverlay.h"
 #include "net/request/MirrorNoticeTargets.h"
@@ -192,6 +194,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterScriptComponents(registry);
     RegisterScenarioComponents(registry);
     RegisterChallengeViews(registry);
+    RegisterLoginBonusComponents(registry);
     RegisterHomeViews(registry);
     RegisterBattleComponents(registry);
 }
@@ -223,6 +226,7 @@ struct ClientApp::Impl {
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
         mainMenuOverlay.Register();
+        SetMainMenuDestinations(&menuDestinations);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -240,6 +244,7 @@ struct ClientApp::Impl {
         Tessera::Network::WWWCreator::UseTransport(nullptr);
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
         SetMainMenuOverlay(nullptr);
+        SetMainMenuDestinations(nullptr);
     }
 
     engine::Runtime runtime;
@@ -259,6 +264,7 @@ struct ClientApp::Impl {
     ClientSceneNeighbours sceneNeighbours;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
+    HomeMenuDestinations menuDestinations;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };

@@ -8,6 +8,8 @@
 #include "home/MainMenuHeader.h"
 #include "home/MainMenuLeftArea.h"
 #include "home/MainMenuRightArea.h"
+#include "home/MyPage.h"
+#include "home/MyPageBgShake.h"
 
 void RegisterHomeViews(engine::ComponentRegistry& registry) {
     registry.Add<MainMenu>("MainMenu");
@@ -17,4 +19,6 @@ void RegisterHomeViews(engine::ComponentRegistry& registry) {
     registry.Add<MainMenuRightArea>("MainMenuRightArea");
     registry.Add<ExpApGauge>("ExpApGauge");
     registry.Add<ExpPoint>("ExpPoint");
+    registry.Add<MyPage>("MyPage");
+    registry.Add<MyPageBgShake>("MyPageBgShake");
 }

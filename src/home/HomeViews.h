@@ -1,5 +1,6 @@
 #pragma once
-// The view and component types of the main menu's templates, registered under their template names.
+// The view and component types of the main menu's and the home screen's templates, registered under
+// their template names.
 
 namespace engine {
 class ComponentRegistry;

@@ -7,6 +7,7 @@
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryBattleData.h"
 
+#include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/SoundManager.h"
 #include "devserver/core/ContentCatalogue.h"
@@ -38,6 +39,9 @@
 #include "home/MainMenu.h"
 #include "home/MainMenuLeftArea.h"
 #include "home/MainMenuRightArea.h"
+#include "home/MyPage.h"
+#include "events/loginbonus/LoginBonusManager.h"
+#include "battle/flow/ScrollBgManager.h"
 #include "shell/InputListener.h"
 #include "shell/CommonPopup.h"
 #include "shell/NetworkIndicatorPopup.h"
@@ -180,6 +184,17 @@ protected:
             return app->ActiveScene() == Scene::MyPage && !app->SwitchingScene();
         })) << "the login ends on the home scene";
         EXPECT_EQ(ShownIndicator(), nullptr) << "no indicator is left on the home scene";
+        boardSeen = LoginBonusManager::IsOpen();
+        if (!boardSeen) return;
+        // The day's board: its Skip closes the sequence and the home music comes back.
+        ASSERT_NE(SoundManager::Instance(), nullptr);
+        EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), LoginBonusManager::LoginBonusBgm);
+        const engine::Object* skip = Talvane::SceneManager::Instance()->GetObject().Find("LoginBonus/Skip");
+        ASSERT_NE(skip, nullptr) << "the board has its Skip";
+        app->Step(15);
+        TapOn(*skip);
+        ASSERT_TRUE(StepUntil([] { return !LoginBonusManager::IsOpen(); })) << "Skip closes the sequence";
+        EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), MyPage::HomeBgm);
     }
     /// A request indicator's waiting effect as seen in the frames it was shown.
     struct IndicatorIcon {
@@ -222,6 +237,8 @@ protected:
 
     AgreeingAccountScreens accounts;
     std::vector<IndicatorIcon> icons;
+    /// The last ReachHome met the day's login bonus board.
+    bool boardSeen = false;
     bool downloadPopupSeen = false;
     int indicatorFrames = 0;
 };
@@ -229,6 +246,7 @@ protected:
 TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondStartOnlyLogsIn) {
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
     EXPECT_TRUE(downloadPopupSeen);
+    EXPECT_TRUE(boardSeen) << "the first login bonus call of the day grants one";
     EXPECT_GT(indicatorFrames, 0) << "the login's calls ran behind the indicator";
     EXPECT_EQ(accounts.agreements, 1);
     EXPECT_FALSE(MasterData::metadataList().empty()) << "the master list was read";
@@ -236,7 +254,7 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
     const auto requests = Requests();
     const auto paths = Paths(requests);
     EXPECT_TRUE(InOrder(paths, {"other/term", "user/regist", "user/login", "push_notification/setToken",
-                                "master/list", "user/data", "quest/resume"}))
+                                "master/list", "user/data", "quest/resume", "user/loginBonus", "present/badge"}))
         << testing::PrintToString(paths);
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "user/regist"), 1) << "the second tap on decide sent nothing";
     const auto login = IndexOf(paths, "user/login");
@@ -285,6 +303,7 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     EXPECT_FALSE(downloadPopupSeen);
+    EXPECT_FALSE(boardSeen) << "the day's bonus was granted before";
     const auto again = Paths(Requests());
     EXPECT_TRUE(InOrder(again, {"other/term", "user/login", "master/list", "user/data", "quest/resume"}))
         << testing::PrintToString(again);
@@ -421,6 +440,27 @@ TEST_F(FirstStartTest, HomeArrivesWithTheMenuOpenAndItsQuestButtonLeadsToTheMapW
     TapOn(*map->NodeGroup().MenuButton);
     EXPECT_TRUE(map->IsOpen());
     EXPECT_EQ(map->LeftArea(), nullptr);
+}
+
+TEST_F(FirstStartTest, HomeArrivesOnTheRollingStageUnderItsMusicWithTheCarriageEffectAndTheMenuButtonBack) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    const auto* manager = Talvane::SceneManager::Instance();
+    MyPage* page = manager ? manager->GetObject().GetComponentInChildren<MyPage>() : nullptr;
+    ASSERT_NE(page, nullptr) << "the home scene's view is the home screen";
+    EXPECT_TRUE(page->Arrived());
+    ASSERT_TRUE(page->NodeGroup().Bg);
+    ASSERT_EQ(page->NodeGroup().Bg->ChildCount(), 1u) << "the stage stands under Ref_Bg";
+    EXPECT_TRUE(AssetBundleCache::IsLoaded(MyPage::StageBundlePrefix + MyPage::BgStageSuffix()));
+    EXPECT_FLOAT_EQ(ScrollBgManager::GroundScrollSpeed(), 30) << "a fifth of the battle's ground";
+    EXPECT_TRUE(ScrollBgManager::IsDoingScroll());
+    ASSERT_NE(SoundManager::Instance(), nullptr);
+    EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), MyPage::HomeBgm);
+    EXPECT_NE(app->Runtime().Find("MyPageEffect_IN"), nullptr) << "the carriage plays its effect";
+    MainMenu* menu = ShownMainMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->NodeGroup().MenuButton);
+    EXPECT_TRUE(menu->NodeGroup().MenuButton->GetComponent<engine::Button>()->Interactable())
+        << "the login bonus sequence has closed";
 }
 
 TEST_F(FirstStartTest, TheGachaButtonSwitchesToTheGachaWithItsMusic) {

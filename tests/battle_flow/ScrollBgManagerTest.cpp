@@ -29,8 +29,11 @@ protected:
         manager = &BuildStartScene(test.runtime);
         manager->NextScene(SceneList::Scene::MyPage);
         ASSERT_TRUE(StepUntil([&] { return !manager->Switching(); }));
-        scroller = &test.Create("ScrollBgManager").AddComponent<ScrollBgManager>();
-        refBg = &test.Create("Ref_Bg");
+        // The home template's own scroller and stage parent.
+        scroller = test.runtime.FindObjectOfType<ScrollBgManager>();
+        ASSERT_NE(scroller, nullptr);
+        refBg = test.runtime.Find("Ref_Bg");
+        ASSERT_NE(refBg, nullptr);
     }
     ScrollBg& Layer(engine::Object& parent, ScrollBgMode mode, float scale, float constant) {
         engine::Object& object = parent.CreateChild("Layer");

@@ -36,6 +36,17 @@ TEST_F(ControlApiTest, SetsAndClearsTheQuestOfAKnownUser) {
     EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserQuest"]["quest_id"], "");
 }
 
+TEST_F(ControlApiTest, SetsTheNextLoginBonusOfAKnownUser) {
+    const std::string searchId = users.Add({}).searchId;
+    EXPECT_EQ(control.Handle("POST", "/control/loginBonus",
+                             R"({"searchId":")" + searchId +
+                                 R"(","loopCnt":3,"days":7,"events":[{"login_bonus_event_id":2,"days":4}]})")
+                  .status,
+              200);
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["LoginBonus"]["next"],
+              nlohmann::json::parse(R"({"sheet_id":1,"loop_cnt":3,"days":7,"events":[[2,4]]})"));
+}
+
 TEST_F(ControlApiTest, ReportsAndClearsTheRequestsAndFaults) {
     requests.Record("user/login", {{"x-search-id", "1"}}, "");
     const auto listed = control.Handle("GET", "/control/requests", "");
@@ -72,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
     Bodies, ControlApiRefusal,
     testing::Values(RefusedCase{"QuestOfAnUnknownUser", "POST", "/control/quest", R"({"searchId":"42","questId":"1"})", 400},
                     RefusedCase{"QuestIdNotText", "POST", "/control/quest", R"({"searchId":"42","questId":1})", 400},
+                    RefusedCase{"LoginBonusOfAnUnknownUser", "POST", "/control/loginBonus", R"({"searchId":"42"})", 400},
+                    RefusedCase{"LoginBonusDaysNotAnInteger", "POST", "/control/loginBonus", R"({"searchId":"1","days":"7"})", 400},
+                    RefusedCase{"LoginBonusEventWithoutDays", "POST", "/control/loginBonus",
+                                R"({"searchId":"1","events":[{"login_bonus_event_id":1}]})", 400},
                     RefusedCase{"ClockNotAnInteger", "POST", "/control/clock", R"({"offsetSeconds":"60"})", 400},
                     RefusedCase{"MasterVersionMissing", "POST", "/control/master", R"({"id":3})", 400},
                     RefusedCase{"MasterIdTooLarge", "POST", "/control/master", R"({"id":4294967296,"version":1})", 400},

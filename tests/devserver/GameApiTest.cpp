@@ -190,6 +190,33 @@ TEST_F(GameApiTest, ResumeReportsTheQuestInProgressUntilItIsGivenUp) {
     EXPECT_FALSE(api.SetQuestInProgress("42", "1")) << "no such user";
 }
 
+/// The login bonus answer as "<IsLoginBonus> sheet/loop/day [event:day ...]".
+std::string GameApiLoginBonus(const nlohmann::json& payload) {
+    const auto& bonus = payload["UserLoginBonus"];
+    std::string text = std::string(payload["Extra"]["IsLoginBonus"].get<bool>() ? "granted " : "none ") +
+                       bonus["login_bonus_sheet_id"].get<std::string>() + "/" + bonus["loop_cnt"].get<std::string>() +
+                       "/" + bonus["days"].get<std::string>();
+    for (const auto& event : payload["UserLoginBonusEventList"])
+        text += " " + event["login_bonus_event_id"].get<std::string>() + ":" + event["days"].get<std::string>();
+    return text;
+}
+
+TEST_F(GameApiTest, TheFirstLoginBonusCallOfADayGrantsTheNextDay) {
+    UseRepositoryFixtures();
+    SignIn();
+    EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "granted 1/1/1");
+    EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "none 1/1/1") << "the same day";
+    api.SetClockOffset(std::chrono::hours(24));
+    EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "granted 1/1/2");
+
+    ASSERT_TRUE(api.SetNextLoginBonus(searchId, {2, 1, 7, {{9, 3}, {5, 1}}}));
+    EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "granted 2/1/7 9:3 5:1") << "set, on a granted day";
+    EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "none 2/1/7");
+    api.SetClockOffset(std::chrono::hours(48));
+    EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "granted 2/2/1") << "day 7 is followed by the next loop";
+    EXPECT_FALSE(api.SetNextLoginBonus("42", {}));
+}
+
 TEST_F(GameApiTest, TheClockOffsetMovesEveryReportedTime) {
     const auto hour = std::chrono::system_clock::now() + std::chrono::hours(1);
     api.SetClockOffset(std::chrono::hours(2));

@@ -22,6 +22,7 @@
 #include "net/RewardRecords.h"
 #include "shell/Badge.h"
 #include "shell/PopupBase.h"
+#include "shell/scenes/SceneStandInView.h"
 #include "shell_scenes/SceneTestSupport.h"
 #include "state/GemBalance.h"
 #include "state/SaveChallenge.h"
@@ -100,6 +101,8 @@ protected:
         SceneTest::SetUp();
         if (IsSkipped()) return;
         RegisterHomeViews(test.runtime.Registry());
+        // The menu is tested over a home scene that is ready at once.
+        test.runtime.Registry().Add<SceneStandInView>("MyPage");
         RegisterChallengeViews(test.runtime.Registry());
         overlay.Register();
         pointer = std::make_unique<testing_support::PointerScript>(test);

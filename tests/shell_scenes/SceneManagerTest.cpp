@@ -45,7 +45,10 @@ protected:
         return image ? image->GetColor().a : -1;
     }
     /// The stand-in scenes from now on never call FadeFinish.
-    void SilenceSceneViews() { test.runtime.Registry().Add<SilentSceneView>("SceneStandInView"); }
+    void SilenceSceneViews() {
+        test.runtime.Registry().Add<SilentSceneView>("MyPage");
+        test.runtime.Registry().Add<SilentSceneView>("SceneStandInView");
+    }
 };
 
 TEST_F(SceneManagerTest, TheScenesFillTheMainCanvasOfTheWideScreenLayout) {

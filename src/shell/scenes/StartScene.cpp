@@ -84,5 +84,7 @@ void RegisterSceneViews(engine::ComponentRegistry& registry) {
     registry.Add<SplashFade>("SplashFade");
     registry.Add<Title>("Title");
     registry.Add<UserName>("UserName");
+    // Ready at once in the home scene's place until the home screen registers itself by its name.
+    registry.Add<SceneStandInView>("MyPage");
     registry.Add<SceneStandInView>("SceneStandInView");
 }

@@ -57,6 +57,28 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const auto set = api_.SetQuestInProgress(searchId.get<std::string>(), questId.get<std::string>());
         return set ? Done() : Refused(set.Error());
     }
+    if (path == "/control/loginBonus") {
+        const json searchId = request.value("searchId", json());
+        if (!searchId.is_string()) return Refused("loginBonus: 'searchId' must be a text");
+        LoginBonusGrant grant;
+        for (auto [key, field] : {std::pair{"sheetId", &grant.sheetId}, std::pair{"loopCnt", &grant.loopCnt},
+                                  std::pair{"days", &grant.days}}) {
+            const json value = request.value(key, json(*field));
+            if (!IsInt32(value)) return Refused(std::string("loginBonus: '") + key + "' must be an integer");
+            *field = value.get<std::int32_t>();
+        }
+        const json events = request.value("events", json::array());
+        if (!events.is_array()) return Refused("loginBonus: 'events' must be a list");
+        for (const json& event : events) {
+            const json id = event.is_object() ? event.value("login_bonus_event_id", json()) : json();
+            const json days = event.is_object() ? event.value("days", json()) : json();
+            if (!IsInt32(id) || !IsInt32(days))
+                return Refused("loginBonus: each event needs integers 'login_bonus_event_id' and 'days'");
+            grant.events.emplace_back(id.get<std::int32_t>(), days.get<std::int32_t>());
+        }
+        const auto set = api_.SetNextLoginBonus(searchId.get<std::string>(), grant);
+        return set ? Done() : Refused(set.Error());
+    }
     if (path == "/control/clock") {
         const json offset = request.value("offsetSeconds", json());
         if (!offset.is_number_integer()) return Refused("clock: 'offsetSeconds' must be an integer");

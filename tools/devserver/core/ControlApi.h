@@ -25,6 +25,8 @@ public:
     /// method "GET" or "POST"; path with its leading "/" ("/control/quest").
     /// - POST "/control/fault" (FaultTable::Set), "/control/clear" (every fault)
     /// - POST "/control/quest" {"searchId": text, "questId": text, "" clears}
+    /// - POST "/control/loginBonus" {"searchId": text, "sheetId", "loopCnt", "days": integers (1, 1, 1
+    ///   when absent), "events": [{"login_bonus_event_id", "days": integers}]}: the next login bonus
     /// - POST "/control/clock" {"offsetSeconds": integer}
     /// - POST "/control/master" {"id": integer, "version": integer}
     /// - POST "/control/tutorial/fresh": the next registration plays the whole tutorial

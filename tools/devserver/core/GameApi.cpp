@@ -215,7 +215,69 @@ struct GameApi::Impl {
         if (payload.contains("UserMaster")) payload["UserMaster"] = Member(state, "UserMaster");
         if (request.path == "quest/resume")
             payload["UserQuest"] = {{"quest_id", TextOf(Member(state, "UserQuest"), "quest_id")}};
+        if (request.path == "user/loginBonus") {
+            GrantLoginBonus(state, payload);
+            SaveState(*user, state);
+        }
         return Success(request, payload);
+    }
+
+    /// The user's login bonus is kept as {"granted_on": day, "sheet_id", "loop_cnt", "days", and the
+    /// "next" grant the control path set}.
+    void GrantLoginBonus(json& state, json& payload) const {
+        json bonus = Member(state, "LoginBonus");
+        const std::string today = Now().substr(0, 10);
+        const auto number = [&bonus](const char* key, std::int32_t fallback) {
+            const auto found = bonus.find(key);
+            return found != bonus.end() && found->is_number_integer() ? found->get<std::int32_t>() : fallback;
+        };
+        json events = json::array();
+        bool granted = false;
+        if (bonus.contains("next") && bonus["next"].is_object()) {
+            const json next = bonus["next"];
+            bonus.erase("next");
+            for (const char* key : {"sheet_id", "loop_cnt", "days"})
+                if (next.contains(key)) bonus[key] = next[key];
+            events = next.value("events", json::array());
+            granted = true;
+        } else if (TextOf(bonus, "granted_on") != today) {
+            const std::int32_t days = number("days", 0) % 7 + 1;
+            if (days == 1 && bonus.contains("days")) bonus["loop_cnt"] = number("loop_cnt", 1) + 1;
+            bonus["days"] = days;
+            granted = true;
+        }
+        if (granted) bonus["granted_on"] = today;
+        state["LoginBonus"] = bonus;
+
+        payload["UserLoginBonus"] = {{"id", "1"},
+                                     {"login_bonus_sheet_id", std::to_string(number("sheet_id", 1))},
+                                     {"loop_cnt", std::to_string(number("loop_cnt", 1))},
+                                     {"days", std::to_string(number("days", 1))}};
+        json list = json::array();
+        for (const json& event : events) {
+            if (!event.is_array() || event.size() != 2 || !event[0].is_number_integer() || !event[1].is_number_integer())
+                continue;
+            list.push_back({{"id", std::to_string(list.size() + 1)},
+                            {"login_bonus_event_id", std::to_string(event[0].get<std::int32_t>())},
+                            {"days", std::to_string(event[1].get<std::int32_t>())}});
+        }
+        payload["UserLoginBonusEventList"] = std::move(list);
+        json extra = Member(payload, "Extra");
+        extra["IsLoginBonus"] = granted;
+        payload["Extra"] = std::move(extra);
+    }
+
+    engine::Result<void> SetNextLoginBonus(const std::string& searchId, const LoginBonusGrant& grant) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("login bonus: no user with search id " + searchId);
+        json state = ObjectOrEmpty(user->state);
+        json bonus = Member(state, "LoginBonus");
+        json events = json::array();
+        for (const auto& [id, days] : grant.events) events.push_back({id, days});
+        bonus["next"] = {{"sheet_id", grant.sheetId}, {"loop_cnt", grant.loopCnt}, {"days", grant.days}, {"events", events}};
+        state["LoginBonus"] = bonus;
+        SaveState(*user, state);
+        return {};
     }
 
     void SaveState(UserRecord& user, const json& state) {
@@ -301,6 +363,11 @@ ApiAnswer GameApi::Refuse(const ApiRequest& request, std::int32_t code, std::str
 engine::Result<void> GameApi::SetQuestInProgress(const std::string& searchId, const std::string& questId) {
     std::lock_guard lock(impl_->mutex);
     return impl_->SetQuestInProgress(searchId, questId);
+}
+
+engine::Result<void> GameApi::SetNextLoginBonus(const std::string& searchId, const LoginBonusGrant& grant) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->SetNextLoginBonus(searchId, grant);
 }
 
 void GameApi::SetClockOffset(std::chrono::seconds offset) {

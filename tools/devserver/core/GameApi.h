@@ -37,6 +37,15 @@ struct ApiAnswer {
     std::vector<std::pair<std::string, std::string>> headers;
 };
 
+/// What a user's next "user/loginBonus" grants: a day of a sheet at a loop count, and event bonuses
+/// (event id, day).
+struct LoginBonusGrant {
+    std::int32_t sheetId = 1;
+    std::int32_t loopCnt = 1;
+    std::int32_t days = 1;
+    std::vector<std::pair<std::int32_t, std::int32_t>> events;
+};
+
 class GameApi {
 public:
     static constexpr std::int32_t InvalidAuthCount = 3;
@@ -64,6 +73,11 @@ public:
     /// The user's quest in progress, which "quest/resume" reports; the empty text clears it. Fails
     /// for an unknown search id.
     engine::Result<void> SetQuestInProgress(const std::string& searchId, const std::string& questId);
+    /// The user's next "user/loginBonus" grants this, even on a day that was granted already.
+    /// Otherwise the first call of a server day grants the day after the last one (day 7 is followed
+    /// by day 1 at the next loop count) without event bonuses, and later calls that day grant nothing.
+    /// Fails for an unknown search id.
+    engine::Result<void> SetNextLoginBonus(const std::string& searchId, const LoginBonusGrant& grant);
     /// Every server time reported from now on (envelope time, login and recovery times) is the real
     /// clock moved by the offset.
     void SetClockOffset(std::chrono::seconds offset);

@@ -1,0 +1,138 @@
+#include "events/loginbonus/LoginBonusManager.h"
+
+#include "content/SoundManager.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/RectTransform.h"
+#include "events/loginbonus/EventLoginBonusBoards.h"
+#include "events/loginbonus/LoginBonus.h"
+#include "events/loginbonus/LoginBonusTables.h"
+#include "shell/TalvaneDebug.h"
+#include "state/SaveData.h"
+#include "state/SaveLoginBonus.h"
+#include "ui/SceneCanvases.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void LoginBonusManagerLog(const std::string& message) {
+    TalvaneDebug::Log(message, TalvaneDebug::LogTarget::Standard);
+}
+
+/// The black cover under the event boards: over the home screen, the size of the main canvas.
+engine::Object& LoginBonusManagerCover(engine::Runtime& runtime) {
+    engine::Object& cover = runtime.CreateObject("LoginBonusEventCover");
+    auto& rect = cover.AddComponent<engine::RectTransform>();
+    cover.AddComponent<engine::Image>().SetColor({0, 0, 0, 1});
+    cover.SetParent(runtime.Find("SceneManager"), false);
+    if (const engine::Object* canvas = SceneCanvases::MainCanvas())
+        if (const auto* canvasRect = canvas->GetComponent<engine::RectTransform>())
+            rect.SetSizeDelta(canvasRect->Size());
+    return cover;
+}
+
+}  // namespace
+
+std::string& LoginBonusManager::BGM() {
+    static std::string bgm;
+    return bgm;
+}
+
+bool LoginBonusManager::IsOpen() {
+    const LoginBonusManager* manager = Instance();
+    return manager && manager->m_Open;
+}
+
+LoginBonusManager::LoginBonusManager() = default;
+LoginBonusManager::~LoginBonusManager() = default;
+
+void LoginBonusManager::Check(std::function<void()> closeAction) {
+    SoundManager* sound = SoundManager::Instance();
+    BGM() = sound ? sound->GetCurrentBgmName() : std::string();
+    if (!SaveData::IsLoginBonus()) {
+        if (closeAction) closeAction();
+        return;
+    }
+    if (sound) sound->PlayBgm(LoginBonusBgm, 0, 0);
+    SaveData::IsLoginBonus() = false;
+    m_Open = true;
+    CloseAction = std::move(closeAction);
+    LoginBonus* board = LoginBonus::Create();
+    if (!board) {
+        TableFailure("login bonus: the regular board could not be made");
+        return;
+    }
+    board->Init([manager = engine::Ref<LoginBonusManager>(this)] {
+        if (manager) manager->LoginBonusClose();
+    });
+}
+
+void LoginBonusManager::LoginBonusClose() {
+    auto events = LoginBonusTables::Read<TemporaryLoginBonusEvent>();
+    m_PlayEventBonus.clear();
+    if (!events) {
+        TableFailure(events.Error());
+        return;
+    }
+    auto& granted = SaveData::LoginBonusEventList();
+    if (!granted || granted->empty()) {
+        EndSequence();
+        return;
+    }
+    for (const auto& bonus : *granted) {
+        // Exactly one row is expected; the first one counts, and a bonus without a row keeps 0.
+        const auto row = std::find_if(events->begin(), events->end(), [&](const TemporaryLoginBonusEvent& event) {
+            return LoginBonusTables::ParseId(event.Id) == bonus->login_bonus_event_id;
+        });
+        if (row != events->end()) {
+            bonus->sort_no = row->SortNo;
+        } else {
+            LoginBonusManagerLog("login bonus: no row in " + std::string(TemporaryLoginBonusEvent::FileName) +
+                                 " for event bonus " + std::to_string(bonus->login_bonus_event_id));
+        }
+    }
+    auto ordered = *granted;
+    std::sort(ordered.begin(), ordered.end(),
+              [](const auto& a, const auto& b) { return a->login_bonus_event_id > b->login_bonus_event_id; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a->sort_no < b->sort_no; });
+    m_PlayEventBonus = std::move(ordered);
+    StartRoutine(EventBoardRoutine());
+    SaveData::LoginBonusEventList().reset();
+}
+
+void LoginBonusManager::EventClose() {
+    m_Open = false;
+    if (auto action = std::exchange(CloseAction, nullptr)) action();
+}
+
+void LoginBonusManager::TableFailure(const std::string& message) {
+    LoginBonusManagerLog("login bonus: the sequence ends without event boards: " + message);
+    m_PlayEventBonus.clear();
+    EndSequence();
+}
+
+void LoginBonusManager::EndSequence() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(BGM(), BgmReturnFade, 0);
+    EventClose();
+}
+
+engine::Routine LoginBonusManager::EventBoardRoutine() {
+    const engine::Ref<engine::Object> cover = LoginBonusManagerCover(GetRuntime());
+    const auto bonuses = m_PlayEventBonus;
+    std::unique_ptr<LoginBonusEvent> previous;
+    for (const auto& bonus : bonuses) {
+        std::unique_ptr<LoginBonusEvent> board = GetEventLoginBonusBoards().Create(*bonus);
+        LoginBonusManagerLog(board->Name());
+        board->Init();
+        board->LoginStart();
+        // The new board already stands, so no frame shows the home screen between two boards.
+        if (previous) previous->Clean();
+        co_await engine::WaitUntil{[&board] { return board->FlagSkip(); }};
+        previous = std::move(board);
+    }
+    if (previous) previous->Clean();
+    EndSequence();
+    if (cover) GetRuntime().Destroy(*cover);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The removal of ended event characters as the home screen asks about it. Until the event characters
+// register themselves at start-up, no character has to leave the teams and no popup opens.
+
+#include "state/SeamRegistration.h"
+
+class ProvisionalCharacters {
+public:
+    virtual ~ProvisionalCharacters() = default;
+    /// Whether an event-limited character in the teams has expired.
+    virtual bool IsDeleteCharacter() const { return false; }
+    /// Creates and shows the removal popup; once it closes on the home screen it calls
+    /// MyPage::ResetCharacterStanding.
+    virtual void Create() {}
+};
+
+/// nullptr restores the default; the popup's owner must outlive its registration.
+inline void SetProvisionalCharacters(ProvisionalCharacters* port) { SeamRegistration<ProvisionalCharacters>::Set(port); }
+inline ProvisionalCharacters& GetProvisionalCharacters() { return SeamRegistration<ProvisionalCharacters>::Get(); }
