@@ -13,12 +13,15 @@
 #include "home/MyPageBgShake.h"
 #include "home/ProvisionalCharacters.h"
 #include "home/PurchaseResume.h"
+#include "settings/tutorial/TutorialManager.h"
+#include "shell/MessageWindow.h"
 #include "shell_scenes/LoginFixture.h"
 #include "state/PlayerCaches.h"
 #include "state/SaveData.h"
 #include "state/progress/SaveQuest.h"
 #include "state/progress/SaveQuestGroup.h"
 #include "support/PointerScript.h"
+#include "support/RecordedDescriptionPopups.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
@@ -359,5 +362,67 @@ TEST_F(MyPageTest, TheBackKeyReopensTheMenuAndAsksAboutTheTitleOnlyWithTheMenuOp
     EXPECT_TRUE(Popups().empty());
     EXPECT_EQ(manager->ActiveScene(), Scene::MyPage);
 }
+
+struct MyPageTutorialCase {
+    const char* name;
+    int step;  // the first step not done; the earlier ones are
+    SystemMessageType message;
+    bool masked;
+    std::vector<std::string> paths;  // after the login, once the step has played
+};
+
+/// The real tutorial on a persistent object, its rows from the server's starter file.
+class MyPageTutorialStep : public MyPageTest, public testing::WithParamInterface<MyPageTutorialCase> {
+protected:
+    MessageWindow* Window() const {
+        engine::Object* window = runtime.runtime.Find("MessageWindow");
+        return window ? window->GetComponent<MessageWindow>() : nullptr;
+    }
+    testing_support::RecordedDescriptionPopups descriptions;
+};
+
+TEST_P(MyPageTutorialStep, ShowsItsMessageThenMasksTheHomeOrEndsTheTutorialAndReloads) {
+    const MyPageTutorialCase& c = GetParam();
+    for (nlohmann::json& row : Starter()["TutorialProgress"])
+        row["done"] = std::stoi(row["tutorial_id"].get<std::string>()) < c.step ? "1" : "0";
+    engine::Object& keeper = runtime.Create("TutorialManager");
+    runtime.runtime.DontDestroyOnLoad(keeper);
+    keeper.AddComponent<TutorialManager>();
+    const engine::Ref<MyPage> first = ArriveHome();
+    ASSERT_TRUE(first) << Describe();
+    ASSERT_TRUE(StepFrames([&] { return Window() && !Window()->IsRunningAnyEnumerators(); }, 120));
+    EXPECT_EQ(Window()->MessageId(), static_cast<int32_t>(c.message));
+    ASSERT_NE(Window()->GetObject().Parent(), nullptr);
+    EXPECT_EQ(Window()->GetObject().Parent()->Name(), "PopupRoot");
+    EXPECT_EQ(runtime.runtime.Find(MyPage::TutorialMaskName), nullptr) << "the mask waits for the window";
+    Window()->NodeGroup().TouchArea->OnClick().Raise();
+    ASSERT_TRUE(StepFrames([&] { return !Window() && (!c.masked || runtime.runtime.Find(MyPage::TutorialMaskName)); }, 120));
+    if (c.masked) {
+        const engine::Object* mask = runtime.runtime.Find(MyPage::TutorialMaskName);
+        ASSERT_NE(mask->Parent(), nullptr);
+        EXPECT_EQ(mask->Parent()->Name(), "PopupRoot");
+        EXPECT_TRUE(descriptions.opened.empty());
+    } else {
+        ASSERT_TRUE(StepFrames([&] { return !descriptions.opened.empty(); })) << Describe();
+        EXPECT_EQ(descriptions.opened, std::vector<int32_t>{static_cast<int32_t>(DescriptionOfFunctionType::TutorialDone)});
+        EXPECT_TRUE(first) << "the home screen stays until the description has gone";
+        EXPECT_TRUE(GetTutorialSteps().IsTutorialEnd());
+        descriptions.pendingEnd();
+        ASSERT_TRUE(StepFrames([&] { return !first && InScene(Scene::MyPage) && Page() && Page()->Arrived(); })) << Describe();
+        EXPECT_EQ(runtime.runtime.Find("MessageWindow"), nullptr) << "the rebuilt home plays no step";
+    }
+    runtime.Step(10);
+    EXPECT_EQ(HomePaths(), c.paths);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MyPageTutorialStep,
+    testing::Values(MyPageTutorialCase{"Gacha", 6, SystemMessageType::TutorialInductionGacha, true, {"present/badge"}},
+                    MyPageTutorialCase{"Party", 7, SystemMessageType::TutorialPartyInfo, true, {"present/badge"}},
+                    MyPageTutorialCase{"HowToPlay", 10, SystemMessageType::TutorialEnd, false,
+                                       {"present/badge", "tutorial/tutorialDone", "tutorial/setTutorialProgress",
+                                        "tutorial/setDescriptionOfFunctionProgress", "user/loginBonus",
+                                        "present/badge"}}),
+    [](const testing::TestParamInfo<MyPageTutorialCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include "net_request/RequestRoadFixture.h"
 #include "net/request/NetworkIndicator.h"
-#include "shell/DescriptionOfFunctionPopups.h"
 #include "shell/InputListener.h"
 #include "state/GameConfig.h"
 #include "state/SaveData.h"
 #include "state/SaveUser.h"
+#include "support/RecordedDescriptionPopups.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -18,18 +18,6 @@
 #include <vector>
 
 namespace {
-
-class RecordedDescriptionPopups final : public DescriptionOfFunctionPopups {
-public:
-    RecordedDescriptionPopups() { SetDescriptionOfFunctionPopups(this); }
-    ~RecordedDescriptionPopups() override { SetDescriptionOfFunctionPopups(nullptr); }
-    void Open(DescriptionOfFunctionType id, std::function<void()> endAction) override {
-        opened.push_back(static_cast<int32_t>(id));
-        pendingEnd = std::move(endAction);
-    }
-    std::vector<int32_t> opened;
-    std::function<void()> pendingEnd;
-};
 
 net::wire::List<net::wire::TutorialProgress> Steps(int doneUpTo, int rows = 10) {
     net::wire::List<net::wire::TutorialProgress> list;
@@ -73,7 +61,7 @@ protected:
     void FailNext(const std::string& path) { SetFault({{"path", path}, {"result", 700}}); }
 
     TutorialManager* manager = nullptr;
-    RecordedDescriptionPopups popups;
+    testing_support::RecordedDescriptionPopups popups;
 };
 
 TEST_F(TutorialManagerRequestTest, TheSetupReportsThePendingStartStepBeforeItsEndActionRuns) {
