@@ -32,6 +32,7 @@
 #include "platform/MoviePlayer.h"
 #include "platform/PushMessagingDesktop.h"
 #include "platform/SkeletonAnimation.h"
+#include "quest/QuestComponents.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
@@ -197,6 +198,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterLoginBonusComponents(registry);
     RegisterHomeViews(registry);
     RegisterBattleComponents(registry);
+    RegisterQuestComponents(registry);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "quest/QuestComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "quest/map/BG.h"
+#include "quest/map/EnvEp01.h"
+#include "quest/map/EpisodeSpot.h"
+#include "quest/map/Map.h"
+#include "quest/map/TestPosFix.h"
+#include "quest/routes/MiniChara.h"
+
+void RegisterQuestComponents(engine::ComponentRegistry& registry) {
+    registry.Add<Map>("Map");
+    registry.Add<BG>("BG");
+    registry.Add<TestPosFix>("TestPosFix");
+    registry.Add<EpisodeSpot>("EpisodeSpot");
+    registry.Add<EnvEp01>("EnvEp01");
+    registry.Add<MiniChara>("MiniChara");
+}
