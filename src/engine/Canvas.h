@@ -2,10 +2,28 @@
 // A canvas: the root of a tree of graphics, drawn over the screen in sorting order.
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 #include <cstdint>
 
 namespace engine {
+
+class Object;
+
+/// Overlay: world units are screen pixels. Camera: the root canvas is drawn through the main camera,
+/// sits in front of it at scale 1 and covers its view, so that its world units are the camera's at
+/// any screen size.
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+/// Where world points of a canvas land on the screen (pixels, origin bottom-left): offset + scale ×
+/// world, in x and y.
+struct CanvasScreenMap {
+    float scale = 1;
+    Vector2 offset;
+
+    Vector2 ToScreen(Vector2 world) const { return {offset.x + scale * world.x, offset.y + scale * world.y}; }
+    Vector2 ToWorld(Vector2 screen) const { return {(screen.x - offset.x) / scale, (screen.y - offset.y) / scale}; }
+};
 
 /// A root canvas covers the screen (its RectTransform is sized by the canvas scaler); a nested canvas
 /// with override sorting is drawn by its own sorting order instead of its place in the parent's tree.
@@ -19,14 +37,30 @@ public:
     float ScaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor) { scaleFactor_ = factor; }
 
+    RenderMode GetRenderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+
     bool IsRootCanvas() const;
+    /// The map of the root canvas above or at the object: the main camera's view for a camera canvas
+    /// while a main camera exists, else the identity.
+    static CanvasScreenMap ScreenMapOf(const Object& object);
     /// The sorting order that decides the draw order: own when root or overriding, else the parent's.
     std::int32_t EffectiveSortingOrder() const;
 
     void ReadFields(const FieldReader& fields) override;
     void WriteFields(FieldWriter& fields) const override;
 
+protected:
+    void OnEnable() override { PlaceOnCamera(); }
+    void Update() override { PlaceOnCamera(); }
+
 private:
+    /// A root camera canvas takes the camera's position in x and y, scale 1 and the size of its view.
+    void PlaceOnCamera();
+    /// The map of this canvas as a root.
+    CanvasScreenMap ScreenMap() const;
+
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     std::int32_t sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1;
