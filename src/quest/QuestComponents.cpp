@@ -7,6 +7,8 @@
 #include "quest/map/EpisodeSpot.h"
 #include "quest/map/EpisodeSymbol.h"
 #include "quest/map/Map.h"
+#include "quest/map/MapNextButton.h"
+#include "quest/map/QuestMapHeader.h"
 #include "quest/map/Symbol.h"
 #include "quest/map/SymbolBadge.h"
 #include "quest/map/SymbolToSymbolPos.h"
@@ -25,4 +27,6 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<BossBattleSymbol>("BossBattleSymbol");
     registry.Add<SymbolToSymbolPos>("SymbolToSymbolPos");
     registry.Add<EpisodeSymbol>("EpisodeSymbol");
+    registry.Add<QuestMapHeader>("QuestMapHeader");
+    registry.Add<MapNextButton>("MapNextButton");
 }
