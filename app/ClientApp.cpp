@@ -1,4 +1,5 @@
 #include "ClientApp.h"
+#include "QuestMapHomeAnswers.h"
 
 #include "battle/BattleComponents.h"
 #include "battle/flow/Battle.h"
@@ -229,6 +230,8 @@ struct ClientApp::Impl {
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
         mainMenuOverlay.Register();
         SetMainMenuDestinations(&menuDestinations);
+        SetQuestMainMenu(&questMainMenu);
+        SetExpApGaugeSource(&questGauge);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -247,6 +250,8 @@ struct ClientApp::Impl {
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
         SetMainMenuOverlay(nullptr);
         SetMainMenuDestinations(nullptr);
+        SetQuestMainMenu(nullptr);
+        SetExpApGaugeSource(nullptr);
     }
 
     engine::Runtime runtime;
@@ -267,6 +272,8 @@ struct ClientApp::Impl {
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     HomeMenuDestinations menuDestinations;
+    HomeQuestMainMenu questMainMenu;
+    HomeExpApGaugeSource questGauge;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };

@@ -1,0 +1,332 @@
+#include "quest/map/Map.h"
+
+#include "QuestTreeRows.h"
+#include "battle/flow/ShadowBehaviour.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/InputServices.h"
+#include "engine/RectTransform.h"
+#include "quest/QuestComponents.h"
+#include "quest/map/Map_InputListener.h"
+#include "quest/map/QuestEvents.h"
+#include "quest/map/QuestMainMenu.h"
+#include "quest/routes/MiniChara.h"
+#include "script/ScriptComponents.h"
+#include "shell/ApplicationTime.h"
+#include "shell/PopupBase.h"
+#include "shell/TutorialSteps.h"
+#include "shell/TutorialWait.h"
+#include "shell_scenes/SceneTestSupport.h"
+#include "state/PlayerCaches.h"
+#include "state/progress/SaveQuestTree.h"
+#include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
+#include "support/PointerScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using SceneList::Scene;
+
+class MapTestMenu final : public QuestMainMenu {
+public:
+    MapTestMenu() { SetQuestMainMenu(this); }
+    ~MapTestMenu() override { SetQuestMainMenu(nullptr); }
+    bool Exists() const override { return exists; }
+    bool IsOpen() const override { return open; }
+    bool IsMenuButtonInteractable() const override { return interactable; }
+    bool exists = true, open = false, interactable = true;
+};
+
+class MapTestEvents final : public QuestEvents {
+public:
+    MapTestEvents() { SetQuestEvents(this); }
+    ~MapTestEvents() override { SetQuestEvents(nullptr); }
+    void StartEventTopRequest(int32_t id, QuestEventType type) override { opened.emplace_back(id, type); }
+    std::vector<std::pair<int32_t, QuestEventType>> opened;
+};
+
+class MapTestTutorial final : public TutorialSteps, public TutorialWait {
+public:
+    MapTestTutorial() {
+        SetTutorialSteps(this);
+        SetTutorialWait(this);
+    }
+    ~MapTestTutorial() override {
+        SetTutorialSteps(nullptr);
+        SetTutorialWait(nullptr);
+    }
+    bool IsPlayTutorial(TutorialType type) const override { return playing == type; }
+    void Release() override { ++released; }
+    std::optional<TutorialType> playing;
+    int released = 0;
+};
+
+/// The quest map over the real scene flow on the sample bundles. Symbols 1 to 3 carry a main episode
+/// each; symbol 4 has no episode, so it is hidden.
+class MapTest : public scenes_testing::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        if (IsSkipped()) return;
+        RegisterScriptComponents(test.runtime.Registry());
+        RegisterQuestComponents(test.runtime.Registry());
+        SetQuestProgressClock(&clock);
+        SetQuestProgressPossessions(&possessions);
+        pointer = std::make_unique<testing_support::PointerScript>(test);
+        PlayerCaches::Reset();
+        ShadowBehaviour::SetMaterialName("Shadow_battle");
+    }
+    void TearDown() override {
+        pointer.reset();
+        SetQuestProgressClock(nullptr);
+        SetQuestProgressPossessions(nullptr);
+        PlayerCaches::Reset();
+        TemporaryData::Reset();
+        SaveData::Reset();
+        MasterData::Reset();
+        SceneTest::TearDown();
+    }
+
+    /// The title, then the quest rows, then the map (after the battle scene when asked).
+    void OpenMap(bool afterBattle = false) {
+        ReachTitle();
+        MasterData::Reset();
+        SaveData::Reset();
+        for (int32_t symbol = 1; symbol <= 4; ++symbol) quest_rows::Symbol(symbol);
+        for (int32_t episode = 1; episode <= 3; ++episode) {
+            quest_rows::Episode(episode, 1, episode, episode);
+            quest_rows::Group(episode * 10 + 1, episode, 0);
+            quest_rows::Quest(episode * 100 + 11, episode * 10 + 1);
+        }
+        for (const auto& [period, type] : events) {
+            MasterData::questEventPeriod().emplace(
+                period, std::make_shared<MasterQuestEventPeriod>(period, "", type, 0, "2000-01-01 00:00:00", "2000-01-01 00:00:00",
+                                                                 "2099-01-01 00:00:00", "2099-01-01 00:00:00", 0));
+            MasterData::questEpisode().push_back(std::make_shared<MasterQuestEventEpisode>(
+                900 + period, period, 1, eventSymbol, 0, "", 0, 0, 0, 0, 0));
+        }
+        SaveQuestTree::Build();
+        quest_rows::ClearGroup(11);
+        quest_rows::ClearGroup(21);
+        if (remembered) PlayerCaches::SetInt(Map::CurrentSymbolKey, *remembered);
+        TemporaryData::QuestData().QuestMapStartAt = DateTime{} + std::chrono::hours(1);
+        engine::Object* players = test.runtime.Find("ActionScriptPlayers");
+        ASSERT_NE(players, nullptr) << "the base scene holds the players";
+        test.runtime.CreateObject("ActionScriptPlayer", players);
+        test.runtime.CreateObject("Tutorial_Chara", players);
+        if (afterBattle) SwitchTo(Scene::Battle);
+        SwitchTo(Scene::QuestMap);
+        map = Map::Instance(test.runtime);
+        ASSERT_NE(map, nullptr);
+        test.Step();
+    }
+    engine::Object& Symbol(int32_t id) { return *map->GetObject().Find(std::string(Map::SymbolRootPath) + "/sym00" + std::to_string(id)); }
+    engine::Object& Content() { return *map->GetObject().Find(Map::ContentPath); }
+    void TapOn(const engine::Object& target) {
+        const auto corners = target.GetComponent<engine::RectTransform>()->WorldCorners();
+        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        const auto hits = test.runtime.Service<engine::InputServices>().GetEventSystem().RaycastAll(middle);
+        ASSERT_FALSE(hits.empty()) << "nothing to touch at the middle of " << target.Path() << " " << middle.x << "," << middle.y;
+        ASSERT_TRUE(&hits.front()->GetObject() == &target || hits.front()->GetObject().IsChildOf(target))
+            << hits.front()->GetObject().Path() << " lies over " << target.Path();
+        pointer->Tap(middle);
+    }
+    void PressBack() {
+        pointer->Source().KeyPress(engine::KeyCode::Escape);
+        test.Step();
+    }
+
+    quest_rows::FakeClock clock;
+    quest_rows::FakePossessions possessions;
+    std::vector<std::pair<int32_t, QuestEventType>> events;
+    int32_t eventSymbol = 3;
+    std::optional<int32_t> remembered;
+    std::unique_ptr<testing_support::PointerScript> pointer;
+    Map* map = nullptr;
+};
+
+struct MapStartCase {
+    const char* name;
+    std::optional<int32_t> remembered;
+    const char* start;
+};
+
+class MapStart : public MapTest, public testing::WithParamInterface<MapStartCase> {};
+
+TEST_P(MapStart, StandsOnTheRememberedSymbolCentredWithTheSceneLeftBehindCleared) {
+    remembered = GetParam().remembered;
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    MiniChara* chara = map->MiniCharacter();
+    ASSERT_NE(chara, nullptr);
+    ASSERT_TRUE(chara->InSymbol);
+    EXPECT_EQ(chara->InSymbol->Name(), GetParam().start);
+    EXPECT_FALSE(Symbol(4).ActiveSelf()) << "a symbol without a progress node is hidden";
+    const engine::Vector3 at = chara->GetObject().Position();
+    EXPECT_NEAR(at.x, Map::ScreenCenterX, 0.01f) << "without a figure the character's own object is centred";
+    EXPECT_NEAR(at.y, Map::ScreenCenterY, 0.01f);
+    const engine::Vector3 stand = Map::SymbolIconPosition(*chara->InSymbol);
+    EXPECT_NEAR(stand.x, at.x, 0.01f);
+    EXPECT_NEAR(stand.y, at.y, 0.01f);
+    EXPECT_EQ(TemporaryData::QuestData().QuestMapStartAt, Talvane::ApplicationTime::GetApplicationTime());
+    const engine::Object* players = test.runtime.Find("ActionScriptPlayers");
+    ASSERT_NE(players, nullptr);
+    std::vector<std::string> left;
+    for (const engine::Object* player : players->Children()) left.push_back(player->Name());
+    EXPECT_EQ(std::count(left.begin(), left.end(), "ActionScriptPlayer"), 0) << "the previous scene's players are gone";
+    EXPECT_EQ(std::count(left.begin(), left.end(), "Tutorial_Chara"), 1);
+    EXPECT_EQ(ShadowBehaviour::MaterialName(), "");
+    EXPECT_TRUE(map->FadeInFinished());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MapStart,
+                         testing::Values(MapStartCase{"Unset", std::nullopt, "sym001"}, MapStartCase{"Zero", 0, "sym001"},
+                                         MapStartCase{"Remembered", 3, "sym003"}, MapStartCase{"Absent", 7, "sym001"},
+                                         MapStartCase{"Hidden", 4, "sym001"}),
+                         [](const testing::TestParamInfo<MapStartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MapTest, AfterTheBattleTheRecordsQuestGivesTheSessionItsGroupAndEpisode) {
+    TemporaryBattleData battle;
+    battle.SetRawQuestId(211);
+    TemporaryData::SetBattleData(battle);
+    ASSERT_NO_FATAL_FAILURE(OpenMap(true));
+    EXPECT_EQ(TemporaryData::QuestData().quest_group_id, 21);
+    EXPECT_EQ(TemporaryData::QuestData().episode_id, 2);
+    EXPECT_EQ(TemporaryData::QuestData().ReleaseRouteFirstSaveQuestGroup, nullptr) << "no route was unlocked";
+}
+
+TEST_F(MapTest, AfterTheBattleAQuestMissingFromTheTreeLeavesTheSessionAlone) {
+    TemporaryBattleData battle;
+    battle.SetRawQuestId(999);
+    TemporaryData::SetBattleData(battle);
+    ASSERT_NO_FATAL_FAILURE(OpenMap(true));
+    EXPECT_EQ(TemporaryData::QuestData().quest_group_id, 0);
+    EXPECT_EQ(TemporaryData::QuestData().episode_id, 0);
+}
+
+TEST_F(MapTest, ASymbolTapSavesItsIdAndScrollsTheContentToItInOneSecondWithAWalkHolder) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    const engine::Vector3 sym = Symbol(2).LocalPosition();
+    TapOn(Symbol(2));
+    EXPECT_EQ(PlayerCaches::GetInt(Map::CurrentSymbolKey), 2);
+    EXPECT_EQ(map->SymbolId(), 2);
+    ASSERT_NE(map->CharaMove(), nullptr);
+    EXPECT_EQ(map->CharaMove()->Parent(), &Symbol(2));
+    EXPECT_TRUE(map->IsMoving());
+    test.Step(29);
+    EXPECT_TRUE(map->IsMoving()) << "the scroll lasts a second";
+    test.Step(2);
+    EXPECT_FALSE(map->IsMoving());
+    const engine::Vector3 at = Content().LocalPosition();
+    EXPECT_NEAR(at.x, -(Map::OffsetSelectSymbolX + sym.x) * Map::ContentZoom, 0.01f);
+    EXPECT_NEAR(at.y, -(Map::OffsetSelectSymbolY + sym.y) * Map::ContentZoom, 0.01f);
+}
+
+TEST_F(MapTest, TappingTheSymbolTheCharacterStandsOnScrollsWithoutAWalk) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    TapOn(Symbol(1));
+    EXPECT_TRUE(map->IsMoving());
+    EXPECT_EQ(map->CharaMove(), nullptr);
+}
+
+TEST_F(MapTest, AClickOnTheEmptyGroundStopsTheScrollWhereItIs) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    TapOn(Symbol(3));
+    test.Step(5);
+    pointer->Tap({4, 4});
+    EXPECT_FALSE(map->IsMoving());
+    EXPECT_FALSE(map->CameraMove());
+    const engine::Vector3 stopped = Content().LocalPosition();
+    test.Step(30);
+    EXPECT_EQ(Content().LocalPosition(), stopped);
+}
+
+struct MapEventCase {
+    const char* name;
+    QuestEventType type;
+    bool menuOpen;
+    bool listOpen;
+    std::vector<std::pair<int32_t, QuestEventType>> opened;
+};
+
+class MapEventTop : public MapTest, public testing::WithParamInterface<MapEventCase> {};
+
+TEST_P(MapEventTop, OpensOnlyWhenNothingBlocks) {
+    const MapEventCase& c = GetParam();
+    MapTestMenu menu;
+    MapTestEvents tops;
+    events = {{c.type == QuestEventType::KeyEvent ? 6 : 10, c.type}};
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    menu.open = c.menuOpen;
+    if (c.listOpen) test.runtime.CreateObject("EpisodeList", map->GetObject().FindDescendant("EpisodeListNode"));
+    TapOn(Symbol(3));
+    EXPECT_EQ(tops.opened, c.opened);
+    EXPECT_TRUE(map->IsMoving()) << "the content scrolls all the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MapEventTop,
+    testing::Values(MapEventCase{"Key", QuestEventType::KeyEvent, false, false, {{6, QuestEventType::KeyEvent}}},
+                    MapEventCase{"EvilGod", QuestEventType::EvilGodEvent, false, false, {{10, QuestEventType::EvilGodEvent}}},
+                    MapEventCase{"MenuOpen", QuestEventType::KeyEvent, true, false, {}},
+                    MapEventCase{"ListOpen", QuestEventType::EvilGodEvent, false, true, {}}),
+    [](const testing::TestParamInfo<MapEventCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MapTest, ASymbolTapReleasesTheWaitOfTheSecondHalfsTutorialOnly) {
+    MapTestTutorial tutorial;
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    TapOn(Symbol(2));
+    EXPECT_EQ(tutorial.released, 0);
+    tutorial.playing = TutorialType::EpisodeSecondHarf;
+    TapOn(Symbol(3));
+    EXPECT_EQ(tutorial.released, 1);
+}
+
+struct MapBackCase {
+    const char* name;
+    void (*block)(MapTestMenu&, engine::Runtime&, Map&);
+    bool home;
+};
+
+class MapBackKey : public MapTest, public testing::WithParamInterface<MapBackCase> {};
+
+TEST_P(MapBackKey, LeadsHomeOnlyWhenNothingBlocks) {
+    MapTestMenu menu;
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    GetParam().block(menu, test.runtime, *map);
+    PressBack();
+    EXPECT_EQ(manager->ActiveScene(), GetParam().home ? Scene::MyPage : Scene::QuestMap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MapBackKey,
+    testing::Values(
+        MapBackCase{"NothingBlocks", [](MapTestMenu&, engine::Runtime&, Map&) {}, true},
+        MapBackCase{"NoMenu", [](MapTestMenu& m, engine::Runtime&, Map&) { m.exists = false; }, false},
+        MapBackCase{"MenuOpen", [](MapTestMenu& m, engine::Runtime&, Map&) { m.open = true; }, false},
+        MapBackCase{"MenuButtonDisabled", [](MapTestMenu& m, engine::Runtime&, Map&) { m.interactable = false; }, false},
+        MapBackCase{"APopup", [](MapTestMenu&, engine::Runtime& r, Map&) { r.CreateObject("Popup", PopupBase::ParentNode()); }, false},
+        MapBackCase{"AList",
+                    [](MapTestMenu&, engine::Runtime& r, Map& v) {
+                        r.CreateObject("List", v.GetObject().FindDescendant("EpisodeListNode"));
+                    },
+                    false},
+        MapBackCase{"ASelectedEpisode",
+                    [](MapTestMenu&, engine::Runtime& r, Map& v) {
+                        r.CreateObject("Button", v.GetObject().FindDescendant("SelectedEpisodeNode"));
+                    },
+                    false},
+        MapBackCase{"Loading", [](MapTestMenu&, engine::Runtime& r, Map&) { r.CreateObject("Loading"); }, false}),
+    [](const testing::TestParamInfo<MapBackCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
