@@ -118,7 +118,8 @@ engine::Object* MiniChara::SetLeader(bool _IsCarriage) {
 }
 
 void MiniChara::SetShadows(engine::Vector3 scale, engine::Vector3 offset) const {
-    engine::Object* shadow = Shadow.Get();
+    // The map shows its first figure in the frame the character is made, before Start takes the shadows.
+    engine::Object* shadow = Shadow ? Shadow.Get() : GetObject().Find(ShadowName);
     if (!shadow) return;
     for (engine::Object* child : shadow->Children()) {
         child->SetLocalScale(scale);
