@@ -10,6 +10,7 @@
 #include "quest/map/Map_InputListener.h"
 #include "quest/map/QuestEvents.h"
 #include "quest/map/QuestMainMenu.h"
+#include "quest/map/QuestMapHeader.h"
 #include "quest/routes/MiniChara.h"
 #include "script/ScriptComponents.h"
 #include "shell/ApplicationTime.h"
@@ -230,6 +231,32 @@ TEST_F(MapTest, ASymbolTapSavesItsIdAndScrollsTheContentToItInOneSecondWithAWalk
     const engine::Vector3 at = Content().LocalPosition();
     EXPECT_NEAR(at.x, -(Map::OffsetSelectSymbolX + sym.x) * Map::ContentZoom, 0.01f);
     EXPECT_NEAR(at.y, -(Map::OffsetSelectSymbolY + sym.y) * Map::ContentZoom, 0.01f);
+}
+
+TEST_F(MapTest, ASecondTapOnTheWalksTargetStartsNoOtherWalkAndAnotherSymbolReplacesIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    const auto walks = [&](int32_t id) {
+        int count = 0;
+        for (const engine::Object* child : Symbol(id).Children()) count += child->Name() == Map::WalkHolderName;
+        return count;
+    };
+    TapOn(Symbol(2));
+    engine::Ref<engine::Object> first = map->CharaMove();
+    test.Step(3);
+    TapOn(Symbol(2));
+    EXPECT_EQ(walks(2), 1);
+    EXPECT_EQ(map->CharaMove(), first.Get());
+    TapOn(Symbol(3));
+    EXPECT_FALSE(first) << "the walk to the other symbol stops";
+    EXPECT_EQ(walks(3), 1);
+    TapOn(Symbol(3));
+    EXPECT_EQ(walks(3), 1);
+}
+
+TEST_F(MapTest, TheWorldMapOpensWithTheHeaderUnderItsNode) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    ASSERT_NE(map->Header(), nullptr);
+    EXPECT_EQ(map->Header()->GetObject().Parent(), map->GetObject().FindDescendant("QuestMapHeaderNode"));
 }
 
 TEST_F(MapTest, TappingTheSymbolTheCharacterStandsOnScrollsWithoutAWalk) {

@@ -13,6 +13,7 @@
 #include "quest/map/Map_InputListener.h"
 #include "quest/map/QuestEvents.h"
 #include "quest/map/QuestMainMenu.h"
+#include "quest/map/QuestMapHeader.h"
 #include "quest/map/Symbol.h"
 #include "quest/routes/MiniChara.h"
 #include "script/CharaMotionSpriteResouces.h"
@@ -171,6 +172,7 @@ void Map::Start() {
             const engine::Vector3 content = content_->Position();
             content_->SetPosition({content.x - (at.x - ScreenCenterX), content.y - (at.y - ScreenCenterY), content.z});
         }
+        CreateHeader();
     }
     IsChangeEpisodeBGM = true;
 
@@ -184,6 +186,14 @@ void Map::Start() {
         if (TemporaryData::QuestData().isRetired) TemporaryData::QuestData().BattleFaildUpdate();
         StartAfterBattleSequence(false);
     }
+}
+
+void Map::CreateHeader() {
+    QuestMapHeader* made = QuestMapHeader::Create();
+    if (!made) return;
+    made->GetObject().SetParent(GetObject().FindDescendant("QuestMapHeaderNode"), false);
+    header = made;
+    made->AppearImmediately();
 }
 
 void Map::TakeBattleRecord() const {
@@ -272,14 +282,28 @@ engine::Routine Map::ISymbolToSymbol(engine::Ref<engine::Object> ToSym, EventPop
     if (!ToSym) co_return;
     m_symbol_id = Symbol::IdOf(ToSym->Name()).value_or(0);
     m_CameraMove = SetContentsMove(*ToSym, true);
-    bool move = !(m_MiniCharacter && m_MiniCharacter->InSymbol.Get() == ToSym.Get());
-    if (move) {
-        engine::Object& holder = GetRuntime().CreateObject("ChangeCurrentSymbol");
+    if (NeedsWalkTo(*ToSym)) {
+        engine::Object& holder = GetRuntime().CreateObject(WalkHolderName);
         holder.SetParent(ToSym.Get(), false);
         charaMove = &holder;
     }
     CreateEpisodeList(*ToSym, defaultTab, eventStatus);
     while (CameraMove()) co_await engine::NextFrame{};
+}
+
+bool Map::NeedsWalkTo(const engine::Object& ToSym) {
+    bool anyWalk = false;
+    bool walksThere = false;
+    if (symbolRoot_)
+        for (engine::Object* symbol : symbolRoot_->Children())
+            for (engine::Object* holder : symbol->Children()) {
+                if (holder->Name() != WalkHolderName) continue;
+                anyWalk = true;
+                if (symbol == &ToSym) walksThere = true;
+                else GetRuntime().Destroy(*holder);
+            }
+    if (anyWalk) return !walksThere;
+    return !(m_MiniCharacter && m_MiniCharacter->InSymbol.Get() == &ToSym);
 }
 
 bool Map::AnyListOpen() const {

@@ -12,6 +12,7 @@
 #include <optional>
 
 class MiniChara;
+class QuestMapHeader;
 enum class QuestType;
 
 /// The view of the scene object "QuestMap". Main thread only.
@@ -28,6 +29,8 @@ public:
     static constexpr const char* MiniCharaPath = "ViewNode/Scroll View/Viewport/Content/ContentsRoot/MiniChara";
     static constexpr const char* ContentPath = "ViewNode/Scroll View/Viewport/Content";
     static constexpr const char* ScrollViewPath = "ViewNode/Scroll View";
+    /// The object that carries a walk of the map character to the symbol it sits under.
+    static constexpr const char* WalkHolderName = "ChangeCurrentSymbol";
     static constexpr float OffsetSelectSymbolX = 258.0f;
     static constexpr float OffsetSelectSymbolY = 74.0f;
     /// The world map content's zoom.
@@ -97,6 +100,8 @@ public:
     std::optional<engine::TweenId> CameraMove() const;
     engine::Object* CharaMove() const { return charaMove.Get(); }
     engine::Object* SelectedEpisodeButton() const { return m_SelectedEpisodeButton.Get(); }
+    /// The header made when the scene opened on the world map.
+    QuestMapHeader* Header() const { return header.Get(); }
 
     std::optional<InputListenerClass> InputListenerType() const override;
 
@@ -109,6 +114,9 @@ private:
     /// The symbol the map starts on; fellBack when the remembered one could not be used.
     engine::Object* StartSymbol(bool& fellBack) const;
     void TakeBattleRecord() const;
+    void CreateHeader();
+    /// Stops the walks to other symbols; whether a walk to the symbol must start.
+    bool NeedsWalkTo(const engine::Object& ToSym);
     void AddSymbolHandlers();
     engine::Object* SymbolOf(int32_t symbolId) const;
     /// Whether a list or the catalog is in the scene.
@@ -123,6 +131,7 @@ private:
     engine::Ref<engine::Object> charaMove;
     bool m_FadeInFinished = false;
     bool m_TutorialPopup = false;
+    engine::Ref<QuestMapHeader> header;
     engine::Ref<MiniChara> m_MiniCharacter;
     std::optional<engine::TweenId> m_CameraMove;
     engine::Ref<engine::Object> symbolRoot_;
