@@ -3,6 +3,7 @@
 #include "engine/ComponentRegistry.h"
 #include "quest/map/BG.h"
 #include "quest/map/BossBattleSymbol.h"
+#include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/EnvEp01.h"
 #include "quest/map/EpisodeSpot.h"
 #include "quest/map/EpisodeSymbol.h"
@@ -26,6 +27,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<SymbolBadge>("SymbolBadge");
     registry.Add<BossBattleSymbol>("BossBattleSymbol");
     registry.Add<SymbolToSymbolPos>("SymbolToSymbolPos");
+    registry.Add<ChangeCurrentSymbol>("ChangeCurrentSymbol");
     registry.Add<EpisodeSymbol>("EpisodeSymbol");
     registry.Add<QuestMapHeader>("QuestMapHeader");
     registry.Add<MapNextButton>("MapNextButton");

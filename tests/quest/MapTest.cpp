@@ -2,16 +2,21 @@
 
 #include "QuestTreeRows.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "content/MasterGameConstant.h"
+#include "engine/CanvasGroup.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/InputServices.h"
+#include "engine/Outline.h"
 #include "engine/RectTransform.h"
 #include "quest/QuestComponents.h"
+#include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/Map_InputListener.h"
 #include "quest/map/QuestEvents.h"
 #include "quest/map/QuestMainMenu.h"
 #include "quest/map/QuestMapHeader.h"
 #include "quest/routes/MiniChara.h"
+#include "script/CharacterBodyBehaviour.h"
 #include "script/ScriptComponents.h"
 #include "shell/ApplicationTime.h"
 #include "shell/PopupBase.h"
@@ -19,6 +24,9 @@
 #include "shell/TutorialWait.h"
 #include "shell_scenes/SceneTestSupport.h"
 #include "state/PlayerCaches.h"
+#include "state/SaveUser.h"
+#include "state/possession/SaveCharacter.h"
+#include "state/possession/SaveParty.h"
 #include "state/progress/SaveQuestTree.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
@@ -29,6 +37,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +126,7 @@ protected:
             MasterData::questEpisode().push_back(std::make_shared<MasterQuestEventEpisode>(
                 900 + period, period, 1, eventSymbol, 0, "", 0, 0, 0, 0, 0));
         }
+        if (leader) GiveLeader(*leader);
         SaveQuestTree::Build();
         quest_rows::ClearGroup(11);
         quest_rows::ClearGroup(21);
@@ -143,6 +153,20 @@ protected:
             << hits.front()->GetObject().Path() << " lies over " << target.Path();
         pointer->Tap(middle);
     }
+    /// A party led by the character, and the carriage's quest (sym003's) still to play.
+    static void GiveLeader(int32_t charaId) {
+        SaveData::User()->CurrentPartyNumber = 1;
+        auto member = std::make_shared<SaveParty>();
+        member->party_number = 1;
+        member->user_character_id = 5;
+        SaveData::PartyList() = {member};
+        auto owned = std::make_shared<SaveCharacter>();
+        owned->id = 5;
+        owned->chara_id = charaId;
+        SaveData::CharacterList() = {owned};
+        MasterData::gameConstant()[MiniChara::CarriageConstant] =
+            std::make_shared<const MasterGameConstant>(MiniChara::CarriageConstant, "311");
+    }
     void PressBack() {
         pointer->Source().KeyPress(engine::KeyCode::Escape);
         test.Step();
@@ -153,6 +177,7 @@ protected:
     std::vector<std::pair<int32_t, QuestEventType>> events;
     int32_t eventSymbol = 3;
     std::optional<int32_t> remembered;
+    std::optional<int32_t> leader;
     std::unique_ptr<testing_support::PointerScript> pointer;
     Map* map = nullptr;
 };
@@ -251,6 +276,91 @@ TEST_F(MapTest, ASecondTapOnTheWalksTargetStartsNoOtherWalkAndAnotherSymbolRepla
     EXPECT_EQ(walks(3), 1);
     TapOn(Symbol(3));
     EXPECT_EQ(walks(3), 1);
+}
+
+/// Where a walk to the symbol ends: its local position lowered by half its icon's height less 44.8.
+engine::Vector3 MapWalkEnd(const engine::Object& symbol) {
+    engine::Vector3 at = symbol.LocalPosition();
+    at.y -= symbol.Find("Icon")->GetComponent<engine::RectTransform>()->LocalRect().height * 0.5f - ChangeCurrentSymbol::StandLift;
+    return at;
+}
+
+std::string MapWalkMotion(const engine::Object& figure) { return figure.GetComponent<CharacterBodyBehaviour>()->getMotionName(); }
+
+bool MapWalkOutlinesOn(const engine::Object& figure) {
+    const auto outlines = figure.GetComponentsInChildren<engine::Outline>(true);
+    return !outlines.empty() && std::all_of(outlines.begin(), outlines.end(), [](const auto* o) { return o->Enabled(); });
+}
+
+TEST_F(MapTest, TheWalkStartsFiveFramesAfterTheTapAndFadesInOverTheLastStretchBeforeTheSymbol) {
+    leader = 10001;
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    engine::Object& chara = map->MiniCharacter()->GetObject();
+    engine::Object* figure = chara.Find("c10001");
+    ASSERT_NE(figure, nullptr);
+    test.Step(10);
+    const engine::Vector3 from = chara.LocalPosition();
+    const engine::Vector3 end = MapWalkEnd(Symbol(2));
+    TapOn(Symbol(2));
+    engine::Ref<engine::Object> holder = map->CharaMove();
+    ASSERT_TRUE(holder);
+    ASSERT_NE(holder->GetComponent<ChangeCurrentSymbol>(), nullptr);
+    int waited = 0;
+    while (chara.LocalPosition() == from && waited < 20) {
+        test.Step();
+        ++waited;
+    }
+    EXPECT_EQ(waited, ChangeCurrentSymbol::StartFrames);
+    EXPECT_TRUE(map->MiniCharacter()->CheckBGMInSymbol);
+    const engine::Vector3 at = chara.LocalPosition();
+    const engine::Vector3 left = end - at;
+    EXPECT_LE(std::hypot(left.x, left.y), ChangeCurrentSymbol::WalkDistance + 0.01f);
+    EXPECT_GT(std::hypot(left.x, left.y), ChangeCurrentSymbol::WalkDistance * 0.5f);
+    const engine::Vector3 way = end - from;
+    EXPECT_NEAR(left.x * way.y - left.y * way.x, 0, 0.01f * std::hypot(way.x, way.y)) << "on the way from where it stood";
+    EXPECT_EQ(MapWalkMotion(*figure), "walk");
+    EXPECT_FALSE(MapWalkOutlinesOn(*figure));
+    const auto* group = figure->GetComponent<engine::CanvasGroup>();
+    EXPECT_LT(group->Alpha(), 0.1f);
+    test.Step(13);
+    EXPECT_LT(group->Alpha(), 1);
+    test.Step(2);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1) << "faded in after 0.45 s";
+    int dark = 15;
+    while (!MapWalkOutlinesOn(*figure) && dark < 40) {
+        test.Step();
+        ++dark;
+    }
+    EXPECT_EQ(dark, ChangeCurrentSymbol::OutlineOffFrames);
+    test.Step(36 - dark - 1);
+    EXPECT_TRUE(holder) << "walking for 1.2 s";
+    EXPECT_EQ(map->MiniCharacter()->InSymbol.Get(), &Symbol(1));
+    test.Step(3);
+    EXPECT_FALSE(holder);
+    EXPECT_EQ(map->MiniCharacter()->InSymbol.Get(), &Symbol(2));
+    EXPECT_NEAR(chara.LocalPosition().x, end.x, 0.01f);
+    EXPECT_NEAR(chara.LocalPosition().y, end.y, 0.01f);
+    EXPECT_EQ(MapWalkMotion(*figure), "wait");
+}
+
+TEST_F(MapTest, AReplacedWalkStopsWhereTheCharacterIs) {
+    leader = 10001;
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    engine::Object& chara = map->MiniCharacter()->GetObject();
+    engine::Object* figure = chara.Find("c10001");
+    ASSERT_NE(figure, nullptr);
+    TapOn(Symbol(2));
+    test.Step(ChangeCurrentSymbol::StartFrames + 5);
+    ASSERT_EQ(MapWalkMotion(*figure), "walk");
+    TapOn(Symbol(3));
+    const engine::Vector3 stopped = chara.LocalPosition();
+    EXPECT_FALSE(test.runtime.Tweens().IsTweening(chara));
+    EXPECT_EQ(MapWalkMotion(*figure), "wait");
+    test.Step(ChangeCurrentSymbol::StartFrames - 2);
+    EXPECT_EQ(chara.LocalPosition(), stopped) << "the new walk has not started yet";
+    EXPECT_EQ(map->MiniCharacter()->InSymbol.Get(), &Symbol(1));
+    test.Step(60);
+    EXPECT_EQ(map->MiniCharacter()->InSymbol.Get(), &Symbol(3));
 }
 
 TEST_F(MapTest, TheWorldMapOpensWithTheHeaderUnderItsNode) {

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/ContentLocal.h"
 #include "quest/map/ExpApGaugeSource.h"
 #include "quest/map/Map_InputListener.h"
@@ -284,6 +285,7 @@ engine::Routine Map::ISymbolToSymbol(engine::Ref<engine::Object> ToSym, EventPop
     m_CameraMove = SetContentsMove(*ToSym, true);
     if (NeedsWalkTo(*ToSym)) {
         engine::Object& holder = GetRuntime().CreateObject(WalkHolderName);
+        holder.AddComponent<ChangeCurrentSymbol>();
         holder.SetParent(ToSym.Get(), false);
         charaMove = &holder;
     }

@@ -31,11 +31,6 @@ const engine::Color MiniCharaOutlineColor{0, 0, 0, 0.6f};
 
 bool MiniCharaIsFigure(const engine::Object& child) { return child.Name().starts_with('c'); }
 
-void MiniCharaFade(engine::Object& figure, float alpha, float time) {
-    for (auto* running : figure.GetComponents<CharaAlphaAnimationBehaviour>()) figure.GetRuntime().DestroyImmediate(*running);
-    figure.AddComponent<CharaAlphaAnimationBehaviour>().setData(alpha, time, {});
-}
-
 void MiniCharaPlay(engine::Object& figure, const std::string& motion, bool repeat) {
     auto* body = figure.GetComponent<CharacterBodyBehaviour>();
     if (!body) return;
@@ -44,6 +39,11 @@ void MiniCharaPlay(engine::Object& figure, const std::string& motion, bool repea
 }
 
 }  // namespace
+
+void MiniChara::Fade(engine::Object& object, float alpha, float time) {
+    for (auto* running : object.GetComponents<CharaAlphaAnimationBehaviour>()) object.GetRuntime().DestroyImmediate(*running);
+    object.AddComponent<CharaAlphaAnimationBehaviour>().setData(alpha, time, {});
+}
 
 MiniChara* MiniChara::Instance() {
     engine::Runtime* runtime = engine::Runtime::Current();
@@ -56,7 +56,7 @@ void MiniChara::Start() {
     Shadow = object.Find(ShadowName);
     if (engine::Object* shadow = Shadow.Get()) {
         shadow->SetLocalScale({MiniCharaShadowScale, MiniCharaShadowScale, MiniCharaShadowScale});
-        MiniCharaFade(*shadow, 0, MiniCharaShadowFade);
+        Fade(*shadow, 0, MiniCharaShadowFade);
     }
     prevPosition = object.LocalPosition();
 }
@@ -157,7 +157,7 @@ engine::Object* MiniChara::SetCharacter(int32_t id) {
 }
 
 engine::Routine MiniChara::deleteChara(engine::Ref<engine::Object> figure) {
-    if (figure) MiniCharaFade(*figure, 0, FadeTime);
+    if (figure) Fade(*figure, 0, FadeTime);
     co_await engine::WaitSeconds(FadeTime);
     if (figure) GetRuntime().Destroy(*figure);
 }
@@ -165,7 +165,7 @@ engine::Routine MiniChara::deleteChara(engine::Ref<engine::Object> figure) {
 engine::Routine MiniChara::startChara(engine::Ref<engine::Object> figure) {
     if (!figure) co_return;
     if (auto* group = figure->GetComponent<engine::CanvasGroup>()) group->SetAlpha(0);
-    MiniCharaFade(*figure, 1, FadeTime);
+    Fade(*figure, 1, FadeTime);
     co_await engine::WaitSeconds(FadeTime);
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// The MiniChara of the object named "MiniChara"; nullptr when that object is absent.
     static MiniChara* Instance();
+    /// Fades the object's canvas group (else body or image) from its alpha now, replacing a running fade.
+    static void Fade(engine::Object& object, float alpha, float time);
 
     engine::Ref<engine::Object> InSymbol;
     engine::Ref<engine::Object> Shadow;
