@@ -25,9 +25,15 @@ std::int32_t Canvas::EffectiveSortingOrder() const {
 }
 
 CanvasScreenMap Canvas::ScreenMapOf(const Object& object) {
-    const Canvas* root = object.GetComponentInParent<Canvas>();
-    while (root && !root->IsRootCanvas()) root = ParentCanvas(*root);
-    return root ? root->ScreenMap() : CanvasScreenMap{};
+    for (const Canvas* canvas = object.GetComponentInParent<Canvas>(); canvas; canvas = ParentCanvas(*canvas))
+        if (canvas->renderMode_ == RenderMode::ScreenSpaceCamera) return canvas->ScreenMap();
+    return {};
+}
+
+Vector2 Canvas::ScreenToLocalPoint(const Object& object, Vector2 screen) {
+    const Vector2 world = ScreenMapOf(object).ToWorld(screen);
+    const Vector3 local = object.InverseTransformPoint({world.x, world.y, object.Position().z});
+    return {local.x, local.y};
 }
 
 CanvasScreenMap Canvas::ScreenMap() const {
@@ -42,22 +48,28 @@ CanvasScreenMap Canvas::ScreenMap() const {
 }
 
 void Canvas::PlaceOnCamera() {
-    if (renderMode_ != RenderMode::ScreenSpaceCamera || !IsRootCanvas()) return;
+    if (renderMode_ != RenderMode::ScreenSpaceCamera) return;
     const Camera* camera = Camera::Main(GetRuntime());
     if (!camera) return;
     const Screen& screen = GetRuntime().Service<InputServices>().GetScreen();
     const float height = 2 * camera->OrthographicSize();
     const float width = screen.Height() > 0 ? height * static_cast<float>(screen.Width()) / static_cast<float>(screen.Height()) : height;
     Object& object = GetObject();
-    const Vector3 eye = camera->GetObject().Position();
-    object.SetPosition({eye.x, eye.y, object.Position().z});
-    object.SetLocalScale(Vector3::One());
     scaleFactor_ = screen.Height() > 0 ? static_cast<float>(screen.Height()) / height : 1;
     if (auto* rect = GetComponent<RectTransform>()) {
-        rect->SetPivot({0.5f, 0.5f});
+        // Nested, it must not stretch with its parent.
+        const Vector2 centre{0.5f, 0.5f};
+        rect->SetAnchorMin(centre);
+        rect->SetAnchorMax(centre);
+        rect->SetPivot(centre);
         const Vector2 size{width, height};
         if (!(rect->SizeDelta() == size)) rect->SetSizeDelta(size);
     }
+    const Vector3 above = object.Parent() ? object.Parent()->LossyScale() : Vector3::One();
+    const auto unscale = [](float scale) { return scale != 0 ? 1 / scale : 1; };
+    object.SetLocalScale({unscale(above.x), unscale(above.y), unscale(above.z)});
+    const Vector3 eye = camera->GetObject().Position();
+    object.SetPosition({eye.x, eye.y, object.Position().z});
 }
 
 void Canvas::ReadFields(const FieldReader& fields) {

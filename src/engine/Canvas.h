@@ -10,9 +10,9 @@ namespace engine {
 
 class Object;
 
-/// Overlay: world units are screen pixels. Camera: the root canvas is drawn through the main camera,
-/// sits in front of it at scale 1 and covers its view, so that its world units are the camera's at
-/// any screen size.
+/// Overlay: world units are screen pixels. Camera: the canvas, root or nested, is drawn through the
+/// main camera, sits in front of it at world scale 1 and covers its view, so that the world units of
+/// its tree are the camera's at any screen size.
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 /// Where world points of a canvas land on the screen (pixels, origin bottom-left): offset + scale ×
@@ -41,9 +41,14 @@ public:
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
 
     bool IsRootCanvas() const;
-    /// The map of the root canvas above or at the object: the main camera's view for a camera canvas
-    /// while a main camera exists, else the identity.
+    /// The map of the object's tree: the main camera's view when a camera canvas lies above or at the
+    /// object and a main camera exists, else the identity.
     static CanvasScreenMap ScreenMapOf(const Object& object);
+    /// A screen point in the object's local units, through the map of its tree.
+    static Vector2 ScreenToLocalPoint(const Object& object, Vector2 screen);
+    /// A camera canvas takes the camera's position in x and y, world scale 1 and the size of its view;
+    /// done every frame, and at once by whoever has just moved the camera.
+    void PlaceOnCamera();
     /// The sorting order that decides the draw order: own when root or overriding, else the parent's.
     std::int32_t EffectiveSortingOrder() const;
 
@@ -55,9 +60,7 @@ protected:
     void Update() override { PlaceOnCamera(); }
 
 private:
-    /// A root camera canvas takes the camera's position in x and y, scale 1 and the size of its view.
-    void PlaceOnCamera();
-    /// The map of this canvas as a root.
+    /// The map of this canvas's tree.
     CanvasScreenMap ScreenMap() const;
 
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

@@ -6,7 +6,11 @@
 #include "engine/Image.h"
 #include "engine/InputServices.h"
 #include "engine/RectTransform.h"
+#include "engine/ScrollRect.h"
+#include "engine/ScriptedInputSource.h"
+#include "engine/Slider.h"
 #include "engine/SdlRenderer.h"
+#include "support/PointerScript.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
 
@@ -34,8 +38,70 @@ protected:
         canvas.AddComponent<engine::CanvasScaler>().SetUiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
         return canvas;
     }
+    /// The same layout on a canvas nested in a screen overlay that is scaled by two.
+    engine::Object& MakeNestedLayout() {
+        engine::Object& layout = MakeLayout();
+        engine::Object& screen = testing_support::MakeCanvas(
+            test.runtime, {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}, "Screen");
+        screen.SetLocalScale({2, 2, 1});
+        layout.SetParent(&screen, false);
+        return layout;
+    }
     testing_support::TestRuntime test;
 };
+
+TEST_P(CameraCanvasSizes, NestedInAnOverlayItsTreeIsStillTheCamerasLayout) {
+    engine::Object& canvas = MakeNestedLayout();
+    auto& rect = testing_support::MakeRect(canvas, "button", {100, 100});
+    rect.GetObject().AddComponent<engine::Image>();
+    test.Step();
+    EXPECT_NEAR(canvas.Position().x, 568, 1e-3f);
+    EXPECT_NEAR(canvas.Position().y, 320, 1e-3f);
+    EXPECT_NEAR(canvas.LossyScale().x, 1, 1e-6f);
+    EXPECT_FLOAT_EQ(canvas.GetComponent<engine::RectTransform>()->Size().y, 640);
+    rect.GetObject().SetPosition({200, 500, 0});
+    test.Step();
+    const engine::CanvasScreenMap map = engine::Canvas::ScreenMapOf(rect.GetObject());
+    EXPECT_NEAR(map.scale, GetParam().height / 640.0f, 1e-4f);
+    engine::EventSystem& events = test.runtime.Service<engine::InputServices>().GetEventSystem();
+    ASSERT_EQ(events.RaycastAll(map.ToScreen({240, 540})).size(), 1u);
+    EXPECT_TRUE(events.RaycastAll(map.ToScreen({260, 500})).empty());
+}
+
+TEST_P(CameraCanvasSizes, DragsMoveInTheCanvasUnits) {
+    engine::Object& canvas = MakeNestedLayout();
+    auto& view = testing_support::MakeRect(canvas, "ScrollView", {400, 400});
+    view.GetObject().AddComponent<engine::Image>();
+    auto& viewport = testing_support::MakeRect(view.GetObject(), "Viewport", {0, 0}, {}, {0, 0}, {1, 1});
+    auto& content = testing_support::MakeRect(viewport.GetObject(), "Content", {2000, 2000});
+    auto& scroll = view.GetObject().AddComponent<engine::ScrollRect>();
+    scroll.SetContent(&content.GetObject());
+    scroll.SetViewport(&viewport.GetObject());
+    scroll.SetMovementType(engine::MovementType::Unrestricted);
+    scroll.SetInertia(false);
+    auto& bar = testing_support::MakeRect(canvas, "Slider", {200, 20}, {0, 260});
+    bar.GetObject().AddComponent<engine::Image>();
+    auto& slider = bar.GetObject().AddComponent<engine::Slider>();
+    testing_support::PointerScript pointer(test);
+    test.Step();
+    const engine::CanvasScreenMap map = engine::Canvas::ScreenMapOf(view.GetObject());
+
+    // The drag begins at the first move past the threshold and follows the pointer from there.
+    engine::ScriptedInputSource& source = pointer.Source();
+    source.Press(map.ToScreen({568, 320}));
+    test.Step();
+    source.Move(map.ToScreen({598, 320}));
+    test.Step();
+    source.Move(map.ToScreen({668, 280}));
+    test.Step();
+    source.Release(0);
+    test.Step();
+    EXPECT_NEAR(content.AnchoredPosition().x, 70, 0.01f);
+    EXPECT_NEAR(content.AnchoredPosition().y, -40, 0.01f);
+
+    pointer.Tap(map.ToScreen({568 + 50, 580}));
+    EXPECT_NEAR(slider.NormalizedValue(), 0.75f, 1e-4f) << "three quarters along its 200 units";
+}
 
 TEST_P(CameraCanvasSizes, ItsWorldIsTheCamerasLayoutAtAnyScreenSize) {
     engine::Object& canvas = MakeLayout();
