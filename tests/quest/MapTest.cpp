@@ -1,15 +1,17 @@
 #include "quest/map/Map.h"
 
+#include "QuestMapSceneTest.h"
 #include "QuestTreeRows.h"
 #include "battle/flow/ShadowBehaviour.h"
 #include "content/MasterGameConstant.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
-#include "engine/EventSystem.h"
 #include "engine/Input.h"
 #include "engine/InputServices.h"
+#include "engine/Screen.h"
 #include "engine/Outline.h"
 #include "engine/RectTransform.h"
-#include "quest/QuestComponents.h"
 #include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/Map_InputListener.h"
 #include "quest/map/QuestEvents.h"
@@ -17,12 +19,10 @@
 #include "quest/map/QuestMapHeader.h"
 #include "quest/routes/MiniChara.h"
 #include "script/CharacterBodyBehaviour.h"
-#include "script/ScriptComponents.h"
 #include "shell/ApplicationTime.h"
 #include "shell/PopupBase.h"
 #include "shell/TutorialSteps.h"
 #include "shell/TutorialWait.h"
-#include "shell_scenes/SceneTestSupport.h"
 #include "state/PlayerCaches.h"
 #include "state/SaveUser.h"
 #include "state/possession/SaveCharacter.h"
@@ -31,7 +31,6 @@
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
-#include "support/PointerScript.h"
 
 #include <gtest/gtest.h>
 
@@ -84,28 +83,12 @@ public:
 
 /// The quest map over the real scene flow on the sample bundles. Symbols 1 to 3 carry a main episode
 /// each; symbol 4 has no episode, so it is hidden.
-class MapTest : public scenes_testing::SceneTest {
+class MapTest : public quest_testing::QuestMapSceneTest {
 protected:
     void SetUp() override {
-        SceneTest::SetUp();
+        QuestMapSceneTest::SetUp();
         if (IsSkipped()) return;
-        RegisterScriptComponents(test.runtime.Registry());
-        RegisterQuestComponents(test.runtime.Registry());
-        SetQuestProgressClock(&clock);
-        SetQuestProgressPossessions(&possessions);
-        pointer = std::make_unique<testing_support::PointerScript>(test);
-        PlayerCaches::Reset();
         ShadowBehaviour::SetMaterialName("Shadow_battle");
-    }
-    void TearDown() override {
-        pointer.reset();
-        SetQuestProgressClock(nullptr);
-        SetQuestProgressPossessions(nullptr);
-        PlayerCaches::Reset();
-        TemporaryData::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        SceneTest::TearDown();
     }
 
     /// The title, then the quest rows, then the map (after the battle scene when asked).
@@ -144,15 +127,6 @@ protected:
     }
     engine::Object& Symbol(int32_t id) { return *map->GetObject().Find(std::string(Map::SymbolRootPath) + "/sym00" + std::to_string(id)); }
     engine::Object& Content() { return *map->GetObject().Find(Map::ContentPath); }
-    void TapOn(const engine::Object& target) {
-        const auto corners = target.GetComponent<engine::RectTransform>()->WorldCorners();
-        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        const auto hits = test.runtime.Service<engine::InputServices>().GetEventSystem().RaycastAll(middle);
-        ASSERT_FALSE(hits.empty()) << "nothing to touch at the middle of " << target.Path() << " " << middle.x << "," << middle.y;
-        ASSERT_TRUE(&hits.front()->GetObject() == &target || hits.front()->GetObject().IsChildOf(target))
-            << hits.front()->GetObject().Path() << " lies over " << target.Path();
-        pointer->Tap(middle);
-    }
     /// A party led by the character, and the carriage's quest (sym003's) still to play.
     static void GiveLeader(int32_t charaId) {
         SaveData::User()->CurrentPartyNumber = 1;
@@ -172,13 +146,10 @@ protected:
         test.Step();
     }
 
-    quest_rows::FakeClock clock;
-    quest_rows::FakePossessions possessions;
     std::vector<std::pair<int32_t, QuestEventType>> events;
     int32_t eventSymbol = 3;
     std::optional<int32_t> remembered;
     std::optional<int32_t> leader;
-    std::unique_ptr<testing_support::PointerScript> pointer;
     Map* map = nullptr;
 };
 
@@ -221,6 +192,27 @@ INSTANTIATE_TEST_SUITE_P(Table, MapStart,
                                          MapStartCase{"Hidden", 4, "sym001"}),
                          [](const testing::TestParamInfo<MapStartCase>& info) { return std::string(info.param.name); });
 
+TEST_F(MapTest, IsDrawnThroughTheMainCameraInTheLayoutsUnitsUntilItCloses) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    const engine::Screen& screen = test.runtime.Service<engine::InputServices>().GetScreen();
+    ASSERT_NE(screen.Width() * 640, screen.Height() * 1136) << "the test screen differs from the layout";
+    const engine::Camera* camera = engine::Camera::Main(test.runtime);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->GetObject().Position().x, Map::ScreenCenterX);
+    EXPECT_EQ(camera->GetObject().Position().y, Map::ScreenCenterY);
+    EXPECT_EQ(camera->OrthographicSize(), 320);
+    EXPECT_EQ(map->GetComponent<engine::Canvas>()->GetRenderMode(), engine::RenderMode::ScreenSpaceCamera);
+    const engine::Object& chara = map->MiniCharacter()->GetObject();
+    const engine::Vector2 shown = engine::Canvas::ScreenMapOf(chara).ToScreen({chara.Position().x, chara.Position().y});
+    EXPECT_NEAR(shown.x, screen.Width() / 2.0f, 0.01f) << "the centred character is in the middle of the screen";
+    EXPECT_NEAR(shown.y, screen.Height() / 2.0f, 0.01f);
+    PressBack();
+    test.Step(60);
+    ASSERT_EQ(manager->ActiveScene(), Scene::MyPage);
+    EXPECT_EQ(engine::Camera::Main(test.runtime), nullptr) << "the other scenes stay overlays";
+    EXPECT_EQ(test.runtime.Find(engine::Camera::MainCameraName)->Position(), engine::Vector3{});
+}
+
 TEST_F(MapTest, AfterTheBattleTheRecordsQuestGivesTheSessionItsGroupAndEpisode) {
     TemporaryBattleData battle;
     battle.SetRawQuestId(211);
@@ -243,7 +235,7 @@ TEST_F(MapTest, AfterTheBattleAQuestMissingFromTheTreeLeavesTheSessionAlone) {
 TEST_F(MapTest, ASymbolTapSavesItsIdAndScrollsTheContentToItInOneSecondWithAWalkHolder) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     const engine::Vector3 sym = Symbol(2).LocalPosition();
-    TapOn(Symbol(2));
+    TapMiddleOf(Symbol(2));
     EXPECT_EQ(PlayerCaches::GetInt(Map::CurrentSymbolKey), 2);
     EXPECT_EQ(map->SymbolId(), 2);
     ASSERT_NE(map->CharaMove(), nullptr);
@@ -265,16 +257,16 @@ TEST_F(MapTest, ASecondTapOnTheWalksTargetStartsNoOtherWalkAndAnotherSymbolRepla
         for (const engine::Object* child : Symbol(id).Children()) count += child->Name() == Map::WalkHolderName;
         return count;
     };
-    TapOn(Symbol(2));
+    TapMiddleOf(Symbol(2));
     engine::Ref<engine::Object> first = map->CharaMove();
     test.Step(3);
-    TapOn(Symbol(2));
+    TapMiddleOf(Symbol(2));
     EXPECT_EQ(walks(2), 1);
     EXPECT_EQ(map->CharaMove(), first.Get());
-    TapOn(Symbol(3));
+    TapMiddleOf(Symbol(3));
     EXPECT_FALSE(first) << "the walk to the other symbol stops";
     EXPECT_EQ(walks(3), 1);
-    TapOn(Symbol(3));
+    TapMiddleOf(Symbol(3));
     EXPECT_EQ(walks(3), 1);
 }
 
@@ -301,7 +293,7 @@ TEST_F(MapTest, TheWalkStartsFiveFramesAfterTheTapAndFadesInOverTheLastStretchBe
     test.Step(10);
     const engine::Vector3 from = chara.LocalPosition();
     const engine::Vector3 end = MapWalkEnd(Symbol(2));
-    TapOn(Symbol(2));
+    TapMiddleOf(Symbol(2));
     engine::Ref<engine::Object> holder = map->CharaMove();
     ASSERT_TRUE(holder);
     ASSERT_NE(holder->GetComponent<ChangeCurrentSymbol>(), nullptr);
@@ -349,10 +341,10 @@ TEST_F(MapTest, AReplacedWalkStopsWhereTheCharacterIs) {
     engine::Object& chara = map->MiniCharacter()->GetObject();
     engine::Object* figure = chara.Find("c10001");
     ASSERT_NE(figure, nullptr);
-    TapOn(Symbol(2));
+    TapMiddleOf(Symbol(2));
     test.Step(ChangeCurrentSymbol::StartFrames + 5);
     ASSERT_EQ(MapWalkMotion(*figure), "walk");
-    TapOn(Symbol(3));
+    TapMiddleOf(Symbol(3));
     const engine::Vector3 stopped = chara.LocalPosition();
     EXPECT_FALSE(test.runtime.Tweens().IsTweening(chara));
     EXPECT_EQ(MapWalkMotion(*figure), "wait");
@@ -371,14 +363,14 @@ TEST_F(MapTest, TheWorldMapOpensWithTheHeaderUnderItsNode) {
 
 TEST_F(MapTest, TappingTheSymbolTheCharacterStandsOnScrollsWithoutAWalk) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
-    TapOn(Symbol(1));
+    TapMiddleOf(Symbol(1));
     EXPECT_TRUE(map->IsMoving());
     EXPECT_EQ(map->CharaMove(), nullptr);
 }
 
 TEST_F(MapTest, AClickOnTheEmptyGroundStopsTheScrollWhereItIs) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
-    TapOn(Symbol(3));
+    TapMiddleOf(Symbol(3));
     test.Step(5);
     pointer->Tap({4, 4});
     EXPECT_FALSE(map->IsMoving());
@@ -406,7 +398,7 @@ TEST_P(MapEventTop, OpensOnlyWhenNothingBlocks) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     menu.open = c.menuOpen;
     if (c.listOpen) test.runtime.CreateObject("EpisodeList", map->GetObject().FindDescendant("EpisodeListNode"));
-    TapOn(Symbol(3));
+    TapMiddleOf(Symbol(3));
     EXPECT_EQ(tops.opened, c.opened);
     EXPECT_TRUE(map->IsMoving()) << "the content scrolls all the same";
 }
@@ -422,10 +414,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MapTest, ASymbolTapReleasesTheWaitOfTheSecondHalfsTutorialOnly) {
     MapTestTutorial tutorial;
     ASSERT_NO_FATAL_FAILURE(OpenMap());
-    TapOn(Symbol(2));
+    TapMiddleOf(Symbol(2));
     EXPECT_EQ(tutorial.released, 0);
     tutorial.playing = TutorialType::EpisodeSecondHarf;
-    TapOn(Symbol(3));
+    TapMiddleOf(Symbol(3));
     EXPECT_EQ(tutorial.released, 1);
 }
 

@@ -3,6 +3,7 @@
 // quest-progress fakes in place and a pointer to touch with; the rows are the test's.
 
 #include "QuestTreeRows.h"
+#include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/InputServices.h"
 #include "engine/RectTransform.h"
@@ -42,10 +43,12 @@ protected:
         SceneTest::TearDown();
     }
 
-    /// A tap at the middle of the target's rectangle; fails when something else lies over it there.
+    /// A tap on the screen at the middle of the target's rectangle; fails when something else lies over
+    /// it there.
     void TapMiddleOf(const engine::Object& target) {
         const auto corners = target.GetComponent<engine::RectTransform>()->WorldCorners();
-        const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        const engine::Vector2 middle = engine::Canvas::ScreenMapOf(target).ToScreen(
+            {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
         const auto hits = test.runtime.Service<engine::InputServices>().GetEventSystem().RaycastAll(middle);
         ASSERT_FALSE(hits.empty()) << "nothing to touch at the middle of " << target.Path();
         ASSERT_TRUE(&hits.front()->GetObject() == &target || hits.front()->GetObject().IsChildOf(target))

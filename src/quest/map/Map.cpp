@@ -5,6 +5,8 @@
 #include "content/MasterQuestGroup.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
@@ -116,10 +118,33 @@ engine::Object* Map::SymbolOf(int32_t symbolId) const {
     return nullptr;
 }
 
+void Map::SetUpCamera() {
+    engine::Object* eye = GetRuntime().Find(engine::Camera::MainCameraName);
+    if (!eye) {
+        Warn("the scene has no \"MainCamera\"; the map is drawn as an overlay");
+        return;
+    }
+    eye_ = eye;
+    eyeWas_ = eye->Position();
+    auto* camera = eye->GetComponent<engine::Camera>();
+    if (!camera) addedCamera_ = camera = &eye->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(CameraOrthographicSize);
+    eye->SetPosition({ScreenCenterX, ScreenCenterY, eyeWas_.z});
+    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->PlaceOnCamera();
+}
+
+void Map::RestoreCamera() {
+    if (engine::Camera* camera = addedCamera_.Get()) GetRuntime().Destroy(*camera);
+    if (engine::Object* eye = eye_.Get()) eye->SetPosition(eyeWas_);
+    addedCamera_ = nullptr;
+    eye_ = nullptr;
+}
+
 void Map::Start() {
     ViewBase::Start();
     engine::Runtime& runtime = GetRuntime();
     engine::Object& root = GetObject();
+    SetUpCamera();
     if (engine::Object* players = runtime.Find("ActionScriptPlayers"))
         for (engine::Object* child : players->Children())
             if (child->Name() == "ActionScriptPlayer") runtime.Destroy(*child);
@@ -339,6 +364,7 @@ void Map::CloseNextIcon(bool fast) {
 }
 
 void Map::OnDestroy() {
+    RestoreCamera();
     charaMove = nullptr;
     m_SelectedEpisodeButton = nullptr;
     marks_.Clear();

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <optional>
 
+namespace engine {
+class Camera;
+}
 class MiniChara;
 class QuestMapHeader;
 enum class QuestType;
@@ -40,6 +43,8 @@ public:
     /// The centre of the 1136 x 640 layout.
     static constexpr float ScreenCenterX = 568;
     static constexpr float ScreenCenterY = 320;
+    /// The main camera shows the layout's 640 units of height at any screen size.
+    static constexpr float CameraOrthographicSize = 320;
     /// Event periods opened by the key-event and evil-god symbols.
     static constexpr int32_t KeyEventPeriodId = 6;
     static constexpr int32_t EvilGodEventPeriodId = 10;
@@ -115,6 +120,10 @@ private:
     engine::Object* StartSymbol(bool& fellBack) const;
     void TakeBattleRecord() const;
     void CreateHeader();
+    /// The main camera looks at the layout's centre while the map is open; the map's canvas is drawn
+    /// through it.
+    void SetUpCamera();
+    void RestoreCamera();
     /// Stops the walks to other symbols; whether a walk to the symbol must start.
     bool NeedsWalkTo(const engine::Object& ToSym);
     void AddSymbolHandlers();
@@ -136,4 +145,7 @@ private:
     std::optional<engine::TweenId> m_CameraMove;
     engine::Ref<engine::Object> symbolRoot_;
     engine::Ref<engine::Object> content_;
+    engine::Ref<engine::Object> eye_;
+    engine::Ref<engine::Camera> addedCamera_;
+    engine::Vector3 eyeWas_;
 };
