@@ -286,6 +286,12 @@ void Battle::onWarningEffectEnd() {
     state_ = Status::Battle;
 }
 
+void Battle::SetButtleSpeed() {
+    const float speed = StoredBattleSystemSpeed();
+    TimeUtil::SetAnimationTimeScale(speed);
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetSeFrequencyRatio(speed);
+}
+
 void Battle::SetTracing(bool on) {
     if (trace_) trace_->SetInteractable(on);
 }

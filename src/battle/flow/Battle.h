@@ -56,8 +56,8 @@ public:
     void SlideOutUI();
     bool IsSlidingUI() const;
     bool IsSlidingOrOut() const;
-    /// Marked for the speed controls: does nothing yet.
-    void SetButtleSpeed() {}
+    /// Sets the animation time scale and the sound-effect frequency ratio to the stored speed.
+    void SetButtleSpeed();
 
 protected:
     void SetUp() override;
