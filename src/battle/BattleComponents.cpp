@@ -3,8 +3,11 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/FadeAtPoint.h"
 #include "battle/flow/FrontLineCollider.h"
+#include "battle/flow/JumpMoveBehaviour.h"
 #include "battle/flow/MaterialVacuum.h"
+#include "battle/flow/PauseBehaviour.h"
 #include "battle/flow/Prism.h"
 #include "battle/flow/PrismVacuum.h"
 #include "battle/flow/LineCollider.h"
@@ -55,4 +58,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<QuestClearEffect>("QuestClearEffect");
     registry.Add<QuestFailedEffect>("QuestFailedEffect");
     registry.Add<WarningEffect>("WarningEffect");
+    registry.Add<PauseBehaviour>("PauseBehaviour");
+    registry.Add<JumpMoveBehaviour>("JumpMoveBehaviour");
+    registry.Add<FadeAtPoint>("FadeAtPoint");
 }
