@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/BattleSystemSpeed.h"
+#include "battle/flow/PauseManager.h"
 #include "battle/flow/Prism.h"
 #include "battle/flow/QuestClearEffect.h"
 #include "battle/flow/QuestReloadEffect.h"
@@ -358,7 +359,7 @@ void Battle::OnDestroy() {
     if (engine::Object* root = GetObject().Find(PlayersRoot))
         for (engine::Object* child : root->Children())
             if (child->Name() != OwnPlayerName) GetRuntime().Destroy(*child);
-    // Every pause reason: marked for the pause manager.
+    PauseManager::ClearAll();
     FormationPanelKeystrokeLog::Clear();
     CharacterBuffStatus::SetBuffUpdatable(true);
     ShadowBehaviour::SetMaterialName("");
