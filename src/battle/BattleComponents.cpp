@@ -2,6 +2,8 @@
 
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
+#include "battle/flow/AutoFrontButtonArea.h"
+#include "battle/flow/AutoUI.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/FadeAtPoint.h"
 #include "battle/flow/FrontLineCollider.h"
@@ -20,6 +22,7 @@
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/flow/ScrollBgMaterialManager.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "battle/flow/SpeedButton.h"
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
 #include "battle/hud/BattleHeaderRightUI.h"
@@ -58,6 +61,9 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<QuestClearEffect>("QuestClearEffect");
     registry.Add<QuestFailedEffect>("QuestFailedEffect");
     registry.Add<WarningEffect>("WarningEffect");
+    registry.Add<SpeedButton>("SpeedButton");
+    registry.Add<AutoUI>("AutoUI");
+    registry.Add<AutoFrontButtonArea>("AutoFrontButtonArea");
     registry.Add<PauseBehaviour>("PauseBehaviour");
     registry.Add<JumpMoveBehaviour>("JumpMoveBehaviour");
     registry.Add<FadeAtPoint>("FadeAtPoint");

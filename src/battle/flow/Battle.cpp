@@ -247,7 +247,8 @@ void Battle::EnterClear() {
     PlayEffect(EffectKind::Clear, [] {});
     if (trace_) trace_->Clear();
     SetTracing(false);
-    // The pause and speed buttons: marked for the battle controls.
+    // The pause button: marked for the pause button.
+    SetInteractable("SpeedButton", false);
     SetInteractable(PrismTouchArea, false);
     CharacterBuffStatus::SetBuffUpdatable(false);
     SlideOutUI();
