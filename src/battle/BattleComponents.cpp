@@ -10,6 +10,8 @@
 #include "battle/flow/JumpMoveBehaviour.h"
 #include "battle/flow/MaterialVacuum.h"
 #include "battle/flow/PauseBehaviour.h"
+#include "battle/flow/PauseButton.h"
+#include "battle/flow/PauseMenu.h"
 #include "battle/flow/Prism.h"
 #include "battle/flow/PrismVacuum.h"
 #include "battle/flow/LineCollider.h"
@@ -65,6 +67,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<AutoUI>("AutoUI");
     registry.Add<AutoFrontButtonArea>("AutoFrontButtonArea");
     registry.Add<PauseBehaviour>("PauseBehaviour");
+    registry.Add<PauseButton>("PauseButton");
+    registry.Add<PauseMenu>("PauseMenu");
     registry.Add<JumpMoveBehaviour>("JumpMoveBehaviour");
     registry.Add<FadeAtPoint>("FadeAtPoint");
 }
