@@ -5,6 +5,9 @@
 #include "battle/flow/PauseBehaviour.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/party/FormationPanelCondition.h"
+#include "script/CharaAddiveColorAnimationBehaviour.h"
+#include "script/CharaDamage.h"
+#include "script/SkeletonSlotColorAnimation.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
@@ -37,6 +40,14 @@ protected:
 /// One type per registered kind, since the registry names types.
 template <int Kind>
 class PauseStubKind final : public PauseStubPart {};
+
+/// A damage behaviour with nothing of its own.
+class PauseStubDamage final : public CharaDamage {
+protected:
+    void TvStart() override {}
+    void TvUpdate() override {}
+    void TvDestroy() override {}
+};
 
 template <int... Kinds>
 void PauseStubRegister(engine::ComponentRegistry& registry, std::integer_sequence<int, Kinds...>,
@@ -295,6 +306,31 @@ TEST_F(PauseManagerTest, ATutorialPopupOutsideTheBattleSwitchesOnlyButtonsAndScr
     EXPECT_FALSE(Grey(gauge.GetObject()));
     EXPECT_TRUE(Grey(greyBefore)) << "greyed before the popup";
     EXPECT_FALSE(PauseManager::IsPausingAnyone());
+}
+
+TEST_F(PauseManagerTest, HitAnimationsPlayAgainForABurstWithoutTouchingAnyRecord) {
+    PauseBehaviour& enemy = Character("Enemy");
+    auto& damage = enemy.GetObject().AddComponent<PauseStubDamage>();
+    engine::TweenRunner& tweens = test.runtime.Tweens();
+    damage.SetDamageShakeTween(tweens.Shake(enemy.GetObject(), {4, 4, 0}, 1));
+    const engine::TweenId other = tweens.Value(enemy.GetObject(), 0.0f, 1.0f, {}, [](float) {});
+    test.Step();
+    // Added after the frame: with nothing to animate they would remove themselves.
+    auto& additive = enemy.GetObject().AddComponent<CharaAddiveColorAnimationBehaviour>();
+    auto& slots = enemy.GetObject().AddComponent<SkeletonSlotColorAnimation>();
+    PauseManager::PauseForCutinStart();
+    additive.SetEnabled(false);
+    slots.SetEnabled(false);
+    ASSERT_TRUE(tweens.IsPaused(damage.DamageShakeTween()));
+
+    PauseManager::ResumeDamageAnimationForPrismBurst();
+    EXPECT_TRUE(additive.Enabled());
+    EXPECT_TRUE(slots.Enabled());
+    EXPECT_FALSE(tweens.IsPaused(damage.DamageShakeTween()));
+    EXPECT_TRUE(tweens.IsPaused(other));
+    EXPECT_TRUE(enemy.IsPause());
+    EXPECT_TRUE(PauseManager::IsPausingAnyCharacter(&enemy));
+    PauseManager::ResumeForCutinEnd();
 }
 
 TEST_F(PauseManagerTest, TheRegistryHoldsTheEightReasonsAndAnUnknownKeyIsNoneWithALogLine) {
