@@ -2,6 +2,7 @@
 
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
+#include "battle/flow/BattleInputListener.h"
 #include "battle/flow/BattleSystemSpeed.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/flow/Prism.h"
@@ -286,6 +287,10 @@ void Battle::onWarningEffectEnd() {
     EndWarningEffectFunc = nullptr;
     if (action) action();
     state_ = Status::Battle;
+}
+
+std::optional<InputListenerClass> Battle::InputListenerType() const {
+    return InputListenerClass::Of<BattleInputListener>();
 }
 
 void Battle::SetButtleSpeed() {

@@ -59,6 +59,9 @@ public:
     /// Sets the animation time scale and the sound-effect frequency ratio to the stored speed.
     void SetButtleSpeed();
 
+    /// BattleInputListener: the back key opens the pause menu.
+    std::optional<InputListenerClass> InputListenerType() const override;
+
 protected:
     void SetUp() override;
     void Start() override;
