@@ -1,5 +1,7 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/enemies/BossActionView.h"
+#include "battle/enemies/BossChildGauge.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/AutoFrontButtonArea.h"
@@ -32,6 +34,7 @@
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelBoard.h"
+#include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "engine/ComponentRegistry.h"
@@ -52,9 +55,12 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
     registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
     registry.Add<FormationPanelBoard>("FormationPanelBoard");
+    registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
+    registry.Add<BossActionView>("BossActionView");
+    registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<BattleHeaderUI>("BattleHeaderUI");
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
     registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
