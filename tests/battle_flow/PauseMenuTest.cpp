@@ -4,6 +4,8 @@
 #include "battle/flow/PauseManager.h"
 #include "battle/flow/PauseMenu.h"
 #include "battle/flow/PauseMenuInputListener.h"
+#include "content/SoundManager.h"
+#include "content/SoundPlayer.h"
 #include "engine/Button.h"
 #include "engine/ComponentQueries.h"
 #include "engine/KeyCode.h"
@@ -39,6 +41,7 @@ protected:
         SetTutorialSteps(nullptr);
         PauseManager::ClearAll();
         BattleSceneTest::TearDown();
+        SoundManager::UseAudio(nullptr);
     }
     /// The battle's first frame, with the stored speed applied.
     bool Fighting() {
@@ -80,18 +83,24 @@ protected:
 };
 
 TEST_F(PauseMenuScene, ATapOpensTheMenuAtSpeedOneAndASecondTapClosesAndResumesAtOnce) {
+    engine::Object& service = test.runtime.CreateObject("SoundManager");
+    test.runtime.DontDestroyOnLoad(service);
+    const SoundPlayer& se = service.AddComponent<SoundManager>().SceneSePlayer();
     ASSERT_TRUE(Fighting());
+    EXPECT_EQ(se.FrequencyRatio(), 2);
     PauseButton* button = Button();
     ASSERT_NE(button, nullptr);
     button->OnClick().Raise();
     ASSERT_NE(Menu(), nullptr);
     EXPECT_FALSE(Menu()->BackCoverVisible());
     EXPECT_EQ(TimeUtil::AnimationTimeScale(), 1);
+    EXPECT_EQ(se.FrequencyRatio(), 1);
     EXPECT_FALSE(Battle::Instance()->Enabled());
     ASSERT_TRUE(Shown());
 
     button->OnClick().Raise();
     EXPECT_EQ(TimeUtil::AnimationTimeScale(), 2);
+    EXPECT_EQ(se.FrequencyRatio(), 2);
     EXPECT_TRUE(Battle::Instance()->Enabled());
     EXPECT_FALSE(MenuReasonHolds());
     EXPECT_TRUE(Menu()->IsRunningDisappearEnumeartor());
