@@ -2,6 +2,7 @@
 
 #include "battle/flow/AutoFrontButtonArea.h"
 #include "battle/flow/AutoUI.h"
+#include "battle/flow/PauseButton.h"
 #include "battle/flow/SpeedButton.h"
 #include "battle/party/AutoPanelAction.h"
 #include "content/SoundManager.h"
@@ -106,10 +107,11 @@ TEST_F(BattleControlsScene, ReapplyingTheStoredSpeedLeavesTheButtonAlone) {
     EXPECT_TRUE(Shows(Find("AllFrontButton/SpeedButton"), SpeedButton::DoubleSprite));
 }
 
-TEST_F(BattleControlsScene, TheClearTakesTheSpeedButtonAway) {
+TEST_F(BattleControlsScene, TheClearTakesTheSpeedAndPauseButtonsAway) {
     ASSERT_TRUE(FirstFrame());
     ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Clear; }));
     EXPECT_FALSE(Find("AllFrontButton/SpeedButton")->GetComponent<engine::Button>()->Interactable());
+    EXPECT_FALSE(Battle::Instance()->GetObject().GetComponentInChildren<PauseButton>(true)->Interactable());
 }
 
 struct BattleControlsAutoCase {

@@ -4,6 +4,7 @@
 #include "battle/flow/PauseButton.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/flow/PauseMenu.h"
+#include "battle/flow/Prism.h"
 #include "shell/PopupBase.h"
 #include "support/PointerScript.h"
 
@@ -54,10 +55,13 @@ protected:
         pointer->Source().KeyPress(engine::KeyCode::Escape);
         test.Step();
     }
-    /// The battle entered and fighting, its listener attached.
+    /// The battle entered and fighting, its listener attached. The sample battle has no enemies and
+    /// would clear at its next frame; a prism still flying holds the clear.
     bool Fighting() {
-        return EnterBattle() &&
-               StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; });
+        if (!EnterBattle() || !StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }))
+            return false;
+        test.runtime.CreateObject("HeldPrism", &Battle::Instance()->GetObject()).AddComponent<Prism>();
+        return true;
     }
     static std::size_t Popups() { return PopupBase::ParentNode()->ChildCount(); }
 
@@ -89,6 +93,15 @@ TEST_F(BattleBackKey, DoesNothingWhileAPopupIsOpenOrThePauseButtonIsOff) {
     button->SetInteractable(false);
     PressBack();
     EXPECT_EQ(Popups(), 0u);
+    EXPECT_TRUE(Battle::Instance()->Enabled());
+}
+
+TEST_F(BattleBackKey, DoesNothingOnceTheBattleIsCleared) {
+    ASSERT_TRUE(Fighting());
+    test.runtime.DestroyImmediate(*Battle::Instance()->GetObject().Find("HeldPrism"));
+    ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Clear; }));
+    PressBack();
+    EXPECT_EQ(Popups(), 0u) << "the clear takes the pause button away";
     EXPECT_TRUE(Battle::Instance()->Enabled());
 }
 

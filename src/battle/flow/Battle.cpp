@@ -248,7 +248,7 @@ void Battle::EnterClear() {
     PlayEffect(EffectKind::Clear, [] {});
     if (trace_) trace_->Clear();
     SetTracing(false);
-    // The pause button: marked for the pause button.
+    SetInteractable("PauseButton", false);
     SetInteractable("SpeedButton", false);
     SetInteractable(PrismTouchArea, false);
     CharacterBuffStatus::SetBuffUpdatable(false);
