@@ -1,6 +1,6 @@
 // Frames of the battle scene on the sample forest stage (the counter frame_share: the share of the
 // 33 ms frame at 30 frames a second): the battle view's step, the stage's layers sliding and the HUD;
-// and the same with a field as busy as the largest wave.
+// and the same with a field as busy as the largest wave; an active skill's pause and resume on it.
 
 #include "FrameShare.h"
 #include "SampleScenes.h"
@@ -9,6 +9,8 @@
 #include "battle/enemies/EnemyDrop.h"
 #include "battle/flow/BattleField.h"
 #include "battle/flow/DropBound.h"
+#include "battle/flow/PauseBehaviour.h"
+#include "battle/flow/PauseManager.h"
 #include "battle/flow/Prism.h"
 #include "content/AssetBundleCache.h"
 #include "content/MasterQuestGroup.h"
@@ -34,6 +36,8 @@
 #include "state/session/TemporaryQuestData.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <filesystem>
 #include <functional>
@@ -165,5 +169,62 @@ void BM_BattleFieldFrame(benchmark::State& state) {
     state.counters["shadows"] = static_cast<double>(battle.runtime.Find("CanvasCharaShadow")->ChildCount());
 }
 BENCHMARK(BM_BattleFieldFrame)->Unit(benchmark::kMicrosecond);
+
+/// One active skill's begin and end (each walks the whole scene) on a field the size of the largest
+/// wave: six party members and eight enemies with their pause behaviours, drops bouncing, prisms in
+/// flight and the HUD; the counter frame_share is the pair's time as a share of the 33 ms frame.
+void BM_ActiveSkillPauseAndResume(benchmark::State& state) {
+    SampleBattle battle;
+    if (!battle.Enter()) {
+        state.SkipWithError("the sample battle scene did not load");
+        return;
+    }
+    CharacterManager* manager = CharacterManager::getInstance();
+    engine::Object* party = battle.runtime.Find("Party");
+    engine::Object* enemies = battle.runtime.Find("Enemies");
+    if (!manager || !party || !enemies) {
+        state.SkipWithError("the sample battle scene has no party or enemies");
+        return;
+    }
+    const auto place = [&](engine::Object* parent, int count, float x) {
+        std::vector<engine::Object*> placed;
+        for (int i = 0; i < count; ++i)
+            if (engine::Object* character = manager->LoadCharacterEx("m", 1, "DefaultCharaMaterial", "wait", parent)) {
+                character->SetLocalPosition({x + 60.0f * static_cast<float>(i), -200.0f + 10.0f * static_cast<float>(i % 3), 0});
+                if (!character->GetComponent<PauseBehaviour>()) character->AddComponent<PauseBehaviour>();
+                placed.push_back(character);
+            }
+        return placed;
+    };
+    const std::vector<engine::Object*> members = place(party, 6, -450);
+    place(enemies, 8, 50);
+    if (members.empty()) {
+        state.SkipWithError("no character could be loaded");
+        return;
+    }
+    TemporaryData::QuestData().StageReward = {
+        std::make_shared<MasterQuestReward>(31, 7, 0, net::wire::PresentType::Material, 1, 1, 0, 1)};
+    battle.runtime.CreateObject("BusyField").AddComponent<BusyField>();
+    StepUntil(battle.runtime, battle.clock, [] { return false; }, 150);
+    constexpr double Frame = 1.0 / engine::Runtime::DefaultFrameRate;
+    std::chrono::duration<double> spent{};
+    for (auto _ : state) {
+        const auto started = std::chrono::steady_clock::now();
+        PauseManager::PauseForActiveSkillStart(members.front());
+        PauseManager::ResumeForActiveSkillEnd();
+        spent += std::chrono::steady_clock::now() - started;
+    }
+    PauseManager::ClearAll();
+    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / Frame;
+    const std::function<std::size_t(const engine::Object&)> count = [&](const engine::Object& object) {
+        std::size_t total = 1;
+        for (const engine::Object* child : object.Children()) total += count(*child);
+        return total;
+    };
+    std::size_t objects = 0;
+    for (const engine::Object* root : battle.runtime.Roots()) objects += count(*root);
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_ActiveSkillPauseAndResume)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,10 +1,19 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/enemies/BossActionView.h"
+#include "battle/enemies/BossChildGauge.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
+#include "battle/flow/AutoFrontButtonArea.h"
+#include "battle/flow/AutoUI.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/FadeAtPoint.h"
 #include "battle/flow/FrontLineCollider.h"
+#include "battle/flow/JumpMoveBehaviour.h"
 #include "battle/flow/MaterialVacuum.h"
+#include "battle/flow/PauseBehaviour.h"
+#include "battle/flow/PauseButton.h"
+#include "battle/flow/PauseMenu.h"
 #include "battle/flow/Prism.h"
 #include "battle/flow/PrismVacuum.h"
 #include "battle/flow/LineCollider.h"
@@ -17,6 +26,7 @@
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/flow/ScrollBgMaterialManager.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "battle/flow/SpeedButton.h"
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
 #include "battle/hud/BattleHeaderRightUI.h"
@@ -24,6 +34,7 @@
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelBoard.h"
+#include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "engine/ComponentRegistry.h"
@@ -44,9 +55,12 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
     registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
     registry.Add<FormationPanelBoard>("FormationPanelBoard");
+    registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
+    registry.Add<BossActionView>("BossActionView");
+    registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<BattleHeaderUI>("BattleHeaderUI");
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
     registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
@@ -55,4 +69,12 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<QuestClearEffect>("QuestClearEffect");
     registry.Add<QuestFailedEffect>("QuestFailedEffect");
     registry.Add<WarningEffect>("WarningEffect");
+    registry.Add<SpeedButton>("SpeedButton");
+    registry.Add<AutoUI>("AutoUI");
+    registry.Add<AutoFrontButtonArea>("AutoFrontButtonArea");
+    registry.Add<PauseBehaviour>("PauseBehaviour");
+    registry.Add<PauseButton>("PauseButton");
+    registry.Add<PauseMenu>("PauseMenu");
+    registry.Add<JumpMoveBehaviour>("JumpMoveBehaviour");
+    registry.Add<FadeAtPoint>("FadeAtPoint");
 }

@@ -49,6 +49,7 @@ public:
     void SetScenarioScriptVolume(float volume);
     void SetFrequencyRatio(float ratio);
     float FadeVolume() const { return fadeVolume_; }
+    float FrequencyRatio() const { return frequencyRatio_; }
     /// What its cues play at now.
     float Volume() const { return Volume(optionSettingMute_, optionSettingVolume_, fadeVolume_, scenarioScriptVolume_); }
     const std::shared_ptr<AcbResource>& AttachedAcbResource() const { return attachedAcbResource_; }

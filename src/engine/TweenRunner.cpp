@@ -167,11 +167,36 @@ bool TweenRunner::StopFirst(const Object& target) {
     return true;
 }
 
+template <typename Match>
+void TweenRunner::PauseWhere(Match&& match, bool paused) {
+    for (auto& tween : tweens_)
+        if (match(*tween)) tween->paused = paused;
+}
+
 void TweenRunner::SetPaused(const Object& subtree, bool paused) {
-    for (auto& tween : tweens_) {
-        const Object* target = tween->target.Get();
-        if (target && (target == &subtree || target->IsChildOf(subtree))) tween->paused = paused;
-    }
+    PauseWhere(
+        [&](const Tween& t) {
+            const Object* target = t.target.Get();
+            return target && (target == &subtree || target->IsChildOf(subtree));
+        },
+        paused);
+}
+
+void TweenRunner::SetPaused(TweenId id, bool paused) {
+    PauseWhere([&](const Tween& t) { return t.id == id; }, paused);
+}
+
+void TweenRunner::SetObjectPaused(const Object& target, bool paused) {
+    PauseWhere([&](const Tween& t) { return t.target.Get() == &target; }, paused);
+}
+
+void TweenRunner::SetObjectPaused(const Object& target, const std::string& name, bool paused) {
+    PauseWhere([&](const Tween& t) { return t.target.Get() == &target && t.settings.name == name; }, paused);
+}
+
+bool TweenRunner::IsPaused(TweenId id) const {
+    return std::any_of(tweens_.begin(), tweens_.end(),
+                       [&](const auto& t) { return t->id == id && !t->stopped && t->paused; });
 }
 
 std::size_t TweenRunner::Count() const {

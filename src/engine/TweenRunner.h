@@ -81,6 +81,13 @@ public:
     bool StopFirst(const Object& target);
     /// Pauses or resumes the tweens of every object in the subtree.
     void SetPaused(const Object& subtree, bool paused);
+    /// Pauses or resumes one tween.
+    void SetPaused(TweenId id, bool paused);
+    /// Pauses or resumes the object's own tweens, not those of its descendants; only those of a name
+    /// when given.
+    void SetObjectPaused(const Object& target, bool paused);
+    void SetObjectPaused(const Object& target, const std::string& name, bool paused);
+    bool IsPaused(TweenId id) const;
     std::size_t Count() const;
 
     /// Advances every tween by the frame time (scaled or unscaled, as each tween asks).
@@ -104,6 +111,7 @@ private:
                 std::function<void(const Channels&)> onStep, std::function<void()> onComplete);
     template <typename Match> bool AnyRunning(Match&& match) const;
     template <typename Match> void StopWhere(Match&& match);
+    template <typename Match> void PauseWhere(Match&& match, bool paused);
     /// Steps one tween; true when it has finished.
     bool Advance(Tween& tween, float deltaTime);
 

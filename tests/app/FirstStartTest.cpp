@@ -4,6 +4,8 @@
 #include "ClientRoadFixture.h"
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/PauseMenu.h"
+#include "battle/flow/PauseMenuInputListener.h"
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryBattleData.h"
 
@@ -565,6 +567,13 @@ TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleView)
     })) << "the login offers the battle in progress";
     question->InvokeClickYesEvent();
     ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }));
+    PauseMenu* menu = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::Object* root = PopupBase::ParentNode();
+        menu = root ? root->GetComponentInChildren<PauseMenu>() : nullptr;
+        return menu && menu->GetComponent<PauseMenuInputListener>();
+    })) << "a resumed battle opens paused with the pause menu";
+    menu->GetObject().Find(PauseMenu::ResumeButtonPath)->GetComponent<engine::Button>()->OnClick().Raise();
     ASSERT_TRUE(StepUntil([] { return Battle::Instance() && Battle::Instance()->State() == Battle::Status::Clear; }));
     EXPECT_TRUE(TemporaryData::BattleData().BackupLoad());
     EXPECT_TRUE(TemporaryData::BattleData().IsBattleStart());

@@ -99,6 +99,30 @@ TEST_F(TweenRunnerTest, StopFirstStopsOnlyTheEarliestRunningTweenOfItsObject) {
     EXPECT_FALSE(tweens.StopFirst(target));
 }
 
+TEST_F(TweenRunnerTest, PausesOneTweenTheObjectsOwnOrThoseOfOneNameOnIt) {
+    engine::Object& child = target.CreateChild("Child");
+    TweenSettings shake = Linear(1);
+    shake.name = engine::TweenRunner::ShakeName;
+    const engine::TweenId own = tweens.Value(target, 0.0f, 1.0f, Linear(1), record);
+    const engine::TweenId named = tweens.Value(target, 0.0f, 1.0f, shake, record);
+    const engine::TweenId below = tweens.Value(child, 0.0f, 1.0f, Linear(1), record);
+    const auto paused = [&] {
+        return std::vector<bool>{tweens.IsPaused(own), tweens.IsPaused(named), tweens.IsPaused(below)};
+    };
+    tweens.SetObjectPaused(target, true);
+    EXPECT_EQ(paused(), (std::vector<bool>{true, true, false}));
+    tweens.SetObjectPaused(target, engine::TweenRunner::ShakeName, false);
+    EXPECT_EQ(paused(), (std::vector<bool>{true, false, false}));
+    tweens.SetPaused(below, true);
+    tweens.SetPaused(own, false);
+    EXPECT_EQ(paused(), (std::vector<bool>{false, false, true}));
+    test.Step();
+    EXPECT_EQ(values.size(), 2u) << "the paused tween does not step";
+    tweens.SetObjectPaused(child, false);
+    test.Step();
+    EXPECT_EQ(values.size(), 5u);
+}
+
 TEST_F(TweenRunnerTest, PausedSubtreesAndInactiveOrDestroyedTargetsDoNotStep) {
     engine::Object& child = target.CreateChild("Child");
     tweens.Value(child, 0.0f, 1.0f, Linear(1), record);

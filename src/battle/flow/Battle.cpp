@@ -2,7 +2,9 @@
 
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
+#include "battle/flow/BattleInputListener.h"
 #include "battle/flow/BattleSystemSpeed.h"
+#include "battle/flow/PauseManager.h"
 #include "battle/flow/Prism.h"
 #include "battle/flow/QuestClearEffect.h"
 #include "battle/flow/QuestReloadEffect.h"
@@ -246,7 +248,8 @@ void Battle::EnterClear() {
     PlayEffect(EffectKind::Clear, [] {});
     if (trace_) trace_->Clear();
     SetTracing(false);
-    // The pause and speed buttons: marked for the battle controls.
+    SetInteractable("PauseButton", false);
+    SetInteractable("SpeedButton", false);
     SetInteractable(PrismTouchArea, false);
     CharacterBuffStatus::SetBuffUpdatable(false);
     SlideOutUI();
@@ -284,6 +287,16 @@ void Battle::onWarningEffectEnd() {
     EndWarningEffectFunc = nullptr;
     if (action) action();
     state_ = Status::Battle;
+}
+
+std::optional<InputListenerClass> Battle::InputListenerType() const {
+    return InputListenerClass::Of<BattleInputListener>();
+}
+
+void Battle::SetButtleSpeed() {
+    const float speed = StoredBattleSystemSpeed();
+    TimeUtil::SetAnimationTimeScale(speed);
+    if (SoundManager* sound = SoundManager::Instance()) sound->SetSeFrequencyRatio(speed);
 }
 
 void Battle::SetTracing(bool on) {
@@ -352,7 +365,7 @@ void Battle::OnDestroy() {
     if (engine::Object* root = GetObject().Find(PlayersRoot))
         for (engine::Object* child : root->Children())
             if (child->Name() != OwnPlayerName) GetRuntime().Destroy(*child);
-    // Every pause reason: marked for the pause manager.
+    PauseManager::ClearAll();
     FormationPanelKeystrokeLog::Clear();
     CharacterBuffStatus::SetBuffUpdatable(true);
     ShadowBehaviour::SetMaterialName("");

@@ -56,8 +56,11 @@ public:
     void SlideOutUI();
     bool IsSlidingUI() const;
     bool IsSlidingOrOut() const;
-    /// Marked for the speed controls: does nothing yet.
-    void SetButtleSpeed() {}
+    /// Sets the animation time scale and the sound-effect frequency ratio to the stored speed.
+    void SetButtleSpeed();
+
+    /// BattleInputListener: the back key opens the pause menu.
+    std::optional<InputListenerClass> InputListenerType() const override;
 
 protected:
     void SetUp() override;

@@ -3,11 +3,25 @@
 #include "battle/flow/Battle.h"
 #include "battle/flow/DelayHitEffect.h"
 #include "battle/flow/JumpMoveBehaviour.h"
+#include "battle/flow/PauseBehaviour.h"
 #include "battle/flow/ScrollBgMaterialManager.h"
 #include "battle/flow/ShadowBehaviour.h"
 #include "battle/flow/TreasurePrism.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+
+void BattleField::AddPauseBehaviour(engine::Object& object) {
+    if (!object.GetComponent<PauseBehaviour>()) object.AddComponent<PauseBehaviour>();
+}
+
+std::optional<bool> BattleField::IsPause(const engine::Object& object) const {
+    const auto* behaviour = object.GetComponent<PauseBehaviour>();
+    return behaviour ? std::optional<bool>(behaviour->IsPause()) : std::nullopt;
+}
+
+void BattleField::CharacterPause(engine::Object& object, bool pause) {
+    if (auto* behaviour = object.GetComponent<PauseBehaviour>()) behaviour->CharacterPause(pause);
+}
 
 void BattleField::UIOutBoss() {
     if (Battle* battle = Battle::Instance()) battle->UIOutBoss();

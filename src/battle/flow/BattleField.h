@@ -1,13 +1,17 @@
 #pragma once
-// The battle's answers to what the action-script player asks of the field: the HUD slides of the
-// battle view, the background canvases' world switchers, the delayed hit effects and the jumps. The
-// other members keep the port's defaults until their parts of the field register.
+// The battle's answers to what the action-script player asks of the field: the pause behaviours, the
+// HUD slides of the battle view, the background canvases' world switchers, the delayed hit effects and
+// the jumps. The other members keep the port's defaults until their parts of the field register.
 
 #include "script/BattleFieldPort.h"
 
 /// Registered at start-up; stateless, it acts on the battle view and the canvases it is given.
 class BattleField final : public BattleFieldPort {
 public:
+    void AddPauseBehaviour(engine::Object& object) override;
+    std::optional<bool> IsPause(const engine::Object& object) const override;
+    void CharacterPause(engine::Object& object, bool pause) override;
+
     void UIOutBoss() override;
     void SlideInUI(bool stay) override;
 

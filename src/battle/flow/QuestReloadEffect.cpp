@@ -1,6 +1,7 @@
 #include "battle/flow/QuestReloadEffect.h"
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/PauseMenu.h"
 
 #include <utility>
 
@@ -13,7 +14,7 @@ engine::Routine QuestReloadEffect::Sequence() {
     ActivateBattleHud();
     if (Battle* battle = Battle::Instance()) battle->ReloadUI(false);
     co_await WaitWhileHudSlides();
-    // A resumed battle opens paused with the pause menu, unless the battle tutorial is being played:
-    // marked for the pause manager and the pause menu.
+    // A resumed battle opens paused with the pause menu.
+    if (!PauseMenu::IsTutorialBattle()) PauseMenu::PauseAndOpen();
     RunOnce(endAction);
 }

@@ -3,6 +3,8 @@
 
 #include "engine/Component.h"
 
+#include <vector>
+
 namespace engine {
 class Object;
 }
@@ -20,6 +22,10 @@ public:
     /// only the last order is kept.
     void PartyMove(bool move) { partyMove_ = move; }
     bool IsPartyMove() const { return partyMove_; }
+    /// The objects of the living main members; none while no member stands on the field.
+    std::vector<engine::Object*> GetAliveMainList() const { return {}; }
+    /// The living main members that are active; none while no member stands on the field.
+    std::vector<engine::Object*> GetAliveMainAndActiveList() const { return {}; }
 
 private:
     bool partyMove_ = false;
