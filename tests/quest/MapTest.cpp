@@ -2,6 +2,7 @@
 
 #include "QuestMapSceneTest.h"
 #include "QuestTreeRows.h"
+#include "battle/flow/PauseManager.h"
 #include "battle/flow/ShadowBehaviour.h"
 #include "content/MasterGameConstant.h"
 #include "engine/Camera.h"
@@ -192,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MapStart,
                                          MapStartCase{"Hidden", 4, "sym001"}),
                          [](const testing::TestParamInfo<MapStartCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MapTest, IsDrawnThroughTheMainCameraInTheLayoutsUnitsUntilItCloses) {
+TEST_F(MapTest, IsDrawnThroughTheMainCameraUntilItClosesAndForgetsEveryPauseReason) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     const engine::Screen& screen = test.runtime.Service<engine::InputServices>().GetScreen();
     ASSERT_NE(screen.Width() * 640, screen.Height() * 1136) << "the test screen differs from the layout";
@@ -206,9 +207,12 @@ TEST_F(MapTest, IsDrawnThroughTheMainCameraInTheLayoutsUnitsUntilItCloses) {
     const engine::Vector2 shown = engine::Canvas::ScreenMapOf(chara).ToScreen({chara.Position().x, chara.Position().y});
     EXPECT_NEAR(shown.x, screen.Width() / 2.0f, 0.01f) << "the centred character is in the middle of the screen";
     EXPECT_NEAR(shown.y, screen.Height() / 2.0f, 0.01f);
+    PauseManager::PauseForTutorialPopupStart();
+    ASSERT_TRUE(PauseManager::IsPausingAnyone()) << "the map's buttons and scroll view are switched off";
     PressBack();
     test.Step(60);
     ASSERT_EQ(manager->ActiveScene(), Scene::MyPage);
+    EXPECT_FALSE(PauseManager::IsPausingAnyone()) << "leaving the map forgets every pause reason";
     EXPECT_EQ(engine::Camera::Main(test.runtime), nullptr) << "the other scenes stay overlays";
     EXPECT_EQ(test.runtime.Find(engine::Camera::MainCameraName)->Position(), engine::Vector3{});
 }

@@ -1,5 +1,6 @@
 #include "quest/map/Map.h"
 
+#include "battle/flow/PauseManager.h"
 #include "battle/flow/ShadowBehaviour.h"
 #include "content/MasterQuestEpisode.h"
 #include "content/MasterQuestGroup.h"
@@ -370,4 +371,5 @@ void Map::OnDestroy() {
     marks_.Clear();
     ViewBase::OnDestroy();
     if (engine::Object* tutorial = GetRuntime().Find("Tutorial_Map")) GetRuntime().Destroy(*tutorial);
+    PauseManager::ClearAll();
 }
