@@ -1,4 +1,5 @@
 #include "ClientApp.h"
+#include "QuestMapHomeAnswers.h"
 
 #include "battle/BattleComponents.h"
 #include "battle/flow/Battle.h"
@@ -32,6 +33,7 @@
 #include "platform/MoviePlayer.h"
 #include "platform/PushMessagingDesktop.h"
 #include "platform/SkeletonAnimation.h"
+#include "quest/QuestComponents.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
@@ -197,6 +199,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterLoginBonusComponents(registry);
     RegisterHomeViews(registry);
     RegisterBattleComponents(registry);
+    RegisterQuestComponents(registry);
 }
 
 }  // namespace
@@ -227,6 +230,8 @@ struct ClientApp::Impl {
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
         mainMenuOverlay.Register();
         SetMainMenuDestinations(&menuDestinations);
+        SetQuestMainMenu(&questMainMenu);
+        SetExpApGaugeSource(&questGauge);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -245,6 +250,8 @@ struct ClientApp::Impl {
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
         SetMainMenuOverlay(nullptr);
         SetMainMenuDestinations(nullptr);
+        SetQuestMainMenu(nullptr);
+        SetExpApGaugeSource(nullptr);
     }
 
     engine::Runtime runtime;
@@ -265,6 +272,8 @@ struct ClientApp::Impl {
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     HomeMenuDestinations menuDestinations;
+    HomeQuestMainMenu questMainMenu;
+    HomeExpApGaugeSource questGauge;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };

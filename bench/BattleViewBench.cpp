@@ -3,6 +3,7 @@
 // and the same with a field as busy as the largest wave; an active skill's pause and resume on it.
 
 #include "FrameShare.h"
+#include "SampleScenes.h"
 #include "battle/BattleComponents.h"
 #include "battle/flow/Battle.h"
 #include "battle/enemies/EnemyDrop.h"
@@ -68,16 +69,8 @@ public:
     SampleBattle() {
         SetSceneNeighbours(&neighbours_);
         SetBattleFieldPort(&field_);
-        AssetBundleCache::Reset();
-        AssetBundleCache::UseBuiltinResources(
-            std::make_shared<engine::BuiltinResources>(std::filesystem::path(CLIENT_SAMPLE_BUNDLES).parent_path()));
-        engine::ComponentRegistry& registry = runtime.Registry();
-        engine::RegisterEngineComponents(registry);
-        RegisterShellControls(registry);
-        RegisterShellViews(registry);
-        RegisterSceneViews(registry);
-        RegisterScriptComponents(registry);
-        RegisterBattleComponents(registry);
+        UseSampleScenes(runtime);
+        RegisterBattleComponents(runtime.Registry());
         auto group = std::make_shared<SaveQuestGroup>();
         group->master = std::make_shared<MasterQuestGroup>(70, 1, 1, "forest", 1, 1, RouteUnlockType::None);
         auto quest = std::make_shared<SaveQuest>();

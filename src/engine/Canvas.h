@@ -2,10 +2,28 @@
 // A canvas: the root of a tree of graphics, drawn over the screen in sorting order.
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 #include <cstdint>
 
 namespace engine {
+
+class Object;
+
+/// Overlay: world units are screen pixels. Camera: the canvas, root or nested, is drawn through the
+/// main camera, sits in front of it at world scale 1 and covers its view, so that the world units of
+/// its tree are the camera's at any screen size.
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+
+/// Where world points of a canvas land on the screen (pixels, origin bottom-left): offset + scale ×
+/// world, in x and y.
+struct CanvasScreenMap {
+    float scale = 1;
+    Vector2 offset;
+
+    Vector2 ToScreen(Vector2 world) const { return {offset.x + scale * world.x, offset.y + scale * world.y}; }
+    Vector2 ToWorld(Vector2 screen) const { return {(screen.x - offset.x) / scale, (screen.y - offset.y) / scale}; }
+};
 
 /// A root canvas covers the screen (its RectTransform is sized by the canvas scaler); a nested canvas
 /// with override sorting is drawn by its own sorting order instead of its place in the parent's tree.
@@ -19,14 +37,33 @@ public:
     float ScaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float factor) { scaleFactor_ = factor; }
 
+    RenderMode GetRenderMode() const { return renderMode_; }
+    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+
     bool IsRootCanvas() const;
+    /// The map of the object's tree: the main camera's view when a camera canvas lies above or at the
+    /// object and a main camera exists, else the identity.
+    static CanvasScreenMap ScreenMapOf(const Object& object);
+    /// A screen point in the object's local units, through the map of its tree.
+    static Vector2 ScreenToLocalPoint(const Object& object, Vector2 screen);
+    /// A camera canvas takes the camera's position in x and y, world scale 1 and the size of its view;
+    /// done every frame, and at once by whoever has just moved the camera.
+    void PlaceOnCamera();
     /// The sorting order that decides the draw order: own when root or overriding, else the parent's.
     std::int32_t EffectiveSortingOrder() const;
 
     void ReadFields(const FieldReader& fields) override;
     void WriteFields(FieldWriter& fields) const override;
 
+protected:
+    void OnEnable() override { PlaceOnCamera(); }
+    void Update() override { PlaceOnCamera(); }
+
 private:
+    /// The map of this canvas's tree.
+    CanvasScreenMap ScreenMap() const;
+
+    RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     std::int32_t sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1;

@@ -23,7 +23,8 @@ float CanvasScaler::Factor(Vector2 screen) const {
 
 void CanvasScaler::Apply() {
     Canvas* canvas = GetComponent<Canvas>();
-    if (!canvas || !canvas->IsRootCanvas()) return;
+    // A camera canvas is sized by its camera.
+    if (!canvas || !canvas->IsRootCanvas() || canvas->GetRenderMode() == RenderMode::ScreenSpaceCamera) return;
     const Screen& device = GetRuntime().Service<InputServices>().GetScreen();
     const Vector2 screen{static_cast<float>(device.Width()), static_cast<float>(device.Height())};
     const float factor = Factor(screen);

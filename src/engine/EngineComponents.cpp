@@ -18,6 +18,7 @@
 #include "engine/LayoutElement.h"
 #include "engine/Mask.h"
 #include "engine/MeshRenderer.h"
+#include "engine/Outline.h"
 #include "engine/ParticleEmitter.h"
 #include "engine/RawImage.h"
 #include "engine/RectTransform.h"
@@ -46,6 +47,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<LayoutElement>("LayoutElement");
     registry.Add<Mask>("Mask");
     registry.Add<MeshRenderer>("MeshRenderer");
+    registry.Add<Outline>("Outline");
     registry.Add<RawImage>("RawImage");
     registry.Add<ScrollRect>("ScrollRect");
     registry.Add<Scrollbar>("Scrollbar");

@@ -1,5 +1,6 @@
 #include "engine/EventSystem.h"
 
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/DrawOrder.h"
 #include "engine/ForEachHandler.h"
@@ -60,10 +61,11 @@ std::vector<Graphic*> Candidates(const Runtime& runtime) {
     return graphics;
 }
 
-bool Hits(const Graphic& graphic, Vector2 screenPoint) {
+bool Hits(const Graphic& graphic, Vector2 screen) {
     const RectTransform* rect = graphic.Rect();
     if (!rect) return false;
     const Object& object = graphic.GetObject();
+    const Vector2 screenPoint = Canvas::ScreenMapOf(object).ToWorld(screen);
     if (!rect->ContainsWorldPoint(screenPoint) || !CanvasGroup::AllowsRaycasts(object)) return false;
     for (const auto& component : object.Components())
         if (const auto* filter = dynamic_cast<const RaycastFilter*>(component.get());

@@ -1,5 +1,6 @@
 #include "engine/ScrollRect.h"
 
+#include "engine/Canvas.h"
 #include "engine/Fields.h"
 #include "engine/LayoutRebuilder.h"
 #include "engine/Object.h"
@@ -175,9 +176,7 @@ void ScrollRect::SetNormalizedPosition(Vector2 position) {
 Vector2 ScrollRect::PointerInViewport(Vector2 screenPoint) const {
     const RectTransform* viewport = Viewport();
     if (!viewport) return screenPoint;
-    const Object& object = viewport->GetObject();
-    const Vector3 local = object.InverseTransformPoint({screenPoint.x, screenPoint.y, object.Position().z});
-    return {local.x, local.y};
+    return Canvas::ScreenToLocalPoint(viewport->GetObject(), screenPoint);
 }
 
 void ScrollRect::RebuildContentLayout() const {

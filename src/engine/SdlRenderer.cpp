@@ -1,5 +1,6 @@
 #include "engine/SdlRenderer.h"
 
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/DrawOrder.h"
 #include "engine/Image.h"
@@ -52,9 +53,10 @@ bool HasPixels(const std::shared_ptr<Texture>& source) {
            source->rgba.size() >= static_cast<std::size_t>(source->width) * static_cast<std::size_t>(source->height) * 4;
 }
 
-SDL_FPoint ToScreen(const Object& object, Vector2 local, int height) {
+SDL_FPoint ToScreen(const Object& object, Vector2 local, int height, const CanvasScreenMap& map) {
     const Vector3 world = object.TransformPoint({local.x, local.y, 0});
-    return {world.x, static_cast<float>(height) - world.y};
+    const Vector2 screen = map.ToScreen({world.x, world.y});
+    return {screen.x, static_cast<float>(height) - screen.y};
 }
 
 /// One rectangle of a mesh drawn as an unturned quad, and the colour all its corners share.
@@ -66,10 +68,11 @@ struct ScreenRect {
 /// The quad of four corners (bottom-left, top-left, top-right, bottom-right) when it is left unturned
 /// on the screen, its local x running along the screen's x, and its corners share one colour. Texel
 /// edges are picked from the texture coordinates as SDL picks them for triangles.
-std::optional<ScreenRect> ScreenQuad(const UiVertex* v, const Object& object, int height, const Texture* texture) {
+std::optional<ScreenRect> ScreenQuad(const UiVertex* v, const Object& object, int height, const CanvasScreenMap& map,
+                                     const Texture* texture) {
     if (v[1].color != v[0].color || v[2].color != v[0].color || v[3].color != v[0].color) return std::nullopt;
     SDL_FPoint p[4];
-    for (int i = 0; i < 4; ++i) p[i] = ToScreen(object, v[i].position, height);
+    for (int i = 0; i < 4; ++i) p[i] = ToScreen(object, v[i].position, height, map);
     if (p[0].x != p[1].x || p[2].x != p[3].x || p[1].y != p[2].y || p[0].y != p[3].y) return std::nullopt;
     ScreenRect rect{{p[1].x, p[1].y, p[2].x, p[0].y}, v[0].color};
     if (texture) {
@@ -84,7 +87,7 @@ std::optional<ScreenRect> ScreenQuad(const UiVertex* v, const Object& object, in
 
 /// Fills rects with the mesh's quads when the mesh is nothing but rectangles as UiMesh::AddQuad makes
 /// them (a tiled image is many), each one a ScreenQuad; false when any part of it is not.
-bool ScreenQuads(const UiMesh& mesh, const Object& object, int height, const Texture* texture,
+bool ScreenQuads(const UiMesh& mesh, const Object& object, int height, const CanvasScreenMap& map, const Texture* texture,
                  std::vector<ScreenRect>& rects) {
     static constexpr int QuadIndices[] = {0, 1, 2, 2, 3, 0};
     rects.clear();
@@ -94,7 +97,7 @@ bool ScreenQuads(const UiMesh& mesh, const Object& object, int height, const Tex
         const int first = static_cast<int>(q * 4);
         for (int i = 0; i < 6; ++i)
             if (mesh.indices[q * 6 + i] != first + QuadIndices[i]) return false;
-        const std::optional<ScreenRect> rect = ScreenQuad(&mesh.vertices[q * 4], object, height, texture);
+        const std::optional<ScreenRect> rect = ScreenQuad(&mesh.vertices[q * 4], object, height, map, texture);
         if (!rect) return false;
         rects.push_back(*rect);
     }
@@ -267,13 +270,13 @@ struct SdlRenderer::Impl {
     }
 
     void DrawMesh(const UiMesh& mesh, const std::shared_ptr<Texture>& texture, const Object& object, Color color,
-                  const MaterialTint& look, float alpha, int height) {
+                  const MaterialTint& look, float alpha, int height, const CanvasScreenMap& map) {
         if (mesh.Empty()) return;
         const bool textured = HasPixels(texture);
         // Without a texture the addition folds into the colour.
         const Color tinted = textured ? look.Multiply(color) : look.Solid(color);
         const PixelColor add = textured ? AddOf(look) : NoAdd;
-        if (canvas && ScreenQuads(mesh, object, height, textured ? texture.get() : nullptr, rects)) {
+        if (canvas && ScreenQuads(mesh, object, height, map, textured ? texture.get() : nullptr, rects)) {
             for (const ScreenRect& rect : rects) {
                 const PixelColor tint = ToPixel(Multiplied(tinted, rect.color), alpha);
                 if (textured) canvas->DrawStretched(*texture, rect.quad, tint, add);
@@ -285,7 +288,7 @@ struct SdlRenderer::Impl {
         vertices.reserve(mesh.vertices.size());
         for (const UiVertex& v : mesh.vertices)
             vertices.push_back(
-                {ToScreen(object, v.position, height), ToSdl(Multiplied(tinted, v.color), alpha), {v.uv.x, 1 - v.uv.y}});
+                {ToScreen(object, v.position, height, map), ToSdl(Multiplied(tinted, v.color), alpha), {v.uv.x, 1 - v.uv.y}});
         SDL_RenderSetClipRect(renderer, clip ? &*clip : nullptr);
         const auto drawWith = [&](SDL_Texture* picture) {
             SDL_RenderGeometry(renderer, picture, vertices.data(), static_cast<int>(vertices.size()), mesh.indices.data(),
@@ -302,8 +305,8 @@ struct SdlRenderer::Impl {
         if (canvas) SDL_RenderFlush(renderer);
     }
 
-    void DrawText(const Text& text, const MaterialTint& look, float alpha, int height) {
-        const std::optional<TextRasterCache::Raster> raster = texts->RasterFor(text, height);
+    void DrawText(const Text& text, const MaterialTint& look, float alpha, int height, const CanvasScreenMap& map) {
+        const std::optional<TextRasterCache::Raster> raster = texts->RasterFor(text, height, map);
         if (!raster) return;
         const SDL_Color tint = ToSdl(look.Multiply(raster->tint), alpha);
         const PixelColor add = AddOf(look);
@@ -332,8 +335,11 @@ struct SdlRenderer::Impl {
         if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->IsActiveAndEnabled() && !mask->ShowMaskGraphic())
             return;
         clip.reset();
-        if (const std::optional<engine::Rect> area = Mask::ClipRect(object)) {
+        const CanvasScreenMap map = Canvas::ScreenMapOf(object);
+        if (std::optional<engine::Rect> area = Mask::ClipRect(object)) {
             if (area->width <= 0 || area->height <= 0) return;
+            const Vector2 corner = map.ToScreen({area->x, area->y});
+            area = engine::Rect{corner.x, corner.y, area->width * map.scale, area->height * map.scale};
             clip = SDL_Rect{static_cast<int>(std::floor(area->x)), height - static_cast<int>(std::ceil(area->YMax())),
                             static_cast<int>(std::ceil(area->width)), static_cast<int>(std::ceil(area->height))};
         }
@@ -342,11 +348,11 @@ struct SdlRenderer::Impl {
         const MaterialTint look = MaterialTint::Of(graphic.GetMaterial().get());
         if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             const auto& sprite = image->GetSprite();
-            DrawMesh(image->BuildMesh(), sprite ? sprite->texture : nullptr, object, image->DrawColor(), look, alpha, height);
+            DrawMesh(image->BuildMesh(), sprite ? sprite->texture : nullptr, object, image->DrawColor(), look, alpha, height, map);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
-            DrawMesh(raw->BuildMesh(), raw->GetTexture(), object, raw->DrawColor(), look, alpha, height);
+            DrawMesh(raw->BuildMesh(), raw->GetTexture(), object, raw->DrawColor(), look, alpha, height, map);
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
-            DrawText(*text, look, alpha, height);
+            DrawText(*text, look, alpha, height, map);
         }
     }
 
@@ -354,7 +360,7 @@ struct SdlRenderer::Impl {
         clip.reset();
         if (canvas) canvas->SetClip(std::nullopt);
         DrawMesh(mesh.Mesh(), mesh.GetTexture(), mesh.GetObject(), Color::White(),
-                 MaterialTint::Of(mesh.SharedMaterial().get()), 1, height);
+                 MaterialTint::Of(mesh.SharedMaterial().get()), 1, height, CanvasScreenMap{});
     }
 
     void ReadFrame(Texture& capture) const {

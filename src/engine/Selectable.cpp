@@ -1,5 +1,6 @@
 #include "engine/Selectable.h"
 
+#include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Fields.h"
 #include "engine/Graphic.h"
@@ -56,8 +57,7 @@ void Selectable::UpdateTint() {
 }
 
 Vector2 Selectable::PointFromCorner(const RectTransform& rect, Vector2 screenPoint) {
-    const Object& object = rect.GetObject();
-    const Vector3 local = object.InverseTransformPoint({screenPoint.x, screenPoint.y, object.Position().z});
+    const Vector2 local = Canvas::ScreenToLocalPoint(rect.GetObject(), screenPoint);
     const engine::Rect area = rect.LocalRect();
     return {local.x - area.x, local.y - area.y};
 }

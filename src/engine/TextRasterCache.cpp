@@ -49,9 +49,10 @@ bool Placeable(Vector2 at) {
 }
 
 /// Where the label's local points land on the frame (y down).
-Vector2 ToFrame(const Object& object, Vector2 local, int frameHeight) {
+Vector2 ToFrame(const Object& object, Vector2 local, int frameHeight, const CanvasScreenMap& map) {
     const Vector3 world = object.TransformPoint({local.x, local.y, 0});
-    return {world.x, static_cast<float>(frameHeight) - world.y};
+    const Vector2 screen = map.ToScreen({world.x, world.y});
+    return {screen.x, static_cast<float>(frameHeight) - screen.y};
 }
 
 /// A glyph placed in the picture being made, in the colour of its run.
@@ -169,9 +170,10 @@ struct TextRasterCache::Impl {
     }
 
     /// Lays the label out and draws its glyphs where a glyph-by-glyph drawing would put them.
-    std::optional<Entry> Make(const Text& text, const Vector2& anchor, int frameHeight, bool single) {
+    std::optional<Entry> Make(const Text& text, const Vector2& anchor, int frameHeight, const CanvasScreenMap& map,
+                              bool single) {
         const Object& object = text.GetObject();
-        const float scale = std::abs(object.LossyScale().y);
+        const float scale = std::abs(object.LossyScale().y) * map.scale;
         const TextLayout layout = text.Layout();
         const engine::Rect area = text.Rect()->LocalRect();
         std::vector<PlacedCoverage> placed;
@@ -186,7 +188,7 @@ struct TextRasterCache::Impl {
                 const Glyph* glyph = GlyphFor(font, placedGlyph.codepoint);
                 if (!glyph) continue;
                 const Vector2 baseline{area.x + line.x + placedGlyph.x, area.YMax() - line.top - line.baseline};
-                const Vector2 at = ToFrame(object, baseline, frameHeight);
+                const Vector2 at = ToFrame(object, baseline, frameHeight, map);
                 if (!Placeable(at)) continue;
                 const int x = static_cast<int>(std::floor(at.x)) - static_cast<int>(anchor.x);
                 const int y = static_cast<int>(std::floor(at.y - static_cast<float>(TTF_FontAscent(font)))) -
@@ -215,7 +217,8 @@ TextRasterCache::TextRasterCache(const char* defaultFontPath) : impl_(std::make_
 
 TextRasterCache::~TextRasterCache() = default;
 
-std::optional<TextRasterCache::Raster> TextRasterCache::RasterFor(const Text& text, int frameHeight) {
+std::optional<TextRasterCache::Raster> TextRasterCache::RasterFor(const Text& text, int frameHeight,
+                                                                  const CanvasScreenMap& map) {
     const RectTransform* rect = text.Rect();
     if (!rect) return std::nullopt;
     const Object& object = text.GetObject();
@@ -229,8 +232,8 @@ std::optional<TextRasterCache::Raster> TextRasterCache::RasterFor(const Text& te
 
     // The picture depends on the glyphs' places relative to the label's origin: the layout, the
     // transform's scale and rotation, and the origin's position within its pixel.
-    const Vector2 origin = ToFrame(object, {0, 0}, frameHeight);
-    const Vector2 unitX = ToFrame(object, {1, 0}, frameHeight), unitY = ToFrame(object, {0, 1}, frameHeight);
+    const Vector2 origin = ToFrame(object, {0, 0}, frameHeight, map);
+    const Vector2 unitX = ToFrame(object, {1, 0}, frameHeight, map), unitY = ToFrame(object, {0, 1}, frameHeight, map);
     if (!Placeable(origin) || !Placeable(unitX) || !Placeable(unitY)) return std::nullopt;
     const Vector2 anchor{std::floor(origin.x), std::floor(origin.y)};
     std::string key;
@@ -252,7 +255,7 @@ std::optional<TextRasterCache::Raster> TextRasterCache::RasterFor(const Text& te
 
     auto found = impl_->pictures.find(key);
     if (found == impl_->pictures.end()) {
-        std::optional<Impl::Entry> made = impl_->Make(text, anchor, frameHeight, single);
+        std::optional<Impl::Entry> made = impl_->Make(text, anchor, frameHeight, map, single);
         if (!made) return std::nullopt;
         found = impl_->pictures.emplace(std::move(key), std::move(*made)).first;
     }

@@ -3,6 +3,7 @@
 // and rasterised once with SDL_ttf, and forgotten after a drawn frame that did not show it.
 
 #include "engine/Asset.h"
+#include "engine/Canvas.h"
 #include "engine/Math.h"
 
 #include <memory>
@@ -30,9 +31,10 @@ public:
     TextRasterCache(const TextRasterCache&) = delete;
     TextRasterCache& operator=(const TextRasterCache&) = delete;
 
-    /// The label's picture in a frame of that height; none when it shows nothing (no rectangle, no
-    /// scale, only blanks) or its font cannot be opened (logged once).
-    std::optional<Raster> RasterFor(const Text& text, int frameHeight);
+    /// The label's picture in a frame of that height, its world placed on the frame by the map; none
+    /// when it shows nothing (no rectangle, no scale, only blanks) or its font cannot be opened (logged
+    /// once).
+    std::optional<Raster> RasterFor(const Text& text, int frameHeight, const CanvasScreenMap& map = {});
     /// Forgets the pictures that no RasterFor call asked for since the last EndFrame.
     void EndFrame();
     /// Pictures kept.

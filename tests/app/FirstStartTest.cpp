@@ -25,6 +25,9 @@
 #include "shell/SystemMessages.h"
 #include "state/GameConfig.h"
 #include "content/MasterQuestGroup.h"
+#include "home/ExpApGauge.h"
+#include "quest/map/Map.h"
+#include "quest/map/QuestMainMenu.h"
 #include "quest/routes/EpisodePackInfo.h"
 #include "quest/routes/ScenarioGroup.h"
 #include "state/progress/QuestProgressClock.h"
@@ -442,6 +445,35 @@ TEST_F(FirstStartTest, HomeArrivesWithTheMenuOpenAndItsQuestButtonLeadsToTheMapW
     TapOn(*map->NodeGroup().MenuButton);
     EXPECT_TRUE(map->IsOpen());
     EXPECT_EQ(map->LeftArea(), nullptr);
+}
+
+TEST_F(FirstStartTest, TheQuestMapAsksTheRegisteredMenuAndGaugeAndItsBackKeyLeadsHomeOnlyWithTheMenuButtonOn) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    MainMenu* home = ShownMainMenu();
+    ASSERT_NE(home, nullptr);
+    app->Step(15);
+    TapOn(home->RightArea()->NodeGroup().QuestButton->GetObject());
+    ASSERT_TRUE(ReachScene(Scene::QuestMap));
+    const Map* map = Map::Instance(app->Runtime());
+    ASSERT_NE(map, nullptr) << "the scene's view is the quest map";
+    const engine::Object* gaugeNode = map->GetObject().FindDescendant("Ref_ExpApGaugeNode");
+    ASSERT_NE(gaugeNode, nullptr);
+    EXPECT_NE(gaugeNode->GetComponentInChildren<ExpApGauge>(), nullptr) << "the home folder's gauge";
+    MainMenu* menu = ShownMainMenu();
+    ASSERT_NE(menu, nullptr);
+    QuestMainMenu& asked = GetQuestMainMenu();
+    EXPECT_TRUE(asked.Exists());
+    EXPECT_FALSE(asked.IsOpen());
+    auto* button = menu->NodeGroup().MenuButton->GetComponent<engine::Button>();
+    asked.SetMenuButtonInteractable(false);
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_FALSE(asked.IsMenuButtonInteractable());
+    app->ScriptedInput()->KeyPress(engine::KeyCode::Escape);
+    app->Step(2);
+    EXPECT_EQ(app->ActiveScene(), Scene::QuestMap);
+    asked.SetMenuButtonInteractable(true);
+    app->ScriptedInput()->KeyPress(engine::KeyCode::Escape);
+    EXPECT_TRUE(ReachScene(Scene::MyPage));
 }
 
 TEST_F(FirstStartTest, HomeArrivesOnTheRollingStageUnderItsMusicWithTheCarriageEffectAndTheMenuButtonBack) {

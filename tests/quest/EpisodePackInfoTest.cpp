@@ -24,7 +24,16 @@
 
 namespace {
 
-using namespace quest_rows;
+using quest_rows::CharaEpisode;
+using quest_rows::ClearGroup;
+using quest_rows::Episode;
+using quest_rows::EpisodeNode;
+using quest_rows::EventEpisode;
+using quest_rows::FakeClock;
+using quest_rows::FakePossessions;
+using quest_rows::Group;
+using quest_rows::Quest;
+using quest_rows::QuestTreeTest;
 
 /// What a point reads as: its route number, the id of its quest group (0: none) and its scenario number
 /// (-1: none), with the first script when there is a scenario.
@@ -67,7 +76,7 @@ struct EpisodePackInfoTest : QuestTreeTest {
         QuestTreeTest::SetUp();
         AssetBundleCache::Reset();
         AssetBundleCache::UseBuiltinResources(std::make_shared<engine::BuiltinResources>(folder.Path()));
-        Symbol(1);
+        quest_rows::Symbol(1);
         Episode(1, 1, 1);
         for (const auto& [group, route] : {std::pair{11, 0}, {21, 2}, {22, 2}, {31, 3}}) {
             Group(group, 1, route);
@@ -209,8 +218,8 @@ struct PackNameCase {
 struct EpisodePackNames : QuestTreeTest, testing::WithParamInterface<PackNameCase> {
     void SetUp() override {
         QuestTreeTest::SetUp();
-        Symbol(1);
-        Symbol(42);
+        quest_rows::Symbol(1);
+        quest_rows::Symbol(42);
         Episode(1, 10, 2, 1);
         Episode(2, 1, 2, 42);
         Episode(3, 1, 2, 42);

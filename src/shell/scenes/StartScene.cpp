@@ -84,7 +84,9 @@ void RegisterSceneViews(engine::ComponentRegistry& registry) {
     registry.Add<SplashFade>("SplashFade");
     registry.Add<Title>("Title");
     registry.Add<UserName>("UserName");
-    // Ready at once in the home scene's place until the home screen registers itself by its name.
+    // Ready at once in the home and quest map scenes' places until those screens register themselves by
+    // their names.
     registry.Add<SceneStandInView>("MyPage");
+    registry.Add<SceneStandInView>("Map");
     registry.Add<SceneStandInView>("SceneStandInView");
 }

@@ -1,0 +1,34 @@
+#include "quest/QuestComponents.h"
+
+#include "engine/ComponentRegistry.h"
+#include "quest/map/BG.h"
+#include "quest/map/BossBattleSymbol.h"
+#include "quest/map/ChangeCurrentSymbol.h"
+#include "quest/map/EnvEp01.h"
+#include "quest/map/EpisodeSpot.h"
+#include "quest/map/EpisodeSymbol.h"
+#include "quest/map/Map.h"
+#include "quest/map/MapNextButton.h"
+#include "quest/map/QuestMapHeader.h"
+#include "quest/map/Symbol.h"
+#include "quest/map/SymbolBadge.h"
+#include "quest/map/SymbolToSymbolPos.h"
+#include "quest/map/TestPosFix.h"
+#include "quest/routes/MiniChara.h"
+
+void RegisterQuestComponents(engine::ComponentRegistry& registry) {
+    registry.Add<Map>("Map");
+    registry.Add<BG>("BG");
+    registry.Add<TestPosFix>("TestPosFix");
+    registry.Add<EpisodeSpot>("EpisodeSpot");
+    registry.Add<EnvEp01>("EnvEp01");
+    registry.Add<MiniChara>("MiniChara");
+    registry.Add<Symbol>("Symbol");
+    registry.Add<SymbolBadge>("SymbolBadge");
+    registry.Add<BossBattleSymbol>("BossBattleSymbol");
+    registry.Add<SymbolToSymbolPos>("SymbolToSymbolPos");
+    registry.Add<ChangeCurrentSymbol>("ChangeCurrentSymbol");
+    registry.Add<EpisodeSymbol>("EpisodeSymbol");
+    registry.Add<QuestMapHeader>("QuestMapHeader");
+    registry.Add<MapNextButton>("MapNextButton");
+}

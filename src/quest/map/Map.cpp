@@ -1,0 +1,375 @@
+#include "quest/map/Map.h"
+
+#include "battle/flow/PauseManager.h"
+#include "battle/flow/ShadowBehaviour.h"
+#include "content/MasterQuestEpisode.h"
+#include "content/MasterQuestGroup.h"
+#include "engine/Animator.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Log.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "quest/map/ChangeCurrentSymbol.h"
+#include "quest/map/ContentLocal.h"
+#include "quest/map/ExpApGaugeSource.h"
+#include "quest/map/Map_InputListener.h"
+#include "quest/map/QuestEvents.h"
+#include "quest/map/QuestMainMenu.h"
+#include "quest/map/QuestMapHeader.h"
+#include "quest/map/Symbol.h"
+#include "quest/routes/MiniChara.h"
+#include "script/CharaMotionSpriteResouces.h"
+#include "shell/ApplicationTime.h"
+#include "shell/ScrollRectExtra.h"
+#include "shell/TutorialSteps.h"
+#include "shell/TutorialWait.h"
+#include "shell/scenes/SceneManager.h"
+#include "state/PlayerCaches.h"
+#include "state/SaveData.h"
+#include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/progress/SaveQuestGroup.h"
+#include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
+#include "ui/extensions/QuestType.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr const char* StartSymbolName = "sym001";
+constexpr auto HelperListLifetime = std::chrono::minutes(30);
+
+void Warn(const std::string& message) { engine::Log(engine::LogLevel::Warning, "quest map: " + message); }
+
+bool PreviousSceneWasBattle() {
+    const Talvane::SceneManager* scenes = Talvane::SceneManager::Instance();
+    return scenes && scenes->PrevScene() == SceneList::Scene::Battle;
+}
+
+void SaveCurrentSymbol(int32_t symbolId) {
+    PlayerCaches::SetInt(Map::CurrentSymbolKey, symbolId);
+    PlayerCaches::Save();
+}
+
+engine::Object* Node(const engine::Object& root, const char* path) {
+    engine::Object* node = root.Find(path);
+    if (!node) Warn(fmt::format("the template lacks \"{}\"", path));
+    return node;
+}
+
+}  // namespace
+
+Map* Map::Instance(const engine::Runtime& runtime) {
+    engine::Object* object = runtime.Find(ObjectName);
+    return object ? object->GetComponent<Map>() : nullptr;
+}
+
+std::optional<InputListenerClass> Map::InputListenerType() const { return InputListenerClass::Of<Map_InputListener>(); }
+
+MiniChara* Map::MiniCharacter() const { return m_MiniCharacter.Get(); }
+
+std::optional<engine::TweenId> Map::CameraMove() const {
+    if (!m_CameraMove || !GetRuntime().Tweens().IsRunning(*m_CameraMove)) return std::nullopt;
+    return m_CameraMove;
+}
+
+engine::Vector3 Map::SymbolIconPosition(const engine::Object& symbol) {
+    engine::Vector3 position = symbol.Position();
+    const engine::Object* icon = symbol.Find("Icon");
+    const auto* rect = icon ? icon->GetComponent<engine::RectTransform>() : nullptr;
+    position.y += SymbolStandHeight - (rect ? rect->LocalRect().height / 2 : 0);
+    return position;
+}
+
+std::optional<engine::TweenId> Map::SetContentsMove(engine::Object& ToSym, bool offset) {
+    engine::Object* content = ToSym.FindAncestor("Content");
+    if (!content) {
+        Warn(fmt::format("\"{}\" lies outside the content", ToSym.Name()));
+        return std::nullopt;
+    }
+    const engine::Vector3 at = ToSym.LocalPosition();
+    const engine::Vector3 to{-((offset ? OffsetSelectSymbolX : 0) + at.x) * ContentZoom,
+                             -((offset ? OffsetSelectSymbolY : 0) + at.y) * ContentZoom, content->LocalPosition().z};
+    engine::TweenSettings settings;
+    settings.duration = ContentMoveTime;
+    return content->GetRuntime().Tweens().Value(
+        *content, content->LocalPosition(), to, settings,
+        [target = engine::Ref<engine::Object>(content)](engine::Vector3 step) {
+            if (target) target->SetLocalPosition(step);
+        });
+}
+
+void Map::SetFocus(int32_t symbolId) {
+    engine::Object* symbol = SymbolOf(symbolId);
+    if (!symbol || !content_) return;
+    const engine::Vector3 at = symbol->LocalPosition();
+    content_->SetLocalPosition({-ContentZoom * at.x, -ContentZoom * at.y, 0});
+}
+
+engine::Object* Map::SymbolOf(int32_t symbolId) const {
+    if (!symbolRoot_) return nullptr;
+    for (engine::Object* child : symbolRoot_->Children())
+        if (Symbol::IdOf(child->Name()) == symbolId) return child;
+    return nullptr;
+}
+
+void Map::SetUpCamera() {
+    engine::Object* eye = GetRuntime().Find(engine::Camera::MainCameraName);
+    if (!eye) {
+        Warn("the scene has no \"MainCamera\"; the map is drawn as an overlay");
+        return;
+    }
+    eye_ = eye;
+    eyeWas_ = eye->Position();
+    auto* camera = eye->GetComponent<engine::Camera>();
+    if (!camera) addedCamera_ = camera = &eye->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(CameraOrthographicSize);
+    eye->SetPosition({ScreenCenterX, ScreenCenterY, eyeWas_.z});
+    if (auto* canvas = GetComponent<engine::Canvas>()) canvas->PlaceOnCamera();
+}
+
+void Map::RestoreCamera() {
+    if (engine::Camera* camera = addedCamera_.Get()) GetRuntime().Destroy(*camera);
+    if (engine::Object* eye = eye_.Get()) eye->SetPosition(eyeWas_);
+    addedCamera_ = nullptr;
+    eye_ = nullptr;
+}
+
+void Map::Start() {
+    ViewBase::Start();
+    engine::Runtime& runtime = GetRuntime();
+    engine::Object& root = GetObject();
+    SetUpCamera();
+    if (engine::Object* players = runtime.Find("ActionScriptPlayers"))
+        for (engine::Object* child : players->Children())
+            if (child->Name() == "ActionScriptPlayer") runtime.Destroy(*child);
+    if (CharaMotionSpriteResouces* sprites = CharaMotionSpriteResouces::GetInstance()) sprites->Clean();
+    ShadowBehaviour::SetMaterialName("");
+    TakeBattleRecord();
+
+    AppearImmediately();
+    TemporaryData::QuestData().QuestMapStartAt = Talvane::ApplicationTime::GetApplicationTime();
+    if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance())
+        scenes->FadeFinish([self = engine::Ref<Map>(this)] {
+            if (self) self->m_FadeInFinished = true;
+        });
+    if (engine::Object* gauge = GetExpApGaugeSource().Create()) gauge->SetParent(root.FindDescendant("Ref_ExpApGaugeNode"), false);
+
+    symbolRoot_ = Node(root, SymbolRootPath);
+    content_ = Node(root, ContentPath);
+    if (auto* scroll = root.GetComponentInChildren<ScrollRectExtra>(true)) scroll->SetEnabled(true);
+    if (engine::Object* scrollView = Node(root, ScrollViewPath))
+        if (auto* scroll = scrollView->GetComponent<ScrollRectExtra>()) {
+            const auto close = [self = engine::Ref<Map>(this)] {
+                if (self) self->CloseEpisodeList();
+            };
+            scroll->onBeginDrag().Add(close);
+            scroll->onPointerClick().Add(close);
+        }
+    AddSymbolHandlers();
+    if (symbolRoot_) marks_.UpdateSymbolVisible(*symbolRoot_);
+    if (engine::Object* icon = marks_.NextIcon())
+        if (auto* animator = icon->GetComponent<engine::Animator>()) animator->Play("Idle");
+    if (engine::Object* probe = root.FindDescendant("RefPosDM")) probe->AddComponent<ContentLocal>();
+    else Warn("the template lacks \"RefPosDM\"");
+
+    bool fellBack = false;
+    engine::Object* start = StartSymbol(fellBack);
+    engine::Object* figure = nullptr;
+    engine::Object* chara = Node(root, MiniCharaPath);
+    if (chara) {
+        m_MiniCharacter = &chara->AddComponent<MiniChara>();
+        if (start) chara->SetPosition(SymbolIconPosition(*start));
+        m_MiniCharacter->InSymbol = start;
+        figure = m_MiniCharacter->SetLeader(true);
+    }
+    if (!fellBack && TemporaryData::QuestData().episode()) {
+        // The route map the player left opens again here once the route screens exist.
+    } else if (content_) {
+        // Without a figure the character's own object is centred.
+        engine::Object* centred = figure ? figure : chara;
+        if (centred) {
+            const engine::Vector3 at = centred->Position();
+            const engine::Vector3 content = content_->Position();
+            content_->SetPosition({content.x - (at.x - ScreenCenterX), content.y - (at.y - ScreenCenterY), content.z});
+        }
+        CreateHeader();
+    }
+    IsChangeEpisodeBGM = true;
+
+    const bool afterBattle = PreviousSceneWasBattle();
+    if (Talvane::ApplicationTime::GetApplicationTime() >= SaveData::LastHelperListUpdateTime() + HelperListLifetime ||
+        afterBattle)
+        StartHelperListRequest();
+    else
+        QuestEventInit();
+    if (afterBattle) {
+        if (TemporaryData::QuestData().isRetired) TemporaryData::QuestData().BattleFaildUpdate();
+        StartAfterBattleSequence(false);
+    }
+}
+
+void Map::CreateHeader() {
+    QuestMapHeader* made = QuestMapHeader::Create();
+    if (!made) return;
+    made->GetObject().SetParent(GetObject().FindDescendant("QuestMapHeaderNode"), false);
+    header = made;
+    made->AppearImmediately();
+}
+
+void Map::TakeBattleRecord() const {
+    TemporaryBattleData& battle = TemporaryData::BattleData();
+    if (!PreviousSceneWasBattle() || battle.QuestId() == 0) return;
+    const auto& quests = SaveData::QuestList();
+    const auto quest = quests.find(battle.QuestId());
+    const std::shared_ptr<SaveQuestGroup> group =
+        quest != quests.end() && quest->second ? quest->second->parent.lock() : nullptr;
+    const std::shared_ptr<SaveQuestEpisode> episode = group ? group->parent.lock() : nullptr;
+    if (!group || !group->master || !episode || !episode->master) {
+        Warn(fmt::format("the battle's quest {} is not in the progress tree", battle.QuestId()));
+        return;
+    }
+    TemporaryQuestData& session = TemporaryData::QuestData();
+    session.quest_group_id = group->master->id();
+    session.episode_id = episode->master->id();
+    session.ReleaseRouteFirstSaveQuestGroup = battle.AfterProcess().FirstQuestGroupInUnlockedRoute();
+}
+
+void Map::AddSymbolHandlers() {
+    if (!symbolRoot_) return;
+    for (engine::Object* symbol : symbolRoot_->Children()) {
+        const std::optional<int32_t> id = Symbol::IdOf(symbol->Name());
+        auto* button = symbol->GetComponent<engine::Button>();
+        if (!id || !button) continue;
+        button->OnClick().Add([self = engine::Ref<Map>(this), target = engine::Ref<engine::Object>(symbol), id = *id] {
+            if (self && target) self->OnSymbolClick(id, *target);
+        });
+    }
+}
+
+engine::Object* Map::StartSymbol(bool& fellBack) const {
+    engine::Object* symbol = symbolRoot_ ? symbolRoot_->Find(Symbol::NameOf(PlayerCaches::GetInt(CurrentSymbolKey, 0))) : nullptr;
+    fellBack = !symbol || !symbol->ActiveSelf();
+    if (fellBack) symbol = symbolRoot_ ? symbolRoot_->Find(StartSymbolName) : nullptr;
+    if (!symbol) Warn("the map has no \"sym001\"");
+    return symbol;
+}
+
+Map::EventPopStatus Map::SymbolEventStatus(int32_t symbolId) {
+    for (const auto& [id, episode] : SaveData::QuestEpisodeList()) {
+        if (!episode || !episode->master || episode->master->map_symbol_id() != symbolId) continue;
+        switch (episode->GetEventType()) {
+        case QuestEventType::EvilGodEvent: return EventPopStatus::evilGod;
+        case QuestEventType::KeyEvent: return EventPopStatus::key;
+        default: break;
+        }
+    }
+    return EventPopStatus::nomal;
+}
+
+void Map::OnSymbolClick(int32_t symbolId, engine::Object& symbol) {
+    if (ws == WorldStatus::route) return;
+    SaveCurrentSymbol(symbolId);
+    // The list's symbol decides once lists exist; a tap on the symbol of the open list only closes it.
+    const bool move = true;
+    CloseEpisodeList();
+    const EventPopStatus status = SymbolEventStatus(symbolId);
+    if (move) MoveAndOpenNextEpisode(symbol, status, EpisodeListTab::NotSelected);
+    if (GetTutorialSteps().IsPlayTutorial(TutorialType::EpisodeSecondHarf)) GetTutorialWait().Release();
+}
+
+void Map::MoveAndOpenEpisode(int32_t symbolId, QuestType questType) {
+    if (ws == WorldStatus::route || IsMoving()) return;
+    SaveCurrentSymbol(symbolId);
+    CloseEpisodeList();
+    engine::Object* symbol = symbolRoot_ ? symbolRoot_->Find(Symbol::NameOf(symbolId)) : nullptr;
+    if (!symbol) {
+        Warn(fmt::format("no symbol {} to move to", symbolId));
+        return;
+    }
+    const auto type = static_cast<int32_t>(questType);
+    const EpisodeListTab tab = type >= 1 && type <= 3 ? static_cast<EpisodeListTab>(type) : EpisodeListTab::NotSelected;
+    MoveAndOpenNextEpisode(*symbol, SymbolEventStatus(symbolId), tab);
+}
+
+ViewBase::Enumerator Map::MoveAndOpenNextEpisode(engine::Object& ToSym, EventPopStatus eventStatus,
+                                                 EpisodeListTab defaultTab) {
+    m_MoveToSymbolEnumerator = StartEnumerator(ISymbolToSymbol(&ToSym, eventStatus, defaultTab));
+    return m_MoveToSymbolEnumerator;
+}
+
+engine::Routine Map::ISymbolToSymbol(engine::Ref<engine::Object> ToSym, EventPopStatus eventStatus,
+                                     EpisodeListTab defaultTab) {
+    if (!ToSym) co_return;
+    m_symbol_id = Symbol::IdOf(ToSym->Name()).value_or(0);
+    m_CameraMove = SetContentsMove(*ToSym, true);
+    if (NeedsWalkTo(*ToSym)) {
+        engine::Object& holder = GetRuntime().CreateObject(WalkHolderName);
+        holder.AddComponent<ChangeCurrentSymbol>();
+        holder.SetParent(ToSym.Get(), false);
+        charaMove = &holder;
+    }
+    CreateEpisodeList(*ToSym, defaultTab, eventStatus);
+    while (CameraMove()) co_await engine::NextFrame{};
+}
+
+bool Map::NeedsWalkTo(const engine::Object& ToSym) {
+    bool anyWalk = false;
+    bool walksThere = false;
+    if (symbolRoot_)
+        for (engine::Object* symbol : symbolRoot_->Children())
+            for (engine::Object* holder : symbol->Children()) {
+                if (holder->Name() != WalkHolderName) continue;
+                anyWalk = true;
+                if (symbol == &ToSym) walksThere = true;
+                else GetRuntime().Destroy(*holder);
+            }
+    if (anyWalk) return !walksThere;
+    return !(m_MiniCharacter && m_MiniCharacter->InSymbol.Get() == &ToSym);
+}
+
+bool Map::AnyListOpen() const {
+    const engine::Object* lists = GetObject().FindDescendant("EpisodeListNode");
+    return lists && lists->ChildCount() > 0;
+}
+
+void Map::CreateEpisodeList(engine::Object& /*Sym*/, EpisodeListTab /*tab*/, EventPopStatus eventStatus) {
+    if (eventStatus == EventPopStatus::nomal) return;  // the list opens once the list screens exist
+    if (AnyListOpen() || GetQuestMainMenu().IsOpen()) return;
+    if (eventStatus == EventPopStatus::key)
+        GetQuestEvents().StartEventTopRequest(KeyEventPeriodId, QuestEventType::KeyEvent);
+    else
+        GetQuestEvents().StartEventTopRequest(EvilGodEventPeriodId, QuestEventType::EvilGodEvent);
+}
+
+void Map::CloseEpisodeList() {
+    if (IsMoving()) {
+        ClearEnumerator(m_MoveToSymbolEnumerator);
+        if (m_CameraMove) GetRuntime().Tweens().Stop(*m_CameraMove);
+        m_CameraMove.reset();
+    }
+}
+
+void Map::OpenNextIcon() {
+    if (symbolRoot_) marks_.OpenNextIcon(*symbolRoot_);
+}
+
+void Map::CloseNextIcon(bool fast) {
+    if (symbolRoot_) marks_.CloseNextIcon(*this, *symbolRoot_, fast);
+}
+
+void Map::OnDestroy() {
+    RestoreCamera();
+    charaMove = nullptr;
+    m_SelectedEpisodeButton = nullptr;
+    marks_.Clear();
+    ViewBase::OnDestroy();
+    if (engine::Object* tutorial = GetRuntime().Find("Tutorial_Map")) GetRuntime().Destroy(*tutorial);
+    PauseManager::ClearAll();
+}
