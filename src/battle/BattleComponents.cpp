@@ -29,8 +29,11 @@
 #include "battle/flow/SpeedButton.h"
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
+#include "battle/hud/BattleChildGaugeDraw.h"
+#include "battle/hud/BattleChildGaugeNum.h"
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
+#include "battle/hud/GaugeBehaviour.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelBoard.h"
@@ -61,6 +64,9 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
+    registry.Add<GaugeBehaviour>("GaugeBehaviour");
+    registry.Add<BattleChildGaugeDraw>("BattleChildGaugeDraw");
+    registry.Add<BattleChildGaugeNum>("BattleChildGaugeNum");
     registry.Add<BattleHeaderUI>("BattleHeaderUI");
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
     registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
