@@ -4,8 +4,10 @@
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "script/TvBehaviour.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -24,8 +26,13 @@ protected:
     bool Attach(engine::Object& root, engine::Vector3 position, float scale, const std::string& picture);
     /// The child "Image"; nullptr when the template lacks it.
     engine::Image* PartImage() const;
-    /// The image's multiplicative colour with the alpha.
-    void SetPartAlpha(float alpha);
+    /// The image's colour with the alpha, times alphaScale as a whole, as its material copy's colour.
+    void SetPartAlpha(float alpha, float alphaScale = 1);
+    /// The next frame half of InStartAlpha, the frame after all of it; both times alphaScale.
+    engine::Routine ShowIn(float alphaScale);
+    /// The slot vector of DamageOffsetVector, raised by totalOffset; counter is clamped to the slots.
+    static engine::Vector3 DamageEntryVector(int counter, float totalOffset);
+    static std::size_t Slot(int counter);
     /// A local move of the object by v over InTime with InMoveEaseType.
     void MoveIn(engine::Vector3 v);
     /// A fade of the object to alpha 1 over InTime with InFadeEaseType.

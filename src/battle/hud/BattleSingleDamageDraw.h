@@ -47,8 +47,11 @@ protected:
     void TvDestroy() override {}
 
 private:
-    /// One digit copy per decimal digit of a value (0 gives 0, a negative value none), into NumList.
-    void BuildDigits(int value);
+    /// One digit copy per decimal digit of a value (0 gives 0, a negative value none), into NumList;
+    /// the digits from the ones digit up, as many as copies were made.
+    std::vector<int> BuildDigits(int value);
+    /// The exit with the kind's out vector, as a root step routine.
+    void StartMoveUp(bool recovery);
     BattleDamageNum* NewDigit();
     engine::Object* NewLabel();
 };
