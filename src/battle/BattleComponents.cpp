@@ -31,8 +31,14 @@
 #include "battle/flow/WarningEffect.h"
 #include "battle/hud/BattleChildGaugeDraw.h"
 #include "battle/hud/BattleChildGaugeNum.h"
+#include "battle/hud/BattleDamageCritical.h"
+#include "battle/hud/BattleDamageNum.h"
+#include "battle/hud/BattleDamagePopUp.h"
+#include "battle/hud/BattleDamagePopUpParam.h"
+#include "battle/hud/BattleDamageTotal.h"
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
+#include "battle/hud/BattleSingleDamageDraw.h"
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
@@ -69,6 +75,12 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleChildGaugeNum>("BattleChildGaugeNum");
     registry.Add<BattleHeaderUI>("BattleHeaderUI");
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
+    registry.Add<BattleSingleDamageDraw>("BattleSingleDamageDraw");
+    registry.Add<BattleDamageNum>("BattleDamageNum");
+    registry.Add<BattleDamageCritical>("BattleDamageCritical");
+    registry.Add<BattleDamageTotal>("BattleDamageTotal");
+    registry.Add<BattleDamagePopUp>("BattleDamagePopUp");
+    registry.Add<BattleDamagePopUpParam>("BattleDamagePopUpParam");
     registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");

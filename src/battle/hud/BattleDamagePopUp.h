@@ -31,7 +31,6 @@ class TimeEvent;
 
 class BattleDamagePopUp final : public TvBehaviour {
 public:
-    static constexpr const char* TemplatePath = "Download/UiScene/Pack_Battle/DamagPopUp/BattleSingleDamageDraw.prefab";
     static constexpr const char* RootName = "DamagePopupRoot";
     static constexpr const char* CriticalSe = "se_btl_criticalHit";
     static constexpr const char* CriticalLabel = "Critical";
@@ -58,6 +57,7 @@ public:
     void Recovery(int32_t damage);
     /// Added to the start position of damage, miss and total numbers that start from now on.
     void SetDamageOffset(engine::Vector3 p) { m_DamageOffset = p; }
+    engine::Vector3 DamageOffset() const { return m_DamageOffset; }
     /// The same for recoveries.
     void SetRecoveryOffset(engine::Vector3 p) { m_RecoveryOffset = p; }
 
