@@ -4,6 +4,7 @@
 #include "battle/BattleComponents.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleField.h"
+#include "battle/hud/BattleHud.h"
 #include "battle/rules/BattleRules.h"
 #include "content/AnimationSePlay.h"
 #include "content/AssetBundleCache.h"
@@ -224,6 +225,7 @@ struct ClientApp::Impl {
         SetSystemMessages(&systemMessages);
         SetBattleRulesPort(&battleRules);
         SetBattleFieldPort(&battleField);
+        SetBattleHudPort(&battleHud);
         SetSceneNeighbours(&sceneNeighbours);
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
@@ -244,6 +246,7 @@ struct ClientApp::Impl {
         SetSystemMessages(nullptr);
         SetBattleRulesPort(nullptr);
         SetBattleFieldPort(nullptr);
+        SetBattleHudPort(nullptr);
         SetSceneNeighbours(nullptr);
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
@@ -268,6 +271,7 @@ struct ClientApp::Impl {
     MasterSystemMessages systemMessages;
     BattleRules battleRules;
     BattleField battleField;
+    BattleHud battleHud;
     ClientSceneNeighbours sceneNeighbours;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;

@@ -29,8 +29,17 @@
 #include "battle/flow/SpeedButton.h"
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
+#include "battle/hud/BattleChildGaugeDraw.h"
+#include "battle/hud/BattleChildGaugeNum.h"
+#include "battle/hud/BattleDamageCritical.h"
+#include "battle/hud/BattleDamageNum.h"
+#include "battle/hud/BattleDamagePopUp.h"
+#include "battle/hud/BattleDamagePopUpParam.h"
+#include "battle/hud/BattleDamageTotal.h"
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
+#include "battle/hud/BattleSingleDamageDraw.h"
+#include "battle/hud/GaugeBehaviour.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelBoard.h"
@@ -61,8 +70,17 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
+    registry.Add<GaugeBehaviour>("GaugeBehaviour");
+    registry.Add<BattleChildGaugeDraw>("BattleChildGaugeDraw");
+    registry.Add<BattleChildGaugeNum>("BattleChildGaugeNum");
     registry.Add<BattleHeaderUI>("BattleHeaderUI");
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
+    registry.Add<BattleSingleDamageDraw>("BattleSingleDamageDraw");
+    registry.Add<BattleDamageNum>("BattleDamageNum");
+    registry.Add<BattleDamageCritical>("BattleDamageCritical");
+    registry.Add<BattleDamageTotal>("BattleDamageTotal");
+    registry.Add<BattleDamagePopUp>("BattleDamagePopUp");
+    registry.Add<BattleDamagePopUpParam>("BattleDamagePopUpParam");
     registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");
