@@ -227,6 +227,7 @@ void Battle::onQuestStartEffectEnd() {
 void Battle::Update() {
     ViewBase::Update();
     if (state_ == Status::Battle) updateBattleState();
+    else if (state_ == Status::Clear) OfferQuestEndRetry();
 }
 
 bool Battle::ClearTestHolds() const {
@@ -244,8 +245,9 @@ void Battle::updateBattleState() {
 }
 
 void Battle::EnterClear() {
-    // The clear effect's end step: marked for the endings, it does nothing yet.
-    PlayEffect(EffectKind::Clear, [] {});
+    PlayEffect(EffectKind::Clear, [self = engine::Ref<Battle>(this)] {
+        if (self) self->onQuestClearEffectEnd();
+    });
     if (trace_) trace_->Clear();
     SetTracing(false);
     SetInteractable("PauseButton", false);
@@ -266,7 +268,7 @@ void Battle::EnterFailed() {
     if (SoundManager* sound = SoundManager::Instance()) sound->SetSeFrequencyRatio(1);
     if (trace_) trace_->Clear();
     SetTracing(false);
-    // The failure report: marked for the endings.
+    RequestGameOver();
 }
 
 bool Battle::IsPlayBattleTutorial() const {
@@ -365,6 +367,7 @@ void Battle::OnDestroy() {
     if (engine::Object* root = GetObject().Find(PlayersRoot))
         for (engine::Object* child : root->Children())
             if (child->Name() != OwnPlayerName) GetRuntime().Destroy(*child);
+    if (questEndCover_) GetRuntime().Destroy(*questEndCover_);
     PauseManager::ClearAll();
     FormationPanelKeystrokeLog::Clear();
     CharacterBuffStatus::SetBuffUpdatable(true);
