@@ -5,6 +5,8 @@
 #include "battle/flow/Battle.h"
 
 #include "battle/flow/BattleSystemSpeed.h"
+#include "battle/flow/GameOverConfirm.h"
+#include "battle/flow/PopupBattleContinueConfirm.h"
 #include "battle/flow/QuestFailedEffect.h"
 #include "battle/flow/QuestResultScreens.h"
 #include "battle/flow/ScrollBgManager.h"
@@ -274,9 +276,21 @@ void Battle::onQuestFailedEffectEnd() {
     GetTutorialSteps().OpenDescriptionOfFunctionPopup(DescriptionOfFunctionType::BattleLoss, {});
 }
 
-void Battle::SetContinue() { Log(LogLevel::Info, "battle: a continue is offered"); }
+void Battle::SetContinue() {
+    auto* popup = CreateView<PopupBattleContinueConfirm>(PopupBattleContinueConfirm::BundlePath,
+                                                          PopupBattleContinueConfirm::TemplatePath);
+    if (!popup) return;
+    engine::Ref<Battle> self(this);
+    popup->Setup([self] { if (self) self->Restart(); }, [self] { if (self) self->Giveup(); });
+}
 
-void Battle::SetGamveOver(int32_t type) { Log(LogLevel::Info, fmt::format("battle: game over of type {}", type)); }
+void Battle::SetGamveOver(int32_t type) {
+    auto* popup = CreateView<GameOverConfirm>(GameOverConfirm::BundlePath, GameOverConfirm::TemplatePath);
+    if (!popup) return;
+    popup->Setup(static_cast<GameOverConfirm::Type>(type), [self = engine::Ref<Battle>(this)] {
+        if (self) self->Giveup();
+    });
+}
 
 void Battle::Restart() {
     engine::Ref<engine::Object> boardPlayer(SlideStayInUI());
