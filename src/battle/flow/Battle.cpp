@@ -4,6 +4,7 @@
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/BattleInputListener.h"
 #include "battle/flow/BattleSystemSpeed.h"
+#include "battle/flow/BattleTutorial.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/flow/Prism.h"
 #include "battle/flow/QuestClearEffect.h"
@@ -36,6 +37,7 @@
 #include "script/TvActionScript.h"
 #include "script/TvSpriteCacheManager.h"
 #include "shell/TimeUtil.h"
+#include "shell/TutorialSteps.h"
 #include "shell/scenes/SceneManager.h"
 #include "state/SaveData.h"
 #include "state/progress/SaveQuest.h"
@@ -197,7 +199,7 @@ void Battle::Start() {
         });
     if (!self.GetComponent<AutoPanelAction>()) self.AddComponent<AutoPanelAction>();
     if (TemporaryData::BattleData().BackupLoad()) StartQuestEffect(EffectKind::Reload);
-    // The battle tutorial: marked for the tutorial, which attaches itself here.
+    if (IsPlayBattleTutorial() && !self.GetComponent<BattleTutorial>()) self.AddComponent<BattleTutorial>();
     AppearImmediately();
 }
 
@@ -217,7 +219,7 @@ void Battle::StartQuestEffect(EffectKind kind) {
 }
 
 void Battle::onQuestStartEffectEnd() {
-    // The battle tutorial's script: marked for the tutorial.
+    if (auto* tutorial = GetObject().GetComponent<BattleTutorial>()) tutorial->ScriptStart();
     SetInteractable(PrismTouchArea, true);
     SetTracing(true);
     TemporaryData::BattleData().SetIsBattleStart(true);
@@ -272,8 +274,7 @@ void Battle::EnterFailed() {
 }
 
 bool Battle::IsPlayBattleTutorial() const {
-    // The battle tutorial: marked for the tutorial; no battle plays it yet.
-    return false;
+    return GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone);
 }
 
 void Battle::StartWarningEffect(Action endWarningEffectFunc, Action play100) {
