@@ -59,9 +59,10 @@ engine::Result<json> Stage(const Fixtures& fixtures, const std::string& questId,
 
 engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json& state) {
     const json sent = json::parse(body, nullptr, false);
-    const auto questId = sent.is_object() && sent.contains("QuestId") ? WholeNumber(sent["QuestId"]) : std::nullopt;
-    if (!questId || *questId < 1) return engine::Fail("quest/start: no 'QuestId'");
-    const std::string id = std::to_string(*questId);
+    const std::int64_t questId =
+        sent.is_object() && sent.contains("QuestId") ? WholeNumber(sent["QuestId"]).value_or(0) : 0;
+    if (questId < 1) return engine::Fail("quest/start: no 'QuestId'");
+    const std::string id = std::to_string(questId);
     auto payload = Stage(fixtures, id, state);
     if (!payload) return payload;
     state["UserQuest"] = {{"quest_id", id}};
@@ -101,7 +102,8 @@ engine::Result<json> TakeGems(json summary, std::int64_t price) {
 
 engine::Result<json> Continue(std::string_view body, const Fixtures& fixtures, json& state) {
     const json sent = json::parse(body, nullptr, false);
-    const auto way = sent.is_object() && sent.contains("ContinueWay") ? WholeNumber(sent["ContinueWay"]) : std::nullopt;
+    const std::int64_t way =
+        sent.is_object() && sent.contains("ContinueWay") ? WholeNumber(sent["ContinueWay"]).value_or(0) : 0;
     json payload = PlainFixture(fixtures, "quest/continue");
     if (way == QuestRules::ContinueWithPotion) {
         json data = ObjectAt(state, "UserData");
