@@ -82,6 +82,9 @@ public:
     /// Sets the animation time scale and the sound-effect frequency ratio to the stored speed.
     void SetButtleSpeed();
 
+    /// The failure: "quest/gameover", then the failed effect and the continue decision. Entered when the
+    /// whole party is down outside the battle tutorial.
+    void EnterFailed();
     /// The continue after "quest/continue": music, HUD, speed, the party's revival, then Battle.
     void Restart();
     /// Sends "quest/giveup" unless one is under way; on success leaves for the quest map.
@@ -118,7 +121,6 @@ private:
     void updateBattleState();
     bool ClearTestHolds() const;
     void EnterClear();
-    void EnterFailed();
     void SetTracing(bool on);
     void SetInteractable(const char* objectName, bool interactable);
     /// One player per HUD piece playing section; with autoSection, also one on "AllFrontButton".
