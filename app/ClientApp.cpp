@@ -142,10 +142,16 @@ public:
     DateTime QuestMapStartAt() const override { return TemporaryData::QuestData().QuestMapStartAt; }
 };
 
-/// The battle's preloader for the scene manager; the other neighbours keep their defaults.
+/// The battle's preloader, quest-start finish and leaving; the draw presentation keeps its default.
 class ClientSceneNeighbours final : public SceneNeighbours {
 public:
     std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
+    void OnRequestQuestStartSuccess(const net::wire::ResponseData& answer) override {
+        Battle::OnRequestQuestStartSuccess(answer);
+    }
+    void JumpBattleToNextScene() override {
+        if (Battle* battle = Battle::Instance()) battle->JumpToNextScene();
+    }
 };
 
 /// A component on an object of its own that lives for the whole run.

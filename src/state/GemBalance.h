@@ -14,6 +14,8 @@ public:
     virtual int32_t TotalGemAmount() const { return 0; }
     /// The free balance as a reward answer states it.
     virtual void SetFreeGems(int32_t /*amount*/) {}
+    /// The paid balance (the store amounts together) as an answer states it.
+    virtual void SetPaidGems(int32_t /*amount*/) {}
 };
 
 /// nullptr restores the empty balance; the balance must outlive its registration.

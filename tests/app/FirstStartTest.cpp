@@ -65,6 +65,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -119,6 +120,19 @@ protected:
         ASSERT_TRUE(title.NodeGroup().TouchToStart);
         ASSERT_TRUE(StepUntil([&] { return title.NodeGroup().TouchToStart->Interactable(); }));
         TapOn(title.NodeGroup().TouchToStart->GetObject());
+    }
+    /// From the title: the start, then yes to the login's offer of the battle in progress.
+    void AcceptTheBattleInProgress() {
+        Title* title = ReachTitle();
+        ASSERT_NE(title, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+        CommonPopup* question = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            const engine::Object* root = PopupBase::ParentNode();
+            question = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
+            return question && question->MiddleNode() == CommonPopupMiddleNode::BattleResumeConfirm;
+        })) << "the login offers the battle in progress";
+        question->InvokeClickYesEvent();
     }
     static UserName* RegistrationPopup() {
         engine::Object* root = PopupBase::ParentNode();
@@ -541,7 +555,7 @@ TEST_F(FirstStartTest, AFreshTutorialReportsItsStartHoldsTheBackKeyAndEndsOnTheT
     EXPECT_LT(IndexOf(paths, "master/list"), IndexOf(paths, "tutorial/setTutorialProgress"));
 }
 
-TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleView) {
+TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleViewWhoseClearEndsTheQuest) {
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
     const std::string searchId = StoredPreferences::GetString(Title::SearchIdKey());
     ASSERT_FALSE(searchId.empty());
@@ -549,6 +563,7 @@ TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleView)
     TemporaryBattleData record;
     record.SetRequestParam(1, 1, {}, nullptr, "0");
     ASSERT_TRUE(BattleBackupFile::Save(record));
+    ClearRequests();
 
     ASSERT_NO_FATAL_FAILURE(StartClient());
     std::vector<Battle::Status> states;
@@ -556,16 +571,7 @@ TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleView)
         if (const Battle* battle = Battle::Instance(); battle && (states.empty() || states.back() != battle->State()))
             states.push_back(battle->State());
     });
-    Title* title = ReachTitle();
-    ASSERT_NE(title, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
-    CommonPopup* question = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        const engine::Object* root = PopupBase::ParentNode();
-        question = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
-        return question && question->MiddleNode() == CommonPopupMiddleNode::BattleResumeConfirm;
-    })) << "the login offers the battle in progress";
-    question->InvokeClickYesEvent();
+    ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
     ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }));
     PauseMenu* menu = nullptr;
     ASSERT_TRUE(StepUntil([&] {
@@ -581,6 +587,45 @@ TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleView)
     EXPECT_EQ(states, (std::vector<Battle::Status>{Battle::Status::FadeIn, Battle::Status::Start, Battle::Status::Battle,
                                                 Battle::Status::Clear}))
         << "the reload effect starts in the view's first frame";
+
+    // The clear ends the quest on the server, reports the battle tutorial step, deletes the backup and,
+    // with no results screen registered, leaves through the black-out for the quest map.
+    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::QuestMap && !app->SwitchingScene(); }));
+    EXPECT_FALSE(BattleBackupFile::Exists());
+    EXPECT_FALSE(TemporaryData::BattleData().BackupLoad());
+    const auto requests = Requests();
+    std::optional<nlohmann::json> end;
+    std::vector<std::string> reported;
+    for (const auto& request : requests) {
+        if (request["path"] == "quest/end") end = nlohmann::json::parse(request["body"].get<std::string>());
+        if (request["path"] == "tutorial/setTutorialProgress")
+            reported.push_back(nlohmann::json::parse(request["body"].get<std::string>())["tutorial_id"]);
+    }
+    ASSERT_TRUE(end.has_value());
+    EXPECT_EQ((*end)["KilledIdList"], nlohmann::json::array()) << "no drop was taken";
+    EXPECT_EQ((*end)["KilledMonsterCnt"], 0);
+    EXPECT_EQ(reported, std::vector<std::string>{"4"});
+    const auto paths = Paths(requests);
+    EXPECT_LT(IndexOf(paths, "quest/end"), IndexOf(paths, "tutorial/setTutorialProgress"));
+}
+
+
+TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndNoBackupRestartsTheQuestAndEntersTheBattle) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    const std::string searchId = StoredPreferences::GetString(Title::SearchIdKey());
+    Control("/control/quest", {{"searchId", searchId}, {"questId", "1"}});
+    ASSERT_FALSE(BattleBackupFile::Exists());
+    ClearRequests();
+
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
+    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }))
+        << "the restart's answer is taken up and the battle entered";
+    EXPECT_TRUE(BattleBackupFile::Exists()) << "the restarted battle is backed up";
+    EXPECT_FALSE(TemporaryData::BattleData().BackupLoad());
+    EXPECT_EQ(TemporaryData::BattleData().QuestId(), 1);
+    const auto paths = Paths(Requests());
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "quest/restart"), paths.end());
 }
 
 }  // namespace

@@ -45,42 +45,51 @@ public:
     int preloads = 0;
 };
 
+inline constexpr const char* SampleBundlesVariable = "CLIENT_SAMPLE_BUNDLES";
+
+inline void ResetBattleSceneStores() {
+    AssetBundleCache::Reset();
+    InputListener::Reset();
+    PlayerCaches::Reset();
+    TemporaryData::Reset();
+    TimeUtil::Reset();
+    TvActionScript::Reset();
+    Battle::Reset();
+    CharacterBuffStatus::Reset();
+    FormationPanelTapHandler::Reset();
+    ShadowBehaviour::Reset();
+}
+
+/// Clean stores, the sample bundles as resources, every component kind of the client's scenes on the
+/// runtime, and the battle's preload as the scene neighbour. The sample folder must be set.
+inline void PrepareBattleScene(engine::Runtime& runtime, SceneNeighbours& neighbours) {
+    ResetBattleSceneStores();
+    AssetBundleCache::UseBuiltinResources(std::make_shared<engine::BuiltinResources>(
+        std::filesystem::path(std::getenv(SampleBundlesVariable)).parent_path()));
+    ASSERT_TRUE(AssetBundleCache::LoadResidents());
+    engine::ComponentRegistry& registry = runtime.Registry();
+    engine::RegisterEngineComponents(registry);
+    RegisterShellControls(registry);
+    RegisterShellViews(registry);
+    RegisterSceneViews(registry);
+    RegisterScriptComponents(registry);
+    RegisterBattleComponents(registry);
+    SetSceneNeighbours(&neighbours);
+}
+
 class BattleSceneTest : public testing::Test {
 protected:
     /// Frames a bundle load may take at most: bundles are read on a worker thread.
     static constexpr int LoadFrames = 30 * 60;
 
     void SetUp() override {
-        const char* folder = std::getenv("CLIENT_SAMPLE_BUNDLES");
-        if (!folder) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
-        ResetStores();
-        AssetBundleCache::UseBuiltinResources(
-            std::make_shared<engine::BuiltinResources>(std::filesystem::path(folder).parent_path()));
-        ASSERT_TRUE(AssetBundleCache::LoadResidents());
-        engine::ComponentRegistry& registry = test.runtime.Registry();
-        engine::RegisterEngineComponents(registry);
-        RegisterShellControls(registry);
-        RegisterShellViews(registry);
-        RegisterSceneViews(registry);
-        RegisterScriptComponents(registry);
-        RegisterBattleComponents(registry);
-        SetSceneNeighbours(&neighbours);
+        if (!std::getenv(SampleBundlesVariable))
+            GTEST_SKIP() << SampleBundlesVariable << " is not set (run through ctest)";
+        PrepareBattleScene(test.runtime, neighbours);
     }
     void TearDown() override {
         SetSceneNeighbours(nullptr);
-        ResetStores();
-    }
-    static void ResetStores() {
-        AssetBundleCache::Reset();
-        InputListener::Reset();
-        PlayerCaches::Reset();
-        TemporaryData::Reset();
-        TimeUtil::Reset();
-        TvActionScript::Reset();
-        Battle::Reset();
-        CharacterBuffStatus::Reset();
-        FormationPanelTapHandler::Reset();
-        ShadowBehaviour::Reset();
+        ResetBattleSceneStores();
     }
 
     /// Steps until the condition holds; false once maxFrames frames and their worth of real time are spent.

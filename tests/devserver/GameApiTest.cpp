@@ -190,6 +190,29 @@ TEST_F(GameApiTest, ResumeReportsTheQuestInProgressUntilItIsGivenUp) {
     EXPECT_FALSE(api.SetQuestInProgress("42", "1")) << "no such user";
 }
 
+TEST_F(GameApiTest, TheRepositorysQuestCallsStartContinueAndEndAQuest) {
+    UseRepositoryFixtures();
+    SignIn();
+    const auto start = Call("quest/start", R"({"QuestId": 1, "CurrentPartyNumber": 1, "FriendSearchId": null})");
+    EXPECT_FALSE(start.value("StagePlacementList", nlohmann::json::array()).empty());
+    EXPECT_EQ(start["UserMaster"]["search_id"], searchId);
+    EXPECT_EQ(Call("quest/resume")["UserQuest"]["quest_id"], "1");
+
+    EXPECT_EQ(Call("quest/continue", R"({"ContinueWay": 1})")["UserItem"]["item_id"], "5");
+    const auto gems = Call("quest/continue", R"({"ContinueWay": 3})");
+    EXPECT_EQ(gems["Extra"]["ContinueCnt"], 2);
+    EXPECT_TRUE(gems["UserVirtualMoneySummary"].is_object());
+    EXPECT_EQ(Code(api.Answer(SignedFor("127.0.0.1:8080/quest/continue", "quest/continue", R"({"ContinueWay": 5})"))),
+              GameApi::IllegalRequest);
+
+    EXPECT_EQ(Call("quest/gameover"), nlohmann::json::object());
+    const auto end = Call("quest/end", R"({"KilledIdList": []})");
+    EXPECT_TRUE(end.contains("PointRewardList"));
+    EXPECT_TRUE(end.contains("EventPoint"));
+    EXPECT_EQ(end["UserMaster"]["search_id"], searchId);
+    EXPECT_EQ(Call("quest/resume")["UserQuest"]["quest_id"], "");
+}
+
 /// The login bonus answer as "<IsLoginBonus> sheet/loop/day [event:day ...]".
 std::string GameApiLoginBonus(const nlohmann::json& payload) {
     const auto& bonus = payload["UserLoginBonus"];

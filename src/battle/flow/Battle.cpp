@@ -4,6 +4,7 @@
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/BattleInputListener.h"
 #include "battle/flow/BattleSystemSpeed.h"
+#include "battle/flow/BattleTutorial.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/flow/Prism.h"
 #include "battle/flow/QuestClearEffect.h"
@@ -36,6 +37,7 @@
 #include "script/TvActionScript.h"
 #include "script/TvSpriteCacheManager.h"
 #include "shell/TimeUtil.h"
+#include "shell/TutorialSteps.h"
 #include "shell/scenes/SceneManager.h"
 #include "state/SaveData.h"
 #include "state/progress/SaveQuest.h"
@@ -197,7 +199,7 @@ void Battle::Start() {
         });
     if (!self.GetComponent<AutoPanelAction>()) self.AddComponent<AutoPanelAction>();
     if (TemporaryData::BattleData().BackupLoad()) StartQuestEffect(EffectKind::Reload);
-    // The battle tutorial: marked for the tutorial, which attaches itself here.
+    if (IsPlayBattleTutorial() && !self.GetComponent<BattleTutorial>()) self.AddComponent<BattleTutorial>();
     AppearImmediately();
 }
 
@@ -217,7 +219,7 @@ void Battle::StartQuestEffect(EffectKind kind) {
 }
 
 void Battle::onQuestStartEffectEnd() {
-    // The battle tutorial's script: marked for the tutorial.
+    if (auto* tutorial = GetObject().GetComponent<BattleTutorial>()) tutorial->ScriptStart();
     SetInteractable(PrismTouchArea, true);
     SetTracing(true);
     TemporaryData::BattleData().SetIsBattleStart(true);
@@ -227,6 +229,7 @@ void Battle::onQuestStartEffectEnd() {
 void Battle::Update() {
     ViewBase::Update();
     if (state_ == Status::Battle) updateBattleState();
+    else if (state_ == Status::Clear) OfferQuestEndRetry();
 }
 
 bool Battle::ClearTestHolds() const {
@@ -244,8 +247,9 @@ void Battle::updateBattleState() {
 }
 
 void Battle::EnterClear() {
-    // The clear effect's end step: marked for the endings, it does nothing yet.
-    PlayEffect(EffectKind::Clear, [] {});
+    PlayEffect(EffectKind::Clear, [self = engine::Ref<Battle>(this)] {
+        if (self) self->onQuestClearEffectEnd();
+    });
     if (trace_) trace_->Clear();
     SetTracing(false);
     SetInteractable("PauseButton", false);
@@ -266,12 +270,11 @@ void Battle::EnterFailed() {
     if (SoundManager* sound = SoundManager::Instance()) sound->SetSeFrequencyRatio(1);
     if (trace_) trace_->Clear();
     SetTracing(false);
-    // The failure report: marked for the endings.
+    RequestGameOver();
 }
 
 bool Battle::IsPlayBattleTutorial() const {
-    // The battle tutorial: marked for the tutorial; no battle plays it yet.
-    return false;
+    return GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone);
 }
 
 void Battle::StartWarningEffect(Action endWarningEffectFunc, Action play100) {
@@ -365,6 +368,7 @@ void Battle::OnDestroy() {
     if (engine::Object* root = GetObject().Find(PlayersRoot))
         for (engine::Object* child : root->Children())
             if (child->Name() != OwnPlayerName) GetRuntime().Destroy(*child);
+    if (questEndCover_) GetRuntime().Destroy(*questEndCover_);
     PauseManager::ClearAll();
     FormationPanelKeystrokeLog::Clear();
     CharacterBuffStatus::SetBuffUpdatable(true);

@@ -1,6 +1,7 @@
 #include "battle/flow/BattleField.h"
 
 #include "battle/flow/Battle.h"
+#include "battle/flow/BattleTutorial.h"
 #include "battle/flow/DelayHitEffect.h"
 #include "battle/flow/JumpMoveBehaviour.h"
 #include "battle/flow/PauseBehaviour.h"
@@ -84,6 +85,8 @@ void BattleField::StartJump(engine::Object& object, engine::Vector3 target, floa
     jump.SetTarget(target, speed, removeMoveTweens);
     jump.Func = std::move(onLand);
 }
+
+bool BattleField::HasBattleTutorialLock() const { return BattleTutorial::HasLock(); }
 
 bool BattleField::HasJumpMove(const engine::Object& object) const {
     for (const JumpMoveBehaviour* jump : object.GetComponents<JumpMoveBehaviour>())

@@ -1,7 +1,8 @@
 #pragma once
 // The battle's answers to what the action-script player asks of the field: the pause behaviours, the
-// HUD slides of the battle view, the background canvases' world switchers, the delayed hit effects and
-// the jumps. The other members keep the port's defaults until their parts of the field register.
+// HUD slides of the battle view, the background canvases' world switchers, the delayed hit effects,
+// the jumps and the battle tutorial's lock. The other members keep the port's defaults until their
+// parts of the field register.
 
 #include "script/BattleFieldPort.h"
 
@@ -31,6 +32,8 @@ public:
     void StartJump(engine::Object& object, engine::Vector3 target, float speed, bool removeMoveTweens,
                    std::function<void()> onLand) override;
     bool HasJumpMove(const engine::Object& object) const override;
+
+    bool HasBattleTutorialLock() const override;
 
     void MakeTreasurePrism(engine::Object& object, std::optional<int32_t> count) override;
 };

@@ -3,6 +3,8 @@
 #include "battle/flow/Battle.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/flow/PauseMenuInputListener.h"
+#include "battle/flow/PopupCover.h"
+#include "battle/flow/RetireConfirm.h"
 #include "content/SoundManager.h"
 #include "engine/Object.h"
 #include "shell/TimeUtil.h"
@@ -46,6 +48,10 @@ bool PauseMenu::IsTutorialBattle() { return GetTutorialSteps().IsPlayTutorial(Tu
 void PauseMenu::Close() {
     AddAfterDisappearAction([](ViewBase&) { Resume(); });
     Disappear();
+}
+
+void PauseMenu::OpenRetireConfirm() {
+    if (RetireConfirm* confirm = RetireConfirm::Create()) PopupCover::ShowOver(*this, *confirm);
 }
 
 std::optional<InputListenerClass> PauseMenu::InputListenerType() const {

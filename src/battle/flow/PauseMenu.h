@@ -28,8 +28,8 @@ public:
 
     /// Disappears, and resumes once it has gone.
     void Close();
-    /// The retire button's confirmation; nothing opens yet.
-    void OpenRetireConfirm() {}
+    /// Fades out under the retire confirmation until it closes.
+    void OpenRetireConfirm();
 
     std::optional<InputListenerClass> InputListenerType() const override;
 

@@ -22,6 +22,8 @@ public:
     /// only the last order is kept.
     void PartyMove(bool move) { partyMove_ = move; }
     bool IsPartyMove() const { return partyMove_; }
+    /// A continue's revival of the party; nothing while no member stands on the field.
+    void Recover() {}
     /// The objects of the living main members; none while no member stands on the field.
     std::vector<engine::Object*> GetAliveMainList() const { return {}; }
     /// The living main members that are active; none while no member stands on the field.

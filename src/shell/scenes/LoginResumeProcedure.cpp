@@ -181,12 +181,7 @@ void Login::ResumeBattleProcedure::Start(const net::wire::UserQuest& userQuest) 
 }
 
 void Login::ResumeBattleProcedure::onQuestRestartSuccess(NetworkIndicator& indicator, int32_t questId) {
-    std::vector<std::shared_ptr<SaveParty>> firstTeam;
-    for (const auto& entry : SaveData::PartyList())
-        if (entry->party_number == 1) firstTeam.push_back(entry);
-    std::vector<std::shared_ptr<SaveParty>> members;
-    for (auto& entry : PartyQueries::GetPartiesIncludedGuest(firstTeam, questId, false))
-        if (entry && entry->GetCharacter()) members.push_back(std::move(entry));
+    const auto members = PartyQueries::GetFirstPartyMembersIncludedGuest(questId);
     TemporaryData::BattleData().SetRequestParam(questId, static_cast<int32_t>(SaveData::User()->CurrentPartyAttribute()),
                                                 members, nullptr, "0");
     LogHandOff("to the restarted battle");

@@ -1,7 +1,8 @@
 #pragma once
-// What the scene manager and the login ask of the battle and the draw presentation. Until those
-// register themselves, the battle has no preloader of its own (its bundle loads like any other
-// scene's), a quest start answer is not taken up and no draw presentation is ever open.
+// What the scene manager, the login and the request layer ask of the battle and the draw
+// presentation. Until those register themselves, the battle has no preloader of its own (its bundle
+// loads like any other scene's), a quest start answer is not taken up, no battle is left and no draw
+// presentation is ever open.
 
 #include "engine/Routine.h"
 #include "state/SeamRegistration.h"
@@ -23,6 +24,8 @@ public:
     /// Takes up a quest start (or restart) answer: sets the battle up, backs it up and enters the
     /// battle scene.
     virtual void OnRequestQuestStartSuccess(const net::wire::ResponseData& /*answer*/) {}
+    /// Starts the running battle's transition to the scene that follows it; nothing outside a battle.
+    virtual void JumpBattleToNextScene() {}
     /// Whether an active draw presentation exists below the scene manager's object.
     virtual bool DrawPresentationOpen(const engine::Object& /*sceneRoot*/) const { return false; }
 };

@@ -9,6 +9,7 @@
 #include "shell/TimeUtil.h"
 #include "shell/scenes/Login.h"
 #include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/Title.h"
 
 #include <optional>
@@ -101,3 +102,5 @@ SoundSceneKind SceneSurroundings::SceneKind() const {
         default: return SoundSceneKind::Menu;
     }
 }
+
+void SceneSurroundings::JumpBattleToNextScene() { GetSceneNeighbours().JumpBattleToNextScene(); }

@@ -32,6 +32,8 @@ public:
     void OpenMarketPage() override;
     /// The login's give-up of a quest that ended outside its period.
     void OnOutsidePeriodError() override;
+    /// The battle's own leaving, through the scene neighbours.
+    void JumpBattleToNextScene() override;
 
     /// The scene list's name and number of the active scene.
     std::string ActiveSceneName() const override;

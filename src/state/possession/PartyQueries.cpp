@@ -183,3 +183,13 @@ std::vector<std::shared_ptr<SaveParty>> PartyQueries::GetPartiesIncludedGuest(
         if (!Contains(guestCharaIds, CharaIdOf(result[position])) && next < pool.size()) result[position] = pool[next++];
     return result;
 }
+
+std::vector<std::shared_ptr<SaveParty>> PartyQueries::GetFirstPartyMembersIncludedGuest(int32_t questId) {
+    std::vector<std::shared_ptr<SaveParty>> firstTeam;
+    for (const auto& entry : SaveData::PartyList())
+        if (entry && entry->party_number == 1) firstTeam.push_back(entry);
+    std::vector<std::shared_ptr<SaveParty>> members;
+    for (auto& entry : GetPartiesIncludedGuest(firstTeam, questId, false))
+        if (entry && entry->GetCharacter()) members.push_back(std::move(entry));
+    return members;
+}

@@ -19,4 +19,7 @@ public:
     /// the members close up in their order around the guests. Entries are shared, not copied.
     static std::vector<std::shared_ptr<SaveParty>> GetPartiesIncludedGuest(
         const std::vector<std::shared_ptr<SaveParty>>& parties, int32_t questId, bool isRecommendParty);
+    /// The mirror's entries of party number 1 with the quest's guests put in place (not a recommended
+    /// party), keeping those that hold a character.
+    static std::vector<std::shared_ptr<SaveParty>> GetFirstPartyMembersIncludedGuest(int32_t questId);
 };

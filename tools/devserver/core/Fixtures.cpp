@@ -54,7 +54,7 @@ engine::Result<std::map<std::string, std::string, std::less<>>> ReadTree(const f
     return files;
 }
 
-engine::Result<void> ReadServerSettings(const fs::path& file, std::string& termVersion,
+engine::Result<void> ReadServerSettings(const fs::path& file, std::string& termVersion, std::int32_t& continueGemPrice,
                                         std::map<std::string, MasterTableVersion>& tables) {
     if (!fs::exists(file)) return {};
     auto json = ReadObject(file);
@@ -62,6 +62,9 @@ engine::Result<void> ReadServerSettings(const fs::path& file, std::string& termV
     const auto term = json->value("termVersion", nlohmann::json(""));
     if (!term.is_string()) return engine::Fail(file.string() + ": 'termVersion' is not text");
     termVersion = term.get<std::string>();
+    const auto price = json->value("continueGemPrice", nlohmann::json(0));
+    if (!price.is_number_integer()) return engine::Fail(file.string() + ": 'continueGemPrice' is not an integer");
+    continueGemPrice = price.get<std::int32_t>();
     const auto list = json->value("masterTables", nlohmann::json::array());
     if (!list.is_array()) return engine::Fail(file.string() + ": 'masterTables' is not a list");
     for (const auto& table : list) {
@@ -80,7 +83,8 @@ engine::Result<Fixtures> Fixtures::Load(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) return engine::Fail(folder.string() + ": not a fixture folder");
     Fixtures fixtures;
-    if (auto read = ReadServerSettings(folder / "server.json", fixtures.termVersion_, fixtures.masterTables_); !read)
+    if (auto read = ReadServerSettings(folder / "server.json", fixtures.termVersion_, fixtures.continueGemPrice_,
+                                     fixtures.masterTables_); !read)
         return engine::Fail(read.Error());
     if (fs::exists(folder / "starter.json")) {
         auto starter = ReadObject(folder / "starter.json");

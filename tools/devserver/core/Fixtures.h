@@ -23,7 +23,8 @@ public:
     /// No fixtures: every path but the handshake is refused, a new user starts empty.
     Fixtures() = default;
     /// Reads the folder:
-    /// - "server.json": {"termVersion": text, "masterTables": [{"name", "id", "version"}, ...]}
+    /// - "server.json": {"termVersion": text, "continueGemPrice": integer,
+    ///   "masterTables": [{"name", "id", "version"}, ...]}
     /// - "starter.json": {"UserMaster": {...}, "UserData": {...}}, the state of a new user
     /// - "api/<path>.json": the payload `d` of that path, one JSON object
     /// - "pages/<path>.html": a web page under the API host
@@ -36,6 +37,8 @@ public:
     /// "X-TERM-VERSION" of "other/term"; empty when not set.
     const std::string& TermVersion() const { return termVersion_; }
     void SetTermVersion(std::string version) { termVersion_ = std::move(version); }
+    /// The gems a continue costs; 0 when not set.
+    std::int32_t ContinueGemPrice() const { return continueGemPrice_; }
     /// JSON object text with "UserMaster" and "UserData".
     const std::string& StarterState() const { return starterState_; }
     /// The listed id and version of a master table.
@@ -47,6 +50,7 @@ private:
     std::map<std::string, std::string, std::less<>> pages_;
     std::map<std::string, MasterTableVersion> masterTables_;
     std::string termVersion_;
+    std::int32_t continueGemPrice_ = 0;
     std::string starterState_ = R"({"UserMaster":{},"UserData":{}})";
 };
 

@@ -3,6 +3,7 @@
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/QuestRules.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/HandshakeIssuer.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -196,10 +197,13 @@ struct GameApi::Impl {
         if (request.path == "master/list")
             return Success(request, {{"MasterList", MasterList(request.host, masterAhead)}});
         if (request.path == "user/data") return Success(request, Member(state, "UserData"));
-        if (request.path == "quest/giveup") {
-            state["UserQuest"] = {{"quest_id", ""}};
+        if (QuestRules::Serves(request.path)) {
+            auto payload = QuestRules::Answer(request.path, request.body, fixtures, state);
+            if (!payload) return Refuse(request, IllegalRequest, payload.Error());
             SaveState(*user, state);
-        } else if (request.path == "tutorial/setTutorialProgress") {
+            return Success(request, *payload);
+        }
+        if (request.path == "tutorial/setTutorialProgress") {
             RecordProgress(request.body, "TutorialProgress", "tutorial_id", state);
             SaveState(*user, state);
         } else if (request.path == "tutorial/setDescriptionOfFunctionProgress") {

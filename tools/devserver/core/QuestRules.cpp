@@ -1,0 +1,171 @@
+#include "devserver/core/QuestRules.h"
+
+#include "devserver/core/Fixtures.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+namespace devserver {
+namespace {
+
+using nlohmann::json;
+
+/// A whole number sent as a JSON number or as decimal text.
+std::optional<std::int64_t> WholeNumber(const json& value) {
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (!value.is_string()) return std::nullopt;
+    const std::string& text = value.get_ref<const std::string&>();
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return number;
+}
+
+std::int64_t AmountOf(const json& row, const char* key) {
+    return row.contains(key) ? WholeNumber(row[key]).value_or(0) : 0;
+}
+
+json ObjectAt(const json& object, const char* key) {
+    return object.contains(key) && object[key].is_object() ? object[key] : json::object();
+}
+
+std::string QuestInProgress(const json& state) {
+    const json quest = ObjectAt(state, "UserQuest");
+    return quest.contains("quest_id") && quest["quest_id"].is_string() ? quest["quest_id"].get<std::string>() : "";
+}
+
+/// "<path>/<quest id>", else "<path>/default".
+engine::Result<json> QuestFixture(const Fixtures& fixtures, const std::string& path, const std::string& questId) {
+    auto text = fixtures.Payload(path + "/" + questId);
+    if (!text) text = fixtures.Payload(path + "/default");
+    if (!text) return engine::Fail("no fixture " + path + "/" + questId + " nor " + path + "/default");
+    return json::parse(*text);
+}
+
+json PlainFixture(const Fixtures& fixtures, const std::string& path) {
+    const auto text = fixtures.Payload(path);
+    return text ? json::parse(*text) : json::object();
+}
+
+engine::Result<json> Stage(const Fixtures& fixtures, const std::string& questId, const json& state) {
+    auto payload = QuestFixture(fixtures, "quest/start", questId);
+    if (!payload) return payload;
+    (*payload)["UserMaster"] = ObjectAt(state, "UserMaster");
+    const json data = ObjectAt(state, "UserData");
+    (*payload)["UserItemList"] = data.value("UserItemList", json::array());
+    return payload;
+}
+
+engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json& state) {
+    const json sent = json::parse(body, nullptr, false);
+    const std::int64_t questId =
+        sent.is_object() && sent.contains("QuestId") ? WholeNumber(sent["QuestId"]).value_or(0) : 0;
+    if (questId < 1) return engine::Fail("quest/start: no 'QuestId'");
+    const std::string id = std::to_string(questId);
+    auto payload = Stage(fixtures, id, state);
+    if (!payload) return payload;
+    state["UserQuest"] = {{"quest_id", id}};
+    state["QuestContinueCnt"] = 0;
+    return payload;
+}
+
+/// Takes one potion from the held items; the row as it is afterwards.
+engine::Result<json> TakePotion(json& items) {
+    if (items.is_array())
+        for (json& row : items) {
+            if (!row.is_object() || !row.contains("item_id") ||
+                WholeNumber(row["item_id"]) != QuestRules::PotionItemId)
+                continue;
+            const std::int64_t held = AmountOf(row, "number");
+            if (held < 1) continue;
+            row["number"] = std::to_string(held - 1);
+            return row;
+        }
+    return engine::Fail("quest/continue: no potion held");
+}
+
+/// Takes the price from the gem balance, free gems first; the balance afterwards.
+engine::Result<json> TakeGems(json summary, std::int64_t price) {
+    const char* const order[] = {"free_amount", "apple_amount", "google_amount"};
+    std::int64_t total = 0;
+    for (const char* key : order) total += AmountOf(summary, key);
+    if (total < price) return engine::Fail("quest/continue: " + std::to_string(total) + " gems, the price is " + std::to_string(price));
+    std::int64_t due = price;
+    for (const char* key : order) {
+        const std::int64_t taken = std::min(due, AmountOf(summary, key));
+        summary[key] = std::to_string(AmountOf(summary, key) - taken);
+        due -= taken;
+    }
+    return summary;
+}
+
+engine::Result<json> Continue(std::string_view body, const Fixtures& fixtures, json& state) {
+    const json sent = json::parse(body, nullptr, false);
+    const std::int64_t way =
+        sent.is_object() && sent.contains("ContinueWay") ? WholeNumber(sent["ContinueWay"]).value_or(0) : 0;
+    json payload = PlainFixture(fixtures, "quest/continue");
+    if (way == QuestRules::ContinueWithPotion) {
+        json data = ObjectAt(state, "UserData");
+        json items = data.value("UserItemList", json::array());
+        auto row = TakePotion(items);
+        if (!row) return engine::Fail(row.Error());
+        data["UserItemList"] = std::move(items);
+        state["UserData"] = std::move(data);
+        payload["UserItem"] = std::move(*row);
+    } else if (way == QuestRules::ContinueWithGems) {
+        auto summary = TakeGems(ObjectAt(state, "UserVirtualMoneySummary"), fixtures.ContinueGemPrice());
+        if (!summary) return engine::Fail(summary.Error());
+        state["UserVirtualMoneySummary"] = *summary;
+        payload["UserVirtualMoneySummary"] = std::move(*summary);
+    } else {
+        return engine::Fail("quest/continue: 'ContinueWay' is neither 1 nor 3");
+    }
+    const std::int64_t count = (state.contains("QuestContinueCnt") ? WholeNumber(state["QuestContinueCnt"]).value_or(0) : 0) + 1;
+    state["QuestContinueCnt"] = count;
+    json extra = ObjectAt(payload, "Extra");
+    extra["ContinueCnt"] = count;
+    payload["Extra"] = std::move(extra);
+    return payload;
+}
+
+engine::Result<json> End(const Fixtures& fixtures, json& state) {
+    auto payload = QuestFixture(fixtures, "quest/end", QuestInProgress(state));
+    if (!payload) return payload;
+    (*payload)["UserMaster"] = ObjectAt(state, "UserMaster");
+    state["UserQuest"] = {{"quest_id", ""}};
+    state.erase("QuestContinueCnt");
+    return payload;
+}
+
+}  // namespace
+
+bool QuestRules::Serves(std::string_view path) {
+    return path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
+           path == "quest/giveup" || path == "quest/gameover";
+}
+
+engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view body, const Fixtures& fixtures,
+                                        json& state) {
+    json changed = state;
+    engine::Result<json> payload = engine::Fail("not a quest call: " + std::string(path));
+    if (path == "quest/start") {
+        payload = Start(body, fixtures, changed);
+    } else if (path == "quest/restart") {
+        payload = Stage(fixtures, QuestInProgress(changed), changed);
+    } else if (path == "quest/continue") {
+        payload = Continue(body, fixtures, changed);
+    } else if (path == "quest/end") {
+        payload = End(fixtures, changed);
+    } else if (path == "quest/giveup") {
+        changed["UserQuest"] = {{"quest_id", ""}};
+        changed.erase("QuestContinueCnt");
+        payload = PlainFixture(fixtures, "quest/giveup");
+    } else if (path == "quest/gameover") {
+        payload = PlainFixture(fixtures, "quest/gameover");
+    }
+    if (payload) state = std::move(changed);
+    return payload;
+}
+
+}  // namespace devserver
