@@ -398,12 +398,14 @@ void WebClientCustomized::Run(std::shared_ptr<Transfer> transfer) {
         error = nullptr;
     }
     if (cancelled) result.reset();
+    // The error moves into the event, so this thread lets go of it under the owner's lock: the owner's
+    // last copy then goes after the lock, never while this thread still holds one.
     transfer->Raise([&](WebClientCustomized& client) {
         client.busy_.store(false);
         switch (transfer->kind) {
-        case Kind::Data: client.OnDownloadDataCompleted({std::move(result), error, cancelled}); break;
-        case Kind::Upload: client.OnUploadDataCompleted({std::move(result), error, cancelled}); break;
-        case Kind::File: client.OnDownloadFileCompleted({error, cancelled}); break;
+        case Kind::Data: client.OnDownloadDataCompleted({std::move(result), std::move(error), cancelled}); break;
+        case Kind::Upload: client.OnUploadDataCompleted({std::move(result), std::move(error), cancelled}); break;
+        case Kind::File: client.OnDownloadFileCompleted({std::move(error), cancelled}); break;
         }
     });
 }
