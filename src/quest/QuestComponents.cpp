@@ -14,6 +14,8 @@
 #include "quest/map/SymbolBadge.h"
 #include "quest/map/SymbolToSymbolPos.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/routes/CreateSymbolToSymbol.h"
+#include "quest/routes/DrawSymbolToSymbol.h"
 #include "quest/routes/MiniChara.h"
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
@@ -23,6 +25,8 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EpisodeSpot>("EpisodeSpot");
     registry.Add<EnvEp01>("EnvEp01");
     registry.Add<MiniChara>("MiniChara");
+    registry.Add<DrawSymbolToSymbol>("DrawSymbolToSymbol");
+    registry.Add<CreateSymbolToSymbol>("CreateSymbolToSymbol");
     registry.Add<Symbol>("Symbol");
     registry.Add<SymbolBadge>("SymbolBadge");
     registry.Add<BossBattleSymbol>("BossBattleSymbol");
