@@ -1,6 +1,10 @@
 #include "quest/QuestComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "quest/map/AreaBGM.h"
+#include "quest/map/AreaBGMManager.h"
+#include "quest/map/AreaEffect.h"
+#include "quest/map/AreaEffectManager.h"
 #include "quest/map/BG.h"
 #include "quest/map/BossBattleSymbol.h"
 #include "quest/map/ChangeCurrentSymbol.h"
@@ -16,6 +20,7 @@
 #include "quest/map/TestPosFix.h"
 #include "quest/routes/CreateSymbolToSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
+#include "quest/routes/MicroMapEffectRoot.h"
 #include "quest/routes/MiniChara.h"
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
@@ -25,6 +30,11 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EpisodeSpot>("EpisodeSpot");
     registry.Add<EnvEp01>("EnvEp01");
     registry.Add<MiniChara>("MiniChara");
+    registry.Add<MicroMapEffectRoot>("MicroMapEffectRoot");
+    registry.Add<AreaBGM>("AreaBGM");
+    registry.Add<AreaBGMManager>("AreaBGMManager");
+    registry.Add<AreaEffect>("AreaEffect");
+    registry.Add<AreaEffectManager>("AreaEffectManager");
     registry.Add<DrawSymbolToSymbol>("DrawSymbolToSymbol");
     registry.Add<CreateSymbolToSymbol>("CreateSymbolToSymbol");
     registry.Add<Symbol>("Symbol");

@@ -7,7 +7,9 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Object.h"
 #include "engine/Outline.h"
+#include "quest/map/Map.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/routes/EpisodeQuest.h"
 #include "script/CharaAlphaAnimationBehaviour.h"
 #include "script/CharacterBodyBehaviour.h"
 #include "script/CharacterManager.h"
@@ -286,6 +288,73 @@ TEST_F(MiniCharaTest, UpdatePrevPosTurnsTheFigureBackToItsDefaultFacing) {
     chara->UpdatePrevPos();
     EXPECT_EQ(chara->prevPosition, (engine::Vector3{40, 50, 0}));
     EXPECT_FLOAT_EQ(body->LocalScale().x, 1);
+}
+
+/// The party figure under an open route map (an empty one of world symbol sym001).
+struct MiniCharaFigureTest : MiniCharaTest {
+    void SetUp() override {
+        MiniCharaTest::SetUp();
+        if (IsSkipped()) return;
+        EpisodeQuest::Reset();
+        figure = chara->SetCharacter(MiniCharaTestLeader);
+        ASSERT_NE(figure, nullptr);
+        body = figure->Find("Body");
+        engine::Object* at = &test.Create(Map::ObjectName);
+        for (const char* name : {"ViewNode", "Scroll View", "Viewport", "Content", "ContentsRoot", "Symbol"}) at = &test.Create(name, at);
+        test.Create("sym001", at);
+        WriteBundle("Download/EpisodeMain/Pack_sc01_ch01_ep01_sym001", {{"routes.prefab", "template", "", R"({"name": "routes"})"}});
+        ASSERT_NE(EpisodeQuest::Create("sc01_ch01_ep01_sym001"), nullptr);
+        test.Step();
+        chara->UpdatePrevPos();
+    }
+    void TearDown() override {
+        EpisodeQuest::Reset();
+        MiniCharaTest::TearDown();
+    }
+    void Move(float dx) {
+        engine::Object& object = chara->GetObject();
+        object.SetLocalPosition(object.LocalPosition() + engine::Vector3{dx, 0, 0});
+        test.Step();
+    }
+    float Facing() const { return body->LocalScale().x; }
+
+    engine::Object* figure = nullptr;
+    engine::Object* body = nullptr;
+};
+
+TEST_F(MiniCharaFigureTest, FacesTheWayItWalks) {
+    const std::vector<std::pair<float, float>> walk{{5, 1}, {-5, -1}, {-5, -1}, {0, -1}, {5, 1}};
+    for (const auto& [dx, facing] : walk) {
+        Move(dx);
+        EXPECT_FLOAT_EQ(Facing(), facing) << "after a move of " << dx;
+    }
+}
+
+TEST_F(MiniCharaFigureTest, SmallDriftsAddUpUntilTheyCount) {
+    Move(-5);
+    ASSERT_FLOAT_EQ(Facing(), -1);
+    Move(0.006f);
+    EXPECT_FLOAT_EQ(Facing(), -1);
+    EXPECT_FLOAT_EQ(chara->prevPosition.x, -5);
+    Move(0.006f);
+    EXPECT_FLOAT_EQ(Facing(), 1);
+    EXPECT_FLOAT_EQ(chara->prevPosition.x, -5 + 0.012f);
+}
+
+TEST_F(MiniCharaFigureTest, ScaleRevFlipsTheFigureOnce) {
+    chara->ScaleRev = true;
+    test.Step();
+    EXPECT_FLOAT_EQ(Facing(), -1);
+    EXPECT_FALSE(chara->ScaleRev);
+    test.Step();
+    EXPECT_FLOAT_EQ(Facing(), -1);
+}
+
+TEST_F(MiniCharaFigureTest, WithoutARouteMapTheFigureKeepsItsFacing) {
+    test.runtime.DestroyImmediate(EpisodeQuest::Instance()->GetObject());
+    EpisodeQuest::Reset();
+    Move(-5);
+    EXPECT_FLOAT_EQ(Facing(), 1);
 }
 
 }  // namespace
