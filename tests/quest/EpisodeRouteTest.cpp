@@ -191,6 +191,25 @@ TEST_F(EpisodeRouteTest, AnimatedDrawOpensOnceEverySegmentIsRevealed) {
     EXPECT_EQ(Arcs().size(), 4u) << "to the cleared group's symbol and on to the open one";
 }
 
+TEST_F(EpisodeRouteTest, SharedEndsGetOneNextMarker) {
+    EpisodeRoute& first = Route("route1", {"start", "p1_s1", "end1"}, {11, 10});
+    EpisodeRoute& second = Route("route2", {"start", "p1_s1", "end1"}, {12, 10});
+    test.Step();
+    const engine::Object* next = contents->Find("Next");
+    const std::size_t before = next->ChildCount();
+    const std::size_t secondBefore = second.NextIcons.size();
+    first.OpenNextIcon(*first.EndSymbol.Get());
+    second.OpenNextIcon(*second.EndSymbol.Get());
+    ASSERT_EQ(next->ChildCount(), before + 1);
+    EXPECT_EQ(next->Children().back()->Name(), "NextIcon_end1");
+    EXPECT_EQ(second.NextIcons.size(), secondBefore);
+    first.CloseNextIcon(true);
+    second.CloseNextIcon(true);
+    test.Step(30);
+    EXPECT_TRUE(first.NextIcons.empty());
+    EXPECT_EQ(next->ChildCount(), 0u) << "the markers left";
+}
+
 TEST_F(EpisodeRouteTest, RouteZeroOnlyUsesRouteOnesLook) {
     EpisodeRoute& route = Route("route0", {"start", "end1"}, {10});
     test.Step();

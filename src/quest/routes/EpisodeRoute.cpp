@@ -578,10 +578,12 @@ engine::Routine EpisodeRoute::r1(engine::Ref<engine::Object> g) {
 
 void EpisodeRoute::OpenNextIcon(engine::Object& symbol) {
     const std::string name = NextIconPrefix + symbol.Name();
-    if (symbol.Name().find("end") != std::string::npos && GetRuntime().Find(name)) return;
+    engine::Object* markers = GetRuntime().Find("Next");
+    // Markers live under "Next", where the other routes of the map put theirs.
+    if (symbol.Name().find("end") != std::string::npos && markers && markers->Find(name)) return;
     engine::Object* icon = AssetBundleCache::GetInstantiatedTemplate(NextIconTemplate);
     if (!icon) return;
-    icon->SetParent(GetRuntime().Find("Next"), true);
+    icon->SetParent(markers, true);
     const engine::Vector3 scale = icon->LocalScale() * 0.8f;
     const engine::Object* canvas = GetRuntime().Find("MainCanvas");
     const engine::Vector3 canvasScale = canvas ? canvas->LocalScale() : engine::Vector3::One();
