@@ -9,6 +9,7 @@
 #include "quest/map/BossBattleSymbol.h"
 #include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/EnvEp01.h"
+#include "quest/map/EpisodeBackButton.h"
 #include "quest/map/EpisodeSpot.h"
 #include "quest/map/EpisodeSymbol.h"
 #include "quest/map/Map.h"
@@ -45,4 +46,5 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EpisodeSymbol>("EpisodeSymbol");
     registry.Add<QuestMapHeader>("QuestMapHeader");
     registry.Add<MapNextButton>("MapNextButton");
+    registry.Add<EpisodeBackButton>("EpisodeBackButton");
 }
