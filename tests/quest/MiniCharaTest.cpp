@@ -18,6 +18,9 @@
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveParty.h"
 #include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +312,7 @@ struct MiniCharaFigureTest : MiniCharaTest {
     }
     void TearDown() override {
         EpisodeQuest::Reset();
+        TemporaryData::Reset();
         MiniCharaTest::TearDown();
     }
     void Move(float dx) {
@@ -356,5 +360,35 @@ TEST_F(MiniCharaFigureTest, WithoutARouteMapTheFigureKeepsItsFacing) {
     Move(-5);
     EXPECT_FLOAT_EQ(Facing(), 1);
 }
+
+struct MiniCharaGroupPosFaultCase {
+    const char* name;
+    bool routeMap;
+    const char* message;
+};
+
+class MiniCharaGroupPosFault : public MiniCharaFigureTest, public testing::WithParamInterface<MiniCharaGroupPosFaultCase> {};
+
+TEST_P(MiniCharaGroupPosFault, LogsAndLeavesTheSessionAndThePlace) {
+    if (GetParam().routeMap) {
+        EpisodeQuest::Instance()->m_Episode = std::make_shared<SaveQuestEpisode>();
+    } else {
+        test.runtime.DestroyImmediate(EpisodeQuest::Instance()->GetObject());
+        EpisodeQuest::Reset();
+    }
+    TemporaryQuestData& session = TemporaryData::QuestData();
+    session.selected_group_id = 99;
+    session.quest_group_id = 7;
+    chara->GetObject().SetLocalPosition({30, 40, 0});
+    chara->SetQuestGroupPos();
+    EXPECT_EQ(session.quest_group_id, 7);
+    EXPECT_EQ(chara->GetObject().LocalPosition(), (engine::Vector3{30, 40, 0}));
+    EXPECT_NE(logged.find(GetParam().message), std::string::npos) << logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MiniCharaGroupPosFault,
+                         testing::Values(MiniCharaGroupPosFaultCase{"NoRouteMap", false, "no route map to stand on"},
+                                         MiniCharaGroupPosFaultCase{"UnknownGroup", true, "the selected group 99 is unknown"}),
+                         [](const testing::TestParamInfo<MiniCharaGroupPosFaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
