@@ -21,6 +21,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -186,6 +187,74 @@ TEST_F(AreaEffectTest, DestroyingTheAreaTakesItsEffectAtOnce) {
     ASSERT_TRUE(StepUntilShown());
     test.runtime.DestroyImmediate(first->GetObject());
     EXPECT_EQ(Effect(), nullptr);
+}
+
+/// The route map of world symbol sym001: a bare pack, framed when it has the child "Bg".
+struct AreaEffectRouteTest : AreaEffectTest {
+    void TearDown() override {
+        EpisodeQuest::Reset();
+        AreaEffectTest::TearDown();
+    }
+    void OpenRouteMap(bool framed) {
+        engine::Object* at = test.runtime.Find("QuestMap");
+        for (const char* name : {"ViewNode", "Scroll View", "Viewport", "Content", "ContentsRoot", "Symbol"}) at = &test.Create(name, at);
+        test.Create("sym001", at);
+        const std::string bare = framed ? R"({"name": "routes", "children": [{"name": "Bg"}]})" : R"({"name": "routes"})";
+        WriteBundle("Download/EpisodeMain/Pack_sc01_ch01_ep01_sym001", {{"routes.prefab", "template", "", bare}});
+        ASSERT_NE(EpisodeQuest::Create("sc01_ch01_ep01_sym001"), nullptr);
+    }
+};
+
+struct AreaEffectLayoutCase {
+    const char* name;
+    bool routeMap;
+    bool framed;
+    bool firstHolds;
+    bool missingHolds;
+};
+
+class AreaEffectLayout : public AreaEffectRouteTest, public testing::WithParamInterface<AreaEffectLayoutCase> {};
+
+TEST_P(AreaEffectLayout, TestsTheCentreTheCharacterOrItsSymbol) {
+    const AreaEffectLayoutCase& c = GetParam();
+    if (c.routeMap) {
+        ASSERT_NO_FATAL_FAILURE(OpenRouteMap(c.framed));
+    }
+    test.Step();  // the route map's set-up places the character itself
+    MiniChara* chara = MiniChara::Instance();
+    engine::Object& symbol = test.Create("point");
+    symbol.SetLocalPosition({600, 0, 0});
+    chara->InSymbol = &symbol;
+    chara->GetObject().SetLocalPosition({0, 0, 0});
+    LookAt(1000);
+    EXPECT_EQ(first->InRect, c.firstHolds);
+    EXPECT_EQ(missing->InRect, c.missingHolds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, AreaEffectLayout,
+                         testing::Values(AreaEffectLayoutCase{"NoRouteMap", false, false, false, false},
+                                         AreaEffectLayoutCase{"Open", true, false, true, false},
+                                         AreaEffectLayoutCase{"Framed", true, true, false, true}),
+                         [](const testing::TestParamInfo<AreaEffectLayoutCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AreaEffectRouteTest, AnEffectMadeUnderAnOpenRouteMapKeepsItsMaskOffAfterTheMapCloses) {
+    ASSERT_NO_FATAL_FAILURE(OpenRouteMap(false));
+    MiniChara::Instance()->GetObject().SetLocalPosition({0, 0, 0});
+    LookAt(1000);
+    ASSERT_TRUE(StepUntilShown());
+    const auto alphas = [this] {
+        std::vector<float> values;
+        for (const engine::Image* image : Effect()->GetComponentsInChildren<engine::Image>(true))
+            values.push_back(image->GetMaterial()->GetFloat("_MaskAlpha"));
+        return values;
+    };
+    ASSERT_FALSE(alphas().empty());
+    for (const float alpha : alphas()) EXPECT_FLOAT_EQ(alpha, 0);
+    test.runtime.DestroyImmediate(EpisodeQuest::Instance()->GetObject());
+    EpisodeQuest::Reset();
+    LookAt(0);
+    ASSERT_NE(Effect(), nullptr);
+    for (const float alpha : alphas()) EXPECT_FLOAT_EQ(alpha, 0);
 }
 
 }  // namespace
