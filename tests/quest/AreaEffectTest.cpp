@@ -1,5 +1,6 @@
 #include "quest/map/AreaEffect.h"
 
+#include "BareRouteMap.h"
 #include "MotionFixture.h"
 #include "engine/Asset.h"
 #include "engine/CanvasGroup.h"
@@ -195,14 +196,7 @@ struct AreaEffectRouteTest : AreaEffectTest {
         EpisodeQuest::Reset();
         AreaEffectTest::TearDown();
     }
-    void OpenRouteMap(bool framed) {
-        engine::Object* at = test.runtime.Find("QuestMap");
-        for (const char* name : {"ViewNode", "Scroll View", "Viewport", "Content", "ContentsRoot", "Symbol"}) at = &test.Create(name, at);
-        test.Create("sym001", at);
-        const std::string bare = framed ? R"({"name": "routes", "children": [{"name": "Bg"}]})" : R"({"name": "routes"})";
-        WriteBundle("Download/EpisodeMain/Pack_sc01_ch01_ep01_sym001", {{"routes.prefab", "template", "", bare}});
-        ASSERT_NE(EpisodeQuest::Create("sc01_ch01_ep01_sym001"), nullptr);
-    }
+    void OpenRouteMap(bool framed) { ASSERT_NE(quest_testing::OpenBareRouteMap(*this, framed), nullptr); }
 };
 
 struct AreaEffectLayoutCase {

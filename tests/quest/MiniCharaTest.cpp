@@ -1,5 +1,6 @@
 #include "quest/routes/MiniChara.h"
 
+#include "BareRouteMap.h"
 #include "MotionFixture.h"
 #include "battle/flow/ShadowBehaviour.h"
 #include "content/MasterData.h"
@@ -7,7 +8,6 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Object.h"
 #include "engine/Outline.h"
-#include "quest/map/Map.h"
 #include "quest/map/TestPosFix.h"
 #include "quest/routes/EpisodeQuest.h"
 #include "script/CharaAlphaAnimationBehaviour.h"
@@ -302,11 +302,7 @@ struct MiniCharaFigureTest : MiniCharaTest {
         figure = chara->SetCharacter(MiniCharaTestLeader);
         ASSERT_NE(figure, nullptr);
         body = figure->Find("Body");
-        engine::Object* at = &test.Create(Map::ObjectName);
-        for (const char* name : {"ViewNode", "Scroll View", "Viewport", "Content", "ContentsRoot", "Symbol"}) at = &test.Create(name, at);
-        test.Create("sym001", at);
-        WriteBundle("Download/EpisodeMain/Pack_sc01_ch01_ep01_sym001", {{"routes.prefab", "template", "", R"({"name": "routes"})"}});
-        ASSERT_NE(EpisodeQuest::Create("sc01_ch01_ep01_sym001"), nullptr);
+        ASSERT_NE(quest_testing::OpenBareRouteMap(*this, false), nullptr);
         test.Step();
         chara->UpdatePrevPos();
     }
