@@ -1,5 +1,6 @@
 // Episode packs from outside: route templates whose node names come from the bytes, read with the
-// episode pack reader and both of its lookups.
+// episode pack reader and both of its lookups; every name is also read as the route map reads its
+// music and picture numbers and its pack path.
 //
 // Input: lines; a line starting with a tab names a child of the last root child, any other line a root
 // child. Every pack holds a script for scenarios 1 to 3.
@@ -13,12 +14,14 @@
 #include "engine/BundleArchive.h"
 #include "engine/Log.h"
 #include "quest/routes/EpisodePackInfo.h"
+#include "quest/routes/EpisodeQuest.h"
 #include "state/SaveData.h"
 #include "state/progress/SaveQuest.h"
 #include "state/progress/SaveQuestTree.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -94,5 +97,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const EpisodePackInfo reader(1);
     for (int32_t group = 0; group <= 5; ++group) reader.GetScenarioGroupFromQuestGroup(group);
     reader.GetClearedScenarioGroups();
+    for (std::size_t start = 0; start <= bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        const std::string_view name = bytes.substr(start, end - start);
+        EpisodeQuest::NumberPart(name, "bgm");
+        EpisodeQuest::PackBundlePath(name);
+        start = end + 1;
+    }
     return 0;
 }

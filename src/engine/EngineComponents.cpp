@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasMesh.h"
 #include "engine/CanvasScaler.h"
 #include "engine/CircleCollider2D.h"
 #include "engine/ComponentRegistry.h"
@@ -38,6 +39,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Canvas>("Canvas");
     registry.Add<CanvasGroup>("CanvasGroup");
     registry.Add<Button>("Button");
+    registry.Add<CanvasMesh>("CanvasMesh");
     registry.Add<CanvasScaler>("CanvasScaler");
     registry.Add<ContentSizeFitter>("ContentSizeFitter");
     registry.Add<GridLayoutGroup>("GridLayoutGroup");

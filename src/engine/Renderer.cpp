@@ -1,5 +1,7 @@
 #include "engine/Renderer.h"
 
+#include "engine/CanvasMesh.h"
+#include "engine/DrawOrder.h"
 #include "engine/InputServices.h"
 #include "engine/Material.h"
 #include "engine/PostRenderSteps.h"
@@ -21,6 +23,13 @@ NullRenderer& NullRenderer::Instance() {
 
 void NullRenderer::Render(Runtime& runtime) {
     blits_.clear();
+    meshes_.clear();
+    if (recordsMeshes_)
+        for (Graphic* graphic : DrawOrder::Graphics(runtime))
+            if (const auto* mesh = dynamic_cast<const CanvasMesh*>(graphic)) {
+                const Material* material = mesh->GetMaterial().get();
+                meshes_.push_back({mesh, material ? std::make_shared<const Material>(*material) : nullptr});
+            }
     PostRenderSteps& steps = runtime.Service<PostRenderSteps>();
     if (steps.Empty()) return;
     const Screen& screen = runtime.Service<InputServices>().GetScreen();

@@ -6,6 +6,7 @@
 
 namespace engine {
 
+class CanvasMesh;
 class Material;
 class RenderTexture;
 class Runtime;
@@ -36,6 +37,13 @@ public:
         int pass = 0;
     };
 
+    struct MeshRecord {
+        /// Identity of the graphic, valid only while it lives.
+        const CanvasMesh* graphic = nullptr;
+        /// Its material's properties as they were drawn; none without a material.
+        std::shared_ptr<const Material> material;
+    };
+
     NullRenderer();
     ~NullRenderer() override;
     static NullRenderer& Instance();
@@ -45,6 +53,10 @@ public:
 
     /// The blits of the last frame rendered, in order.
     const std::vector<BlitRecord>& Blits() const { return blits_; }
+    /// Whether each frame records the canvas meshes drawn (off until asked: it walks the draw order).
+    void SetRecordsCanvasMeshes(bool records) { recordsMeshes_ = records; }
+    /// The canvas meshes of the last frame rendered while recording, in draw order.
+    const std::vector<MeshRecord>& CanvasMeshes() const { return meshes_; }
     /// The camera picture and the output the last frame's post steps were given.
     const RenderTexture& Picture() const { return *picture_; }
     const RenderTexture& Output() const { return *output_; }
@@ -53,6 +65,8 @@ private:
     std::unique_ptr<RenderTexture> picture_;
     std::unique_ptr<RenderTexture> output_;
     std::vector<BlitRecord> blits_;
+    bool recordsMeshes_ = false;
+    std::vector<MeshRecord> meshes_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasMesh.h"
 #include "engine/DrawOrder.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -349,6 +350,8 @@ struct SdlRenderer::Impl {
         if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
             const auto& sprite = image->GetSprite();
             DrawMesh(image->BuildMesh(), sprite ? sprite->texture : nullptr, object, image->DrawColor(), look, alpha, height, map);
+        } else if (const auto* shaped = dynamic_cast<const CanvasMesh*>(&graphic)) {
+            DrawMesh(shaped->DrawnMesh(), shaped->GetTexture(), object, shaped->DrawColor(), look, alpha, height, map);
         } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
             DrawMesh(raw->BuildMesh(), raw->GetTexture(), object, raw->DrawColor(), look, alpha, height, map);
         } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {

@@ -1,10 +1,15 @@
 #include "quest/QuestComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "quest/map/AreaBGM.h"
+#include "quest/map/AreaBGMManager.h"
+#include "quest/map/AreaEffect.h"
+#include "quest/map/AreaEffectManager.h"
 #include "quest/map/BG.h"
 #include "quest/map/BossBattleSymbol.h"
 #include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/EnvEp01.h"
+#include "quest/map/EpisodeBackButton.h"
 #include "quest/map/EpisodeSpot.h"
 #include "quest/map/EpisodeSymbol.h"
 #include "quest/map/Map.h"
@@ -14,6 +19,9 @@
 #include "quest/map/SymbolBadge.h"
 #include "quest/map/SymbolToSymbolPos.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/routes/CreateSymbolToSymbol.h"
+#include "quest/routes/DrawSymbolToSymbol.h"
+#include "quest/routes/MicroMapEffectRoot.h"
 #include "quest/routes/MiniChara.h"
 
 void RegisterQuestComponents(engine::ComponentRegistry& registry) {
@@ -23,6 +31,13 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EpisodeSpot>("EpisodeSpot");
     registry.Add<EnvEp01>("EnvEp01");
     registry.Add<MiniChara>("MiniChara");
+    registry.Add<MicroMapEffectRoot>("MicroMapEffectRoot");
+    registry.Add<AreaBGM>("AreaBGM");
+    registry.Add<AreaBGMManager>("AreaBGMManager");
+    registry.Add<AreaEffect>("AreaEffect");
+    registry.Add<AreaEffectManager>("AreaEffectManager");
+    registry.Add<DrawSymbolToSymbol>("DrawSymbolToSymbol");
+    registry.Add<CreateSymbolToSymbol>("CreateSymbolToSymbol");
     registry.Add<Symbol>("Symbol");
     registry.Add<SymbolBadge>("SymbolBadge");
     registry.Add<BossBattleSymbol>("BossBattleSymbol");
@@ -31,4 +46,5 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EpisodeSymbol>("EpisodeSymbol");
     registry.Add<QuestMapHeader>("QuestMapHeader");
     registry.Add<MapNextButton>("MapNextButton");
+    registry.Add<EpisodeBackButton>("EpisodeBackButton");
 }

@@ -411,11 +411,11 @@ TEST_F(FirstStartTest, TheLoggedInClientAnswersThroughTheSeamsItRegistered) {
     const DateTime mapStart = ParseDateTimeLeniently(net::wire::Text("2026-12-10 12:00:00"));
     TemporaryData::QuestData().QuestMapStartAt = mapStart;
     EXPECT_EQ(GetQuestProgressClock().QuestMapStartAt(), mapStart);
-    // The pack of episode 2 comes from the built-in bundles: its second route leads to group 3.
+    // The pack of episode 2 comes from the built-in bundles: its route's first point is group 3's.
     const EpisodePackInfo pack(2);
-    ASSERT_EQ(pack.RouteInfoList().size(), 2u);
-    ASSERT_EQ(pack.RouteInfoList()[1].SymbolInfoList.size(), 1u);
-    const SymbolInfo& branch = pack.RouteInfoList()[1].SymbolInfoList[0];
+    ASSERT_EQ(pack.RouteInfoList().size(), 1u);
+    ASSERT_EQ(pack.RouteInfoList()[0].SymbolInfoList.size(), 3u);
+    const SymbolInfo& branch = pack.RouteInfoList()[0].SymbolInfoList[1];
     ASSERT_NE(branch.QuestGroup, nullptr);
     EXPECT_EQ(branch.QuestGroup->master->id(), 3);
     ASSERT_NE(pack.GetScenarioGroupFromQuestGroup(3), nullptr);

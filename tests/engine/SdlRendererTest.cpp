@@ -1,6 +1,7 @@
 #include "engine/SdlRenderer.h"
 
 #include "engine/CanvasGroup.h"
+#include "engine/CanvasMesh.h"
 #include "engine/Clock.h"
 #include "engine/FileBytes.h"
 #include "engine/FramePhase.h"
@@ -14,10 +15,15 @@
 #include "engine/PostRenderStep.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
+#include "engine/UiMesh.h"
 #include "support/BundleFixtures.h"
 #include "support/SampleScreens.h"
 #include "support/TestRuntime.h"
 #include "support/UiTree.h"
+
+#include "engine/CanvasMesh.h"
+#include "engine/Material.h"
+#include "engine/UiMesh.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -545,6 +551,35 @@ TEST(DefaultFont, CellsMatchTheLayoutAdvances) {
     }
     TTF_CloseFont(font);
     TTF_Quit();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdlRendererTest, ACanvasMeshDrawsOnlyTheQuadsItsMaterialRevealsAtItsAlpha) {
+    ASSERT_TRUE(renderer);
+    auto& mesh = MakeRect(canvas, "Arc", {10, 10}).GetObject().AddComponent<engine::CanvasMesh>();
+    engine::UiMesh strip;
+    for (int q = 0; q < 3; ++q) {
+        const float x0 = -90.0f + 60 * q, x1 = x0 + 60;
+        const float u0 = q / 3.0f, u1 = (q + 1) / 3.0f;
+        // Drawn as (0, 1, 2) and (0, 2, 3), as a ribbon is: no screen-aligned rectangle.
+        strip.vertices.push_back({{x0, -20}, {u0, 0}});
+        strip.vertices.push_back({{x1, -20}, {u1, 0}});
+        strip.vertices.push_back({{x1, 20}, {u1, 1}});
+        strip.vertices.push_back({{x0, 20}, {u0, 1}});
+        for (int index : {0, 1, 2, 0, 2, 3}) strip.indices.push_back(q * 4 + index);
+    }
+    mesh.SetMesh(strip);
+    auto material = std::make_shared<engine::Material>("Map/Arch");
+    material->SetFloat(engine::CanvasMesh::RateProperty, 0.34f);
+    material->SetFloat(engine::CanvasMesh::AlphaProperty, 0.5f);
+    mesh.SetMaterial(material);
+    const Texture frame = Draw();  // x 70..250 on the screen, y 100..140
+    EXPECT_GT(CountNonBlack(frame, 75, 105, 125, 135), 1000) << "the first quad";
+    EXPECT_EQ(CountNonBlack(frame, 135, 100, 250, 140), 0) << "the unrevealed quads";
+    EXPECT_NEAR(At(frame, 100, 120).r, 128, 3) << "half alpha over black";
 }
 
 }  // namespace

@@ -301,19 +301,18 @@ constexpr int None = -1;
 INSTANTIATE_TEST_SUITE_P(
     Table, EpisodePackInfoSamples,
     testing::Values(
-        SamplePackCase{"episode 1 has only its route 0 group", 1, {{0, 0, None}, {0, 1, 1}, {0, 0, None}, {0, 1, 3}}},
-        SamplePackCase{"episode 2 has a second route", 2, {{0, 0, None}, {0, 2, 1}, {0, 0, None}, {0, 2, 3}, {1, 3, 1}}},
-        SamplePackCase{"episode 3", 3, {{0, 0, None}, {0, 4, 1}, {0, 0, None}, {0, 4, 3}, {1, 5, 2}}},
-        SamplePackCase{"episode 4", 4, {{0, 0, None}, {0, 6, 1}, {0, 0, None}, {0, 6, 3}}},
-        SamplePackCase{"character episode 100001", 100001,
-                       {{0, 0, None}, {0, 100001, 1}, {0, 0, None}, {0, 100001, 3}}},
-        SamplePackCase{"event episode 200001", 200001, {{0, 0, None}, {0, 200001, 1}, {0, 0, None}, {0, 200001, 3}}}),
+        SamplePackCase{"episode 1 has only its route 0 group", 1, {{1, 0, None}, {1, 1, 1}}},
+        SamplePackCase{"episode 2 has a group on route 1", 2, {{1, 0, None}, {1, 3, 3}, {1, 2, 1}}},
+        SamplePackCase{"episode 3", 3, {{1, 0, None}, {1, 5, 2}, {1, 4, 3}}},
+        SamplePackCase{"episode 4", 4, {{1, 0, None}, {1, 6, 1}}},
+        SamplePackCase{"character episode 100001", 100001, {{1, 0, None}, {1, 100001, 1}}},
+        SamplePackCase{"event episode 200001", 200001, {{1, 0, None}, {1, 200001, 1}}}),
     testing_support::NameFromWhat{});
 
-TEST_F(EpisodePackInfoSamples, EpisodeTwosSecondRouteHasTheTutorialsPoint) {
+TEST_F(EpisodePackInfoSamples, EpisodeTwosEndHasTheTutorialsPoint) {
     const EpisodePackInfo reader(2);
-    ASSERT_EQ(reader.RouteInfoList().size(), 2u);
-    EXPECT_EQ(reader.RouteInfoList()[1].RouteNumber, 1);
+    ASSERT_EQ(reader.RouteInfoList().size(), 1u);
+    EXPECT_EQ(reader.RouteInfoList()[0].RouteNumber, 1);
     const auto scenario = reader.GetScenarioGroupFromQuestGroup(2);
     ASSERT_NE(scenario, nullptr);
     EXPECT_EQ(scenario->AfterAnabasis(), std::nullopt);

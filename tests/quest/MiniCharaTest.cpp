@@ -1,5 +1,6 @@
 #include "quest/routes/MiniChara.h"
 
+#include "BareRouteMap.h"
 #include "MotionFixture.h"
 #include "battle/flow/ShadowBehaviour.h"
 #include "content/MasterData.h"
@@ -8,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Outline.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/routes/EpisodeQuest.h"
 #include "script/CharaAlphaAnimationBehaviour.h"
 #include "script/CharacterBodyBehaviour.h"
 #include "script/CharacterManager.h"
@@ -16,6 +18,9 @@
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveParty.h"
 #include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
 
 #include <gtest/gtest.h>
 
@@ -287,5 +292,99 @@ TEST_F(MiniCharaTest, UpdatePrevPosTurnsTheFigureBackToItsDefaultFacing) {
     EXPECT_EQ(chara->prevPosition, (engine::Vector3{40, 50, 0}));
     EXPECT_FLOAT_EQ(body->LocalScale().x, 1);
 }
+
+/// The party figure under an open route map (an empty one of world symbol sym001).
+struct MiniCharaFigureTest : MiniCharaTest {
+    void SetUp() override {
+        MiniCharaTest::SetUp();
+        if (IsSkipped()) return;
+        EpisodeQuest::Reset();
+        figure = chara->SetCharacter(MiniCharaTestLeader);
+        ASSERT_NE(figure, nullptr);
+        body = figure->Find("Body");
+        ASSERT_NE(quest_testing::OpenBareRouteMap(*this, false), nullptr);
+        test.Step();
+        chara->UpdatePrevPos();
+    }
+    void TearDown() override {
+        EpisodeQuest::Reset();
+        TemporaryData::Reset();
+        MiniCharaTest::TearDown();
+    }
+    void Move(float dx) {
+        engine::Object& object = chara->GetObject();
+        object.SetLocalPosition(object.LocalPosition() + engine::Vector3{dx, 0, 0});
+        test.Step();
+    }
+    float Facing() const { return body->LocalScale().x; }
+
+    engine::Object* figure = nullptr;
+    engine::Object* body = nullptr;
+};
+
+TEST_F(MiniCharaFigureTest, FacesTheWayItWalks) {
+    const std::vector<std::pair<float, float>> walk{{5, 1}, {-5, -1}, {-5, -1}, {0, -1}, {5, 1}};
+    for (const auto& [dx, facing] : walk) {
+        Move(dx);
+        EXPECT_FLOAT_EQ(Facing(), facing) << "after a move of " << dx;
+    }
+}
+
+TEST_F(MiniCharaFigureTest, SmallDriftsAddUpUntilTheyCount) {
+    Move(-5);
+    ASSERT_FLOAT_EQ(Facing(), -1);
+    Move(0.006f);
+    EXPECT_FLOAT_EQ(Facing(), -1);
+    EXPECT_FLOAT_EQ(chara->prevPosition.x, -5);
+    Move(0.006f);
+    EXPECT_FLOAT_EQ(Facing(), 1);
+    EXPECT_FLOAT_EQ(chara->prevPosition.x, -5 + 0.012f);
+}
+
+TEST_F(MiniCharaFigureTest, ScaleRevFlipsTheFigureOnce) {
+    chara->ScaleRev = true;
+    test.Step();
+    EXPECT_FLOAT_EQ(Facing(), -1);
+    EXPECT_FALSE(chara->ScaleRev);
+    test.Step();
+    EXPECT_FLOAT_EQ(Facing(), -1);
+}
+
+TEST_F(MiniCharaFigureTest, WithoutARouteMapTheFigureKeepsItsFacing) {
+    test.runtime.DestroyImmediate(EpisodeQuest::Instance()->GetObject());
+    EpisodeQuest::Reset();
+    Move(-5);
+    EXPECT_FLOAT_EQ(Facing(), 1);
+}
+
+struct MiniCharaGroupPosFaultCase {
+    const char* name;
+    bool routeMap;
+    const char* message;
+};
+
+class MiniCharaGroupPosFault : public MiniCharaFigureTest, public testing::WithParamInterface<MiniCharaGroupPosFaultCase> {};
+
+TEST_P(MiniCharaGroupPosFault, LogsAndLeavesTheSessionAndThePlace) {
+    if (GetParam().routeMap) {
+        EpisodeQuest::Instance()->m_Episode = std::make_shared<SaveQuestEpisode>();
+    } else {
+        test.runtime.DestroyImmediate(EpisodeQuest::Instance()->GetObject());
+        EpisodeQuest::Reset();
+    }
+    TemporaryQuestData& session = TemporaryData::QuestData();
+    session.selected_group_id = 99;
+    session.quest_group_id = 7;
+    chara->GetObject().SetLocalPosition({30, 40, 0});
+    chara->SetQuestGroupPos();
+    EXPECT_EQ(session.quest_group_id, 7);
+    EXPECT_EQ(chara->GetObject().LocalPosition(), (engine::Vector3{30, 40, 0}));
+    EXPECT_NE(logged.find(GetParam().message), std::string::npos) << logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, MiniCharaGroupPosFault,
+                         testing::Values(MiniCharaGroupPosFaultCase{"NoRouteMap", false, "no route map to stand on"},
+                                         MiniCharaGroupPosFaultCase{"UnknownGroup", true, "the selected group 99 is unknown"}),
+                         [](const testing::TestParamInfo<MiniCharaGroupPosFaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

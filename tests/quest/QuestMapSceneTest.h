@@ -5,6 +5,7 @@
 #include "QuestTreeRows.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
+#include "engine/Graphic.h"
 #include "engine/InputServices.h"
 #include "engine/RectTransform.h"
 #include "quest/QuestComponents.h"

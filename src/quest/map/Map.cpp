@@ -19,6 +19,7 @@
 #include "quest/map/QuestMainMenu.h"
 #include "quest/map/QuestMapHeader.h"
 #include "quest/map/Symbol.h"
+#include "quest/routes/EpisodeQuest.h"
 #include "quest/routes/MiniChara.h"
 #include "script/CharaMotionSpriteResouces.h"
 #include "shell/ApplicationTime.h"
@@ -189,8 +190,8 @@ void Map::Start() {
         m_MiniCharacter->InSymbol = start;
         figure = m_MiniCharacter->SetLeader(true);
     }
-    if (!fellBack && TemporaryData::QuestData().episode()) {
-        // The route map the player left opens again here once the route screens exist.
+    if (!fellBack && RestoreRouteMap()) {
+        // The route map the player left is open again, already framed.
     } else if (content_) {
         // Without a figure the character's own object is centred.
         engine::Object* centred = figure ? figure : chara;
@@ -215,12 +216,39 @@ void Map::Start() {
     }
 }
 
-void Map::CreateHeader() {
+QuestMapHeader* Map::MakeHeader() {
     QuestMapHeader* made = QuestMapHeader::Create();
-    if (!made) return;
+    if (!made) return nullptr;
     made->GetObject().SetParent(GetObject().FindDescendant("QuestMapHeaderNode"), false);
     header = made;
-    made->AppearImmediately();
+    return made;
+}
+
+void Map::CreateHeader() {
+    if (QuestMapHeader* made = MakeHeader()) made->AppearImmediately();
+}
+
+bool Map::RestoreRouteMap() {
+    const std::shared_ptr<const MasterQuestEpisode> episode = TemporaryData::QuestData().episode();
+    EpisodeQuest* routeMap = episode ? EpisodeQuest::Create(*episode) : nullptr;
+    if (!routeMap) return false;
+    routeMap->FullOpen = true;
+    if (content_) content_->SetLocalPosition(routeMap->GetContentPos());
+    if (engine::Object* viewNode = GetObject().Find("ViewNode")) viewNode->SetLocalScale(routeMap->GetViewNodeScale());
+    return true;
+}
+
+void Map::RestoreHeader() {
+    QuestMapHeader* made = MakeHeader();
+    if (!made) return;
+    if (ViewBase* banner = GetQuestEvents().CreateBannerSmall(0, true)) {
+        banner->Appear();
+        engine::Object& strip = banner->GetObject();
+        strip.SetParent(made->NodeGroup().BannerPosition.Get(), false);
+        strip.SetLocalPosition({0, 0, 0});
+        strip.SetLocalScale(engine::Vector3::One());
+    }
+    made->Appear();
 }
 
 void Map::TakeBattleRecord() const {

@@ -105,8 +105,10 @@ public:
     std::optional<engine::TweenId> CameraMove() const;
     engine::Object* CharaMove() const { return charaMove.Get(); }
     engine::Object* SelectedEpisodeButton() const { return m_SelectedEpisodeButton.Get(); }
-    /// The header made when the scene opened on the world map.
+    /// The header made when the scene opened on the world map or a route map closed.
     QuestMapHeader* Header() const { return header.Get(); }
+    /// A new header under "QuestMapHeaderNode" with the event banner strip, appearing.
+    void RestoreHeader();
 
     std::optional<InputListenerClass> InputListenerType() const override;
 
@@ -119,7 +121,11 @@ private:
     /// The symbol the map starts on; fellBack when the remembered one could not be used.
     engine::Object* StartSymbol(bool& fellBack) const;
     void TakeBattleRecord() const;
+    /// A header under "QuestMapHeaderNode", not shown yet; nullptr when it cannot be made.
+    QuestMapHeader* MakeHeader();
     void CreateHeader();
+    /// Opens the route map of the session's episode again, framed at once; false when there is none.
+    bool RestoreRouteMap();
     /// The main camera looks at the layout's centre while the map is open; the map's canvas is drawn
     /// through it.
     void SetUpCamera();

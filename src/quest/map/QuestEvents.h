@@ -7,11 +7,15 @@
 
 #include <cstdint>
 
+class ViewBase;
+
 class QuestEvents {
 public:
     virtual ~QuestEvents() = default;
     /// Asks for the top screen of the event period.
     virtual void StartEventTopRequest(int32_t /*eventPeriodId*/, QuestEventType /*type*/) {}
+    /// The small event banner of the period, not shown yet and without parent; nullptr for no banner.
+    virtual ViewBase* CreateBannerSmall(int32_t /*eventPeriodId*/, bool /*autoScroll*/) { return nullptr; }
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.

@@ -4,13 +4,13 @@
 #include "content/MasterQuestGroup.h"
 #include "engine/TemplateNode.h"
 #include "engine/ViewTemplate.h"
+#include "quest/routes/NodeNames.h"
 #include "quest/routes/ScenarioGroup.h"
 #include "state/SaveData.h"
 #include "state/progress/SaveQuestEpisode.h"
 #include "state/progress/SaveQuestGroup.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,15 +29,8 @@ std::string WithoutEvery(std::string_view text, std::string_view word) {
     return rest;
 }
 
-/// A decimal integer, optionally signed, that fits 32 bits; none otherwise. The names come from
-/// downloaded content.
-std::optional<int32_t> DecimalNumber(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+using node_names::DecimalNumber;
+using node_names::Parts;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -56,16 +49,6 @@ bool IsRoutePoint(std::string_view name) {
         if (at > digits && name.substr(at, 2) == "_s" && at + 2 < name.size() && IsDigit(name[at + 2])) return true;
     }
     return false;
-}
-
-std::vector<std::string_view> Parts(std::string_view name) {
-    std::vector<std::string_view> parts;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = name.find('_', start);
-        parts.push_back(name.substr(start, end - start));
-        if (end == std::string_view::npos) return parts;
-        start = end + 1;
-    }
 }
 
 /// The n-th (from 1) of the episode's groups on the route; none when there are fewer.

@@ -3,13 +3,16 @@
 #include "battle/flow/ShadowBehaviour.h"
 #include "content/MasterData.h"
 #include "content/MasterGameConstant.h"
+#include "content/MasterQuestGroup.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Fields.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Outline.h"
 #include "engine/Runtime.h"
+#include "quest/map/Symbol.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/routes/EpisodeQuest.h"
 #include "script/CharaAlphaAnimationBehaviour.h"
 #include "script/CharacterBodyBehaviour.h"
 #include "script/CharacterManager.h"
@@ -18,8 +21,15 @@
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveParty.h"
 #include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/progress/SaveQuestGroup.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -206,8 +216,26 @@ void MiniChara::Update() {
     for (engine::Object* child : GetObject().Children())
         if (child->Name() == CarriageName) {
             MoveCarriage(*child);
-            return;
+            break;
         }
+    if (EpisodeQuest::Instance()) TurnFigure();
+}
+
+void MiniChara::TurnFigure() {
+    engine::Object* body = GetCharacterBody();
+    if (!body) return;
+    const engine::Vector3 position = GetObject().LocalPosition();
+    const engine::Vector3 d = position - prevPosition;
+    engine::Vector3 scale = body->LocalScale();
+    if (ScaleRev) {
+        if (scale.x >= 0) body->SetLocalScale({-scale.x, scale.y, scale.z});
+        ScaleRev = false;
+        prevPosition = position;
+        return;
+    }
+    if (d.Magnitude() <= StillDistance) return;
+    if ((d.x > 0 && scale.x < 0) || (d.x < 0 && scale.x >= 0)) body->SetLocalScale({-scale.x, scale.y, scale.z});
+    prevPosition = position;
 }
 
 void MiniChara::MoveCarriage(engine::Object& carriage) {
@@ -237,4 +265,67 @@ void MiniChara::ReadFields(const engine::FieldReader& fields) {
 void MiniChara::WriteFields(engine::FieldWriter& fields) const {
     fields.Write("CarrageScale", CarrageScale);
     fields.Write("ScaleRev", ScaleRev);
+}
+
+int32_t MiniChara::QuestGroupPosOf(const ::SaveQuestEpisode& episode, int32_t selectedGroupId, int32_t recordedGroupId) {
+    std::vector<std::shared_ptr<SaveQuestGroup>> groups;
+    for (auto group : episode.children)
+        if (group && group->master) groups.push_back(std::move(group));
+    const auto routeOf = [](int32_t id) -> std::optional<int32_t> {
+        const auto found = SaveData::QuestGroupList().find(id);
+        if (found == SaveData::QuestGroupList().end() || !found->second || !found->second->master) return std::nullopt;
+        return found->second->master->route_no();
+    };
+    const auto hasUncleared = [&](int32_t route) {
+        return std::ranges::any_of(groups, [&](const auto& g) { return g->master->route_no() == route && !g->IsCleared(); });
+    };
+
+    const std::optional<int32_t> selectedRoute = routeOf(selectedGroupId);
+    if (selectedRoute && *selectedRoute != 0) {
+        for (const auto& group : groups)
+            if (group->master->route_no() == *selectedRoute && group->master->id() == selectedGroupId - 1) return group->master->id();
+        return 0;
+    }
+    int32_t lastRoute = -1;
+    const std::optional<int32_t> recordedRoute = recordedGroupId > 0 ? routeOf(recordedGroupId) : std::nullopt;
+    if (recordedRoute && !hasUncleared(*recordedRoute) && *recordedRoute > 0) {
+        lastRoute = *recordedRoute;
+    } else {
+        std::vector<int32_t> routes;
+        for (const auto& group : groups)
+            if (const int32_t route = group->master->route_no(); route != 0 && std::ranges::find(routes, route) == routes.end())
+                routes.push_back(route);
+        // A route without groups counts as wholly cleared.
+        for (int32_t route = 1; route <= static_cast<int32_t>(routes.size()); ++route)
+            if (!hasUncleared(route)) {
+                lastRoute = route;
+                break;
+            }
+    }
+    if (lastRoute <= 0) return 0;
+    int32_t last = 0;
+    for (const auto& group : groups)
+        if (group->master->route_no() == lastRoute) last = group->master->id();
+    return last;
+}
+
+void MiniChara::SetQuestGroupPos() {
+    const EpisodeQuest* route = EpisodeQuest::Instance();
+    TemporaryQuestData& session = TemporaryData::QuestData();
+    if (!route || !route->SaveQuestEpisode()) {
+        engine::Log(engine::LogLevel::Error, "map character: no route map to stand on");
+        return;
+    }
+    if (SaveData::QuestGroupList().find(session.selected_group_id) == SaveData::QuestGroupList().end()) {
+        engine::Log(engine::LogLevel::Error, "map character: the selected group " + std::to_string(session.selected_group_id) + " is unknown");
+        return;
+    }
+    const int32_t group = QuestGroupPosOf(*route->SaveQuestEpisode(), session.selected_group_id, session.quest_group_id);
+    session.quest_group_id = group;
+    const engine::Object* point = route->QuestGroupSymbol(group);
+    if (!point) return;
+    const Symbol* symbols = Symbol::Instance();
+    engine::Vector3 at = symbols ? symbols->GetObject().TransformPoint(Symbol::SymbolLocalPos(*point)) : point->Position();
+    at.z = 0;
+    GetObject().SetPosition(at);
 }

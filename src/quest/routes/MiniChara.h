@@ -15,6 +15,8 @@ namespace engine {
 class Object;
 }
 
+class SaveQuestEpisode;
+
 /// Lives on the scene object "MiniChara"; its figures are its children "c" + five digits, each with
 /// "Body/Image", and its child "CanvasCharaShadow" holds the figures' shadows.
 class MiniChara final : public engine::Component {
@@ -57,6 +59,13 @@ public:
     void setMotion(const std::string& name);
     /// The current local position becomes the reference for movement; the figure faces the default way.
     void UpdatePrevPos();
+    /// Stands on the point from which the walk to the session's selected group starts, on the open
+    /// route map, and records that group as the session's quest_group_id. Without a route map or with
+    /// a selected group the progress does not know, this is logged and nothing changes.
+    void SetQuestGroupPos();
+    /// The group of the episode whose point the walk to the selected group starts from (0: the start),
+    /// given the group the session recorded last; routes of groups are the progress tree's.
+    static int32_t QuestGroupPosOf(const ::SaveQuestEpisode& episode, int32_t selectedGroupId, int32_t recordedGroupId);
 
     /// The master id of the current party's leader; none when the party has no members.
     static std::optional<int32_t> LeaderCharacterId();
@@ -74,6 +83,9 @@ private:
     engine::Routine startChara(engine::Ref<engine::Object> figure);
     /// The carriage's walking and resting motions and facing follow its movement.
     void MoveCarriage(engine::Object& carriage);
+    /// While a route map is open the party figure faces the way it moves; moves of StillDistance or
+    /// less keep the reference position, so that slow drifts add up.
+    void TurnFigure();
     /// Whether the constant's quest is cleared; none (logged) when the constant or quest is missing.
     static std::optional<bool> CarriageQuestCleared();
     void SetShadows(engine::Vector3 scale, engine::Vector3 offset) const;
