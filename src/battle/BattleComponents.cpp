@@ -46,6 +46,7 @@
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/PcVoiceBehaviour.h"
+#include "battle/rules/CharacterBuffStatus.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterBattleComponents(engine::ComponentRegistry& registry) {
@@ -82,6 +83,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleDamagePopUp>("BattleDamagePopUp");
     registry.Add<BattleDamagePopUpParam>("BattleDamagePopUpParam");
     registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
+    registry.Add<CharacterBuffStatus>("CharacterBuffStatus");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");
     registry.Add<QuestClearEffect>("QuestClearEffect");
