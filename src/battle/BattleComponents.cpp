@@ -45,6 +45,12 @@
 #include "battle/party/FormationPanelBoard.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/LoopRotate.h"
+#include "battle/party/PcActionDamageBehaviour.h"
+#include "battle/party/PcActionDeathBehaviour.h"
+#include "battle/party/PcActionNormal.h"
+#include "battle/party/PcActionStatus.h"
+#include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "engine/ComponentRegistry.h"
@@ -83,6 +89,12 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleDamagePopUp>("BattleDamagePopUp");
     registry.Add<BattleDamagePopUpParam>("BattleDamagePopUpParam");
     registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
+    registry.Add<PcData>("PcData");
+    registry.Add<PcActionStatus>("PcActionStatus");
+    registry.Add<PcActionNormal>("PcActionNormal");
+    registry.Add<PcActionDamageBehaviour>("PcActionDamageBehaviour");
+    registry.Add<PcActionDeathBehaviour>("PcActionDeathBehaviour");
+    registry.Add<LoopRotate>("LoopRotate");
     registry.Add<CharacterBuffStatus>("CharacterBuffStatus");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");

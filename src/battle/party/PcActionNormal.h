@@ -87,6 +87,7 @@ private:
     void SetJumpMotion(engine::Vector3 target);
     /// A new jump toward the target (replacing a running one) that plays the landing script.
     void StartJump(engine::Vector3 target, float speed);
+    void RemoveJump();
     bool Jumping() const;
     /// The pending move's panel anchor, or the sub-member position without a destination.
     engine::Vector3 MoveTarget(int32_t panelNumber) const;

@@ -10,7 +10,6 @@
 
 class BattlePartyBehaviour;
 class CharacterBodyBehaviour;
-class CharacterStatus;
 class PcData;
 class TemporaryBattleCharacter;
 
@@ -56,17 +55,16 @@ public:
     std::shared_ptr<TemporaryBattleCharacter> Record() const;
 
 protected:
-    void Start() override;
     void Update() override { UpdateState(); }
 
 private:
     PcData* Data() const;
     CharacterBodyBehaviour* Body() const;
     bool InSwapList() const;
+    int32_t Hp() const;
 
     mutable engine::Ref<PcData> m_PcData;
     mutable engine::Ref<CharacterBodyBehaviour> m_Body;
-    engine::Ref<CharacterStatus> m_CharaStatus;
     Status m_State = Status::Idling;
     PcMoveData m_NextPanelMoveData;
     PcMoveData m_ReservationPanelMoveData;
