@@ -3,7 +3,6 @@
 #include "PcMemberFixture.h"
 
 #include "battle/flow/JumpMoveBehaviour.h"
-#include "battle/party/PanelGroup.h"
 #include "content/MasterChara.h"
 #include "content/MasterData.h"
 #include "shell/TimeUtil.h"
@@ -15,27 +14,13 @@
 
 namespace {
 
-/// Panels 300 units apart, the anchors 20 below the panels; place 1 on the left, lane 1 on top.
-engine::Vector3 PcMoveAnchor(int32_t panel) {
-    const int32_t lane = (panel - 1) / 3, place = (panel - 1) % 3;
-    return {static_cast<float>(place * 300), static_cast<float>(-lane * 300 - 20), 0};
-}
+using pc_member_testing::PcMoveAnchor;
 
 struct PcActionNormalMove : pc_member_testing::PcMemberFixture {
     void SetUp() override {
         TimeUtil::Reset();
         MasterData::Reset();
-        engine::Object& group = test.Create("PanelGroup");
-        engine::Object& board = test.Create("FormationPanelBoard", &group);
-        for (int32_t panel = 1; panel <= 9; ++panel) {
-            const std::string name = std::to_string((panel - 1) / 3 + 1) + "_" + std::to_string((panel - 1) % 3 + 1);
-            engine::Object& object = test.Create(name, &board);
-            object.SetPosition(PcMoveAnchor(panel) + engine::Vector3{0, 20, 0});
-            test.Create("Anchor", &object).SetPosition(PcMoveAnchor(panel));
-            test.Create("RangeEffect", &object).SetActive(false);
-            test.Create("PauseRangeEffect", &object).SetActive(false);
-        }
-        group.AddComponent<PanelGroup>();
+        pc_member_testing::BuildPcMoveBoard(test);
         test.Create("SubMemberPos").SetPosition({-500, -300, 0});
         test.Create("ActionScriptPlayers");
         member = &AddMember("Member", true);

@@ -2,6 +2,7 @@
 // A party member for tests: an object with a body whose motions the test sees, the member's record
 // link, move slots and action behaviour, on a runtime stepped by hand.
 
+#include "battle/party/PanelGroup.h"
 #include "battle/party/PcActionNormal.h"
 #include "battle/party/PcActionStatus.h"
 #include "battle/party/PcData.h"
@@ -41,6 +42,28 @@ inline std::shared_ptr<TemporaryBattleCharacter> PcMemberRecord(int32_t hp = 100
     record->m_BaseMaxHp = 100;
     record->SetHp(hp);
     return record;
+}
+
+/// Panels 300 units apart, the anchors 20 below the panels; place 1 on the left, lane 1 on top.
+inline engine::Vector3 PcMoveAnchor(int32_t panel) {
+    const int32_t lane = (panel - 1) / 3, place = (panel - 1) % 3;
+    return {static_cast<float>(place * 300), static_cast<float>(-lane * 300 - 20), 0};
+}
+
+/// "PanelGroup" with its board of nine panels named by lane and place, each with its "Anchor" and
+/// hidden highlights.
+inline void BuildPcMoveBoard(testing_support::TestRuntime& test) {
+    engine::Object& group = test.Create("PanelGroup");
+    engine::Object& board = test.Create("FormationPanelBoard", &group);
+    for (int32_t panel = 1; panel <= 9; ++panel) {
+        const std::string name = std::to_string((panel - 1) / 3 + 1) + "_" + std::to_string((panel - 1) % 3 + 1);
+        engine::Object& object = test.Create(name, &board);
+        object.SetPosition(PcMoveAnchor(panel) + engine::Vector3{0, 20, 0});
+        test.Create("Anchor", &object).SetPosition(PcMoveAnchor(panel));
+        test.Create("RangeEffect", &object).SetActive(false);
+        test.Create("PauseRangeEffect", &object).SetActive(false);
+    }
+    group.AddComponent<PanelGroup>();
 }
 
 struct PcMemberFixture : testing::Test {
