@@ -42,9 +42,11 @@
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelBoard.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/PanelGroup.h"
 #include "battle/party/LoopRotate.h"
 #include "battle/party/PcActionDamageBehaviour.h"
 #include "battle/party/PcActionDeathBehaviour.h"
@@ -71,6 +73,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
     registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
     registry.Add<FormationPanelBoard>("FormationPanelBoard");
+    registry.Add<FormationPanel>("FormationPanel");
+    registry.Add<PanelGroup>("PanelGroup");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
