@@ -42,10 +42,12 @@
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "battle/party/DamagePanel.h"
 #include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelBoard.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/LoopRotate.h"
 #include "battle/party/PcActionDamageBehaviour.h"
@@ -75,6 +77,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<FormationPanelBoard>("FormationPanelBoard");
     registry.Add<FormationPanel>("FormationPanel");
     registry.Add<PanelGroup>("PanelGroup");
+    registry.Add<PanelDisable>("PanelDisable");
+    registry.Add<DamagePanel>("DamagePanel");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");

@@ -1,36 +1,14 @@
 // Panel keys, numbers, lanes and places, the registry of live panels and the panel-set text.
 
-#include "battle/party/FormationPanel.h"
-#include "battle/party/PanelGroup.h"
-#include "engine/Object.h"
-#include "support/TestRuntime.h"
+#include "FormationPanelBoardBuild.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-/// A board of nine registered panels, lane y = 100 - 100 * lane, anchors 10 below the panels.
 struct FormationPanelBoardFixture : testing::Test {
-    void SetUp() override {
-        engine::Object& group = test.Create("PanelGroup");
-        engine::Object& board = test.Create("FormationPanelBoard", &group);
-        // Set-up waits for the board to show, so every panel registers with its key.
-        board.SetActive(false);
-        for (int32_t number = 1; number <= 9; ++number) {
-            const int32_t lane = formation_panel::LaneOf(number);
-            const int32_t place = formation_panel::PlaceOf(number);
-            engine::Object& object = test.Create(std::to_string(lane) + "_" + std::to_string(place), &board);
-            object.SetPosition({static_cast<float>(place * 100), static_cast<float>(100 - 100 * lane), 0});
-            test.Create("Anchor", &object).SetLocalPosition({0, -10, 0});
-            auto& panel = object.AddComponent<FormationPanel>();
-            panel.assignedKey = formation_panel::KeyOf(number);
-            panel.column = static_cast<uint8_t>(lane);
-            panel.row = static_cast<uint8_t>(place);
-        }
-        board.SetActive(true);
-        group.AddComponent<PanelGroup>();
-    }
+    void SetUp() override { BuildFormationPanelBoard(test); }
     testing_support::TestRuntime test;
 };
 

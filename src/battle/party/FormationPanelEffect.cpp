@@ -1,8 +1,10 @@
 #include "battle/party/FormationPanelEffect.h"
 
+#include "battle/party/FormationPanelNumber.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "script/CharacterBodyImage.h"
 #include "script/CharacterManager.h"
-#include "engine/Object.h"
 
 namespace formation_panel {
 
@@ -16,6 +18,21 @@ engine::Object* LoadPanelEffect(int32_t id, const std::string& materialName, eng
         body->SetMotionRepeat(loop);
         body->SetIsMotionEndDestroy(!loop);
     }
+    return effect;
+}
+
+engine::Object* FindBoardPanel(int32_t number) {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    engine::Object* board = runtime ? runtime->Find("FormationPanelBoard") : nullptr;
+    if (!board || !IsPanelNumber(number)) return nullptr;
+    return board->Find(std::to_string(LaneOf(number)) + "_" + std::to_string(PlaceOf(number)));
+}
+
+engine::Object* LoadFieldEffect(int32_t id, const engine::Object& panel, engine::Vector3 scale, bool loop) {
+    engine::Object* effect = LoadPanelEffect(id, "EffectDefault", panel.GetRuntime().Find("Effects"), loop);
+    if (!effect) return nullptr;
+    effect->SetPosition(panel.Position());
+    effect->SetLocalScale(scale);
     return effect;
 }
 
