@@ -4,6 +4,7 @@
 #include "battle/flow/JumpMoveBehaviour.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "battle/party/DamagePanel.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/PcActionStatus.h"
 #include "battle/party/PcData.h"
@@ -244,6 +245,7 @@ void PcActionNormal::CheckLandingHazards() {
     const auto* enemies = GetRuntime().FindObjectOfType<EnemiesBehaviour>();
     engine::Object* boss = enemies ? enemies->GetBossMain() : nullptr;
     if (!boss) return;
+    for (DamagePanel* field : boss->GetComponents<DamagePanel>()) field->DamagePC(GetObject());
 }
 
 bool PcActionNormal::Stunned() const {

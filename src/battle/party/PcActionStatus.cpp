@@ -19,7 +19,7 @@ bool IsIdleMotion(const std::string& motion) { return motion == "wait" || motion
 
 template <typename List>
 bool ListsObject(const List& list, const engine::Object& object) {
-    return std::any_of(list.begin(), list.end(), [&](const auto& member) { return &*member == &object; });
+    return std::find(list.begin(), list.end(), &object) != list.end();
 }
 
 }  // namespace
