@@ -189,4 +189,12 @@ TEST_F(PcActionNormalMove, TheHighlightShowsOnlyInFramesThatAskForIt) {
     EXPECT_FALSE(RangeShown(5)) << "none while the character menu is open";
 }
 
+TEST_F(PcActionNormalMove, TheBoardClearsBeforeTheMemberAsksThoughBuiltAfterIt) {
+    SetRange(AttackRange::All);
+    test.runtime.DestroyImmediate(*test.runtime.Find("PanelGroup"));
+    pc_member_testing::BuildPcMoveBoard(test);
+    test.Step();
+    EXPECT_TRUE(RangeShown(5));
+}
+
 }  // namespace
