@@ -1,6 +1,7 @@
 #include "battle/party/BattlePartyBehaviour.h"
 
 #include "battle/hud/BattleDamagePopUp.h"
+#include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/PcActionNormal.h"
 #include "battle/party/PcActionStatus.h"
@@ -274,10 +275,12 @@ void BattlePartyBehaviour::UpdateState() {
                                         : State::EveryoneIsStandby;
     const bool changed = next != m_state;
     m_state = next;
-    if (changed && next == State::EveryoneIsStandby) ResetReturnDestinations();
+    if (changed && next == State::EveryoneIsStandby) ShowReturnDestinations({});
 }
 
 bool BattlePartyBehaviour::IsEveryoneDead() const {
+    // A party with no members at all has not been defeated.
+    if (m_MainMember.empty() && m_SubMember.empty()) return false;
     const auto dead = [](const auto& member) { return !member || StateOf(member.Get()) == PcActionStatus::Status::Dead; };
     return std::all_of(m_MainMember.begin(), m_MainMember.end(), dead) &&
            std::all_of(m_SubMember.begin(), m_SubMember.end(), dead);
@@ -289,19 +292,32 @@ bool BattlePartyBehaviour::IsAnyoneBusy() const {
     });
 }
 
-void BattlePartyBehaviour::ResetReturnDestinations() const {}
+void BattlePartyBehaviour::ShowReturnDestinations(const std::vector<PcMoveData>& moves) {
+    for (int32_t panel = 1; panel <= FormationPanelCondition::PanelCount; ++panel) {
+        FormationPanel* view = FormationPanel::GetFromPanelNumber(panel);
+        if (!view) continue;
+        const bool destination = std::any_of(moves.begin(), moves.end(), [&](const PcMoveData& move) {
+            return move.GetDestinationPanelNumber() == panel;
+        });
+        if (destination)
+            view->SetAppearance(FormationPanel::Appearance::ReturnDestination);
+        else
+            view->ResetAppearance(FormationPanel::Appearance::ReturnDestination);
+    }
+}
 
 void BattlePartyBehaviour::OnPanelTraced(const std::vector<PcMoveData>& moves) {
     if (moves.size() != 3 || moves[0] == moves[1] || moves[0] == moves[2] || moves[1] == moves[2]) return;
     m_IsPanelCommand = true;
     m_PcMoveDataList = moves;
     if (GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone)) GetTutorialWait().Release();
+    ShowReturnDestinations(m_PcMoveDataList);
 }
 
 void BattlePartyBehaviour::CancelLatestTrace() {
     m_IsPanelCommand = false;
     m_PcMoveDataList.clear();
-    ResetReturnDestinations();
+    ShowReturnDestinations({});
 }
 
 engine::Routine BattlePartyBehaviour::WaitInput() {

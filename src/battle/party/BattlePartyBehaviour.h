@@ -99,7 +99,8 @@ private:
     /// Gives the command takers the usable moves in order: pending (or reserved) moves.
     void AssignMoves(bool reserved);
     void SetNext();
-    void ResetReturnDestinations() const;
+    /// The destinations of the moves show ReturnDestination, the other panels lose it.
+    static void ShowReturnDestinations(const std::vector<PcMoveData>& moves);
     MemberList AllMembers(bool possession) const;
 
     State m_state = State::EveryoneIsStandby;
