@@ -256,7 +256,7 @@ void BattlePartyBehaviour::TvUpdate() {
         return !normal || normal->IsBeforeAttackMove();
     });
     if (!IsEnableFormation || !moved) return;
-    // The formation check itself comes with the formations.
+    OnFormaitionStart();
     for (engine::Object* member : takers)
         if (auto* normal = member->GetComponent<PcActionNormal>()) normal->CheckEndBeforeAttackMove();
 }

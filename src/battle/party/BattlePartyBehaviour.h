@@ -44,6 +44,8 @@ public:
     bool IsPanelInput() const { return m_IsPanelCommand; }
     /// No main member with HP left has a pending move.
     bool IsMoveEnd() const;
+    /// The formation check once every command taker has finished its move; the formations fill it.
+    void OnFormaitionStart() {}
     /// Makes the main members with HP left walk (true) or stand (false).
     void PartyMove(bool move);
     bool IsPartyMove() const { return partyMove_; }
