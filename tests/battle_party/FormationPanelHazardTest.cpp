@@ -1,7 +1,7 @@
 // Panel conditions, danger marks, range highlights and the freeze, driven frame by frame.
 
 #include "battle/party/DamagePanel.h"
-#include "battle/party/FormationPanel.h"
+#include "FormationPanelBoardBuild.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
@@ -40,30 +40,14 @@ protected:
     }
 };
 
-/// A board of nine panels with hidden highlights, the group, the condition sets and "Effects".
+/// The board, the condition sets and "Effects".
 struct PanelHazardFixture : testing::Test {
     void SetUp() override {
         test.Create("Effects");
         conditions = &test.Create("Conditions").AddComponent<FormationPanelCondition>();
         // A highlighter made before the group still runs after its clear.
         highlighter = &test.Create("Highlighter").AddComponent<PanelHazardHighlighter>();
-        engine::Object& group = test.Create("PanelGroup");
-        engine::Object& board = test.Create("FormationPanelBoard", &group);
-        board.SetActive(false);
-        for (int32_t number = 1; number <= 9; ++number) {
-            const int32_t lane = formation_panel::LaneOf(number);
-            const int32_t place = formation_panel::PlaceOf(number);
-            engine::Object& object = test.Create(std::to_string(lane) + "_" + std::to_string(place), &board);
-            test.Create("Anchor", &object);
-            test.Create(PanelGroup::RangeEffectName, &object).SetActive(false);
-            test.Create(PanelGroup::PauseRangeEffectName, &object).SetActive(false);
-            auto& panel = object.AddComponent<FormationPanel>();
-            panel.assignedKey = formation_panel::KeyOf(number);
-            panel.column = static_cast<uint8_t>(lane);
-            panel.row = static_cast<uint8_t>(place);
-        }
-        board.SetActive(true);
-        group.AddComponent<PanelGroup>();
+        BuildFormationPanelBoard(test);
         test.Step();
     }
     bool Warned(int32_t number) const {
