@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "quest/QuestComponents.h"
+#include "quest/map/Symbol.h"
 #include "quest/routes/EpisodeRoute.h"
 #include "quest/routes/MiniChara.h"
 #include "state/progress/SaveQuestTree.h"
@@ -289,6 +290,103 @@ TEST_F(EpisodeQuestTest, OnlyEndGroupsGiveEveryRouteNodeARouteThatDrawsTheEnd) {
         ASSERT_EQ(route->QuestGroupList.size(), 1u) << name;
         EXPECT_EQ(route->QuestGroupList.front()->master->id(), 121) << name;
     }
+}
+
+TEST_F(EpisodeQuestTest, AnInvisibleRouteIsHiddenAndTheNextDrawnRouteDrawsTheEnd) {
+    // Route 1 waits for the end group's clear; route 2 shows.
+    MasterData::questGroup().erase(MasterData::questGroup().begin() + 1, MasterData::questGroup().end());
+    quest_rows::Group(122, 12, 1, RouteUnlockType::EpisodeClear);
+    quest_rows::Group(124, 12, 2);
+    quest_rows::Quest(1240, 124);
+    const auto route = [](const char* name) {
+        json start = EpisodeQuestPoint("start", {-100, 0});
+        start["children"][0]["components"].push_back({{"type", "Image"}});
+        return EpisodeQuestNode(name, {}, json::array({start, EpisodeQuestPoint("p1_s1", {0, 40}), EpisodeQuestPoint("end", {100, 0})}));
+    };
+    WritePack("Download/EpisodeMain/Pack_sc01_ch01_ep01_sym012", json::array({route("route1"), route("route2")}));
+    EpisodeQuest* view = Open12();
+    ASSERT_NE(view, nullptr);
+    const engine::Object& hidden = *view->GetObject().Find("route1");
+    EXPECT_EQ(hidden.GetComponent<EpisodeRoute>(), nullptr);
+    EXPECT_FLOAT_EQ(hidden.Find("start/Icon")->GetComponent<engine::Image>()->Alpha(), 0) << "hidden";
+    const auto* drawn = view->GetObject().Find("route2")->GetComponent<EpisodeRoute>();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->EndDraw) << "the first drawn route draws the end";
+    ASSERT_EQ(drawn->QuestGroupList.size(), 2u);
+    EXPECT_EQ(drawn->QuestGroupList.front()->master->id(), 124);
+    EXPECT_EQ(drawn->QuestGroupList.back()->master->id(), 121);
+    EXPECT_EQ(view->FirstRoute(), nullptr) << "the first route node carries no route";
+}
+
+struct EpisodeQuestWalkCase {
+    const char* what;
+    int32_t group, prev;
+    /// Paths under the view; empty for no walk.
+    std::vector<const char*> nodes;
+};
+
+class EpisodeQuestWalk : public EpisodeQuestTest, public testing::WithParamInterface<EpisodeQuestWalkCase> {};
+
+TEST_P(EpisodeQuestWalk, AsksTheRoutesStrictlyThenLeniently) {
+    // Route 1 over groups 122 (cleared) and 123, route 2 over 124; 121 the end of both.
+    quest_rows::Group(124, 12, 2);
+    quest_rows::Quest(1240, 124);
+    WritePack("Download/EpisodeMain/Pack_sc01_ch01_ep01_sym012",
+              json::array({EpisodeQuestNode("route1", {}, json::array({EpisodeQuestPoint("start", {-100, 0}),
+                                                                       EpisodeQuestPoint("p1_s1", {0, 40}),
+                                                                       EpisodeQuestPoint("p2_s2", {60, 40}),
+                                                                       EpisodeQuestPoint("end", {100, 0})})),
+                           EpisodeQuestNode("route2", {}, json::array({EpisodeQuestPoint("start", {-100, -60}),
+                                                                       EpisodeQuestPoint("p1_s1", {0, -80}),
+                                                                       EpisodeQuestPoint("end", {100, -60})}))}));
+    SaveQuestTree::Build();
+    quest_rows::ClearGroup(122);
+    EpisodeQuest* view = EpisodeQuest::Create(Master(12));
+    ASSERT_NE(view, nullptr);
+    test.Step();
+    const auto walk = view->Vector3InSymbolToSymbol(GetParam().group, GetParam().prev);
+    if (GetParam().nodes.empty()) {
+        EXPECT_FALSE(walk);
+        return;
+    }
+    ASSERT_TRUE(walk);
+    std::vector<engine::Vector3> expected;
+    for (const char* path : GetParam().nodes) {
+        const engine::Object* node = view->GetObject().Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        expected.push_back(Symbol::SymbolLocalPos(*node));
+    }
+    ASSERT_EQ(walk->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_FLOAT_EQ((*walk)[i].x, expected[i].x) << i;
+        EXPECT_FLOAT_EQ((*walk)[i].y, expected[i].y) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EpisodeQuestWalk,
+    testing::Values(EpisodeQuestWalkCase{"FromTheStart", 122, 0, {"route1/start", "route1/p1_s1"}},
+                    EpisodeQuestWalkCase{"AlongItsRoute", 123, 122, {"route1/p1_s1", "route1/p2_s2"}},
+                    EpisodeQuestWalkCase{"ToTheEnd", 121, 123, {"route1/p2_s2", "route1/end"}},
+                    // Route 1's start is no child of route 2: the lenient walk sets out from route 2's start.
+                    EpisodeQuestWalkCase{"OntoAnotherRoute", 124, 0, {"route2/start", "route2/start", "route2/p1_s1"}},
+                    EpisodeQuestWalkCase{"Backwards", 122, 123, {}}),
+    [](const testing::TestParamInfo<EpisodeQuestWalkCase>& info) { return std::string(info.param.what); });
+
+TEST_F(EpisodeQuestTest, TheCharacterStandsOnTheSelectedGroupsWalkStart) {
+    WriteEpisode12();
+    EpisodeQuest* view = Open12();
+    ASSERT_NE(view, nullptr);
+    TemporaryData::QuestData().selected_group_id = 123;
+    TemporaryData::QuestData().quest_group_id = 0;
+    MiniChara* chara = MiniChara::Instance();
+    ASSERT_NE(chara, nullptr);
+    chara->SetQuestGroupPos();
+    EXPECT_EQ(TemporaryData::QuestData().quest_group_id, 122) << "the walk to 123 starts at 122";
+    const engine::Object* point = view->GetObject().Find("route1/p1_s1");
+    ASSERT_EQ(view->QuestGroupSymbol(122), point);
+    EXPECT_FLOAT_EQ(chara->GetObject().Position().x, point->Position().x);
+    EXPECT_FLOAT_EQ(chara->GetObject().Position().y, point->Position().y);
 }
 
 struct EpisodeQuestFrameCase {

@@ -12,6 +12,10 @@
 #include "quest/QuestComponents.h"
 #include "quest/map/EpisodeSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
+#include "script/CharaMotionSpriteResouces.h"
+#include "script/CharacterBodyImage.h"
+#include "script/CharacterManager.h"
+#include "script/ScriptComponents.h"
 #include "shell/Badge.h"
 #include "shell/ViewTypes.h"
 #include "state/session/TemporaryData.h"
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,6 +265,31 @@ TEST_F(EpisodeRouteTest, NodeListsBetweenSymbols) {
               (std::vector<std::string>{"p1_s1", "p2_s2", "end1", "end1"}));
     EXPECT_FALSE(route.NodeListInSymbolToSymbol(object.Find("p2_s2"), object.Find("p1_s1"), false)) << "start after end";
     EXPECT_FALSE(route.NodeListInSymbolToSymbol(world, object.Find("p1_s1"), true));
+}
+
+TEST_F(EpisodeRouteTest, EffectsComeFromTheCharacterManagerWithTheirMotions) {
+    RegisterScriptComponents(test.runtime.Registry());
+    test.Create(std::string(CharaMotionSpriteResouces::ObjectName)).AddComponent<CharaMotionSpriteResouces>();
+    test.Create("CharacterManager").AddComponent<CharacterManager>();
+    quest_rows::ClearGroup(11);
+    EpisodeRoute& route = Route("route1", {"start", "p1_s1", "p2_s2", "end1"}, {11, 12, 10}, false);
+    // Every effect seen under the route and effect nodes, with whether its sprite motions loaded.
+    std::set<std::string> seen;
+    bool allMoving = true;
+    for (int frame = 0; frame < 240; ++frame) {
+        test.Step();
+        for (const char* node : {"Route", "Effect"})
+            for (const engine::Object* child : contents->Find(node)->Children()) {
+                const auto* body = child->GetComponent<CharacterBodyImage>();
+                if (!body) continue;
+                seen.insert(std::string(node) + "/" + child->Name());
+                if (body->GetMotionNames().empty()) allMoving = false;
+            }
+    }
+    EXPECT_TRUE(route.OpenEnd());
+    EXPECT_EQ(seen, (std::set<std::string>{"Route/e80004", "Effect/e80005", "Effect/e80006", "Effect/e80007", "Effect/e80008"}))
+        << "the spark, the arrival bursts, the resting marker and the arrow's pulse";
+    EXPECT_TRUE(allMoving) << "every effect has its motions";
 }
 
 }  // namespace

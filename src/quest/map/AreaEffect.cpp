@@ -93,7 +93,7 @@ engine::Routine AreaEffect::On() {
 
 engine::Routine AreaEffect::Off() {
     // The load is stepped by its on routine; the effect it brings is the one to fade out.
-    co_await engine::WaitUntil([this] { return !currentRoutine; });
+    co_await engine::WaitUntil{[this] { return !currentRoutine; }};
     if (EnvNo == 0) co_return;
     if (engine::Object* effect = envEffect_.Get())
         if (auto* fades = effect->GetComponent<AreaEffectInOut>()) fades->EnvEffectOff();
