@@ -1,7 +1,7 @@
 // A new player's first start from the splash to the home scene, driven by frames and taps only, and
 // the second start of the same device, and what the logged-in client reaches through the seams it
 // registered; the agreement screen is a stand-in that agrees at once.
-#include "ClientRoadFixture.h"
+#include "ClientLoginFixture.h"
 
 #include "battle/flow/Battle.h"
 #include "battle/flow/PauseMenu.h"
@@ -73,26 +73,6 @@ namespace fs = std::filesystem;
 using Scene = SceneList::Scene;
 using Tessera::Accounts::StoredPreferences;
 
-/// The terms agreement, answered "agree" as soon as it opens.
-class AgreeingAccountScreens final : public AccountScreens {
-public:
-    AgreeingAccountScreens() { SetAccountScreens(this); }
-    ~AgreeingAccountScreens() override { SetAccountScreens(nullptr); }
-    void OpenAgreement() override {
-        ++agreements;
-        Title* title = ShownTitle();
-        if (!title) return;
-        StoredPreferences::SetString(Title::TermVersionKey(), title->TermVersion());
-        StoredPreferences::Save(true);
-        title->ProceedWithAccount();
-    }
-    static Title* ShownTitle() {
-        const auto* manager = Talvane::SceneManager::Instance();
-        return manager ? manager->GetObject().GetComponentInChildren<Title>() : nullptr;
-    }
-    int agreements = 0;
-};
-
 /// Whether `expected` appears in `paths` in this order (other paths may lie between).
 bool InOrder(const std::vector<std::string>& paths, const std::vector<std::string>& expected) {
     auto at = paths.begin();
@@ -108,63 +88,8 @@ std::ptrdiff_t IndexOf(const std::vector<std::string>& paths, const std::string&
     return std::find(paths.begin(), paths.end(), path) - paths.begin();
 }
 
-class FirstStartTest : public app_test::ClientRoadFixture {
+class FirstStartTest : public app_test::ClientLoginFixture {
 protected:
-    /// The shown title once the splash has led to it; nullptr when it never did.
-    Title* ReachTitle() {
-        if (!ReachScene(Scene::Title)) return nullptr;
-        app->Step(30);
-        return AgreeingAccountScreens::ShownTitle();
-    }
-    void TouchToStart(Title& title) {
-        ASSERT_TRUE(title.NodeGroup().TouchToStart);
-        ASSERT_TRUE(StepUntil([&] { return title.NodeGroup().TouchToStart->Interactable(); }));
-        TapOn(title.NodeGroup().TouchToStart->GetObject());
-    }
-    /// From the title: the start, then yes to the login's offer of the battle in progress.
-    void AcceptTheBattleInProgress() {
-        Title* title = ReachTitle();
-        ASSERT_NE(title, nullptr);
-        ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
-        CommonPopup* question = nullptr;
-        ASSERT_TRUE(StepUntil([&] {
-            const engine::Object* root = PopupBase::ParentNode();
-            question = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
-            return question && question->MiddleNode() == CommonPopupMiddleNode::BattleResumeConfirm;
-        })) << "the login offers the battle in progress";
-        question->InvokeClickYesEvent();
-    }
-    static UserName* RegistrationPopup() {
-        engine::Object* root = PopupBase::ParentNode();
-        return root ? root->GetComponentInChildren<UserName>() : nullptr;
-    }
-    /// Types the name into the registration popup and taps its decide button.
-    void Register(const std::string& name) {
-        ASSERT_TRUE(StepUntil([] { return RegistrationPopup() != nullptr; })) << "the registration popup opens";
-        UserName& popup = *RegistrationPopup();
-        app->Step(15);
-        engine::InputField& field = *popup.NodeGroup().UserNameText;
-        TapOn(field.GetObject());
-        ASSERT_TRUE(field.IsFocused()) << "a tap on the field focuses it";
-        app->ScriptedInput()->TypeText(name);
-        app->Step(2);
-        EXPECT_EQ(field.GetText(), name);
-        engine::Button& decide = *popup.NodeGroup().ButtonClose;
-        ASSERT_TRUE(StepUntil([&] { return decide.Interactable(); }, 5));
-        TapOn(decide.GetObject());
-        // The registration's indicator covers the button at once: a second tap reaches it, not the button.
-        ASSERT_NE(ShownIndicator(), nullptr) << "the indicator blocks the screen while user/regist runs";
-        const auto* rect = decide.GetObject().GetComponent<engine::RectTransform>();
-        const auto corners = rect->WorldCorners();
-        app->Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
-    }
-    /// The request indicator's view under the popup root; nullptr when none is shown.
-    static NetworkIndicatorPopup* ShownIndicator() {
-        engine::Object* root = PopupBase::ParentNode();
-        NetworkIndicatorPopup* view = root ? root->GetComponentInChildren<NetworkIndicatorPopup>() : nullptr;
-        if (view && root->Children().back() != &view->GetObject()) return nullptr;  // not on top
-        return view && view->GetObject().Name() == NetworkIndicatorPopup::ObjectName ? view : nullptr;
-    }
     /// The topmost active message popup, on the error root or the popup root.
     static CommonPopup* MessagePopup() {
         for (engine::Object* root : {PopupBase::ErrorParentNode(), PopupBase::ParentNode()}) {
@@ -191,30 +116,6 @@ protected:
         TapOn(ok->GetObject());
     }
 
-    /// Steps until the home scene is shown; notes whether the download popup and the request indicator
-    /// showed on the way.
-    void ReachHome() {
-        downloadPopupSeen = false;
-        indicatorFrames = 0;
-        ASSERT_TRUE(StepUntil([&] {
-            const engine::Object* root = PopupBase::ParentNode();
-            downloadPopupSeen = downloadPopupSeen || (root && root->GetComponentInChildren<AssetDownload>());
-            indicatorFrames += ShownIndicator() != nullptr;
-            return app->ActiveScene() == Scene::MyPage && !app->SwitchingScene();
-        })) << "the login ends on the home scene";
-        EXPECT_EQ(ShownIndicator(), nullptr) << "no indicator is left on the home scene";
-        boardSeen = LoginBonusManager::IsOpen();
-        if (!boardSeen) return;
-        // The day's board: its Skip closes the sequence and the home music comes back.
-        ASSERT_NE(SoundManager::Instance(), nullptr);
-        EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), LoginBonusManager::LoginBonusBgm);
-        const engine::Object* skip = Talvane::SceneManager::Instance()->GetObject().Find("LoginBonus/Skip");
-        ASSERT_NE(skip, nullptr) << "the board has its Skip";
-        app->Step(15);
-        TapOn(*skip);
-        ASSERT_TRUE(StepUntil([] { return !LoginBonusManager::IsOpen(); })) << "Skip closes the sequence";
-        EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), MyPage::HomeBgm);
-    }
     /// A request indicator's waiting effect as seen in the frames it was shown.
     struct IndicatorIcon {
         engine::Ref<NetworkIndicatorPopup> view;
@@ -243,23 +144,9 @@ protected:
         });
     }
 
-    /// From the splash through the terms, the agreement and the registration to the home scene.
-    void FirstStartToHome() {
-        ASSERT_NO_FATAL_FAILURE(StartClient());
-        WatchIndicatorIcons();
-        Title* title = ReachTitle();
-        ASSERT_NE(title, nullptr) << "the splash leads to the title";
-        ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
-        ASSERT_NO_FATAL_FAILURE(Register("テスト"));
-        ReachHome();
-    }
+    void WatchFirstClient() override { WatchIndicatorIcons(); }
 
-    AgreeingAccountScreens accounts;
     std::vector<IndicatorIcon> icons;
-    /// The last ReachHome met the day's login bonus board.
-    bool boardSeen = false;
-    bool downloadPopupSeen = false;
-    int indicatorFrames = 0;
 };
 
 TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondStartOnlyLogsIn) {
@@ -531,12 +418,8 @@ TEST_F(FirstStartTest, AFreshTutorialReportsItsStartHoldsTheBackKeyAndEndsOnTheT
     ASSERT_NE(title, nullptr);
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
     ASSERT_NO_FATAL_FAILURE(Register("テスト"));
-    CommonPopup* check = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        const engine::Object* root = PopupBase::ParentNode();
-        check = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
-        return check && check->MiddleNode() == CommonPopupMiddleNode::DownloadCheck;
-    })) << "the opening asks before the first download";
+    CommonPopup* check = StepUntilQuestion(CommonPopupMiddleNode::DownloadCheck);
+    ASSERT_NE(check, nullptr) << "the opening asks before the first download";
     engine::Object* yes = check->ActiveNode()->Find(CommonPopup::YesButtonName);
     ASSERT_NE(yes, nullptr);
     app->Step(15);
@@ -556,29 +439,16 @@ TEST_F(FirstStartTest, AFreshTutorialReportsItsStartHoldsTheBackKeyAndEndsOnTheT
 }
 
 TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleViewWhoseClearEndsTheQuest) {
-    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    const std::string searchId = StoredPreferences::GetString(Title::SearchIdKey());
-    ASSERT_FALSE(searchId.empty());
-    Control("/control/quest", {{"searchId", searchId}, {"questId", "1"}});
     TemporaryBattleData record;
     record.SetRequestParam(1, 1, {}, nullptr, "0");
-    ASSERT_TRUE(BattleBackupFile::Save(record));
-    ClearRequests();
-
-    ASSERT_NO_FATAL_FAILURE(StartClient());
     std::vector<Battle::Status> states;
-    app->Runtime().AddPhaseHook(engine::FramePhase::Render, [&states] {
-        if (const Battle* battle = Battle::Instance(); battle && (states.empty() || states.back() != battle->State()))
-            states.push_back(battle->State());
-    });
-    ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
-    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }));
     PauseMenu* menu = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        const engine::Object* root = PopupBase::ParentNode();
-        menu = root ? root->GetComponentInChildren<PauseMenu>() : nullptr;
-        return menu && menu->GetComponent<PauseMenuInputListener>();
-    })) << "a resumed battle opens paused with the pause menu";
+    ASSERT_NO_FATAL_FAILURE(ResumeBattle(record, menu, [&] {
+        app->Runtime().AddPhaseHook(engine::FramePhase::Render, [&states] {
+            if (const Battle* battle = Battle::Instance(); battle && (states.empty() || states.back() != battle->State()))
+                states.push_back(battle->State());
+        });
+    }));
     menu->GetObject().Find(PauseMenu::ResumeButtonPath)->GetComponent<engine::Button>()->OnClick().Raise();
     ASSERT_TRUE(StepUntil([] { return Battle::Instance() && Battle::Instance()->State() == Battle::Status::Clear; }));
     EXPECT_TRUE(TemporaryData::BattleData().BackupLoad());

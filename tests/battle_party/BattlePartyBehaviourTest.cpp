@@ -44,6 +44,7 @@ TEST_F(BattlePartyBehaviourTest, MembersStandOnTheirSlotsStartingPanelsAndAnEmpt
         EXPECT_EQ(member->Parent(), partyObject);
         EXPECT_EQ(member->LocalScale(), (engine::Vector3{1.15f, 1.15f, 0}));
         for (const char* child : {"Buff", "Debuff", "damage"}) EXPECT_NE(member->Find(child), nullptr) << child;
+        for (const char* mark : {"Buff/e10071", "Debuff/e10072"}) EXPECT_NE(member->Find(mark), nullptr) << mark;
         EXPECT_FALSE(member->Find("Buff")->ActiveSelf());
     }
     EXPECT_EQ(started.GetState(), BattlePartyBehaviour::State::EveryoneIsStandby);

@@ -1,15 +1,18 @@
 // The sample party's members jump, land with their landing player, return in place and show their
-// stun, with their sprite bodies, scripts and the party controller that built them.
+// stun, with their sprite bodies, scripts and the party controller that built them; the panels a
+// command sends them to show the return look until the party stands by again.
 #include "BattlePartyFixture.h"
 #include "PcMemberFixture.h"
 
 #include "battle/flow/JumpMoveBehaviour.h"
+#include "battle/party/FormationPanel.h"
 #include "battle/party/PcActionNormal.h"
 #include "script/CharacterBodyBehaviour.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -90,6 +93,25 @@ TEST_F(PcActionNormalScene, AStunnedIdleMemberShowsItsHitUntilTheStunEnds) {
     record->SetIsStun(false);
     test.Step();
     EXPECT_EQ(body->getMotionName(), "wait");
+}
+
+TEST_F(PcActionNormalScene, ACommandsDestinationsShowTheReturnLookUntilThePartyStandsByAgain) {
+    const auto returnLook = [] {
+        std::vector<int32_t> panels;
+        for (int32_t panel = 1; panel <= 9; ++panel)
+            if (FormationPanel::GetFromPanelNumber(panel)->GetAppearance() &
+                static_cast<int32_t>(FormationPanel::Appearance::ReturnDestination))
+                panels.push_back(panel);
+        return panels;
+    };
+    ASSERT_EQ(party->GetState(), BattlePartyBehaviour::State::EveryoneIsStandby);
+    party->OnPanelTraced({PcMoveData({}, 6), PcMoveData({}, 1), PcMoveData({}, 9)});
+    EXPECT_EQ(returnLook(), (std::vector<int32_t>{1, 6, 9}));
+    EXPECT_LT(StepUntil([&] { return party->GetState() == BattlePartyBehaviour::State::AnyoneIsBusy; }, 10), 10);
+    EXPECT_EQ(returnLook(), (std::vector<int32_t>{1, 6, 9})) << "the look stays while the members jump and land";
+    EXPECT_LT(StepUntil([&] { return party->GetState() == BattlePartyBehaviour::State::EveryoneIsStandby; }), 90);
+    EXPECT_EQ(LastPanel(member), 6);
+    EXPECT_TRUE(returnLook().empty()) << "entering standby resets every panel's return look";
 }
 
 }  // namespace

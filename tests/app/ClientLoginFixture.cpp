@@ -1,0 +1,159 @@
+#include "ClientLoginFixture.h"
+
+#include "battle/flow/PauseMenu.h"
+#include "battle/flow/PauseMenuInputListener.h"
+#include "content/SoundManager.h"
+#include "content/download/AssetDownload.h"
+#include "engine/Button.h"
+#include "engine/InputField.h"
+#include "engine/RectTransform.h"
+#include "engine/ScriptedInputSource.h"
+#include "events/loginbonus/LoginBonusManager.h"
+#include "home/MyPage.h"
+#include "sdk/accounts/StoredPreferences.h"
+#include "shell/CommonPopup.h"
+#include "shell/NetworkIndicatorPopup.h"
+#include "shell/PopupBase.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/Title.h"
+#include "shell/scenes/UserName.h"
+#include "state/session/BattleBackupFile.h"
+#include "state/session/TemporaryBattleData.h"
+
+namespace app_test {
+
+using Scene = SceneList::Scene;
+using Tessera::Accounts::StoredPreferences;
+
+void AgreeingAccountScreens::OpenAgreement() {
+    ++agreements;
+    Title* title = ShownTitle();
+    if (!title) return;
+    StoredPreferences::SetString(Title::TermVersionKey(), title->TermVersion());
+    StoredPreferences::Save(true);
+    title->ProceedWithAccount();
+}
+
+Title* AgreeingAccountScreens::ShownTitle() {
+    const auto* manager = Talvane::SceneManager::Instance();
+    return manager ? manager->GetObject().GetComponentInChildren<Title>() : nullptr;
+}
+
+Title* ClientLoginFixture::ReachTitle() {
+    if (!ReachScene(Scene::Title)) return nullptr;
+    app->Step(30);
+    return AgreeingAccountScreens::ShownTitle();
+}
+
+void ClientLoginFixture::TouchToStart(Title& title) {
+    ASSERT_TRUE(title.NodeGroup().TouchToStart);
+    ASSERT_TRUE(StepUntil([&] { return title.NodeGroup().TouchToStart->Interactable(); }));
+    TapOn(title.NodeGroup().TouchToStart->GetObject());
+}
+
+void ClientLoginFixture::AcceptTheBattleInProgress() {
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    CommonPopup* question = StepUntilQuestion(CommonPopupMiddleNode::BattleResumeConfirm);
+    ASSERT_NE(question, nullptr) << "the login offers the battle in progress";
+    question->InvokeClickYesEvent();
+}
+
+CommonPopup* ClientLoginFixture::StepUntilQuestion(CommonPopupMiddleNode node) {
+    CommonPopup* question = nullptr;
+    const bool shown = StepUntil([&] {
+        const engine::Object* root = PopupBase::ParentNode();
+        question = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
+        return question && question->MiddleNode() == node;
+    });
+    return shown ? question : nullptr;
+}
+
+UserName* ClientLoginFixture::RegistrationPopup() {
+    engine::Object* root = PopupBase::ParentNode();
+    return root ? root->GetComponentInChildren<UserName>() : nullptr;
+}
+
+void ClientLoginFixture::Register(const std::string& name) {
+    ASSERT_TRUE(StepUntil([] { return RegistrationPopup() != nullptr; })) << "the registration popup opens";
+    UserName& popup = *RegistrationPopup();
+    app->Step(15);
+    engine::InputField& field = *popup.NodeGroup().UserNameText;
+    TapOn(field.GetObject());
+    ASSERT_TRUE(field.IsFocused()) << "a tap on the field focuses it";
+    app->ScriptedInput()->TypeText(name);
+    app->Step(2);
+    EXPECT_EQ(field.GetText(), name);
+    engine::Button& decide = *popup.NodeGroup().ButtonClose;
+    ASSERT_TRUE(StepUntil([&] { return decide.Interactable(); }, 5));
+    TapOn(decide.GetObject());
+    // The registration's indicator covers the button at once: a second tap reaches it, not the button.
+    ASSERT_NE(ShownIndicator(), nullptr) << "the indicator blocks the screen while user/regist runs";
+    const auto* rect = decide.GetObject().GetComponent<engine::RectTransform>();
+    const auto corners = rect->WorldCorners();
+    app->Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+}
+
+NetworkIndicatorPopup* ClientLoginFixture::ShownIndicator() {
+    engine::Object* root = PopupBase::ParentNode();
+    NetworkIndicatorPopup* view = root ? root->GetComponentInChildren<NetworkIndicatorPopup>() : nullptr;
+    if (view && root->Children().back() != &view->GetObject()) return nullptr;  // not on top
+    return view && view->GetObject().Name() == NetworkIndicatorPopup::ObjectName ? view : nullptr;
+}
+
+void ClientLoginFixture::ReachHome() {
+    downloadPopupSeen = false;
+    indicatorFrames = 0;
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::Object* root = PopupBase::ParentNode();
+        downloadPopupSeen = downloadPopupSeen || (root && root->GetComponentInChildren<AssetDownload>());
+        indicatorFrames += ShownIndicator() != nullptr;
+        return app->ActiveScene() == Scene::MyPage && !app->SwitchingScene();
+    })) << "the login ends on the home scene";
+    EXPECT_EQ(ShownIndicator(), nullptr) << "no indicator is left on the home scene";
+    boardSeen = LoginBonusManager::IsOpen();
+    if (!boardSeen) return;
+    // The day's board: its Skip closes the sequence and the home music comes back.
+    ASSERT_NE(SoundManager::Instance(), nullptr);
+    EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), LoginBonusManager::LoginBonusBgm);
+    const engine::Object* skip = Talvane::SceneManager::Instance()->GetObject().Find("LoginBonus/Skip");
+    ASSERT_NE(skip, nullptr) << "the board has its Skip";
+    app->Step(15);
+    TapOn(*skip);
+    ASSERT_TRUE(StepUntil([] { return !LoginBonusManager::IsOpen(); })) << "Skip closes the sequence";
+    EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), MyPage::HomeBgm);
+}
+
+void ClientLoginFixture::FirstStartToHome() {
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    WatchFirstClient();
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr) << "the splash leads to the title";
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ASSERT_NO_FATAL_FAILURE(Register("テスト"));
+    ReachHome();
+}
+
+void ClientLoginFixture::ResumeBattle(const TemporaryBattleData& record, PauseMenu*& menu,
+                                      const std::function<void()>& started) {
+    menu = nullptr;
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    const std::string searchId = StoredPreferences::GetString(Title::SearchIdKey());
+    ASSERT_FALSE(searchId.empty());
+    Control("/control/quest", {{"searchId", searchId}, {"questId", "1"}});
+    ASSERT_TRUE(BattleBackupFile::Save(record));
+    ClearRequests();
+
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    if (started) started();
+    ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
+    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }));
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::Object* root = PopupBase::ParentNode();
+        menu = root ? root->GetComponentInChildren<PauseMenu>() : nullptr;
+        return menu && menu->GetComponent<PauseMenuInputListener>();
+    })) << "a resumed battle opens paused with the pause menu";
+}
+
+}  // namespace app_test

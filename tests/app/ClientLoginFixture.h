@@ -1,0 +1,64 @@
+#pragma once
+// The login road of the whole client for tests that need a logged-in player: the terms agreed at once,
+// the title's start, the registration, the way to the home scene (past the day's login bonus board),
+// and a battle resumed at the next login from a backup the test wrote.
+
+#include "ClientRoadFixture.h"
+
+#include "shell/CommonPopup.h"
+#include "shell/scenes/AccountScreens.h"
+
+#include <functional>
+
+class NetworkIndicatorPopup;
+class PauseMenu;
+class Title;
+class UserName;
+struct TemporaryBattleData;
+
+namespace app_test {
+
+/// The terms agreement, answered "agree" as soon as it opens.
+class AgreeingAccountScreens final : public AccountScreens {
+public:
+    AgreeingAccountScreens() { SetAccountScreens(this); }
+    ~AgreeingAccountScreens() override { SetAccountScreens(nullptr); }
+    void OpenAgreement() override;
+    static Title* ShownTitle();
+    int agreements = 0;
+};
+
+class ClientLoginFixture : public ClientRoadFixture {
+protected:
+    /// The shown title once the splash has led to it; nullptr when it never did.
+    Title* ReachTitle();
+    void TouchToStart(Title& title);
+    /// Steps until the popup root shows a message popup with that middle node; nullptr when none came.
+    CommonPopup* StepUntilQuestion(CommonPopupMiddleNode node);
+    /// From the title: the start, then yes to the login's offer of the battle in progress.
+    void AcceptTheBattleInProgress();
+    static UserName* RegistrationPopup();
+    /// Types the name into the registration popup and taps its decide button.
+    void Register(const std::string& name);
+    /// The request indicator's view under the popup root; nullptr when none is shown.
+    static NetworkIndicatorPopup* ShownIndicator();
+    /// Steps until the home scene is shown; notes whether the download popup and the request indicator
+    /// showed on the way.
+    void ReachHome();
+    /// From the splash through the terms, the agreement and the registration to the home scene.
+    void FirstStartToHome();
+    /// Called once the first client has started, before its splash.
+    virtual void WatchFirstClient() {}
+    /// After the first start: quest 1 in progress on the server and the record as the battle backup;
+    /// then a new client logs in, accepts the battle in progress (`started` runs before its first frame)
+    /// and reaches the resumed battle, which opens paused with the pause menu (returned in `menu`).
+    void ResumeBattle(const TemporaryBattleData& record, PauseMenu*& menu, const std::function<void()>& started = {});
+
+    AgreeingAccountScreens accounts;
+    /// The last ReachHome met the day's login bonus board.
+    bool boardSeen = false;
+    bool downloadPopupSeen = false;
+    int indicatorFrames = 0;
+};
+
+}  // namespace app_test
