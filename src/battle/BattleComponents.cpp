@@ -3,6 +3,15 @@
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossChildGauge.h"
 #include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyActionDeathBehaviour.h"
+#include "battle/enemies/EnemyActionDeathNoShakeBehaviour.h"
+#include "battle/enemies/EnemyAttackFlash.h"
+#include "battle/enemies/EnemyCollider.h"
+#include "battle/enemies/EnemyDamageBehavior.h"
+#include "battle/enemies/EnemyDrop.h"
+#include "battle/enemies/EnemyFlontBehaviour.h"
+#include "battle/enemies/EnemyKnockback.h"
+#include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/AutoFrontButtonArea.h"
 #include "battle/flow/AutoUI.h"
@@ -83,6 +92,15 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<AutoPanelAction>("AutoPanelAction");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
+    registry.Add<EnemyActionDeathBehaviour>("EnemyActionDeathBehaviour");
+    registry.Add<EnemyActionDeathNoShakeBehaviour>("EnemyActionDeathNoShakeBehaviour");
+    registry.Add<EnemyAttackFlash>("EnemyAttackFlash");
+    registry.Add<EnemyCollider>("EnemyCollider");
+    registry.Add<EnemyDamageBehavior>("EnemyDamageBehavior");
+    registry.Add<EnemyDrop>("EnemyDrop");
+    registry.Add<EnemyFlontBehaviour>("EnemyFlontBehaviour");
+    registry.Add<EnemyKnockback>("EnemyKnockback");
+    registry.Add<EnemyVoiceBehaviour>("EnemyVoiceBehaviour");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");
