@@ -8,6 +8,7 @@
 #include "battle/enemies/EnemyAttackFlash.h"
 #include "battle/enemies/EnemyCollider.h"
 #include "battle/enemies/EnemyDamageBehavior.h"
+#include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyDrop.h"
 #include "battle/enemies/EnemyFlontBehaviour.h"
 #include "battle/enemies/EnemyKnockback.h"
@@ -96,6 +97,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyActionDeathNoShakeBehaviour>("EnemyActionDeathNoShakeBehaviour");
     registry.Add<EnemyAttackFlash>("EnemyAttackFlash");
     registry.Add<EnemyCollider>("EnemyCollider");
+    registry.Add<EnemyData>("EnemyData");
     registry.Add<EnemyDamageBehavior>("EnemyDamageBehavior");
     registry.Add<EnemyDrop>("EnemyDrop");
     registry.Add<EnemyFlontBehaviour>("EnemyFlontBehaviour");
