@@ -4,6 +4,7 @@
 #include "EnemyHitFixture.h"
 
 #include "battle/enemies/EnemyCollider.h"
+#include "battle/enemies/EnemyFlontBehaviour.h"
 #include "battle/flow/FrontLineCollider.h"
 #include "battle/flow/LineCollider.h"
 #include "battle/party/PcActionNormal.h"
@@ -118,6 +119,12 @@ TEST_F(EnemyColliderContacts, ASelfRemovingColliderRunsItsCallbackOnceAndGoesAtT
     EXPECT_FALSE(action->IsPcCollHit());
     test.Step();
     EXPECT_EQ(enemy->GetComponent<EnemyCollider>(), nullptr);
+}
+
+TEST_F(EnemyColliderContacts, TheLinePriorityIsTheHeightOfTheBodyImage) {
+    auto& front = enemy->AddComponent<EnemyFlontBehaviour>();
+    test.Step();
+    EXPECT_EQ(front.LinePriority(), 80);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 #include "engine/Ref.h"
 #include "script/CharaAlphaAnimationBehaviour.h"
 #include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryDropItem.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ protected:
 };
 
 TEST_F(EnemyDeath, RunsFromTheKillingHitToTheEnemysDestructionInAboutASecond) {
+    const auto coin = std::make_shared<TemporaryDropItem>(0);
+    record->DropList = {coin};
     AddEnemy();
     EnemyDamageBehavior::Hit(*enemy, EnemyHitOf(500), true);
     test.Step();
@@ -48,6 +52,8 @@ TEST_F(EnemyDeath, RunsFromTheKillingHitToTheEnemysDestructionInAboutASecond) {
     int frames = 1;
     for (; !enemy->GetComponent<EnemyDrop>() && frames < 30; ++frames) test.Step();
     EXPECT_NEAR(frames, 8, 1) << "the drops fly out 0.15 s after the routine's first step";
+    test.Step();
+    EXPECT_TRUE(coin->IsGet()) << "the record's own drop is collected";
     for (; !enemy->GetComponent<CharaAlphaAnimationBehaviour>() && frames < 60; ++frames) test.Step();
     EXPECT_NEAR(frames, 19, 2) << "the fade follows the 0.6 s of the flash and the shake";
     const engine::Ref<engine::Object> watched(*enemy);
