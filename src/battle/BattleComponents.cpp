@@ -5,6 +5,8 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionDeathBehaviour.h"
 #include "battle/enemies/EnemyActionDeathNoShakeBehaviour.h"
+#include "battle/enemies/EnemyActionLineMoveByDot.h"
+#include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyAttackFlash.h"
 #include "battle/enemies/EnemyCollider.h"
 #include "battle/enemies/EnemyDamageBehavior.h"
@@ -64,9 +66,11 @@
 #include "battle/party/PcActionDeathBehaviour.h"
 #include "battle/party/PcActionNormal.h"
 #include "battle/party/PcActionStatus.h"
+#include "battle/party/PcNoDamage.h"
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/CharacterBuffStatus.h"
+#include "battle/rules/StunCondition.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterBattleComponents(engine::ComponentRegistry& registry) {
@@ -95,6 +99,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
     registry.Add<EnemyActionDeathBehaviour>("EnemyActionDeathBehaviour");
     registry.Add<EnemyActionDeathNoShakeBehaviour>("EnemyActionDeathNoShakeBehaviour");
+    registry.Add<EnemyActionNormal>("EnemyActionNormal");
+    registry.Add<EnemyActionLineMoveByDot>("EnemyActionLineMoveByDot");
     registry.Add<EnemyAttackFlash>("EnemyAttackFlash");
     registry.Add<EnemyCollider>("EnemyCollider");
     registry.Add<EnemyData>("EnemyData");
@@ -122,8 +128,10 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<PcActionNormal>("PcActionNormal");
     registry.Add<PcActionDamageBehaviour>("PcActionDamageBehaviour");
     registry.Add<PcActionDeathBehaviour>("PcActionDeathBehaviour");
+    registry.Add<PcNoDamage>("PcNoDamage");
     registry.Add<LoopRotate>("LoopRotate");
     registry.Add<CharacterBuffStatus>("CharacterBuffStatus");
+    registry.Add<StunCondition>("StunCondition");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");
     registry.Add<QuestClearEffect>("QuestClearEffect");
