@@ -2,6 +2,7 @@
 #include "QuestMapHomeAnswers.h"
 
 #include "battle/BattleComponents.h"
+#include "battle/enemies/BattleEnemies.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleField.h"
 #include "battle/hud/BattleHud.h"
@@ -234,6 +235,7 @@ struct ClientApp::Impl {
         SetBattleFieldPort(&battleField);
         SetBattleHudPort(&battleHud);
         SetBattlePartyPort(&battleParty);
+        SetBattleEnemyPort(&battleEnemies);
         SetSceneNeighbours(&sceneNeighbours);
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
@@ -256,6 +258,7 @@ struct ClientApp::Impl {
         SetBattleFieldPort(nullptr);
         SetBattleHudPort(nullptr);
         SetBattlePartyPort(nullptr);
+        SetBattleEnemyPort(nullptr);
         SetSceneNeighbours(nullptr);
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
@@ -282,6 +285,7 @@ struct ClientApp::Impl {
     BattleField battleField;
     BattleHud battleHud;
     BattleParty battleParty;
+    BattleEnemies battleEnemies;
     ClientSceneNeighbours sceneNeighbours;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;

@@ -3,6 +3,18 @@
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossChildGauge.h"
 #include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyActionDeathBehaviour.h"
+#include "battle/enemies/EnemyActionDeathNoShakeBehaviour.h"
+#include "battle/enemies/EnemyActionLineMoveByDot.h"
+#include "battle/enemies/EnemyActionNormal.h"
+#include "battle/enemies/EnemyAttackFlash.h"
+#include "battle/enemies/EnemyCollider.h"
+#include "battle/enemies/EnemyDamageBehavior.h"
+#include "battle/enemies/EnemyData.h"
+#include "battle/enemies/EnemyDrop.h"
+#include "battle/enemies/EnemyFlontBehaviour.h"
+#include "battle/enemies/EnemyKnockback.h"
+#include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/AutoFrontButtonArea.h"
 #include "battle/flow/AutoUI.h"
@@ -54,9 +66,11 @@
 #include "battle/party/PcActionDeathBehaviour.h"
 #include "battle/party/PcActionNormal.h"
 #include "battle/party/PcActionStatus.h"
+#include "battle/party/PcNoDamage.h"
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/CharacterBuffStatus.h"
+#include "battle/rules/StunCondition.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterBattleComponents(engine::ComponentRegistry& registry) {
@@ -83,6 +97,18 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<AutoPanelAction>("AutoPanelAction");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
+    registry.Add<EnemyActionDeathBehaviour>("EnemyActionDeathBehaviour");
+    registry.Add<EnemyActionDeathNoShakeBehaviour>("EnemyActionDeathNoShakeBehaviour");
+    registry.Add<EnemyActionNormal>("EnemyActionNormal");
+    registry.Add<EnemyActionLineMoveByDot>("EnemyActionLineMoveByDot");
+    registry.Add<EnemyAttackFlash>("EnemyAttackFlash");
+    registry.Add<EnemyCollider>("EnemyCollider");
+    registry.Add<EnemyData>("EnemyData");
+    registry.Add<EnemyDamageBehavior>("EnemyDamageBehavior");
+    registry.Add<EnemyDrop>("EnemyDrop");
+    registry.Add<EnemyFlontBehaviour>("EnemyFlontBehaviour");
+    registry.Add<EnemyKnockback>("EnemyKnockback");
+    registry.Add<EnemyVoiceBehaviour>("EnemyVoiceBehaviour");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");
@@ -102,8 +128,10 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<PcActionNormal>("PcActionNormal");
     registry.Add<PcActionDamageBehaviour>("PcActionDamageBehaviour");
     registry.Add<PcActionDeathBehaviour>("PcActionDeathBehaviour");
+    registry.Add<PcNoDamage>("PcNoDamage");
     registry.Add<LoopRotate>("LoopRotate");
     registry.Add<CharacterBuffStatus>("CharacterBuffStatus");
+    registry.Add<StunCondition>("StunCondition");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");
     registry.Add<QuestClearEffect>("QuestClearEffect");

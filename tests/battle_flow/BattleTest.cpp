@@ -1,5 +1,7 @@
 #include "BattleSceneFixture.h"
 
+#include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyData.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/flow/ShadowBehaviour.h"
@@ -72,6 +74,33 @@ TEST_F(BattleLife, WithEveryTestAtItsDefaultTheBattleClearsInItsFirstFightingFra
     EXPECT_NE(Find("ActionScriptPlayers/BattleHeaderUI"), nullptr) << "the HUD slides out";
     EXPECT_NE(Find("ActionScriptPlayers/OutAnimAllFront"), nullptr);
 }
+
+class BattleFieldLeft : public BattleLife, public testing::WithParamInterface<const char*> {};
+
+// An enemy of the registry (a dying one too), a boss in the holder, a number under the pop-up root.
+TEST_P(BattleFieldLeft, HoldsTheClearUntilItIsGone) {
+    const std::string kind = GetParam();
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_TRUE(StepUntil([] { return TemporaryData::BattleData().IsBattleStart(); }));
+    engine::Object* parent = kind == "boss" ? Find("BossGroup/Default") : kind == "popup" ? Find("DamagePopupRoot")
+                                                                                           : Find("Enemies");
+    ASSERT_NE(parent, nullptr);
+    engine::Object& object = test.Create(kind, parent);
+    if (kind == "enemy" || kind == "dyingEnemy") {
+        auto& data = object.AddComponent<EnemyData>();
+        TemporaryMonsterBase row;
+        row.hp = 100;
+        data.Data = std::make_shared<TemporaryBattleMonster>(row);
+        data.Data->SetHp(kind == "enemy" ? 10 : 0);
+        EnemiesBehaviour::Instance()->AddEnemy(object);
+    }
+    test.Step(3);
+    EXPECT_EQ(Battle::Instance()->State(), Status::Battle);
+    test.runtime.Destroy(object);
+    EXPECT_TRUE(Reach(Status::Clear));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BattleFieldLeft, testing::Values("enemy", "dyingEnemy", "boss", "popup"));
 
 TEST_F(BattleLife, ADisabledViewTestsNothingUntilItIsEnabledAgain) {
     ASSERT_NE(EnterBattle(), nullptr);

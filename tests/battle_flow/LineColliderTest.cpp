@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyCollider.h"
+#include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/enemies/TreasureBox.h"
 #include "battle/flow/FrontLineCollider.h"
@@ -171,6 +172,8 @@ struct FrontLineCase {
     bool disabled;
     float ground;
     bool walk;
+    /// The HP of an enemy registered away from every line; none when negative.
+    int32_t enemyHp = -1;
 };
 void PrintTo(const FrontLineCase& c, std::ostream* out) { *out << c.name; }
 
@@ -183,6 +186,15 @@ TEST_P(FrontLineTable, DecidesTheMarch) {
     if (c.box) gimmicks->CreateChild("box").AddComponent<TreasureBox>();
     if (c.plainGimmick) gimmicks->CreateChild("rock");
     if (c.disabled) front->SetEnabled(false);
+    if (c.enemyHp >= 0) {
+        engine::Object& enemy = test.Create("m00002", test.runtime.Find("Enemies"));
+        auto& data = enemy.AddComponent<EnemyData>();
+        TemporaryMonsterBase row;
+        row.hp = 100;
+        data.Data = std::make_shared<TemporaryBattleMonster>(row);
+        data.Data->SetHp(c.enemyHp);
+        EnemiesBehaviour::Instance()->AddEnemy(enemy);
+    }
     ScrollBgManager::SetGroundScrollSpeed(60);
     party->PartyMove(c.disabled ? c.walk : !c.walk);
     test.Step(2);
@@ -190,7 +202,7 @@ TEST_P(FrontLineTable, DecidesTheMarch) {
     EXPECT_EQ(party->IsPartyMove(), c.walk);
 }
 
-// Waves left to come and living enemies join with the wave creator and the enemy registry.
+// Waves left to come join with the wave creator.
 INSTANTIATE_TEST_SUITE_P(
     Rows, FrontLineTable,
     testing::Values(FrontLineCase{"held", true, true, true, false, false, 0, false},
@@ -198,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FrontLineCase{"free_nothing_left", false, false, false, false, false, 0, false},
                     FrontLineCase{"free_nothing_left_box", false, false, true, false, false, 150, true},
                     FrontLineCase{"free_nothing_left_other_gimmick", false, false, false, true, false, 0, false},
-                    FrontLineCase{"disabled", true, false, false, false, true, 60, true}),
+                    FrontLineCase{"disabled", true, false, false, false, true, 60, true},
+                    FrontLineCase{"free_live_enemy", false, false, false, false, false, 150, true, 10},
+                    FrontLineCase{"free_dying_enemy_only", false, false, false, false, false, 0, false, 0}),
     [](const testing::TestParamInfo<FrontLineCase>& info) { return std::string(info.param.name); });
 
 /// The sample battle scene's field.

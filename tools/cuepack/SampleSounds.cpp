@@ -1,6 +1,7 @@
 // make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
-// FOLDER/Se, FOLDER/Me, FOLDER/Bgm and FOLDER/VoiceAdvCharacter: the common button, swipe and popup
-// sounds, two story-scene sounds, a jingle, three two-second music loops and a story voice line.
+// FOLDER/Se, FOLDER/Me, FOLDER/Bgm, FOLDER/VoiceAdvCharacter and FOLDER/VoiceBattleMonster: the common
+// button, swipe and popup sounds, two story-scene sounds, the battle's drop and last-hit sounds, a
+// jingle, three two-second music loops, a story voice line and the sample monsters' cries.
 
 #include "platform/WaveFile.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,6 +58,27 @@ bool Write(const std::filesystem::path& path, const std::vector<std::int16_t>& s
     return static_cast<bool>(out);
 }
 
+/// The sample monsters' dying cries and attack shouts: a growl whose pitch is the monster's own.
+bool WriteMonsterVoices(const std::filesystem::path& folder) {
+    struct Monster {
+        const char* id;
+        double hertz;
+        int dyingCries;
+    };
+    for (const Monster& monster : {Monster{"m00001", 130.81, 2}, Monster{"m00002", 98.0, 1}, Monster{"m00003", 164.81, 2}}) {
+        const std::filesystem::path base = folder / "VoiceBattleMonster" / (std::string("vo_") + monster.id);
+        for (int cry = 1; cry <= monster.dyingCries; ++cry) {
+            const double low = monster.hertz * (1 - 0.1 * cry);
+            if (!Write(base.string() + "_dying_0" + std::to_string(cry) + ".wav",
+                       Render({{monster.hertz, 0.1}, {low, 0.25}}, 0.45, 0.8)))
+                return false;
+        }
+        if (!Write(base.string() + "_action_00_01.wav", Render({{monster.hertz * 1.5, 0.08}, {monster.hertz * 2, 0.1}}, 0.45, 0.8)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +101,11 @@ int main(int argc, char** argv) {
         // Story scenes: a door knock of two low thuds, and a chime that rings on.
         Write(folder / "Se/se_adv_knock.wav", Render({{146.83, 0.08}, {0, 0.1}, {146.83, 0.08}}, 0.6, 0.5)) &&
         Write(folder / "Se/se_adv_chime.wav", Render({{1318.5, 0.12}, {1760, 0.4}}, 0.3, 0.2)) &&
+        // Battle: coins jingle out of a fallen enemy, a box or bag thumps down, the last blow rings.
+        Write(folder / "Se/se_btl_dropItem_appear_coin.wav", Render({{1567.98, 0.04}, {2093, 0.04}, {1567.98, 0.06}}, 0.3)) &&
+        Write(folder / "Se/se_btl_dropItem_appear_object.wav", Render({{196, 0.05}, {261.63, 0.08}}, 0.5, 0.5)) &&
+        Write(folder / "Se/se_btl_lastHit.wav", Render({{110, 0.06}, {880, 0.25}}, 0.5, 0.7)) &&
+        WriteMonsterVoices(folder) &&
         // A voice line of c10001: a short rising and falling hum in a speaking range.
         Write(folder / "VoiceAdvCharacter/c10001_adv_01.wav",
               Render({{220, 0.12}, {246.94, 0.1}, {261.63, 0.14}, {233.08, 0.2}}, 0.4, 0.6)) &&

@@ -50,9 +50,8 @@ void FrontLineCollider::Update() {
 bool FrontLineCollider::IsAdvance() const {
     const engine::Runtime& runtime = GetRuntime();
     engine::Object* enemies = runtime.Find("Enemies");
-    if (const auto* registry = enemies ? enemies->GetComponent<EnemiesBehaviour>() : nullptr)
-        for (const EnemyData* enemy : registry->getAllAliveList())
-            if (enemy->IsAlive()) return true;
+    if (auto* registry = enemies ? enemies->GetComponent<EnemiesBehaviour>() : nullptr)
+        if (!registry->getAllAliveList().empty()) return true;
     if (const engine::Object* bosses = runtime.Find("BossGroup/Default"); bosses && bosses->ChildCount() > 0)
         return true;
     const auto* waves = enemies ? enemies->GetComponent<EnemyWaveCreator>() : nullptr;

@@ -60,6 +60,7 @@ public:
     engine::Vector3 DamageOffset() const { return m_DamageOffset; }
     /// The same for recoveries.
     void SetRecoveryOffset(engine::Vector3 p) { m_RecoveryOffset = p; }
+    engine::Vector3 RecoveryOffset() const { return m_RecoveryOffset; }
 
     /// The digit folder of a hit: by attribute for a party member's hit, else the enemy's.
     static std::string DigitFolder(const DamageData& data);

@@ -1,6 +1,5 @@
 #include "battle/party/BattlePartyBehaviour.h"
 
-#include "battle/hud/BattleDamagePopUp.h"
 #include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/PcActionNormal.h"
@@ -8,12 +7,12 @@
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/CharacterBuffStatus.h"
+#include "battle/rules/CharacterStatusMarks.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "script/CharaPosZSetBehaviour.h"
 #include "script/CharacterBodyBehaviour.h"
-#include "script/CharacterBodyImage.h"
 #include "script/CharacterManager.h"
 #include "script/CharacterStatus.h"
 #include "script/TvActionScript.h"
@@ -127,46 +126,9 @@ engine::Object* BattlePartyBehaviour::CreatePcEx(const std::shared_ptr<Temporary
 }
 
 void BattlePartyBehaviour::AddBuffMarks(engine::Object& member, const TemporaryBattleCharacter& /*record*/, int32_t index) {
-    CharacterManager* manager = CharacterManager::getInstance();
-    engine::Object* body = member.Find("Body");
-    const int bodyIndex = body ? body->SiblingIndex() : 0;
-    struct Mark {
-        const char* name;
-        int32_t id;
-        const char* material;
-        int32_t spanFrames;
-        int siblingIndex;
-    };
-    // "Buff" goes just behind the body, "Debuff" just in front of it.
-    const Mark marks[] = {{"Buff", 10071, "DefaultUIScreenMaterial", 1, bodyIndex},
-                          {"Debuff", 10072, "DefaultUIAddMaterial", 3, bodyIndex + 2}};
-    for (const Mark& mark : marks) {
-        engine::Object& holder = member.CreateChild(mark.name);
-        holder.SetLocalPosition({0, 0, 0});
-        holder.SetLocalScale({1, 1, 1});
-        holder.SetSiblingIndex(mark.siblingIndex);
-        engine::Object* effect = manager ? manager->LoadCharacterEx("e", mark.id, mark.material,
-                                                                    CharacterManager::ResourceName("e", mark.id), &holder)
-                                         : nullptr;
-        if (effect) {
-            if (mark.id == 10071) effect->SetLocalScale(effect->LocalScale() * 2.0f);
-            if (auto* body = effect->GetComponent<CharacterBodyBehaviour>()) {
-                body->SetIsMotionEndDestroy(false);
-                body->SetMotionRepeat(true);
-                if (mark.id == 10071) body->SetMotionSecTime(0.09f * static_cast<float>(std::max(index, 0)));
-            }
-            if (auto* image = effect->GetComponent<CharacterBodyImage>()) image->SetMotionSpanFrame(mark.spanFrames);
-        }
-        holder.SetActive(false);
-    }
-    engine::Object& damage = member.CreateChild("damage");
-    damage.SetLocalPosition({0, 0, 0});
-    damage.SetLocalScale({0.8f, 0.8f, 1});
-    auto& popUp = damage.AddComponent<BattleDamagePopUp>();
+    AddStatusMarks(member, 0.09f * static_cast<float>(std::max(index, 0)));
     const auto* memberBody = member.GetComponent<CharacterBodyBehaviour>();
-    const engine::Vector3 hit = memberBody ? memberBody->GetHitLocalPosition() : engine::Vector3{};
-    popUp.SetDamageOffset({10, hit.y + 30, hit.z});
-    popUp.SetRecoveryOffset({10, hit.y + 30, hit.z});
+    AddDamagePopUp(member, memberBody ? memberBody->GetHitLocalPosition() : engine::Vector3{});
 }
 
 void BattlePartyBehaviour::AfterMemberSetup(engine::Object& member) {

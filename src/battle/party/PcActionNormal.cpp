@@ -19,6 +19,7 @@
 #include "script/TvActionScript.h"
 #include "state/session/TemporaryBattleCharacter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -168,6 +169,14 @@ engine::Routine PcActionNormal::MoveAndStop() {
     while (Jumping()) co_await engine::NextFrame{};
     co_await Landing();
     SetMotion("wait");
+}
+
+void PcActionNormal::Recover(int32_t amount) {
+    const auto* pc = GetComponent<PcData>();
+    if (!pc || !pc->Data) return;
+    // In 64 bits a large heal cannot wrap before the record clamps it.
+    const int64_t hp = static_cast<int64_t>(pc->Data->Hp()) + amount;
+    pc->Data->SetHp(static_cast<int32_t>(std::clamp<int64_t>(hp, 0, pc->Data->BaseMaxHp())));
 }
 
 void PcActionNormal::Restart() {

@@ -8,6 +8,7 @@
 #include "engine/Routine.h"
 #include "script/TvBehaviour.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     /// A jump to a free position, then the landing and "wait".
     void MoveJumpPos(engine::Vector3 position, float speed);
     engine::Routine MoveAndStop();
+    /// Adds the amount to the member's HP, kept within 0 and its base maximum.
+    void Recover(int32_t amount);
     /// Removes every routine and starts the main loop as "Main".
     void Restart();
     /// Motion "wait", every routine removed, then a hold that runs no main loop.

@@ -43,7 +43,8 @@ public:
     int32_t SummonLevel = 1;
     /// 0 to 1.
     float NormalizedAttackWaitTime = 0;
-    std::vector<TemporaryDropItem> DropList;
+    /// Shared with the battle record's drop list, so that collecting one marks the record's.
+    std::vector<std::shared_ptr<TemporaryDropItem>> DropList;
 
 private:
     TemporaryMonsterBase m_Status;

@@ -1,0 +1,21 @@
+#pragma once
+// The enemies' answers to what the action-script player asks of them: which object is an enemy, holds
+// the front line or is an enemy's collider, a target's status, the registry's list, an enemy's hit
+// receiver, voice and attack effect. The boss members keep the port's defaults until the bosses register.
+
+#include "script/BattleEnemyPort.h"
+
+/// Registered at start-up; stateless, it reads the objects it is given and the registry.
+class BattleEnemies final : public BattleEnemyPort {
+public:
+    bool IsFrontLineEnemy(const engine::Object& object) const override;
+    bool IsEnemy(const engine::Object& object) const override;
+    bool IsEnemyCollider(const engine::Object& object) const override;
+    void EnableTarget(engine::Object& object) override;
+    std::shared_ptr<TemporaryBattleStatusBase> TargetStatus(const engine::Object& object) const override;
+    std::vector<engine::Ref<engine::Object>> getAllEnemyListInDeath() override;
+    CharaDamage* AddEnemyDamage(engine::Object& object) override;
+    void setDamage(engine::Object& object, const DamageData& damage, bool dropPrism) override;
+    void PlayEnemyVoice(engine::Object& enemy, EnemyVoiceType type) override;
+    void SetDamageEffectId(engine::Object& enemy, int32_t id) override;
+};

@@ -1,0 +1,70 @@
+// The enemies as the assembled client registers them for the script engine: an enemy object is known
+// by its actor, holds the front line with it, is made targetable through its collider, answers its
+// record's status, gets its hit receiver added once, takes its attack effect and is listed by the
+// registry; other objects are none of these.
+#include "ClientRoadFixture.h"
+
+#include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyActionNormal.h"
+#include "battle/enemies/EnemyCollider.h"
+#include "battle/enemies/EnemyDamageBehavior.h"
+#include "battle/enemies/EnemyData.h"
+#include "battle/rules/TemporaryBattleMonster.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "script/BattleEnemyPort.h"
+#include "state/session/TemporaryMonsterBase.h"
+
+namespace {
+
+class BattleEnemiesInClientTest : public app_test::ClientRoadFixture {};
+
+TEST_F(BattleEnemiesInClientTest, TheRegisteredEnemiesAnswerForEnemiesOnly) {
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    engine::Runtime& runtime = app->Runtime();
+    engine::Object& field = runtime.CreateObject(EnemiesBehaviour::ObjectName);
+    auto& registry = field.AddComponent<EnemiesBehaviour>();
+    engine::Object& enemy = runtime.CreateObject("m00001", &field);
+    TemporaryMonsterBase row;
+    row.hp = 100;
+    auto record = std::make_shared<TemporaryBattleMonster>(row);
+    auto& data = enemy.AddComponent<EnemyData>();
+    data.Data = record;
+    data.SetIsEnableTarget(false);
+    auto& action = enemy.AddComponent<EnemyActionNormal>();
+    enemy.AddComponent<EnemyCollider>();
+    registry.AddEnemy(enemy);
+    engine::Object& stranger = runtime.CreateObject("c10001");
+
+    BattleEnemyPort& enemies = GetBattleEnemyPort();
+    EXPECT_TRUE(enemies.IsEnemy(enemy));
+    EXPECT_FALSE(enemies.IsEnemy(stranger));
+    EXPECT_TRUE(enemies.IsEnemyCollider(enemy));
+    EXPECT_FALSE(enemies.IsEnemyCollider(stranger));
+    EXPECT_FALSE(enemies.IsFrontLineEnemy(enemy));
+    action.SetFrontLine(true);
+    EXPECT_TRUE(enemies.IsFrontLineEnemy(enemy));
+    EXPECT_FALSE(enemies.IsFrontLineEnemy(stranger));
+
+    enemies.EnableTarget(enemy);
+    EXPECT_TRUE(data.IsEnableTarget());
+    EXPECT_EQ(enemies.TargetStatus(enemy), record);
+    EXPECT_EQ(enemies.TargetStatus(stranger), nullptr);
+
+    CharaDamage* receiver = enemies.AddEnemyDamage(enemy);
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(receiver, enemy.GetComponent<EnemyDamageBehavior>());
+    EXPECT_EQ(enemies.AddEnemyDamage(enemy), receiver);
+    EXPECT_EQ(enemies.AddEnemyDamage(stranger), nullptr);
+
+    enemies.SetDamageEffectId(enemy, 10006);
+    EXPECT_EQ(action.DamageEffectId, 10006);
+    enemies.PlayEnemyVoice(stranger, EnemyVoiceType::Dying);
+
+    const auto listed = enemies.getAllEnemyListInDeath();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed.front().Get(), &enemy);
+    StopClient();
+}
+
+}  // namespace
