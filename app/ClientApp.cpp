@@ -5,6 +5,7 @@
 #include "battle/flow/Battle.h"
 #include "battle/flow/BattleField.h"
 #include "battle/hud/BattleHud.h"
+#include "battle/party/BattleParty.h"
 #include "battle/rules/BattleRules.h"
 #include "content/AnimationSePlay.h"
 #include "content/AssetBundleCache.h"
@@ -232,6 +233,7 @@ struct ClientApp::Impl {
         SetBattleRulesPort(&battleRules);
         SetBattleFieldPort(&battleField);
         SetBattleHudPort(&battleHud);
+        SetBattlePartyPort(&battleParty);
         SetSceneNeighbours(&sceneNeighbours);
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
@@ -253,6 +255,7 @@ struct ClientApp::Impl {
         SetBattleRulesPort(nullptr);
         SetBattleFieldPort(nullptr);
         SetBattleHudPort(nullptr);
+        SetBattlePartyPort(nullptr);
         SetSceneNeighbours(nullptr);
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
@@ -278,6 +281,7 @@ struct ClientApp::Impl {
     BattleRules battleRules;
     BattleField battleField;
     BattleHud battleHud;
+    BattleParty battleParty;
     ClientSceneNeighbours sceneNeighbours;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;

@@ -42,10 +42,21 @@
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "battle/party/DamagePanel.h"
+#include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelBoard.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/PanelDisable.h"
+#include "battle/party/PanelGroup.h"
+#include "battle/party/LoopRotate.h"
+#include "battle/party/PcActionDamageBehaviour.h"
+#include "battle/party/PcActionDeathBehaviour.h"
+#include "battle/party/PcActionNormal.h"
+#include "battle/party/PcActionStatus.h"
+#include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
+#include "battle/rules/CharacterBuffStatus.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterBattleComponents(engine::ComponentRegistry& registry) {
@@ -64,6 +75,10 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
     registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
     registry.Add<FormationPanelBoard>("FormationPanelBoard");
+    registry.Add<FormationPanel>("FormationPanel");
+    registry.Add<PanelGroup>("PanelGroup");
+    registry.Add<PanelDisable>("PanelDisable");
+    registry.Add<DamagePanel>("DamagePanel");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
@@ -82,6 +97,13 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleDamagePopUp>("BattleDamagePopUp");
     registry.Add<BattleDamagePopUpParam>("BattleDamagePopUpParam");
     registry.Add<PcVoiceBehaviour>("PcVoiceBehaviour");
+    registry.Add<PcData>("PcData");
+    registry.Add<PcActionStatus>("PcActionStatus");
+    registry.Add<PcActionNormal>("PcActionNormal");
+    registry.Add<PcActionDamageBehaviour>("PcActionDamageBehaviour");
+    registry.Add<PcActionDeathBehaviour>("PcActionDeathBehaviour");
+    registry.Add<LoopRotate>("LoopRotate");
+    registry.Add<CharacterBuffStatus>("CharacterBuffStatus");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");
     registry.Add<QuestClearEffect>("QuestClearEffect");

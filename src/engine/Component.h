@@ -43,6 +43,10 @@ public:
 
     template <typename T> T* GetComponent() const;
 
+    /// The per-frame and late steps run lower orders first, equal orders in creation order. A type
+    /// gives one order to all its components, and keeps it for their lifetime.
+    virtual int ExecutionOrder() const { return 0; }
+
     /// Serialised fields: read when built from a template or cloned, before SetUp; written to clone.
     virtual void ReadFields(const FieldReader&) {}
     virtual void WriteFields(FieldWriter&) const {}

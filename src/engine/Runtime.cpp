@@ -133,9 +133,23 @@ void Runtime::StartComponents() {
 void Runtime::UpdateComponents(bool late) {
     // Components added during the pass have not started; they step from the next frame on.
     const std::size_t count = components_.size();
+    stepOrder_.clear();
+    bool ordered = false;
     for (std::size_t i = 0; i < count; ++i) {
+        const Component* component = components_[i];
+        if (!component || !component->started_) continue;
+        stepOrder_.push_back(i);
+        ordered = ordered || component->ExecutionOrder() != 0;
+    }
+    if (ordered) {
+        std::stable_sort(stepOrder_.begin(), stepOrder_.end(), [&](std::size_t a, std::size_t b) {
+            return components_[a]->ExecutionOrder() < components_[b]->ExecutionOrder();
+        });
+    }
+    // A component destroyed during the pass leaves a null slot; the slots move only after the pass.
+    for (std::size_t i : stepOrder_) {
         Component* component = components_[i];
-        if (!component || !component->started_ || !component->IsActiveAndEnabled()) continue;
+        if (!component || !component->IsActiveAndEnabled()) continue;
         if (late) Guard(*component, "late update", [&] { component->LateUpdate(); });
         else Guard(*component, "update", [&] { component->Update(); });
     }

@@ -143,6 +143,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // every live component in creation order; null when gone
+    std::vector<std::size_t> stepOrder_;   // indices into components_ for one step pass
     std::vector<Ref<Object>> objectDestroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;

@@ -218,7 +218,7 @@ TEST_F(LineFieldSample, TheBattleCarriesTheLinesAndInClearTheGroundStandsWhileTh
     EXPECT_NE(Find("gimmick_middle"), nullptr);
     EXPECT_NE(Find("CanvasCharaShadow"), nullptr);
     ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Clear; }));
-    auto* party = Find("Party")->GetComponent<BattlePartyBehaviour>();
+    auto* party = Find("BattleParty")->GetComponent<BattlePartyBehaviour>();
     party->PartyMove(true);
     ScrollBgManager::SetGroundScrollSpeed(ScrollBgManager::DefaultGroundScrollSpeed);
     test.Step();

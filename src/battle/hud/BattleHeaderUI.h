@@ -3,10 +3,15 @@
 
 #include "engine/Component.h"
 
+#include <cstdint>
+
 class BattleHeaderUI final : public engine::Component {
 public:
     /// The header stands at its normal place.
     bool IsDefaultPos() const { return true; }
     /// Redraws the members' face icons; none are drawn yet.
     void UpdateFaceIcons() {}
+    /// Shows the formation-buff mark on the member slot of that party-list index; the header's slots
+    /// are drawn with the face icons.
+    void PlayFormationBuffStartEffect(int32_t /*slot*/) {}
 };

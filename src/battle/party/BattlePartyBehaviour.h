@@ -1,34 +1,116 @@
 #pragma once
-// The party controller of the battle field: the summary state the battle view watches.
+// The party controller of the battle field: builds the members from the battle record, keeps the main,
+// sub and swap lists, works out the party state each frame, turns traced commands into member moves
+// and answers the member-list queries.
 
-#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "script/TvBehaviour.h"
+#include "state/session/PcMoveData.h"
 
+#include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
+
+class TemporaryBattleCharacter;
 
 namespace engine {
 class Object;
 }
 
-class BattlePartyBehaviour final : public engine::Component {
+class BattlePartyBehaviour final : public TvBehaviour {
 public:
     enum class State { EveryoneIsStandby = 0, AnyoneIsBusy = 1, EveryoneIsDead = 2 };
+    using MemberList = std::vector<engine::Object*>;
+    /// The controller's own lists; a destroyed member drops out of them at the next frame step.
+    using MemberRefs = std::vector<engine::Ref<engine::Object>>;
 
-    /// Until the party acts on the field, everyone stands by.
-    State GetState() const { return State::EveryoneIsStandby; }
-    /// The living main member with the lowest slot (one being swapped in counts, one being swapped out
-    /// does not); none while no member stands on the field.
-    engine::Object* GetHeadAliveMainAndMoveMember() const { return nullptr; }
-    /// Makes the living main members walk (true) or stand (false); until members stand on the field
-    /// only the last order is kept.
-    void PartyMove(bool move) { partyMove_ = move; }
+    /// Whether a finished command may start a formation.
+    bool IsEnableFormation = true;
+    int32_t LastBurstDamage = 2000;
+
+    /// The state the last frame step worked out.
+    State GetState() const { return m_state; }
+
+    /// A member object for the record: none for a disabled record or one without a character.
+    engine::Object* CreatePcEx(const std::shared_ptr<TemporaryBattleCharacter>& record);
+    /// Destroys the members and builds them again as at the start.
+    void ResetMember();
+
+    /// The command entry of the trace input: exactly three distinct moves, else nothing happens.
+    void OnPanelTraced(const std::vector<PcMoveData>& moves);
+    /// Drops a waiting command.
+    void CancelLatestTrace();
+    bool IsPanelInput() const { return m_IsPanelCommand; }
+    /// No main member with HP left has a pending move.
+    bool IsMoveEnd() const;
+    /// The formation check once every command taker has finished its move; the formations fill it.
+    void OnFormaitionStart() {}
+    /// Makes the main members with HP left walk (true) or stand (false).
+    void PartyMove(bool move);
     bool IsPartyMove() const { return partyMove_; }
-    /// A continue's revival of the party; nothing while no member stands on the field.
+    /// A continue's revival of the party; filled with the member swaps.
     void Recover() {}
-    /// The objects of the living main members; none while no member stands on the field.
-    std::vector<engine::Object*> GetAliveMainList() const { return {}; }
-    /// The living main members that are active; none while no member stands on the field.
-    std::vector<engine::Object*> GetAliveMainAndActiveList() const { return {}; }
+
+    MemberList GetMainMemberList() const;
+    const MemberRefs& GetSubMemberList() const { return m_SubMember; }
+    const MemberRefs& GetSubToMainMemberList() const { return m_SubToMainMember; }
+    const MemberRefs& GetMainToSubMemberList() const { return m_MainToSubMember; }
+    /// The living main members in neither swap list.
+    MemberList GetAliveMainList() const;
+    /// The living main members not going out, then the members coming in.
+    MemberList GetAliveMainAndMoveList() const;
+    /// The previous list without the stunned members: the members that take commands.
+    MemberList GetAliveMainAndActiveList() const;
+    /// The living, not stunned main members.
+    MemberList GetActiveMember() const;
+    /// Of GetAliveMainAndMoveList, the member with the lowest main slot; none when empty.
+    engine::Object* GetHeadAliveMainAndMoveMember() const;
+    engine::Object* GetGameObjectInMainMember(const TemporaryBattleCharacter* record) const;
+    /// The one main (sub) member whose record stands at the index of the battle record's main (sub)
+    /// members; none, with a log line, unless exactly one matches.
+    engine::Object* GetMainMemberByIndexInParty(int32_t index) const;
+    engine::Object* GetSubMemberByIndexInParty(int32_t index) const;
+    /// The one sub member bound to the record, else the one going out bound to it; none, with a log
+    /// line, unless exactly one matches.
+    engine::Object* GetSubMemberByTemporaryBattleCharacter(const TemporaryBattleCharacter* record) const;
+    /// The members whose records are the player's own characters, and the others.
+    static MemberList IsPossessionList(const MemberList& members);
+    static MemberList IsNotPossessionList(const MemberList& members);
+    MemberList GetMyAllMemberList() const;
+    MemberList GetNotMyAllMemberList() const;
+
+protected:
+    void TvStart() override;
+    void TvUpdate() override;
+    void TvDestroy() override {}
+    /// The draw order of the members.
+    void LateUpdate() override;
 
 private:
+    void setupMainMember(std::vector<std::string>& effects);
+    void setupSubMember();
+    void WarmUpEffects(std::vector<std::string> effects);
+    void AddBuffMarks(engine::Object& member, const TemporaryBattleCharacter& record, int32_t index);
+    void AfterMemberSetup(engine::Object& member);
+    void UpdateState();
+    bool IsEveryoneDead() const;
+    bool IsAnyoneBusy() const;
+    engine::Routine WaitInput();
+    engine::Routine WaitMoveEnd();
+    /// Gives the command takers the usable moves in order: pending (or reserved) moves.
+    void AssignMoves(bool reserved);
+    void SetNext();
+    /// The destinations of the moves show ReturnDestination, the other panels lose it.
+    static void ShowReturnDestinations(const std::vector<PcMoveData>& moves);
+    MemberList AllMembers(bool possession) const;
+
+    State m_state = State::EveryoneIsStandby;
+    bool m_IsPanelCommand = false;
+    std::vector<PcMoveData> m_PcMoveDataList;
+    MemberRefs m_MainMember;
+    MemberRefs m_SubMember;
+    MemberRefs m_SubToMainMember;
+    MemberRefs m_MainToSubMember;
     bool partyMove_ = false;
 };

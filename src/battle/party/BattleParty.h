@@ -1,0 +1,21 @@
+#pragma once
+// The party's answers to what the action-script player asks of it: who is a member, a member's
+// status and panel moves, the board's panel positions, the first boss's target panels and the
+// attackers' danger marks. The other members keep the port's defaults until their parts register.
+
+#include "script/BattlePartyPort.h"
+
+/// Registered at start-up; stateless, it reads the objects it is given, the board and the battle record.
+class BattleParty final : public BattlePartyPort {
+public:
+    bool IsPartyMember(const engine::Object& object) const override;
+    std::optional<engine::Vector3> GetBossTargetCenter(const std::string& actionName) const override;
+    std::optional<engine::Vector3> GetBossTarget(int32_t index) const override;
+    std::optional<engine::Vector3> PanelPosition(int32_t panel) const override;
+    std::optional<engine::Vector3> PanelLocalPosition(int32_t panel) const override;
+    int32_t LastPanelMoveDestination(const engine::Object& member) const override;
+    int32_t NextPanelMoveDestination(const engine::Object& member) const override;
+    void TakeNextPanelMove(engine::Object& member) override;
+    std::shared_ptr<TemporaryBattleStatusBase> MemberStatus(const engine::Object& object) const override;
+    void RemoveDangerAtAllPanel(engine::Object& attacker) override;
+};
