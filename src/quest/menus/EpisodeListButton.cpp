@@ -15,11 +15,11 @@
 #include "engine/Text.h"
 #include "engine/TweenRunner.h"
 #include "quest/menus/EpisodeListButton_InputListener.h"
-#include "shell/ApplicationTime.h"
 #include "shell/Badge.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
-#include "state/possession/SaveCharacter.h"
+#include "state/progress/QuestProgressClock.h"
+#include "state/progress/QuestProgressPossessions.h"
 #include "state/progress/SaveQuest.h"
 #include "state/progress/SaveQuestEpisode.h"
 #include "state/progress/SaveQuestGroup.h"
@@ -268,12 +268,8 @@ void EpisodeListButton::UpdateCondition() {
     EpisodeButtonSetActive(reasons.ReleaseCondition.Root, true);
 
     const int32_t level = episode->GetUnlockCharaLevel();
-    std::shared_ptr<SaveCharacter> owned;
-    for (const auto& character : SaveData::CharacterList())
-        if (character && character->chara_id == episode->GetCharaId()) {
-            owned = character;
-            break;
-        }
+    // The owned character as the tree's challengeability test reads it; none owned meets the level.
+    const auto owned = GetQuestProgressPossessions().FindOwnedCharacter(episode->GetCharaId());
     const std::shared_ptr<const MasterChara> chara = episode->GetChara();
     const bool levelShort = level > 0 && owned && owned->lv < level;
     EpisodeButtonSetActive(reasons.ReleaseCondition.LevelConditionText, levelShort);
@@ -305,7 +301,7 @@ void EpisodeListButton::UpdatePeriodText() {
         return;
     }
     using namespace std::chrono;
-    const microseconds left = period->end_at() - Talvane::ApplicationTime::GetApplicationTime();
+    const microseconds left = period->end_at() - GetQuestProgressClock().GetApplicationTime();
     const auto days = duration_cast<date::days>(left).count();
     EpisodeButtonSetActive(nodes.TimeLeft.Root, left >= microseconds::zero() && days < 31);
 
