@@ -19,6 +19,8 @@
 #include "quest/map/SymbolBadge.h"
 #include "quest/map/SymbolToSymbolPos.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/menus/EpisodeList.h"
+#include "quest/menus/EpisodeListPage.h"
 #include "quest/routes/CreateSymbolToSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
 #include "quest/routes/MicroMapEffectRoot.h"
@@ -47,4 +49,6 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<QuestMapHeader>("QuestMapHeader");
     registry.Add<MapNextButton>("MapNextButton");
     registry.Add<EpisodeBackButton>("EpisodeBackButton");
+    registry.Add<EpisodeList>("EpisodeList");
+    registry.Add<EpisodeListPage>("EpisodeListPage");
 }

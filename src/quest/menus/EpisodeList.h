@@ -2,6 +2,7 @@
 // The panel a tapped world-map symbol opens: it grows out of the symbol, keeps a line drawn back to
 // it, and shows the symbol's visible episodes on three tabs with counts of the quests left to play.
 
+#include "engine/Ease.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "quest/map/Map.h"
