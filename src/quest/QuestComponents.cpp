@@ -21,6 +21,9 @@
 #include "quest/map/TestPosFix.h"
 #include "quest/menus/EpisodeList.h"
 #include "quest/menus/EpisodeListPage.h"
+#include "quest/menus/EventEpisodeList.h"
+#include "quest/menus/EventEpisodeListPage.h"
+#include "quest/menus/ReleaseEpisode.h"
 #include "quest/routes/CreateSymbolToSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
 #include "quest/routes/MicroMapEffectRoot.h"
@@ -51,4 +54,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EpisodeBackButton>("EpisodeBackButton");
     registry.Add<EpisodeList>("EpisodeList");
     registry.Add<EpisodeListPage>("EpisodeListPage");
+    registry.Add<EventEpisodeList>("EventEpisodeList");
+    registry.Add<EventEpisodeListPage>("EventEpisodeListPage");
+    registry.Add<ReleaseEpisode>("ReleaseEpisode");
 }
