@@ -16,6 +16,10 @@
 #include "quest/menus/EpisodeList.h"
 #include "quest/menus/EpisodeListPage.h"
 #include "state/SaveData.h"
+#include "state/progress/SaveMapSymbol.h"
+#include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/progress/SaveQuestGroup.h"
 #include "state/progress/SaveQuestTree.h"
 #include "state/session/TemporaryData.h"
 
@@ -43,6 +47,10 @@ public:
             if (!AssetBundleCache::LoadAssetBundle(bundle)) return false;
         generated_quest_tree::GenerateMasterSet(ListedEpisodes);
         SaveQuestTree::Build();
+        // Each main episode shows once the one before it is cleared.
+        for (const auto& episode : SaveData::MapSymbolList().at(1)->children)
+            for (const auto& group : episode->children)
+                for (const auto& quest : group->children) quest->cleared = true;
         runtime.Service<engine::InputServices>().GetScreen().SetResolution(1136, 640);
         engine::Object& eye = runtime.CreateObject(engine::Camera::MainCameraName);
         eye.SetPosition({568, 320, -10});
