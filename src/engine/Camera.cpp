@@ -5,6 +5,8 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 
+#include <cmath>
+
 namespace engine {
 
 void Camera::SetOrthographicSize(float size) {
@@ -32,6 +34,17 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector2 centre = ScreenCentre();
     const float scale = UnitsPerPixel();
     return {centre.x + offset.x / scale, centre.y + offset.y / scale, offset.z};
+}
+
+std::optional<Vector2> Camera::ScreenPointToLocalPoint(const Object& plane, Vector2 screen) const {
+    const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, 0});
+    const Vector3 along = GetObject().Rotation() * Vector3{0, 0, 1};
+    const Vector3 normal = plane.Rotation() * Vector3{0, 0, 1};
+    const float facing = Vector3::Dot(along, normal);
+    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    const float distance = Vector3::Dot(plane.Position() - origin, normal) / facing;
+    const Vector3 local = plane.InverseTransformPoint(origin + along * distance);
+    return Vector2{local.x, local.y};
 }
 
 Camera* Camera::Main(const Runtime& runtime) {

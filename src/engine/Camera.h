@@ -4,8 +4,11 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <optional>
+
 namespace engine {
 
+class Object;
 class Runtime;
 
 /// Looks along +z from its object's world position and rotation over the whole screen; the screen
@@ -23,6 +26,10 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
     /// World to screen pixels; z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
+
+    /// The screen point's ray along the view, met with the plane of the object's local x and y
+    /// axes, in the object's local units; none when the ray runs along that plane.
+    std::optional<Vector2> ScreenPointToLocalPoint(const Object& plane, Vector2 screen) const;
 
     /// The first active, enabled camera on an object tagged "MainCamera", else the one on the active
     /// object named "MainCamera"; nullptr when neither exists.

@@ -19,6 +19,11 @@
 #include "quest/map/SymbolBadge.h"
 #include "quest/map/SymbolToSymbolPos.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/menus/EpisodeList.h"
+#include "quest/menus/EpisodeListPage.h"
+#include "quest/menus/EventEpisodeList.h"
+#include "quest/menus/EventEpisodeListPage.h"
+#include "quest/menus/ReleaseEpisode.h"
 #include "quest/routes/CreateSymbolToSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
 #include "quest/routes/MicroMapEffectRoot.h"
@@ -47,4 +52,9 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<QuestMapHeader>("QuestMapHeader");
     registry.Add<MapNextButton>("MapNextButton");
     registry.Add<EpisodeBackButton>("EpisodeBackButton");
+    registry.Add<EpisodeList>("EpisodeList");
+    registry.Add<EpisodeListPage>("EpisodeListPage");
+    registry.Add<EventEpisodeList>("EventEpisodeList");
+    registry.Add<EventEpisodeListPage>("EventEpisodeListPage");
+    registry.Add<ReleaseEpisode>("ReleaseEpisode");
 }

@@ -76,4 +76,27 @@ TEST_F(CameraTest, TheMainCameraIsFoundByTagBeforeName) {
     EXPECT_EQ(Camera::Main(test.runtime), nullptr);
 }
 
+TEST_F(CameraTest, AScreenPointBecomesALocalPointOfAPlaneThroughTheCamera) {
+    auto& camera = test.Create("Camera").AddComponent<Camera>();
+    camera.GetObject().SetPosition({0, 0, -10});
+    camera.SetOrthographicSize(3.6f);  // 720 px high: 100 px per unit
+    engine::Object& plane = test.Create("Plane");
+    plane.SetPosition({2, 1, 5});
+    plane.SetLocalScale({2, 2, 1});
+    plane.SetLocalEulerZ(90);
+
+    const auto centre = camera.ScreenPointToLocalPoint(plane, {840, 460});
+    ASSERT_TRUE(centre);
+    EXPECT_NEAR(centre->x, 0, 1e-4f);
+    EXPECT_NEAR(centre->y, 0, 1e-4f);
+    // One unit right and one down of the plane's origin, turned back by 90 degrees and halved.
+    const auto off = camera.ScreenPointToLocalPoint(plane, {940, 360});
+    ASSERT_TRUE(off);
+    EXPECT_NEAR(off->x, -0.5f, 1e-4f);
+    EXPECT_NEAR(off->y, -0.5f, 1e-4f);
+
+    plane.SetLocalRotation(engine::Quaternion::FromToRotation({0, 0, 1}, {1, 0, 0}));
+    EXPECT_FALSE(camera.ScreenPointToLocalPoint(plane, {840, 460}));
+}
+
 }  // namespace

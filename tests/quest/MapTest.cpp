@@ -264,13 +264,15 @@ TEST_F(MapTest, ASecondTapOnTheWalksTargetStartsNoOtherWalkAndAnotherSymbolRepla
     TapMiddleOf(Symbol(2));
     engine::Ref<engine::Object> first = map->CharaMove();
     test.Step(3);
-    TapMiddleOf(Symbol(2));
+    // The list growing out of the tapped symbol covers it, so the later taps go to the handler.
+    map->OnSymbolClick(2, Symbol(2));
     EXPECT_EQ(walks(2), 1);
     EXPECT_EQ(map->CharaMove(), first.Get());
-    TapMiddleOf(Symbol(3));
+    map->OnSymbolClick(3, Symbol(3));
+    test.Step();
     EXPECT_FALSE(first) << "the walk to the other symbol stops";
     EXPECT_EQ(walks(3), 1);
-    TapMiddleOf(Symbol(3));
+    map->OnSymbolClick(3, Symbol(3));
     EXPECT_EQ(walks(3), 1);
 }
 

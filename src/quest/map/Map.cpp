@@ -19,6 +19,8 @@
 #include "quest/map/QuestMainMenu.h"
 #include "quest/map/QuestMapHeader.h"
 #include "quest/map/Symbol.h"
+#include "quest/menus/EpisodeList.h"
+#include "quest/menus/EpisodeListButton.h"
 #include "quest/routes/EpisodeQuest.h"
 #include "quest/routes/MiniChara.h"
 #include "script/CharaMotionSpriteResouces.h"
@@ -235,6 +237,12 @@ bool Map::RestoreRouteMap() {
     routeMap->FullOpen = true;
     if (content_) content_->SetLocalPosition(routeMap->GetContentPos());
     if (engine::Object* viewNode = GetObject().Find("ViewNode")) viewNode->SetLocalScale(routeMap->GetViewNodeScale());
+    if (EpisodeListButton* button = EpisodeListButton::Create(*episode, EpisodeCatalogForm::ChallengeableList, nullptr)) {
+        // Placed on the node first, so that the glide has no way to go.
+        if (const engine::Object* node = GetObject().FindDescendant("SelectedEpisodeNode"))
+            button->GetObject().SetPosition(node->Position());
+        SetSelectedEpisodeButton(*button);
+    }
     return true;
 }
 
@@ -304,8 +312,9 @@ Map::EventPopStatus Map::SymbolEventStatus(int32_t symbolId) {
 void Map::OnSymbolClick(int32_t symbolId, engine::Object& symbol) {
     if (ws == WorldStatus::route) return;
     SaveCurrentSymbol(symbolId);
-    // The list's symbol decides once lists exist; a tap on the symbol of the open list only closes it.
-    const bool move = true;
+    // A tap on the symbol of the open list only closes it.
+    const EpisodeList* open = OpenedEpisodeList();
+    const bool move = !open || open->GetSymbolId() != symbolId;
     CloseEpisodeList();
     const EventPopStatus status = SymbolEventStatus(symbolId);
     if (move) MoveAndOpenNextEpisode(symbol, status, EpisodeListTab::NotSelected);
@@ -367,8 +376,19 @@ bool Map::AnyListOpen() const {
     return lists && lists->ChildCount() > 0;
 }
 
-void Map::CreateEpisodeList(engine::Object& /*Sym*/, EpisodeListTab /*tab*/, EventPopStatus eventStatus) {
-    if (eventStatus == EventPopStatus::nomal) return;  // the list opens once the list screens exist
+void Map::CreateEpisodeList(engine::Object& Sym, EpisodeListTab tab, EventPopStatus eventStatus) {
+    if (eventStatus == EventPopStatus::nomal) {
+        EpisodeList* list = EpisodeList::Create(Sym, tab);
+        if (!list) return;
+        m_EpisodeList = list;
+        engine::Object& object = list->GetObject();
+        object.SetParent(GetObject().FindDescendant("EpisodeListNode"), true);
+        object.SetLocalPosition({});
+        object.SetLocalScale(engine::Vector3::One());
+        list->Appear();
+        CloseNextIcon(false);
+        return;
+    }
     if (AnyListOpen() || GetQuestMainMenu().IsOpen()) return;
     if (eventStatus == EventPopStatus::key)
         GetQuestEvents().StartEventTopRequest(KeyEventPeriodId, QuestEventType::KeyEvent);
@@ -382,6 +402,81 @@ void Map::CloseEpisodeList() {
         if (m_CameraMove) GetRuntime().Tweens().Stop(*m_CameraMove);
         m_CameraMove.reset();
     }
+    if (EpisodeList* list = m_EpisodeList.Get(); list && !list->IsRunningDisappearEnumeartor()) {
+        list->AddAfterDisappearAction([self = engine::Ref<Map>(this)](ViewBase&) {
+            // Another list may have opened meanwhile; the icon stays away for it.
+            const engine::Object* lists = self ? self->GetObject().FindDescendant("EpisodeListNode") : nullptr;
+            if (lists && lists->ChildCount() == 1) self->OpenNextIcon();
+        });
+        list->Disappear();
+    }
+    m_EpisodeList = nullptr;
+}
+
+EpisodeList* Map::OpenedEpisodeList() const { return m_EpisodeList.Get(); }
+
+void Map::OpenEpisodeList(const SaveQuestEpisode* episode) {
+    EpisodeListTab tab = EpisodeListTab::NotSelected;
+    EventPopStatus status = EventPopStatus::nomal;
+    switch (episode && episode->master ? episode->master->QuestType() : QuestType::Unknown) {
+    case QuestType::Main: tab = EpisodeListTab::MainQuest; break;
+    case QuestType::Chara: tab = EpisodeListTab::CharacterEpisode; break;
+    case QuestType::Event:
+        tab = EpisodeListTab::Event;
+        if (episode->GetEventType() == QuestEventType::KeyEvent) status = EventPopStatus::key;
+        else if (episode->GetEventType() == QuestEventType::EvilGodEvent) status = EventPopStatus::evilGod;
+        break;
+    default: break;
+    }
+    engine::Object* symbol = m_MiniCharacter ? m_MiniCharacter->InSymbol.Get() : nullptr;
+    if (symbol) CreateEpisodeList(*symbol, tab, status);
+}
+
+void Map::SetSelectedEpisodeButton(EpisodeListButton& episodeButton) {
+    EpisodeListButton* previous = m_SelectedEpisodeButton.Get();
+    if (previous && previous != &episodeButton) GetRuntime().Destroy(previous->GetObject());
+    m_SelectedEpisodeButton = &episodeButton;
+    engine::Object& object = episodeButton.GetObject();
+    object.SetParent(GetObject().FindDescendant("SelectedEpisodeNode"), true);
+    object.SetLocalScale(engine::Vector3::One());
+    if (engine::Object* next = episodeButton.NodeGroup().NextIcon.Get()) next->SetActive(false);
+    StartEnumerator(SelectedButtonGlide(&episodeButton));
+}
+
+engine::Routine Map::SelectedButtonGlide(engine::Ref<EpisodeListButton> button) {
+    engine::TweenRunner& tweens = GetRuntime().Tweens();
+    const auto moving = [&button, &tweens] { return button && tweens.IsTweening(button->GetObject()); };
+    if (moving()) {
+        while (moving()) co_await engine::NextFrame{};
+        if (button) SetSelectedEpisodeButton(*button);
+        co_return;
+    }
+    if (!button) co_return;
+    engine::Object& object = button->GetObject();
+    engine::TweenSettings settings;
+    settings.duration = SelectedButtonTime;
+    settings.ease = engine::Ease::easeOutCirc;
+    const engine::Vector3 from = object.LocalPosition();
+    tweens.Value(object, from, {0, 0, from.z}, settings, [target = engine::Ref<engine::Object>(&object)](engine::Vector3 at) {
+        if (target) target->SetLocalPosition(at);
+    });
+    while (moving()) co_await engine::NextFrame{};
+    if (!button) co_return;
+    button->AppearCondition();
+    while (button && button->IsRunningAppearConditionEnumerator()) co_await engine::NextFrame{};
+}
+
+void Map::CloseSelectedEpisodeButton() {
+    EpisodeListButton* button = m_SelectedEpisodeButton.Get();
+    if (!button) return;
+    engine::Runtime& runtime = GetRuntime();
+    engine::TweenSettings settings;
+    settings.duration = SelectedButtonTime;
+    settings.ease = engine::Ease::linear;
+    engine::Object& object = button->GetObject();
+    runtime.Tweens().Fade(object, 1, 0, settings, [target = engine::Ref<engine::Object>(&object), &runtime] {
+        if (target) runtime.Destroy(*target);
+    });
 }
 
 void Map::OpenNextIcon() {

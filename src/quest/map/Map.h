@@ -14,8 +14,11 @@
 namespace engine {
 class Camera;
 }
+class EpisodeList;
+class EpisodeListButton;
 class MiniChara;
 class QuestMapHeader;
+class SaveQuestEpisode;
 enum class QuestType;
 
 /// The view of the scene object "QuestMap". Main thread only.
@@ -76,6 +79,18 @@ public:
     void CreateEpisodeList(engine::Object& Sym, EpisodeListTab tab, EventPopStatus eventStatus);
     /// Stops a running move where the content is and closes the open list.
     void CloseEpisodeList();
+    /// The list of the symbol the map character stands on, on the tab of the episode's type (an
+    /// event top for key and evil-god episodes); the route map calls it when it closes.
+    void OpenEpisodeList(const SaveQuestEpisode* episode);
+    /// The open list; nullptr once it has closed.
+    EpisodeList* OpenedEpisodeList() const;
+    /// Shows the button as the selected episode: it glides from where it stands onto
+    /// "SelectedEpisodeNode", then shows its condition balloon. Replaces the previous one.
+    void SetSelectedEpisodeButton(EpisodeListButton& episodeButton);
+    /// Fades the selected button out and destroys it.
+    void CloseSelectedEpisodeButton();
+    /// Seconds of the selected button's glide and of its fade.
+    static constexpr float SelectedButtonTime = 0.4f;
     /// How a tap on the symbol opens: the first event episode on it of the evil-god or key kind.
     static EventPopStatus SymbolEventStatus(int32_t symbolId);
 
@@ -86,7 +101,6 @@ public:
     engine::Object* NextSymbol() const { return marks_.NextSymbol(); }
 
     /// Entry points the later quest screens fill.
-    void OpenEpisodeList() {}
     void OpenQuestEntryForm() {}
     void StartBeforeBattleSequence() {}
     void StartAfterBattleSequence(bool /*noBattleQuest*/) {}
@@ -104,7 +118,7 @@ public:
     /// The scroll of the running move; none once it has ended or was stopped.
     std::optional<engine::TweenId> CameraMove() const;
     engine::Object* CharaMove() const { return charaMove.Get(); }
-    engine::Object* SelectedEpisodeButton() const { return m_SelectedEpisodeButton.Get(); }
+    EpisodeListButton* SelectedEpisodeButton() const { return m_SelectedEpisodeButton.Get(); }
     /// The header made when the scene opened on the world map or a route map closed.
     QuestMapHeader* Header() const { return header.Get(); }
     /// A new header under "QuestMapHeaderNode" with the event banner strip, appearing.
@@ -136,12 +150,14 @@ private:
     engine::Object* SymbolOf(int32_t symbolId) const;
     /// Whether a list or the catalog is in the scene.
     bool AnyListOpen() const;
+    engine::Routine SelectedButtonGlide(engine::Ref<EpisodeListButton> button);
 
     int32_t m_symbol_id = 0;
     /// The next icon and the badges.
     MapSymbolMarks marks_;
     Enumerator m_MoveToSymbolEnumerator;
-    engine::Ref<engine::Object> m_SelectedEpisodeButton;
+    engine::Ref<EpisodeListButton> m_SelectedEpisodeButton;
+    engine::Ref<EpisodeList> m_EpisodeList;
     WorldStatus ws = WorldStatus::none;
     engine::Ref<engine::Object> charaMove;
     bool m_FadeInFinished = false;

@@ -1,8 +1,10 @@
 #pragma once
-// The event screens the quest map opens. The events folder sits above the quest screens and
-// registers its answers at start-up; until then nothing opens.
+// The event screens and event data the quest screens use. The events folder sits above the quest
+// screens and registers its answers at start-up; until then nothing opens and no period is known.
 
 #include "content/QuestEventType.h"
+#include "net/RewardRecords.h"
+#include "net/WireTypes.h"
 #include "state/SeamRegistration.h"
 
 #include <cstdint>
@@ -11,11 +13,18 @@ class ViewBase;
 
 class QuestEvents {
 public:
+    using PeriodList = net::wire::List<net::wire::QuestEventPeriodListData>;
+
     virtual ~QuestEvents() = default;
     /// Asks for the top screen of the event period.
     virtual void StartEventTopRequest(int32_t /*eventPeriodId*/, QuestEventType /*type*/) {}
     /// The small event banner of the period, not shown yet and without parent; nullptr for no banner.
     virtual ViewBase* CreateBannerSmall(int32_t /*eventPeriodId*/, bool /*autoScroll*/) { return nullptr; }
+    /// The event periods of the user data received at login.
+    virtual const PeriodList& QuestEventPeriodList() const;
+    /// Closes the event top holding the view and hands the event banner back to the map header; by
+    /// default the nearest popup above the view disappears.
+    virtual void CloseEventTop(ViewBase& inside);
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.

@@ -19,11 +19,13 @@
 #include "quest/map/QuestMapHeader.h"
 #include "quest/map/Symbol.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/menus/ReleaseEpisode.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
 #include "quest/routes/EpisodeRoute.h"
 #include "quest/routes/MicroMapEffectRoot.h"
 #include "quest/routes/MiniChara.h"
 #include "quest/routes/NodeNames.h"
+#include "shell/PopupBase.h"
 #include "shell/ScrollRectExtra.h"
 #include "shell/scenes/SceneManager.h"
 #include "state/SaveData.h"
@@ -664,6 +666,7 @@ engine::Routine EpisodeQuest::e() {
     const std::vector<EpisodeRoute*> routes = Routes();
     for (EpisodeRoute* route : routes) route->CloseNextIcon(true);
     if (MicroMapEffectRoot* effects = MicroMapEffectRoot::Instance()) effects->ResetAllEffect();
+    if (map) map->CloseSelectedEpisodeButton();
     for (engine::Object* symbol : worldSymbols) {
         if (!isKept(symbol)) {
             AlphaUtility::AlphaObj(symbol, 0);
@@ -714,7 +717,9 @@ engine::Routine EpisodeQuest::e() {
         charaRef->InSymbol = EndTarget;
         charaRef->CheckBGMInSymbol = false;
     }
-    if (map && EpisodeListOpen) map->OpenEpisodeList();
+    engine::Object* popups = PopupBase::ParentNode();
+    const bool releasedShown = popups && popups->GetComponentInChildren<ReleaseEpisode>(true);
+    if (map && EpisodeListOpen && !releasedShown) map->OpenEpisodeList(m_Episode.get());
     BackButton = nullptr;
     while (IsTweening(content.Get())) co_await engine::NextFrame{};
     if (scrollRef) scrollRef->SetEnabled(true);
