@@ -152,7 +152,7 @@ TEST_F(CharacterManagerTest, ALaterManagerTakesOverTheRegistration) {
 
 TEST_F(CharacterManagerTest, PreloadingReadsTheCharactersFramesIntoTheCache) {
     manager->PreLoadCharacter("m00001");
-    EXPECT_THAT(cache->GetCharaMotionNames("m00001"), testing::ElementsAre("wait", "step", "dmg"));
+    EXPECT_THAT(cache->GetCharaMotionNames("m00001"), testing::ElementsAre("wait", "step", "dmg", "walk", "atk"));
 }
 
 }  // namespace
