@@ -1,6 +1,6 @@
 // An ordinary enemy's walk and attacks, frame-stepped with the party on its panels: targetability, the
 // range, the ground scroll with stun and damage motion, a member's block, lane changes, the delete line,
-// the fast entrance, the stop lines and the attack waits.
+// the fast entrance, the stop lines, the attack waits and the stand after a defeat.
 
 #include "EnemyActionWalkFixture.h"
 
@@ -190,6 +190,43 @@ TEST_F(EnemyWalk, AfterADefeatWalkersStand) {
     test.Step();
     for (float move : Moves(enemy, 5)) EXPECT_EQ(move, 0);
 }
+
+struct EnemyDefeatRow {
+    const char* name;
+    bool inLaterInterval;
+    int effects;
+};
+
+class EnemyDefeatStopped : public EnemyWalk, public testing::WithParamInterface<EnemyDefeatRow> {};
+
+// An attack hits the lane's three panels at each of the section's three attack lines: 9 effects. Ten
+// seconds would hold four attacks at an interval of 1 s.
+TEST_P(EnemyDefeatStopped, CompletesItsFirstWaitAndAttacksOnceMoreButStaysInALaterInterval) {
+    if (IsSkipped()) return;
+    const EnemyDefeatRow& row = GetParam();
+    auto& view = test.Create("Battle").AddComponent<Battle>();
+    engine::Object& enemy = Walker(500, 2, 0, 1.0f);
+    Status(enemy).SetAttackType(2);
+    Action(enemy).SetFrontLine(true);
+    if (row.inLaterInterval) {
+        int effects = 0;
+        for (int frame = 0; frame < 200 && (effects < 9 || Status(enemy).NormalizedAttackWaitTime == 0); ++frame)
+            effects += StepCountingEffects(1);
+        ASSERT_EQ(effects, 9);
+    } else {
+        test.Step(3);
+    }
+    const float gauge = Status(enemy).NormalizedAttackWaitTime;
+    view.EnterFailed();
+    EXPECT_EQ(StepCountingEffects(200), row.effects) << row.name;
+    const float expected = row.inLaterInterval ? gauge : 0;
+    EXPECT_EQ(Status(enemy).NormalizedAttackWaitTime, expected) << "the gauge never fills after the defeat";
+    EXPECT_NE(enemy.GetComponent<CharacterBodyBehaviour>()->getMotionName(), "atk");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyDefeatStopped,
+                         testing::Values(EnemyDefeatRow{"in the first wait", false, 9},
+                                         EnemyDefeatRow{"in the interval after an attack", true, 0}));
 
 TEST_F(EnemyWalk, AnEnemyLeftOfMinus800IsDestroyedWhileItsRoutinesRun) {
     if (IsSkipped()) return;
