@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+class EventListItem;
 class ViewBase;
 
 class QuestEvents {
@@ -25,6 +26,9 @@ public:
     /// Closes the event top holding the view and hands the event banner back to the map header; by
     /// default the nearest popup above the view disappears.
     virtual void CloseEventTop(ViewBase& inside);
+    /// The list entry of the period, not shown yet and without parent; by default a plain entry
+    /// whose root carries its button.
+    virtual EventListItem* CreateEventListItem(int32_t eventPeriodId);
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.
