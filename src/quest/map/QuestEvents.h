@@ -15,6 +15,9 @@ class ViewBase;
 class QuestEvents {
 public:
     using PeriodList = net::wire::List<net::wire::QuestEventPeriodListData>;
+    /// The size of a period's banner in an event list entry.
+    static constexpr float BannerWidth = 422;
+    static constexpr float BannerHeight = 124;
 
     virtual ~QuestEvents() = default;
     /// Asks for the top screen of the event period.
