@@ -19,8 +19,11 @@
 #include "quest/map/SymbolBadge.h"
 #include "quest/map/SymbolToSymbolPos.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/menus/ChapterListItem.h"
+#include "quest/menus/ChapterSelect.h"
 #include "quest/menus/EpisodeList.h"
 #include "quest/menus/EpisodeListPage.h"
+#include "quest/menus/EpisodeSelect.h"
 #include "quest/menus/EventEpisodeList.h"
 #include "quest/menus/EventEpisodeListPage.h"
 #include "quest/menus/ReleaseEpisode.h"
@@ -57,4 +60,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EventEpisodeList>("EventEpisodeList");
     registry.Add<EventEpisodeListPage>("EventEpisodeListPage");
     registry.Add<ReleaseEpisode>("ReleaseEpisode");
+    registry.Add<ChapterListItem>("ChapterListItem");
+    registry.Add<ChapterSelect>("ChapterSelect");
+    registry.Add<EpisodeSelect>("EpisodeSelect");
 }

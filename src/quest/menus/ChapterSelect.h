@@ -52,6 +52,10 @@ public:
     std::optional<InputListenerClass> InputListenerType() const override;
 
 private:
+    /// Create, then the key of the select's kind and its tab.
+    static ChapterSelect* CreateKeyed(QuestType questType, int32_t ChapterSelect::*key, int32_t value, EpisodeCatalogTab tab,
+                                      const std::vector<int32_t>& chapterNums, EpisodeCatalogForm form);
+
     ChapterSelect_NodeGroup m_NodeGroup;
     int32_t m_SectionNum = 0;
     int32_t m_CharaId = 0;
