@@ -1,7 +1,10 @@
 #include "quest/menus/EpisodeSelect.h"
 
 #include "CatalogSelectFixture.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "quest/routes/EpisodeQuest.h"
+#include "ui/SceneCanvases.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,12 @@ struct EpisodeSelectTest : quest_testing::CatalogSelectFixture {
             ScenarioUtility::Instance().IsExit = true;
             EXPECT_TRUE(StepUntil([&] { return !StoryView(); }, 90));
             played.coversBetween.push_back(BlackBoards(*select));
+            if (const engine::Object* cover = select->GetObject().Find(EpisodeSelect::BlackBoardName)) {
+                EXPECT_EQ(cover->GetComponent<engine::RectTransform>()->Size(),
+                          SceneCanvases::SystemCanvas()->GetComponent<engine::RectTransform>()->Size());
+                EXPECT_EQ(cover->GetComponent<engine::Image>()->GetColor(), (engine::Color{0, 0, 0, 1}));
+                EXPECT_EQ(select->GetObject().Children().back(), cover) << "over the list";
+            }
         }
         return played;
     }
