@@ -19,11 +19,19 @@
 #include "quest/map/SymbolBadge.h"
 #include "quest/map/SymbolToSymbolPos.h"
 #include "quest/map/TestPosFix.h"
+#include "quest/menus/ChapterListItem.h"
+#include "quest/menus/ChapterSelect.h"
+#include "quest/menus/EpisodeCatalog.h"
+#include "quest/menus/EpisodeCatalogCharacterPage.h"
+#include "quest/menus/EpisodeCatalogEventPage.h"
+#include "quest/menus/EpisodeCatalogSectionPage.h"
 #include "quest/menus/EpisodeList.h"
 #include "quest/menus/EpisodeListPage.h"
+#include "quest/menus/EpisodeSelect.h"
 #include "quest/menus/EventEpisodeList.h"
 #include "quest/menus/EventEpisodeListPage.h"
 #include "quest/menus/ReleaseEpisode.h"
+#include "quest/menus/SectionListItem.h"
 #include "quest/routes/CreateSymbolToSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
 #include "quest/routes/MicroMapEffectRoot.h"
@@ -57,4 +65,12 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EventEpisodeList>("EventEpisodeList");
     registry.Add<EventEpisodeListPage>("EventEpisodeListPage");
     registry.Add<ReleaseEpisode>("ReleaseEpisode");
+    registry.Add<EpisodeCatalog>("EpisodeCatalog");
+    registry.Add<EpisodeCatalogSectionPage>("EpisodeCatalogSectionPage");
+    registry.Add<EpisodeCatalogCharacterPage>("EpisodeCatalogCharacterPage");
+    registry.Add<EpisodeCatalogEventPage>("EpisodeCatalogEventPage");
+    registry.Add<SectionListItem>("SectionListItem");
+    registry.Add<ChapterListItem>("ChapterListItem");
+    registry.Add<ChapterSelect>("ChapterSelect");
+    registry.Add<EpisodeSelect>("EpisodeSelect");
 }

@@ -61,8 +61,9 @@ TEST_F(MasterBattlePointTest, TheSampleSetFillsEveryEventAndBossList) {
     EXPECT_EQ(MasterData::battlePoint().size(), 2u);
     EXPECT_EQ(MasterData::bannerLink().size(), 3u);
     EXPECT_EQ(MasterData::appealIcon().size(), 6u);
-    ASSERT_EQ(MasterData::archiveScenario().size(), 2u);
+    ASSERT_EQ(MasterData::archiveScenario().size(), 3u);
     EXPECT_EQ(MasterData::archiveScenario()[1]->quest_group_id(), 2);
+    EXPECT_EQ(MasterData::archiveScenario()[2]->quest_group_id(), 5);
     EXPECT_EQ(MasterData::battleBossParts().size(), 3u);
     EXPECT_EQ(MasterData::battleBossName().size(), 1u);
     EXPECT_EQ(MasterData::bossSkillActive().size(), 10u);

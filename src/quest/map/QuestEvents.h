@@ -9,11 +9,15 @@
 
 #include <cstdint>
 
+class EventListItem;
 class ViewBase;
 
 class QuestEvents {
 public:
     using PeriodList = net::wire::List<net::wire::QuestEventPeriodListData>;
+    /// The size of a period's banner in an event list entry.
+    static constexpr float BannerWidth = 422;
+    static constexpr float BannerHeight = 124;
 
     virtual ~QuestEvents() = default;
     /// Asks for the top screen of the event period.
@@ -25,6 +29,9 @@ public:
     /// Closes the event top holding the view and hands the event banner back to the map header; by
     /// default the nearest popup above the view disappears.
     virtual void CloseEventTop(ViewBase& inside);
+    /// The list entry of the period, not shown yet and without parent; by default a plain entry
+    /// whose root carries its button.
+    virtual EventListItem* CreateEventListItem(int32_t eventPeriodId);
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.

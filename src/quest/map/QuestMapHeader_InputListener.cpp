@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "quest/map/Map.h"
 #include "quest/map/QuestMapHeader.h"
+#include "quest/menus/EpisodeCatalog.h"
 #include "state/SaveData.h"
 #include "state/progress/SaveQuestEpisode.h"
 #include "state/session/TemporaryData.h"
@@ -29,7 +30,8 @@ void QuestMapHeader_InputListener::SetUp() {
             AddClickListener(*button, [self] {
                 engine::Object* object = self.Get();
                 if (Map* map = object ? QuestMapHeaderMap(*object) : nullptr) map->CloseEpisodeList();
-                // The episode catalog opens here once it is built.
+                if (EpisodeCatalog* catalog = EpisodeCatalog::Create(EpisodeCatalogForm::ChallengeableList, EpisodeCatalogTab::Main))
+                    catalog->Appear();
             });
     if (engine::Object* latest = nodes.LatestEpisodeButton.Get())
         if (auto* button = latest->GetComponent<engine::Button>())
