@@ -58,6 +58,8 @@
 #include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelBoard.h"
 #include "battle/party/FormationPanelCondition.h"
+#include "battle/party/FormationPanelTapHandler.h"
+#include "battle/party/FormationPanelTouchController.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
@@ -88,6 +90,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<Prism>("Prism");
     registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
     registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
+    registry.Add<FormationPanelTouchController>("FormationPanelTouchController");
+    registry.Add<FormationPanelTapHandler>("FormationPanelTapHandler");
     registry.Add<FormationPanelBoard>("FormationPanelBoard");
     registry.Add<FormationPanel>("FormationPanel");
     registry.Add<PanelGroup>("PanelGroup");
