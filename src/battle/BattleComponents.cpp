@@ -54,6 +54,7 @@
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "battle/party/CheckAutoTarget.h"
 #include "battle/party/DamagePanel.h"
 #include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelBoard.h"
@@ -99,6 +100,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<DamagePanel>("DamagePanel");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
+    registry.Add<CheckAutoTarget>("CheckAutoTarget");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
     registry.Add<EnemyActionDeathBehaviour>("EnemyActionDeathBehaviour");
