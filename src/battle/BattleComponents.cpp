@@ -54,10 +54,13 @@
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "battle/party/CheckAutoTarget.h"
 #include "battle/party/DamagePanel.h"
 #include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelBoard.h"
 #include "battle/party/FormationPanelCondition.h"
+#include "battle/party/FormationPanelTapHandler.h"
+#include "battle/party/FormationPanelTouchController.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
@@ -88,6 +91,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<Prism>("Prism");
     registry.Add<BattlePartyBehaviour>("BattlePartyBehaviour");
     registry.Add<FormationPanelTraceController>("FormationPanelTraceController");
+    registry.Add<FormationPanelTouchController>("FormationPanelTouchController");
+    registry.Add<FormationPanelTapHandler>("FormationPanelTapHandler");
     registry.Add<FormationPanelBoard>("FormationPanelBoard");
     registry.Add<FormationPanel>("FormationPanel");
     registry.Add<PanelGroup>("PanelGroup");
@@ -95,6 +100,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<DamagePanel>("DamagePanel");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
+    registry.Add<CheckAutoTarget>("CheckAutoTarget");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
     registry.Add<EnemyActionDeathBehaviour>("EnemyActionDeathBehaviour");

@@ -1,26 +1,49 @@
 // The party as the assembled client registers it for the script engine: a member object is known by
 // its record link and answers its status and panel moves; other objects are no members; the first
 // boss's target panels read nothing while no board stands. A battle resumed from a backup stands its
-// party on the recorded panels.
+// party on the recorded panels, and a drag across three panels sends the members onto them.
 #include "ClientLoginFixture.h"
 
+#include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyData.h"
+#include "battle/flow/Battle.h"
+#include "battle/flow/BattleTutorial.h"
+#include "battle/flow/PauseMenu.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "battle/party/FormationPanel.h"
+#include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/PcActionStatus.h"
 #include "battle/party/PcData.h"
+#include "battle/rules/TemporaryBattleMonster.h"
+#include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "script/BattlePartyPort.h"
 #include "script/CharacterBodyBehaviour.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryMonsterBase.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
 
-class BattlePartyInClientTest : public app_test::ClientLoginFixture {};
+class BattlePartyInClientTest : public app_test::ClientLoginFixture {
+protected:
+    /// Resumes the recorded battle and steps until its view has built the three main members and the
+    /// sub members.
+    void ResumeWithParty(const TemporaryBattleData& record, std::size_t subMembers, PauseMenu*& menu,
+                         BattlePartyBehaviour*& party) {
+        ASSERT_NO_FATAL_FAILURE(ResumeBattle(record, menu));
+        ASSERT_TRUE(StepUntil([&] {
+            party = app->Runtime().FindObjectOfType<BattlePartyBehaviour>();
+            return party && party->GetMainMemberList().size() == 3 && party->GetSubMemberList().size() == subMembers;
+        })) << "the battle view builds the recorded party";
+    }
+};
 
 std::shared_ptr<TemporaryBattleCharacter> BattlePartyInClientRecord(int32_t id, int32_t hp, int32_t lastPanel) {
     auto record = std::make_shared<TemporaryBattleCharacter>();
@@ -66,13 +89,9 @@ TEST_F(BattlePartyInClientTest, AResumedBattleShowsThePartyOnItsLastPanelsAndAFa
                               BattlePartyInClientRecord(10003, 0, 9), BattlePartyInClientRecord(10001, 100, 0),
                               BattlePartyInClientRecord(10002, 100, 0)};
     PauseMenu* menu = nullptr;
-    ASSERT_NO_FATAL_FAILURE(ResumeBattle(record, menu));
-    engine::Runtime& runtime = app->Runtime();
     BattlePartyBehaviour* party = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        party = runtime.FindObjectOfType<BattlePartyBehaviour>();
-        return party && party->GetMainMemberList().size() == 3 && party->GetSubMemberList().size() == 2;
-    })) << "the battle view builds the recorded party";
+    ASSERT_NO_FATAL_FAILURE(ResumeWithParty(record, 2, menu, party));
+    engine::Runtime& runtime = app->Runtime();
     app->Step(2);
     ASSERT_NE(PanelGroup::Instance(), nullptr);
     const engine::Object* sub = runtime.Find("SubMemberPos");
@@ -94,6 +113,53 @@ TEST_F(BattlePartyInClientTest, AResumedBattleShowsThePartyOnItsLastPanelsAndAFa
     EXPECT_FLOAT_EQ(members[2]->Position().x, sub->Position().x) << "the member without HP waits at the sub position";
     EXPECT_EQ(party->GetAliveMainList(), (BattlePartyBehaviour::MemberList{members[0], members[1]}));
     for (const auto& waiting : party->GetSubMemberList()) EXPECT_FLOAT_EQ(waiting->Position().x, sub->Position().x);
+}
+
+TEST_F(BattlePartyInClientTest, InAResumedBattleADragAcrossThreePanelsMovesTheMembersOntoThem) {
+    TemporaryBattleData record;
+    record.SetRequestParam(1, 1, {}, nullptr, "0");
+    record.CharacterList() = {BattlePartyInClientRecord(10001, 100, 1), BattlePartyInClientRecord(10002, 100, 2),
+                              BattlePartyInClientRecord(10003, 100, 3)};
+    PauseMenu* menu = nullptr;
+    BattlePartyBehaviour* party = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ResumeWithParty(record, 0, menu, party));
+    engine::Runtime& runtime = app->Runtime();
+    ASSERT_NE(EnemiesBehaviour::Instance(), nullptr);
+    // An enemy that never falls keeps the sample field from clearing at once.
+    engine::Object& enemy = runtime.CreateObject("m00001", runtime.Find("Enemies"));
+    TemporaryMonsterBase base;
+    base.hp = 1000000;
+    enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(base);
+    enemy.SetPosition({5000, 0, 0});
+    EnemiesBehaviour::Instance()->AddEnemy(enemy);
+    // The fresh user's battle tutorial holds the board for its own script; this drag is the player's.
+    if (auto* tutorial = runtime.FindObjectOfType<BattleTutorial>()) runtime.DestroyImmediate(*tutorial);
+    menu->GetObject().Find(PauseMenu::ResumeButtonPath)->GetComponent<engine::Button>()->OnClick().Raise();
+    ASSERT_TRUE(StepUntil([] { return Battle::Instance() && Battle::Instance()->State() == Battle::Status::Battle; }));
+    auto* trace = runtime.FindObjectOfType<FormationPanelTraceController>();
+    ASSERT_NE(trace, nullptr);
+    trace->SetEnabled(true);
+    ASSERT_TRUE(StepUntil([&] { return party->GetState() == BattlePartyBehaviour::State::EveryoneIsStandby; }));
+    app->Step(2);
+
+    std::vector<const engine::Object*> panels;
+    for (int32_t number : {7, 8, 9}) {
+        const FormationPanel* panel = FormationPanel::GetFromPanelNumber(number);
+        ASSERT_NE(panel, nullptr) << number;
+        panels.push_back(&panel->GetObject());
+    }
+    ASSERT_NO_FATAL_FAILURE(DragOver(panels));
+    auto standing = [&] {
+        std::vector<int32_t> numbers;
+        for (engine::Object* member : party->GetMainMemberList())
+            numbers.push_back(member->GetComponent<PcActionStatus>()->LastPanelMoveData().GetDestinationPanelNumber());
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    };
+    EXPECT_TRUE(StepUntil([&] {
+        return standing() == std::vector<int32_t>{7, 8, 9} &&
+               party->GetState() == BattlePartyBehaviour::State::EveryoneIsStandby;
+    }, 30)) << "the members stand on 7, 8 and 9";
 }
 
 }  // namespace

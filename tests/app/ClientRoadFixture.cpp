@@ -9,6 +9,7 @@
 #include "engine/InputServices.h"
 #include "engine/Renderer.h"
 #include "engine/RectTransform.h"
+#include "engine/ScriptedInputSource.h"
 #include "net/request/NetworkErrorHandlingMethods.h"
 #include "net/request/NetworkIndicator.h"
 #include "sdk/accounts/Config.h"
@@ -175,16 +176,40 @@ bool ClientRoadFixture::ReachScene(SceneList::Scene scene, double seconds) {
     return StepUntil([&] { return app->ActiveScene() == scene && !app->SwitchingScene(); }, seconds);
 }
 
-void ClientRoadFixture::TapOn(const engine::Object& target) {
+namespace {
+
+std::optional<engine::Vector2> ClientRoadMiddle(const engine::Object& target) {
     const auto* rect = target.GetComponent<engine::RectTransform>();
-    ASSERT_NE(rect, nullptr) << target.Path() << " has no rectangle";
+    if (!rect) return std::nullopt;
     const auto corners = rect->WorldCorners();
-    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+}  // namespace
+
+void ClientRoadFixture::TapOn(const engine::Object& target) {
+    const auto found = ClientRoadMiddle(target);
+    ASSERT_TRUE(found) << target.Path() << " has no rectangle";
+    const engine::Vector2 middle = *found;
     const auto hits = app->Runtime().Service<engine::InputServices>().GetEventSystem().RaycastAll(middle);
     ASSERT_FALSE(hits.empty()) << "nothing to touch at the middle of " << target.Path();
     const engine::Object& top = hits.front()->GetObject();
     ASSERT_TRUE(&top == &target || top.IsChildOf(target)) << top.Path() << " lies over " << target.Path();
     app->Tap(middle);
+}
+
+void ClientRoadFixture::DragOver(const std::vector<const engine::Object*>& targets) {
+    engine::ScriptedInputSource* input = app->ScriptedInput();
+    ASSERT_NE(input, nullptr);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const auto middle = ClientRoadMiddle(*targets[i]);
+        ASSERT_TRUE(middle) << targets[i]->Path() << " has no rectangle";
+        if (i == 0) input->Press(*middle);
+        else input->Move(*middle);
+        app->Step();
+    }
+    input->Release();
+    app->Step();
 }
 
 nlohmann::json ClientRoadFixture::Requests() {

@@ -42,6 +42,9 @@ protected:
     bool StepUntil(const std::function<bool()>& condition, double seconds = RoadSeconds);
     /// Taps the middle of the object's rectangle; fails the test when something else lies on top.
     void TapOn(const engine::Object& target);
+    /// Presses on the middle of the first object's rectangle, moves over the middles of the others one
+    /// frame each, and releases on the last.
+    void DragOver(const std::vector<const engine::Object*>& targets);
     /// Steps until the scene is shown and no switch runs.
     bool ReachScene(SceneList::Scene scene, double seconds = RoadSeconds);
 

@@ -1,7 +1,8 @@
 // make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
-// FOLDER/Se, FOLDER/Me, FOLDER/Bgm, FOLDER/VoiceAdvCharacter and FOLDER/VoiceBattleMonster: the common
-// button, swipe and popup sounds, two story-scene sounds, the battle's drop and last-hit sounds, a
-// jingle, three two-second music loops, a story voice line and the sample monsters' cries.
+// FOLDER/Se, FOLDER/Me, FOLDER/Bgm, FOLDER/VoiceAdvCharacter, FOLDER/VoiceBattleMonster and
+// FOLDER/VoiceBattleCharacter: the common button, swipe and popup sounds, two story-scene sounds, the
+// battle's drop and last-hit sounds, a jingle, three two-second music loops, a story voice line, the
+// sample monsters' cries and the sample party's battle calls and cries.
 
 #include "platform/WaveFile.h"
 
@@ -79,6 +80,24 @@ bool WriteMonsterVoices(const std::filesystem::path& folder) {
     return true;
 }
 
+/// The sample party's battle voices: a short call in the member's own speaking range, and a falling
+/// cry for hurt and dying.
+bool WriteCharacterVoices(const std::filesystem::path& folder) {
+    struct Member {
+        const char* id;
+        double hertz;
+    };
+    for (const Member& member : {Member{"c10001", 220.0}, Member{"c10002", 261.63}, Member{"c10003", 196.0}}) {
+        const std::filesystem::path base = folder / "VoiceBattleCharacter" / (std::string("vo_") + member.id);
+        if (!Write(base.string() + "_call.wav",
+                   Render({{member.hertz, 0.1}, {member.hertz * 1.25, 0.15}, {member.hertz * 1.125, 0.15}}, 0.4, 0.6)) ||
+            !Write(base.string() + "_cry.wav",
+                   Render({{member.hertz * 1.5, 0.1}, {member.hertz * 1.2, 0.2}, {member.hertz, 0.3}}, 0.4, 0.6)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +125,7 @@ int main(int argc, char** argv) {
         Write(folder / "Se/se_btl_dropItem_appear_object.wav", Render({{196, 0.05}, {261.63, 0.08}}, 0.5, 0.5)) &&
         Write(folder / "Se/se_btl_lastHit.wav", Render({{110, 0.06}, {880, 0.25}}, 0.5, 0.7)) &&
         WriteMonsterVoices(folder) &&
+        WriteCharacterVoices(folder) &&
         // A voice line of c10001: a short rising and falling hum in a speaking range.
         Write(folder / "VoiceAdvCharacter/c10001_adv_01.wav",
               Render({{220, 0.12}, {246.94, 0.1}, {261.63, 0.14}, {233.08, 0.2}}, 0.4, 0.6)) &&

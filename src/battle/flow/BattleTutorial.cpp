@@ -76,8 +76,8 @@ void BattleTutorial::Update() {
     SetTouchInteractable(false);
     if (!BossIsDown()) return;
     prismUnLock = true;
-    if (CharacterMenu::IsOpen()) {
-        CharacterMenu::CloseThenAct([self = engine::Ref<BattleTutorial>(this)] {
+    if (CharacterMenu::IsOpen(GetRuntime())) {
+        CharacterMenu::CloseThenAct(GetRuntime(), [self = engine::Ref<BattleTutorial>(this)] {
             if (self) self->LiftLock();
         });
     } else {

@@ -3,6 +3,7 @@
 #include "battle/party/PanelGroup.h"
 #include "battle/party/PcActionStatus.h"
 #include "battle/party/PcData.h"
+#include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "engine/Object.h"
 #include "state/session/TemporaryBattleCharacter.h"
@@ -88,3 +89,10 @@ void BattleParty::TakeNextPanelMove(engine::Object& member) {
 }
 
 void BattleParty::RemoveDangerAtAllPanel(engine::Object& attacker) { PanelGroup::RemoveDangerAtAllPanel(attacker); }
+
+bool BattleParty::PlayMemberVoice(engine::Object& object, PcVoiceType type) {
+    auto* voice = object.GetComponent<PcVoiceBehaviour>();
+    if (!voice) return false;
+    voice->PlayVoice(type);
+    return true;
+}
