@@ -37,6 +37,7 @@
 #include "platform/PushMessagingDesktop.h"
 #include "platform/SkeletonAnimation.h"
 #include "quest/QuestComponents.h"
+#include "quest/entry/QuestEntryAnswers.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
@@ -244,6 +245,7 @@ struct ClientApp::Impl {
         SetMainMenuDestinations(&menuDestinations);
         SetQuestMainMenu(&questMainMenu);
         SetExpApGaugeSource(&questGauge);
+        SetQuestEntryScreens(&questEntryScreens);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -267,6 +269,7 @@ struct ClientApp::Impl {
         SetMainMenuDestinations(nullptr);
         SetQuestMainMenu(nullptr);
         SetExpApGaugeSource(nullptr);
+        SetQuestEntryScreens(nullptr);
     }
 
     engine::Runtime runtime;
@@ -292,6 +295,7 @@ struct ClientApp::Impl {
     HomeMenuDestinations menuDestinations;
     HomeQuestMainMenu questMainMenu;
     HomeExpApGaugeSource questGauge;
+    QuestEntryAnswers questEntryScreens;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };

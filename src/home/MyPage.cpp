@@ -17,7 +17,7 @@
 #include "home/MainMenu.h"
 #include "home/MainMenuLeftArea.h"
 #include "home/MyPage_InputListener.h"
-#include "home/ProvisionalCharacters.h"
+#include "shell/ProvisionalCharacters.h"
 #include "home/PurchaseResume.h"
 #include "net/ResponseData.h"
 #include "net/request/NetworkIndicator.h"

@@ -1,6 +1,8 @@
 #include "quest/QuestComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "quest/entry/UnlockItemConfirm.h"
+#include "quest/entry/UnlockItemResult.h"
 #include "quest/map/AreaBGM.h"
 #include "quest/map/AreaBGMManager.h"
 #include "quest/map/AreaEffect.h"
@@ -32,6 +34,9 @@
 #include "quest/menus/EventEpisodeListPage.h"
 #include "quest/menus/ReleaseEpisode.h"
 #include "quest/menus/SectionListItem.h"
+#include "quest/results/ItemUseConfirmation.h"
+#include "quest/results/ItemUseResult.h"
+#include "quest/results/LackOfQuestStartAp.h"
 #include "quest/routes/CreateSymbolToSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
 #include "quest/routes/MicroMapEffectRoot.h"
@@ -73,4 +78,9 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<ChapterListItem>("ChapterListItem");
     registry.Add<ChapterSelect>("ChapterSelect");
     registry.Add<EpisodeSelect>("EpisodeSelect");
+    registry.Add<UnlockItemConfirm>("UnlockItemConfirm");
+    registry.Add<UnlockItemResult>("UnlockItemResult");
+    registry.Add<LackOfQuestStartAp>("LackOfQuestStartAp");
+    registry.Add<ItemUseConfirmation>("ItemUseConfirmation");
+    registry.Add<ItemUseResult>("ItemUseResult");
 }

@@ -11,7 +11,7 @@
 #include "home/MainMenu.h"
 #include "home/MainMenuSceneOverlay.h"
 #include "home/MyPageBgShake.h"
-#include "home/ProvisionalCharacters.h"
+#include "shell/ProvisionalCharacters.h"
 #include "home/PurchaseResume.h"
 #include "settings/tutorial/TutorialManager.h"
 #include "shell/MessageWindow.h"

@@ -29,17 +29,14 @@
 #include "net/request/NetworkIndicator.h"
 #include "net/request/RequestPopups.h"
 #include "script/TvActionScript.h"
-#include "sdk/core/TryParseInt32.h"
 #include "sdk/net/HTTPRequest.h"
 #include "shell/PopupBase.h"
 #include "shell/TimeUtil.h"
 #include "shell/TutorialSteps.h"
 #include "shell/scenes/SceneManager.h"
 #include "state/SaveData.h"
-#include "state/SaveItem.h"
 #include "state/SaveUser.h"
 #include "state/possession/PartyQueries.h"
-#include "state/possession/PossessionOverwrites.h"
 #include "state/possession/SaveFriendDetail.h"
 #include "state/possession/SaveParty.h"
 #include "state/progress/SaveQuest.h"
@@ -123,17 +120,8 @@ bool TakeUpQuestStart(const net::wire::ResponseData& answer, bool isRetry) {
         Log(LogLevel::Error, "quest start: " + started.Error());
         return false;
     }
-    PossessionOverwrites::OverwriteItemList(answer.UserItemList);
-    if (answer.UserItem.id && !answer.UserItem.id->empty())
-        PossessionOverwrites::OverwriteItem(std::make_shared<SaveItem>(answer.UserItem));
-    if (auto& user = SaveData::User()) {
-        const std::string points = answer.UserMaster.action_point.value_or("");
-        if (auto parsed = Tessera::TryParseInt32(points)) user->ActionPoint = *parsed;
-        else Log(LogLevel::Warning, "quest start: action points '" + points + "' are not a number, kept");
-        const std::string recovery = answer.UserMaster.action_point_recovery_time.value_or("");
-        if (auto parsed = TryParseDateTime(recovery)) user->ActionPointRecoveryTime = *parsed;
-        else Log(LogLevel::Warning, "quest start: recovery time '" + recovery + "' does not read, kept");
-    }
+    ResponseApplication::ApplyChangedItems(answer);
+    ResponseApplication::ApplyActionPoint(answer.UserMaster, "quest start");
     SaveBackup();
     return true;
 }

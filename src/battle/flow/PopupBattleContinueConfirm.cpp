@@ -13,10 +13,10 @@
 #include "net/request/NetworkIndicator.h"
 #include "sdk/core/TryParseInt32.h"
 #include "shell/GemOffer.h"
-#include "state/GemBalance.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
 #include "state/progress/SaveQuestEpisode.h"
+#include "state/session/ResponseApplication.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
@@ -78,19 +78,6 @@ void AdoptItem(const net::wire::UserItem& row) {
             item->Number = *number;
             return;
         }
-}
-
-void AdoptGems(const net::wire::UserVirtualMoneySummary& row) {
-    const auto free = Parsed(row.free_amount);
-    const auto apple = Parsed(row.apple_amount);
-    const auto google = Parsed(row.google_amount);
-    int32_t paid = 0;
-    if (!free || !apple || !google || __builtin_add_overflow(*apple, *google, &paid)) {
-        Log(LogLevel::Warning, "continue: unreadable gem balance, gems kept");
-        return;
-    }
-    GetGemBalance().SetFreeGems(*free);
-    GetGemBalance().SetPaidGems(paid);
 }
 
 }  // namespace
@@ -205,5 +192,5 @@ void PopupBattleContinueConfirm::OnContinued(const net::wire::ResponseData& answ
 
 void PopupBattleContinueConfirm::AdoptBalances(const net::wire::ResponseData& answer) {
     if (answer.UserItem.item_id) AdoptItem(answer.UserItem);
-    if (answer.UserVirtualMoneySummary.id) AdoptGems(answer.UserVirtualMoneySummary);
+    if (answer.UserVirtualMoneySummary.id) ResponseApplication::ApplyGemSummary(answer.UserVirtualMoneySummary, "continue");
 }

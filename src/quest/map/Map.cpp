@@ -2,15 +2,18 @@
 
 #include "battle/flow/PauseManager.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "content/AssetBundleCache.h"
 #include "content/MasterQuestEpisode.h"
 #include "content/MasterQuestGroup.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
+#include "quest/entry/QuestEntryForm.h"
 #include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/ContentLocal.h"
 #include "quest/map/ExpApGaugeSource.h"
@@ -495,4 +498,28 @@ void Map::OnDestroy() {
     ViewBase::OnDestroy();
     if (engine::Object* tutorial = GetRuntime().Find("Tutorial_Map")) GetRuntime().Destroy(*tutorial);
     PauseManager::ClearAll();
+}
+
+void Map::OpenQuestEntryForm(std::shared_ptr<const MasterQuestGroup> questGroup) {
+    engine::Object* node = GetObject().FindDescendant("QuestEntryFormNode");
+    QuestEntryForm* form = QuestEntryForm::Create(std::move(questGroup), node);
+    if (!form) return;
+    if (const EpisodeQuest* route = EpisodeQuest::Instance()) route->EnableBackButton(false);
+
+    engine::Object& blocker = GetRuntime().CreateObject("TouchBlockBoard", form->GetObject().Parent());
+    blocker.AddComponent<engine::RectTransform>().SetSizeDelta({1136, 640});
+    auto& image = blocker.AddComponent<engine::Image>();
+    image.SetSprite(AssetBundleCache::PrimitiveSprite());
+    image.SetColor({0, 0, 0, 0});
+    blocker.SetSiblingIndex(form->GetObject().SiblingIndex());
+
+    engine::Object* nullification = GetObject().FindDescendant("ButtonNullfication");
+    if (nullification) nullification->SetActive(true);
+    const engine::Ref<engine::Object> heldBlocker = &blocker;
+    const engine::Ref<engine::Object> heldNullification = nullification;
+    form->AddAfterDisappearAction([heldBlocker, heldNullification](ViewBase&) {
+        if (engine::Object* board = heldBlocker.Get()) board->GetRuntime().Destroy(*board);
+        if (engine::Object* off = heldNullification.Get()) off->SetActive(false);
+    });
+    form->Appear();
 }

@@ -9,6 +9,7 @@
 #include "shell/ViewBase.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace engine {
@@ -16,6 +17,7 @@ class Camera;
 }
 class EpisodeList;
 class EpisodeListButton;
+class MasterQuestGroup;
 class MiniChara;
 class QuestMapHeader;
 class SaveQuestEpisode;
@@ -100,8 +102,10 @@ public:
     engine::Object* NextIcon() const { return marks_.NextIcon(); }
     engine::Object* NextSymbol() const { return marks_.NextSymbol(); }
 
+    /// The entry form of the group over the route map, behind it a touch blocker and the map's own
+    /// blocker active until the form has gone; the route map's back button hides meanwhile.
+    void OpenQuestEntryForm(std::shared_ptr<const MasterQuestGroup> questGroup);
     /// Entry points the later quest screens fill.
-    void OpenQuestEntryForm() {}
     void StartBeforeBattleSequence() {}
     void StartAfterBattleSequence(bool /*noBattleQuest*/) {}
     void ResetRoute() {}

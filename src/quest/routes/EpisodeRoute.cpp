@@ -512,7 +512,7 @@ engine::Object* EpisodeRoute::PlaceIcon(engine::Object& obj, int32_t id, const c
             const EpisodeQuest* map = EpisodeQuest::Instance();
             if (!self.Get() || !map || map->End) return;
             TemporaryData::QuestData().selected_group_id = master->id();
-            if (Map* questMap = Map::Instance(self->GetRuntime())) questMap->OpenQuestEntryForm();
+            if (Map* questMap = Map::Instance(self->GetRuntime())) questMap->OpenQuestEntryForm(master);
             if (!talk && GetTutorialSteps().IsPlayTutorial(TutorialType::EpisodeSecondHarf)) GetTutorialWait().Release();
         });
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "net/request/QuestEntryScreens.h"
 #include "platform/Native.h"
 #include "sdk/core/NativeBridge.h"
 #include "shell/DeviceManager.h"
@@ -104,3 +105,7 @@ SoundSceneKind SceneSurroundings::SceneKind() const {
 }
 
 void SceneSurroundings::JumpBattleToNextScene() { GetSceneNeighbours().JumpBattleToNextScene(); }
+
+void SceneSurroundings::CloseQuestEntryFormAndEndEpisode() { GetQuestEntryScreens().CloseQuestEntryFormAndEndEpisode(); }
+
+void SceneSurroundings::OpenLackOfQuestStartAp() { GetQuestEntryScreens().OpenLackOfQuestStartAp(); }

@@ -34,6 +34,9 @@ public:
     void OnOutsidePeriodError() override;
     /// The battle's own leaving, through the scene neighbours.
     void JumpBattleToNextScene() override;
+    /// The quest entry screens' steps, through their port.
+    void CloseQuestEntryFormAndEndEpisode() override;
+    void OpenLackOfQuestStartAp() override;
 
     /// The scene list's name and number of the active scene.
     std::string ActiveSceneName() const override;

@@ -3,7 +3,10 @@
 #include "content/MasterQuestEpisode.h"
 #include "content/MasterQuestGroup.h"
 #include "engine/Log.h"
+#include "net/DateTime.h"
 #include "net/ResponseData.h"
+#include "sdk/core/TryParseInt32.h"
+#include "state/GemBalance.h"
 #include "state/SaveChallenge.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
@@ -187,4 +190,35 @@ engine::Result<std::vector<std::shared_ptr<TemporaryReward>>> ResponseApplicatio
     released.insert(released.end(), closedCharaEpisodes.begin(), closedCharaEpisodes.end());
     AddReleasedEpisodes(released, [](int32_t itemId) { return SaveData::IsKnownItem(itemId); });
     return rewards;
+}
+
+void ResponseApplication::ApplyChangedItems(const net::wire::ResponseData& response) {
+    PossessionOverwrites::OverwriteItemList(response.UserItemList);
+    if (response.UserItem.id && !response.UserItem.id->empty())
+        PossessionOverwrites::OverwriteItem(std::make_shared<SaveItem>(response.UserItem));
+}
+
+void ResponseApplication::ApplyActionPoint(const net::wire::UserMaster& row, std::string_view call) {
+    auto& user = SaveData::User();
+    if (!user) return;
+    const std::string points = row.action_point.value_or("");
+    if (auto parsed = Tessera::TryParseInt32(points)) user->ActionPoint = *parsed;
+    else engine::Log(engine::LogLevel::Warning, std::string(call) + ": action points '" + points + "' are not a number, kept");
+    const std::string recovery = row.action_point_recovery_time.value_or("");
+    if (auto parsed = TryParseDateTime(recovery)) user->ActionPointRecoveryTime = *parsed;
+    else engine::Log(engine::LogLevel::Warning, std::string(call) + ": recovery time '" + recovery + "' does not read, kept");
+}
+
+void ResponseApplication::ApplyGemSummary(const net::wire::UserVirtualMoneySummary& row, std::string_view call) {
+    const auto parsed = [](const net::wire::Text& text) { return text ? Tessera::TryParseInt32(*text) : std::nullopt; };
+    const auto free = parsed(row.free_amount);
+    const auto apple = parsed(row.apple_amount);
+    const auto google = parsed(row.google_amount);
+    int32_t paid = 0;
+    if (!free || !apple || !google || __builtin_add_overflow(*apple, *google, &paid)) {
+        engine::Log(engine::LogLevel::Warning, std::string(call) + ": unreadable gem balance, gems kept");
+        return;
+    }
+    GetGemBalance().SetFreeGems(*free);
+    GetGemBalance().SetPaidGems(paid);
 }

@@ -6,12 +6,15 @@
 #include "net/WireTypes.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class TemporaryReward;
 namespace net::wire {
 struct Reward;
 struct ResponseData;
+struct UserMaster;
+struct UserVirtualMoneySummary;
 }  // namespace net::wire
 
 /// Main thread, inside a request's success action.
@@ -30,4 +33,13 @@ public:
     /// or clear-count number is not a decimal integer.
     static engine::Result<std::vector<std::shared_ptr<TemporaryReward>>> ApplyQuestResult(
         const net::wire::ResponseData& responseParam);
+    /// The rows of `UserItemList`, then `UserItem` when its id is not empty, replace the held items of
+    /// their ids.
+    static void ApplyChangedItems(const net::wire::ResponseData& response);
+    /// The user's action points and their recovery time from the row; a value that does not read
+    /// leaves its field as it was and is logged under the call's name.
+    static void ApplyActionPoint(const net::wire::UserMaster& row, std::string_view call);
+    /// The free gems and the paid ones (both store amounts together) from the row; a row with an
+    /// amount that does not read leaves both balances as they were and is logged.
+    static void ApplyGemSummary(const net::wire::UserVirtualMoneySummary& row, std::string_view call);
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace devserver {
 namespace {
@@ -54,7 +55,28 @@ engine::Result<std::map<std::string, std::string, std::less<>>> ReadTree(const f
     return files;
 }
 
-engine::Result<void> ReadServerSettings(const fs::path& file, std::string& termVersion, std::int32_t& continueGemPrice,
+/// An optional integer setting; 0 when absent.
+engine::Result<std::int32_t> IntegerSetting(const nlohmann::json& settings, const char* key, const fs::path& file) {
+    const auto value = settings.value(key, nlohmann::json(0));
+    if (!value.is_number_integer()) return engine::Fail(file.string() + ": '" + key + "' is not an integer");
+    return value.get<std::int32_t>();
+}
+
+engine::Result<std::map<std::int64_t, QuestTerms>> ReadQuests(const nlohmann::json& list, const fs::path& file) {
+    if (!list.is_array()) return engine::Fail(file.string() + ": 'quests' is not a list");
+    std::map<std::int64_t, QuestTerms> quests;
+    for (const auto& quest : list) {
+        const auto integer = [&quest](const char* key) { return quest.value(key, nlohmann::json(0)).is_number_integer(); };
+        if (!quest.is_object() || !quest.value("id", nlohmann::json()).is_number_integer() || !integer("ap") ||
+            !integer("unlockItemId") || !integer("unlockItemNum"))
+            return engine::Fail(file.string() + ": a quest needs an integer id and ap, and integer unlock items");
+        quests[quest["id"].get<std::int64_t>()] = {quest.value("ap", 0), quest.value("unlockItemId", 0),
+                                                   quest.value("unlockItemNum", 0)};
+    }
+    return quests;
+}
+
+engine::Result<void> ReadServerSettings(const fs::path& file, Fixtures& fixtures, std::string& termVersion,
                                         std::map<std::string, MasterTableVersion>& tables) {
     if (!fs::exists(file)) return {};
     auto json = ReadObject(file);
@@ -62,9 +84,18 @@ engine::Result<void> ReadServerSettings(const fs::path& file, std::string& termV
     const auto term = json->value("termVersion", nlohmann::json(""));
     if (!term.is_string()) return engine::Fail(file.string() + ": 'termVersion' is not text");
     termVersion = term.get<std::string>();
-    const auto price = json->value("continueGemPrice", nlohmann::json(0));
-    if (!price.is_number_integer()) return engine::Fail(file.string() + ": 'continueGemPrice' is not an integer");
-    continueGemPrice = price.get<std::int32_t>();
+    for (auto [key, setting] : {std::pair{"continueGemPrice", &Fixtures::SetContinueGemPrice},
+                                std::pair{"apRecoveryGemPrice", &Fixtures::SetApRecoveryGemPrice},
+                                std::pair{"maxActionPoint", &Fixtures::SetMaxActionPoint}}) {
+        auto value = IntegerSetting(*json, key, file);
+        if (!value) return engine::Fail(value.Error());
+        (fixtures.*setting)(*value);
+    }
+    if (json->contains("quests")) {
+        auto quests = ReadQuests((*json)["quests"], file);
+        if (!quests) return engine::Fail(quests.Error());
+        fixtures.SetQuests(std::move(*quests));
+    }
     const auto list = json->value("masterTables", nlohmann::json::array());
     if (!list.is_array()) return engine::Fail(file.string() + ": 'masterTables' is not a list");
     for (const auto& table : list) {
@@ -83,8 +114,8 @@ engine::Result<Fixtures> Fixtures::Load(const fs::path& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) return engine::Fail(folder.string() + ": not a fixture folder");
     Fixtures fixtures;
-    if (auto read = ReadServerSettings(folder / "server.json", fixtures.termVersion_, fixtures.continueGemPrice_,
-                                     fixtures.masterTables_); !read)
+    if (auto read = ReadServerSettings(folder / "server.json", fixtures, fixtures.termVersion_, fixtures.masterTables_);
+        !read)
         return engine::Fail(read.Error());
     if (fs::exists(folder / "starter.json")) {
         auto starter = ReadObject(folder / "starter.json");
@@ -101,6 +132,13 @@ engine::Result<Fixtures> Fixtures::Load(const fs::path& folder) {
     if (!pages) return engine::Fail(pages.Error());
     fixtures.pages_ = std::move(*pages);
     return fixtures;
+}
+
+std::optional<QuestTerms> Fixtures::Quest(std::int64_t questId) const {
+    if (!quests_) return QuestTerms{};
+    const auto found = quests_->find(questId);
+    if (found == quests_->end()) return std::nullopt;
+    return found->second;
 }
 
 std::optional<std::string> Fixtures::Payload(std::string_view path) const {

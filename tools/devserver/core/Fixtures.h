@@ -13,6 +13,13 @@
 
 namespace devserver {
 
+/// What starting a quest costs.
+struct QuestTerms {
+    std::int32_t ap = 0;
+    std::int32_t unlockItemId = 0;  ///< 0: none
+    std::int32_t unlockItemNum = 0;
+};
+
 struct MasterTableVersion {
     std::int32_t id = 0;
     std::int32_t version = 1;
@@ -23,8 +30,9 @@ public:
     /// No fixtures: every path but the handshake is refused, a new user starts empty.
     Fixtures() = default;
     /// Reads the folder:
-    /// - "server.json": {"termVersion": text, "continueGemPrice": integer,
-    ///   "masterTables": [{"name", "id", "version"}, ...]}
+    /// - "server.json": {"termVersion": text, "continueGemPrice": integer, "apRecoveryGemPrice": integer,
+    ///   "maxActionPoint": integer, "masterTables": [{"name", "id", "version"}, ...],
+    ///   "quests": [{"id", "ap", "unlockItemId", "unlockItemNum"}, ...] (integers; the last two optional)}
     /// - "starter.json": {"UserMaster": {...}, "UserData": {...}}, the state of a new user
     /// - "api/<path>.json": the payload `d` of that path, one JSON object
     /// - "pages/<path>.html": a web page under the API host
@@ -39,6 +47,15 @@ public:
     void SetTermVersion(std::string version) { termVersion_ = std::move(version); }
     /// The gems a continue costs; 0 when not set.
     std::int32_t ContinueGemPrice() const { return continueGemPrice_; }
+    /// The gems and the action-point maximum of a recovery; 0 when not set.
+    std::int32_t ApRecoveryGemPrice() const { return apRecoveryGemPrice_; }
+    std::int32_t MaxActionPoint() const { return maxActionPoint_; }
+    void SetContinueGemPrice(std::int32_t price) { continueGemPrice_ = price; }
+    void SetApRecoveryGemPrice(std::int32_t price) { apRecoveryGemPrice_ = price; }
+    void SetMaxActionPoint(std::int32_t points) { maxActionPoint_ = points; }
+    /// The terms of a listed quest; without a "quests" list every quest is known and free.
+    std::optional<QuestTerms> Quest(std::int64_t questId) const;
+    void SetQuests(std::map<std::int64_t, QuestTerms> quests) { quests_ = std::move(quests); }
     /// JSON object text with "UserMaster" and "UserData".
     const std::string& StarterState() const { return starterState_; }
     /// The listed id and version of a master table.
@@ -51,6 +68,9 @@ private:
     std::map<std::string, MasterTableVersion> masterTables_;
     std::string termVersion_;
     std::int32_t continueGemPrice_ = 0;
+    std::int32_t apRecoveryGemPrice_ = 0;
+    std::int32_t maxActionPoint_ = 0;
+    std::optional<std::map<std::int64_t, QuestTerms>> quests_;
     std::string starterState_ = R"({"UserMaster":{},"UserData":{}})";
 };
 

@@ -198,8 +198,9 @@ struct GameApi::Impl {
             return Success(request, {{"MasterList", MasterList(request.host, masterAhead)}});
         if (request.path == "user/data") return Success(request, Member(state, "UserData"));
         if (QuestRules::Serves(request.path)) {
-            auto payload = QuestRules::Answer(request.path, request.body, fixtures, state);
-            if (!payload) return Refuse(request, IllegalRequest, payload.Error());
+            std::int32_t refusal = IllegalRequest;
+            auto payload = QuestRules::Answer(request.path, request.body, fixtures, state, &refusal);
+            if (!payload) return Refuse(request, refusal, payload.Error());
             SaveState(*user, state);
             return Success(request, *payload);
         }

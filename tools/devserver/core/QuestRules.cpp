@@ -57,12 +57,56 @@ engine::Result<json> Stage(const Fixtures& fixtures, const std::string& questId,
     return payload;
 }
 
-engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json& state) {
+/// Takes count of the item from the held items; the row as it is afterwards.
+engine::Result<json> TakeItem(json& items, std::int64_t itemId, std::int64_t count, const std::string& call) {
+    if (items.is_array())
+        for (json& row : items) {
+            if (!row.is_object() || !row.contains("item_id") || WholeNumber(row["item_id"]) != itemId) continue;
+            const std::int64_t held = AmountOf(row, "number");
+            if (held < count) continue;
+            row["number"] = std::to_string(held - count);
+            return row;
+        }
+    return engine::Fail(call + ": fewer than " + std::to_string(count) + " of item " + std::to_string(itemId) + " held");
+}
+
+/// Takes count of the item from the user's held items; the row as it is afterwards.
+engine::Result<json> TakeHeldItem(json& state, std::int64_t itemId, std::int64_t count, const std::string& call) {
+    json data = ObjectAt(state, "UserData");
+    json items = data.value("UserItemList", json::array());
+    auto row = TakeItem(items, itemId, count, call);
+    if (!row) return row;
+    data["UserItemList"] = std::move(items);
+    state["UserData"] = std::move(data);
+    return row;
+}
+
+std::int64_t ActionPoints(const json& state) { return AmountOf(ObjectAt(state, "UserMaster"), "action_point"); }
+
+void SetActionPoints(json& state, std::int64_t points) {
+    json master = ObjectAt(state, "UserMaster");
+    master["action_point"] = std::to_string(points);
+    state["UserMaster"] = std::move(master);
+}
+
+engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json& state, std::int32_t& refusal) {
     const json sent = json::parse(body, nullptr, false);
     const std::int64_t questId =
         sent.is_object() && sent.contains("QuestId") ? WholeNumber(sent["QuestId"]).value_or(0) : 0;
     if (questId < 1) return engine::Fail("quest/start: no 'QuestId'");
     const std::string id = std::to_string(questId);
+    const auto terms = fixtures.Quest(questId);
+    if (!terms) return engine::Fail("quest/start: no quest " + id);
+    const std::int64_t points = ActionPoints(state);
+    if (points < terms->ap) {
+        refusal = QuestRules::ApNotEnough;
+        return engine::Fail("quest/start: " + std::to_string(points) + " action points, quest " + id + " takes " +
+                            std::to_string(terms->ap));
+    }
+    if (terms->unlockItemId != 0)
+        if (auto taken = TakeHeldItem(state, terms->unlockItemId, terms->unlockItemNum, "quest/start"); !taken)
+            return engine::Fail(taken.Error());
+    SetActionPoints(state, points - terms->ap);
     auto payload = Stage(fixtures, id, state);
     if (!payload) return payload;
     state["UserQuest"] = {{"quest_id", id}};
@@ -70,27 +114,12 @@ engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json
     return payload;
 }
 
-/// Takes one potion from the held items; the row as it is afterwards.
-engine::Result<json> TakePotion(json& items) {
-    if (items.is_array())
-        for (json& row : items) {
-            if (!row.is_object() || !row.contains("item_id") ||
-                WholeNumber(row["item_id"]) != QuestRules::PotionItemId)
-                continue;
-            const std::int64_t held = AmountOf(row, "number");
-            if (held < 1) continue;
-            row["number"] = std::to_string(held - 1);
-            return row;
-        }
-    return engine::Fail("quest/continue: no potion held");
-}
-
 /// Takes the price from the gem balance, free gems first; the balance afterwards.
-engine::Result<json> TakeGems(json summary, std::int64_t price) {
+engine::Result<json> TakeGems(json summary, std::int64_t price, const std::string& call) {
     const char* const order[] = {"free_amount", "apple_amount", "google_amount"};
     std::int64_t total = 0;
     for (const char* key : order) total += AmountOf(summary, key);
-    if (total < price) return engine::Fail("quest/continue: " + std::to_string(total) + " gems, the price is " + std::to_string(price));
+    if (total < price) return engine::Fail(call + ": " + std::to_string(total) + " gems, the price is " + std::to_string(price));
     std::int64_t due = price;
     for (const char* key : order) {
         const std::int64_t taken = std::min(due, AmountOf(summary, key));
@@ -106,15 +135,11 @@ engine::Result<json> Continue(std::string_view body, const Fixtures& fixtures, j
         sent.is_object() && sent.contains("ContinueWay") ? WholeNumber(sent["ContinueWay"]).value_or(0) : 0;
     json payload = PlainFixture(fixtures, "quest/continue");
     if (way == QuestRules::ContinueWithPotion) {
-        json data = ObjectAt(state, "UserData");
-        json items = data.value("UserItemList", json::array());
-        auto row = TakePotion(items);
+        auto row = TakeHeldItem(state, QuestRules::PotionItemId, 1, "quest/continue");
         if (!row) return engine::Fail(row.Error());
-        data["UserItemList"] = std::move(items);
-        state["UserData"] = std::move(data);
         payload["UserItem"] = std::move(*row);
     } else if (way == QuestRules::ContinueWithGems) {
-        auto summary = TakeGems(ObjectAt(state, "UserVirtualMoneySummary"), fixtures.ContinueGemPrice());
+        auto summary = TakeGems(ObjectAt(state, "UserVirtualMoneySummary"), fixtures.ContinueGemPrice(), "quest/continue");
         if (!summary) return engine::Fail(summary.Error());
         state["UserVirtualMoneySummary"] = *summary;
         payload["UserVirtualMoneySummary"] = std::move(*summary);
@@ -129,12 +154,63 @@ engine::Result<json> Continue(std::string_view body, const Fixtures& fixtures, j
     return payload;
 }
 
+/// The history row of the quest's group with the quest's bit set, kept in the user's history list.
+json MarkCleared(json& state, std::int64_t questId) {
+    const std::string group = std::to_string((questId - 1) / 60 + 1);
+    const std::uint64_t bit = std::uint64_t{1} << ((questId - 1) % 60);
+    json data = ObjectAt(state, "UserData");
+    json list = data.value("UserQuestHistoryList", json::array());
+    if (!list.is_array()) list = json::array();
+    json* row = nullptr;
+    for (json& entry : list)
+        if (entry.is_object() && entry.value("group_no", json("")) == group) row = &entry;
+    if (!row) {
+        list.push_back({{"id", std::to_string(list.size() + 1)}, {"group_no", group}, {"cleared_quest", "0"}});
+        row = &list.back();
+    }
+    const std::int64_t cleared = AmountOf(*row, "cleared_quest");
+    (*row)["cleared_quest"] = std::to_string(static_cast<std::uint64_t>(cleared) | bit);
+    json answered = *row;
+    data["UserQuestHistoryList"] = std::move(list);
+    state["UserData"] = std::move(data);
+    return answered;
+}
+
 engine::Result<json> End(const Fixtures& fixtures, json& state) {
-    auto payload = QuestFixture(fixtures, "quest/end", QuestInProgress(state));
+    const std::string questId = QuestInProgress(state);
+    auto payload = QuestFixture(fixtures, "quest/end", questId);
     if (!payload) return payload;
+    if (const auto id = WholeNumber(json(questId)); id && *id > 0) (*payload)["UserQuestHistory"] = MarkCleared(state, *id);
     (*payload)["UserMaster"] = ObjectAt(state, "UserMaster");
+    (*payload)["UserCharacterList"] = ObjectAt(state, "UserData").value("UserCharacterList", json::array());
     state["UserQuest"] = {{"quest_id", ""}};
     state.erase("QuestContinueCnt");
+    return payload;
+}
+
+engine::Result<json> RecoverActionPoints(std::string_view body, const Fixtures& fixtures, json& state) {
+    const json sent = json::parse(body, nullptr, false);
+    const std::int64_t way =
+        sent.is_object() && sent.contains("ApRecoveryWay") ? WholeNumber(sent["ApRecoveryWay"]).value_or(0) : 0;
+    const std::int64_t max = fixtures.MaxActionPoint();
+    json payload = json::object();
+    std::int64_t added = max;
+    if (way == QuestRules::ContinueWithPotion || way == QuestRules::RecoverWithHalfPotion) {
+        const bool half = way == QuestRules::RecoverWithHalfPotion;
+        auto row = TakeHeldItem(state, half ? QuestRules::HalfPotionItemId : QuestRules::PotionItemId, 1, "user/apRecovery");
+        if (!row) return engine::Fail(row.Error());
+        payload["UserItem"] = std::move(*row);
+        if (half) added = max / 2 + max % 2;
+    } else if (way == QuestRules::ContinueWithGems) {
+        auto summary = TakeGems(ObjectAt(state, "UserVirtualMoneySummary"), fixtures.ApRecoveryGemPrice(), "user/apRecovery");
+        if (!summary) return engine::Fail(summary.Error());
+        state["UserVirtualMoneySummary"] = *summary;
+        payload["UserVirtualMoneySummary"] = std::move(*summary);
+    } else {
+        return engine::Fail("user/apRecovery: 'ApRecoveryWay' is not 1, 2 or 3");
+    }
+    SetActionPoints(state, ActionPoints(state) + added);
+    payload["UserMaster"] = ObjectAt(state, "UserMaster");
     return payload;
 }
 
@@ -142,15 +218,16 @@ engine::Result<json> End(const Fixtures& fixtures, json& state) {
 
 bool QuestRules::Serves(std::string_view path) {
     return path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
-           path == "quest/giveup" || path == "quest/gameover";
+           path == "quest/giveup" || path == "quest/gameover" || path == "user/apRecovery";
 }
 
 engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view body, const Fixtures& fixtures,
-                                        json& state) {
+                                        json& state, std::int32_t* refusalCode) {
+    std::int32_t refusal = IllegalRequest;
     json changed = state;
     engine::Result<json> payload = engine::Fail("not a quest call: " + std::string(path));
     if (path == "quest/start") {
-        payload = Start(body, fixtures, changed);
+        payload = Start(body, fixtures, changed, refusal);
     } else if (path == "quest/restart") {
         payload = Stage(fixtures, QuestInProgress(changed), changed);
     } else if (path == "quest/continue") {
@@ -163,8 +240,11 @@ engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view 
         payload = PlainFixture(fixtures, "quest/giveup");
     } else if (path == "quest/gameover") {
         payload = PlainFixture(fixtures, "quest/gameover");
+    } else if (path == "user/apRecovery") {
+        payload = RecoverActionPoints(body, fixtures, changed);
     }
     if (payload) state = std::move(changed);
+    else if (refusalCode) *refusalCode = refusal;
     return payload;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The quest calls of the game protocol over a user's state: a start marks the quest in progress and
-// answers its stage from the fixtures, a continue is paid with a potion or with gems and counted for
-// the quest, an end or a give-up clears the quest.
+// The quest calls of the game protocol over a user's state: a start takes the quest's action points
+// and unlock items, marks the quest in progress and answers its stage from the fixtures, a continue is
+// paid with a potion or with gems and counted for the quest, an end records the quest cleared, an end
+// or a give-up clears the quest in progress, and a recovery of action points is paid with a potion, a
+// half potion or gems.
 
 #include "engine/Result.h"
 
@@ -17,25 +19,37 @@ class Fixtures;
 class QuestRules {
 public:
     static constexpr std::int32_t PotionItemId = 5;
+    static constexpr std::int32_t HalfPotionItemId = 6;
     static constexpr std::int32_t ContinueWithPotion = 1;
     static constexpr std::int32_t ContinueWithGems = 3;
+    static constexpr std::int32_t RecoverWithHalfPotion = 2;
+    /// The result codes of a refused call.
+    static constexpr std::int32_t ApNotEnough = 300;
+    static constexpr std::int32_t IllegalRequest = 302;
 
     /// Whether the path is one of the calls below.
     static bool Serves(std::string_view path);
     /// The payload of the call, the state changed as the call says:
-    /// - "quest/start": the fixture "quest/start/<QuestId>" or else "quest/start/default", with the
-    ///   user's "UserMaster" and held items; the quest is in progress with no continue used;
+    /// - "quest/start": for a quest the fixtures know, with at least its action points and unlock
+    ///   items: those taken, the fixture "quest/start/<QuestId>" or else "quest/start/default", with
+    ///   the user's "UserMaster" and held items; the quest is in progress with no continue used. Too
+    ///   few points are refused with ApNotEnough;
     /// - "quest/restart": the same for the quest in progress, which stays;
     /// - "quest/continue": `ContinueWay` 1 takes a held item 5 and answers its row as "UserItem", 3
     ///   takes the fixtures' continue price in gems, free ones first, and answers
     ///   "UserVirtualMoneySummary"; "Extra.ContinueCnt" counts the quest's continues;
     /// - "quest/end": the fixture "quest/end/<id>" or else "quest/end/default" with the user's
-    ///   "UserMaster"; "quest/giveup" and "quest/gameover" their fixtures; end and give-up clear the
-    ///   quest in progress.
-    /// Fails, the state untouched, for a body it cannot read, a missing fixture or a continue the
-    /// user cannot pay.
+    ///   "UserMaster", "UserCharacterList" and the quest's "UserQuestHistory" row with the quest
+    ///   marked cleared; "quest/giveup" and "quest/gameover" their fixtures; end and give-up clear the
+    ///   quest in progress;
+    /// - "user/apRecovery": `ApRecoveryWay` 1 takes an item 5 and adds the maximum action points, 2
+    ///   an item 6 and half the maximum rounded up, 3 the recovery's gem price and the maximum; the
+    ///   answer holds "UserMaster", the item row as "UserItem" or "UserVirtualMoneySummary".
+    /// Fails, the state untouched, for a body it cannot read, an unknown quest, a missing fixture or
+    /// a start, continue or recovery the user cannot pay; refusalCode, when given, takes the result
+    /// code of the failure (IllegalRequest unless said otherwise).
     static engine::Result<nlohmann::json> Answer(std::string_view path, std::string_view body, const Fixtures& fixtures,
-                                                 nlohmann::json& state);
+                                                 nlohmann::json& state, std::int32_t* refusalCode = nullptr);
 };
 
 }  // namespace devserver

@@ -1,6 +1,6 @@
 #pragma once
-// The removal of ended event characters as the home screen asks about it. Until the event characters
-// register themselves at start-up, no character has to leave the teams and no popup opens.
+// The removal of ended event characters as the screens that use parties ask about it. Until the event
+// characters register themselves at start-up, no character has to leave the teams and no popup opens.
 
 #include "state/SeamRegistration.h"
 
@@ -9,8 +9,10 @@ public:
     virtual ~ProvisionalCharacters() = default;
     /// Whether an event-limited character in the teams has expired.
     virtual bool IsDeleteCharacter() const { return false; }
+    /// Whether a team holds a character whose event has ended.
+    virtual bool IsDeleteCharacterPaty() const { return false; }
     /// Creates and shows the removal popup; once it closes on the home screen it calls
-    /// MyPage::ResetCharacterStanding.
+    /// MyPage::ResetCharacterStanding, on the quest map the entry form rebuilds its parties.
     virtual void Create() {}
 };
 
