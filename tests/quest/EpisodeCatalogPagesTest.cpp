@@ -24,11 +24,11 @@
 namespace {
 
 using PageIds = std::vector<int32_t>;
-using Tab = EpisodeCatalogTab;
+using CatalogTab = EpisodeCatalogTab;
 
 struct EpisodeCatalogPagesTest : quest_testing::EpisodeCatalogFixture {
     /// The catalog opened on the tab; its page's list entries.
-    engine::Object& OpenContent(EpisodeCatalogForm form, Tab tab) {
+    engine::Object& OpenContent(EpisodeCatalogForm form, CatalogTab tab) {
         catalog = Open(form, tab);
         EXPECT_NE(catalog, nullptr);
         ViewBase* page = catalog ? PageOf(*catalog) : nullptr;
@@ -64,7 +64,7 @@ struct EpisodeCatalogPagesTest : quest_testing::EpisodeCatalogFixture {
 struct EmptyPageCase {
     const char* name;
     EpisodeCatalogForm form;
-    Tab tab;
+    CatalogTab tab;
 };
 
 struct EpisodeCatalogEmptyPages : EpisodeCatalogPagesTest, testing::WithParamInterface<EmptyPageCase> {};
@@ -93,17 +93,17 @@ TEST_P(EpisodeCatalogEmptyPages, APageWithNothingQualifyingShowsOnlyTheEmptyText
 
 INSTANTIATE_TEST_SUITE_P(
     FormsAndTabs, EpisodeCatalogEmptyPages,
-    testing::Values(EmptyPageCase{"ChallengeableMain", EpisodeCatalogForm::ChallengeableList, Tab::Main},
-                    EmptyPageCase{"ChallengeableChara", EpisodeCatalogForm::ChallengeableList, Tab::Chara},
-                    EmptyPageCase{"ChallengeableExtra", EpisodeCatalogForm::ChallengeableList, Tab::Extra},
-                    EmptyPageCase{"ArchiveMain", EpisodeCatalogForm::ScenarioList, Tab::Main},
-                    EmptyPageCase{"ArchiveChara", EpisodeCatalogForm::ScenarioList, Tab::Chara},
-                    EmptyPageCase{"ArchiveEvent", EpisodeCatalogForm::ScenarioList, Tab::Event}),
+    testing::Values(EmptyPageCase{"ChallengeableMain", EpisodeCatalogForm::ChallengeableList, CatalogTab::Main},
+                    EmptyPageCase{"ChallengeableChara", EpisodeCatalogForm::ChallengeableList, CatalogTab::Chara},
+                    EmptyPageCase{"ChallengeableExtra", EpisodeCatalogForm::ChallengeableList, CatalogTab::Extra},
+                    EmptyPageCase{"ArchiveMain", EpisodeCatalogForm::ScenarioList, CatalogTab::Main},
+                    EmptyPageCase{"ArchiveChara", EpisodeCatalogForm::ScenarioList, CatalogTab::Chara},
+                    EmptyPageCase{"ArchiveEvent", EpisodeCatalogForm::ScenarioList, CatalogTab::Event}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EpisodeCatalogPagesTest, AListedPageShowsNoEmptyText) {
     MainRow(1, 1, 1);
-    engine::Object& content = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Main);
+    engine::Object& content = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Main);
     EXPECT_EQ(content.ChildCount(), 1u);
     EXPECT_FALSE(PageOf(*catalog)->GetObject().Find("Ref_text_to_Episode_nodata")->ActiveSelf());
     EXPECT_FALSE(PageOf(*catalog)->GetObject().Find("Ref_text_to_ArchiveScenario_nodata")->ActiveSelf());
@@ -117,7 +117,7 @@ TEST_F(EpisodeCatalogPagesTest, SectionsAndChaptersKeepTheOrderInWhichTheyFirstO
     MainRow(5, 1, 3);
     MainRow(6, 3, 1, false);
     MainRow(7, 4, 1);  // after an uncleared episode: not visible
-    engine::Object& content = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Main);
+    engine::Object& content = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Main);
     EXPECT_EQ(Entries(content), (PageIds{2, 1, 3}));
     TapEntry(content, 1);
     ChapterSelect* chapters = OpenPopup<ChapterSelect>();
@@ -135,7 +135,7 @@ TEST_F(EpisodeCatalogPagesTest, PeriodsKeepTheOrderInWhichTheyFirstOccur) {
     EventChapterRow(200002, 10, 1);
     EventChapterRow(200003, 30, 1);
     EventChapterRow(200004, 20, 1);
-    engine::Object& content = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Event);
+    engine::Object& content = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Event);
     EXPECT_EQ(Entries(content), (PageIds{30, 10, 20}));
 }
 
@@ -151,18 +151,18 @@ TEST_F(EpisodeCatalogPagesTest, OneChapterOpensTheEpisodeSelectAndTwoOpenTheChap
     EventChapterRow(200002, 40, 2);
     EventChapterRow(200003, OpenPeriod, 3);
 
-    engine::Object& sections = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Main);
+    engine::Object& sections = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Main);
     TapEntry(sections, 1);
     EpisodeSelect* episodes = OpenPopup<EpisodeSelect>();
     ASSERT_NE(episodes, nullptr);
     EXPECT_FALSE(episodes->Chapter());
-    EXPECT_EQ(episodes->Tab(), Tab::Main);
+    EXPECT_EQ(episodes->Tab(), CatalogTab::Main);
     EXPECT_EQ(ButtonIds(episodes->NodeGroup().ScrollContent.Get()), (PageIds{1}));
     EXPECT_TRUE(CatalogGone());
     episodes->DisappearImmediately();
     Settle();
 
-    engine::Object& again = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Main);
+    engine::Object& again = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Main);
     TapEntry(again, 2);
     EXPECT_EQ(OpenPopup<EpisodeSelect>(), nullptr);
     ASSERT_NE(OpenPopup<ChapterSelect>(), nullptr);
@@ -170,16 +170,16 @@ TEST_F(EpisodeCatalogPagesTest, OneChapterOpensTheEpisodeSelectAndTwoOpenTheChap
     OpenPopup<ChapterSelect>()->DisappearImmediately();
     Settle();
 
-    engine::Object& characters = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Chara);
+    engine::Object& characters = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Chara);
     TapEntry(characters, 7);
     episodes = OpenPopup<EpisodeSelect>();
     ASSERT_NE(episodes, nullptr);
-    EXPECT_EQ(episodes->Tab(), Tab::Chara);
+    EXPECT_EQ(episodes->Tab(), CatalogTab::Chara);
     EXPECT_EQ(ButtonIds(episodes->NodeGroup().ScrollContent.Get()), (PageIds{100001, 100002}));
     episodes->DisappearImmediately();
     Settle();
 
-    engine::Object& events = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Event);
+    engine::Object& events = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Event);
     EXPECT_EQ(Entries(events), (PageIds{40, OpenPeriod}));
     TapEntry(events, 40);
     ChapterSelect* chapters = OpenPopup<ChapterSelect>();
@@ -188,18 +188,18 @@ TEST_F(EpisodeCatalogPagesTest, OneChapterOpensTheEpisodeSelectAndTwoOpenTheChap
     EXPECT_EQ(chapters->ChapterNums(), (PageIds{1, 2}));
     chapters->DisappearImmediately();
     Settle();
-    engine::Object& eventsAgain = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Event);
+    engine::Object& eventsAgain = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Event);
     TapEntry(eventsAgain, OpenPeriod);
     episodes = OpenPopup<EpisodeSelect>();
     ASSERT_NE(episodes, nullptr);
-    EXPECT_EQ(episodes->Tab(), Tab::Event);
+    EXPECT_EQ(episodes->Tab(), CatalogTab::Event);
     EXPECT_EQ(ButtonIds(episodes->NodeGroup().ScrollContent.Get()), (PageIds{200003}));
 }
 
 TEST_F(EpisodeCatalogPagesTest, AnEntryWhoseEpisodesNoLongerQualifyOpensNothingAndKeepsTheCatalog) {
     MainRow(1, 1, 1);
     Archive(1);
-    engine::Object& content = OpenContent(EpisodeCatalogForm::ScenarioList, Tab::Main);
+    engine::Object& content = OpenContent(EpisodeCatalogForm::ScenarioList, CatalogTab::Main);
     ASSERT_EQ(Entries(content), (PageIds{1}));
     MasterData::archiveScenario().clear();
     TapEntry(content, 1);
@@ -220,7 +220,7 @@ TEST_F(EpisodeCatalogPagesTest, AnOwnedCharacterIsListedOnlyWithAQualifyingEpiso
     Archive(100071);
     Archive(100051);
     SaveData::ReleaseEpiosdeInfo().Add(100072);
-    engine::Object& content = OpenContent(EpisodeCatalogForm::ScenarioList, Tab::Chara);
+    engine::Object& content = OpenContent(EpisodeCatalogForm::ScenarioList, CatalogTab::Chara);
     EXPECT_EQ(Entries(content), (PageIds{5, 7})) << "by master character id";
     EXPECT_FALSE(SaveData::ReleaseEpiosdeInfo().ExistsEpisode()) << "the released character episodes were cleared";
 
@@ -242,9 +242,9 @@ TEST_F(EpisodeCatalogPagesTest, AnOwnedCharacterIsListedOnlyWithAQualifyingEpiso
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->GetComponent<engine::Text>()->GetText(), "リナ");
 
-    Tap(catalog->NodeGroup().InactiveTabs.at(Tab::Main));
+    Tap(catalog->NodeGroup().InactiveTabs.at(CatalogTab::Main));
     Settle();
-    Tap(catalog->NodeGroup().InactiveTabs.at(Tab::Chara));
+    Tap(catalog->NodeGroup().InactiveTabs.at(CatalogTab::Chara));
     Settle();
     ViewBase* rebuilt = PageOf(*catalog);
     ASSERT_NE(rebuilt, nullptr);
@@ -259,7 +259,7 @@ TEST_F(EpisodeCatalogPagesTest, ACharacterTapOpensTheSelectOfItsQualifyingEpisod
     CharaRow(100073, 7, 3);
     Archive(100071);
     Archive(100073);
-    engine::Object& content = OpenContent(EpisodeCatalogForm::ScenarioList, Tab::Chara);
+    engine::Object& content = OpenContent(EpisodeCatalogForm::ScenarioList, CatalogTab::Chara);
     TapEntry(content, 7);
     ChapterSelect* chapters = OpenPopup<ChapterSelect>();
     ASSERT_NE(chapters, nullptr);
@@ -281,9 +281,9 @@ TEST_F(EpisodeCatalogPagesTest, PeriodLengthsSplitTheEventTabsAndExtraIsInAscend
     EventChapterRow(200005, 45, 1);
     EventChapterRow(200006, 0, 1);   // names no period
     EventChapterRow(200007, 99, 1);  // names a period the table lacks
-    engine::Object& events = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Event);
+    engine::Object& events = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Event);
     EXPECT_EQ(Entries(events), (PageIds{41}));
-    Tap(catalog->NodeGroup().InactiveTabs.at(Tab::Extra));
+    Tap(catalog->NodeGroup().InactiveTabs.at(CatalogTab::Extra));
     Settle();
     const engine::Object* extra = PageOf(*catalog)->GetObject().Find("Ref_Scroll View/Ref_Viewport/Ref_Content");
     EXPECT_EQ(Entries(*extra), (PageIds{43, 45}));
@@ -293,11 +293,11 @@ TEST_F(EpisodeCatalogPagesTest, PeriodLengthsSplitTheEventTabsAndExtraIsInAscend
 TEST_F(EpisodeCatalogPagesTest, AnExtraPeriodWithOneChapterOpensTheEpisodeSelectOnTheExtraTab) {
     quest_rows::Period(45, "2026-06-01 00:00:00", "2030-01-01 00:00:00");
     EventChapterRow(200001, 45, 1);
-    engine::Object& extra = OpenContent(EpisodeCatalogForm::ChallengeableList, Tab::Extra);
+    engine::Object& extra = OpenContent(EpisodeCatalogForm::ChallengeableList, CatalogTab::Extra);
     TapEntry(extra, 45);
     EpisodeSelect* episodes = OpenPopup<EpisodeSelect>();
     ASSERT_NE(episodes, nullptr);
-    EXPECT_EQ(episodes->Tab(), Tab::Extra);
+    EXPECT_EQ(episodes->Tab(), CatalogTab::Extra);
     EXPECT_FALSE(episodes->Chapter());
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using Tab = EpisodeCatalogTab;
+using CatalogTab = EpisodeCatalogTab;
 
 class EpisodeCatalogCover final : public PopupBase {};
 
@@ -25,9 +25,9 @@ public:
 struct EpisodeCatalogTest : quest_testing::EpisodeCatalogFixture {
     static bool Visible(const engine::Ref<engine::Object>& node) { return node && node->ActiveInHierarchy(); }
     /// Exactly the tab's "_On" look and the other tabs' "_Off" looks are shown.
-    static bool LooksOn(const EpisodeCatalog& catalog, Tab tab) {
+    static bool LooksOn(const EpisodeCatalog& catalog, CatalogTab tab) {
         const EpisodeCatalog_NodeGroup nodes = catalog.NodeGroup();
-        for (const Tab each : {Tab::Main, Tab::Chara, Tab::Event, Tab::Extra}) {
+        for (const CatalogTab each : {CatalogTab::Main, CatalogTab::Chara, CatalogTab::Event, CatalogTab::Extra}) {
             if (!nodes.Tabs.at(each)->ActiveSelf()) continue;
             if (nodes.ActiveTabs.at(each)->ActiveSelf() != (each == tab)) return false;
             if (nodes.InactiveTabs.at(each)->ActiveSelf() == (each == tab)) return false;
@@ -48,21 +48,21 @@ TEST_P(EpisodeCatalogForms, EachFormShowsItsTitleTheArchiveHasNoExtraTabAndOnlyI
     const EpisodeCatalogFormCase& c = GetParam();
     MainRow(1, 1, 1);
     Archive(1);
-    EpisodeCatalog* catalog = Open(c.form, Tab::Main);
+    EpisodeCatalog* catalog = Open(c.form, CatalogTab::Main);
     ASSERT_NE(catalog, nullptr);
     EXPECT_EQ(catalog->GetObject().Parent(), PopupBase::ParentNode());
     const EpisodeCatalog_NodeGroup nodes = catalog->NodeGroup();
     EXPECT_EQ(Visible(nodes.ScenarioListLabel), c.archive);
     EXPECT_EQ(Visible(nodes.ChallengeableListLabel), !c.archive);
-    EXPECT_EQ(Visible(nodes.Tabs.at(Tab::Extra)), !c.archive);
-    EXPECT_TRUE(LooksOn(*catalog, Tab::Main));
+    EXPECT_EQ(Visible(nodes.Tabs.at(CatalogTab::Extra)), !c.archive);
+    EXPECT_TRUE(LooksOn(*catalog, CatalogTab::Main));
     auto* page = PageOf<EpisodeCatalogSectionPage>(*catalog);
     ASSERT_NE(page, nullptr) << "the first page is built once the catalog has appeared";
     EXPECT_EQ(page->Form(), c.form);
 
-    Tap(nodes.InactiveTabs.at(Tab::Event));
+    Tap(nodes.InactiveTabs.at(CatalogTab::Event));
     Settle();
-    EXPECT_EQ(Visible(nodes.Tabs.at(Tab::Extra)), !c.archive) << "a switch keeps the archive without Extra";
+    EXPECT_EQ(Visible(nodes.Tabs.at(CatalogTab::Extra)), !c.archive) << "a switch keeps the archive without Extra";
 
     const engine::Ref<EpisodeCatalog> shown = catalog;
     Tap(nodes.CloseButton);
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, EpisodeCatalogForms,
 
 TEST_F(EpisodeCatalogTest, WithoutAnOptionsMenuClosingTheArchiveOpensNothing) {
     SetQuestOptions(nullptr);
-    EpisodeCatalog* catalog = Open(EpisodeCatalogForm::ScenarioList, Tab::Main);
+    EpisodeCatalog* catalog = Open(EpisodeCatalogForm::ScenarioList, CatalogTab::Main);
     ASSERT_NE(catalog, nullptr);
     Tap(catalog->NodeGroup().CloseButton);
     Settle();
@@ -92,39 +92,39 @@ TEST_F(EpisodeCatalogTest, WithoutAnOptionsMenuClosingTheArchiveOpensNothing) {
 
 TEST_F(EpisodeCatalogTest, ATabTapDuringASwitchChimesAndChangesNothing) {
     MainRow(1, 1, 1);
-    EpisodeCatalog* catalog = Open(EpisodeCatalogForm::ChallengeableList, Tab::Main);
+    EpisodeCatalog* catalog = Open(EpisodeCatalogForm::ChallengeableList, CatalogTab::Main);
     ASSERT_NE(catalog, nullptr);
     const EpisodeCatalog_NodeGroup nodes = catalog->NodeGroup();
     // The pages close at once; a page that plays an out-animation holds the switch for its frames.
     PageOf(*catalog)->DisappearImmediately();
     test.Step();
     test.Create("SlowPage", nodes.PagePosition.Get()).AddComponent<EpisodeCatalogSlowPage>().AppearImmediately();
-    Tap(nodes.InactiveTabs.at(Tab::Chara));
+    Tap(nodes.InactiveTabs.at(CatalogTab::Chara));
     EXPECT_TRUE(sounds->Playing("se_cmn_tab"));
     ASSERT_TRUE(catalog->IsSwitchingTab());
-    EXPECT_EQ(catalog->Tab(), Tab::Chara);
+    EXPECT_EQ(catalog->Tab(), CatalogTab::Chara);
     test.Step(3);
     EXPECT_FALSE(sounds->Playing("se_cmn_tab"));
 
-    Tap(nodes.InactiveTabs.at(Tab::Event));
+    Tap(nodes.InactiveTabs.at(CatalogTab::Event));
     EXPECT_TRUE(sounds->Playing("se_cmn_tab")) << "heard also when refused";
-    EXPECT_EQ(catalog->Tab(), Tab::Chara);
-    EXPECT_TRUE(LooksOn(*catalog, Tab::Chara));
+    EXPECT_EQ(catalog->Tab(), CatalogTab::Chara);
+    EXPECT_TRUE(LooksOn(*catalog, CatalogTab::Chara));
     Settle();
     EXPECT_FALSE(catalog->IsSwitchingTab());
     ASSERT_EQ(nodes.PagePosition->ChildCount(), 1u) << "the old page went";
     EXPECT_NE(PageOf<EpisodeCatalogCharacterPage>(*catalog), nullptr);
 
-    Tap(nodes.InactiveTabs.at(Tab::Event));
-    EXPECT_EQ(catalog->Tab(), Tab::Event);
+    Tap(nodes.InactiveTabs.at(CatalogTab::Event));
+    EXPECT_EQ(catalog->Tab(), CatalogTab::Event);
     Settle();
     auto* page = PageOf<EpisodeCatalogEventPage>(*catalog);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Tab(), Tab::Event);
+    EXPECT_EQ(page->Tab(), CatalogTab::Event);
 }
 
 TEST_F(EpisodeCatalogTest, TheBackKeyClosesTheCatalogOnlyWhileItIsTheTopmostPopup) {
-    EpisodeCatalog* catalog = Open(EpisodeCatalogForm::ScenarioList, Tab::Main);
+    EpisodeCatalog* catalog = Open(EpisodeCatalogForm::ScenarioList, CatalogTab::Main);
     ASSERT_NE(catalog, nullptr);
     auto& above = test.Create("Above").AddComponent<EpisodeCatalogCover>();
     above.AppearImmediately();
@@ -141,19 +141,19 @@ TEST_F(EpisodeCatalogTest, TheBackKeyClosesTheCatalogOnlyWhileItIsTheTopmostPopu
 }
 
 TEST_F(EpisodeCatalogTest, ACatalogCreatedOnExtraOpensThePageOfEventsWithoutAPeriod) {
-    EpisodeCatalog* catalog = Open(EpisodeCatalogForm::ChallengeableList, Tab::Extra);
+    EpisodeCatalog* catalog = Open(EpisodeCatalogForm::ChallengeableList, CatalogTab::Extra);
     ASSERT_NE(catalog, nullptr);
-    EXPECT_EQ(catalog->Tab(), Tab::Extra);
-    EXPECT_TRUE(LooksOn(*catalog, Tab::Extra));
+    EXPECT_EQ(catalog->Tab(), CatalogTab::Extra);
+    EXPECT_TRUE(LooksOn(*catalog, CatalogTab::Extra));
     auto* page = PageOf<EpisodeCatalogEventPage>(*catalog);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->Tab(), Tab::Extra);
+    EXPECT_EQ(page->Tab(), CatalogTab::Extra);
     EXPECT_EQ(page->Form(), EpisodeCatalogForm::ChallengeableList);
 }
 
 TEST_F(EpisodeCatalogTest, NoPageExistsBeforeTheCatalogHasAppeared) {
     Build();
-    EpisodeCatalog* catalog = EpisodeCatalog::Create(EpisodeCatalogForm::ChallengeableList, Tab::Chara);
+    EpisodeCatalog* catalog = EpisodeCatalog::Create(EpisodeCatalogForm::ChallengeableList, CatalogTab::Chara);
     ASSERT_NE(catalog, nullptr);
     EXPECT_EQ(catalog->NodeGroup().PagePosition->ChildCount(), 0u);
     Shown(catalog);
