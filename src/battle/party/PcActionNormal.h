@@ -3,6 +3,7 @@
 // the jumps between panels with their landing and hazard check, the forced return to the panel, the
 // out-of-battle and result holds and the range highlight of the member's panel.
 
+#include "battle/party/PcActionTargets.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -62,6 +63,11 @@ public:
     void SetAttack(bool attack) { m_IsAttack = attack; }
     bool IsAttack() const { return m_IsAttack; }
     const std::vector<engine::Ref<engine::Object>>& TargetEnemies() const { return m_TargetEnemies; }
+    /// The member's skill target sets and their markers.
+    PcActionTargets& Targets() { return targets_; }
+    const PcActionTargets& Targets() const { return targets_; }
+    /// The buff previews of the effect rows of Targets().ActiveSkillList(); they come with the skills.
+    void PlayBuffEffect() {}
 
     void SetActionStatus(PcActionStatus* status);
     void SetCharacterStatus(CharacterStatus* status);
@@ -108,4 +114,5 @@ private:
     std::vector<engine::Ref<engine::Object>> m_TargetEnemies;
     engine::Ref<PcActionStatus> actionStatus;
     engine::Ref<CharacterStatus> characterStatus;
+    PcActionTargets targets_{*this};
 };
