@@ -88,8 +88,9 @@ TEST_P(PcDamageMotion, AHitCostsHpFlashesAndPopsUpAndReactsOnlyWhileStandingOrWa
     EXPECT_EQ(Action().DamageTween != 0, row.reacts);
     EXPECT_EQ(test.runtime.Tweens().IsTweening(*member->Find("Body")), row.reacts);
     if (row.reacts) {
-        Action().EndDamageTween();
-        EXPECT_EQ(Action().DamageTween, 0u);
+        Action().StartReturnToPanelForce("ReturnToPanelForce");
+        test.Step();
+        EXPECT_EQ(Action().DamageTween, 0u) << "a forced return cuts the shake short";
         EXPECT_FALSE(test.runtime.Tweens().IsTweening(*member->Find("Body")));
     }
 }
