@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/TweenRunner.h"
 #include "script/TvBehaviour.h"
 #include "state/session/TemporaryBattleBuff.h"
 #include "ui/extensions/Attribute.h"
@@ -102,6 +103,17 @@ public:
     /// Debugging aids: a standing attack request, and the main loop suspended.
     bool DebugAttack = false;
     bool m_DebugFlinch = false;
+    /// Read by nothing.
+    bool m_DebugDeth = false;
+    bool IsFlinch() const { return m_DebugFlinch; }
+
+    /// The position shake of "Body" after a hit; 0 for none.
+    engine::TweenId DamageTween = 0;
+    void SetDamagetTween(engine::TweenId tween) { DamageTween = tween; }
+    /// Stops the hit shake and forgets it; called before the member is moved.
+    void EndDamageTween();
+    /// The flinch: "dmg", a grey flash and a shake of "Body" in world space, until both have ended.
+    engine::Routine Flinch();
 
 protected:
     void TvStart() override;
