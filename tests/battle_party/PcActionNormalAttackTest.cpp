@@ -218,13 +218,19 @@ TEST_P(PcActionNormalAttackJump, BacksToAPanelOnTheLeftStepsOtherwiseAndNeverJum
 INSTANTIATE_TEST_SUITE_P(Rows, PcActionNormalAttackJump,
                          testing::Values(PcJumpRow{4, "back"}, PcJumpRow{6, "step"}, PcJumpRow{5, nullptr}));
 
-TEST_F(PcActionNormalAttack, WithoutATargetInTheLaneTheMemberOnlyWalksToItsPanel) {
+TEST_F(PcActionNormalAttack, WithoutATargetInTheLaneTheMemberOnlyWalksToItsPanelItsHitShakeCut) {
     if (IsSkipped()) return;
     engine::Object& member = Stand(0, 5);
     Still("elsewhere", 900, 1);
     test.Step();
+    engine::Object* body = member.Find("Body");
+    ASSERT_NE(body, nullptr);
+    const engine::TweenId shake = test.runtime.Tweens().Shake(*body, {10, 5, 0}, 10);
+    Action(member).SetDamagetTween(shake);
     Command(member, 6);
     test.Step();
+    EXPECT_EQ(Action(member).DamageTween, 0u);
+    EXPECT_FALSE(test.runtime.Tweens().IsRunning(shake));
     EXPECT_TRUE(Action(member).TargetEnemies().empty());
     EXPECT_TRUE(Action(member).IsExistsEnumerator("move"));
     EXPECT_FALSE(Action(member).IsExistsEnumerator("atk"));

@@ -37,6 +37,7 @@ constexpr float EnemyStepToSpeed = -30;
 }  // namespace
 
 void PcActionNormal::selectTarget() {
+    EndDamageTween();
     m_EndBefoerMove = false;
     m_TargetEnemies.clear();
     PcActionStatus* status = actionStatus.Get();
