@@ -73,6 +73,7 @@
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/CharacterBuffStatus.h"
+#include "battle/rules/DisableStunTimeCondition.h"
 #include "battle/rules/StunCondition.h"
 #include "engine/ComponentRegistry.h"
 
@@ -138,6 +139,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<LoopRotate>("LoopRotate");
     registry.Add<CharacterBuffStatus>("CharacterBuffStatus");
     registry.Add<StunCondition>("StunCondition");
+    registry.Add<DisableStunTimeCondition>("DisableStunTimeCondition");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");
     registry.Add<QuestClearEffect>("QuestClearEffect");

@@ -11,10 +11,12 @@
 #include "battle/flow/PauseMenu.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanel.h"
+#include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/PcActionStatus.h"
 #include "battle/party/PcData.h"
+#include "battle/rules/StunCondition.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
@@ -42,6 +44,22 @@ protected:
             party = app->Runtime().FindObjectOfType<BattlePartyBehaviour>();
             return party && party->GetMainMemberList().size() == 3 && party->GetSubMemberList().size() == subMembers;
         })) << "the battle view builds the recorded party";
+    }
+    /// Closes the resumed battle's pause menu and steps into the fight, with an enemy far off that never
+    /// falls so that the sample field does not clear at once.
+    void Fight(PauseMenu& menu) {
+        engine::Runtime& runtime = app->Runtime();
+        ASSERT_NE(EnemiesBehaviour::Instance(), nullptr);
+        engine::Object& enemy = runtime.CreateObject("m00001", runtime.Find("Enemies"));
+        TemporaryMonsterBase base;
+        base.hp = 1000000;
+        enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(base);
+        enemy.SetPosition({5000, 0, 0});
+        EnemiesBehaviour::Instance()->AddEnemy(enemy);
+        // The fresh user's battle tutorial holds the board for its own script; the board is the player's.
+        if (auto* tutorial = runtime.FindObjectOfType<BattleTutorial>()) runtime.DestroyImmediate(*tutorial);
+        menu.GetObject().Find(PauseMenu::ResumeButtonPath)->GetComponent<engine::Button>()->OnClick().Raise();
+        ASSERT_TRUE(StepUntil([] { return Battle::Instance() && Battle::Instance()->State() == Battle::Status::Battle; }));
     }
 };
 
@@ -123,19 +141,8 @@ TEST_F(BattlePartyInClientTest, InAResumedBattleADragAcrossThreePanelsMovesTheMe
     PauseMenu* menu = nullptr;
     BattlePartyBehaviour* party = nullptr;
     ASSERT_NO_FATAL_FAILURE(ResumeWithParty(record, 0, menu, party));
+    ASSERT_NO_FATAL_FAILURE(Fight(*menu));
     engine::Runtime& runtime = app->Runtime();
-    ASSERT_NE(EnemiesBehaviour::Instance(), nullptr);
-    // An enemy that never falls keeps the sample field from clearing at once.
-    engine::Object& enemy = runtime.CreateObject("m00001", runtime.Find("Enemies"));
-    TemporaryMonsterBase base;
-    base.hp = 1000000;
-    enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(base);
-    enemy.SetPosition({5000, 0, 0});
-    EnemiesBehaviour::Instance()->AddEnemy(enemy);
-    // The fresh user's battle tutorial holds the board for its own script; this drag is the player's.
-    if (auto* tutorial = runtime.FindObjectOfType<BattleTutorial>()) runtime.DestroyImmediate(*tutorial);
-    menu->GetObject().Find(PauseMenu::ResumeButtonPath)->GetComponent<engine::Button>()->OnClick().Raise();
-    ASSERT_TRUE(StepUntil([] { return Battle::Instance() && Battle::Instance()->State() == Battle::Status::Battle; }));
     auto* trace = runtime.FindObjectOfType<FormationPanelTraceController>();
     ASSERT_NE(trace, nullptr);
     trace->SetEnabled(true);
@@ -160,6 +167,25 @@ TEST_F(BattlePartyInClientTest, InAResumedBattleADragAcrossThreePanelsMovesTheMe
         return standing() == std::vector<int32_t>{7, 8, 9} &&
                party->GetState() == BattlePartyBehaviour::State::EveryoneIsStandby;
     }, 30)) << "the members stand on 7, 8 and 9";
+}
+
+TEST_F(BattlePartyInClientTest, AResumedStunnedMemberBlocksItsPanelInTheRealBattle) {
+    TemporaryBattleData record;
+    record.SetRequestParam(1, 1, {}, nullptr, "0");
+    record.CharacterList() = {BattlePartyInClientRecord(10001, 100, 1), BattlePartyInClientRecord(10002, 100, 2),
+                              BattlePartyInClientRecord(10003, 100, 3)};
+    record.CharacterList()[0]->SetIsStun(true);
+    record.CharacterList()[0]->SetStunTime(60);
+    PauseMenu* menu = nullptr;
+    BattlePartyBehaviour* party = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ResumeWithParty(record, 0, menu, party));
+    ASSERT_NO_FATAL_FAILURE(Fight(*menu));
+    ASSERT_NE(FormationPanelCondition::Instance(), nullptr) << "the battle scene holds the panel conditions";
+    engine::Object* stunned = party->GetMainMemberList().at(0);
+    EXPECT_TRUE(StepUntil([&] { return FormationPanelCondition::Instance()->IsFailure(1); }, 30));
+    ASSERT_NE(stunned->GetComponent<StunCondition>(), nullptr);
+    EXPECT_FLOAT_EQ(stunned->GetComponent<StunCondition>()->WaitTime, 60);
+    EXPECT_FALSE(FormationPanelCondition::Instance()->IsFailure(2));
 }
 
 }  // namespace

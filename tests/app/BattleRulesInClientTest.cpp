@@ -4,6 +4,7 @@
 #include "ClientRoadFixture.h"
 
 #include "battle/rules/BattleRandom.h"
+#include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
 #include "script/BattleRulesPort.h"
 #include "state/session/TemporaryBattleCharacter.h"
@@ -69,6 +70,15 @@ TEST_F(BattleRulesInClientTest, TheRegisteredRulesDrawFromTheSeededGeneratorAndR
     EXPECT_EQ(GetBattleRulesPort().BattleDamage(TemporaryBattleCharacter{}, CharaActionData{}, InClientEnemy{}, true).Damage,
               0)
         << "the client takes its rules back";
+}
+
+TEST_F(BattleRulesInClientTest, TheStunsAndTheMembersDeathAreFoundByTheirClassNames) {
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    const engine::ComponentRegistry& registry = app->Runtime().Registry();
+    for (const char* name : {"StunCondition", "DisableStunTimeCondition", "PcActionDeathBehaviour",
+                             "PcActionDamageBehaviour", "PcNoDamage"})
+        EXPECT_TRUE(registry.Has(name)) << name;
+    StopClient();
 }
 
 TEST(BattleRulesInClientProcess, RefusesASeedThatIsNoUnsignedNumber) {

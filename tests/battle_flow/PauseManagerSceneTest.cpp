@@ -46,7 +46,8 @@ protected:
 TEST_F(PauseManagerScene, ATutorialPopupInTheBattleSweepsGreysDarkerAndLocksThePanels) {
     Battle* battle = EnterBattle();
     ASSERT_NE(battle, nullptr);
-    auto& conditions = test.Create("PanelConditions").AddComponent<FormationPanelCondition>();
+    ASSERT_NE(FormationPanelCondition::Instance(), nullptr) << "the battle scene holds the panel conditions";
+    const FormationPanelCondition& conditions = *FormationPanelCondition::Instance();
     engine::Object& tinted = TintedRoot();
     test.Step();
 

@@ -59,9 +59,8 @@ protected:
         if (!EnterBattle()) return false;
         return StepUntil([] { return Battle::Instance()->State() == Status::Battle; });
     }
-    /// The battle scene keeps no panel conditions of its own; the frozen panels need them.
+    /// On the battle scene's panel conditions.
     void Freeze(int32_t panel) {
-        if (!FormationPanelCondition::Instance()) Find("PanelGroup")->AddComponent<FormationPanelCondition>();
         FormationPanelCondition::SetConditionByPanelNo(panel, FormationPanelCondition::ConditionType::Ice);
     }
     /// An object of the registry on the lane at that world x, with a record whose HP never runs out, a

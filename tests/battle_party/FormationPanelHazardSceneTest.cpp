@@ -77,6 +77,7 @@ TEST_F(PanelHazardScene, ADamageFieldHitsTheMemberOnItsPanelAtOnceAndThenOnceACy
     auto& field = test.Create("boss").AddComponent<DamagePanel>();
     field.Setup(4, nullptr, 10, 0.1f, 1);
     EXPECT_EQ(Hit(), (std::vector<engine::Object*>{members[1]}));
+    EXPECT_EQ(records[1]->Hp(), 90) << "a tenth of the maximum";
 
     for (int cycle = 0; cycle < 2; ++cycle) {
         test.runtime.Destroy(*members[1]->GetComponent<PcActionDamageBehaviour>());
@@ -85,7 +86,23 @@ TEST_F(PanelHazardScene, ADamageFieldHitsTheMemberOnItsPanelAtOnceAndThenOnceACy
         const int frames = 1 + StepUntil([&] { return !Hit().empty(); }, 2 * FramesPerSecond);
         EXPECT_NEAR(frames, FramesPerSecond, 1) << "cycle " << cycle;
         EXPECT_EQ(Hit(), (std::vector<engine::Object*>{members[1]}));
+        EXPECT_EQ(records[1]->Hp(), 80 - 10 * cycle);
     }
+    EXPECT_EQ(records[2]->Hp(), 100);
+}
+
+TEST_F(PanelHazardScene, AMemberLandingOnADamageFieldIsHitAtOnceAndNextAFullCycleLater) {
+    StartParty();
+    engine::Object* lander = party->GetMainMemberList().at(2);
+    auto& field = test.Create("boss").AddComponent<DamagePanel>();
+    field.Setup(6, nullptr, 10, 0.1f, 1);
+    test.Step(FramesPerSecond / 2);
+    Slots(lander).SetLastPanelMoveData(PcMoveData({}, 6));
+    field.DamagePC(*lander);
+    EXPECT_EQ(records[2]->Hp(), 90);
+    const int frames = 1 + StepUntil([&] { return records[2]->Hp() < 90; }, 2 * FramesPerSecond);
+    EXPECT_NEAR(frames, FramesPerSecond, 2) << "a full cycle, not the half left of the old one";
+    EXPECT_EQ(records[2]->Hp(), 80);
 }
 
 TEST_F(PanelHazardScene, ADamageFieldPassesOverAMemberWithoutHpOnItsPanel) {

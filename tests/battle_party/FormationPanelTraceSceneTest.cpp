@@ -69,7 +69,6 @@ protected:
         enemy.SetPosition({5000, 0, 0});
         ASSERT_NE(EnemiesBehaviour::Instance(), nullptr);
         EnemiesBehaviour::Instance()->AddEnemy(enemy);
-        Find("PanelGroup")->AddComponent<FormationPanelCondition>();
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
         trace = test.runtime.FindObjectOfType<FormationPanelTraceController>();
         party = test.runtime.FindObjectOfType<BattlePartyBehaviour>();

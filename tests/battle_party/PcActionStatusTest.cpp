@@ -1,7 +1,6 @@
 #include "PcMemberFixture.h"
 
 #include "battle/party/PcActionDeathBehaviour.h"
-#include "battle/party/PcActionDamageBehaviour.h"
 #include "battle/party/ActiveSkillTypeExtentions.h"
 
 #include <gtest/gtest.h>
@@ -120,12 +119,6 @@ TEST_F(PcMemberFixture, WithoutRecordTheMemberHasNoMovesAndNoHp) {
     EXPECT_TRUE(status->IsHpZero());
     EXPECT_EQ(data->Index(), -1);
     EXPECT_EQ(status->NowPanel(), nullptr);
-}
-
-TEST_F(PcMemberFixture, TheHitEntryChangesNothingYet) {
-    engine::Object& member = AddMember("Member", false);
-    member.AddComponent<PcActionDamageBehaviour>().setDamage(nullptr, 50);
-    EXPECT_EQ(record->Hp(), 100);
 }
 
 TEST(ActiveSkillTypeExtentions, NamesTheSectionOfEachSlot) {

@@ -1,5 +1,6 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 
+#include "battle/enemies/BossDamage.h"
 #include "battle/enemies/EnemyActionLineMoveByDot.h"
 #include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyCollider.h"
@@ -300,9 +301,13 @@ engine::Object* EnemiesBehaviour::FirstTarget(const std::vector<engine::Object*>
     std::stable_sort(ordered.begin(), ordered.end(), [](const engine::Object* a, const engine::Object* b) {
         return a->Position().x < b->Position().x;
     });
-    // A boss hit area answers the HP test once the boss's hit receivers do.
+    // A boss hit area passes the HP test while its receiver takes targets.
+    const auto living = [](const engine::Object& enemy) {
+        const auto* area = enemy.GetComponent<BossDamage>();
+        return area ? area->IsTarget() : EnemiesHpAbove0(enemy);
+    };
     for (engine::Object* enemy : ordered)
-        if (EnemiesIsTargetable(*enemy) && (!checkHp || EnemiesHpAbove0(*enemy))) return enemy;
+        if (EnemiesIsTargetable(*enemy) && (!checkHp || living(*enemy))) return enemy;
     return nullptr;
 }
 

@@ -371,9 +371,7 @@ void EnemyActionNormal::AttackCallback(engine::Object* root) {
         if (ActionId == HealBomActionId) {
             HealMember(*member, root, record->Attack());
         } else {
-            auto* receiver = member->GetComponent<PcActionDamageBehaviour>();
-            if (!receiver) receiver = &member->AddComponent<PcActionDamageBehaviour>();
-            receiver->setDamage(record, hit.Damage);
+            PcActionDamageBehaviour::Of(*member).setDamage(hit);
         }
         if (record->AttackType() == EnemyActionWholeBoard) {
             const auto* body = member->GetComponent<CharacterBodyBehaviour>();

@@ -3,4 +3,12 @@
 
 #include "engine/Component.h"
 
-class TreasureBox final : public engine::Component {};
+namespace engine {
+class Object;
+}
+
+class TreasureBox final : public engine::Component {
+public:
+    /// The box's HP gauge; none, the box has no gauge yet.
+    engine::Object* HpGauge() const { return nullptr; }
+};

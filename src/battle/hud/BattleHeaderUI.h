@@ -11,6 +11,9 @@ public:
     bool IsDefaultPos() const { return true; }
     /// Redraws the members' face icons; none are drawn yet.
     void UpdateFaceIcons() {}
+    /// Shakes the face icon of the member at that index of the battle record's character list; no face
+    /// icons are drawn yet.
+    void ShakeFaceIcon(int32_t /*index*/) {}
     /// Shows the formation-buff mark on the member slot of that party-list index; the header's slots
     /// are drawn with the face icons.
     void PlayFormationBuffStartEffect(int32_t /*slot*/) {}

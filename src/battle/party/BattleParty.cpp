@@ -1,6 +1,7 @@
 #include "battle/party/BattleParty.h"
 
 #include "battle/party/PanelGroup.h"
+#include "battle/party/PcActionNormal.h"
 #include "battle/party/PcActionStatus.h"
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
@@ -95,4 +96,12 @@ bool BattleParty::PlayMemberVoice(engine::Object& object, PcVoiceType type) {
     if (!voice) return false;
     voice->PlayVoice(type);
     return true;
+}
+
+std::vector<engine::Ref<engine::Object>> BattleParty::GetActiveDamageList(const engine::Object& member) const {
+    const auto* action = member.GetComponent<PcActionNormal>();
+    if (!action) return {};
+    std::vector<engine::Ref<engine::Object>> targets;
+    for (engine::Object* target : action->Targets().GetActiveDamageList()) targets.emplace_back(target);
+    return targets;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The party's answers to what the action-script player asks of it: who is a member, a member's
 // status and panel moves, the board's panel positions, the first boss's target panels, the
-// attackers' danger marks and a member's battle voice. The other members keep the port's defaults
-// until their parts register.
+// attackers' danger marks, a member's battle voice and the enemies its active skill hits. The other
+// members keep the port's defaults until their parts register.
 
 #include "script/BattlePartyPort.h"
 
@@ -20,4 +20,5 @@ public:
     std::shared_ptr<TemporaryBattleStatusBase> MemberStatus(const engine::Object& object) const override;
     void RemoveDangerAtAllPanel(engine::Object& attacker) override;
     bool PlayMemberVoice(engine::Object& object, PcVoiceType type) override;
+    std::vector<engine::Ref<engine::Object>> GetActiveDamageList(const engine::Object& member) const override;
 };

@@ -8,6 +8,8 @@
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "battle/rules/CharacterStatusMarks.h"
+#include "battle/rules/DisableStunTimeCondition.h"
+#include "battle/rules/StunCondition.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -135,15 +137,32 @@ void BattlePartyBehaviour::AfterMemberSetup(engine::Object& member) {
     auto* script = member.GetComponent<TvActionScript>();
     if (!script) return;
     script->RequestFunc([member = engine::Ref<engine::Object>(member)] {
-        const TemporaryBattleCharacter* record = RecordOf(member.Get());
-        if (!record || record->Hp() >= 1) return;
-        // Stun, disable-stun and timed-recovery restores come with their conditions.
-        if (const engine::Object* sub = member->GetRuntime().Find("SubMemberPos")) {
-            const engine::Vector3 at = sub->Position();
-            member->SetPosition({at.x, 0, at.y});
+        TemporaryBattleCharacter* record = RecordOf(member.Get());
+        if (!record) return;
+        if (record->Hp() < 1) {
+            if (const engine::Object* sub = member->GetRuntime().Find("SubMemberPos")) {
+                const engine::Vector3 at = sub->Position();
+                member->SetPosition({at.x, 0, at.y});
+            }
+            if (auto* body = member->GetComponent<CharacterBodyBehaviour>()) body->SetMaterialColor(engine::Color::White());
+            return;
         }
-        if (auto* body = member->GetComponent<CharacterBodyBehaviour>()) body->SetMaterialColor(engine::Color::White());
+        RestoreStun(*member, *record);
+        // The timed-recovery restore comes with its behaviour.
     });
+}
+
+void BattlePartyBehaviour::RestoreStun(engine::Object& member, TemporaryBattleCharacter& record) {
+    if (member.GetComponent<StunCondition>() || member.GetComponent<DisableStunTimeCondition>()) return;
+    if (record.IsStun()) {
+        // Cleared first, or the new stun would take the member for stunned already and go.
+        record.SetIsStun(false);
+        auto& stun = member.AddComponent<StunCondition>();
+        if (const auto* body = member.GetComponent<CharacterBodyBehaviour>()) stun.EffectPosition = body->HeadEffectPosition;
+        stun.WaitTime = record.StunTime();
+    } else if (record.DisableStunTime() > 0) {
+        member.AddComponent<DisableStunTimeCondition>().time = record.DisableStunTime();
+    }
 }
 
 void BattlePartyBehaviour::TvStart() {

@@ -28,6 +28,9 @@ public:
     /// Whether a finished command may start a formation.
     bool IsEnableFormation = true;
     int32_t LastBurstDamage = 2000;
+    /// The tags of the routines of an active skill and of a prism burst.
+    static constexpr const char* SkillTag = "party_skill";
+    static constexpr const char* BurstTag = "party_burst";
 
     /// The state the last frame step worked out.
     State GetState() const { return m_state; }
@@ -51,6 +54,13 @@ public:
     bool IsPartyMove() const { return partyMove_; }
     /// A continue's revival of the party; filled with the member swaps.
     void Recover() {}
+    /// Swaps the main member out for the sub member, or for the first alive sub member in no swap when
+    /// none is given; filled with the member swaps.
+    void MemberChange(engine::Object* /*main*/, engine::Object* /*sub*/) {}
+    /// Puts a revived member back among the main members; filled with the member swaps.
+    void AddOneRecove(engine::Object* /*member*/) {}
+    /// An active skill or a prism burst of the party is running.
+    bool IsBurstOrSkill() const { return IsExistsEnumerator(SkillTag) || IsExistsEnumerator(BurstTag); }
 
     MemberList GetMainMemberList() const;
     const MemberRefs& GetSubMemberList() const { return m_SubMember; }
@@ -93,6 +103,8 @@ private:
     void WarmUpEffects(std::vector<std::string> effects);
     void AddBuffMarks(engine::Object& member, const TemporaryBattleCharacter& record, int32_t index);
     void AfterMemberSetup(engine::Object& member);
+    /// A resumed battle's stun or no-stun window on a member that carries neither.
+    static void RestoreStun(engine::Object& member, TemporaryBattleCharacter& record);
     void UpdateState();
     bool IsEveryoneDead() const;
     bool IsAnyoneBusy() const;

@@ -52,10 +52,9 @@ void DamagePanel::Hit(engine::Object& member) const {
     auto* status = member.GetComponent<PcActionStatus>();
     auto record = status ? status->Record() : nullptr;
     if (!record) return;
-    auto* receiver = member.GetComponent<PcActionDamageBehaviour>();
-    if (!receiver) receiver = &member.AddComponent<PcActionDamageBehaviour>();
-    const auto damage = static_cast<int32_t>(static_cast<float>(record->BaseMaxHp()) * damageProb_);
-    receiver->setDamage(attacker_.get(), damage);
+    DamageData hit;
+    hit.Damage = static_cast<int32_t>(static_cast<float>(record->BaseMaxHp()) * damageProb_);
+    PcActionDamageBehaviour::Of(member).setDamage(hit);
 }
 
 void DamagePanel::Damage() {

@@ -60,7 +60,7 @@ void PcActionNormal::TvStart() {
 engine::Routine PcActionNormal::ActionMain() {
     for (;;) {
         if (!HpZero() && !m_DebugFlinch) {
-            if (DebugAttack || m_IsAttack) {
+            if (IsAttack()) {
                 selectTarget();
                 m_IsAttack = false;
                 StartCommand();
@@ -86,19 +86,6 @@ void PcActionNormal::IdlePose(bool walk) {
     else SetMotionUnlessPlaying("wait");
 }
 
-void PcActionNormal::selectTarget() {
-    m_EndBefoerMove = false;
-    m_TargetEnemies.clear();
-    if (PcActionStatus* status = actionStatus.Get();
-        status && status->NextPanelMoveData().GetDestinationPanelNumber() == PcMoveData::INVALID_PANEL_NUMBER)
-        status->SetNextToNow();
-}
-
-void PcActionNormal::StartCommand() {
-    // No target can be chosen yet: the command walks the member to its panel.
-    StartRootEnumerator(MovePanel([this] { m_EndBefoerMove = true; }, PanelMoveSpeed), "move");
-}
-
 engine::Routine PcActionNormal::MovePanel(EndFunc end, float speed) {
     PlayStepStart();
     PcActionStatus* status = actionStatus.Get();
@@ -114,8 +101,8 @@ engine::Routine PcActionNormal::MovePanel(EndFunc end, float speed) {
     while (Jumping()) co_await engine::NextFrame{};
     if (end) end();
     CheckLandingHazards();
-    if (!DebugAttack && !m_IsAttack) co_await Landing();
-    if (DebugAttack || m_IsAttack) {
+    if (!IsAttack()) co_await Landing();
+    if (IsAttack()) {
         selectTarget();
         m_IsAttack = false;
         StartCommand();
@@ -126,7 +113,7 @@ engine::Routine PcActionNormal::MovePanel(EndFunc end, float speed) {
 
 engine::Routine PcActionNormal::Landing() {
     SetMotion("land");
-    while (!MotionEnded("land") && !DebugAttack && !m_IsAttack) co_await engine::NextFrame{};
+    while (!MotionEnded("land") && !IsAttack()) co_await engine::NextFrame{};
 }
 
 void PcActionNormal::StartReturnToPanelForce(const std::string& tag) {
@@ -136,6 +123,7 @@ void PcActionNormal::StartReturnToPanelForce(const std::string& tag) {
 }
 
 engine::Routine PcActionNormal::ReturnToPanelForce() {
+    EndDamageTween();
     m_EndBefoerMove = false;
     m_Move = false;
     m_IsAttack = false;

@@ -1,12 +1,18 @@
 #pragma once
 // A party member's action behaviour: the main loop that waits for commands and keeps the idle pose,
 // the jumps between panels with their landing and hazard check, the forced return to the panel, the
-// out-of-battle and result holds and the range highlight of the member's panel.
+// out-of-battle and result holds, the range highlight of the member's panel, and the attack: the target
+// of the lane, the strike played by the member's "ATK" section, its hits, pursuits and shock waves and
+// the jump back to the panel.
 
+#include "battle/party/PcActionTargets.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/TweenRunner.h"
 #include "script/TvBehaviour.h"
+#include "state/session/TemporaryBattleBuff.h"
+#include "ui/extensions/Attribute.h"
 
 #include <cstdint>
 #include <functional>
@@ -29,6 +35,16 @@ public:
     static constexpr float AttackR = 70;
     /// World units per animation second.
     static constexpr float PanelMoveSpeed = 3000;
+    /// The jump to a new panel before a strike, and the return after it.
+    static constexpr float AttackJumpSpeed = 4500;
+    static constexpr float PcEnemyToPanelSpeed = 2000;
+    /// The party's approach speed in the meeting point of a strike.
+    static constexpr float PartyApproachSpeed = 6000;
+    /// The largest random shift of the strike point along the member's x.
+    static constexpr float StrikeSpread = 40;
+    static constexpr int32_t NormalAttackCriticalRate = 130;
+    /// Seconds between the follow-up pursuits of one hit.
+    static constexpr float PursuitSpacing = 0.2f;
     /// Used by skills and bursts.
     float SHADOW_FADE_TIME = 0.15f;
 
@@ -60,8 +76,26 @@ public:
     void CheckEndBeforeAttackMove() { m_EndBefoerMove = false; }
     /// The party controller's command for the member.
     void SetAttack(bool attack) { m_IsAttack = attack; }
-    bool IsAttack() const { return m_IsAttack; }
+    bool IsAttack() const { return DebugAttack || m_IsAttack; }
     const std::vector<engine::Ref<engine::Object>>& TargetEnemies() const { return m_TargetEnemies; }
+    /// The member's skill target sets and their markers.
+    PcActionTargets& Targets() { return targets_; }
+    const PcActionTargets& Targets() const { return targets_; }
+    /// The buff previews of the effect rows of Targets().ActiveSkillList(); they come with the skills.
+    void PlayBuffEffect() {}
+
+    /// The strike: an optional jump to the pending panel (before), the "ATK" section at the meeting point
+    /// with the first target, then the return to the panel.
+    engine::Routine Attack(bool before);
+    /// The strike point against a target at target for a member at member: the meeting x of the two
+    /// approaches (enemySpeed 0 for a target that does not walk) plus MoveOffset, at the target's y,
+    /// shifted by the random offset unless that would put it at or behind the member.
+    static engine::Vector3 StrikePoint(engine::Vector3 member, engine::Vector3 target, float enemySpeed,
+                                       engine::Vector3 offset);
+    /// Of the attribute pursuits among the buffs, those of the member's attribute: per attribute the
+    /// strongest (the first on ties), in the order Fire, Water, Wind, Earth.
+    static std::vector<TemporaryBattleBuff> PickAttrPursuits(const std::vector<TemporaryBattleBuff>& buffs,
+                                                             Attribute attribute);
 
     void SetActionStatus(PcActionStatus* status);
     void SetCharacterStatus(CharacterStatus* status);
@@ -69,6 +103,17 @@ public:
     /// Debugging aids: a standing attack request, and the main loop suspended.
     bool DebugAttack = false;
     bool m_DebugFlinch = false;
+    /// Read by nothing.
+    bool m_DebugDeth = false;
+    bool IsFlinch() const { return m_DebugFlinch; }
+
+    /// The position shake of "Body" after a hit; 0 for none.
+    engine::TweenId DamageTween = 0;
+    void SetDamagetTween(engine::TweenId tween) { DamageTween = tween; }
+    /// Stops the hit shake and forgets it; called before the member is moved.
+    void EndDamageTween();
+    /// The flinch: "dmg", a grey flash and a shake of "Body" in world space, until both have ended.
+    engine::Routine Flinch();
 
 protected:
     void TvStart() override;
@@ -82,6 +127,17 @@ private:
     void selectTarget();
     /// The command's next routine: a move (no target) or the attack.
     void StartCommand();
+    /// The target of the lane, a boss part whose damage switch is on standing in for its MAIN area.
+    static engine::Object* AttackTarget(engine::Object* enemy);
+    /// One attack line of the strike: a hit on each target in reach, then the pursuits and shock wave.
+    void AttackHit();
+    void HitTarget(engine::Object& target, int32_t attackCount) const;
+    /// The formation buffs, the member's timed, equipment and stone buffs that pass the test.
+    std::vector<TemporaryBattleBuff> GatherBuffs(bool (TemporaryBattleBuff::*test)() const) const;
+    void StartPursuits();
+    void StartShockWave();
+    void SetColliderSize(engine::Vector2 size);
+    void StartReturn();
     void IdlePose(bool walk);
     void SetMotionUnlessPlaying(const char* motion);
     void SetMotion(const char* motion);
@@ -108,4 +164,5 @@ private:
     std::vector<engine::Ref<engine::Object>> m_TargetEnemies;
     engine::Ref<PcActionStatus> actionStatus;
     engine::Ref<CharacterStatus> characterStatus;
+    PcActionTargets targets_{*this};
 };
