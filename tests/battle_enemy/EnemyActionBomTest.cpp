@@ -71,10 +71,16 @@ TEST_F(EnemyBom, Id19HitsTheMembersThroughTheirDamageEntryAndNeverAttacksWhileWa
     Action(*enemy).ActionId = 19;
     Status(*enemy).SetAttackType(6);
     Action(*enemy).SetFrontLine(true);
-    test.Step(60);
+    // The entry removes itself once its flash is over, so it is watched frame by frame.
+    const auto members = party->GetMainMemberList();
+    std::vector<bool> reached(members.size(), false);
+    for (int frame = 0; frame < 60; ++frame) {
+        test.Step();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (members[i]->GetComponent<PcActionDamageBehaviour>()) reached[i] = true;
+    }
     EXPECT_FALSE(enemy);
-    for (engine::Object* member : party->GetMainMemberList())
-        EXPECT_NE(member->GetComponent<PcActionDamageBehaviour>(), nullptr);
+    EXPECT_EQ(reached, std::vector<bool>(members.size(), true));
     EXPECT_EQ(HealEffects(), 0);
 }
 

@@ -143,8 +143,10 @@ TEST_F(EnemyDamageHit, AStunningHitAddsOneStunAndAStunnedEnemyGetsItsEarlierMoti
     EXPECT_EQ(stun->EffectPosition, (engine::Vector3{3, 90, 0}));
     EnemyDamageBehavior::Hit(*enemy, EnemyHitOf(5, 100, true), true);
     EXPECT_EQ(enemy->GetComponents<StunCondition>().size(), 1u);
-    record->SetIsStun(true);
     test.Step(30);
+    EXPECT_TRUE(record->IsStun()) << "the stun lasts longer than the damage motion";
+    stun = enemy->GetComponent<StunCondition>();
+    ASSERT_NE(stun, nullptr);
     EXPECT_EQ(stun->EndMotion, "walk");
     EXPECT_EQ(body->motion, "dmg") << "the stun's end brings it back";
 }
