@@ -14,6 +14,8 @@
 #include "battle/enemies/EnemyDrop.h"
 #include "battle/enemies/EnemyFlontBehaviour.h"
 #include "battle/enemies/EnemyKnockback.h"
+#include "battle/enemies/EnemySummon.h"
+#include "battle/enemies/EnemyUI.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/flow/AutoFrontButtonArea.h"
@@ -109,6 +111,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyFlontBehaviour>("EnemyFlontBehaviour");
     registry.Add<EnemyKnockback>("EnemyKnockback");
     registry.Add<EnemyVoiceBehaviour>("EnemyVoiceBehaviour");
+    registry.Add<EnemyUI>("EnemyUI");
+    registry.Add<EnemySummon>("EnemySummon");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");
