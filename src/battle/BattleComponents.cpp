@@ -18,6 +18,7 @@
 #include "battle/enemies/EnemyUI.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
+#include "battle/enemies/TreasureBox.h"
 #include "battle/flow/AutoFrontButtonArea.h"
 #include "battle/flow/AutoUI.h"
 #include "battle/flow/Battle.h"
@@ -113,6 +114,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyVoiceBehaviour>("EnemyVoiceBehaviour");
     registry.Add<EnemyUI>("EnemyUI");
     registry.Add<EnemySummon>("EnemySummon");
+    registry.Add<TreasureBox>("TreasureBox");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");

@@ -7,6 +7,7 @@
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemySummon.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
+#include "battle/enemies/TreasureBox.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Object.h"
 
@@ -90,4 +91,9 @@ void BattleEnemies::SetLevelupActionScript(engine::Object& summoner, std::size_t
 
 void BattleEnemies::SummonAtk(engine::Object& summoner, std::size_t summon) {
     if (EnemySummon* node = BattleEnemiesSummonAt(summoner, summon)) node->SummonAtk();
+}
+
+std::optional<int32_t> BattleEnemies::TreasureBoxDropCount(const engine::Object& object) const {
+    const auto* box = object.GetComponent<TreasureBox>();
+    return box ? std::optional<int32_t>(box->GetDropCount()) : std::nullopt;
 }

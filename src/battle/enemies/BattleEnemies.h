@@ -26,4 +26,5 @@ public:
     std::vector<int32_t> ActiveSummonLevels(engine::Object& summoner) override;
     void SetLevelupActionScript(engine::Object& summoner, std::size_t summon, const std::string& script) override;
     void SummonAtk(engine::Object& summoner, std::size_t summon) override;
+    std::optional<int32_t> TreasureBoxDropCount(const engine::Object& object) const override;
 };
