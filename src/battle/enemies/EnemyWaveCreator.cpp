@@ -4,7 +4,9 @@
 #include "battle/enemies/EnemyActionLineMoveByDot.h"
 #include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyData.h"
+#include "battle/enemies/EnemyUI.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
+#include "battle/enemies/TreasureBox.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/party/FormationPanelTapHandler.h"
@@ -41,9 +43,8 @@ using Type = StagePlacements::CreationType;
 constexpr int32_t StandingActionIds[] = {18, 1};
 constexpr int32_t ForcingAttackActionId = 18;
 constexpr const char* QuestZeroBgm = "bgm017";
-constexpr std::array<const char*, 3> MemberTapAreas = {"CanvasUI/FormationTapDetectionAreas/Member1",
-                                                       "CanvasUI/FormationTapDetectionAreas/Member2",
-                                                       "CanvasUI/FormationTapDetectionAreas/Member3"};
+constexpr const char* MemberTapAreasName = "FormationTapDetectionAreas";
+constexpr std::array<const char*, 3> MemberTapAreas = {"Member1", "Member2", "Member3"};
 
 bool IsMonsterType(int32_t type) {
     return type == static_cast<int32_t>(Type::Enemy) || type == static_cast<int32_t>(Type::Boss) ||
@@ -73,6 +74,12 @@ std::optional<int32_t> ParseDecimal(std::string_view text) {
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
+}
+
+/// The head gauge for the row's attribute, hung on the enemy's action.
+void AttachGauge(engine::Object& enemy, const TemporaryMonsterBase& row) {
+    auto* action = enemy.GetComponent<EnemyActionNormal>();
+    if (EnemyUI* ui = action ? EnemyUI::Create(row.attribute) : nullptr) action->SetEnemyUI(*ui);
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
@@ -277,10 +284,12 @@ void EnemyWaveCreator::EnableTouchInputs() const {
     if (engine::Object* prism = runtime.Find("PrismGaugeTouchArea"))
         if (auto* button = prism->GetComponent<engine::Button>()) button->SetInteractable(true);
     FormationPanelTapHandler::SetIntaractable(true);
+    // The battle template holds the tap areas wherever its canvas puts them.
     Battle* battle = Battle::Instance();
-    if (!battle) return;
-    for (const char* path : MemberTapAreas)
-        if (engine::Object* area = battle->GetObject().Find(path))
+    engine::Object* areas = battle ? battle->GetObject().FindDescendant(MemberTapAreasName) : nullptr;
+    if (!areas) return;
+    for (const char* name : MemberTapAreas)
+        if (engine::Object* area = areas->Find(name))
             if (auto* button = area->GetComponent<engine::Button>()) button->SetInteractable(true);
 }
 
@@ -407,6 +416,7 @@ engine::Object* EnemyWaveCreator::CreateEnemy(const MonsterWave& wave, bool isLa
     data->IsAttack = true;
     data->Label = placement.label;
     enemy->AddComponent<EnemyVoiceBehaviour>();
+    AttachGauge(*enemy, *row);
 
     if (placement.line_change_prob != 0) {
         const std::string& interval = placement.line_change_interval;
@@ -442,6 +452,12 @@ engine::Object* EnemyWaveCreator::CreateTreasureBox(const MonsterWave& wave) {
         data->IsKnockBack = false;
         data->IsAttack = false;
     }
+    AttachGauge(*box, *row);
+    auto& treasure = box->AddComponent<TreasureBox>();
+    treasure.PlacementId = placement.id;
+    treasure.RewrdGroupId = row->reward_group_no;
+    treasure.IsMimmick = wave.IsMimmick;
+    treasure.EnemyStatusId = row->id;
     Log(LogLevel::Debug, "**** treasureBox ****");
     return box;
 }
