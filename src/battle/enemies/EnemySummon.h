@@ -55,7 +55,8 @@ public:
     const std::string& LevelupActionScript() const { return levelupActionScript_; }
     void SetLevelupActionScript(std::string script) { levelupActionScript_ = std::move(script); }
     bool SummonActive() const { return summonActive_; }
-    std::size_t QueuedCount() const { return m_CreateSummonMonster.size(); }
+    /// The picked entries not yet created, in order.
+    const std::deque<SummonMonsterInfo>& Queue() const { return m_CreateSummonMonster; }
 
     void ReadFields(const engine::FieldReader& fields) override;
     void WriteFields(engine::FieldWriter& fields) const override;
