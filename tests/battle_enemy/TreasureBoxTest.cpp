@@ -8,6 +8,7 @@
 #include "battle/enemies/BattleEnemies.h"
 #include "battle/enemies/EnemyCollider.h"
 #include "battle/enemies/EnemyUI.h"
+#include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/enemies/TreasureBox.h"
 #include "battle/flow/BattleField.h"
 #include "battle/flow/PauseManager.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ protected:
 
     /// A box of reward group 7 at x 500 on lane 2 with its gauge, after its first run.
     TreasureBox& Box(bool mimic = false) {
-        engine::Object* object = registry->CreateEnemyAtLine(5, 2, 500, 0, true);
+        engine::Object* object = registry->CreateEnemyAtLine(5, 2, 500, 0, false);
         EXPECT_NE(object, nullptr);
         auto& action = *object->GetComponent<EnemyActionNormal>();
         if (EnemyUI* ui = EnemyUI::Create(0)) action.SetEnemyUI(*ui);
@@ -110,6 +112,7 @@ struct TreasureBoxOpenCase {
     const char* name;
     int32_t rowGroup;  // the group of the reward row of drop 1
     bool collected;
+    friend void PrintTo(const TreasureBoxOpenCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TreasureBoxOpen : public TreasureBoxField, public testing::WithParamInterface<TreasureBoxOpenCase> {};
@@ -148,6 +151,51 @@ TEST_F(TreasureBoxField, AMimicThatCannotBeMadeStillEndsThePauseAndTheBox) {
     EXPECT_GT(FramesUntilGone(object, FramesPerSecond * 10), 0);
     EXPECT_FALSE(PauseManager::IsPausingAnyone());
 }
+
+struct TreasureBoxMimicCase {
+    const char* name;
+    float frontX;
+    int lands;
+    friend void PrintTo(const TreasureBoxMimicCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TreasureBoxMimic : public TreasureBoxField, public testing::WithParamInterface<TreasureBoxMimicCase> {};
+
+TEST_P(TreasureBoxMimic, TheMimicJoinsTheFightHoppingBackOnlyWhenOpenedNearTheFrontLine) {
+    if (IsSkipped()) return;
+    TemporaryMonsterBase mimic = Row(6, "m00006", 100);
+    mimic.label = TreasureBox::MimicLabel;
+    TemporaryData::BattleData().monsterBaseList.push_back(mimic);
+    test.Create("FlontLine").SetLocalPosition({GetParam().frontX, 0, 0});
+    enemiesObject->AddComponent<EnemyWaveCreator>();
+    TreasureBox& box = Box(true);
+    box.PlacementId = 41;
+    const engine::Ref<engine::Object> object(box.GetObject());
+    box.GetComponent<EnemyData>()->Data->SetHp(0);
+    int lands = 0;
+    for (int frame = 0; frame < FramesPerSecond * 15 && object; ++frame) {
+        const std::size_t before = players->ChildCount();
+        test.Step();
+        for (std::size_t index = before; index < players->ChildCount(); ++index) lands += players->Child(index).Name() == "Land";
+    }
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(PauseManager::IsPausingAnyone());
+    EXPECT_EQ(lands, GetParam().lands);
+    engine::Object* joined = nullptr;
+    for (engine::Object* child : enemiesObject->Children())
+        if (child->GetComponent<EnemyData>() && child->GetComponent<EnemyData>()->Label == TreasureBox::MimicLabel) joined = child;
+    ASSERT_NE(joined, nullptr);
+    EXPECT_FALSE(Action(*joined).IsActionWait);
+    EXPECT_TRUE(joined->GetComponent<EnemyData>()->IsAutoAttackTarget);
+    if (GetParam().lands > 0) {
+        EXPECT_NEAR(joined->Position().x, GetParam().frontX + TreasureBox::HopBeyondFront, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, TreasureBoxMimic,
+                         testing::Values(TreasureBoxMimicCase{"far_from_the_front", 0, 0},
+                                         TreasureBoxMimicCase{"near_the_front", 450, 2}),
+                         [](const testing::TestParamInfo<TreasureBoxMimicCase>& info) { return info.param.name; });
 
 TEST_F(TreasureBoxField, AClosedBoxLeavingPastTheEndLineGoesWithItsGauge) {
     if (IsSkipped()) return;
