@@ -27,8 +27,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-    fuzz_sample::LoadSampleTable<MasterQuestReward>("quest_reward.csv",
-                                                    [](auto row) { MasterData::questReward().push_back(std::move(row)); });
+    fuzz_sample::LoadSampleQuestRewards();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // the folder. A table that does not read aborts the fuzzer: the sample set is ours.
 
 #include "content/MasterData.h"
+#include "content/MasterQuestReward.h"
 #include "content/TableCsvReader.h"
 
 #include <cstdint>
@@ -32,6 +33,12 @@ void LoadSampleTable(const std::string& fileName, Add add) {
 template <typename Row>
 void LoadSampleMap(const std::string& fileName, MasterData::Map<int32_t, Row>& map) {
     LoadSampleTable<Row>(fileName, [&map](auto row) { map.emplace(row->id(), std::move(row)); });
+}
+
+/// The sample stage rewards into the master store.
+inline void LoadSampleQuestRewards() {
+    LoadSampleTable<MasterQuestReward>("quest_reward.csv",
+                                       [](auto row) { MasterData::questReward().push_back(std::move(row)); });
 }
 
 }  // namespace fuzz_sample

@@ -14,8 +14,11 @@
 #include "battle/enemies/EnemyDrop.h"
 #include "battle/enemies/EnemyFlontBehaviour.h"
 #include "battle/enemies/EnemyKnockback.h"
+#include "battle/enemies/EnemySummon.h"
+#include "battle/enemies/EnemyUI.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
+#include "battle/enemies/TreasureBox.h"
 #include "battle/flow/AutoFrontButtonArea.h"
 #include "battle/flow/AutoUI.h"
 #include "battle/flow/Battle.h"
@@ -116,6 +119,9 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyFlontBehaviour>("EnemyFlontBehaviour");
     registry.Add<EnemyKnockback>("EnemyKnockback");
     registry.Add<EnemyVoiceBehaviour>("EnemyVoiceBehaviour");
+    registry.Add<EnemyUI>("EnemyUI");
+    registry.Add<EnemySummon>("EnemySummon");
+    registry.Add<TreasureBox>("TreasureBox");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");

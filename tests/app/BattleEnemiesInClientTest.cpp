@@ -1,7 +1,7 @@
 // The enemies as the assembled client registers them for the script engine: an enemy object is known
 // by its actor, holds the front line with it, is made targetable through its collider, answers its
 // record's status, gets its hit receiver added once, takes its attack effect and is listed by the
-// registry; other objects are none of these.
+// registry; other objects are none of these. Summon nodes and treasure boxes answer through it too.
 #include "ClientRoadFixture.h"
 
 #include "battle/enemies/EnemiesBehaviour.h"
@@ -9,6 +9,8 @@
 #include "battle/enemies/EnemyCollider.h"
 #include "battle/enemies/EnemyDamageBehavior.h"
 #include "battle/enemies/EnemyData.h"
+#include "battle/enemies/EnemySummon.h"
+#include "battle/enemies/TreasureBox.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -64,6 +66,37 @@ TEST_F(BattleEnemiesInClientTest, TheRegisteredEnemiesAnswerForEnemiesOnly) {
     const auto listed = enemies.getAllEnemyListInDeath();
     ASSERT_EQ(listed.size(), 1u);
     EXPECT_EQ(listed.front().Get(), &enemy);
+    StopClient();
+}
+
+TEST_F(BattleEnemiesInClientTest, TheRegisteredEnemiesReachSummonNodesAndTreasureBoxes) {
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    engine::Runtime& runtime = app->Runtime();
+    engine::Object& summoner = runtime.CreateObject("m00004");
+    TemporaryMonsterBase row;
+    row.hp = 100;
+    auto record = std::make_shared<TemporaryBattleMonster>(row);
+    record->SummonLevel = 2;
+    summoner.AddComponent<EnemyData>().Data = record;
+    auto& low = runtime.CreateObject("summon0", &summoner).AddComponent<EnemySummon>();
+    auto& high = runtime.CreateObject("summon1", &summoner).AddComponent<EnemySummon>();
+    engine::Object& stranger = runtime.CreateObject("c10001");
+
+    BattleEnemyPort& enemies = GetBattleEnemyPort();
+    EXPECT_EQ(enemies.StatusSummonLevel(summoner), 2);
+    EXPECT_EQ(enemies.StatusSummonLevel(stranger), 1);
+    EXPECT_TRUE(enemies.SetSummonLevel(low.GetObject(), 1));
+    EXPECT_TRUE(enemies.SetSummonLevel(high.GetObject(), 2));
+    EXPECT_FALSE(enemies.SetSummonLevel(stranger, 1));
+    EXPECT_EQ(enemies.ActiveSummonLevels(summoner), (std::vector<int32_t>{1, 2}));
+    enemies.SetLevelupActionScript(summoner, 1, "LvUp");
+    EXPECT_EQ(high.LevelupActionScript(), "LvUp");
+    EXPECT_TRUE(low.LevelupActionScript().empty());
+
+    auto& box = runtime.CreateObject("m00005").AddComponent<TreasureBox>();
+    box.IsMimmick = true;
+    EXPECT_EQ(enemies.TreasureBoxDropCount(box.GetObject()), std::optional<int32_t>(0));
+    EXPECT_EQ(enemies.TreasureBoxDropCount(stranger), std::nullopt);
     StopClient();
 }
 

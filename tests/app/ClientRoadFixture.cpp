@@ -172,6 +172,17 @@ bool ClientRoadFixture::StepUntil(const std::function<bool()>& condition, double
     return held;
 }
 
+bool ClientRoadFixture::StepFramesUntil(const std::function<bool()>& condition, int frames) {
+    clock->SetFrameStep(1.0 / 30);
+    bool held = condition();
+    for (int frame = 0; frame < frames && !held; ++frame) {
+        app->Step();
+        held = condition();
+    }
+    clock->SetFrameStep(-1);
+    return held;
+}
+
 bool ClientRoadFixture::ReachScene(SceneList::Scene scene, double seconds) {
     return StepUntil([&] { return app->ActiveScene() == scene && !app->SwitchingScene(); }, seconds);
 }

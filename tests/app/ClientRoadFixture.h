@@ -40,6 +40,9 @@ protected:
 
     /// Steps frames until the condition holds; false after `seconds` of real time.
     bool StepUntil(const std::function<bool()>& condition, double seconds = RoadSeconds);
+    /// Steps frames of a fixed 1/30 s until the condition holds, for scenes that wait for no transfer
+    /// (a battle in play); false after `frames` frames.
+    bool StepFramesUntil(const std::function<bool()>& condition, int frames);
     /// Taps the middle of the object's rectangle; fails the test when something else lies on top.
     void TapOn(const engine::Object& target);
     /// Presses on the middle of the first object's rectangle, moves over the middles of the others one

@@ -102,6 +102,28 @@ TEST_P(BattleFieldLeft, HoldsTheClearUntilItIsGone) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BattleFieldLeft, testing::Values("enemy", "dyingEnemy", "boss", "popup"));
 
+class BattleWavesLeft : public BattleLife, public testing::WithParamInterface<int32_t> {};
+
+// A group of a type that creates nothing, released plainly (pre-performance 0) or after its warning (1).
+TEST_P(BattleWavesLeft, HoldTheClearUntilTheLastGroupIsReleased) {
+    StagePlacements placement;
+    placement.creation_type = 3;
+    placement.wave_group = 1;
+    placement.pre_performance = GetParam();
+    TemporaryData::BattleData().stagePlacementList = {placement};
+    ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_TRUE(Reach(Status::Battle));
+    test.Step(3);
+    EXPECT_EQ(Battle::Instance()->State(), Status::Battle);
+    ASSERT_TRUE(StepUntil([] { return TemporaryData::BattleData().m_Waves.empty(); }, 30 * 5));
+    if (GetParam() == 1) {
+        EXPECT_EQ(Battle::Instance()->State(), Status::Warning) << "the warning holds it";
+    }
+    EXPECT_TRUE(Reach(Status::Clear));
+}
+
+INSTANTIATE_TEST_SUITE_P(PrePerformance, BattleWavesLeft, testing::Values(0, 1));
+
 TEST_F(BattleLife, ADisabledViewTestsNothingUntilItIsEnabledAgain) {
     ASSERT_NE(EnterBattle(), nullptr);
     ASSERT_TRUE(StepUntil([] { return TemporaryData::BattleData().IsBattleStart(); }));

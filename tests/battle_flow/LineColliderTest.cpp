@@ -174,6 +174,10 @@ struct FrontLineCase {
     bool walk;
     /// The HP of an enemy registered away from every line; none when negative.
     int32_t enemyHp = -1;
+    /// A group left in the record's wave list.
+    bool waveLeft = false;
+    /// A released group waiting for its warning.
+    bool warningPending = false;
 };
 void PrintTo(const FrontLineCase& c, std::ostream* out) { *out << c.name; }
 
@@ -195,14 +199,17 @@ TEST_P(FrontLineTable, DecidesTheMarch) {
         data.Data->SetHp(c.enemyHp);
         EnemiesBehaviour::Instance()->AddEnemy(enemy);
     }
+    auto* waves = test.runtime.Find("Enemies")->GetComponent<EnemyWaveCreator>();
+    if (c.waveLeft) TemporaryData::BattleData().m_Waves.push_back({false, StagePlacements{}});
+    waves->endLock = c.warningPending;
     ScrollBgManager::SetGroundScrollSpeed(60);
     party->PartyMove(c.disabled ? c.walk : !c.walk);
     test.Step(2);
     EXPECT_EQ(Ground(), c.ground);
     EXPECT_EQ(party->IsPartyMove(), c.walk);
+    TemporaryData::BattleData().m_Waves.clear();
 }
 
-// Waves left to come join with the wave creator.
 INSTANTIATE_TEST_SUITE_P(
     Rows, FrontLineTable,
     testing::Values(FrontLineCase{"held", true, true, true, false, false, 0, false},
@@ -212,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FrontLineCase{"free_nothing_left_other_gimmick", false, false, false, true, false, 0, false},
                     FrontLineCase{"disabled", true, false, false, false, true, 60, true},
                     FrontLineCase{"free_live_enemy", false, false, false, false, false, 150, true, 10},
-                    FrontLineCase{"free_dying_enemy_only", false, false, false, false, false, 0, false, 0}),
+                    FrontLineCase{"free_dying_enemy_only", false, false, false, false, false, 0, false, 0},
+                    FrontLineCase{"free_wave_left", false, false, false, false, false, 150, true, -1, true},
+                    FrontLineCase{"free_warning_pending", false, false, false, false, false, 150, true, -1, false, true},
+                    FrontLineCase{"held_wave_left", true, false, false, false, false, 0, false, -1, true}),
     [](const testing::TestParamInfo<FrontLineCase>& info) { return std::string(info.param.name); });
 
 /// The sample battle scene's field.

@@ -5,7 +5,10 @@
 #include "battle/enemies/EnemyCollider.h"
 #include "battle/enemies/EnemyDamageBehavior.h"
 #include "battle/enemies/EnemyData.h"
+#include "battle/enemies/EnemySummon.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
+#include "battle/enemies/TreasureBox.h"
+#include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Object.h"
 
 bool BattleEnemies::IsFrontLineEnemy(const engine::Object& object) const {
@@ -45,4 +48,52 @@ void BattleEnemies::PlayEnemyVoice(engine::Object& enemy, EnemyVoiceType type) {
 
 void BattleEnemies::SetDamageEffectId(engine::Object& enemy, int32_t id) {
     if (auto* action = enemy.GetComponent<EnemyActionNormal>()) action->DamageEffectId = id;
+}
+
+void BattleEnemies::UpdateUIScale(engine::Object& enemy) {
+    if (auto* action = enemy.GetComponent<EnemyActionNormal>()) action->UpdateUIScale();
+}
+
+void BattleEnemies::EnemyUiBom(engine::Object& enemy) {
+    if (auto* action = enemy.GetComponent<EnemyActionNormal>()) action->EnemyUiBom();
+}
+
+int32_t BattleEnemies::StatusSummonLevel(const engine::Object& enemy) const {
+    const auto* data = enemy.GetComponent<EnemyData>();
+    return data && data->Data ? data->Data->SummonLevel : 1;
+}
+
+bool BattleEnemies::SetSummonLevel(engine::Object& object, int32_t level) {
+    auto* summon = object.GetComponent<EnemySummon>();
+    if (!summon) return false;
+    summon->SetSummonLevel(level);
+    return true;
+}
+
+namespace {
+
+EnemySummon* BattleEnemiesSummonAt(engine::Object& summoner, std::size_t index) {
+    const auto summons = summoner.GetComponentsInChildren<EnemySummon>();
+    return index < summons.size() ? summons[index] : nullptr;
+}
+
+}  // namespace
+
+std::vector<int32_t> BattleEnemies::ActiveSummonLevels(engine::Object& summoner) {
+    std::vector<int32_t> levels;
+    for (const EnemySummon* summon : summoner.GetComponentsInChildren<EnemySummon>()) levels.push_back(summon->SummonLevel());
+    return levels;
+}
+
+void BattleEnemies::SetLevelupActionScript(engine::Object& summoner, std::size_t summon, const std::string& script) {
+    if (EnemySummon* node = BattleEnemiesSummonAt(summoner, summon)) node->SetLevelupActionScript(script);
+}
+
+void BattleEnemies::SummonAtk(engine::Object& summoner, std::size_t summon) {
+    if (EnemySummon* node = BattleEnemiesSummonAt(summoner, summon)) node->SummonAtk();
+}
+
+std::optional<int32_t> BattleEnemies::TreasureBoxDropCount(const engine::Object& object) const {
+    const auto* box = object.GetComponent<TreasureBox>();
+    return box ? std::optional<int32_t>(box->GetDropCount()) : std::nullopt;
 }

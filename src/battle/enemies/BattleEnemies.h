@@ -1,7 +1,8 @@
 #pragma once
 // The enemies' answers to what the action-script player asks of them: which object is an enemy, holds
 // the front line or is an enemy's collider, a target's status, the registry's list, an enemy's hit
-// receiver, voice and attack effect. The boss members keep the port's defaults until the bosses register.
+// receiver, voice, attack effect and head gauge, the summon nodes and a treasure box's drops. The boss
+// members keep the port's defaults until the bosses register.
 
 #include "script/BattleEnemyPort.h"
 
@@ -18,4 +19,12 @@ public:
     void setDamage(engine::Object& object, const DamageData& damage, bool dropPrism) override;
     void PlayEnemyVoice(engine::Object& enemy, EnemyVoiceType type) override;
     void SetDamageEffectId(engine::Object& enemy, int32_t id) override;
+    void UpdateUIScale(engine::Object& enemy) override;
+    void EnemyUiBom(engine::Object& enemy) override;
+    int32_t StatusSummonLevel(const engine::Object& enemy) const override;
+    bool SetSummonLevel(engine::Object& object, int32_t level) override;
+    std::vector<int32_t> ActiveSummonLevels(engine::Object& summoner) override;
+    void SetLevelupActionScript(engine::Object& summoner, std::size_t summon, const std::string& script) override;
+    void SummonAtk(engine::Object& summoner, std::size_t summon) override;
+    std::optional<int32_t> TreasureBoxDropCount(const engine::Object& object) const override;
 };

@@ -104,6 +104,7 @@ engine::Routine EnemyDeathSequence::Death() {
         runtime.Tweens().Fade(*shadow, 1, 0, settings);
     }
     enemy.AddComponent<CharaAlphaAnimationBehaviour>().setData(0, FadeTime, {});
+    if (auto* action = GetComponent<EnemyActionNormal>()) action->EnemyUiDeath();
     while (GetComponent<CharaAlphaAnimationBehaviour>()) co_await engine::NextFrame{};
     co_await engine::NextFrame{};
     runtime.Destroy(enemy);

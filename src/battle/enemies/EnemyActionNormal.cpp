@@ -4,6 +4,8 @@
 #include "battle/enemies/EnemyAttackFlash.h"
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyDrop.h"
+#include "battle/enemies/EnemySummon.h"
+#include "battle/enemies/EnemyUI.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/hud/BattleDamagePopUp.h"
@@ -18,6 +20,7 @@
 #include "battle/rules/BattleRandom.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "script/CharaFollowObject.h"
 #include "script/CharacterBodyBehaviour.h"
@@ -134,6 +137,59 @@ void EnemyActionNormal::TvUpdate() {
         enemy.SetLocalPosition(position);
     }
     if (position.x < EnemyDeleteLine) GetRuntime().Destroy(enemy);
+    UpdateUIScale();
+}
+
+void EnemyActionNormal::TvDestroy() { m_EnemyUI = nullptr; }
+
+bool EnemyActionNormal::HasSummon() const { return GetObject().GetComponentInChildren<EnemySummon>(true) != nullptr; }
+
+void EnemyActionNormal::SetEnemyUI(EnemyUI& ui) {
+    m_EnemyUI = ui;
+    engine::Object& gauge = ui.GetObject();
+    m_EnemyUiDefaultScale = gauge.LossyScale();
+    const auto* body = GetComponent<CharacterBodyBehaviour>();
+    engine::Object* shadow = body ? body->ShadowObject() : nullptr;
+    const auto* rect = shadow ? shadow->GetComponent<engine::RectTransform>() : nullptr;
+    const float width = rect ? rect->LocalRect().width : 0;
+    gauge.SetParent(shadow ? shadow : &GetObject(), false);
+    gauge.SetLocalPosition({width * 0.5f * 0.6f, 20, 0});
+    gauge.SetName(GetObject().Name() + "_EnemyUI");
+    if (auto* data = GetComponent<EnemyData>()) ui.SetHitPoint(*data);
+    UpdateUIScale();
+}
+
+void EnemyActionNormal::UpdateUIScale() {
+    EnemyUI* ui = m_EnemyUI.Get();
+    if (!ui) return;
+    engine::Object& gauge = ui->GetObject();
+    const engine::Vector3 local = gauge.LocalScale();
+    const engine::Vector3 world = gauge.LossyScale();
+    // A zero world scale (a body squashed flat) has no ratio to keep: that axis stays as it is.
+    const auto axis = [](float fixed, float own, float seen) { return seen != 0 ? fixed * (own / seen) : own; };
+    gauge.SetLocalScale({axis(m_EnemyUiDefaultScale.x, local.x, world.x), axis(m_EnemyUiDefaultScale.y, local.y, world.y),
+                         axis(m_EnemyUiDefaultScale.z, local.z, world.z)});
+}
+
+void EnemyActionNormal::EnemyUiBom() {
+    EnemyUI* ui = m_EnemyUI.Get();
+    if (!ui) return;
+    ui->SetDanger(3);
+    const int32_t id = ui->DangerBomId();
+    CharacterManager* manager = CharacterManager::getInstance();
+    engine::Object* root = GetRuntime().Find(EnemyActionPopupRootName);
+    engine::Object* effect = manager ? manager->LoadCharacterEx("e", id, EnemyActionEffectMaterial,
+                                                                "e" + std::to_string(id), root)
+                                     : nullptr;
+    if (effect) {
+        if (const engine::Object* danger = ui->DangerNode()) effect->SetPosition(danger->Position());
+        if (auto* image = effect->GetComponent<CharacterBodyImage>()) image->SetMotionSpanFrame(EnemyActionHealEffectSpan);
+    }
+    ui->GetObject().SetActive(false);
+}
+
+void EnemyActionNormal::EnemyUiDeath() {
+    if (EnemyUI* ui = m_EnemyUI.Get()) ui->Death();
 }
 
 void EnemyActionNormal::SetEnemyLoopMotion() {
@@ -141,6 +197,7 @@ void EnemyActionNormal::SetEnemyLoopMotion() {
     auto* body = GetComponent<CharacterBodyBehaviour>();
     if (!body) return;
     const std::string current = body->getMotionName();
+    if ((current == "summon2" || current == "summon3") && HasSummon()) return;
     if (current == "dmg") return;
     const bool standing = std::fabs(m_SpeedX) < 0.00001f && !IsLineMoving();
     const char* first = standing ? "wait" : "step";
@@ -305,6 +362,7 @@ engine::Routine EnemyActionNormal::AttackEnumerator() {
 
 engine::Routine EnemyActionNormal::AttackBom() {
     if (auto* data = GetComponent<EnemyData>()) data->IsDisablePiyori = true;
+    if (EnemyUI* ui = m_EnemyUI.Get()) ui->SetDanger(2);
     selectTarget();
     co_await Wait(AttackLead);
     ReqestAttack();
@@ -330,16 +388,22 @@ void EnemyActionNormal::selectTarget() {
     record->AttackLine = PanelGroup::GetLineNo(GetObject());
     record->SelectPanel();
     PanelGroup::AddDangerPanel(GetObject(), record->TargetPanelIdList());
+    if (EnemyUI* ui = m_EnemyUI.Get()) ui->WaitIconAnim();
 }
 
 void EnemyActionNormal::ReqestAttack() {
     if (TemporaryBattleMonster* record = Record()) record->NormalizedAttackWaitTime = 0;
     engine::Object* root = GetRuntime().Find(EnemyActionPopupRootName);
+    if (EnemyUI* ui = m_EnemyUI.Get(); ui && !IsBom()) ui->AttackIconAnim();
     if (!GetComponent<EnemyAttackFlash>()) GetObject().AddComponent<EnemyAttackFlash>();
     auto* script = GetComponent<TvActionScript>();
     if (!script) return;
-    script->LoadAction("ATK");
-    if (auto* body = GetComponent<CharacterBodyBehaviour>()) body->SetMotion("atk", 0);
+    if (HasSummon()) {
+        script->LoadAction("SUMMON1");
+    } else {
+        script->LoadAction("ATK");
+        if (auto* body = GetComponent<CharacterBodyBehaviour>()) body->SetMotion("atk", 0);
+    }
     // The script lives on the enemy, but the root may go first: both are held weakly.
     script->Attack = [self = engine::Ref<EnemyActionNormal>(*this),
                       rootRef = root ? engine::Ref<engine::Object>(*root) : engine::Ref<engine::Object>()] {

@@ -4,6 +4,7 @@
 // picks, hitting or healing the members standing there; ids 19 and 20 attack once and vanish.
 
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "script/TvBehaviour.h"
 
@@ -12,6 +13,7 @@
 #include <string>
 
 class EnemyData;
+class EnemyUI;
 class TemporaryBattleMonster;
 
 namespace engine {
@@ -89,6 +91,17 @@ public:
     /// Starts one attack section with its hit callback.
     void ReqestAttack();
 
+    /// Hangs the head gauge under the body's shadow, binds it to the enemy and keeps its world scale.
+    void SetEnemyUI(EnemyUI& ui);
+    /// The attached head gauge; nullptr for none or once it is gone.
+    EnemyUI* EnemyUi() const { return m_EnemyUI.Get(); }
+    /// The head gauge's world scale back to its attach-time scale whatever the body's scale.
+    void UpdateUIScale();
+    /// Removes the danger effect, bursts it at the danger node and hides the head gauge.
+    void EnemyUiBom();
+    /// Fades the head gauge's bars.
+    void EnemyUiDeath();
+
     engine::Routine StartWaitEnumerator();
     engine::Routine StartMoveEnumerator();
     engine::Routine MoveEnumerator();
@@ -98,7 +111,7 @@ public:
 protected:
     void TvStart() override;
     void TvUpdate() override;
-    void TvDestroy() override {}
+    void TvDestroy() override;
 
 private:
     TemporaryBattleMonster* Record() const;
@@ -122,6 +135,11 @@ private:
     /// The attack's hit effect under root at its scale; none without the effect.
     engine::Object* HitEffect(engine::Object* root) const;
 
+    /// The enemy or one of its children carries a summon node.
+    bool HasSummon() const;
+
     bool m_PcHit = false;
     bool m_FrontLine = false;
+    engine::Ref<EnemyUI> m_EnemyUI;
+    engine::Vector3 m_EnemyUiDefaultScale{};
 };

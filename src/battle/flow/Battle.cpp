@@ -64,11 +64,7 @@ constexpr const char* PrismTouchArea = "PrismGaugeTouchArea";
 constexpr std::array<const char*, 3> HudPlayers = {"BattleHeaderUI", "BattleHeaderRightUI", "FormationPanelBoard"};
 
 std::shared_ptr<const MasterQuestGroup> QuestGroupOf(const TemporaryBattleData& record) {
-    auto& quests = SaveData::QuestList();
-    auto found = quests.find(record.QuestId());
-    if (found == quests.end() || !found->second) return nullptr;
-    auto group = found->second->parent.lock();
-    return group ? group->master : nullptr;
+    return Battle::QuestGroupById(record.QuestId());
 }
 
 /// The quest's group; logged when the progress tree lacks it (a backup kept over a master update).
@@ -98,6 +94,14 @@ engine::Routine Battle::Preload() {
                 if (key.find("/FormationPanel/") != std::string::npos) selected.push_back(key);
             return selected;
         });
+}
+
+std::shared_ptr<const MasterQuestGroup> Battle::QuestGroupById(int32_t questId) {
+    auto& quests = SaveData::QuestList();
+    auto found = quests.find(questId);
+    if (found == quests.end() || !found->second) return nullptr;
+    auto group = found->second->parent.lock();
+    return group ? group->master : nullptr;
 }
 
 Battle* Battle::Instance() {

@@ -18,6 +18,7 @@ class BattlePartyBehaviour;
 class EnemiesBehaviour;
 class EnemyWaveCreator;
 class FormationPanelTraceController;
+class MasterQuestGroup;
 struct StagePlacements;
 struct TemporaryBattleData;
 struct TemporaryMonsterBase;
@@ -48,6 +49,8 @@ public:
     /// "Download/BgStage/Pack_bg" and the battle background of the record's quest as four digits;
     /// empty when the quest or its group is not in the progress tree.
     static std::string StageBundle(const TemporaryBattleData& record);
+    /// The master row of the quest's group; nullptr when the quest is not in the progress tree.
+    static std::shared_ptr<const MasterQuestGroup> QuestGroupById(int32_t questId);
     /// The enemy resources of the record's enemy placements, each once in first-use order.
     static std::vector<std::string> EnemyResources(const std::vector<StagePlacements>& placements,
                                                    const std::vector<TemporaryMonsterBase>& monsterBases);
