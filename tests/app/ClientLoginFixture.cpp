@@ -60,14 +60,22 @@ void ClientLoginFixture::AcceptTheBattleInProgress() {
     question->InvokeClickYesEvent();
 }
 
-CommonPopup* ClientLoginFixture::StepUntilQuestion(CommonPopupMiddleNode node) {
-    CommonPopup* question = nullptr;
+CommonPopup* ClientLoginFixture::StepUntilPopup(const std::function<bool(const CommonPopup&)>& wanted) {
+    CommonPopup* popup = nullptr;
     const bool shown = StepUntil([&] {
         const engine::Object* root = PopupBase::ParentNode();
-        question = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
-        return question && question->MiddleNode() == node;
+        popup = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
+        return popup && wanted(*popup);
     });
-    return shown ? question : nullptr;
+    return shown ? popup : nullptr;
+}
+
+CommonPopup* ClientLoginFixture::StepUntilQuestion(CommonPopupMiddleNode node) {
+    return StepUntilPopup([node](const CommonPopup& popup) { return popup.MiddleNode() == node; });
+}
+
+CommonPopup* ClientLoginFixture::StepUntilNotice(CommonPopupSmallNode node) {
+    return StepUntilPopup([node](const CommonPopup& popup) { return popup.SmallNode() == node; });
 }
 
 UserName* ClientLoginFixture::RegistrationPopup() {

@@ -35,6 +35,8 @@ protected:
     void TouchToStart(Title& title);
     /// Steps until the popup root shows a message popup with that middle node; nullptr when none came.
     CommonPopup* StepUntilQuestion(CommonPopupMiddleNode node);
+    /// The same for a message popup with that small node.
+    CommonPopup* StepUntilNotice(CommonPopupSmallNode node);
     /// From the title: the start, then yes to the login's offer of the battle in progress.
     void AcceptTheBattleInProgress();
     static UserName* RegistrationPopup();
@@ -59,6 +61,9 @@ protected:
     bool boardSeen = false;
     bool downloadPopupSeen = false;
     int indicatorFrames = 0;
+
+private:
+    CommonPopup* StepUntilPopup(const std::function<bool(const CommonPopup&)>& wanted);
 };
 
 }  // namespace app_test

@@ -11,6 +11,7 @@
 #include "net/WireCodec.h"
 #include "net/request/NetworkIndicator.h"
 #include "quest/entry/QuestEntryForm.h"
+#include "quest/entry/QuestEntryFormPartyListItem.h"
 #include "quest/entry/UnlockItemConfirm.h"
 #include "quest/entry/UnlockItemResult.h"
 #include "quest/map/Map.h"
@@ -49,14 +50,20 @@ std::shared_ptr<SaveQuest> SelectedProgress(const QuestEntryForm& form) {
     return found != SaveData::QuestList().end() ? found->second : nullptr;
 }
 
+/// The selected list item's attribute (the form's CurrentAttribute is the party before a recommended one).
+PartyAttribute SelectedAttribute(const QuestEntryForm& form) {
+    const QuestEntryFormPartyListItem* item = form.SelectedPartyListItem();
+    return item ? item->PartyAttribute() : PartyAttribute::Invalid;
+}
+
 /// The party attribute the start sends: none for the recommended party.
 PartyAttribute SentAttribute(const QuestEntryForm& form) {
-    return form.IsRecommendPartySelected() ? PartyAttribute::Invalid : form.CurrentAttribute();
+    return form.IsRecommendPartySelected() ? PartyAttribute::Invalid : SelectedAttribute(form);
 }
 
 /// The attribute the user plays with after the start: Free_1 for the recommended party.
 PartyAttribute PlayedAttribute(const QuestEntryForm& form) {
-    return form.IsRecommendPartySelected() ? PartyAttribute::Free_1 : form.CurrentAttribute();
+    return form.IsRecommendPartySelected() ? PartyAttribute::Free_1 : SelectedAttribute(form);
 }
 
 /// The session's entries that hold an own character; guests are not sent.
@@ -111,7 +118,7 @@ void QuestStart::StartQuestStartRequest(QuestEntryForm& form) {
     const auto quest = form.SelectedQuest();
     if (!quest) return;
     if (!form.IsRecommendPartySelected())
-        if (auto& user = SaveData::User()) user->SetCurrentPartyAttribute(form.CurrentAttribute());
+        if (auto& user = SaveData::User()) user->SetCurrentPartyAttribute(SelectedAttribute(form));
 
     const TemporaryQuestData& session = TemporaryData::QuestData();
     std::shared_ptr<SaveParty> friendParty;
