@@ -20,6 +20,7 @@
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
 #include "battle/hud/BattleHeaderUI.h"
+#include "battle/hud/CharacterMenu.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
@@ -65,7 +66,6 @@ constexpr const char* SpeedButtonName = "SpeedButton";
 constexpr const char* PauseButtonName = "PauseButton";
 constexpr const char* TapAreasName = "FormationTapDetectionAreas";
 constexpr std::array<const char*, 3> MemberNames{"Member1", "Member2", "Member3"};
-constexpr const char* CharacterMenuName = "System_Battle_CharacterMenu";
 constexpr const char* PanelTapAreasName = "FormationPanelTapDetectionAreas";
 constexpr const char* PrismGaugeTouchAreaName = "PrismGaugeTouchArea";
 constexpr const char* DamagePopupRootName = "DamagePopupRoot";
@@ -389,7 +389,7 @@ void PauseManager::PauseAll() {
     off(ButtonOf(runtime.Find(AutoButtonName)));
     off(ButtonOf(runtime.Find(SpeedButtonName)));
     offAll(MemberButtons(runtime));
-    offAll(Under<engine::Button>(runtime.Find(CharacterMenuName)));
+    offAll(Under<engine::Button>(runtime.Find(CharacterMenu::ObjectName)));
     offAll(Under<engine::Button>(runtime.Find(PanelTapAreasName)));
     if (const engine::Object* area = runtime.Find(PrismGaugeTouchAreaName)) off(area->GetComponent<ButtonExtra>());
     off(runtime.FindObjectOfType<ScrollBgManager>());
@@ -479,7 +479,7 @@ void PauseManager::PauseForCharacterActionMenuStart() {
     ReleaseBehaviours(record, AllNamed(runtime, GaugeBehaviourKind));
     ReleaseDamagePopups(record, runtime);
     ReleaseCharactersOf(record, AliveMainAndActive(runtime));
-    ReleaseBehaviours(record, Under<engine::Button>(runtime.Find(CharacterMenuName)));
+    ReleaseBehaviours(record, Under<engine::Button>(runtime.Find(CharacterMenu::ObjectName)));
     ReleaseBehaviours(record, Under<engine::Button>(runtime.Find(PanelTapAreasName)));
     GreyOutScene(runtime);
 }

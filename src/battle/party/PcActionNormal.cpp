@@ -3,6 +3,7 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/flow/JumpMoveBehaviour.h"
 #include "battle/flow/ScrollBgManager.h"
+#include "battle/hud/CharacterMenu.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/DamagePanel.h"
 #include "battle/party/PanelGroup.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr const char* StepStartSe = "se_btl_step_start";
 constexpr const char* SubMemberPosName = "SubMemberPos";
-constexpr const char* CharacterMenuName = "System_Battle_CharacterMenu";
 /// A forced return closer than this to its target needs no jump.
 constexpr float ReturnJumpMinDistance = 0.005f;
 
@@ -187,7 +187,7 @@ engine::Routine PcActionNormal::Hold() {
 void PcActionNormal::LateUpdate() {
     const PcActionStatus* status = actionStatus.Get();
     PanelGroup* group = PanelGroup::Instance();
-    if (!status || !group || HpZero() || GetRuntime().Find(CharacterMenuName)) return;
+    if (!status || !group || HpZero() || GetRuntime().Find(CharacterMenu::ObjectName)) return;
     const int32_t panel = status->LastPanelMoveData().GetDestinationPanelNumber();
     if (panel < 1) return;
     const auto record = status->Record();
