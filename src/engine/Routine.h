@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -61,16 +62,23 @@ struct NestedRoutine {
 };
 inline NestedRoutine operator co_await(Routine&& routine) { return NestedRoutine{std::move(routine)}; }
 
+/// A condition an awaiter may carry. GCC 12 destroys a bitwise copy of a temporary awaiter that it
+/// never constructed, so an awaiter must own nothing: the condition captures at most two pointers or
+/// references and is trivially copyable, which a std::function keeps in place without allocating.
+template <class Condition>
+concept BorrowingCondition = std::is_trivially_copyable_v<Condition> && sizeof(Condition) <= 2 * sizeof(void*) &&
+                             std::is_invocable_r_v<bool, const Condition&>;
+
 /// Pauses until a condition holds; no pause when it already holds.
 struct WaitUntil {
+    template <BorrowingCondition Condition>
+    explicit WaitUntil(Condition condition) : condition(condition) {}
+
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle awaiting) { awaiting.promise().ready = condition; }
     void await_resume() const noexcept {}
 };
-
-/// Pauses while a condition holds; no pause when it does not hold.
-WaitUntil WaitWhile(std::function<bool()> condition);
 
 /// Pauses until the next advance (the next frame).
 struct NextFrame {
