@@ -62,12 +62,17 @@ struct NestedRoutine {
 };
 inline NestedRoutine operator co_await(Routine&& routine) { return NestedRoutine{std::move(routine)}; }
 
-/// A condition an awaiter may carry. GCC 12 destroys a bitwise copy of a temporary awaiter that it
-/// never constructed, so an awaiter must own nothing: the condition captures at most two pointers or
-/// references and is trivially copyable, which a std::function keeps in place without allocating.
+/// GCC 12 destroys a second, never-built copy of a lambda written in a co_await expression and of a
+/// braced awaiter, so what a wait carries must own nothing: a trivially copyable callable, for which
+/// the extra destruction does nothing.
+template <class Callable>
+concept Borrowing = std::is_trivially_copyable_v<Callable>;
+
+/// A wait's condition: borrowing, and small enough (two pointers or references) for std::function to
+/// keep it in place, since the awaiter holding it is copied too.
 template <class Condition>
-concept BorrowingCondition = std::is_trivially_copyable_v<Condition> && sizeof(Condition) <= 2 * sizeof(void*) &&
-                             std::is_invocable_r_v<bool, const Condition&>;
+concept BorrowingCondition =
+    Borrowing<Condition> && sizeof(Condition) <= 2 * sizeof(void*) && std::is_invocable_r_v<bool, const Condition&>;
 
 /// Pauses until a condition holds; no pause when it already holds.
 struct WaitUntil {
