@@ -4,6 +4,7 @@
 // changes and timed recoveries.
 
 #include "engine/Math.h"
+#include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "script/TvBehaviour.h"
@@ -18,10 +19,6 @@ class BossDamage;
 class MasterBossAction;
 class MasterBossOriginalSkillActive;
 class TemporaryBattleBoss;
-
-namespace engine {
-class Object;
-}
 
 class BossActionNormal final : public TvBehaviour {
 public:
