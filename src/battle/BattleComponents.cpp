@@ -2,6 +2,7 @@
 
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionDeathBehaviour.h"
 #include "battle/enemies/EnemyActionDeathNoShakeBehaviour.h"
@@ -124,6 +125,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<TreasureBox>("TreasureBox");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
+    registry.Add<BossVoiceBehaviour>("BossVoiceBehaviour");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");
     registry.Add<BattleChildGaugeDraw>("BattleChildGaugeDraw");
     registry.Add<BattleChildGaugeNum>("BattleChildGaugeNum");

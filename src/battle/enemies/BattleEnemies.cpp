@@ -1,5 +1,7 @@
 #include "battle/enemies/BattleEnemies.h"
 
+#include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyCollider.h"
@@ -10,6 +12,7 @@
 #include "battle/enemies/TreasureBox.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 
 bool BattleEnemies::IsFrontLineEnemy(const engine::Object& object) const {
     const auto* action = object.GetComponent<EnemyActionNormal>();
@@ -44,6 +47,21 @@ void BattleEnemies::setDamage(engine::Object& object, const DamageData& damage, 
 
 void BattleEnemies::PlayEnemyVoice(engine::Object& enemy, EnemyVoiceType type) {
     if (auto* voice = enemy.GetComponent<EnemyVoiceBehaviour>()) voice->PlayVoice(type);
+}
+
+void BattleEnemies::AddBossChildGauge(engine::Object& owner, const std::string& name, int32_t maximum,
+                                      const std::string& slot, float offsetX, float offsetY) {
+    owner.AddComponent<BossChildGauge>().Setup(name, maximum, slot, offsetX, offsetY);
+}
+
+void BattleEnemies::DestroyBossChildGauges(engine::Object& owner, const std::string& name) {
+    for (BossChildGauge* gauge : owner.GetComponents<BossChildGauge>())
+        if (const engine::Object* view = gauge->GaugeUI(); view && view->Name() == name) gauge->DestroyUI();
+}
+
+void BattleEnemies::PlayBossVoice(BossVoiceType type, const std::string& partLabel) {
+    const engine::Runtime* runtime = engine::Runtime::Current();
+    if (auto* voice = runtime ? runtime->FindObjectOfType<BossVoiceBehaviour>() : nullptr) voice->PlayVoice(type, partLabel);
 }
 
 void BattleEnemies::SetDamageEffectId(engine::Object& enemy, int32_t id) {

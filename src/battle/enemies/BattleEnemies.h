@@ -1,8 +1,9 @@
 #pragma once
 // The enemies' answers to what the action-script player asks of them: which object is an enemy, holds
 // the front line or is an enemy's collider, a target's status, the registry's list, an enemy's hit
-// receiver, voice, attack effect and head gauge, the summon nodes and a treasure box's drops. The boss
-// members keep the port's defaults until the bosses register.
+// receiver, voice, attack effect and head gauge, the summon nodes, a treasure box's drops, the boss's
+// danger gauges and its voice. The other boss members keep the port's defaults until the bosses
+// register.
 
 #include "script/BattleEnemyPort.h"
 
@@ -18,6 +19,10 @@ public:
     CharaDamage* AddEnemyDamage(engine::Object& object) override;
     void setDamage(engine::Object& object, const DamageData& damage, bool dropPrism) override;
     void PlayEnemyVoice(engine::Object& enemy, EnemyVoiceType type) override;
+    void AddBossChildGauge(engine::Object& owner, const std::string& name, int32_t maximum, const std::string& slot,
+                           float offsetX, float offsetY) override;
+    void DestroyBossChildGauges(engine::Object& owner, const std::string& name) override;
+    void PlayBossVoice(BossVoiceType type, const std::string& partLabel) override;
     void SetDamageEffectId(engine::Object& enemy, int32_t id) override;
     void UpdateUIScale(engine::Object& enemy) override;
     void EnemyUiBom(engine::Object& enemy) override;

@@ -117,6 +117,8 @@ public:
     const std::string& Mode() const { return m_Mode; }
     int32_t ModeCount() const { return m_ModeCount; }
     int32_t ModeDamage() const { return m_ModeDamage; }
+    /// The current mode's condition value as its row gives it; empty without a mode.
+    const std::string& ModeConditionValue() const { return m_ModeConditionValue; }
     /// Seconds.
     float ModeChangeTime() const { return m_ModeChangeTime; }
     /// One-time actions used, 0 to 2.
