@@ -1,7 +1,9 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossDeath.h"
 #include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionDeathBehaviour.h"
@@ -77,8 +79,10 @@
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/CharacterBuffStatus.h"
+#include "battle/rules/DeathPrevention.h"
 #include "battle/rules/DisableStunTimeCondition.h"
 #include "battle/rules/StunCondition.h"
+#include "battle/rules/TimeAutoRecover.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterBattleComponents(engine::ComponentRegistry& registry) {
@@ -123,8 +127,10 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyUI>("EnemyUI");
     registry.Add<EnemySummon>("EnemySummon");
     registry.Add<TreasureBox>("TreasureBox");
+    registry.Add<BossActionNormal>("BossActionNormal");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
+    registry.Add<BossDeath>("BossDeath");
     registry.Add<BossVoiceBehaviour>("BossVoiceBehaviour");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");
     registry.Add<BattleChildGaugeDraw>("BattleChildGaugeDraw");
@@ -147,7 +153,9 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<LoopRotate>("LoopRotate");
     registry.Add<CharacterBuffStatus>("CharacterBuffStatus");
     registry.Add<StunCondition>("StunCondition");
+    registry.Add<DeathPrevention>("DeathPrevention");
     registry.Add<DisableStunTimeCondition>("DisableStunTimeCondition");
+    registry.Add<TimeAutoRecover>("TimeAutoRecover");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");
     registry.Add<QuestClearEffect>("QuestClearEffect");

@@ -19,6 +19,7 @@ class BossDamage;
 class MasterBossAction;
 class MasterBossOriginalSkillActive;
 class TemporaryBattleBoss;
+class TemporaryBattleBossParts;
 
 class BossActionNormal final : public TvBehaviour {
 public:
@@ -126,6 +127,8 @@ private:
     /// The usable panels: those without ice, at most 9 minus the boss's panel freezes.
     int32_t ActivePanelCount() const;
     bool IsFailed() const;
+    /// The boss's part in the lane; none for a lane without part.
+    std::shared_ptr<TemporaryBattleBossParts> PartInLine(int32_t line) const;
     ActionRow ChooseAction(const std::string& action);
 
     std::shared_ptr<TemporaryBattleBoss> m_Status;
