@@ -2,8 +2,13 @@
 
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
+#include "battle/enemies/BossApparentDeath.h"
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossDamage.h"
 #include "battle/enemies/BossDeath.h"
+#include "battle/enemies/BossPartsBreak.h"
+#include "battle/enemies/BossPartsDeath.h"
+#include "battle/enemies/BossPartsDeathEffect.h"
 #include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionDeathBehaviour.h"
@@ -131,6 +136,11 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<BossDeath>("BossDeath");
+    registry.Add<BossDamage>("BossDamage");
+    registry.Add<BossPartsDeath>("BossPartsDeath");
+    registry.Add<BossPartsDeathEffect>("BossPartsDeathEffect");
+    registry.Add<BossPartsBreak>("BossPartsBreak");
+    registry.Add<BossApparentDeath>("BossApparentDeath");
     registry.Add<BossVoiceBehaviour>("BossVoiceBehaviour");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");
     registry.Add<BattleChildGaugeDraw>("BattleChildGaugeDraw");

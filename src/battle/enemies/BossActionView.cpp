@@ -1,5 +1,6 @@
 #include "battle/enemies/BossActionView.h"
 
+#include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossData.h"
 #include "battle/enemies/BossGaugeRemoval.h"
 #include "battle/flow/PauseBehaviour.h"
@@ -153,7 +154,7 @@ void BossActionView::StartEndDestroyUI() {
 
 void BossActionView::TvUpdate() {
     const engine::Object* boss = m_BossObject.Get();
-    if (m_End || !boss || !boss->GetComponent<BossData>() || BossHp() > 0) return;
+    if (m_End || !boss || !boss->GetComponent<BossActionNormal>() || BossHp() > 0) return;
     RemoveAllEnumerator();
     if (engine::Object* effect = m_Effect.Get()) {
         if (auto* body = effect->GetComponent<CharacterBodyImage>()) body->MotionStop(true);
