@@ -5,6 +5,7 @@
 
 #include "EnemyFieldFixture.h"
 
+#include "battle/enemies/BattleEnemies.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossApparentDeath.h"
@@ -339,6 +340,23 @@ TEST_F(BossDamageHitTest, ABreakTintsAndFadesThePartsSlotsShowsTheBrokenLookAndT
     EXPECT_TRUE(gauge) << "the gauge fades out first";
     test.Step(40);
     EXPECT_FALSE(gauge) << "the gauge fades out and goes";
+}
+
+TEST_F(BossDamageHitTest, TheScriptsEnemyPortReachesTheLaneReceiver) {
+    if (IsSkipped()) return;
+    PartRow("arm_r", 1, 10);
+    MakeBoss(1000);
+    BossDamage& lane = Lane(BossDamage::Line::PARTS_1, "arm_r");
+    BattleEnemies port;
+    engine::Object& plain = test.Create("plain");
+    EXPECT_EQ(port.BossDamage(plain), nullptr);
+    EXPECT_EQ(port.LineNo(plain), BossDamageLine::None);
+    EXPECT_EQ(port.BossDamage(lane.GetObject()), &lane);
+    EXPECT_EQ(port.LineNo(lane.GetObject()), BossDamageLine::PARTS_1);
+    EXPECT_EQ(port.BossPartsStatus(lane.GetObject()), lane.BossPartsStatus());
+    port.SetDamage(lane.GetObject(), BossHitOf(30), false);
+    port.SetTotalDamage(lane.GetObject(), BossHitOf(30));
+    EXPECT_EQ(lane.BossPartsStatus()->Hp(), 70);
 }
 
 TEST_F(BossDamageHitTest, BannersOfGreaterLanesDrawInFrontWhateverOrderTheyCameIn) {

@@ -1,6 +1,7 @@
 #include "battle/enemies/BattleEnemies.h"
 
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossDamage.h"
 #include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionNormal.h"
@@ -10,6 +11,7 @@
 #include "battle/enemies/EnemySummon.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/TreasureBox.h"
+#include "battle/rules/TemporaryBattleBossParts.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -43,6 +45,26 @@ CharaDamage* BattleEnemies::AddEnemyDamage(engine::Object& object) {
 
 void BattleEnemies::setDamage(engine::Object& object, const DamageData& damage, bool dropPrism) {
     if (IsEnemy(object)) EnemyDamageBehavior::Hit(object, damage, dropPrism);
+}
+
+CharaDamage* BattleEnemies::BossDamage(engine::Object& object) { return object.GetComponent<::BossDamage>(); }
+
+BossDamageLine BattleEnemies::LineNo(const engine::Object& object) const {
+    const auto* area = object.GetComponent<::BossDamage>();
+    return area ? area->LineNo() : BossDamageLine::None;
+}
+
+std::shared_ptr<TemporaryBattleStatusBase> BattleEnemies::BossPartsStatus(const engine::Object& object) const {
+    const auto* area = object.GetComponent<::BossDamage>();
+    return area ? area->BossPartsStatus() : nullptr;
+}
+
+void BattleEnemies::SetDamage(engine::Object& object, const DamageData& damage, bool dropPrism) {
+    if (auto* area = object.GetComponent<::BossDamage>()) area->SetDamage(damage, dropPrism);
+}
+
+void BattleEnemies::SetTotalDamage(engine::Object& object, const DamageData& damage) {
+    if (auto* area = object.GetComponent<::BossDamage>()) area->SetTotalDamage(damage);
 }
 
 void BattleEnemies::PlayEnemyVoice(engine::Object& enemy, EnemyVoiceType type) {

@@ -2,8 +2,8 @@
 // The enemies' answers to what the action-script player asks of them: which object is an enemy, holds
 // the front line or is an enemy's collider, a target's status, the registry's list, an enemy's hit
 // receiver, voice, attack effect and head gauge, the summon nodes, a treasure box's drops, the boss's
-// danger gauges and its voice. The other boss members keep the port's defaults until the bosses
-// register.
+// danger gauges and its voice, and the lane receivers of a boss. The other boss members keep the port's
+// defaults until the bosses register.
 
 #include "script/BattleEnemyPort.h"
 
@@ -18,6 +18,11 @@ public:
     std::vector<engine::Ref<engine::Object>> getAllEnemyListInDeath() override;
     CharaDamage* AddEnemyDamage(engine::Object& object) override;
     void setDamage(engine::Object& object, const DamageData& damage, bool dropPrism) override;
+    CharaDamage* BossDamage(engine::Object& object) override;
+    BossDamageLine LineNo(const engine::Object& object) const override;
+    std::shared_ptr<TemporaryBattleStatusBase> BossPartsStatus(const engine::Object& object) const override;
+    void SetDamage(engine::Object& object, const DamageData& damage, bool dropPrism) override;
+    void SetTotalDamage(engine::Object& object, const DamageData& damage) override;
     void PlayEnemyVoice(engine::Object& enemy, EnemyVoiceType type) override;
     void AddBossChildGauge(engine::Object& owner, const std::string& name, int32_t maximum, const std::string& slot,
                            float offsetX, float offsetY) override;
