@@ -152,6 +152,8 @@ TEST_F(BossActionNormalTest, TheEncounterBuildsThreeTransparentLaneObjectsAndOpe
     }
     EXPECT_EQ(controller.MainDamage(), lanes[1].Get());
     EXPECT_TRUE(lanes[0]->GetComponent<BossData>()->partsData);
+    EXPECT_EQ(lanes[0]->BossPartsLabel(), "arm_l");
+    EXPECT_EQ(lanes[0]->BossPartsStatus(), lanes[0]->GetComponent<BossData>()->partsData);
     EXPECT_FALSE(lanes[1]->GetComponent<BossData>()->partsData);
     EXPECT_FALSE(lanes[2]->GetComponent<BossData>()->partsData);
     EXPECT_EQ(registry->getCreatedEnemyList().size(), 3U);

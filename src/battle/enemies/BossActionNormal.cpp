@@ -482,7 +482,7 @@ void BossActionNormal::SetupDamageCollision() {
         auto& data = object.AddComponent<BossData>();
         data.mainData = m_Status;
         if (std::shared_ptr<TemporaryBattleBossParts> part = PartInLine(line)) {
-            damage.SetBossPartsStatus(part);
+            damage.SetBossPartsLabel(part->GetMasterData().label());
             data.partsData = part;
             status.AttachReferenceDataObject(std::move(part));
         } else {
