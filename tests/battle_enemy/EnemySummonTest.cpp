@@ -2,16 +2,12 @@
 // paced creations with their effects, the attack held until "SUMMON3", the summoned enemies' set-up, and
 // entries or draws that summon nothing yet end the attack.
 
-#include "EnemyActionWalkFixture.h"
+#include "EnemyPortsFixture.h"
 
-#include "battle/BattleComponents.h"
-#include "battle/enemies/BattleEnemies.h"
 #include "battle/enemies/EnemySummon.h"
 #include "battle/enemies/EnemyUI.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
-#include "battle/flow/BattleField.h"
 #include "battle/party/PanelGroup.h"
-#include "script/CharacterManager.h"
 #include "script/SetCanvasGroupAndPriority.h"
 #include "script/TvActionScript.h"
 #include "shell/TimeUtil.h"
@@ -25,7 +21,7 @@
 
 namespace {
 
-using battle_enemy_testing::EnemyActionWalkFixture;
+using battle_enemy_testing::EnemyPortsFixture;
 
 EnemySummon::SummonMonsterInfo EnemySummonInfo(const char* label, int32_t prob, int32_t offset = 100) {
     EnemySummon::SummonMonsterInfo info;
@@ -36,15 +32,11 @@ EnemySummon::SummonMonsterInfo EnemySummonInfo(const char* label, int32_t prob, 
     return info;
 }
 
-class EnemySummonField : public EnemyActionWalkFixture {
+class EnemySummonField : public EnemyPortsFixture {
 protected:
     void SetUp() override {
-        EnemyActionWalkFixture::SetUp();
+        EnemyPortsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        RegisterBattleComponents(test.runtime.Registry());
-        SetBattleFieldPort(&field);
-        SetBattleEnemyPort(&enemies);
-        test.Create(std::string(CharacterManager::ShadowCanvasName));
         auto& rows = TemporaryData::BattleData().monsterBaseList;
         rows.clear();
         for (auto [id, resource] : {std::pair{1, "m00001"}, std::pair{3, "m00003"}, std::pair{4, "m00004"}}) {
@@ -53,11 +45,6 @@ protected:
             row.attribute = 2;
             rows.push_back(row);
         }
-    }
-    void TearDown() override {
-        SetBattleEnemyPort(nullptr);
-        SetBattleFieldPort(nullptr);
-        EnemyActionWalkFixture::TearDown();
     }
 
     /// The sample summoner standing at x 400 on lane 2, its node set up by its script.
@@ -92,8 +79,6 @@ protected:
         return count;
     }
 
-    BattleField field;
-    BattleEnemies enemies;
 };
 
 TEST_F(EnemySummonField, TheSampleSetsUpOneNodeOfLevel1) {

@@ -1,11 +1,8 @@
 // The enemy head gauge on sample enemies: its HP sprite per attribute, the danger effects of ids 19 and
 // 20, the attack-wait bar, its scale under a scaled body, the burst and the fade at death.
 
-#include "EnemyActionWalkFixture.h"
+#include "EnemyPortsFixture.h"
 
-#include "battle/BattleComponents.h"
-#include "battle/enemies/BattleEnemies.h"
-#include "battle/flow/BattleField.h"
 #include "battle/enemies/EnemyActionDeathBehaviour.h"
 #include "battle/enemies/EnemyUI.h"
 #include "battle/hud/GaugeBehaviour.h"
@@ -14,7 +11,6 @@
 #include "engine/Ref.h"
 #include "script/CharaAlphaAnimationBehaviour.h"
 #include "script/CharacterBodyBehaviour.h"
-#include "script/CharacterManager.h"
 #include "script/TvActionScript.h"
 
 #include <gtest/gtest.h>
@@ -25,23 +21,14 @@
 
 namespace {
 
-using battle_enemy_testing::EnemyActionWalkFixture;
+using battle_enemy_testing::EnemyPortsFixture;
 using EnemyUiNode = EnemyUI_NodeGroup::NodeEnum;
 
-class EnemyUi : public EnemyActionWalkFixture {
+class EnemyUi : public EnemyPortsFixture {
 protected:
     void SetUp() override {
-        EnemyActionWalkFixture::SetUp();
+        EnemyPortsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        RegisterBattleComponents(test.runtime.Registry());
-        SetBattleFieldPort(&field);
-        SetBattleEnemyPort(&enemies);
-        test.Create(std::string(CharacterManager::ShadowCanvasName));
-    }
-    void TearDown() override {
-        SetBattleEnemyPort(nullptr);
-        SetBattleFieldPort(nullptr);
-        EnemyActionWalkFixture::TearDown();
     }
     /// A standing enemy of the action id at x 400 on lane 2 with its gauge attached.
     EnemyUI& Gauged(int32_t actionId, int32_t attribute = 0) {
@@ -64,8 +51,6 @@ protected:
         return object ? object->GetComponent<engine::Image>() : nullptr;
     }
 
-    BattleField field;
-    BattleEnemies enemies;
     engine::Object* enemy = nullptr;
 };
 

@@ -2,20 +2,16 @@
 // its reward group, a mimic that cannot be made still ending the pause, and a closed box leaving past the
 // end line destroyed with its gauge.
 
-#include "EnemyActionWalkFixture.h"
+#include "EnemyPortsFixture.h"
 
-#include "battle/BattleComponents.h"
-#include "battle/enemies/BattleEnemies.h"
 #include "battle/enemies/EnemyCollider.h"
 #include "battle/enemies/EnemyUI.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/enemies/TreasureBox.h"
-#include "battle/flow/BattleField.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/hud/GaugeBehaviour.h"
 #include "content/MasterQuestReward.h"
 #include "engine/Ref.h"
-#include "script/CharacterManager.h"
 #include "state/session/TemporaryDropItem.h"
 #include "state/session/TemporaryQuestData.h"
 
@@ -28,25 +24,19 @@
 
 namespace {
 
-using battle_enemy_testing::EnemyActionWalkFixture;
+using battle_enemy_testing::EnemyPortsFixture;
 
-class TreasureBoxField : public EnemyActionWalkFixture {
+class TreasureBoxField : public EnemyPortsFixture {
 protected:
     void SetUp() override {
-        EnemyActionWalkFixture::SetUp();
+        EnemyPortsFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        RegisterBattleComponents(test.runtime.Registry());
-        SetBattleFieldPort(&field);
-        SetBattleEnemyPort(&enemies);
-        test.Create(std::string(CharacterManager::ShadowCanvasName));
         test.Create(TreasureBox::LayerName);
         TemporaryData::BattleData().monsterBaseList = {Row(5, "m00005", 100)};
     }
     void TearDown() override {
         PauseManager::ClearAll();
-        SetBattleEnemyPort(nullptr);
-        SetBattleFieldPort(nullptr);
-        EnemyActionWalkFixture::TearDown();
+        EnemyPortsFixture::TearDown();
     }
 
     /// A box of reward group 7 at x 500 on lane 2 with its gauge, after its first run.
@@ -78,8 +68,6 @@ protected:
         return -1;
     }
 
-    BattleField field;
-    BattleEnemies enemies;
 };
 
 TEST_F(TreasureBoxField, TheBoxStandsFrozenUnderItsLayerWithItsGaugeBound) {

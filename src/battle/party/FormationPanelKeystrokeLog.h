@@ -34,5 +34,8 @@ public:
     static const std::vector<FormationPanelKeystrokeLog>& List() { return list_; }
 
 private:
-    inline static std::vector<FormationPanelKeystrokeLog> list_;
+    static std::vector<FormationPanelKeystrokeLog> list_;
 };
+
+// Defined after the class: a vector of the class needs it complete.
+inline std::vector<FormationPanelKeystrokeLog> FormationPanelKeystrokeLog::list_;
