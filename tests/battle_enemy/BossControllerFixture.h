@@ -17,6 +17,7 @@
 #include "state/session/TemporaryData.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -83,14 +84,15 @@ struct BossControllerFixture : EnemyFieldFixture {
     }
 
     /// The boss on the holder at local x 100 with the controller set up; without script its sections end
-    /// at once.
-    BossActionNormal& Boss() {
+    /// at once. dress adds what the controller's set-up reads (a skeleton) first.
+    BossActionNormal& Boss(const std::function<void(engine::Object&)>& dress = {}) {
         status = TemporaryBattleBoss::Create(BossControllerId);
         if (!status) throw std::logic_error("no boss");
         TemporaryData::BattleData().BossList() = {status};
         boss = &test.Create("b50001", bossHolder);
         boss->SetLocalPosition({100, 0, 0});
         boss->AddComponent<BossData>().mainData = status;
+        if (dress) dress(*boss);
         auto& controller = boss->AddComponent<BossActionNormal>();
         controller.Setup(status);
         return controller;
