@@ -1,6 +1,6 @@
 // The boss controller's slot tables on a skeleton of its own: the slot-follow keys by name, the break
-// lists of the part lanes, the broken look hidden on the first frame, and the body frozen by a killing
-// hit while deaths are held.
+// lists of the part lanes, the broken look hidden on the first frame, the body frozen by a killing hit
+// while deaths are held, and the body's flash around its living parts.
 
 #include "BossControllerFixture.h"
 #include "../platform/SkeletonFixture.h"
@@ -14,11 +14,13 @@
 #include "script/BattleCalcRecords.h"
 #include "script/CharacterBodySkeleton.h"
 #include "script/SkeletonSlotAlphaAnimation.h"
+#include "script/SkeletonSlotColorAnimation.h"
 #include "script/SkeletonSlotFollow.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,25 @@ TEST_F(BossSlotTableTest, AKillingHitWhileDeathsAreHeldFreezesTheBodyAtOnceAndTh
     for (const auto& lane : controller.PartsDamage()) lane->SetLockDied(false);
     test.Step();
     EXPECT_NE(boss->GetComponent<BossDeath>(), nullptr);
+}
+
+TEST_F(BossSlotTableTest, TheBodysFlashLeavesOutTheColourSlotsOfALivingPartAndTakesThemOnceItBroke) {
+    if (IsSkipped()) return;
+    Part("arm_l", 1);
+    BossActionNormal& controller = SkeletonBoss({"torso", "line1_off_arm"});
+    ASSERT_LT(StepToStart(controller), 400);
+    const auto flashed = [this, &controller] {
+        auto* colours = boss->GetComponent<SkeletonSlotColorAnimation>();
+        if (colours) colours->ColorAnimInfo().clear();
+        controller.MainDamage()->FlashBody();
+        std::set<std::string> names;
+        if (!colours) colours = boss->GetComponent<SkeletonSlotColorAnimation>();
+        for (const ColorAnimInfo& info : colours->ColorAnimInfo()) names.insert(info.m_name);
+        return names;
+    };
+    EXPECT_EQ(flashed(), (std::set<std::string>{"torso"}));
+    status->GetPartsInLine(1)->SetHp(0);
+    EXPECT_EQ(flashed(), (std::set<std::string>{"torso", "line1_off_arm"}));
 }
 
 }  // namespace
