@@ -173,15 +173,22 @@ TEST_F(BossSampleRunTest, TheSampleBossWalksInMeetsThePartyAndStartsItsLoop) {
     EXPECT_EQ(controller.BossUI(), nullptr) << "no gauge during the walk";
 
     std::vector<std::string> sections;
+    std::vector<std::string> gaugeSections;
     int frames = 0;
     for (; !controller.IsStart && frames < 600; ++frames) {
         test.Step();
         if (sections.empty() || sections.back() != Section()) sections.push_back(Section());
+        const engine::Object* gaugePlayer = players->Find("BossUIAction");
+        if (const auto* player = gaugePlayer ? gaugePlayer->GetComponent<TvActionScript>() : nullptr)
+            if (gaugeSections.empty() || gaugeSections.back() != player->CurrentAction())
+                gaugeSections.push_back(player->CurrentAction());
     }
     ASSERT_TRUE(controller.IsStart) << frames;
     ASSERT_GE(sections.size(), 2u);
     EXPECT_NE(std::find(sections.begin(), sections.end(), "ENCOUNT"), sections.end());
     EXPECT_EQ(sections.back(), "WAIT");
+    ASSERT_FALSE(gaugeSections.empty()) << "the body gauge's player";
+    EXPECT_EQ(gaugeSections.front(), "IN");
     EXPECT_GE(frames, static_cast<int>(BossActionNormal::StartOffset / 7.5f) + 32) << "the walk and the 1.6 s stance";
     EXPECT_GE(boss->LocalPosition().x, 0);
     EXPECT_LT(boss->LocalPosition().x, 7.5f) << "the walk stops short of its place";
