@@ -1,7 +1,17 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/enemies/BossActionCancelEffect.h"
+#include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
+#include "battle/enemies/BossApparentDeath.h"
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossData.h"
+#include "battle/enemies/BossDamage.h"
+#include "battle/enemies/BossDeath.h"
+#include "battle/enemies/BossPartsBreak.h"
+#include "battle/enemies/BossPartsDeath.h"
+#include "battle/enemies/BossPartsDeathEffect.h"
+#include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionDeathBehaviour.h"
 #include "battle/enemies/EnemyActionDeathNoShakeBehaviour.h"
@@ -76,8 +86,10 @@
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/CharacterBuffStatus.h"
+#include "battle/rules/DeathPrevention.h"
 #include "battle/rules/DisableStunTimeCondition.h"
 #include "battle/rules/StunCondition.h"
+#include "battle/rules/TimeAutoRecover.h"
 #include "engine/ComponentRegistry.h"
 
 void RegisterBattleComponents(engine::ComponentRegistry& registry) {
@@ -122,8 +134,18 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemyUI>("EnemyUI");
     registry.Add<EnemySummon>("EnemySummon");
     registry.Add<TreasureBox>("TreasureBox");
+    registry.Add<BossActionNormal>("BossActionNormal");
     registry.Add<BossActionView>("BossActionView");
+    registry.Add<BossActionCancelEffect>("BossActionCancelEffect");
+    registry.Add<BossData>("BossData");
     registry.Add<BossChildGauge>("BossChildGauge");
+    registry.Add<BossDeath>("BossDeath");
+    registry.Add<BossDamage>("BossDamage");
+    registry.Add<BossPartsDeath>("BossPartsDeath");
+    registry.Add<BossPartsDeathEffect>("BossPartsDeathEffect");
+    registry.Add<BossPartsBreak>("BossPartsBreak");
+    registry.Add<BossApparentDeath>("BossApparentDeath");
+    registry.Add<BossVoiceBehaviour>("BossVoiceBehaviour");
     registry.Add<GaugeBehaviour>("GaugeBehaviour");
     registry.Add<BattleChildGaugeDraw>("BattleChildGaugeDraw");
     registry.Add<BattleChildGaugeNum>("BattleChildGaugeNum");
@@ -145,7 +167,9 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<LoopRotate>("LoopRotate");
     registry.Add<CharacterBuffStatus>("CharacterBuffStatus");
     registry.Add<StunCondition>("StunCondition");
+    registry.Add<DeathPrevention>("DeathPrevention");
     registry.Add<DisableStunTimeCondition>("DisableStunTimeCondition");
+    registry.Add<TimeAutoRecover>("TimeAutoRecover");
     registry.Add<QuestStartEffect>("QuestStartEffect");
     registry.Add<QuestReloadEffect>("QuestReloadEffect");
     registry.Add<QuestClearEffect>("QuestClearEffect");

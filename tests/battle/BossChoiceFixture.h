@@ -3,6 +3,7 @@
 // rows, parts, skills and summon rows set up per test, on the ground of the combat formula tests.
 
 #include "BattleCalcFixture.h"
+#include "BossSkillRows.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
 #include "content/EffectType.h"
@@ -83,16 +84,7 @@ struct BossChoiceFixture : battle_calc::BattleCalcFixture {
     }
     /// A boss skill of one effect row each (ids from skillId * 10).
     void Skill(int32_t skillId, const std::vector<std::pair<EffectType, float>>& effects) {
-        MasterOriginalSkillContents::Contents contents{};
-        for (std::size_t i = 0; i < effects.size(); ++i) {
-            const int32_t effectId = skillId * 10 + static_cast<int32_t>(i);
-            contents[i] = effectId;
-            MasterData::bossOriginalSkillActive().emplace(
-                effectId, std::make_shared<const MasterBossOriginalSkillActive>(
-                              effectId, static_cast<int32_t>(effects[i].first), 0.0f, 0, effects[i].second, 0, 0.0f,
-                              0, 0.0f, 0, 0.0f, 0, 0.0f));
-        }
-        MasterData::bossSkillActive().emplace(skillId, std::make_shared<const MasterBossSkillActive>(skillId, contents));
+        boss_rows::AddBossSkill(skillId, effects);
     }
     /// A carved part (hp type 1, 20 %) in lane 1.
     void Part(const std::string& label, int32_t repopLimit = -1) {

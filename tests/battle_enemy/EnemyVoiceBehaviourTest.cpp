@@ -2,63 +2,27 @@
 // non-empty name of the asked kind at a time, nothing without a row, and the voice player going with
 // the enemy.
 
-#include "MasterSetFixture.h"
+#include "BattleVoiceFixture.h"
 
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
-#include "battle/rules/BattleRandom.h"
 #include "battle/rules/TemporaryBattleMonster.h"
-#include "content/AssetBundleCache.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
-#include "content/SoundSurroundings.h"
-#include "engine/BuiltinResources.h"
-#include "engine/Random.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
-#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
 namespace {
 
-struct EnemyVoiceBattleScene final : SoundSurroundings {
-    SoundSceneKind SceneKind() const override { return SoundSceneKind::Battle; }
-};
-
-class EnemyVoice : public MasterSetFixture {
+class EnemyVoice : public battle_enemy_testing::BattleVoiceFixture {
 protected:
-    void SetUp() override {
-        MasterSetFixture::SetUp();
-        if (HasFatalFailure()) return;
-        const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
-        if (!bundles) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
-        TemporaryData::Reset();
-        AssetBundleCache::Reset();
-        AssetBundleCache::UseBuiltinResources(
-            std::make_shared<engine::BuiltinResources>(std::filesystem::path(bundles).parent_path()));
-        Install("battle_monster_voice.csv", SampleText("battle_monster_voice.csv"));
-        const auto loaded = TemporaryData::CreateBattleMonsterVoiceList();
-        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-        SetSoundSurroundings(&scene);
-        BattleRandom::Use(&seeded);
-        test.Create("SoundManager").AddComponent<SoundManager>();
-        test.Step();
-    }
-    void TearDown() override {
-        BattleRandom::Reset();
-        SetSoundSurroundings(nullptr);
-        SoundManager::UseAudio(nullptr);
-        AssetBundleCache::Reset();
-        TemporaryData::Reset();
-        MasterSetFixture::TearDown();
-    }
+    EnemyVoice() : BattleVoiceFixture("battle_monster_voice.csv", &TemporaryData::CreateBattleMonsterVoiceList, 65) {}
 
     /// An enemy of that monster resource with its voice.
     EnemyVoiceBehaviour& Enemy(const std::string& resource) {
@@ -70,11 +34,6 @@ protected:
         enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(row);
         return enemy.AddComponent<EnemyVoiceBehaviour>();
     }
-    static SoundManager& Sound() { return *SoundManager::Instance(); }
-
-    testing_support::TestRuntime test;
-    EnemyVoiceBattleScene scene;
-    engine::Random seeded{65};
 };
 
 struct EnemyVoiceRow {

@@ -1,8 +1,9 @@
 // make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
-// FOLDER/Se, FOLDER/Me, FOLDER/Bgm, FOLDER/VoiceAdvCharacter, FOLDER/VoiceBattleMonster and
-// FOLDER/VoiceBattleCharacter: the common button, swipe and popup sounds, two story-scene sounds, the
-// battle's drop and last-hit sounds, a jingle, three two-second music loops, a story voice line, the
-// sample monsters' cries and the sample party's battle calls and cries.
+// FOLDER/Se, FOLDER/Me, FOLDER/Bgm, FOLDER/VoiceAdvCharacter, FOLDER/VoiceBattleMonster,
+// FOLDER/VoiceBattleBoss and FOLDER/VoiceBattleCharacter: the common button, swipe and popup sounds,
+// two story-scene sounds, the battle's drop and last-hit sounds, a jingle, three two-second music
+// loops, a story voice line, the sample monsters' cries, the sample boss's roars and the sample
+// party's battle calls and cries.
 
 #include "platform/WaveFile.h"
 
@@ -80,6 +81,15 @@ bool WriteMonsterVoices(const std::filesystem::path& folder) {
     return true;
 }
 
+/// The sample boss's voices: a low grunt when hit, a long falling roar when it or a part breaks, and
+/// a rising shout for its actions; its cue sheet gives every cue of its voice table one of the three.
+bool WriteBossVoices(const std::filesystem::path& folder) {
+    const std::filesystem::path base = folder / "VoiceBattleBoss" / "vo_b50001";
+    return Write(base.string() + "_damage.wav", Render({{82.41, 0.08}, {73.42, 0.12}}, 0.5, 0.9)) &&
+           Write(base.string() + "_dying.wav", Render({{98.0, 0.1}, {73.42, 0.2}, {55.0, 0.3}}, 0.5, 0.9)) &&
+           Write(base.string() + "_shout.wav", Render({{73.42, 0.08}, {110.0, 0.1}, {146.83, 0.14}}, 0.5, 0.9));
+}
+
 /// The sample party's battle voices: a short call in the member's own speaking range, and a falling
 /// cry for hurt and dying.
 bool WriteCharacterVoices(const std::filesystem::path& folder) {
@@ -125,6 +135,7 @@ int main(int argc, char** argv) {
         Write(folder / "Se/se_btl_dropItem_appear_object.wav", Render({{196, 0.05}, {261.63, 0.08}}, 0.5, 0.5)) &&
         Write(folder / "Se/se_btl_lastHit.wav", Render({{110, 0.06}, {880, 0.25}}, 0.5, 0.7)) &&
         WriteMonsterVoices(folder) &&
+        WriteBossVoices(folder) &&
         WriteCharacterVoices(folder) &&
         // A voice line of c10001: a short rising and falling hum in a speaking range.
         Write(folder / "VoiceAdvCharacter/c10001_adv_01.wav",

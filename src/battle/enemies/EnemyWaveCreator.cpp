@@ -1,5 +1,8 @@
 #include "battle/enemies/EnemyWaveCreator.h"
 
+#include "battle/enemies/BossActionNormal.h"
+#include "battle/enemies/BossData.h"
+#include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionLineMoveByDot.h"
 #include "battle/enemies/EnemyActionNormal.h"
@@ -8,10 +11,13 @@
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/TreasureBox.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/PauseBehaviour.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/rules/BattleRandom.h"
+#include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleMonster.h"
+#include "content/AssetBundleCache.h"
 #include "content/ItemType.h"
 #include "content/MasterQuestGroup.h"
 #include "content/MasterQuestReward.h"
@@ -21,6 +27,8 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "script/CharaMotionSpriteResouces.h"
+#include "script/CharacterBodyImage.h"
+#include "script/CharacterManager.h"
 #include "shell/TutorialSteps.h"
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryData.h"
@@ -80,6 +88,40 @@ std::optional<int32_t> ParseDecimal(std::string_view text) {
 void AttachGauge(engine::Object& enemy, const TemporaryMonsterBase& row) {
     auto* action = enemy.GetComponent<EnemyActionNormal>();
     if (EnemyUI* ui = action ? EnemyUI::Create(row.attribute) : nullptr) action->SetEnemyUI(*ui);
+}
+
+constexpr const char* BossBundlePrefix = "Download/Boss/Pack_";
+
+/// A boss's buff or debuff mark: a hidden child beside "Body" holding a looping effect.
+struct StatusHolder {
+    const char* name;
+    int32_t effectId;
+    const char* material;
+    const char* motion;
+    /// Placed just after "Body" among the siblings, else just before.
+    bool afterBody;
+    /// The effect's own scale is doubled.
+    bool doubled;
+    int32_t spanFrames;
+};
+constexpr StatusHolder BuffHolder{"Buff", 10071, "DefaultUIScreenMaterial", "e10071", false, true, 1};
+constexpr StatusHolder DebuffHolder{"Debuff", 10072, "DefaultUIAddMaterial", "e10072", true, false, 3};
+constexpr float StatusHolderScale = 2;
+
+void AddStatusHolder(CharacterManager& manager, engine::Object& boss, const StatusHolder& kind) {
+    engine::Object& holder = boss.CreateChild(kind.name);
+    holder.SetLocalPosition({});
+    holder.SetLocalScale({StatusHolderScale, StatusHolderScale, StatusHolderScale});
+    if (const engine::Object* body = boss.Find("Body"))
+        holder.SetSiblingIndex(kind.afterBody ? body->SiblingIndex() + 1 : body->SiblingIndex());
+    if (engine::Object* effect = manager.LoadCharacterEx("e", kind.effectId, kind.material, kind.motion, &holder)) {
+        if (kind.doubled) effect->SetLocalScale(effect->LocalScale() * 2);
+        if (auto* image = effect->GetComponent<CharacterBodyImage>()) {
+            image->SetMotionSpanFrame(kind.spanFrames);
+            image->SetMotionRepeat(true);
+        }
+    }
+    holder.SetActive(false);
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
@@ -382,6 +424,8 @@ void EnemyWaveCreator::Create(const std::vector<MonsterWave>& waves, bool last) 
     for (const MonsterWave& wave : waves) {
         if (Is(wave.m_Data, Type::Enemy) || Is(wave.m_Data, Type::RareEneny))
             CreateEnemy(wave, last);
+        else if (Is(wave.m_Data, Type::Boss))
+            CreateBoss(wave);
         else if (Is(wave.m_Data, Type::TreasureBox))
             CreateTreasureBox(wave);
     }
@@ -437,6 +481,35 @@ engine::Object* EnemyWaveCreator::CreateEnemy(const MonsterWave& wave, bool isLa
     }
     monsters.push_back(row->resource_id);
     return enemy;
+}
+
+engine::Object* EnemyWaveCreator::CreateBoss(const MonsterWave& wave) {
+    BossActionNormal::DebugEnd = false;
+    return CreateBoss(StatusId(wave));
+}
+
+engine::Object* EnemyWaveCreator::CreateBoss(int32_t statusId) {
+    std::shared_ptr<TemporaryBattleBoss> status = TemporaryBattleBoss::Create(statusId);
+    if (!status) return nullptr;
+    TemporaryData::BattleData().BossList() = {status};
+    const std::string& resource = status->Data().resource_id;
+    if (auto loaded = AssetBundleCache::LoadAssetBundle(BossBundlePrefix + resource); !loaded)
+        Log(LogLevel::Warning, "enemy waves: boss bundle: " + loaded.Error());
+    CharacterManager* manager = CharacterManager::getInstance();
+    engine::Object* boss = manager ? manager->LoadSkeleton(resource) : nullptr;
+    if (!boss) {
+        Log(LogLevel::Error, "enemy waves: the boss " + resource + " has no body");
+        return nullptr;
+    }
+    boss->SetParent(GetRuntime().Find(EnemiesBehaviour::BossHolderPath), false);
+    boss->SetLocalPosition({});
+    boss->AddComponent<PauseBehaviour>();
+    boss->AddComponent<BossActionNormal>().Setup(status);
+    boss->AddComponent<BossData>().mainData = status;
+    AddStatusHolder(*manager, *boss, BuffHolder);
+    AddStatusHolder(*manager, *boss, DebuffHolder);
+    boss->AddComponent<BossVoiceBehaviour>();
+    return boss;
 }
 
 engine::Object* EnemyWaveCreator::CreateTreasureBox(const MonsterWave& wave) {

@@ -47,12 +47,18 @@ public:
     bool IsEnd() const;
     /// Runs the last released group's music switch once.
     void InvokeSwitchBgmAction();
-    /// Creates the entries in order: enemies (types 1 and 7), treasure boxes (6); bosses (2) and every
-    /// other type create nothing.
+    /// Creates the entries in order: enemies (types 1 and 7), bosses (2), treasure boxes (6); every
+    /// other type creates nothing.
     void Create(const std::vector<MonsterWave>& waves, bool last);
     /// An ordinary or rare enemy of the entry with its drops, head gauge and lane mover; nullptr, logged,
     /// when the entry's monster does not resolve.
     engine::Object* CreateEnemy(const MonsterWave& wave, bool isLast);
+    /// The boss of the entry: clears the controller's DebugEnd, then as CreateBoss(int32_t).
+    engine::Object* CreateBoss(const MonsterWave& wave);
+    /// The boss's body of the monster row: the battle's only boss record, the body under
+    /// "BossGroup/Default" at 0 with its controller, holders and voice; nullptr, logged, when the row
+    /// or the body cannot be had.
+    engine::Object* CreateBoss(int32_t statusId);
     /// A treasure box of the entry with its head gauge; nullptr, logged, when its monster does not resolve.
     engine::Object* CreateTreasureBox(const MonsterWave& wave);
 

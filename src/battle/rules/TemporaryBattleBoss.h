@@ -73,6 +73,8 @@ public:
     MasterData::List<MasterBossOriginalSkillActive> BuffParamList() const;
     /// The same for a skill id above 0 only.
     MasterData::List<MasterBossOriginalSkillActive> AttackBuffParamList() const;
+    /// The effect rows of the boss skill; empty, logged, when the table lacks it or one of its rows.
+    static MasterData::List<MasterBossOriginalSkillActive> SkillRows(int32_t skillId);
     const std::shared_ptr<const MasterBossAction>& CullentAction() const { return m_CullentAction; }
     const std::shared_ptr<const MasterBossAction>& AttackAction() const { return m_AttackAction; }
     void CreateEnemy(int32_t statusId) { m_CreateEnemys.push_back(statusId); }
@@ -117,6 +119,8 @@ public:
     const std::string& Mode() const { return m_Mode; }
     int32_t ModeCount() const { return m_ModeCount; }
     int32_t ModeDamage() const { return m_ModeDamage; }
+    /// The current mode's condition value as its row gives it; empty without a mode.
+    const std::string& ModeConditionValue() const { return m_ModeConditionValue; }
     /// Seconds.
     float ModeChangeTime() const { return m_ModeChangeTime; }
     /// One-time actions used, 0 to 2.
@@ -132,7 +136,6 @@ private:
     static void HitPart(TemporaryBattleBossParts& part, int32_t value);
     /// The current action's value, unless it is none or -1.
     int32_t ActionOr(int32_t (MasterBossAction::*value)() const, int32_t own) const;
-    static MasterData::List<MasterBossOriginalSkillActive> SkillRows(int32_t skillId);
 
     static MasterData::List<MasterBossOriginalSkillActive> ActionEffectRows(const MasterBossAction& action);
     /// SelectAction over the actions whose weight is above 0.

@@ -3,6 +3,9 @@
 
 #include "state/session/VoiceRow.h"
 
+#include <cstddef>
+#include <cstdint>
+
 class ScriptBattleBossVoice : public VoiceRow<ScriptBattleBossVoice, 14> {
 public:
     static constexpr Prefixes ColumnPrefixes = {"damage_",    "dying_",     "shout_",     "action_00_", "action_01_",
@@ -17,6 +20,13 @@ public:
     const std::string& PartsLabel() const { return partsLabel_; }
     /// Resource id, "_" and parts label: the key of the boss voice map.
     std::string Key() const { return ResourceId() + "_" + partsLabel_; }
+
+    /// The list of a voice kind by its number (damage 0, dying 1, shout 2, actions 00 to 10 from 3);
+    /// nullptr for a number outside the table.
+    const VoiceNames* NamesOf(int32_t type) const {
+        return type >= 0 && static_cast<std::size_t>(type) < ColumnPrefixes.size() ? &List(static_cast<std::size_t>(type))
+                                                                                : nullptr;
+    }
 
     const VoiceNames& DamageVoiceNames() const { return List(0); }
     const VoiceNames& DyingVoiceNames() const { return List(1); }

@@ -1,0 +1,25 @@
+#pragma once
+// A boss's death prevention: the killing hit leaves the boss at 1 HP, and the boss feigns death and
+// comes back in the next mode. Armed by the boss controller; the holding and the return come with the
+// timed battle effects.
+
+#include "engine/Component.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TemporaryBattleBoss;
+
+class DeathPrevention final : public engine::Component {
+public:
+    /// Arms the behaviour for the mode "MODE_" and nextMode, two digits at least; the boss is always
+    /// held at 1 HP, whatever hp says.
+    void Setup(const std::shared_ptr<TemporaryBattleBoss>& status, int32_t hp, int32_t nextMode);
+    const std::string& NextMode() const { return nextMode_; }
+    bool ModeChange() const { return modeChange_; }
+
+private:
+    std::string nextMode_;
+    bool modeChange_ = false;
+};
