@@ -1,0 +1,5 @@
+#include "battle/party/FormationStatus.h"
+
+void FormationStatus::Update() { UpdateTime(); }
+
+void FormationStatus::UpdateTime() {}
