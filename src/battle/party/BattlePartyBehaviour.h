@@ -135,6 +135,17 @@ private:
     /// The destinations of the moves show ReturnDestination, the other panels lose it.
     static void ShowReturnDestinations(const std::vector<PcMoveData>& moves);
     MemberList AllMembers(bool possession) const;
+    engine::Routine ActiveSkillAction(engine::Ref<engine::Object> actor, ActiveSkillType type);
+    engine::Routine PrismBurstAction(std::vector<engine::Ref<engine::Object>> actors);
+    /// The start-next action of the running prism burst: the next actor not yet started bursts.
+    void StartNextBurst();
+    engine::Routine MemberChangeAction(engine::Ref<engine::Object> main, engine::Ref<engine::Object> sub);
+    /// Every alive main member back on its panel by force (the waiting command dropped).
+    void ReturnEveryoneToPanels() const;
+    /// Some command taker is still on its way back to its panel.
+    bool AnyoneReturningToPanel() const;
+    /// Targets brought to HP 0 while a skill or burst ran die now.
+    void ReleaseHeldDeaths();
 
     State m_state = State::EveryoneIsStandby;
     bool m_IsPanelCommand = false;
@@ -145,4 +156,7 @@ private:
     MemberRefs m_MainToSubMember;
     bool partyMove_ = false;
     std::function<void()> m_NextPrismBurstStartAction;
+    /// The running prism burst: its actors in acting order and how many have started.
+    std::vector<engine::Ref<engine::Object>> m_BurstActors;
+    std::size_t m_BurstsStarted = 0;
 };
