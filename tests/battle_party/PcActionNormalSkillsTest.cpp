@@ -10,6 +10,7 @@
 #include "battle/enemies/BossDamage.h"
 #include "battle/hud/BattleDamagePopUp.h"
 #include "battle/party/BattleParty.h"
+#include "battle/rules/StunCondition.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
 #include "battle/rules/TimeAutoRecover.h"
@@ -165,6 +166,21 @@ TEST_F(PcActionNormalSkillsTest, ARegeneRowGivesTheMemberATimedRecoveryOfItsRate
     EXPECT_EQ(regene->StartTime, 5);
     EXPECT_EQ(regene->ActiveTime, 12);
     EXPECT_EQ(regene->status, records[0]);
+}
+
+TEST_F(PcActionNormalSkillsTest, ADebuffRescissionLiftsTheStunOfAStunnedTargetOnly) {
+    if (IsSkipped()) return;
+    Effect(32, EffectType::DEBUFF_RESCISSION, RangeType::AllFriends, 0);
+    GiveSkill(0, 906, ActiveSkillType::ActiveSkill1, {32});
+    members[1]->AddComponent<StunCondition>();
+    records[2]->SetIsStun(true);
+    test.Step();
+    ASSERT_TRUE(records[1]->IsStun());
+    Action(0).StartActiveSkill("ActiveSkill", ActiveSkillType::ActiveSkill1);
+    test.Step();
+    Action(0).SkillActivation();
+    EXPECT_FALSE(records[1]->IsStun());
+    EXPECT_TRUE(records[2]->IsStun()) << "no stun condition to release";
 }
 
 struct SkillsAttributeCase {
