@@ -73,6 +73,7 @@
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/party/FormationPanelTouchController.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/FormationStatus.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/LoopRotate.h"
@@ -83,6 +84,7 @@
 #include "battle/party/PcNoDamage.h"
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
+#include "battle/party/SummonElementEffect.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "battle/rules/DeathPrevention.h"
 #include "battle/rules/DisableStunTimeCondition.h"
@@ -114,6 +116,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<DamagePanel>("DamagePanel");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
+    registry.Add<FormationStatus>("FormationStatus");
+    registry.Add<SummonElementEffect>("SummonElementEffect");
     registry.Add<CheckAutoTarget>("CheckAutoTarget");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");

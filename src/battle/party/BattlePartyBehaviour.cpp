@@ -177,6 +177,7 @@ void BattlePartyBehaviour::TvStart() {
     setupMainMember(effects);
     WarmUpEffects(std::move(effects));
     setupSubMember();
+    BindFaceIcons();
     StartRootEnumerator(WaitInput(), "NoName");
 }
 
