@@ -226,14 +226,16 @@ TEST_F(BattlePartyInClientTest, InAResumedBattleTracingAMembersStonePatternFires
     for (const auto& info : battle.FormationBuffInfoList()) EXPECT_EQ(info.invokerIndex, invoker->PartyIndex());
     EXPECT_EQ(battle.UseFormationCnt, 2);
     EXPECT_TRUE(pictured || !summon->AnimationGameObjects().empty()) << "the summon picture plays";
-    EXPECT_TRUE(StepUntil([&] { return summon->AnimationGameObjects().empty(); }, 10)) << "and goes at its End";
     EXPECT_EQ(invoker->FormationCoolTimeLeft(), 0) << "no cool time while the buffs run";
 
-    // The buffs are cut short to keep the test quick; the cool time follows the last of them.
+    // The buffs are cut short to keep the test quick; the cool time follows the last of them. The timers
+    // count a fixed animation step a frame while these frames follow real time, so this comes before
+    // the wait for the picture's end.
     for (auto& info : battle.FormationBuffInfoList()) info.buff.ReduceTimeLeft(info.buff.TimeLeft() - 0.1f);
     ASSERT_TRUE(StepUntil([&] { return battle.FormationBuffInfoList().empty(); }, 5));
     EXPECT_GT(invoker->FormationCoolTimeLeft(), 20.0f);
     EXPECT_FALSE(invoker->CanActivateFormation());
+    EXPECT_TRUE(StepUntil([&] { return summon->AnimationGameObjects().empty(); }, 10)) << "the picture goes at its End";
 }
 
 }  // namespace
