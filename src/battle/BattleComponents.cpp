@@ -1,9 +1,11 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/enemies/BossActionCancelEffect.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossApparentDeath.h"
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossData.h"
 #include "battle/enemies/BossDamage.h"
 #include "battle/enemies/BossDeath.h"
 #include "battle/enemies/BossPartsBreak.h"
@@ -138,6 +140,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<TreasureBox>("TreasureBox");
     registry.Add<BossActionNormal>("BossActionNormal");
     registry.Add<BossActionView>("BossActionView");
+    registry.Add<BossActionCancelEffect>("BossActionCancelEffect");
+    registry.Add<BossData>("BossData");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<BossDeath>("BossDeath");
     registry.Add<BossDamage>("BossDamage");

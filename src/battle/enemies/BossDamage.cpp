@@ -266,6 +266,23 @@ void BossDamage::SetRecover(int32_t value, bool parts) {
     if (auto* popUp = node->GetComponent<BattleDamagePopUp>()) popUp->Recovery(value);
 }
 
+void BossDamage::Revives(int32_t value, float /*time*/) {
+    engine::Object* boss = BossObject();
+    if (!boss || !m_PartsStatus) return;
+    SetRecover(value, true);
+    m_PartsStatus->RepopCount += 1;
+    m_PartsStatus->IsDeathEffect = false;
+    auto& alphas = BossDamageEnsure<SkeletonSlotAlphaAnimation>(*boss);
+    auto& colours = BossDamageEnsure<SkeletonSlotColorAnimation>(*boss);
+    for (const std::string& slot : m_PartsStatus->BreakPartsSlotList.value_or(std::vector<std::string>{})) {
+        std::erase_if(alphas.AlphaAnimInfo(), [&slot](const AlphaAnimInfo& info) { return info.m_name == slot; });
+        std::erase_if(colours.ColorAnimInfo(), [&slot](const ColorAnimInfo& info) { return info.m_name == slot; });
+        colours.setData(slot, engine::Color::White(), 0, false);
+        alphas.setData(slot, 1, FadeTime);
+    }
+    for (const std::string& slot : m_PartsStatus->BreakSwitchPartsSlotDic) alphas.setData(slot, 0, FadeTime);
+}
+
 void BossDamage::Stun() {
     engine::Object* boss = BossObject();
     const bool onLane = PartAlive() && m_PartsStatus->GetMasterData().stun_target() == 1;
