@@ -75,6 +75,7 @@
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/party/FormationPanelTouchController.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/FormationStatus.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/LoopRotate.h"
@@ -85,6 +86,7 @@
 #include "battle/party/PcNoDamage.h"
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
+#include "battle/party/SummonElementEffect.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "battle/rules/DeathPrevention.h"
 #include "battle/rules/DisableStunTimeCondition.h"
@@ -116,6 +118,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<DamagePanel>("DamagePanel");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
+    registry.Add<FormationStatus>("FormationStatus");
+    registry.Add<SummonElementEffect>("SummonElementEffect");
     registry.Add<CheckAutoTarget>("CheckAutoTarget");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");

@@ -91,18 +91,22 @@ struct BossDeathPreventionCase {
     bool hold;
     bool mode;
     bool armed;
+    float modeValue = 7.6f;
+    const char* nextMode = "MODE_07";
 };
 
 TEST_F(BossActionNormalTest, DeathPreventionIsArmedOnlyWhenTheFirstActionHasBothRows) {
     if (IsSkipped()) return;
     for (const BossDeathPreventionCase& row : {BossDeathPreventionCase{"both", true, true, true},
+                                               BossDeathPreventionCase{"mode_3", true, true, true, 3, "MODE_03"},
+                                               BossDeathPreventionCase{"mode_123", true, true, true, 123, "MODE_123"},
                                                BossDeathPreventionCase{"hold_only", true, false, false},
                                                BossDeathPreventionCase{"mode_only", false, true, false}}) {
         SCOPED_TRACE(row.label);
         MasterData::Reset();
         std::vector<std::pair<EffectType, float>> effects;
         if (row.hold) effects.emplace_back(EffectType::DEATH_PREVENTION, 1.9f);
-        if (row.mode) effects.emplace_back(EffectType::MODE_CHANGE, 7.6f);
+        if (row.mode) effects.emplace_back(EffectType::MODE_CHANGE, row.modeValue);
         Skill(31, effects);
         Action({"open", 10, 31});
         BossActionNormal& controller = Boss();
@@ -110,7 +114,8 @@ TEST_F(BossActionNormalTest, DeathPreventionIsArmedOnlyWhenTheFirstActionHasBoth
         const auto* prevention = boss->GetComponent<DeathPrevention>();
         EXPECT_EQ(prevention != nullptr, row.armed);
         if (prevention) {
-            EXPECT_EQ(prevention->NextMode(), "MODE_07");
+            EXPECT_EQ(prevention->NextMode(), row.nextMode);
+            EXPECT_FALSE(prevention->ModeChange());
         }
         test.runtime.DestroyImmediate(*boss);
     }
@@ -186,6 +191,7 @@ TEST_F(BossActionNormalTest, TimedRecoveriesFollowTheTargetCharacter) {
             EXPECT_FLOAT_EQ(recover.ActiveTime, 12);
             EXPECT_FLOAT_EQ(recover.Scale.x, 2.5f);
             EXPECT_FLOAT_EQ(recover.Offset.y, 100);
+            EXPECT_NE(recover.Target(), nullptr) << "the first heal plays its effect at once";
             const bool part = row.lanes[i] == 1;
             EXPECT_EQ(recover.status.get(), part ? static_cast<TemporaryBattleStatusBase*>(
                                                        status->GetPartsInLine(1))

@@ -1,9 +1,11 @@
 // Hits on a boss's lane objects: the number on the node of the lane that shows it, the part status by
 // label, the prism worth, one break per part and a break held back while deaths are locked, the stun
 // window of the lane or of the body, the body's shake, the heal shown on the lane's own node, the held
-// and the real death, and the break's slot fades and gauge removal.
+// and the real death, the one death a death prevention holds, the timed recoveries of a boss and of a
+// part, and the break's slot fades and gauge removal.
 
 #include "EnemyFieldFixture.h"
+#include "../battle_party/BattleStateStage.h"
 
 #include "battle/enemies/BattleEnemies.h"
 #include "battle/enemies/BossActionNormal.h"
@@ -21,6 +23,7 @@
 #include "battle/rules/StunCondition.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
+#include "battle/rules/TimeAutoRecover.h"
 #include "content/MasterBossParts.h"
 #include "content/MasterData.h"
 #include "script/CharacterFollowSkeletonSlotPos.h"
@@ -40,6 +43,7 @@
 namespace {
 
 using battle_enemy_testing::EnemyFieldFixture;
+using battle_party_testing::BattleStateStage;
 
 constexpr int32_t BossHitId = 710;
 constexpr const char* BossHitAi = "boss_hit";
@@ -56,12 +60,24 @@ struct BossDamageHitTest : EnemyFieldFixture {
         EnemyFieldFixture::TearDown();
     }
 
-    /// A part row of the boss: carved, its share of the boss's HP in percent.
-    static void PartRow(const std::string& label, int32_t lane, int32_t share, int32_t stunTarget = 0) {
+    /// A part row of the boss: carved (hp type 1) or on top (2), its share of the boss's HP in percent.
+    static void PartRow(const std::string& label, int32_t lane, int32_t share, int32_t stunTarget = 0,
+                        int32_t hpType = 1) {
         auto& list = MasterData::battleBossParts();
         list.push_back(std::make_shared<const MasterBossParts>(static_cast<int32_t>(list.size()) + 1, BossHitAi, label,
-                                                               0, "", "", "", "", lane, share, 1, stunTarget, 100, 0,
-                                                               -1, 12.0f, -1));
+                                                               0, "", "", "", "", lane, share, hpType, stunTarget, 100,
+                                                               0, -1, 12.0f, -1));
+    }
+    /// A regeneration of the lane's part, or of the boss when the lane has none, without a time.
+    TimeAutoRecover& Regeneration(BossDamage& lane, int32_t rate) {
+        auto& recover = body->AddComponent<TimeAutoRecover>();
+        recover.Rate = rate;
+        recover.Scale = {2.5f, 2.5f, 1};
+        recover.Offset = {0, 100, 0};
+        if (lane.BossPartsStatus()) recover.status = lane.BossPartsStatus();
+        else recover.status = status;
+        recover.BossDamage = &lane;
+        return recover;
     }
     /// The boss of that HP and prism, with the part rows added before.
     void MakeBoss(int32_t hp, int32_t prism = 30) {
@@ -273,6 +289,66 @@ TEST_F(BossDamageHitTest, UnderDeathPreventionAKillingHitLeavesOneHpAndOneAppare
     EXPECT_EQ(status->Hp(), 1);
     EXPECT_EQ(body->GetComponents<BossApparentDeath>().size(), 1u);
     EXPECT_EQ(body->GetComponent<BossDeath>(), nullptr);
+}
+
+TEST_F(BossDamageHitTest, DeathPreventionHoldsOneDeathOnlyTheNextKillingHitAfterItsClearKills) {
+    if (IsSkipped()) return;
+    MakeBoss(1000);
+    auto& prevention = body->AddComponent<DeathPrevention>();
+    prevention.Setup(status, 0, 3);
+    BossDamage& lane = Lane(BossDamage::Line::MAIN);
+    lane.SetDamage(BossHitOf(10000), false);
+    ASSERT_EQ(status->Hp(), 1);
+    prevention.BeginModeChange();
+    EXPECT_TRUE(prevention.ModeChange());
+    prevention.Clear();
+    test.Step();
+    EXPECT_EQ(body->GetComponent<DeathPrevention>(), nullptr);
+    lane.SetDamage(BossHitOf(10), false);
+    EXPECT_EQ(status->Hp(), 0);
+    EXPECT_NE(body->GetComponent<BossDeath>(), nullptr);
+}
+
+TEST_F(BossDamageHitTest, ABossRegenerationWithoutATimeHealsThroughItsLaneEveryEightSecondsWhileTheBossLives) {
+    if (IsSkipped()) return;
+    MakeBoss(1000);
+    BattleStateStage stage(test);
+    stage.Enter(Battle::Status::Battle);
+    BossDamage& lane = Lane(BossDamage::Line::MAIN);
+    status->SetHp(500);
+    const engine::Ref<TimeAutoRecover> recover(&Regeneration(lane, 5));
+    test.Step();
+    EXPECT_EQ(status->Hp(), 550) << "5 % of the whole maximum at once";
+    EXPECT_NE(recover->Target(), nullptr);
+    EXPECT_NE(canvas->Find("boss_damage2"), nullptr) << "the heal shows on the lane";
+    test.Step(17 * FramesPerSecond);
+    EXPECT_EQ(status->Hp(), 650) << "and at 8 and 16 s";
+    ASSERT_TRUE(recover);
+    EXPECT_FLOAT_EQ(recover->ActiveTime, TimeAutoRecover::EndlessTime);
+    status->SetHp(0);
+    test.Step();
+    EXPECT_FALSE(recover) << "a dead boss regenerates no more";
+}
+
+TEST_F(BossDamageHitTest, APartsRegenerationHealsThePartAloneAndEndsWhenItsBossDies) {
+    if (IsSkipped()) return;
+    PartRow("arm_r", 1, 20, 0, 2);
+    MakeBoss(1000);
+    BattleStateStage stage(test);
+    stage.Enter(Battle::Status::Battle);
+    BossDamage& lane = Lane(BossDamage::Line::PARTS_1, "arm_r");
+    ASSERT_TRUE(lane.BossPartsStatus());
+    TemporaryBattleBossParts& part = *lane.BossPartsStatus();
+    part.SetHp(100);
+    status->SetHp(500);
+    const engine::Ref<TimeAutoRecover> recover(&Regeneration(lane, 10));
+    test.Step();
+    EXPECT_EQ(part.Hp(), 100 + part.BaseMaxHp() / 10) << "a tenth of the part's own maximum";
+    EXPECT_EQ(status->BodyHp(), 500);
+    status->SetHp(0);
+    test.Step();
+    EXPECT_FALSE(recover);
+    EXPECT_GT(part.Hp(), 0);
 }
 
 TEST_F(BossDamageHitTest, TheBodyAtZeroDiesAtOnceOrOnTheFirstFrameAfterTheLockAndThenTakesNoHits) {

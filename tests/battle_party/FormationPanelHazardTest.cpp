@@ -1,10 +1,12 @@
-// Panel conditions, danger marks, range highlights and the freeze, driven frame by frame.
+// Panel conditions, danger marks, range highlights, the freeze and the damage field, driven frame by
+// frame.
 
 #include "battle/party/DamagePanel.h"
 #include "FormationPanelBoardBuild.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
+#include "battle/rules/DeathPrevention.h"
 #include "engine/Object.h"
 #include "support/TestRuntime.h"
 
@@ -156,6 +158,20 @@ TEST_F(PanelHazardFixture, TwoFreezesOnOnePanelTheFirstThawRemovesIce) {
     boss.GetComponent<PanelDisable>()->PanelClear();
     test.Step();
     EXPECT_TRUE(conditions->IsAlive(6));
+}
+
+TEST_F(PanelHazardFixture, NoDamageFieldIsLaidWhileTheBossChangesItsModeAfterAPreventedDeath) {
+    for (const bool changing : {false, true}) {
+        SCOPED_TRACE(changing ? "changing" : "armed");
+        engine::Object& boss = test.Create("boss");
+        auto& prevention = boss.AddComponent<DeathPrevention>();
+        prevention.Setup(nullptr, 0, 2);
+        if (changing) prevention.BeginModeChange();
+        boss.AddComponent<DamagePanel>().Setup(5, nullptr, 1, 0.1f, 1);
+        test.Step();
+        EXPECT_EQ(boss.GetComponent<DamagePanel>() != nullptr, !changing);
+        test.runtime.DestroyImmediate(boss);
+    }
 }
 
 TEST_F(PanelHazardFixture, ADamageFieldEndsInTheFirstFramePastItsTime) {

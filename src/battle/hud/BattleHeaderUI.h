@@ -17,4 +17,10 @@ public:
     /// Shows the formation-buff mark on the member slot of that party-list index; the header's slots
     /// are drawn with the face icons.
     void PlayFormationBuffStartEffect(int32_t /*slot*/) {}
+    /// Exchanges the header slots of the two character-list indices after a member swap; the slots are
+    /// drawn with the face icons.
+    void SwitchMember(int32_t /*outgoing*/, int32_t /*incoming*/) {}
+    /// Shows that the formation cool time of the member slot of that party-list index has run out;
+    /// drawn with the face icons.
+    void PlayCoolTimeEndEffect(int32_t /*slot*/) {}
 };

@@ -10,6 +10,7 @@
 #include "battle/rules/CharacterStatusMarks.h"
 #include "battle/rules/DisableStunTimeCondition.h"
 #include "battle/rules/StunCondition.h"
+#include "battle/rules/TimeAutoRecover.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -148,7 +149,13 @@ void BattlePartyBehaviour::AfterMemberSetup(engine::Object& member) {
             return;
         }
         RestoreStun(*member, *record);
-        // The timed-recovery restore comes with its behaviour.
+        if (record->IsAutoRecover && !member->GetComponent<TimeAutoRecover>()) {
+            auto& recover = member->AddComponent<TimeAutoRecover>();
+            recover.status = member->GetComponent<PcData>()->Data;
+            recover.ActiveTime = record->AutoRecoverActiveTime;
+            recover.IntervalTime = record->AutoRecoverIntervalTime;
+            recover.Rate = record->AutoRecoverRate;
+        }
     });
 }
 
@@ -170,6 +177,7 @@ void BattlePartyBehaviour::TvStart() {
     setupMainMember(effects);
     WarmUpEffects(std::move(effects));
     setupSubMember();
+    BindFaceIcons();
     StartRootEnumerator(WaitInput(), "NoName");
 }
 

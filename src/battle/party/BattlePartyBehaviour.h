@@ -3,11 +3,13 @@
 // sub and swap lists, works out the party state each frame, turns traced commands into member moves
 // and answers the member-list queries.
 
+#include "content/ActiveSkillType.h"
 #include "engine/Ref.h"
 #include "script/TvBehaviour.h"
 #include "state/session/PcMoveData.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,18 +49,35 @@ public:
     bool IsPanelInput() const { return m_IsPanelCommand; }
     /// No main member with HP left has a pending move.
     bool IsMoveEnd() const;
-    /// The formation check once every command taker has finished its move; the formations fill it.
-    void OnFormaitionStart() {}
+    /// The formation check once every command taker has finished its move: the first member whose
+    /// stone's pattern the takers' destinations cover fires its formation.
+    void OnFormaitionStart();
+    /// The face-icon entry: the member in that main slot traces its stone's pattern.
+    void TraceFormationPattern(int32_t slot);
     /// Makes the main members with HP left walk (true) or stand (false).
     void PartyMove(bool move);
     bool IsPartyMove() const { return partyMove_; }
-    /// A continue's revival of the party; filled with the member swaps.
-    void Recover() {}
-    /// Swaps the main member out for the sub member, or for the first alive sub member in no swap when
-    /// none is given; filled with the member swaps.
-    void MemberChange(engine::Object* /*main*/, engine::Object* /*sub*/) {}
-    /// Puts a revived member back among the main members; filled with the member swaps.
-    void AddOneRecove(engine::Object* /*member*/) {}
+    /// The continue: every record refreshed, the gauge full, the first three members main again on the
+    /// starting panels, fading in and then safe from hits for a while, the others at the sub position.
+    void Recover();
+    /// Swaps the main member out for the sub member; with no sub member given, for the first sub member
+    /// in no swap that is alive, who is then safe from hits for a while (the swap after a death).
+    void MemberChange(engine::Object* main, engine::Object* sub);
+    /// Starts the two swap jumps and, once both have landed, exchanges the members' list places.
+    void SetMemberChangeAction(engine::Object* main, engine::Object* sub);
+    /// A swap is running.
+    bool IsMemberChange() const { return !m_MainToSubMember.empty(); }
+    /// Puts a revived member back among the main members, on the first panel of the first lane no
+    /// other main member stands in.
+    void AddOneRecove(engine::Object* member);
+    /// The party's active skill: everybody back on the panels, then the actor's skill, its charge spent,
+    /// the pause ended and the deaths held back during it released.
+    void StartActiveSkill(engine::Object* actor, ActiveSkillType type);
+    /// The party's prism burst: the actors burst one after another in the given order, three end in the
+    /// full burst; the gauge is charged 100 per burst started.
+    void StartPrismBurst(const MemberList& actors);
+    /// Starts the next actor of the running prism burst; nothing when none runs.
+    void InvokeNextPrismBurstStartActionIfExists();
     /// An active skill or a prism burst of the party is running.
     bool IsBurstOrSkill() const { return IsExistsEnumerator(SkillTag) || IsExistsEnumerator(BurstTag); }
 
@@ -100,6 +119,8 @@ protected:
 private:
     void setupMainMember(std::vector<std::string>& effects);
     void setupSubMember();
+    /// The face icons' tap areas trace their members' stone patterns.
+    void BindFaceIcons();
     void WarmUpEffects(std::vector<std::string> effects);
     void AddBuffMarks(engine::Object& member, const TemporaryBattleCharacter& record, int32_t index);
     void AfterMemberSetup(engine::Object& member);
@@ -116,6 +137,17 @@ private:
     /// The destinations of the moves show ReturnDestination, the other panels lose it.
     static void ShowReturnDestinations(const std::vector<PcMoveData>& moves);
     MemberList AllMembers(bool possession) const;
+    engine::Routine ActiveSkillAction(engine::Ref<engine::Object> actor, ActiveSkillType type);
+    engine::Routine PrismBurstAction(std::vector<engine::Ref<engine::Object>> actors);
+    /// The start-next action of the running prism burst: the next actor not yet started bursts.
+    void StartNextBurst();
+    engine::Routine MemberChangeAction(engine::Ref<engine::Object> main, engine::Ref<engine::Object> sub);
+    /// Every alive main member back on its panel by force (the waiting command dropped).
+    void ReturnEveryoneToPanels() const;
+    /// Some command taker is still on its way back to its panel.
+    bool AnyoneReturningToPanel() const;
+    /// Targets brought to HP 0 while a skill or burst ran die now.
+    void ReleaseHeldDeaths();
 
     State m_state = State::EveryoneIsStandby;
     bool m_IsPanelCommand = false;
@@ -125,4 +157,8 @@ private:
     MemberRefs m_SubToMainMember;
     MemberRefs m_MainToSubMember;
     bool partyMove_ = false;
+    std::function<void()> m_NextPrismBurstStartAction;
+    /// The running prism burst: its actors in acting order and how many have started.
+    std::vector<engine::Ref<engine::Object>> m_BurstActors;
+    std::size_t m_BurstsStarted = 0;
 };

@@ -5,6 +5,7 @@
 #include "battle/party/FormationPanelEffect.h"
 #include "battle/party/PcActionDamageBehaviour.h"
 #include "battle/party/PcActionStatus.h"
+#include "battle/rules/DeathPrevention.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -21,7 +22,8 @@ constexpr int32_t DamagePanelBurstEffectId = 40240;
 void DamagePanel::Setup(int32_t panelNo, std::shared_ptr<TemporaryBattleStatusBase> attacker, float maxTime,
                         float effectValue, float cycle) {
     const auto* boss = GetObject().GetComponent<BossData>();
-    if (boss && boss->mainData && boss->mainData->Hp() <= 0) {
+    const auto* prevention = GetObject().GetComponent<DeathPrevention>();
+    if ((boss && boss->mainData && boss->mainData->Hp() <= 0) || (prevention && prevention->ModeChange())) {
         End();
         return;
     }

@@ -16,7 +16,8 @@ class Object;
 
 class DamagePanel final : public engine::Component {
 public:
-    /// Creates nothing (the component goes) on an object whose boss has no HP left.
+    /// Creates nothing (the component goes) on an object whose boss has no HP left or is changing its
+    /// mode after a prevented death.
     void Setup(int32_t panelNo, std::shared_ptr<TemporaryBattleStatusBase> attacker, float maxTime, float effectValue,
                float cycle);
     /// Hits the member standing on the panel, if any.

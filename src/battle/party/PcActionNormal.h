@@ -6,16 +6,19 @@
 // the jump back to the panel.
 
 #include "battle/party/PcActionTargets.h"
+#include "content/ActiveSkillType.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/TweenRunner.h"
 #include "script/TvBehaviour.h"
+#include "state/session/PcMoveData.h"
 #include "state/session/TemporaryBattleBuff.h"
 #include "ui/extensions/Attribute.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,15 @@ public:
     void Restart();
     /// Motion "wait", every routine removed, then a hold that runs no main loop.
     void StartOutOfBattle();
+    /// The swap jumps, at PanelMoveSpeed: out to the sub-member position (sub) or in to the pending
+    /// move's panel; each lands and then restarts the main loop as "move to main".
+    engine::Routine MemberChangeMove(bool sub, float speed);
+    /// Drops the pending move and starts the jump out under MainToSubTag.
+    void MainToSub();
+    /// Makes the move pending and starts the jump in under SubToMainTag.
+    void SubToMain(const PcMoveData& move);
+    static constexpr const char* MainToSubTag = "main to sub";
+    static constexpr const char* SubToMainTag = "sub to main";
     void StartQuestResultAction();
 
     bool IsMove() const { return m_Move; }
@@ -81,8 +93,27 @@ public:
     /// The member's skill target sets and their markers.
     PcActionTargets& Targets() { return targets_; }
     const PcActionTargets& Targets() const { return targets_; }
-    /// The buff previews of the effect rows of Targets().ActiveSkillList(); they come with the skills.
-    void PlayBuffEffect() {}
+    /// The buff effects of the effect rows of Targets().ActiveSkillList() on their targets, one row after
+    /// another, each row on all its targets at once.
+    void PlayBuffEffect();
+    /// Buff-effect rows are still to be played.
+    bool IsBuffEffectActive() const { return m_PlayBuffCount > 0; }
+
+    /// Drops every routine and the hit shake, then runs the member's skill of that type under the tag:
+    /// its section, then the buffs, the HP cost and the main loop. A type the member lacks does nothing.
+    void StartActiveSkill(const std::string& tag, ActiveSkillType type);
+    /// The same for the member's prism burst, the order-th of the party's chain (0 first).
+    void StartBurst(int32_t order, const std::string& tag);
+    /// The skill or burst being played; nullptr outside one.
+    std::shared_ptr<const MasterCharaSkillActive> CurrentActiveSkill() const { return m_masterSkill; }
+    /// The immediate effects of the current skill: heals, timed recoveries, stun releases, prism drops.
+    void SkillActivation();
+    /// Recover, then the amount as a recovery number on the member's pop-ups.
+    void SetRecoverAction(int32_t amount);
+    /// The member's total-damage pop-up starts and ends.
+    void StartTotalPopup() { m_totalPopupEnd = false; }
+    void EndTotalPopup() { m_totalPopupEnd = true; }
+    bool IsTotalPopupEnd() const { return m_totalPopupEnd; }
 
     /// The strike: an optional jump to the pending panel (before), the "ATK" section at the meeting point
     /// with the first target, then the return to the panel.
@@ -158,6 +189,26 @@ private:
     bool Stunned() const;
     bool HpZero() const;
 
+    engine::Routine ActiveSkill(ActiveSkillType type, std::shared_ptr<const MasterCharaSkillActive> skill);
+    engine::Routine Burst(int32_t order);
+    /// Appends the skill's effect rows to the active list, each random debuff replaced by a draw.
+    void AppendSkillRows(const MasterCharaSkillActive& skill);
+    /// One of the current skill's random-debuff candidates; the row itself without one.
+    std::shared_ptr<const MasterOriginalSkillActive> GetRandomDebuff(
+        const std::shared_ptr<const MasterOriginalSkillActive>& row) const;
+    void SetSkillHitTargets();
+    /// The shadow and the buff and debuff marks fade to the alpha over SHADOW_FADE_TIME.
+    void FadeSkillMarks(float to);
+    /// The HP cost, the buffs and debuffs on the targets, the marks back and the main loop.
+    void FinishSkill(bool burst);
+    static void ShowRecovery(engine::Object& target, int32_t amount);
+    engine::Routine BuffEffects(std::vector<std::shared_ptr<const MasterOriginalSkillActive>> rows,
+                                std::vector<std::string> tags);
+
+    std::shared_ptr<const MasterCharaSkillActive> m_masterSkill;
+    std::vector<engine::Ref<engine::Object>> m_GameObjectBuff;
+    int32_t m_PlayBuffCount = 0;
+    bool m_totalPopupEnd = true;
     bool m_Move = false;
     bool m_EndBefoerMove = false;
     bool m_IsAttack = false;

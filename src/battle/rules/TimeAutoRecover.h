@@ -1,22 +1,29 @@
 #pragma once
-// A timed recovery: every StartTime seconds it heals Rate percent of its status's maximum HP, for
-// ActiveTime seconds; a boss's heals go through the lane's damage receiver. Set up by its creators;
-// its steps come with the timed battle effects.
+// A timed recovery: every StartTime seconds of the fight it heals Rate percent of its status's maximum
+// HP, for ActiveTime seconds; a boss's or part's heals go through the lane's damage receiver. It ends
+// with its time, with its combatant's death and, for a part, with its boss's.
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "script/CharaDamage.h"
 
 #include <cstdint>
 #include <memory>
 
+class BossDamage;
 class TemporaryBattleStatusBase;
+
+namespace engine {
+class Object;
+}
 
 class TimeAutoRecover final : public engine::Component {
 public:
     /// Seconds of regeneration at or above which it never runs down.
     static constexpr float EndlessTime = 2000;
+    static constexpr const char* EffectScript = "CharaBuff";
+    static constexpr const char* MemberEffectSection = "REGENERATION";
+    static constexpr const char* BossEffectSection = "REGENERATION_BOSS";
 
     float ActiveTime = EndlessTime;
     /// Seconds until the next heal.
@@ -30,5 +37,21 @@ public:
     engine::Vector3 Offset{};
     std::shared_ptr<TemporaryBattleStatusBase> status;
     /// The boss lane's receiver the heals go through; none for a party member.
-    engine::Ref<CharaDamage> BossDamage;
+    engine::Ref<::BossDamage> BossDamage;
+
+    /// The player of the heal effect played last; nullptr once it is gone.
+    engine::Object* Target() const { return target_.Get(); }
+
+protected:
+    void Update() override;
+
+private:
+    /// Whether the regeneration is over: its combatant is dead, its time ran out or its boss is gone.
+    bool IsOver() const;
+    void End();
+    void Heal();
+    void PlayEffect(const char* section);
+
+    engine::Ref<engine::Object> target_;
+    bool first = true;
 };

@@ -1,16 +1,17 @@
-#include "battle/flow/JumpMoveBehaviour.h"
+#include "battle/flow/JumpArcMover.h"
 
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "script/BattleFieldPort.h"
 #include "shell/TimeUtil.h"
 
 #include <algorithm>
 
-void JumpMoveBehaviour::SetTarget(engine::Vector3 pos, float speed, bool removeMoveTweens) {
+void JumpArcMover::SetTarget(engine::Vector3 target, float speed, bool removeMoveTweens) {
     engine::Object& object = GetObject();
     if (removeMoveTweens) GetRuntime().Tweens().Stop(object, BattleFieldPort::MoveTweenName);
     const engine::Vector3 from = object.Position();
-    const float distance = (pos - from).Magnitude();
+    const float distance = (target - from).Magnitude();
     if (distance > 0) {
         length = distance * 0.3f;
         endTime = speed > 0 ? distance / speed : 0;
@@ -20,11 +21,11 @@ void JumpMoveBehaviour::SetTarget(engine::Vector3 pos, float speed, bool removeM
     length *= Rate;
     time = 0;
     start = from;
-    end = pos;
+    end = target;
     landed_ = false;
 }
 
-void JumpMoveBehaviour::Update() {
+void JumpArcMover::Update() {
     if (landed_) return;
     if (endTime < 0.01f) {
         EndMove();
@@ -41,11 +42,16 @@ void JumpMoveBehaviour::Update() {
     if (t >= 1) EndMove();
 }
 
-void JumpMoveBehaviour::EndMove() {
+void JumpArcMover::EndMove() {
     landed_ = true;
+    if (callBeforePlacement_) CallEnd();
     GetObject().SetPosition(end);
     GetRuntime().Destroy(*this);
     // The callback may start the next jump on the same object.
+    if (!callBeforePlacement_) CallEnd();
+}
+
+void JumpArcMover::CallEnd() {
     if (EndFunc func = std::move(Func)) {
         Func = nullptr;
         func();
