@@ -2,7 +2,7 @@
 // the resource id and "_", a part's under its label, a damage voice that never cuts another short, and
 // the voice player going with the boss; the script word's voice reaches it through the enemies.
 
-#include "BattleVoiceFixture.h"
+#include "../battle/BattleVoiceFixture.h"
 
 #include "battle/enemies/BattleEnemies.h"
 #include "battle/enemies/BossData.h"
@@ -27,7 +27,7 @@ namespace {
 
 using BossVoiceType = BossVoiceBehaviour::VoiceType;
 
-class BossVoice : public battle_enemy_testing::BattleVoiceFixture {
+class BossVoice : public battle_testing::BattleVoiceFixture {
 protected:
     BossVoice() : BattleVoiceFixture("battle_boss_voice.csv", &TemporaryData::CreateBattleBossVoiceList, 69) {}
 
