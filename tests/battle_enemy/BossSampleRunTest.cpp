@@ -40,7 +40,6 @@ namespace {
 using battle_enemy_testing::BossControllerFixture;
 
 constexpr int32_t BossSampleId = 960;
-constexpr const char* BossSampleScript = CONTENT_SAMPLE_MASTER "/../Download/Boss/Pack_b50001/Other/action.bytes";
 
 std::string BossSampleRead(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -87,37 +86,12 @@ struct BossSampleRunTest : BossControllerFixture {
         BossControllerFixture::TearDown();
     }
 
-    /// The boss as a wave brings it, its slot table given the offsets its script's [SETUP] names.
+    /// The boss as a wave brings it; its script's [SETUP] lines play in the next frame.
     BossActionNormal& SampleBoss() {
         auto& creator = enemiesObject->AddComponent<EnemyWaveCreator>();
         boss = creator.CreateBoss(BossSampleId);
         if (!boss) throw std::logic_error("the sample boss was not built");
-        auto* follow = boss->GetComponent<SkeletonSlotFollow>();
-        if (!follow) throw std::logic_error("the sample boss has no slot table");
-        for (const BossSampleOffset& offset : SetupOffsets()) follow->SetFollowOffset(offset.key, offset.tag, offset.at);
         return *boss->GetComponent<BossActionNormal>();
-    }
-    struct BossSampleOffset {
-        std::string key;
-        std::string tag;
-        engine::Vector3 at;
-    };
-    /// The slot-table lines of the sample script's [SETUP] section.
-    static std::vector<BossSampleOffset> SetupOffsets() {
-        std::istringstream script(BossSampleRead(BossSampleScript));
-        std::vector<BossSampleOffset> offsets;
-        std::string line;
-        bool inSetup = false;
-        while (std::getline(script, line)) {
-            if (line.starts_with('[')) inSetup = line.starts_with("[SETUP]");
-            std::istringstream fields(line);
-            std::string time, subject, word;
-            BossSampleOffset offset;
-            if (inSetup && fields >> time >> subject >> word && word == "boss_follow_slot_offset" &&
-                fields >> offset.key >> offset.tag >> offset.at.x >> offset.at.y >> offset.at.z)
-                offsets.push_back(offset);
-        }
-        return offsets;
     }
     CharacterBodySkeleton& Body() const { return *boss->GetComponent<CharacterBodySkeleton>(); }
     std::string Section() const { return boss->GetComponent<TvActionScript>()->CurrentAction(); }
@@ -160,6 +134,28 @@ TEST_F(BossSampleRunTest, TheArmsBreakSlotsComeFromTheSkeletonAndTheBrokenLooksF
         EXPECT_FLOAT_EQ(Body().GetSlotAlpha(row.broken), 0) << row.label;
         EXPECT_FLOAT_EQ(Body().GetSlotAlpha(row.whole), 1) << row.label;
     }
+}
+
+TEST_F(BossSampleRunTest, ItsSetupCopiesTheSlotPointsAndDeclaresTheLimbsAndLoopEffectsOfTheArms) {
+    if (IsSkipped()) return;
+    SampleBoss();
+    test.Step();
+    const auto* follow = boss->GetComponent<SkeletonSlotFollow>();
+    ASSERT_NE(follow, nullptr);
+    for (const char* tag : {"hit", "popup", "Untagged"}) EXPECT_FALSE(follow->GetSlotFollowList("hit_null", tag).empty()) << tag;
+    for (const char* tag : {"gauge", "break", "popup"})
+        EXPECT_FALSE(follow->GetSlotFollowList("hit_null_line3", tag).empty()) << tag;
+    const char* limbs[] = {"arm_back", "arm_front"};
+    for (std::size_t i = 0; i < std::size(BossSampleBreaks); ++i) {
+        const BossSampleBreakCase& row = BossSampleBreaks[i];
+        SCOPED_TRACE(row.label);
+        const TemporaryBattleBossParts* part = PartInLane(row.lane);
+        EXPECT_EQ(part->BreakPartsSlotList.value_or(std::vector<std::string>{}),
+                  (std::vector<std::string>{row.whole, limbs[i]}));
+        ASSERT_EQ(part->BreakPartsSlotEffectList.size(), 1u);
+        EXPECT_EQ(part->BreakPartsSlotEffectList[0].SlotNameInclude, row.broken);
+    }
+    EXPECT_EQ(TemporaryData::BattleData().BossList().front()->ActionCancelSlot(), "head_null");
 }
 
 TEST_F(BossSampleRunTest, TheSampleBossWalksInMeetsThePartyAndStartsItsLoop) {

@@ -25,6 +25,12 @@ public:
     /// The voice type named exactly value; Damage for any other text.
     static BossVoiceType GetBossVoiceType(const std::string& value);
 
-    /// Performs the boss line of code code at once, as its event would when it plays.
+    /// Performs the boss line of code code at once, as its event would when it plays, in the section
+    /// being played now.
     void Play(int32_t code, const TimeSequenceData& line);
+
+private:
+    /// section: the section the line belongs to. The player lets go of its tag once the last line of a
+    /// section is due, before that line's event plays, so an event keeps the tag it was built in.
+    void Perform(int32_t code, const TimeSequenceData& line, const std::string& section);
 };

@@ -112,6 +112,16 @@ public:
     void Recovery() {}
     void PartsDeathAction(const std::string& /*action*/) {}
     void ApparentDeath() {}
+    // The sub-enemies and revives come with the boss's summon rules; until then they do nothing.
+    engine::Object* OnCreateEnemy(int32_t /*line*/, int32_t /*x*/, int32_t /*crateNo*/, const std::string& /*name*/,
+                                  bool /*knockBack*/) {
+        return nullptr;
+    }
+    void SubEnemiesDeath() {}
+    void SubEnemiesLvUp() {}
+    void Revives() {}
+    void RevivesParts(const std::string& /*parts*/) {}
+    void DeathRevives() {}
 
 protected:
     void TvStart() override;
