@@ -102,26 +102,35 @@ public:
     /// (BossActionNormalGauges.cpp).
     engine::Object* SetupBossUI();
     engine::Object* SetupBossPartsUI(int32_t line);
+    /// Fades out and removes the HP and part gauges that exist and the danger gauges.
+    void StartEndDestroyGauges();
 
-    // The attacks, buffs, recoveries, part deaths and apparent death come with the boss's attack rules;
-    // until then they do nothing.
+    // The attacks, buffs and recoveries come with the boss's attack rules; until then they do nothing.
     void OnAttackDamage(const std::string& /*label*/, int32_t /*no*/, int32_t /*max*/) {}
     void ActivateBuff() {}
     void PlayBuffEffect() {}
     bool IsBuffEffectActive() const { return false; }
     void Recovery() {}
-    void PartsDeathAction(const std::string& /*action*/) {}
-    void ApparentDeath() {}
-    // The sub-enemies and revives come with the boss's summon rules; until then they do nothing.
-    engine::Object* OnCreateEnemy(int32_t /*line*/, int32_t /*x*/, int32_t /*crateNo*/, const std::string& /*name*/,
-                                  bool /*knockBack*/) {
-        return nullptr;
-    }
-    void SubEnemiesDeath() {}
-    void SubEnemiesLvUp() {}
-    void Revives() {}
-    void RevivesParts(const std::string& /*parts*/) {}
-    void DeathRevives() {}
+    /// Interrupts the boss for the action of a broken part (BossActionNormalRevives.cpp).
+    void PartsDeathAction(const std::string& action);
+    /// The death prevented: the lanes go untargetable, the mode changes and the next action is chosen.
+    void ApparentDeath();
+    /// A sub-enemy of the current action's reinforcement row in the lane; none, logged, without row or
+    /// monster (BossActionNormalSubEnemies.cpp).
+    engine::Object* OnCreateEnemy(int32_t line, int32_t x, int32_t crateNo, const std::string& name, bool knockBack);
+    void SubEnemiesDeath();
+    void SubEnemiesIgnoreAttack();
+    /// Every created enemy with an enemy action, so not the lane objects.
+    void AllEnemiesDeath();
+    void AllEnemiesIgnoreAttack();
+    void SubEnemiesLvUp();
+    /// The current action's part back by its REVIVAL row; nothing, logged, without row or lane object.
+    void Revives();
+    void RevivesParts(const std::string& parts);
+    void DeathRevives();
+    engine::Routine RevivesEncount();
+    /// The sub-enemies created, destroyed ones included.
+    const std::vector<engine::Ref<engine::Object>>& CreateEnemies() const { return m_createEnemies; }
 
 protected:
     void TvStart() override;
@@ -130,6 +139,8 @@ protected:
 
 private:
     void SetupBossSlot();
+    /// Builds the HP gauge and plays its "IN" section to the end.
+    engine::Routine GaugeIn();
     void setupBreak(int32_t line, const std::vector<std::string>& slotNames);
     /// Trace input, the prism gauge's tap area and the buff timers together.
     void SetInputs(bool on) const;
@@ -147,4 +158,10 @@ private:
     engine::Ref<engine::Object> m_BossPartsUI2;
     std::vector<engine::Ref<BossDamage>> partsDamages;
     int32_t skillActiveId_ = 0;
+
+    /// The living sub-enemies in creation order (BossActionNormalSubEnemies.cpp).
+    std::vector<engine::Object*> LivingSubEnemies() const;
+    /// Brings a part's lane back with value HP and rebuilds its gauge where it was removed.
+    void RevivePart(BossDamage& damage, int32_t value);
+    std::vector<engine::Ref<engine::Object>> m_createEnemies;
 };
