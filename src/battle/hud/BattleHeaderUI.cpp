@@ -251,7 +251,8 @@ void BattleHeaderUI::WriteDropCounters() {
                                                         {BagNumName, battle.GetDropItemBagCount()}};
     for (const auto& [name, count] : counters) {
         engine::Object* node = GetRuntime().Find(name);
-        if (engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr) text->SetText(std::to_string(count));
+        engine::Text* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        if (text) text->SetText(std::to_string(count));
     }
 }
 
