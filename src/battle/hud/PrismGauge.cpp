@@ -7,6 +7,7 @@
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/PcData.h"
 #include "content/SoundManager.h"
+#include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -14,7 +15,6 @@
 #include "script/CharacterBodyBehaviour.h"
 #include "script/CharacterManager.h"
 #include "script/CharacterStatus.h"
-#include "shell/ButtonExtra.h"
 #include "shell/TutorialSteps.h"
 #include "shell/TutorialWait.h"
 #include "state/session/TemporaryBattleData.h"
@@ -103,7 +103,7 @@ void PrismGauge::Start() {
 
     Battle* battle = Battle::Instance();
     engine::Object* area = battle ? battle->GetObject().FindDescendant(TouchAreaName) : nullptr;
-    if (auto* button = area ? area->GetComponent<ButtonExtra>() : nullptr) button->OnClick().Add(&OnTap);
+    if (auto* button = area ? area->GetComponent<engine::Button>() : nullptr) button->OnClick().Add(&OnTap);
 }
 
 void PrismGauge::Update() {

@@ -1,0 +1,73 @@
+#include "BattleSceneFixture.h"
+
+#include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyData.h"
+#include "battle/hud/PrismGauge.h"
+#include "battle/party/BattlePartyBehaviour.h"
+#include "engine/Image.h"
+#include "engine/SdlRenderer.h"
+#include "engine/Button.h"
+#include "state/session/TemporaryBattleCharacter.h"
+#include "state/session/TemporaryBattleData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace {
+
+/// The sample battle with three members, a full prism stock and an enemy far off that keeps it going.
+class PrismGaugeScene : public battle_flow_testing::BattleSceneTest {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        if (IsSkipped()) return;
+        auto& party = TemporaryData::BattleData().CharacterList();
+        for (int32_t i = 0; i < 3; ++i) {
+            auto record = std::make_shared<TemporaryBattleCharacter>();
+            record->m_MasterCharaId = 10001 + i;
+            record->m_BaseMaxHp = 100;
+            record->SetHp(100 - 30 * i);
+            party.push_back(record);
+        }
+        TemporaryData::BattleData().SetPrism(TemporaryBattleData::MAX_PRISM);
+        ASSERT_NE(EnterBattle(), nullptr);
+        engine::Object& enemy = test.Create("m00001", Find("Enemies"));
+        TemporaryMonsterBase base;
+        base.hp = 1000000;
+        enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(base);
+        enemy.SetPosition({5000, 0, 0});
+        EnemiesBehaviour::Instance()->AddEnemy(enemy);
+        ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
+    }
+    bool Lit(int k) const { return Find("PrismGauge")->Find(PrismGauge::CrystalChargePath(k))->ActiveSelf(); }
+    bool Full() const {
+        const engine::Object* gauge = Find("PrismGauge");
+        return Lit(1) && Lit(2) && Lit(3) && gauge->Find(PrismGauge::BurstSignPath)->ActiveSelf() &&
+               gauge->Find(PrismGauge::FullEffectPath);
+    }
+};
+
+TEST_F(PrismGaugeScene, TheSampleGaugeFillsUpBesideTheHeaderAndItsTouchAreaStartsABurst) {
+    engine::Object* gauge = Find("PrismGauge");
+    ASSERT_NE(gauge, nullptr);
+    ASSERT_NE(gauge->GetComponent<PrismGauge>(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Full(); }, 200));
+    test.Step(10);
+
+    auto renderer = engine::SdlRenderer::Headless(1136, 640);
+    ASSERT_TRUE(renderer) << renderer.Error();
+    (*renderer)->Render(test.runtime);
+    const auto written = std::filesystem::path(testing::TempDir()) / "battle_header_prism_gauge.png";
+    ASSERT_TRUE((*renderer)->SavePng(written.string()).Ok());
+    std::cout << "the header and the full prism gauge: " << written.string() << "\n";
+
+    auto* party = test.runtime.FindObjectOfType<BattlePartyBehaviour>();
+    ASSERT_NE(party, nullptr);
+    Find(PrismGauge::TouchAreaName)->GetComponent<engine::Button>()->OnClick().Raise();
+    EXPECT_TRUE(party->IsBurstOrSkill());
+}
+
+}  // namespace
