@@ -1,7 +1,5 @@
 #include "BattleSceneFixture.h"
 
-#include "battle/enemies/EnemiesBehaviour.h"
-#include "battle/enemies/EnemyData.h"
 #include "battle/hud/PrismGauge.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "engine/Image.h"
@@ -18,7 +16,7 @@
 
 namespace {
 
-/// The sample battle with three members, a full prism stock and an enemy far off that keeps it going.
+/// The sample battle with three members, a full prism stock and an enemy far off that keeps it fighting.
 class PrismGaugeScene : public battle_flow_testing::BattleSceneTest {
 protected:
     void SetUp() override {
@@ -34,12 +32,7 @@ protected:
         }
         TemporaryData::BattleData().SetPrism(TemporaryBattleData::MAX_PRISM);
         ASSERT_NE(EnterBattle(), nullptr);
-        engine::Object& enemy = test.Create("m00001", Find("Enemies"));
-        TemporaryMonsterBase base;
-        base.hp = 1000000;
-        enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(base);
-        enemy.SetPosition({5000, 0, 0});
-        EnemiesBehaviour::Instance()->AddEnemy(enemy);
+        ASSERT_NO_FATAL_FAILURE(AddFarEnemy());
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
     }
     bool Lit(int k) const { return Find("PrismGauge")->Find(PrismGauge::CrystalChargePath(k))->ActiveSelf(); }
