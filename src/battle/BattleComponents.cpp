@@ -1,9 +1,11 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/enemies/BossActionCancelEffect.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossApparentDeath.h"
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossData.h"
 #include "battle/enemies/BossDamage.h"
 #include "battle/enemies/BossDeath.h"
 #include "battle/enemies/BossPartsBreak.h"
@@ -77,6 +79,7 @@
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/party/FormationPanelTouchController.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/FormationStatus.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/LoopRotate.h"
@@ -87,6 +90,7 @@
 #include "battle/party/PcNoDamage.h"
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
+#include "battle/party/SummonElementEffect.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "battle/rules/DeathPrevention.h"
 #include "battle/rules/DisableStunTimeCondition.h"
@@ -118,6 +122,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<DamagePanel>("DamagePanel");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
+    registry.Add<FormationStatus>("FormationStatus");
+    registry.Add<SummonElementEffect>("SummonElementEffect");
     registry.Add<CheckAutoTarget>("CheckAutoTarget");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
@@ -138,6 +144,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<TreasureBox>("TreasureBox");
     registry.Add<BossActionNormal>("BossActionNormal");
     registry.Add<BossActionView>("BossActionView");
+    registry.Add<BossActionCancelEffect>("BossActionCancelEffect");
+    registry.Add<BossData>("BossData");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<BossDeath>("BossDeath");
     registry.Add<BossDamage>("BossDamage");
