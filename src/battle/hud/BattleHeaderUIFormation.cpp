@@ -4,6 +4,7 @@
 #include "battle/hud/BattleHeaderUI.h"
 
 #include "battle/hud/FormationIconBuff.h"
+#include "battle/hud/HudEffect.h"
 #include "battle/hud/StatusAttributeColor.h"
 #include "content/AssetBundleCache.h"
 #include "content/MasterElementStone.h"
@@ -146,7 +147,7 @@ void BattleHeaderUI::FormationStart(int32_t slot) {
         icon->SetParent(effects, false);
         icon->SetName(FormationIconName);
     }
-    FormationIconBuff::LoadEffect(FormationIconBuff::StartEffectId, *effects, false);
+    HudEffect::Load(FormationIconBuff::StartEffectId, *effects, false);
     if (engine::Image* pattern = FormationIconImages[index].Get()) {
         pattern->SetMaterial(FormationMaterial(false));
         StatusAttributeColor::SetColor(FormationStoneAttribute(*member), *pattern);

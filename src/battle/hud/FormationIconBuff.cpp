@@ -1,5 +1,6 @@
 #include "battle/hud/FormationIconBuff.h"
 
+#include "battle/hud/HudEffect.h"
 #include "content/MasterElementSkillActive.h"
 #include "content/MasterElementStone.h"
 #include "content/MasterOriginalSkillActive.h"
@@ -8,8 +9,6 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
-#include "script/CharacterBodyBehaviour.h"
-#include "script/CharacterManager.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
@@ -97,20 +96,6 @@ FormationIconBuff::Kind FormationIconBuff::KindOf(const TemporaryBattleCharacter
     }
 }
 
-engine::Object* FormationIconBuff::LoadEffect(int32_t id, engine::Object& parent, bool repeat) {
-    CharacterManager* manager = CharacterManager::getInstance();
-    if (!manager) return nullptr;
-    const std::string name = CharacterManager::ResourceName("e", id);
-    engine::Object* effect = manager->LoadCharacterEx("e", id, EffectMaterial, name, &parent);
-    if (!effect) return nullptr;
-    effect->SetName(name);
-    if (auto* body = effect->GetComponent<CharacterBodyBehaviour>(); body && repeat) {
-        body->SetIsMotionEndDestroy(false);
-        body->SetMotionRepeat(true);
-    }
-    return effect;
-}
-
 void FormationIconBuff::TvStart() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(StartSe);
     if (const auto member = charaData.lock()) ShowMarks(*member);
@@ -143,7 +128,7 @@ engine::Routine FormationIconBuff::Duration() {
     engine::Ref<engine::Object> effect;
     const auto showPhase = [&](int32_t phase) {
         if (engine::Object* old = effect.Get()) GetRuntime().Destroy(*old);
-        effect = engine::Ref<engine::Object>(parent ? LoadEffect(PhaseEffectIds[phase], *parent, true) : nullptr);
+        effect = engine::Ref<engine::Object>(parent ? HudEffect::Load(PhaseEffectIds[phase], *parent, true) : nullptr);
     };
     showPhase(0);
     while (FormationIconAbove(invoker, rowId, PhaseOneEnd)) co_await engine::NextFrame{};

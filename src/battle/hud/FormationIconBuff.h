@@ -19,7 +19,6 @@ class TemporaryBattleCharacter;
 class FormationIconBuff final : public TvBehaviour {
 public:
     static constexpr const char* TemplatePath = "Download/UiScene/Pack_Battle/FormationIcon/FormationIcon.prefab";
-    static constexpr const char* EffectMaterial = "DefaultUIAddMaterial";
     static constexpr const char* EffectDurationName = "EffectDuration";
     static constexpr const char* DurationTag = "NoName";
     static constexpr const char* StartSe = "se_btl_formation_start";
@@ -42,10 +41,6 @@ public:
     /// The kind of the first effect row of the member's stone skill; a skill without rows (or no
     /// stone) counts as any other code.
     static Kind KindOf(const TemporaryBattleCharacter& member);
-
-    /// Builds the effect "e" + id under the parent with the effect material; a repeating one stays
-    /// until destroyed, the others go when their motion ends. nullptr when it cannot be built.
-    static engine::Object* LoadEffect(int32_t id, engine::Object& parent, bool repeat);
 
     /// Before the first run.
     void Set(const std::shared_ptr<TemporaryBattleCharacter>& member) { charaData = member; }
