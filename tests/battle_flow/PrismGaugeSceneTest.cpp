@@ -3,6 +3,7 @@
 #include "battle/hud/PrismGauge.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "engine/Image.h"
+#include "engine/InputServices.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Button.h"
 #include "state/session/TemporaryBattleCharacter.h"
@@ -15,6 +16,10 @@
 #include <memory>
 
 namespace {
+
+/// The phone screen of the picture; the battle's canvases are sized to it before the battle starts.
+constexpr int PrismGaugeSceneWidth = 1136;
+constexpr int PrismGaugeSceneHeight = 640;
 
 /// The sample battle with three members, a full prism stock and an enemy far off that keeps it fighting.
 class PrismGaugeScene : public battle_flow_testing::BattleSceneTest {
@@ -31,6 +36,8 @@ protected:
             party.push_back(record);
         }
         TemporaryData::BattleData().SetPrism(TemporaryBattleData::MAX_PRISM);
+        test.runtime.Service<engine::InputServices>().GetScreen().SetResolution(PrismGaugeSceneWidth,
+                                                                                PrismGaugeSceneHeight);
         ASSERT_NE(EnterBattle(), nullptr);
         ASSERT_NO_FATAL_FAILURE(AddFarEnemy());
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
@@ -50,7 +57,7 @@ TEST_F(PrismGaugeScene, TheSampleGaugeFillsUpBesideTheHeaderAndItsTouchAreaStart
     ASSERT_TRUE(StepUntil([&] { return Full(); }, 200));
     test.Step(10);
 
-    auto renderer = engine::SdlRenderer::Headless(1136, 640);
+    auto renderer = engine::SdlRenderer::Headless(PrismGaugeSceneWidth, PrismGaugeSceneHeight);
     ASSERT_TRUE(renderer) << renderer.Error();
     (*renderer)->Render(test.runtime);
     const auto written = std::filesystem::path(testing::TempDir()) / "battle_header_prism_gauge.png";
