@@ -2,6 +2,8 @@
 
 #include "battle/hud/PrismGauge.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "content/MasterChara.h"
+#include "content/MasterData.h"
 #include "engine/Image.h"
 #include "engine/InputServices.h"
 #include "engine/SdlRenderer.h"
@@ -21,14 +23,20 @@ namespace {
 constexpr int PrismGaugeSceneWidth = 1136;
 constexpr int PrismGaugeSceneHeight = 640;
 
-/// The sample battle with three members, a full prism stock and an enemy far off that keeps it fighting.
+/// The sample battle with the sample characters 10001 to 10003 (fire, water, wind) as its members, a full
+/// prism stock and an enemy far off that keeps it fighting.
 class PrismGaugeScene : public battle_flow_testing::BattleSceneTest {
 protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         if (IsSkipped()) return;
         auto& party = TemporaryData::BattleData().CharacterList();
+        const Attribute attributes[] = {Attribute::Fire, Attribute::Water, Attribute::Wind};
         for (int32_t i = 0; i < 3; ++i) {
+            MasterChara::Columns columns;
+            columns.id = 10001 + i;
+            columns.attribute = attributes[i];
+            MasterData::charaList().insert_or_assign(columns.id, std::make_shared<const MasterChara>(columns));
             auto record = std::make_shared<TemporaryBattleCharacter>();
             record->m_MasterCharaId = 10001 + i;
             record->m_BaseMaxHp = 100;
@@ -41,6 +49,10 @@ protected:
         ASSERT_NE(EnterBattle(), nullptr);
         ASSERT_NO_FATAL_FAILURE(AddFarEnemy());
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
+    }
+    void TearDown() override {
+        for (int32_t i = 0; i < 3; ++i) MasterData::charaList().erase(10001 + i);
+        BattleSceneTest::TearDown();
     }
     bool Lit(int k) const { return Find("PrismGauge")->Find(PrismGauge::CrystalChargePath(k))->ActiveSelf(); }
     bool Full() const {
