@@ -65,7 +65,11 @@
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
 #include "battle/hud/BattleSingleDamageDraw.h"
+#include "battle/hud/CharaChangeIcon.h"
+#include "battle/hud/FormationIconBuff.h"
 #include "battle/hud/GaugeBehaviour.h"
+#include "battle/hud/PrismBurstIcon.h"
+#include "battle/hud/PrismGauge.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/CheckAutoTarget.h"
@@ -157,6 +161,10 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleChildGaugeNum>("BattleChildGaugeNum");
     registry.Add<BattleHeaderUI>("BattleHeaderUI");
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
+    registry.Add<PrismGauge>("PrismGauge");
+    registry.Add<PrismBurstIcon>("PrismBurstIcon");
+    registry.Add<FormationIconBuff>("FormationIconBuff");
+    registry.Add<CharaChangeIcon>("CharaChangeIcon");
     registry.Add<BattleSingleDamageDraw>("BattleSingleDamageDraw");
     registry.Add<BattleDamageNum>("BattleDamageNum");
     registry.Add<BattleDamageCritical>("BattleDamageCritical");

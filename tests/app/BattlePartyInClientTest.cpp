@@ -214,7 +214,7 @@ TEST_F(BattlePartyInClientTest, InAResumedBattleTracingAMembersStonePatternFires
 
     TemporaryBattleData& battle = TemporaryData::BattleData();
     const auto invoker = battle.MainMember().at(1);
-    const engine::Object* icon = runtime.Find("FormationTapDetectionAreas/Member2");
+    const engine::Object* icon = runtime.Find("Header/Face2/Face");
     ASSERT_NE(icon, nullptr);
     icon->GetComponent<engine::Button>()->OnClick().Raise();
     bool pictured = false;

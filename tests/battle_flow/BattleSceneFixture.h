@@ -3,10 +3,13 @@
 // switch to the battle, preloaded as the client does, up to the battle view's first frame.
 
 #include "battle/BattleComponents.h"
+#include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyData.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/ShadowBehaviour.h"
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/rules/CharacterBuffStatus.h"
+#include "battle/rules/TemporaryBattleMonster.h"
 #include "content/AssetBundleCache.h"
 #include "engine/BuiltinResources.h"
 #include "engine/EngineComponents.h"
@@ -22,6 +25,7 @@
 #include "shell/scenes/StartScene.h"
 #include "state/PlayerCaches.h"
 #include "state/session/TemporaryData.h"
+#include "state/session/TemporaryMonsterBase.h"
 #include "support/FrameBudget.h"
 #include "support/TestRuntime.h"
 
@@ -109,6 +113,16 @@ protected:
         manager->NextScene(SceneList::Scene::Battle);
         StepUntil([] { return Battle::Instance() != nullptr; });
         return Battle::Instance();
+    }
+    /// An enemy far off that never falls, which keeps the battle fighting.
+    void AddFarEnemy() {
+        engine::Object& enemy = test.Create("m00001", Find("Enemies"));
+        TemporaryMonsterBase base;
+        base.hp = 1000000;
+        enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(base);
+        enemy.SetPosition({5000, 0, 0});
+        ASSERT_NE(EnemiesBehaviour::Instance(), nullptr);
+        EnemiesBehaviour::Instance()->AddEnemy(enemy);
     }
     engine::Object* Find(const char* path) const {
         Battle* battle = Battle::Instance();

@@ -59,9 +59,6 @@ protected:
         return Find("PrismGaugeTouchArea")->GetComponent<engine::Button>()->Interactable();
     }
     /// The prism gauge, which the HUD does not build yet.
-    engine::Object& AddGauge() {
-        return test.runtime.CreateObject("PrismGauge", &Battle::Instance()->GetObject());
-    }
     /// The record's only boss: base maximum HP 10 at the given HP.
     void AddBoss(int32_t hp) {
         TemporaryBattleData& record = TemporaryData::BattleData();
@@ -122,19 +119,14 @@ TEST_F(BattleTutorialScene, IsNotAddedOutsideItsTutorialStep) {
     EXPECT_EQ(Find("ActionScriptPlayers/Tutorial_Battle"), nullptr);
 }
 
-TEST_F(BattleTutorialScene, LaysTheLockInTheFirstFrameTheGaugeIsThereAndLiftsItAtAQuarterOfTheBossesHp) {
+TEST_F(BattleTutorialScene, LaysTheLockOnTheSampleGaugeAndLiftsItAtAQuarterOfTheBossesHp) {
     ASSERT_NE(TutorialFighting(), nullptr);
     AddBoss(10);
     test.Step();
-    EXPECT_EQ(Tutorial()->Lock(), nullptr) << "the gauge is not there yet";
-    EXPECT_FALSE(field.HasBattleTutorialLock());
     EXPECT_FALSE(TouchInteractable()) << "the start effect's end made it interactable; the lock holds it";
-
-    engine::Object& gauge = AddGauge();
-    test.Step();
     engine::Object* lock = Tutorial()->Lock();
     ASSERT_NE(lock, nullptr);
-    EXPECT_EQ(lock->Parent(), &gauge);
+    EXPECT_EQ(lock->Parent(), Find("PrismGauge"));
     EXPECT_EQ(lock->LocalPosition().x, 17);
     EXPECT_EQ(lock->LocalPosition().y, 2);
     EXPECT_EQ(lock->LocalPosition().z, 0);
@@ -158,7 +150,6 @@ TEST_F(BattleTutorialScene, LaysTheLockInTheFirstFrameTheGaugeIsThereAndLiftsItA
 TEST_F(BattleTutorialScene, WithoutABossTheLockIsNeverLifted) {
     ASSERT_NE(TutorialFighting(), nullptr);
     TemporaryData::BattleData().BossList().clear();
-    AddGauge();
     for (int frame = 0; frame < 10; ++frame) test.Step();
     EXPECT_NE(Tutorial()->Lock(), nullptr);
     EXPECT_FALSE(TouchInteractable());

@@ -7,6 +7,7 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/flow/PauseManager.h"
+#include "battle/hud/BattleHeaderUI.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/FormationStatus.h"
 #include "battle/party/SummonElementEffect.h"
@@ -56,8 +57,10 @@ protected:
         test.Create("EffectBack");
         summon = &test.Create("SummonElementEffect").AddComponent<SummonElementEffect>();
         trace = &test.Create("FormationPanelTraceController").AddComponent<FormationPanelTraceController>();
-        engine::Object& icons = test.Create("FormationTapDetectionAreas");
-        for (const char* name : {"Member1", "Member2", "Member3"}) test.Create(name, &icons).AddComponent<engine::Button>();
+        engine::Object& header = test.Create("Header");
+        for (int32_t slot = 1; slot <= BattleHeaderUI::FormationSlotCount; ++slot)
+            test.Create("Face", &test.Create("Face" + std::to_string(slot), &header)).AddComponent<engine::Button>();
+        header.AddComponent<BattleHeaderUI>();
         MasterData::originalSkillActive()[1] = Buff(1, FormationShortBuff);
         MasterData::originalSkillActive()[2] = Buff(2, FormationLongBuff);
         const int32_t patterns[][3] = {{1, 5, 9}, {7, 8, 9}, {9, 8, 7}};
@@ -283,7 +286,7 @@ TEST_F(BattlePartyFormationTest, TheFaceIconHandsItsMemberToTheTraceInput) {
         party->CancelLatestTrace();
     }
     trace->Clear();
-    test.runtime.Find("FormationTapDetectionAreas/Member3")->GetComponent<engine::Button>()->OnClick().Raise();
+    test.runtime.Find("Header/Face3/Face")->GetComponent<engine::Button>()->OnClick().Raise();
     test.Step();
     ASSERT_EQ(trace->LastIssuedMoves().size(), 3u) << "the third face icon traces the third member's pattern";
     EXPECT_EQ(trace->LastIssuedMoves().front().TouchedFaceIconCharacter(), records[2]);

@@ -4,7 +4,12 @@
 // one makes no jump; the swap jump's arc; the continue and the tutorial revival.
 #include "BattlePartyFixture.h"
 
+#include "battle/hud/BattleHeaderUI.h"
 #include "battle/party/MemberChangeBehaviour.h"
+#include "content/AssetBundleCache.h"
+#include "content/MasterChara.h"
+#include "content/MasterData.h"
+#include "engine/Image.h"
 #include "battle/party/PcActionDeathBehaviour.h"
 #include "battle/party/PcActionNormal.h"
 #include "battle/party/PcNoDamage.h"
@@ -13,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,6 +173,41 @@ TEST_P(BattlePartyMenuSwap, BothJumpAndTradePlacesAndADeadOutgoingMemberMakesNoJ
         EXPECT_FALSE(outNormal->IsExistsEnumerator("Main")) << "out of battle";
         EXPECT_FALSE(outNormal->IsExistsEnumerator("move to main"));
     }
+}
+
+TEST_F(BattlePartyMemberSwapTest, ASwapTradesTheHeaderSlotsOfBothMembers) {
+    if (IsSkipped()) return;
+    ASSERT_TRUE(AssetBundleCache::LoadAssetBundle("Download/UiScene/Pack_Battle"));
+    for (auto [id, attribute] : {std::pair{10001, Attribute::Fire}, std::pair{10002, Attribute::Water}}) {
+        MasterChara::Columns columns;
+        columns.id = id;
+        columns.attribute = attribute;
+        MasterData::charaList().insert_or_assign(id, std::make_shared<const MasterChara>(columns));
+    }
+    engine::Object& view = test.Create("Header");
+    for (int32_t slot = 1; slot <= BattleHeaderUI::SlotCount; ++slot) {
+        engine::Object& root = test.Create("Face" + std::to_string(slot), &view);
+        for (const char* name : {"Face", "FrontGauge"}) test.Create(name, &root).AddComponent<engine::Image>();
+    }
+    view.AddComponent<BattleHeaderUI>();
+    BattlePartyBehaviour& started = StartParty();
+    test.Step();
+    engine::Object* outgoing = started.GetMainMemberList()[1];
+    engine::Object* incoming = started.GetSubMemberList()[0].Get();
+    const auto outgoingAttribute = RecordOf(outgoing)->MasterChara()->attribute();
+    const auto incomingAttribute = RecordOf(incoming)->MasterChara()->attribute();
+    ASSERT_NE(outgoingAttribute, incomingAttribute);
+    started.MemberChange(outgoing, incoming);
+    const auto front = [&](const char* slot) {
+        return view.Find(std::string(slot) + "/FrontGauge")->GetComponent<engine::Image>()->GetSprite();
+    };
+    EXPECT_EQ(front("Face4"), BattleHeaderUI::getHpSprite(outgoingAttribute, true));
+    EXPECT_EQ(front("Face2"), BattleHeaderUI::getHpSprite(incomingAttribute, false));
+    EXPECT_NE(front("Face2"), nullptr);
+    test.Step();
+    EXPECT_TRUE(test.runtime.Tweens().IsTweening(*view.Find("Face2/Face"))) << "the faces flip";
+    EXPECT_TRUE(test.runtime.Tweens().IsTweening(*view.Find("Face4/Face")));
+    for (int32_t id : {10001, 10002}) MasterData::charaList().erase(id);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outgoing, BattlePartyMenuSwap,

@@ -3,8 +3,6 @@
 #include "../battle_flow/BattleSceneFixture.h"
 #include "BattlePartyFixture.h"
 
-#include "battle/enemies/EnemiesBehaviour.h"
-#include "battle/enemies/EnemyData.h"
 #include "battle/hud/CharacterMenu.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanel.h"
@@ -13,7 +11,6 @@
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/PcActionStatus.h"
 #include "battle/party/PcData.h"
-#include "battle/rules/TemporaryBattleMonster.h"
 #include "content/MasterData.h"
 #include "content/MasterElementSkillActive.h"
 #include "content/MasterElementStone.h"
@@ -22,7 +19,6 @@
 #include "engine/ScriptedInputSource.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
-#include "state/session/TemporaryMonsterBase.h"
 #include "support/PointerScript.h"
 
 #include <gtest/gtest.h>
@@ -61,14 +57,7 @@ protected:
         TemporaryData::BattleData().CharacterList() = {Member(10001), Member(10002), Member(10003)};
         pointer.emplace(test);
         ASSERT_NE(EnterBattle(), nullptr);
-        // An enemy far off that never falls keeps the field from clearing.
-        engine::Object& enemy = test.Create("m00001", Find("Enemies"));
-        TemporaryMonsterBase base;
-        base.hp = 1000000;
-        enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(base);
-        enemy.SetPosition({5000, 0, 0});
-        ASSERT_NE(EnemiesBehaviour::Instance(), nullptr);
-        EnemiesBehaviour::Instance()->AddEnemy(enemy);
+        AddFarEnemy();
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
         trace = test.runtime.FindObjectOfType<FormationPanelTraceController>();
         party = test.runtime.FindObjectOfType<BattlePartyBehaviour>();

@@ -5,6 +5,9 @@
 
 #include "battle/hud/BattleDamagePopUp.h"
 #include "battle/hud/BattleDamagePopUpParam.h"
+#include "battle/hud/BattleHeaderUI.h"
+#include "content/AssetBundleCache.h"
+#include "engine/Image.h"
 #include "battle/party/PcActionDamageBehaviour.h"
 #include "battle/party/PcActionDeathBehaviour.h"
 #include "battle/party/PcActionNormal.h"
@@ -177,6 +180,22 @@ TEST_F(PcDamage, AKillingHitPopsUpAndStartsTheDeathWithoutTheHitReaction) {
     EXPECT_EQ(Body().getMotionName(), "dmg");
     EXPECT_FALSE(Action().Enabled());
     EXPECT_EQ(Slots(member).State(), PcActionStatus::Status::Dying);
+}
+
+TEST_F(PcDamage, AHitShakesTheMembersHeaderFaceAndADeathGreysIt) {
+    engine::Object& view = test.Create("Header");
+    for (int32_t slot = 1; slot <= BattleHeaderUI::SlotCount; ++slot)
+        test.Create("Face", &test.Create("Face" + std::to_string(slot), &view)).AddComponent<engine::Image>();
+    BattleHeaderUI& header = view.AddComponent<BattleHeaderUI>();
+    test.Step();
+    Hit(PcDamageHit(30));
+    EXPECT_TRUE(test.runtime.Tweens().IsTweening(*view.Find("Face1")));
+    EXPECT_FALSE(test.runtime.Tweens().IsTweening(*view.Find("Face2")));
+    Hit(PcDamageHit(150));
+    const auto grey = AssetBundleCache::GetMaterial("Download/Other/Pack_Material/DefaultUIGrayscaleMaterial.mat");
+    ASSERT_NE(grey, nullptr);
+    EXPECT_EQ(header.GetFaceImageObject(0)->GetComponent<engine::Image>()->GetMaterial(), grey);
+    EXPECT_NE(header.GetFaceImageObject(1)->GetComponent<engine::Image>()->GetMaterial(), grey);
 }
 
 TEST_F(PcDamage, OutsideTheTutorialTheDeadMemberFadesAndLeavesTheBoard) {

@@ -12,6 +12,7 @@
 #include "content/MasterElementStone.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
+#include "engine/ComponentQueries.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -31,8 +32,8 @@
 namespace {
 
 constexpr const char* FormationStartSe = "se_btl_buff_start";
-constexpr const char* FaceIconAreasName = "FormationTapDetectionAreas";
-constexpr const char* FaceIconNames[] = {"Member1", "Member2", "Member3"};
+/// The buttons on the header's face images of the three main members.
+constexpr const char* FaceIconNames[] = {"Face1/Face", "Face2/Face", "Face3/Face"};
 constexpr float FormationAttackVoiceBlock = 1.0f;
 
 const TemporaryBattleCharacter* FormationRecordOf(const engine::Object* member) {
@@ -127,11 +128,12 @@ void BattlePartyBehaviour::OnFormaitionStart() {
 }
 
 void BattlePartyBehaviour::BindFaceIcons() {
-    const engine::Object* areas = GetRuntime().Find(FaceIconAreasName);
-    if (!areas) return;
+    // The header may still be hidden while the battle sets up.
+    const std::vector<BattleHeaderUI*> headers = engine::FindComponents<BattleHeaderUI>(GetRuntime(), true);
+    if (headers.empty()) return;
     for (int32_t slot = 0; slot < static_cast<int32_t>(std::size(FaceIconNames)); ++slot) {
-        const engine::Object* area = areas->Find(FaceIconNames[slot]);
-        auto* button = area ? area->GetComponent<engine::Button>() : nullptr;
+        const engine::Object* face = headers.front()->GetObject().Find(FaceIconNames[slot]);
+        auto* button = face ? face->GetComponent<engine::Button>() : nullptr;
         if (!button) continue;
         button->OnClick().Add(this, [party = engine::Ref<BattlePartyBehaviour>(this), slot] {
             if (party) party->TraceFormationPattern(slot);

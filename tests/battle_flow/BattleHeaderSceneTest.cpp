@@ -1,0 +1,90 @@
+#include "BattleSceneFixture.h"
+
+#include "battle/hud/BattleHeaderUI.h"
+#include "battle/hud/CharacterMenu.h"
+#include "content/MasterChara.h"
+#include "content/MasterData.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "state/session/TemporaryBattleCharacter.h"
+#include "state/session/TemporaryBattleData.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+/// The sample battle, fighting, with a party of that many members.
+class BattleHeaderScene : public battle_flow_testing::BattleSceneTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        BattleSceneTest::SetUp();
+        if (IsSkipped()) return;
+        auto& party = TemporaryData::BattleData().CharacterList();
+        for (int32_t i = 0; i < GetParam(); ++i) {
+            MasterChara::Columns columns;
+            columns.id = 10001 + i;
+            columns.attribute = Attribute::Fire;
+            MasterData::charaList().insert_or_assign(columns.id, std::make_shared<const MasterChara>(columns));
+            auto record = std::make_shared<TemporaryBattleCharacter>();
+            record->m_MasterCharaId = 10001 + i;
+            record->m_BaseMaxHp = 100;
+            record->SetHp(100);
+            party.push_back(record);
+        }
+        ASSERT_NE(EnterBattle(), nullptr);
+        AddFarEnemy();
+        ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
+    }
+
+    void TearDown() override {
+        for (int32_t i = 0; i < GetParam(); ++i) MasterData::charaList().erase(10001 + i);
+        BattleSceneTest::TearDown();
+    }
+
+    void Tap(int32_t area) {
+        engine::Object* object = Find(("FormationTapDetectionAreas/Member" + std::to_string(area)).c_str());
+        ASSERT_NE(object, nullptr);
+        object->GetComponent<engine::Button>()->OnClick().Raise();
+    }
+};
+
+TEST_P(BattleHeaderScene, TheSampleHeaderShowsThePartyAndItsTapAreasOpenTheMembersMenus) {
+    const int32_t members = GetParam();
+    BattleHeaderUI* header = BattleHeaderUI::Instance();
+    ASSERT_NE(header, nullptr);
+    const auto& party = TemporaryData::BattleData().CharacterList();
+    const auto notSet = AssetBundleCache::GetSprite(BattleHeaderUI::NotSetSpritePath);
+    ASSERT_NE(notSet, nullptr);
+    for (int32_t slot = 0; slot < BattleHeaderUI::SlotCount; ++slot) {
+        engine::Object* face = header->GetFaceImageObject(slot);
+        ASSERT_NE(face, nullptr) << slot;
+        const auto& sprite = face->GetComponent<engine::Image>()->GetSprite();
+        if (slot < members) {
+            EXPECT_NE(sprite, nullptr) << slot;
+            EXPECT_NE(sprite, notSet) << slot;
+        } else {
+            EXPECT_EQ(sprite, notSet) << slot;
+        }
+    }
+    const engine::Object& view = header->GetObject();
+    EXPECT_EQ(view.Find("FormationIcon3")->ActiveSelf() || view.Find("FormationIconNotSet3")->ActiveSelf(), members >= 3);
+    for (int32_t area = 1; area <= 3; ++area) {
+        Tap(area);
+        const CharacterMenu* menu = CharacterMenu::Find(test.runtime);
+        if (area <= members) {
+            ASSERT_NE(menu, nullptr) << area;
+            EXPECT_EQ(menu->Member(), party[static_cast<std::size_t>(area - 1)]) << area;
+            CharacterMenu::Close(test.runtime);
+        } else {
+            EXPECT_EQ(menu, nullptr) << "area " << area << " with " << members << " members";
+        }
+        test.Step();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parties, BattleHeaderScene, testing::Values(2, 3));
+
+}  // namespace
