@@ -79,10 +79,11 @@ struct BossAttackFixture : battle_enemy_testing::BossControllerFixture {
         BattleRandom::Use(&random);
     }
 
-    /// The skill SkillId of the effects and an action "atk" with it aiming at pattern 17 (panels 2, 3,
-    /// 5, 6, 8, 9); the boss performs it; every main member stands on a panel of the list given.
+    /// The skill SkillId of the effects and an action "atk" with it aiming at the pattern (17: panels 2,
+    /// 3, 5, 6, 8, 9; 13 under this random source: panels 1 and 2); the boss performs it; every main member
+    /// stands on a panel of the list given.
     BossActionNormal& Performing(const std::vector<BossAttackEffect>& effects, std::vector<int32_t> stands,
-                                 int32_t targetCharacter = 0) {
+                                 int32_t targetCharacter = 0, int32_t targetPanel = 17) {
         MasterOriginalSkillContents::Contents contents{};
         for (std::size_t i = 0; i < effects.size(); ++i) {
             const auto id = static_cast<int32_t>(500 + i);
@@ -94,7 +95,7 @@ struct BossAttackFixture : battle_enemy_testing::BossControllerFixture {
         }
         MasterData::bossSkillActive().emplace(SkillId, std::make_shared<const MasterBossSkillActive>(SkillId, contents));
         Action(BossControllerAction{.label = "atk", .skill = SkillId, .targetCharacter = targetCharacter,
-                                    .prob = 1, .targetPanel = 17});
+                                    .prob = 1, .targetPanel = targetPanel});
         StartParty();
         BossActionNormal& controller = Boss();
         const auto row = MasterData::battleBossAction().back();
@@ -121,6 +122,7 @@ struct BossAttackHitsRow {
     bool gravity;
     std::vector<int32_t> spreads;  ///< the fresh damage of each hit
     std::vector<int32_t> dealt;    ///< what each hit costs
+    int32_t hpAfterFirst = 0;      ///< the member's HP set after the first hit (0: left as it is)
 };
 
 class BossAttackHits : public BossAttackFixture, public testing::WithParamInterface<BossAttackHitsRow> {};
@@ -141,6 +143,10 @@ TEST_P(BossAttackHits, SpreadTheDamageOverTheSectionsHits) {
         const int32_t lost = MemberHp - member->GetComponent<PcData>()->Data->Hp();
         EXPECT_EQ(lost - before, row.dealt[hit]) << "hit " << hit + 1;
         before = lost;
+        if (hit == 0 && row.hpAfterFirst > 0) {
+            member->GetComponent<PcData>()->Data->SetHp(row.hpAfterFirst);
+            before = MemberHp - row.hpAfterFirst;
+        }
     }
 }
 
@@ -148,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BossAttackHits,
     testing::Values(BossAttackHitsRow{"ThreeFreshHits", false, {100, 90, 110}, {33, 30, 36}},
                     BossAttackHitsRow{"GravityKeepsTheFirstHit", true, {}, {33, 33, 33}},
+                    // A fresh gravity hit would take 0.1 % of the 50000 left: 50 / 3.
+                    BossAttackHitsRow{"GravityKeepsTheFirstHitOfAWeakenedMember", true, {}, {33, 33, 33}, 50000},
                     // A section that counts no attack lines: the hit counts as one of one.
                     BossAttackHitsRow{"NoCountIsOne", false, {100}, {100}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -159,24 +167,74 @@ TEST_F(BossAttackFixture, AMemberSteppingOnAfterTheFirstGravityHitTakesFreshShar
     controller.OnAttackDamage("s_atk", 1, 3);
     EXPECT_EQ(Lost().front(), 0) << "panel 1 is no target";
     Slots(member).SetLastPanelMoveData(PcMoveData({}, 5));
+    member->GetComponent<PcData>()->Data->SetHp(60000);
     controller.OnAttackDamage("s_atk", 2, 3);
-    EXPECT_EQ(Lost().front(), 100 / 3) << "the fresh 0.1 % of 100000";
+    EXPECT_EQ(MemberHp - member->GetComponent<PcData>()->Data->Hp(), 40000 + 60 / 3) << "the fresh 0.1 % of 60000";
+    controller.OnAttackDamage("s_atk", 3, 3);
+    EXPECT_EQ(MemberHp - member->GetComponent<PcData>()->Data->Hp(), 40000 + 60 / 3 + 59980 / 1000 / 3);
 }
 
-TEST_F(BossAttackFixture, SkipsLeavingAndShieldedMembersAndMembersOffTheTargets) {
+/// Which main members the CharaBuff players shown now belong to, by index in the main list.
+std::vector<std::size_t> BossAttackShownOn(const engine::Runtime& runtime, const std::vector<engine::Object*>& members) {
+    std::vector<std::size_t> shown;
+    const engine::Object* players = runtime.Find(TvActionScript::PlayersRootName);
+    if (!players) return shown;
+    for (const engine::Object* player : players->Children()) {
+        const auto* script = player->GetComponent<TvActionScript>();
+        if (!script || script->ResourceName() != "CharaBuff") continue;
+        const auto found = std::find(members.begin(), members.end(), script->SelfObject());
+        if (found != members.end()) shown.push_back(static_cast<std::size_t>(found - members.begin()));
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+struct BossAttackSkipRow {
+    const char* name;
+    bool leaving;                ///< the first member moves to the sub position
+    std::vector<int32_t> lost;   ///< of each main member
+    std::vector<std::size_t> buffs;
+    std::vector<std::size_t> shown;  ///< the members shown the action's effect
+};
+
+class BossAttackSkips : public BossAttackFixture, public testing::WithParamInterface<BossAttackSkipRow> {};
+
+// The first member stands on a target, the second too but shielded, the third off the targets.
+TEST_P(BossAttackSkips, LeaveOutLeavingShieldedAndOffTargetMembers) {
     if (IsSkipped()) return;
+    const BossAttackSkipRow& row = GetParam();
     BossActionNormal& controller = Performing({{EffectType::ATK_DOWN, -0.2f, 5}}, {2, 5, 1});
     auto members = party->GetMainMemberList();
     ASSERT_GE(members.size(), 3u);
+    members.resize(3);
     members[1]->AddComponent<PcNoDamage>().Setup(100);
+    if (row.leaving) {
+        const auto subs = party->GetSubMemberList();
+        ASSERT_FALSE(subs.empty());
+        party->MemberChange(members[0], subs.front().Get());
+        ASSERT_EQ(party->GetMainToSubMemberList().size(), 1u);
+    }
     random.spreads = {100, 100, 100};
     controller.OnAttackDamage("s_atk", 1, 1);
     controller.ActivateBuff();
-    EXPECT_EQ(Lost(), (std::vector<int32_t>{100, 0, 0}));
+    controller.PlayBuffEffect();
+    test.Step();
+    std::vector<int32_t> lost;
     std::vector<std::size_t> buffs;
-    for (engine::Object* member : members) buffs.push_back(member->GetComponent<PcData>()->Data->BuffList().size());
-    EXPECT_EQ(buffs, (std::vector<std::size_t>{1, 0, 0}));
+    for (engine::Object* member : members) {
+        lost.push_back(MemberHp - member->GetComponent<PcData>()->Data->Hp());
+        buffs.push_back(member->GetComponent<PcData>()->Data->BuffList().size());
+    }
+    EXPECT_EQ(lost, row.lost);
+    EXPECT_EQ(buffs, row.buffs);
+    EXPECT_EQ(BossAttackShownOn(test.runtime, members), row.shown);
+    EXPECT_EQ(controller.IsBuffEffectActive(), !row.shown.empty()) << "nobody shown: the display ends at once";
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, BossAttackSkips,
+                         testing::Values(BossAttackSkipRow{"Reached", false, {100, 0, 0}, {1, 0, 0}, {0}},
+                                         BossAttackSkipRow{"Leaving", true, {0, 0, 0}, {0, 0, 0}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossAttackFixture, TwoDebuffRowsPutTwoDebuffsAndTwoSoundsOnEachReachedMember) {
     if (IsSkipped()) return;
@@ -207,16 +265,41 @@ TEST_F(BossAttackFixture, TwoDebuffRowsPutTwoDebuffsAndTwoSoundsOnEachReachedMem
     EXPECT_EQ(heard("se_btl_buff_start"), 0);
 }
 
-TEST_F(BossAttackFixture, PanelBlowFreezesEveryTargetPanelOnEveryHitAndFloorsLie) {
+struct BossAttackFreezeRow {
+    const char* name;
+    int32_t pattern;
+    std::vector<int32_t> panels;  ///< the target panels, frozen and floored once a hit each
+};
+
+class BossAttackFreezes : public BossAttackFixture, public testing::WithParamInterface<BossAttackFreezeRow> {};
+
+TEST_P(BossAttackFreezes, EveryHitFreezesAndFloorsEveryTargetPanel) {
     if (IsSkipped()) return;
-    BossActionNormal& controller = Performing({{EffectType::PANEL_BLOW, 2, 0}, {EffectType::DAMEGE_FLOOR_FIRE, 0.1f, 4}},
-                                              {1});
+    const BossAttackFreezeRow& row = GetParam();
+    BossActionNormal& controller = Performing(
+        {{EffectType::PANEL_BLOW, 2, 0}, {EffectType::DAMEGE_FLOOR_FIRE, 0.1f, 4}, {EffectType::PANEL_BLOW, 9, 0}}, {1},
+        0, row.pattern);
     for (int32_t hit = 1; hit <= 3; ++hit) controller.OnAttackDamage("s_atk", hit, 3);
-    EXPECT_EQ(boss->GetComponents<PanelDisable>().size(), 18u) << "six target panels, three hits";
-    const auto floors = boss->GetComponents<DamagePanel>();
-    ASSERT_FALSE(floors.empty());
-    EXPECT_EQ(floors.front()->MaxTime(), 4.0f);
+    std::vector<int32_t> expected;
+    for (int hit = 0; hit < 3; ++hit) expected.insert(expected.end(), row.panels.begin(), row.panels.end());
+    std::vector<int32_t> frozen;
+    for (const PanelDisable* freeze : boss->GetComponents<PanelDisable>()) {
+        frozen.push_back(freeze->PanelNo());
+        EXPECT_FLOAT_EQ(freeze->MaxTime(), 2) << "the first PANEL_BLOW row's seconds";
+    }
+    EXPECT_EQ(frozen, expected);
+    std::vector<int32_t> floored;
+    for (const DamagePanel* floor : boss->GetComponents<DamagePanel>()) {
+        floored.push_back(floor->PanelNo());
+        EXPECT_FLOAT_EQ(floor->MaxTime(), 4);
+    }
+    EXPECT_EQ(floored, expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, BossAttackFreezes,
+                         testing::Values(BossAttackFreezeRow{"TwoPanelsSixFreezes", 13, {1, 2}},
+                                         BossAttackFreezeRow{"SixPanels", 17, {2, 3, 5, 6, 8, 9}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossAttackFixture, DangerMarksStayUntilTheLastHit) {
     if (IsSkipped()) return;
@@ -244,9 +327,22 @@ TEST_F(BossAttackFixture, BuffTagsPlayOneAfterAnotherUntilTheLastEnds) {
     port.PlayBossBuffEffect(*boss);
     EXPECT_TRUE(port.IsBuffEffectActive(*boss));
     int frames = 0;
-    while (controller.IsBuffEffectActive() && frames++ < 200) test.Step();
+    std::vector<std::string> order;
+    while (controller.IsBuffEffectActive() && frames++ < 200) {
+        test.Step();
+        std::vector<std::string> tags;
+        const engine::Object* players = test.runtime.Find(TvActionScript::PlayersRootName);
+        for (const engine::Object* player : players ? players->Children() : std::vector<engine::Object*>{})
+            if (const auto* script = player->GetComponent<TvActionScript>(); script && script->ResourceName() == "CharaBuff")
+                tags.push_back(script->CurrentAction());
+        if (tags.empty()) continue;
+        EXPECT_EQ(std::count(tags.begin(), tags.end(), tags.front()), static_cast<std::ptrdiff_t>(tags.size()))
+            << "one tag at a time, frame " << frames;
+        if (order.empty() || order.back() != tags.front()) order.push_back(tags.front());
+    }
     EXPECT_FALSE(port.IsBuffEffectActive(*boss));
-    // Three shown rows (RECOVER has no section), half a second each at 20 frames a second, in turn.
+    // RECOVER has no section; each shown tag plays half a second at 20 frames a second, in turn.
+    EXPECT_EQ(order, (std::vector<std::string>{"ATK_DOWN", "NERF_FIRE", "ATK_UP"}));
     EXPECT_GE(frames, 30);
 }
 
@@ -312,7 +408,9 @@ TEST_P(BossRecovery, HealsEveryLaneButTheActingPart) {
 INSTANTIATE_TEST_SUITE_P(Table, BossRecovery,
                          testing::Values(BossRecoveryRow{"HundredToHundredFour", 0.5f, 20, {100, 105}},
                                          // 30 * 105 / 100 is 31: the heal is exactly 30.
-                                         BossRecoveryRow{"BelowFortyExact", 0.1f, 30, {30, 31}}),
+                                         BossRecoveryRow{"BelowFortyExact", 0.1f, 30, {30, 31}},
+                                         // 10 * 105 / 100 is 10: the bounds meet, the heal is 10.
+                                         BossRecoveryRow{"BelowTwentyBoundsMeet", 0.1f, 10, {10, 10}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BossAttackFixture, RecoveryWithoutItsRowHealsNothingAndLogs) {
