@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -182,11 +183,21 @@ TEST_F(BossSubEnemiesTest, ALevelUpPlaysTheSummonerScriptOfTheNewLevelUnderTheEn
     EXPECT_EQ(without->GetComponent<EnemyData>()->Data->SummonLevel, 2) << "raised without a summoner too";
     engine::Object* player = withScript->Find("callerLvup");
     ASSERT_NE(player, nullptr);
-    EXPECT_NE(player->GetComponent<TvActionScript>(), nullptr);
+    EXPECT_EQ(player->Parent(), withScript) << "right under the enemy";
+    EXPECT_EQ(player->LocalScale(), (engine::Vector3{1, 1, 1}));
+    const auto* script = player->GetComponent<TvActionScript>();
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(script->ResourceName(), "sub_lvup");
+    EXPECT_EQ(script->SelfObject(), nullptr) << "played without owner";
     EXPECT_EQ(without->Find("plainLvup"), nullptr);
 
     controller.SubEnemiesLvUp();
     EXPECT_EQ(withScript->GetComponent<EnemyData>()->Data->SummonLevel, 3);
+    const auto players = withScript->Children();
+    EXPECT_EQ(std::count_if(players.begin(), players.end(),
+                            [](const engine::Object* child) { return child->Name() == "callerLvup"; }),
+              1)
+        << "no summoner of level 3";
 }
 
 TEST_F(BossSubEnemiesTest, TheFieldWideStopsLeaveTheLaneObjectsAlone) {
