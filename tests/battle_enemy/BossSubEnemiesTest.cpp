@@ -154,6 +154,21 @@ TEST_F(BossSubEnemiesTest, AForcedSubEnemyIsForgottenAtItsDeathAnOrdinaryOneSixS
     }
 }
 
+TEST_F(BossSubEnemiesTest, TheSameSummonCannotBeChosenUntilTheDeadSubEnemyIsForgotten) {
+    if (IsSkipped()) return;
+    BossActionNormal& controller = Calling({{EffectType::REINFORCE_ENEMY_ID, 2}});
+    const auto call = controller.CurrentAction;
+    engine::Object* enemy = controller.OnCreateEnemy(2, 900, 1, "sub", false);
+    ASSERT_NE(enemy, nullptr);
+    test.Step();
+    EXPECT_EQ(status->GetNextActionTag(call.get(), false), nullptr) << "its monster stands";
+    enemy->GetComponent<BossCreateEnemy>()->OnDeath();
+    test.Step(static_cast<int>(BossWaitNextCreateEnemy::ForgetTime / TimeUtil::AnimationTimestep()) - 2);
+    EXPECT_EQ(status->GetNextActionTag(call.get(), false), nullptr) << "within the six seconds";
+    test.Step(3);
+    EXPECT_EQ(status->GetNextActionTag(call.get(), false), call);
+}
+
 TEST_F(BossSubEnemiesTest, ADeathAfterTheBossIsGoneChangesNothing) {
     if (IsSkipped()) return;
     BossActionNormal& controller = Calling({{EffectType::REINFORCE_ENEMY_ID, 2}});
