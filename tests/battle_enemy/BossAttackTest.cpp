@@ -413,14 +413,30 @@ INSTANTIATE_TEST_SUITE_P(Table, BossRecovery,
                                          BossRecoveryRow{"BelowTwentyBoundsMeet", 0.1f, 10, {10, 10}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BossAttackFixture, RecoveryWithoutItsRowHealsNothingAndLogs) {
+struct BossRecoveryMissingRow {
+    const char* name;
+    EffectType type;  ///< the action's only effect row
+    const char* logged;
+};
+
+class BossRecoveryMissing : public BossAttackFixture, public testing::WithParamInterface<BossRecoveryMissingRow> {};
+
+// The action aims at the parts; no lane objects were set up.
+TEST_P(BossRecoveryMissing, HealsNothingAndLogs) {
     if (IsSkipped()) return;
-    BossActionNormal& controller = Performing({{EffectType::ATK_DOWN, -0.2f, 5}}, {2});
+    const BossRecoveryMissingRow& row = GetParam();
+    BossActionNormal& controller = Performing({{row.type, 1, 5}}, {2}, 10);
     random.asked.clear();
     controller.Recovery();
     EXPECT_TRUE(random.asked.empty());
     EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
-                            [](const std::string& line) { return line.find("no RECOVER row") != std::string::npos; }));
+                            [&](const std::string& line) { return line.find(row.logged) != std::string::npos; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, BossRecoveryMissing,
+                         testing::Values(BossRecoveryMissingRow{"NoRecoverRow", EffectType::ATK_DOWN, "has no RECOVER row"},
+                                         BossRecoveryMissingRow{"NoLaneObjects", EffectType::RECOVER,
+                                                                "no lane objects to heal"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
