@@ -1,14 +1,18 @@
 // Boss word lines someone wrote, played on a boss with two parts, its three lane objects and an action
-// under way: each input line is "word subject p0 p1 p2 p3 p4" (a word that is no boss word picks one
-// by its length). A line that does not read logs and does nothing; nothing may crash.
+// under way that heals, revives its part and summons: each input line is "word subject p0 p1 p2 p3 p4"
+// (a word that is no boss word picks one by its length). A line that does not read logs and does
+// nothing; nothing may crash.
 
 #include "battle/BattleComponents.h"
 #include "battle/enemies/BossActioinScript.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossData.h"
 #include "battle/rules/TemporaryBattleBoss.h"
+#include "content/EffectType.h"
 #include "content/MasterBossAction.h"
+#include "content/MasterBossOriginalSkillActive.h"
 #include "content/MasterBossParts.h"
+#include "content/MasterBossSkillActive.h"
 #include "content/MasterData.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
@@ -24,6 +28,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,6 +40,9 @@ namespace {
 constexpr int32_t BossWordBossId = 900;
 constexpr const char* BossWordAi = "boss_word";
 constexpr std::size_t BossWordMaxLines = 64;
+constexpr int32_t BossWordSkill = 90;
+/// The action's target: the parts, so that its recovery heals the lanes but its own part's.
+constexpr int32_t BossWordAtParts = 10;
 
 void BossWordRows() {
     MasterData::battleBossParts().clear();
@@ -43,13 +51,26 @@ void BossWordRows() {
         MasterData::battleBossParts().push_back(std::make_shared<const MasterBossParts>(
             static_cast<int32_t>(MasterData::battleBossParts().size()) + 1, BossWordAi, label, 0, "", "", "", "", lane, 10,
             1, 0, 100, 0, -1, 12.0f, -1));
+    // The action heals, revives its part and summons, so that those words reach their bodies.
+    MasterData::bossOriginalSkillActive().clear();
+    MasterData::bossSkillActive().clear();
+    MasterOriginalSkillContents::Contents contents{};
+    const EffectType effects[] = {EffectType::RECOVER, EffectType::REVIVAL, EffectType::REINFORCE_ENEMY_ID};
+    for (std::size_t i = 0; i < std::size(effects); ++i) {
+        contents[i] = BossWordSkill * 10 + static_cast<int32_t>(i);
+        MasterData::bossOriginalSkillActive().emplace(
+            contents[i], std::make_shared<const MasterBossOriginalSkillActive>(contents[i], static_cast<int32_t>(effects[i]),
+                                                                               0.0f, 1, 0.5f, 0, 0.0f, 0, 0.0f, 0, 0.0f, 0, 0.0f));
+    }
+    MasterData::bossSkillActive().emplace(BossWordSkill, std::make_shared<const MasterBossSkillActive>(BossWordSkill, contents));
     MasterBossAction::Texts texts;
     texts.ai_label = BossWordAi;
     texts.label = "act";
     texts.script_id = "act";
+    texts.act_parts_00 = "arm_r";
     const MasterBossAction::Corrections corrections{100, 100, 0, 0, -1, -1, -1, 0, -1, -1};
     MasterData::battleBossAction().push_back(std::make_shared<const MasterBossAction>(
-        1, texts, 0, 0, -1, MasterBossAction::Weights{1, 1, 1, 0, 1, 0, 1}, 5, 0, 0, corrections));
+        1, texts, 0, 0, -1, MasterBossAction::Weights{1, 1, 1, 0, 1, 0, 1}, 5, BossWordSkill, BossWordAtParts, corrections));
 }
 
 }  // namespace
@@ -66,6 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     base.id = BossWordBossId;
     base.ai_label = BossWordAi;
     base.hp = 1000;
+    base.attack = 100;
     TemporaryData::BattleData().monsterBaseList.push_back(base);
     const auto status = TemporaryBattleBoss::Create(BossWordBossId);
     if (!status) return 0;
