@@ -112,7 +112,8 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
                 if (arm->Hp() <= 0) broken = true;
                 else if (broken) regrown = true;
             }
-            if (!shot && marks > 0 && Controller() && Controller()->BossUI()) {
+            // Mid-fight: its helpers on the field and the danger marks of an action under way.
+            if (!shot && summoned && marks > 0 && Controller() && Controller()->BossUI()) {
                 shot = true;
                 SaveScreenshot(std::filesystem::path(testing::TempDir()) / "boss_battle_mid_fight.png");
             }
