@@ -64,6 +64,9 @@
 #include "battle/hud/BattleSingleDamageDraw.h"
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/hud/PrismBurstIcon.h"
+#include "battle/hud/ActionWindow.h"
+#include "battle/hud/FullBurstCutin.h"
+#include "battle/hud/SoloCutinEffect.h"
 #include "battle/hud/PrismGauge.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
@@ -151,6 +154,11 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
     registry.Add<PrismGauge>("PrismGauge");
     registry.Add<PrismBurstIcon>("PrismBurstIcon");
+    registry.Add<ActionWindow>("ActionWindow");
+    registry.Add<SoloCutinEffect>("SoloCutinEffect");
+    registry.Add<FullBurstCutin1>("FullBurstCutin1");
+    registry.Add<FullBurstCutin2>("FullBurstCutin2");
+    registry.Add<FullBurstCutin3>("FullBurstCutin3");
     registry.Add<BattleSingleDamageDraw>("BattleSingleDamageDraw");
     registry.Add<BattleDamageNum>("BattleDamageNum");
     registry.Add<BattleDamageCritical>("BattleDamageCritical");
