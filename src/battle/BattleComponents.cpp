@@ -68,6 +68,9 @@
 #include "battle/hud/FullBurstCutin.h"
 #include "battle/hud/SoloCutinEffect.h"
 #include "battle/hud/PrismGauge.h"
+#include "battle/hud/SkillExtendWindow.h"
+#include "battle/hud/SkillRangeHighlight.h"
+#include "battle/hud/SkillWindow.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/CheckAutoTarget.h"
@@ -154,6 +157,9 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
     registry.Add<PrismGauge>("PrismGauge");
     registry.Add<PrismBurstIcon>("PrismBurstIcon");
+    registry.Add<SkillWindow>("SkillWindow");
+    registry.Add<SkillExtendWindow>("SkillExtendWindow");
+    registry.Add<SkillRangeHighlight>("SkillRangeHighlight");
     registry.Add<ActionWindow>("ActionWindow");
     registry.Add<SoloCutinEffect>("SoloCutinEffect");
     registry.Add<FullBurstCutin1>("FullBurstCutin1");

@@ -17,7 +17,7 @@ public:
     static constexpr const char* BeforePrefix = "CharaSkillGrowthBefore/";
     static constexpr const char* AfterPrefix = "CharaSkillGrowthAfter/";
 
-    /// Called before the window's first enable.
+    /// Called right after the window is created, before its first frame.
     void Setup(ActiveSkillType type, std::shared_ptr<const MasterCharaActiveSkillGrowth> before,
                std::shared_ptr<const MasterCharaActiveSkillGrowth> after, CHARA_SKILL_EXTEND_MODE mode);
 
@@ -27,10 +27,10 @@ public:
     CHARA_SKILL_EXTEND_MODE m_Mode = CHARA_SKILL_EXTEND_MODE::NONE;
 
 protected:
-    void OnEnable() override;
+    /// Fills the window once, before its first frame: after the set-up that follows its creation.
+    void Start() override;
 
 private:
     void Fill(const std::string& prefix, const MasterCharaActiveSkillGrowth* growth);
 
-    bool filled_ = false;
 };

@@ -7,10 +7,12 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "state/session/TemporaryBattleCharaActiveSkill.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,6 @@ namespace engine {
 class Object;
 }
 
-class MasterCharaSkillActive;
 class TemporaryBattleCharacter;
 
 /// Lives under one of the menu's slots "Ref_SkillWindow_01" / "Ref_SkillWindow_02" and dies with the
@@ -36,20 +37,32 @@ public:
     static constexpr const char* Slot2Name = "Ref_SkillWindow_02";
     static constexpr const char* MoveUpName = "Ref_SkillMoveUp";
     static constexpr const char* CloseName = "CloseSkillMoveUpveUp";
-    static constexpr const char* EffectRootPath = "CanvasEffectFront/EffectRoot";
-    static constexpr const char* UseCountPrefix = "回数 ";
+    static constexpr const char* EffectCanvasName = "CanvasEffectFront";
+    static constexpr const char* EffectRootName = "EffectRoot";
+    static constexpr const char* ButtonPath = "Ref_element/Ref_Skill_Button";
+    static constexpr const char* ButtonOffPath = "Ref_element/Ref_Skill_Button_off";
+    static constexpr const char* ButtonEffectPath = "Ref_element/Ref_Skill_Button_Effect";
+    static constexpr const char* ActivateLabelPath = "Ref_element/Ref_Text_Activate";
+    static constexpr const char* TimeCountPath = "Ref_element/Ref_Time_Count";
+    static constexpr const char* TimeCountTextPath = "Ref_element/Ref_Time_Count/Ref_Text_Rear/Ref_Time_Count";
+    static constexpr const char* AreaButtonName = "Ref_Area_Button";
+    static constexpr const char* SectionNames[] = {"Ref_CharaChange", "Ref_PrismBurst", "Ref_ElementInfo"};
+    static constexpr const char* OpenSe = "se_cmn_popup_open";
+    static constexpr const char* CloseSe = "se_cmn_popup_close";
+    static constexpr const char* ActiveEffectMaterial = "NormalAdd";
+    static constexpr const char* ActiveEffectMotion = "e50020";
     static constexpr int32_t ActiveEffectId = 50020;
     /// The expand and collapse tweens, and the waits before the buttons answer again (engine time).
     static constexpr float MoveTime = 0.3f;
     static constexpr float MoveUpScale = 0.8f;
     static constexpr float BlinkTime = 0.75f;
+    static constexpr float LabelBlinkAlpha = 0.4f;
+    static constexpr float TimeBlinkAlpha = 0.3f;
 
-    /// The uses text: "回数 2/3".
-    static std::string UseCountText(int32_t usable, int32_t max);
     /// The seconds shown for a running skill: the whole seconds plus 1 (4.3 and 4.0 both read 5).
     static int32_t SecondsShown(float activeTime);
 
-    /// Called by the menu before the window's first enable.
+    /// Called by the menu right after it creates the window, before the window's first frame.
     void Setup(ActiveSkillType type, const std::shared_ptr<TemporaryBattleCharacter>& character, SkillAction func);
     /// Seconds the skill's effects still run on the member: the largest time left among the member's
     /// own buffs of the skill's effect rows; 0 without the skill.
@@ -70,20 +83,31 @@ public:
     std::vector<engine::Ref<engine::Object>> m_RangeObjects;
 
 protected:
-    void OnEnable() override;
+    /// Fills the window once, before its first frame: after the set-up that follows its creation.
+    void Start() override;
 
 private:
     engine::Routine eMove();
     engine::Routine eReset(engine::Ref<engine::Object> slot, bool on);
-    /// The member's skill of the window's type, or one built from the owned character; nullptr (with a
+    /// The member's skill of the window's type, or one built from the owned character; none (with a
     /// log line) when neither exists.
-    std::shared_ptr<const MasterCharaSkillActive> Skill() const;
+    std::optional<TemporaryBattleCharaActiveSkill> SkillRecord() const;
     void Fill();
+    void SetUpAreaButton();
     void OnSkillPressed();
     void ClearRangeObjects();
-    void ShowPreview();
-    void GreyTargets();
+    /// The member's object on the board; nullptr when none shows the member.
+    engine::Object* MemberObject() const;
+    void ShowPreview(engine::Object& member);
+    void AddAdvantageMarks(engine::Object& member, const std::vector<engine::Object*>& enemies);
+    void AddRangeMarker(engine::Object& member, const std::vector<engine::Object*>& targets,
+                        const std::vector<engine::Object*>& enemies);
+    void GreyTargetsAgain(engine::Object& member);
+    /// The window's tweens to the scale and to the world position of the slot.
+    void TweenTo(float scale, const engine::Object& place);
+    void ShowToggle(bool expanded);
     engine::Object* Menu() const;
+    engine::Object* CloseButton() const;
 
-    bool filled_ = false;
+    engine::RoutineId moveRoutine_ = 0;
 };
