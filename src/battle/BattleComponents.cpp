@@ -61,7 +61,9 @@
 #include "battle/hud/BattleDamageTotal.h"
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
+#include "battle/hud/AttackRangeIcon.h"
 #include "battle/hud/BattleSingleDamageDraw.h"
+#include "battle/hud/CharacterMenu.h"
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/hud/PrismBurstIcon.h"
 #include "battle/hud/ActionWindow.h"
@@ -157,6 +159,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
     registry.Add<PrismGauge>("PrismGauge");
     registry.Add<PrismBurstIcon>("PrismBurstIcon");
+    registry.Add<CharacterMenu>("CharacterMenu");
+    registry.Add<AttackRangeIcon>("AttackRangeIcon");
     registry.Add<SkillWindow>("SkillWindow");
     registry.Add<SkillExtendWindow>("SkillExtendWindow");
     registry.Add<SkillRangeHighlight>("SkillRangeHighlight");

@@ -59,6 +59,7 @@ protected:
         ASSERT_NE(EnterBattle(), nullptr);
         AddFarEnemy();
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
+        PlaceHeaderAtRest();
         trace = test.runtime.FindObjectOfType<FormationPanelTraceController>();
         party = test.runtime.FindObjectOfType<BattlePartyBehaviour>();
         ASSERT_NE(trace, nullptr);
@@ -137,9 +138,12 @@ TEST_F(FormationPanelTraceScene, StrokesIssueThePanelsTheFingerPassedOver) {
         trace->Clear();
         if (stroke.condition) FormationPanelCondition::SetConditionByPanelNo(stroke.condition->first, stroke.condition->second);
         const auto menuMember = MemberOn(stroke.panels.front());
+        // A second tap toggles the menu off only once it is a second old.
+        if (const CharacterMenu* open = CharacterMenu::Find(test.runtime)) StepUntil([&] { return open->IsChange(); }, 60);
         Stroke(stroke.panels, stroke.quick);
         EXPECT_EQ(Destinations(trace->LastIssuedMoves()), stroke.issued);
         EXPECT_TRUE(trace->TracingPanelNumbers().empty());
+        if (!stroke.menuOpen) StepUntil([&] { return !CharacterMenu::IsOpen(test.runtime); }, 60);
         CharacterMenu* menu = CharacterMenu::Find(test.runtime);
         EXPECT_EQ(menu != nullptr, stroke.menuOpen);
         if (menu) {
