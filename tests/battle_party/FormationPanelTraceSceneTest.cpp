@@ -124,7 +124,7 @@ TEST_F(FormationPanelTraceScene, StrokesIssueThePanelsTheFingerPassedOver) {
     const std::vector<TraceStroke> strokes = {
         {"a tap on an empty panel", {5}, {5}, false, false, std::nullopt},
         {"a tap on a member's panel", {2}, {2}, true, false, std::nullopt},
-        {"a second tap on it closes the menu", {2}, {2}, false, false, std::nullopt},
+        {"a second tap on it closes the menu, paused for it", {2}, {}, false, false, std::nullopt},
         {"a stroke over two panels", {2, 3, 2}, {2, 3, 2}, false, false, std::nullopt},
         {"back to the first panel", {1, 5, 1}, {1, 5, 1}, false, false, std::nullopt},
         {"past a frozen panel", {1, 2, 3, 5}, {1, 5}, false, false, std::pair{2, Condition::Ice}},
