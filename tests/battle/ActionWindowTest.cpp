@@ -1,40 +1,26 @@
 #include "battle/hud/ActionWindow.h"
 
-#include "battle/BattleComponents.h"
-#include "content/AssetBundleCache.h"
+#include "BattleBundleFixture.h"
+
 #include "engine/Animator.h"
-#include "engine/BuiltinResources.h"
-#include "engine/EngineComponents.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "shell/TimeUtil.h"
-#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 /// The banner on the sample battle bundle, its width callbacks logged.
-struct ActionWindowTest : testing::Test {
+struct ActionWindowTest : battle_testing::BattleBundleFixture {
     void SetUp() override {
-        const char* folder = std::getenv("CLIENT_SAMPLE_BUNDLES");
-        if (!folder) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
-        TimeUtil::Reset();
-        AssetBundleCache::Reset();
-        AssetBundleCache::UseBuiltinResources(
-            std::make_shared<engine::BuiltinResources>(std::filesystem::path(folder).parent_path()));
-        ASSERT_TRUE(AssetBundleCache::LoadAssetBundle("Download/UiScene/Pack_Battle"));
-        engine::RegisterEngineComponents(test.runtime.Registry());
-        RegisterBattleComponents(test.runtime.Registry());
+        BattleBundleFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         engine::SetLogSink([this](engine::LogLevel, std::string_view line) {
             const std::string text(line);
             if (text.starts_with("value = ")) widths.push_back(std::stof(text.substr(8)));
@@ -44,8 +30,7 @@ struct ActionWindowTest : testing::Test {
     }
     void TearDown() override {
         engine::SetLogSink(nullptr);
-        AssetBundleCache::Reset();
-        TimeUtil::Reset();
+        BattleBundleFixture::TearDown();
     }
 
     engine::Object& Banner() const { return *window->AnimationObject(); }
@@ -60,7 +45,6 @@ struct ActionWindowTest : testing::Test {
         return widths;
     }
 
-    testing_support::TestRuntime test;
     ActionWindow* window = nullptr;
     std::vector<float> widths;
     std::vector<float> preferred;
