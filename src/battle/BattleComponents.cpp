@@ -1,9 +1,11 @@
 #include "battle/BattleComponents.h"
 
+#include "battle/enemies/BossActionCancelEffect.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossApparentDeath.h"
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossData.h"
 #include "battle/enemies/BossDamage.h"
 #include "battle/enemies/BossDeath.h"
 #include "battle/enemies/BossPartsBreak.h"
@@ -52,6 +54,8 @@
 #include "battle/flow/SpeedButton.h"
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
+#include "battle/hud/ActionWindow.h"
+#include "battle/hud/AttackRangeIcon.h"
 #include "battle/hud/BattleChildGaugeDraw.h"
 #include "battle/hud/BattleChildGaugeNum.h"
 #include "battle/hud/BattleDamageCritical.h"
@@ -61,18 +65,18 @@
 #include "battle/hud/BattleDamageTotal.h"
 #include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/hud/BattleHeaderUI.h"
-#include "battle/hud/AttackRangeIcon.h"
 #include "battle/hud/BattleSingleDamageDraw.h"
+#include "battle/hud/CharaChangeIcon.h"
 #include "battle/hud/CharacterMenu.h"
+#include "battle/hud/FormationIconBuff.h"
+#include "battle/hud/FullBurstCutin.h"
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/hud/PrismBurstIcon.h"
-#include "battle/hud/ActionWindow.h"
-#include "battle/hud/FullBurstCutin.h"
-#include "battle/hud/SoloCutinEffect.h"
 #include "battle/hud/PrismGauge.h"
 #include "battle/hud/SkillExtendWindow.h"
 #include "battle/hud/SkillRangeHighlight.h"
 #include "battle/hud/SkillWindow.h"
+#include "battle/hud/SoloCutinEffect.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/CheckAutoTarget.h"
@@ -83,6 +87,7 @@
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/party/FormationPanelTouchController.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/FormationStatus.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/LoopRotate.h"
@@ -93,6 +98,7 @@
 #include "battle/party/PcNoDamage.h"
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
+#include "battle/party/SummonElementEffect.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "battle/rules/DeathPrevention.h"
 #include "battle/rules/DisableStunTimeCondition.h"
@@ -124,6 +130,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<DamagePanel>("DamagePanel");
     registry.Add<FormationPanelCondition>("FormationPanelCondition");
     registry.Add<AutoPanelAction>("AutoPanelAction");
+    registry.Add<FormationStatus>("FormationStatus");
+    registry.Add<SummonElementEffect>("SummonElementEffect");
     registry.Add<CheckAutoTarget>("CheckAutoTarget");
     registry.Add<EnemiesBehaviour>("EnemiesBehaviour");
     registry.Add<EnemyWaveCreator>("EnemyWaveCreator");
@@ -144,6 +152,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<TreasureBox>("TreasureBox");
     registry.Add<BossActionNormal>("BossActionNormal");
     registry.Add<BossActionView>("BossActionView");
+    registry.Add<BossActionCancelEffect>("BossActionCancelEffect");
+    registry.Add<BossData>("BossData");
     registry.Add<BossChildGauge>("BossChildGauge");
     registry.Add<BossDeath>("BossDeath");
     registry.Add<BossDamage>("BossDamage");
@@ -169,6 +179,8 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<FullBurstCutin1>("FullBurstCutin1");
     registry.Add<FullBurstCutin2>("FullBurstCutin2");
     registry.Add<FullBurstCutin3>("FullBurstCutin3");
+    registry.Add<FormationIconBuff>("FormationIconBuff");
+    registry.Add<CharaChangeIcon>("CharaChangeIcon");
     registry.Add<BattleSingleDamageDraw>("BattleSingleDamageDraw");
     registry.Add<BattleDamageNum>("BattleDamageNum");
     registry.Add<BattleDamageCritical>("BattleDamageCritical");

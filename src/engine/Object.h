@@ -85,6 +85,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     template <typename T> T* GetComponent() const;
+    /// The component of the type, added when the object has none.
+    template <typename T> T& GetOrAddComponent();
     template <typename T> std::vector<T*> GetComponents() const;
     /// Depth first, this object first; inactive objects only when asked for.
     template <typename T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -121,6 +123,12 @@ template <typename T, typename... Args>
 T& Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent: T must be a Component");
     return static_cast<T&>(AddComponent(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <typename T>
+T& Object::GetOrAddComponent() {
+    if (T* found = GetComponent<T>()) return *found;
+    return AddComponent<T>();
 }
 
 template <typename T>

@@ -34,10 +34,6 @@ void Routine::Reset() {
     handle_ = {};
 }
 
-WaitUntil WaitWhile(std::function<bool()> condition) {
-    return WaitUntil{[condition = std::move(condition)] { return !condition(); }};
-}
-
 void WaitSeconds::await_suspend(Routine::Handle awaiting) const {
     Runtime* runtime = Runtime::Current();
     assert(runtime && "WaitSeconds needs a running Runtime");

@@ -4,6 +4,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -61,16 +62,28 @@ struct NestedRoutine {
 };
 inline NestedRoutine operator co_await(Routine&& routine) { return NestedRoutine{std::move(routine)}; }
 
+/// GCC 12 destroys a second, never-built copy of a lambda written in a co_await expression and of a
+/// braced awaiter, so what a wait carries must own nothing: a trivially copyable callable, for which
+/// the extra destruction does nothing.
+template <class Callable>
+concept Borrowing = std::is_trivially_copyable_v<Callable>;
+
+/// A wait's condition: borrowing, and small enough (two pointers or references) for std::function to
+/// keep it in place, since the awaiter holding it is copied too.
+template <class Condition>
+concept BorrowingCondition =
+    Borrowing<Condition> && sizeof(Condition) <= 2 * sizeof(void*) && std::is_invocable_r_v<bool, const Condition&>;
+
 /// Pauses until a condition holds; no pause when it already holds.
 struct WaitUntil {
+    template <BorrowingCondition Condition>
+    explicit WaitUntil(Condition condition) : condition(condition) {}
+
     std::function<bool()> condition;
     bool await_ready() const { return condition(); }
     void await_suspend(Routine::Handle awaiting) { awaiting.promise().ready = condition; }
     void await_resume() const noexcept {}
 };
-
-/// Pauses while a condition holds; no pause when it does not hold.
-WaitUntil WaitWhile(std::function<bool()> condition);
 
 /// Pauses until the next advance (the next frame).
 struct NextFrame {

@@ -207,11 +207,6 @@ engine::Vector3 JumpTarget(const std::string& label, const TvActionScript& playe
     return {};
 }
 
-template <typename Follower> Follower& FollowerOn(engine::Object& subject) {
-    if (auto* follower = subject.GetComponent<Follower>()) return *follower;
-    return subject.AddComponent<Follower>();
-}
-
 enum class FollowLabel : uint8_t { SlotPos, SlotPosNotZ, SlotRot, OffsetPos, OffsetPosNotZ, OffsetRot, Label };
 
 std::optional<FollowLabel> FollowLabelOf(std::string_view word) {
@@ -350,14 +345,14 @@ void ActionScriptPositionBodies::Follow(const TimeSequenceData& line, TvActionSc
     switch (*label) {
     case FollowLabel::SlotPos:
     case FollowLabel::SlotPosNotZ: {
-        auto& follower = FollowerOn<CharacterFollowSkeletonSlotPos>(*subject);
+        auto& follower = subject->GetOrAddComponent<CharacterFollowSkeletonSlotPos>();
         follower.SetFollowing(owner);
         follower.SetSlotName(slot);
         if (*label == FollowLabel::SlotPosNotZ) follower.SetNoCheckPosZ(true);
         break;
     }
     case FollowLabel::SlotRot: {
-        auto& follower = FollowerOn<CharacterFollowSkeletonSlotRot>(*subject);
+        auto& follower = subject->GetOrAddComponent<CharacterFollowSkeletonSlotRot>();
         follower.SetFollowing(owner);
         follower.SetSlotName(slot);
         break;
@@ -365,17 +360,17 @@ void ActionScriptPositionBodies::Follow(const TimeSequenceData& line, TvActionSc
     case FollowLabel::OffsetPos:
     case FollowLabel::OffsetPosNotZ: {
         const engine::Vector3 offset{Number(line, line.MainParam1()), Number(line, line.MainParam2()), 0};
-        auto& follower = FollowerOn<CharacterFollowSkeletonSlotPos>(*subject);
+        auto& follower = subject->GetOrAddComponent<CharacterFollowSkeletonSlotPos>();
         follower.SetOffset(offset);
         if (*label == FollowLabel::OffsetPosNotZ) follower.SetNoCheckPosZ(true);
         return;
     }
     case FollowLabel::OffsetRot:
-        FollowerOn<CharacterFollowSkeletonSlotRot>(*subject).SetAngle(Number(line, line.MainParam1()));
+        subject->GetOrAddComponent<CharacterFollowSkeletonSlotRot>().SetAngle(Number(line, line.MainParam1()));
         return;
     case FollowLabel::Label: {
         const engine::Vector3 offset{Number(line, line.MainParam2()), Number(line, line.MainParam3()), 0};
-        auto& follower = FollowerOn<CharaFollowObject>(*subject);
+        auto& follower = subject->GetOrAddComponent<CharaFollowObject>();
         follower.SetFollowing(player.GetObjInDict(line.MainParam1()));
         follower.SetOffset(offset);
         if (GetBattleEnemyPort().IsBoss(player.GetObject())) follower.FollowingZ = false;

@@ -58,9 +58,9 @@ void TvBehaviour::DropAllGroups() {
     m_Next_.clear();
 }
 
-engine::NextFrame TvBehaviour::Wait(float seconds) { return Wait(seconds, nullptr); }
+engine::NextFrame TvBehaviour::Wait(float seconds) { return CountDown(seconds, nullptr); }
 
-engine::NextFrame TvBehaviour::Wait(float seconds, Func callback) {
+engine::NextFrame TvBehaviour::CountDown(float seconds, Func callback) {
     if (!m_currentGroup_) return {};
     // Only a bad stored battle speed gives a scale of 0 or below.
     if (const float scale = TimeUtil::AnimationTimeScale(); scale <= 0 && !std::exchange(badScaleLogged_, true))

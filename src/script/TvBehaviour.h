@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 /// A routine suspends by awaiting what Wait or StartChildEnumerator answer:
@@ -47,7 +48,11 @@ public:
     /// count-down has ended (a wait of 0 two steps later). Ignored otherwise.
     [[nodiscard]] engine::NextFrame Wait(float seconds);
     /// The same, calling the callback with the remaining time at each step of the count-down.
-    [[nodiscard]] engine::NextFrame Wait(float seconds, Func callback);
+    template <engine::Borrowing Callback>
+        requires std::is_invocable_v<const Callback&, float>
+    [[nodiscard]] engine::NextFrame Wait(float seconds, Callback callback) {
+        return CountDown(seconds, callback);
+    }
 
 protected:
     /// Once, before the first frame step.
@@ -62,6 +67,8 @@ protected:
     void OnDestroy() final;
 
 private:
+    engine::NextFrame CountDown(float seconds, Func callback);
+
     using GroupList = std::vector<std::shared_ptr<PlayEnumeratorGroup>>;
 
     void Queue(engine::Routine routine, std::string tag);

@@ -30,8 +30,7 @@ void CollectDescendants(engine::Object& object, std::vector<engine::Object*>& in
 }  // namespace
 
 TweenEventHandler& TweenExtra::SetUpEventHandler(engine::Object& object) {
-    if (auto* handler = object.GetComponent<TweenEventHandler>()) return *handler;
-    return object.AddComponent<TweenEventHandler>();
+    return object.GetOrAddComponent<TweenEventHandler>();
 }
 
 void TweenExtra::FadeTo(engine::Object& target, float alpha, float time, float delay, engine::TweenLoop loopType,

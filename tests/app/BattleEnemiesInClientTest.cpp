@@ -1,9 +1,13 @@
 // The enemies as the assembled client registers them for the script engine: an enemy object is known
 // by its actor, holds the front line with it, is made targetable through its collider, answers its
 // record's status, gets its hit receiver added once, takes its attack effect and is listed by the
-// registry; other objects are none of these. Summon nodes and treasure boxes answer through it too.
+// registry; other objects are none of these. Summon nodes and treasure boxes answer through it too, and
+// a boss through its controller, its status and its lane objects' BossData.
 #include "ClientRoadFixture.h"
 
+#include "battle/enemies/BossActionCancelEffect.h"
+#include "battle/enemies/BossActionNormal.h"
+#include "battle/enemies/BossData.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyCollider.h"
@@ -11,10 +15,13 @@
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemySummon.h"
 #include "battle/enemies/TreasureBox.h"
+#include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "script/BattleEnemyPort.h"
+#include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
 
 namespace {
@@ -97,6 +104,45 @@ TEST_F(BattleEnemiesInClientTest, TheRegisteredEnemiesReachSummonNodesAndTreasur
     box.IsMimmick = true;
     EXPECT_EQ(enemies.TreasureBoxDropCount(box.GetObject()), std::optional<int32_t>(0));
     EXPECT_EQ(enemies.TreasureBoxDropCount(stranger), std::nullopt);
+    StopClient();
+}
+
+TEST_F(BattleEnemiesInClientTest, TheRegisteredEnemiesAnswerForABoss) {
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    engine::Runtime& runtime = app->Runtime();
+    engine::Object& field = runtime.CreateObject(EnemiesBehaviour::ObjectName);
+    field.AddComponent<EnemiesBehaviour>();
+    engine::Object& holder = runtime.CreateObject("Default", &runtime.CreateObject("BossGroup"));
+    TemporaryMonsterBase row;
+    row.id = 990;
+    row.hp = 800;
+    row.ai_label = "client_boss";
+    auto& bases = TemporaryData::BattleData().monsterBaseList;
+    bases.push_back(row);
+    const auto status = TemporaryBattleBoss::Create(row.id);
+    ASSERT_TRUE(status);
+    engine::Object& boss = runtime.CreateObject("b50001", &holder);
+    boss.AddComponent<BossData>().mainData = status;
+    auto& controller = boss.AddComponent<BossActionNormal>();
+    controller.SetEnabled(false);
+    controller.SetStatus(status);
+    engine::Object& lane = runtime.CreateObject("boss lane");
+    lane.AddComponent<BossData>().mainData = status;
+
+    BattleEnemyPort& enemies = GetBattleEnemyPort();
+    EXPECT_TRUE(enemies.IsBoss(boss));
+    EXPECT_FALSE(enemies.IsBoss(lane));
+    EXPECT_EQ(enemies.GetBossMain(), &boss);
+    EXPECT_FALSE(enemies.IsStart(boss));
+    controller.IsStart = true;
+    EXPECT_TRUE(enemies.IsStart(boss));
+    EXPECT_EQ(enemies.CreateEffects(boss), &controller.CreateEffects);
+    EXPECT_TRUE(enemies.BossParts(boss).empty());
+    EXPECT_EQ(enemies.TargetStatus(lane), status);
+    EXPECT_FALSE(enemies.IsActionCancel(boss));
+    enemies.AddBossActionCancelEffect(boss);
+    EXPECT_TRUE(enemies.HasBossActionCancelEffect(boss));
+    EXPECT_NE(boss.GetComponent<BossActionCancelEffect>(), nullptr);
     StopClient();
 }
 

@@ -1,7 +1,8 @@
 // The party as the assembled client registers it for the script engine: a member object is known by
 // its record link and answers its status and panel moves; other objects are no members; the first
 // boss's target panels read nothing while no board stands. A battle resumed from a backup stands its
-// party on the recorded panels, and a drag across three panels sends the members onto them.
+// party on the recorded panels, and a drag across three panels sends the members onto them; tracing a
+// member's stone pattern from its face icon fires its formation.
 #include "ClientLoginFixture.h"
 
 #include "battle/enemies/EnemiesBehaviour.h"
@@ -13,6 +14,7 @@
 #include "battle/party/FormationPanel.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/SummonElementEffect.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/PcActionStatus.h"
 #include "battle/party/PcData.h"
@@ -25,6 +27,7 @@
 #include "script/CharacterBodyBehaviour.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
 
 #include <algorithm>
@@ -61,6 +64,12 @@ protected:
         menu.GetObject().Find(PauseMenu::ResumeButtonPath)->GetComponent<engine::Button>()->OnClick().Raise();
         ASSERT_TRUE(StepUntil([] { return Battle::Instance() && Battle::Instance()->State() == Battle::Status::Battle; }));
     }
+    /// Resumes the recorded battle of three main members and no sub member and steps into the fight.
+    void ResumeAndFight(const TemporaryBattleData& record, BattlePartyBehaviour*& party) {
+        PauseMenu* menu = nullptr;
+        ASSERT_NO_FATAL_FAILURE(ResumeWithParty(record, 0, menu, party));
+        ASSERT_NO_FATAL_FAILURE(Fight(*menu));
+    }
 };
 
 std::shared_ptr<TemporaryBattleCharacter> BattlePartyInClientRecord(int32_t id, int32_t hp, int32_t lastPanel) {
@@ -69,6 +78,15 @@ std::shared_ptr<TemporaryBattleCharacter> BattlePartyInClientRecord(int32_t id, 
     record->m_BaseMaxHp = 100;
     record->SetHp(hp);
     record->SetLastPanelNum(lastPanel);
+    return record;
+}
+
+/// A battle of three members on the top lane.
+TemporaryBattleData BattlePartyInClientTopLane() {
+    TemporaryBattleData record;
+    record.SetRequestParam(1, 1, {}, nullptr, "0");
+    record.CharacterList() = {BattlePartyInClientRecord(10001, 100, 1), BattlePartyInClientRecord(10002, 100, 2),
+                              BattlePartyInClientRecord(10003, 100, 3)};
     return record;
 }
 
@@ -134,14 +152,9 @@ TEST_F(BattlePartyInClientTest, AResumedBattleShowsThePartyOnItsLastPanelsAndAFa
 }
 
 TEST_F(BattlePartyInClientTest, InAResumedBattleADragAcrossThreePanelsMovesTheMembersOntoThem) {
-    TemporaryBattleData record;
-    record.SetRequestParam(1, 1, {}, nullptr, "0");
-    record.CharacterList() = {BattlePartyInClientRecord(10001, 100, 1), BattlePartyInClientRecord(10002, 100, 2),
-                              BattlePartyInClientRecord(10003, 100, 3)};
-    PauseMenu* menu = nullptr;
+    TemporaryBattleData record = BattlePartyInClientTopLane();
     BattlePartyBehaviour* party = nullptr;
-    ASSERT_NO_FATAL_FAILURE(ResumeWithParty(record, 0, menu, party));
-    ASSERT_NO_FATAL_FAILURE(Fight(*menu));
+    ASSERT_NO_FATAL_FAILURE(ResumeAndFight(record, party));
     engine::Runtime& runtime = app->Runtime();
     auto* trace = runtime.FindObjectOfType<FormationPanelTraceController>();
     ASSERT_NE(trace, nullptr);
@@ -170,22 +183,59 @@ TEST_F(BattlePartyInClientTest, InAResumedBattleADragAcrossThreePanelsMovesTheMe
 }
 
 TEST_F(BattlePartyInClientTest, AResumedStunnedMemberBlocksItsPanelInTheRealBattle) {
-    TemporaryBattleData record;
-    record.SetRequestParam(1, 1, {}, nullptr, "0");
-    record.CharacterList() = {BattlePartyInClientRecord(10001, 100, 1), BattlePartyInClientRecord(10002, 100, 2),
-                              BattlePartyInClientRecord(10003, 100, 3)};
+    TemporaryBattleData record = BattlePartyInClientTopLane();
     record.CharacterList()[0]->SetIsStun(true);
     record.CharacterList()[0]->SetStunTime(60);
-    PauseMenu* menu = nullptr;
     BattlePartyBehaviour* party = nullptr;
-    ASSERT_NO_FATAL_FAILURE(ResumeWithParty(record, 0, menu, party));
-    ASSERT_NO_FATAL_FAILURE(Fight(*menu));
+    ASSERT_NO_FATAL_FAILURE(ResumeAndFight(record, party));
     ASSERT_NE(FormationPanelCondition::Instance(), nullptr) << "the battle scene holds the panel conditions";
     engine::Object* stunned = party->GetMainMemberList().at(0);
     EXPECT_TRUE(StepUntil([&] { return FormationPanelCondition::Instance()->IsFailure(1); }, 30));
     ASSERT_NE(stunned->GetComponent<StunCondition>(), nullptr);
     EXPECT_FLOAT_EQ(stunned->GetComponent<StunCondition>()->WaitTime, 60);
     EXPECT_FALSE(FormationPanelCondition::Instance()->IsFailure(2));
+}
+
+TEST_F(BattlePartyInClientTest, InAResumedBattleTracingAMembersStonePatternFiresItsFormation) {
+    // Stone 20003 of the sample carries the earth formation: panels 7, 8 and 9, two buffs, 24 s of cool time.
+    TemporaryBattleData record = BattlePartyInClientTopLane();
+    for (std::size_t i = 0; i < record.CharacterList().size(); ++i) record.CharacterList()[i]->SetPartyIndex(static_cast<int32_t>(i));
+    record.CharacterList()[1]->m_MasterElementStoneId = 20003;
+    record.CharacterList()[1]->m_ElementStoneLevel = 1;
+    BattlePartyBehaviour* party = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ResumeAndFight(record, party));
+    engine::Runtime& runtime = app->Runtime();
+    auto* trace = runtime.FindObjectOfType<FormationPanelTraceController>();
+    auto* summon = runtime.FindObjectOfType<SummonElementEffect>();
+    ASSERT_NE(trace, nullptr);
+    ASSERT_NE(summon, nullptr) << "the battle scene carries the summon picture";
+    trace->SetEnabled(true);
+    ASSERT_TRUE(StepUntil([&] { return party->GetState() == BattlePartyBehaviour::State::EveryoneIsStandby; }));
+
+    TemporaryBattleData& battle = TemporaryData::BattleData();
+    const auto invoker = battle.MainMember().at(1);
+    const engine::Object* icon = runtime.Find("Header/Face2/Face");
+    ASSERT_NE(icon, nullptr);
+    icon->GetComponent<engine::Button>()->OnClick().Raise();
+    bool pictured = false;
+    ASSERT_TRUE(StepUntil([&] {
+        pictured = pictured || !summon->AnimationGameObjects().empty();
+        return !battle.FormationBuffInfoList().empty();
+    }, 30)) << "the members reach 7, 8 and 9 and the formation fires";
+    EXPECT_EQ(battle.FormationBuffInfoList().size(), 2u);
+    for (const auto& info : battle.FormationBuffInfoList()) EXPECT_EQ(info.invokerIndex, invoker->PartyIndex());
+    EXPECT_EQ(battle.UseFormationCnt, 2);
+    EXPECT_TRUE(pictured || !summon->AnimationGameObjects().empty()) << "the summon picture plays";
+    EXPECT_EQ(invoker->FormationCoolTimeLeft(), 0) << "no cool time while the buffs run";
+
+    // The buffs are cut short to keep the test quick; the cool time follows the last of them. The timers
+    // count a fixed animation step a frame while these frames follow real time, so this comes before
+    // the wait for the picture's end.
+    for (auto& info : battle.FormationBuffInfoList()) info.buff.ReduceTimeLeft(info.buff.TimeLeft() - 0.1f);
+    ASSERT_TRUE(StepUntil([&] { return battle.FormationBuffInfoList().empty(); }, 5));
+    EXPECT_GT(invoker->FormationCoolTimeLeft(), 20.0f);
+    EXPECT_FALSE(invoker->CanActivateFormation());
+    EXPECT_TRUE(StepUntil([&] { return summon->AnimationGameObjects().empty(); }, 10)) << "the picture goes at its End";
 }
 
 }  // namespace

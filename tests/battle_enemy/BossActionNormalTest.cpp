@@ -1,7 +1,7 @@
 // The boss controller frame by frame on the hand-built field: the entry walk, the encounter with its
 // lane objects and death prevention, the action loop's waits and choices, and the timed recoveries.
 
-#include "EnemyFieldFixture.h"
+#include "BossControllerFixture.h"
 #include "../battle/BossSkillRows.h"
 
 #include "battle/enemies/BossActionNormal.h"
@@ -31,91 +31,12 @@
 
 namespace {
 
-using battle_enemy_testing::EnemyFieldFixture;
+using battle_enemy_testing::BossControllerAction;
 
-constexpr int32_t BossControllerId = 900;
-const std::string BossControllerAi = "boss_a";
-
-struct BossControllerAction {
-    std::string label;
-    int32_t start = 0;
-    int32_t skill = 0;
-    int32_t targetCharacter = 0;
-    float intervalMin = -1;
-    float intervalMax = -1;
-    std::string sequence{};
-};
-
-struct BossActionNormalTest : EnemyFieldFixture {
-    void SetUp() override {
-        EnemyFieldFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        MasterData::Reset();
-        BossActionNormal::Reset();
-        CharacterBuffStatus::Reset();
-        TemporaryMonsterBase base = Row(BossControllerId, "b50001", 1000);
-        base.label = "boss";
-        base.ai_label = BossControllerAi;
-        TemporaryData::BattleData().monsterBaseList.push_back(base);
-    }
-    void TearDown() override {
-        MasterData::Reset();
-        BossActionNormal::Reset();
-        CharacterBuffStatus::Reset();
-        EnemyFieldFixture::TearDown();
-    }
-
-    static void Action(const BossControllerAction& row) {
-        MasterBossAction::Texts texts;
-        texts.ai_label = BossControllerAi;
-        texts.label = row.label;
-        texts.script_id = "s_" + row.label;
-        texts.act_sequence_action = row.sequence;
-        const MasterBossAction::Corrections corrections{100, 100, 0, 0, -1, -1, -1, 0, row.intervalMin, row.intervalMax};
-        auto& list = MasterData::battleBossAction();
-        list.push_back(std::make_shared<const MasterBossAction>(static_cast<int32_t>(list.size()) + 1, texts, 0, 0, -1,
-                                                                MasterBossAction::Weights{row.start, 0, 0, 0, 0, 0, 0},
-                                                                0, row.skill, row.targetCharacter, corrections));
-    }
+struct BossActionNormalTest : battle_enemy_testing::BossControllerFixture {
     static void Skill(int32_t skillId, const std::vector<std::pair<EffectType, float>>& effects, float time = 0) {
         boss_rows::AddBossSkill(skillId, effects, time);
     }
-    /// A carved part in the lane.
-    static void Part(const std::string& label, int32_t lane) {
-        auto& list = MasterData::battleBossParts();
-        list.push_back(std::make_shared<const MasterBossParts>(static_cast<int32_t>(list.size()) + 1, BossControllerAi,
-                                                               label, 0, "", "", "", "", lane, 20, 1, 0, 100, 0, -1,
-                                                               10.0f, -1));
-    }
-
-    /// The boss on the holder at local x 100 with the controller set up; without script its sections end
-    /// at once.
-    BossActionNormal& Boss() {
-        status = TemporaryBattleBoss::Create(BossControllerId);
-        if (!status) throw std::logic_error("no boss");
-        TemporaryData::BattleData().BossList() = {status};
-        boss = &test.Create("b50001", bossHolder);
-        boss->SetLocalPosition({100, 0, 0});
-        boss->AddComponent<BossData>().mainData = status;
-        auto& controller = boss->AddComponent<BossActionNormal>();
-        controller.Setup(status);
-        return controller;
-    }
-    /// Steps until the encounter has ended; the frames it took.
-    int StepToStart(BossActionNormal& controller, int limit = 400) {
-        int frames = 0;
-        while (!controller.IsStart && frames < limit) {
-            test.Step();
-            ++frames;
-        }
-        return frames;
-    }
-    std::string CurrentLabel(const BossActionNormal& controller) const {
-        return controller.CurrentAction ? controller.CurrentAction->label() : "";
-    }
-
-    std::shared_ptr<TemporaryBattleBoss> status;
-    engine::Object* boss = nullptr;
 };
 
 TEST_F(BossActionNormalTest, TheEntryWalkGoesLeftAtTheGroundSpeedWithBuffTimersStopped) {

@@ -26,6 +26,7 @@
 #include "battle/rules/TimeAutoRecover.h"
 #include "content/MasterBossParts.h"
 #include "content/MasterData.h"
+#include "script/CharacterFollowSkeletonSlotPos.h"
 #include "script/SkeletonSlotAlphaAnimation.h"
 #include "script/SkeletonSlotColorAnimation.h"
 #include "state/session/TemporaryBattleData.h"
@@ -36,6 +37,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -455,6 +457,72 @@ TEST_F(BossDamageHitTest, BannersOfGreaterLanesDrawInFrontWhateverOrderTheyCameI
         EXPECT_EQ(names, expected);
         test.runtime.DestroyImmediate(root);
     }
+}
+
+struct BossGaugeShakeCase {
+    const char* label;
+    BossDamage::Line line;
+    bool broken;
+    const char* shaken;
+};
+
+TEST_F(BossDamageHitTest, AHitShakesTheGaugeOfTheLaneTheStatusReturns) {
+    if (IsSkipped()) return;
+    for (const BossGaugeShakeCase& row : {BossGaugeShakeCase{"lane 1 part", BossDamage::Line::PARTS_1, false, "BossPartsUI1"},
+                                          BossGaugeShakeCase{"broken lane 1 part", BossDamage::Line::PARTS_1, true, "BossUI"},
+                                          BossGaugeShakeCase{"lane 3 part", BossDamage::Line::PARTS_2, false, "BossPartsUI2"},
+                                          BossGaugeShakeCase{"body", BossDamage::Line::MAIN, false, "BossUI"}}) {
+        SCOPED_TRACE(row.label);
+        MasterData::battleBossParts().clear();
+        TemporaryData::BattleData().monsterBaseList.clear();
+        PartRow("arm_l", 1, 10);
+        PartRow("tail", 3, 10);
+        MakeBoss(1000);
+        auto& controller = body->AddComponent<BossActionNormal>();
+        controller.SetEnabled(false);
+        std::vector<std::pair<std::string, engine::Object*>> roots;
+        for (const char* name : {"BossUI", "BossPartsUI1", "BossPartsUI2"}) {
+            engine::Object& gauge = test.Create(name);
+            roots.emplace_back(name, &test.Create("ShakeRoot", &gauge));
+        }
+        controller.SetBossUI(roots[0].second->Parent());
+        controller.SetBossPartsUI1(roots[1].second->Parent());
+        controller.SetBossPartsUI2(roots[2].second->Parent());
+        const char* label = row.line == BossDamage::Line::PARTS_1 ? "arm_l" : row.line == BossDamage::Line::PARTS_2 ? "tail" : "";
+        BossDamage& lane = Lane(row.line, label);
+        if (row.broken) lane.BossPartsStatus()->SetHp(0);
+        lane.SetDamage(BossHitOf(10), false);
+        for (const auto& [name, root] : roots)
+            EXPECT_EQ(test.runtime.Tweens().IsTweening(*root, engine::TweenKind::Shake), name == row.shaken) << name;
+        for (const auto& [name, root] : roots) test.runtime.DestroyImmediate(*root->Parent());
+        test.runtime.DestroyImmediate(lane.GetObject());
+        test.runtime.DestroyImmediate(*body);
+    }
+}
+
+TEST_F(BossDamageHitTest, ABreaksLoopEffectsFollowTheirSlotsOnTheBossAndJoinItsCreatedEffects) {
+    if (IsSkipped()) return;
+    PartRow("arm_r", 1, 10);
+    MakeBoss(1000);
+    auto& controller = body->AddComponent<BossActionNormal>();
+    controller.SetEnabled(false);
+    const engine::Object* effects = test.runtime.Find("Effects");
+    ASSERT_NE(effects, nullptr);
+    BossDamage& lane = Lane(BossDamage::Line::PARTS_1, "arm_r");
+    lane.BossPartsStatus()->BreakPartsSlotEffectList = {{"line1_on", "e10001"}, {"line1_off", "smoke"}};
+    lane.GetObject().AddComponent<BossPartsDeathEffect>().Setup(1);
+    ASSERT_EQ(controller.CreateEffects.size(), 1u) << "a name without number is skipped";
+    engine::Object* loop = controller.CreateEffects.front().Get();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_EQ(loop->Parent(), effects);
+    const auto* follow = loop->GetComponent<CharacterFollowSkeletonSlotPos>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_EQ(follow->SlotName(), "line1_on");
+    EXPECT_TRUE(follow->StartWith);
+    EXPECT_EQ(follow->Following(), body);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& line) { return line.find("\"smoke\" has no number") != std::string::npos; }),
+              1);
 }
 
 }  // namespace

@@ -2,17 +2,19 @@
 // the resource id and "_", a part's under its label, a damage voice that never cuts another short, and
 // the voice player going with the boss; the script word's voice reaches it through the enemies.
 
-#include "BattleVoiceFixture.h"
+#include "../battle/BattleVoiceFixture.h"
 
 #include "battle/enemies/BattleEnemies.h"
 #include "battle/enemies/BossData.h"
 #include "battle/enemies/BossVoiceBehaviour.h"
+#include "battle/rules/BattleRandom.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
+#include "support/ScriptedRandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +27,7 @@ namespace {
 
 using BossVoiceType = BossVoiceBehaviour::VoiceType;
 
-class BossVoice : public battle_enemy_testing::BattleVoiceFixture {
+class BossVoice : public battle_testing::BattleVoiceFixture {
 protected:
     BossVoice() : BattleVoiceFixture("battle_boss_voice.csv", &TemporaryData::CreateBattleBossVoiceList, 69) {}
 
@@ -137,6 +139,31 @@ TEST_F(BossVoice, TheVoicePlayerGoesWithTheBoss) {
     test.Step();
     EXPECT_EQ(Sound().VoicePlayer(1), nullptr);
     EXPECT_EQ(Sound().VoiceAcbResourceCount(), 0u);
+}
+
+TEST_F(BossVoice, ADrawAmongTheNonEmptyCellsPicksTheCue) {
+    if (IsSkipped()) return;
+    Install("battle_boss_voice.csv",
+            "resource_id,parts_label,damage_01,damage_02,damage_03\n"
+            "b50001,,vo_b50001_body_damage_01,,vo_b50001_body_damage_02\n");
+    ASSERT_TRUE(TemporaryData::CreateBattleBossVoiceList().Ok());
+    BossVoiceBehaviour& voice = Boss();
+    const SoundPlayer* player = Sound().VoicePlayer(1);
+    ASSERT_NE(player, nullptr);
+    testing_support::ScriptedRandomSource draws;
+    draws.Int(0, 2, 1).Int(0, 2, 0);
+    BattleRandom::Use(&draws);
+    // Put back however the test ends, before the draws go.
+    const struct BossVoiceRandomRestore {
+        ~BossVoiceRandomRestore() { BattleRandom::Reset(); }
+    } restore;
+    voice.PlayVoice(BossVoiceType::Damage, "");
+    EXPECT_TRUE(player->IsPlaying("vo_b50001_body_damage_02"));
+    Sound().StopVoice(1);
+    test.Step();
+    voice.PlayVoice(BossVoiceType::Damage, "");
+    EXPECT_TRUE(player->IsPlaying("vo_b50001_body_damage_01"));
+    EXPECT_EQ(draws.Left(), 0u);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The registry's target queries over a hand-built field: lanes, HP and target flags, destroyed entries,
-// the boss holder and the pop-up root.
+// boss lane objects, the boss holder and the pop-up root.
 
 #include "EnemyFieldFixture.h"
 
+#include "battle/enemies/BossDamage.h"
 #include "battle/enemies/EnemyActionLineMoveByDot.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "state/session/TemporaryBattleData.h"
@@ -127,6 +128,20 @@ TEST_F(EnemyFieldFixture, NearestInLaneAndMovingIntoIt) {
     EXPECT_EQ(NameOf(registry->GetNearestEnemyInSameLine(1, true)), "away");
     EXPECT_EQ(NameOf(registry->GetNearestEnemyInMoveEnemy(2, true)), "down");
     EXPECT_EQ(NameOf(registry->GetNearestEnemyInMoveEnemy(1, true)), "none");
+}
+
+TEST_F(EnemyFieldFixture, ABossLaneCountsAsLivingOnlyWhileItsReceiverTakesTargets) {
+    if (IsSkipped()) return;
+    engine::Object& lane = HitArea("bossLane", 50, 2);
+    auto& area = lane.AddComponent<BossDamage>();
+    HitArea("hiddenLane", 20, 2, false).AddComponent<BossDamage>().SetIsTarget(true);
+    Enemy("far", 300, 2);
+    EXPECT_EQ(NameOf(registry->GetNearestEnemyInSameLine(2, true)), "far") << "before its first frame";
+    EXPECT_EQ(NameOf(registry->GetNearestEnemyInSameLine(2, false)), "bossLane");
+    area.SetIsTarget(true);
+    EXPECT_EQ(NameOf(registry->GetNearestEnemyInSameLine(2, true)), "bossLane");
+    EXPECT_EQ(NamesOf(registry->getAllEnemyList()), (EnemyNames{"bossLane", "far"})) << "a lane has no HP of its own";
+    EXPECT_EQ(NamesOf(registry->getEnemyListInLine(2)), (EnemyNames{"bossLane", "far"}));
 }
 
 TEST_F(EnemyFieldFixture, BossAndPopupsKeepTheFieldBusy) {

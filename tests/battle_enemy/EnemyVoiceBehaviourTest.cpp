@@ -2,7 +2,7 @@
 // non-empty name of the asked kind at a time, nothing without a row, and the voice player going with
 // the enemy.
 
-#include "BattleVoiceFixture.h"
+#include "../battle/BattleVoiceFixture.h"
 
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class EnemyVoice : public battle_enemy_testing::BattleVoiceFixture {
+class EnemyVoice : public battle_testing::BattleVoiceFixture {
 protected:
     EnemyVoice() : BattleVoiceFixture("battle_monster_voice.csv", &TemporaryData::CreateBattleMonsterVoiceList, 65) {}
 

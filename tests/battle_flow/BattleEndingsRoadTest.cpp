@@ -11,7 +11,9 @@
 #include "battle/flow/Prism.h"
 #include "battle/flow/QuestFailedEffect.h"
 #include "battle/flow/QuestResultScreens.h"
+#include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/PcActionStatus.h"
 #include "content/MasterData.h"
 #include "content/MasterQuestCondition.h"
 #include "content/MasterQuestEpisode.h"
@@ -25,6 +27,7 @@
 #include "state/SaveItem.h"
 #include "state/progress/SaveQuestEpisode.h"
 #include "state/session/BattleBackupFile.h"
+#include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
@@ -269,6 +272,10 @@ TEST_P(BattleEndingsRoadContinue, TheContinueBringsTheMusicBackAtItsPositionAndT
     potion->Number = 1;
     SaveData::ItemList().push_back(potion);
     const std::int64_t position = sound.GetCurrentBgmPlayingTimeMs();
+    TemporaryBattleData& record = TemporaryData::BattleData();
+    for (const auto& member : record.CharacterList())
+        if (member) member->SetHp(1);
+    record.SetPrism(0);
     Fail(*battle);
     PopupBattleContinueConfirm* popup = ContinuePopup();
     ASSERT_NE(popup, nullptr);
@@ -302,6 +309,19 @@ TEST_P(BattleEndingsRoadContinue, TheContinueBringsTheMusicBackAtItsPositionAndT
     ASSERT_GE(traced, 0);
     EXPECT_NEAR(traced - boardGone, 0.8 * speed, 0.11);
     EXPECT_EQ(battle->State(), Status::Battle);
+    // The party came back: every member at full HP, the gauge full, the main members on the starting panels.
+    for (const auto& member : record.CharacterList()) {
+        if (member) {
+            EXPECT_EQ(member->Hp(), member->BaseMaxHp());
+        }
+    }
+    EXPECT_FLOAT_EQ(record.Prism(), TemporaryBattleData::MAX_PRISM);
+    const auto* party = runtime.runtime.FindObjectOfType<BattlePartyBehaviour>();
+    ASSERT_NE(party, nullptr);
+    const std::vector<int32_t> starting{2, 4, 8};
+    const auto main = party->GetMainMemberList();
+    for (std::size_t slot = 0; slot < main.size() && slot < starting.size(); ++slot)
+        EXPECT_EQ(main[slot]->GetComponent<PcActionStatus>()->LastPanelMoveData().GetDestinationPanelNumber(), starting[slot]);
     EXPECT_EQ(TimeUtil::AnimationTimeScale(), speed);
     EXPECT_EQ(sound.SceneSePlayer().FrequencyRatio(), 1);
 }

@@ -175,6 +175,7 @@ struct SlideCase {
     const char* section;
     const char* autoPlayer;  ///< nullptr: the automatic-play button is not touched
     const char* autoSection;
+    bool out;  ///< the section takes the header away from its place
 };
 
 class BattleHudSlides : public BattleLife, public testing::WithParamInterface<SlideCase> {};
@@ -182,11 +183,16 @@ class BattleHudSlides : public BattleLife, public testing::WithParamInterface<Sl
 TEST_P(BattleHudSlides, MakeOnePlayerPerPieceOnTheirSection) {
     ASSERT_NE(EnterBattle(), nullptr);
     ASSERT_TRUE(Reach(Status::Clear));
-    ASSERT_TRUE(StepUntil([] { return !Battle::Instance()->IsSlidingOrOut(); }));
+    Battle& battle = *Battle::Instance();
+    ASSERT_TRUE(StepUntil([&] { return !battle.IsSlidingUI(); }));
+    EXPECT_TRUE(battle.IsSlidingOrOut()) << "the clear took the header away";
+    if (GetParam().out) {
+        battle.SlideInUI(true);
+        ASSERT_TRUE(StepUntil([&] { return !battle.IsSlidingOrOut(); }));
+    }
     engine::Object* players = Find("ActionScriptPlayers");
     for (engine::Object* child : players->Children())
         if (child->Name() != "ActionScriptPlayer") test.runtime.DestroyImmediate(*child);
-    Battle& battle = *Battle::Instance();
     GetParam().slide(battle);
     for (const char* name : {"BattleHeaderUI", "BattleHeaderRightUI", "FormationPanelBoard"}) {
         engine::Object* player = players->Find(name);
@@ -203,17 +209,17 @@ TEST_P(BattleHudSlides, MakeOnePlayerPerPieceOnTheirSection) {
     EXPECT_TRUE(battle.IsSlidingUI());
     EXPECT_TRUE(battle.IsSlidingOrOut());
     ASSERT_TRUE(StepUntil([&] { return !battle.IsSlidingUI(); }, 60)) << "the players go at their section's end";
-    EXPECT_FALSE(battle.IsSlidingOrOut());
+    EXPECT_EQ(battle.IsSlidingOrOut(), GetParam().out) << "the header rests again only after an in section";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BattleHudSlides,
-    testing::Values(SlideCase{"SlideInUI", [](Battle& b) { b.SlideInUI(false); }, "IN", nullptr, nullptr},
-                    SlideCase{"SlideInUIStay", [](Battle& b) { b.SlideInUI(true); }, "STAY_IN", nullptr, nullptr},
-                    SlideCase{"SlideStayInUI", [](Battle& b) { b.SlideStayInUI(); }, "STAY_IN", "InAnimAllFront", "IN"},
-                    SlideCase{"ReloadUI", [](Battle& b) { b.ReloadUI(true); }, "RELOAD", nullptr, nullptr},
-                    SlideCase{"UIOutBoss", [](Battle& b) { b.UIOutBoss(); }, "OUT", nullptr, nullptr},
-                    SlideCase{"SlideOutUI", [](Battle& b) { b.SlideOutUI(); }, "OUT", "OutAnimAllFront", "OUT"}),
+    testing::Values(SlideCase{"SlideInUI", [](Battle& b) { b.SlideInUI(false); }, "IN", nullptr, nullptr, false},
+                    SlideCase{"SlideInUIStay", [](Battle& b) { b.SlideInUI(true); }, "STAY_IN", nullptr, nullptr, false},
+                    SlideCase{"SlideStayInUI", [](Battle& b) { b.SlideStayInUI(); }, "STAY_IN", "InAnimAllFront", "IN", false},
+                    SlideCase{"ReloadUI", [](Battle& b) { b.ReloadUI(true); }, "RELOAD", nullptr, nullptr, false},
+                    SlideCase{"UIOutBoss", [](Battle& b) { b.UIOutBoss(); }, "OUT", nullptr, nullptr, true},
+                    SlideCase{"SlideOutUI", [](Battle& b) { b.SlideOutUI(); }, "OUT", "OutAnimAllFront", "OUT", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "BattleSceneFixture.h"
 
-#include "battle/enemies/EnemiesBehaviour.h"
-#include "battle/enemies/EnemyData.h"
 #include "battle/hud/PrismGauge.h"
 #include "battle/party/BattlePartyBehaviour.h"
+#include "content/MasterChara.h"
+#include "content/MasterData.h"
 #include "engine/Image.h"
+#include "engine/InputServices.h"
 #include "engine/SdlRenderer.h"
 #include "engine/Button.h"
 #include "state/session/TemporaryBattleCharacter.h"
@@ -18,14 +19,24 @@
 
 namespace {
 
-/// The sample battle with three members, a full prism stock and an enemy far off that keeps it going.
+/// The phone screen of the picture; the battle's canvases are sized to it before the battle starts.
+constexpr int PrismGaugeSceneWidth = 1136;
+constexpr int PrismGaugeSceneHeight = 640;
+
+/// The sample battle with the sample characters 10001 to 10003 (fire, water, wind) as its members, a full
+/// prism stock and an enemy far off that keeps it fighting.
 class PrismGaugeScene : public battle_flow_testing::BattleSceneTest {
 protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         if (IsSkipped()) return;
         auto& party = TemporaryData::BattleData().CharacterList();
+        const Attribute attributes[] = {Attribute::Fire, Attribute::Water, Attribute::Wind};
         for (int32_t i = 0; i < 3; ++i) {
+            MasterChara::Columns columns;
+            columns.id = 10001 + i;
+            columns.attribute = attributes[i];
+            MasterData::charaList().insert_or_assign(columns.id, std::make_shared<const MasterChara>(columns));
             auto record = std::make_shared<TemporaryBattleCharacter>();
             record->m_MasterCharaId = 10001 + i;
             record->m_BaseMaxHp = 100;
@@ -33,14 +44,15 @@ protected:
             party.push_back(record);
         }
         TemporaryData::BattleData().SetPrism(TemporaryBattleData::MAX_PRISM);
+        test.runtime.Service<engine::InputServices>().GetScreen().SetResolution(PrismGaugeSceneWidth,
+                                                                                PrismGaugeSceneHeight);
         ASSERT_NE(EnterBattle(), nullptr);
-        engine::Object& enemy = test.Create("m00001", Find("Enemies"));
-        TemporaryMonsterBase base;
-        base.hp = 1000000;
-        enemy.AddComponent<EnemyData>().Data = std::make_shared<TemporaryBattleMonster>(base);
-        enemy.SetPosition({5000, 0, 0});
-        EnemiesBehaviour::Instance()->AddEnemy(enemy);
+        ASSERT_NO_FATAL_FAILURE(AddFarEnemy());
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
+    }
+    void TearDown() override {
+        for (int32_t i = 0; i < 3; ++i) MasterData::charaList().erase(10001 + i);
+        BattleSceneTest::TearDown();
     }
     bool Lit(int k) const { return Find("PrismGauge")->Find(PrismGauge::CrystalChargePath(k))->ActiveSelf(); }
     bool Full() const {
@@ -57,7 +69,7 @@ TEST_F(PrismGaugeScene, TheSampleGaugeFillsUpBesideTheHeaderAndItsTouchAreaStart
     ASSERT_TRUE(StepUntil([&] { return Full(); }, 200));
     test.Step(10);
 
-    auto renderer = engine::SdlRenderer::Headless(1136, 640);
+    auto renderer = engine::SdlRenderer::Headless(PrismGaugeSceneWidth, PrismGaugeSceneHeight);
     ASSERT_TRUE(renderer) << renderer.Error();
     (*renderer)->Render(test.runtime);
     const auto written = std::filesystem::path(testing::TempDir()) / "battle_header_prism_gauge.png";

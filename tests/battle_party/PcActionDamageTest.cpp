@@ -203,6 +203,8 @@ TEST_F(PcDamage, OutsideTheTutorialTheDeadMemberFadesAndLeavesTheBoard) {
     StepUntil([&] { return !member->GetComponent<PcActionDeathBehaviour>(); }, 5 * FramesPerSecond);
     ASSERT_EQ(member->GetComponent<PcActionDeathBehaviour>(), nullptr);
     EXPECT_FLOAT_EQ(member->Position().x, subPosition->Position().x);
+    // A sub member comes in for it; once the swap is over the member counts as dead.
+    StepUntil([&] { return !party->IsMemberChange(); }, 5 * FramesPerSecond);
     test.Step();
     EXPECT_EQ(Slots(member).State(), PcActionStatus::Status::Dead);
     EXPECT_EQ(record->Hp(), 0);

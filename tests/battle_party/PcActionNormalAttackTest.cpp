@@ -15,6 +15,7 @@
 #include "battle/party/PcActionNormal.h"
 #include "battle/rules/BattleCalc.h"
 #include "battle/rules/BattleRandom.h"
+#include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
 #include "content/MasterChara.h"
 #include "content/MasterData.h"
@@ -146,15 +147,15 @@ struct PcActionNormalAttack : battle_enemy_testing::EnemyFieldFixture {
     static PcActionNormal& Action(engine::Object& member) { return *member.GetComponent<PcActionNormal>(); }
     static TvActionScript& Script(engine::Object& member) { return *member.GetComponent<TvActionScript>(); }
     static int32_t Hp(engine::Object& enemy) { return enemy.GetComponent<EnemyData>()->Data->Hp(); }
-    /// The damage of one fresh normal hit of the member on the enemy.
-    int32_t FreshDamage(engine::Object& member, engine::Object& enemy) const {
+    /// The damage of one fresh normal hit of the member on the status.
+    int32_t FreshDamage(engine::Object& member, const TemporaryBattleStatusBase& defender) const {
         const auto& attacker = *member.GetComponent<PcData>()->Data;
         BattleCalc::CharaActionData action;
         action.ActionAttribute = attacker.BaseAttribute();
         action.IsAttackLast = true;
         action.CriticalRate = PcActionNormal::NormalAttackCriticalRate;
         action.PrismDropProb = attacker.PrismDrop();
-        return BattleCalc::BattleDamage(attacker, action, *enemy.GetComponent<EnemyData>()->Data, true).Damage;
+        return BattleCalc::BattleDamage(attacker, action, defender, true).Damage;
     }
     /// Frames until the member's "ATK" section has started and ended, at most 100.
     int StepUntilStrikeEnds(engine::Object& member) {
@@ -252,7 +253,7 @@ TEST_P(PcActionNormalAttackHits, EachAtkLineDealsItsShareOfAFreshDamageWithinThe
     enemy.SetLocalPosition({900, member.LocalPosition().y + row.dy, 0});
     test.Step();
     const int32_t lines = row.member == 0 ? 1 : 3;
-    const int32_t share = FreshDamage(member, enemy) / lines;
+    const int32_t share = FreshDamage(member, *enemy.GetComponent<EnemyData>()->Data) / lines;
     ASSERT_GT(share, 0);
     ASSERT_LT(share * lines, 100);
     Command(member, 5);
@@ -363,6 +364,30 @@ TEST_F(PcActionNormalAttack, APartWithItsDamageSwitchOnHandsTheAttackToTheMainAr
         ASSERT_EQ(targets.size(), 1u) << row.panel;
         EXPECT_EQ(targets[0].Get(), row.expected) << row.panel;
     }
+}
+
+TEST_F(PcActionNormalAttack, AStrikeOnABossLaneTakesAFreshHitFromTheBossThroughItsReceiver) {
+    if (IsSkipped()) return;
+    TemporaryMonsterBase row = Row(730, "b50001", 5000);
+    row.ai_label = "pc_attack_boss";
+    TemporaryData::BattleData().monsterBaseList.push_back(row);
+    const auto status = TemporaryBattleBoss::Create(730);
+    ASSERT_TRUE(status);
+    TemporaryData::BattleData().BossList() = {status};
+    engine::Object& boss = test.Create("boss", bossHolder);
+    boss.AddComponent<BossData>().mainData = status;
+    engine::Object& main = BossArea("main", 2, BossDamage::Line::MAIN, false, boss);
+    main.GetComponent<BossData>()->mainData = status;
+    main.GetComponent<BossDamage>()->SetBossStatus(status);
+    engine::Object& member = Stand(0, 5);
+    test.Step();
+    const int32_t before = status->Hp();
+    const int32_t hit = FreshDamage(member, *status);
+    ASSERT_GT(hit, 0);
+    Command(member, 5);
+    EXPECT_LT(StepUntilStrikeEnds(member), 100);
+    EXPECT_EQ(status->Hp(), before - hit);
+    EXPECT_EQ(status->ModeDamage(), hit);
 }
 
 struct PcReturnRow {

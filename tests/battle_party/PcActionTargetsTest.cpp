@@ -3,6 +3,7 @@
 // conditions, a skill's sets and the markers that show them.
 
 #include "../battle_enemy/EnemyFieldFixture.h"
+#include "PcSkillRows.h"
 
 #include "battle/enemies/BossDamage.h"
 #include "battle/party/LoopRotate.h"
@@ -87,20 +88,10 @@ struct PcActionTargetsTest : battle_enemy_testing::EnemyFieldFixture {
 
     static std::shared_ptr<const MasterOriginalSkillActive> Effect(int32_t id, EffectType type, RangeType range,
                                                                    MasterOriginalSkillActive::Conditions conditions = {}) {
-        auto row = std::make_shared<const MasterOriginalSkillActive>(id, type, 0.0f, range, 1.0f, conditions);
-        MasterData::originalSkillActive().emplace(id, row);
-        return row;
+        return pc_skill_rows::Effect(id, type, range, 1.0f, 0, std::move(conditions));
     }
-    /// A skill of the effect rows in slot order, given to the member as its active skill of that type.
     void GiveSkill(std::size_t member, int32_t id, ActiveSkillType type, const std::vector<int32_t>& effects) {
-        MasterOriginalSkillContents::Contents contents{};
-        for (std::size_t slot = 0; slot < effects.size(); ++slot) contents[slot] = effects[slot];
-        MasterData::charaSkillActive().emplace(
-            id, std::make_shared<const MasterCharaSkillActive>(id, "skill", 1, "", contents));
-        TemporaryBattleCharaActiveSkill skill;
-        skill.m_CharaSkillActiveId = id;
-        skill.m_ActiveSkillType = type;
-        records[member]->m_ActiveSkills.push_back(skill);
+        pc_skill_rows::GiveSkill(*records[member], id, type, effects);
     }
     std::vector<engine::Object*> Markers() const {
         std::vector<engine::Object*> found;

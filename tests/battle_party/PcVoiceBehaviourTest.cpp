@@ -3,75 +3,40 @@
 // animation clock, an even pick among the non-empty names, nothing without a row, and the voice player
 // going with the member.
 
-#include "MasterSetFixture.h"
+#include "../battle/BattleVoiceFixture.h"
 
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
-#include "battle/rules/BattleRandom.h"
-#include "content/AssetBundleCache.h"
 #include "content/MasterChara.h"
 #include "content/MasterData.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
-#include "content/SoundSurroundings.h"
-#include "engine/BuiltinResources.h"
-#include "engine/Random.h"
 #include "shell/TimeUtil.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryData.h"
 #include "support/CaseNames.h"
-#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 namespace {
 
-struct PcVoiceBattleScene final : SoundSurroundings {
-    SoundSceneKind SceneKind() const override { return SoundSceneKind::Battle; }
-};
-
-class PcVoice : public MasterSetFixture {
+class PcVoice : public battle_testing::BattleVoiceFixture {
 protected:
     static constexpr int FramesPerSecond = 10;
 
-    void SetUp() override {
-        MasterSetFixture::SetUp();
-        if (HasFatalFailure()) return;
-        const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
-        if (!bundles) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
-        TemporaryData::Reset();
-        TimeUtil::Reset();
-        AssetBundleCache::Reset();
-        AssetBundleCache::UseBuiltinResources(
-            std::make_shared<engine::BuiltinResources>(std::filesystem::path(bundles).parent_path()));
-        Install("battle_character_voice.csv", SampleText("battle_character_voice.csv"));
-        const auto loaded = TemporaryData::CreateBattleCharacterVoiceList();
-        ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    PcVoice() : BattleVoiceFixture("battle_character_voice.csv", &TemporaryData::CreateBattleCharacterVoiceList, 66) {}
+
+    void PrepareScene() override {
         for (int32_t id : {10001, 10002, 10099}) {
             MasterChara::Columns columns;
             columns.id = id;
             MasterData::charaList().emplace(id, std::make_shared<const MasterChara>(columns));
         }
-        SetSoundSurroundings(&scene);
-        BattleRandom::Use(&seeded);
         test.runtime.SetTargetFrameRate(FramesPerSecond);
-        test.Create("SoundManager").AddComponent<SoundManager>();
-        test.Step();
-    }
-    void TearDown() override {
-        BattleRandom::Reset();
-        SetSoundSurroundings(nullptr);
-        SoundManager::UseAudio(nullptr);
-        AssetBundleCache::Reset();
-        TemporaryData::Reset();
-        TimeUtil::Reset();
-        MasterSetFixture::TearDown();
     }
 
     /// A member of that character with its voice; the first one's player has key 1.
@@ -83,10 +48,6 @@ protected:
         return member.AddComponent<PcVoiceBehaviour>();
     }
     static const SoundPlayer& Player() { return *SoundManager::Instance()->VoicePlayer(1); }
-
-    testing_support::TestRuntime test;
-    PcVoiceBattleScene scene;
-    engine::Random seeded{66};
 };
 
 TEST_F(PcVoice, ADamageVoiceWaitsForSilenceWhileADyingVoiceCutsIn) {

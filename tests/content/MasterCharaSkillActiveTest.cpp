@@ -61,7 +61,7 @@ TEST_F(MasterCharaSkillActiveTable, TheSampleSkillsAreThoseTheCharactersName) {
         for (const auto& row : chara->MasterCharaActiveSkillGrowths())
             EXPECT_NO_THROW((void)row->MasterCharaSkillActive()) << id;
     EXPECT_EQ(MasterData::charaSkillActive().begin()->first, 1001);
-    EXPECT_EQ(MasterData::charaSkillActive().size(), 15u);
+    EXPECT_EQ(MasterData::charaSkillActive().size(), 17u);
 }
 
 struct MasterCharaSkillEffects : CharaMasterFixture {

@@ -18,12 +18,12 @@ constexpr const char* OriginalSkillHeader = "special_condition_03_value,special_
 
 using MasterOriginalSkillActiveLoad = MasterSetFixture;
 
-TEST_F(MasterOriginalSkillActiveLoad, ReadsTheFortySampleRowsInFileOrder) {
+TEST_F(MasterOriginalSkillActiveLoad, ReadsTheFortyOneSampleRowsInFileOrder) {
     InstallSampleSet();
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     const auto& effects = MasterData::originalSkillActive();
-    ASSERT_EQ(effects.size(), 40u);
+    ASSERT_EQ(effects.size(), 41u);
     int32_t expected = 1;
     for (const auto& [id, row] : effects) EXPECT_EQ(row->id(), expected++);
     const MasterOriginalSkillActive& conditioned = *effects.at(38);

@@ -159,6 +159,15 @@ TEST_F(ObjectTest, FindsComponentsInChildrenDepthFirstSelfFirst) {
     EXPECT_EQ(b.GetComponent<OtherMarker>(), nullptr);
 }
 
+TEST_F(ObjectTest, GetOrAddAddsAComponentOnlyWhenMissing) {
+    Object& object = root.CreateChild("Object");
+    auto& marker = object.AddComponent<Marker>();
+    EXPECT_EQ(&object.GetOrAddComponent<Marker>(), &marker);
+    auto& added = object.GetOrAddComponent<OtherMarker>();
+    EXPECT_EQ(object.GetComponent<OtherMarker>(), &added);
+    EXPECT_EQ(object.Components().size(), 2u);
+}
+
 TEST_F(ObjectTest, WeakHandlesTurnDestroyedWhenTheTargetIsGone) {
     Object& child = root.CreateChild("Child");
     auto& marker = child.AddComponent<Marker>();

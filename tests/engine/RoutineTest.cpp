@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -94,6 +96,12 @@ TEST_F(RoutineTest, WaitsForAConditionAndForANestedRoutine) {
     test.Step();
     EXPECT_EQ(journal.back(), "nested done");
 }
+
+// A wait's condition may only borrow: an owning one would be freed twice by the compiler.
+static_assert(std::is_constructible_v<engine::WaitUntil, decltype([p = static_cast<int*>(nullptr)] { return !p; })>);
+static_assert(!std::is_constructible_v<engine::WaitUntil,
+                                       decltype([held = std::make_shared<int>(1)] { return *held > 0; })>);
+static_assert(!std::is_constructible_v<engine::WaitUntil, decltype([a = 0L, b = 0L, c = 0L] { return a + b + c > 0; })>);
 
 TEST_F(RoutineTest, StopsWhenStoppedFromOutsideOrWhenItsOwnerGoes) {
     int stopped = 0, deactivated = 0, destroyed = 0;

@@ -106,7 +106,7 @@ TEST_F(CharacterBodySkeletonTest, SlotLookupsByNameAttachmentAndList) {
     EXPECT_THROW(body.GetSkeletonSlot("line1_on"), std::runtime_error);
     Show(body, "hit_null_down", true);
     EXPECT_THROW(body.GetSkeletonSlot("hit_null"), std::runtime_error) << "two slots show it";
-    EXPECT_EQ(body.GetSlotNameList().size(), 13u);
+    EXPECT_EQ(body.GetSlotNameList().size(), 19u);
     EXPECT_EQ(body.GetAllSlotNames(), body.GetSlotNameList());
     const std::vector<SkeletonSlotFollow::SlotFollow> entries{{"", "hit_null_line1", {}, {}}, {"a", "head", {}, {}}, {"b", "torso", {}, {}}};
     EXPECT_EQ(body.GetActiveSkeletonSlotInList(entries)->Tag, "a");

@@ -70,6 +70,8 @@ TEST_F(SkeletonSlotFollowTest, AFailedCheckedLookupReportsTheMotionAndItsFrameOn
     EXPECT_TRUE(table->CheckSlot());
     body->SetMotion("wait", 0);
     body->SetMotionSecTime(1.99f);
+    // The stand shows the lane points; hide every entry of the key.
+    Show(*body, "hit_null_line1", false);
     Show(*body, "hit_null", false);
     EXPECT_FALSE(table->GetAliveSlotFirst("hit_null", "hit", true));
     EXPECT_FALSE(table->GetAliveSlotFirst("hit_null", "hit", true));
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, SkeletonSlotFollowCheckName,
     testing::Values(SlotNameCheckCase{"hit_null", {}},
                     SlotNameCheckCase{"zzz", {"存在しないスロットの参照: zzz\n(候補 )\n"}},
-                    SlotNameCheckCase{"null_line", {"存在しないスロットの参照: null_line\n(候補 hit_null_line1, hit_null_line3)\n"}}));
+                    SlotNameCheckCase{"null_line", {"存在しないスロットの参照: null_line\n(候補 hit_null_line1, hit_null_line3, head_null_line1, head_null_line3)\n"}}));
 
 TEST_F(SkeletonSlotFollowTest, TheStartKeepsTheEffectMarkersAndNullCheckReportsTwoLiveSlots) {
     test.Step();

@@ -120,7 +120,8 @@ TEST_F(TvActionScriptResourceTest, EachSourceIsCachedUnderItsName) {
     const auto character = cache->GetAction("c10001");
     const auto other = cache->GetOtherAction("Download/Effect/Pack_", "e00001");
     EXPECT_THAT(TvActionScriptResource::ActionNames(*shared), ElementsAre("SETUP", "ENCOUNT", "ATK", "MAIN"));
-    EXPECT_THAT(TvActionScriptResource::ActionNames(*character), ElementsAre("SETUP", "ENCOUNT", "ATK"));
+    EXPECT_THAT(TvActionScriptResource::ActionNames(*character),
+                ElementsAre("SETUP", "ENCOUNT", "ATK", "SKILL", "SKILL2", "BURST"));
     EXPECT_THAT(TvActionScriptResource::ActionNames(*other), ElementsAre("SETUP", "ATK"));
     for (const char* name : {"Tutorial_Battle", "c10001", "e00001"}) EXPECT_TRUE(cache->IsCached(name)) << name;
 }

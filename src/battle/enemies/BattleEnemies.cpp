@@ -1,6 +1,9 @@
 #include "battle/enemies/BattleEnemies.h"
 
+#include "battle/enemies/BossActionCancelEffect.h"
+#include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossChildGauge.h"
+#include "battle/enemies/BossData.h"
 #include "battle/enemies/BossDamage.h"
 #include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/enemies/EnemiesBehaviour.h"
@@ -11,10 +14,14 @@
 #include "battle/enemies/EnemySummon.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/TreasureBox.h"
+#include "content/MasterBossParts.h"
+#include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryData.h"
 
 bool BattleEnemies::IsFrontLineEnemy(const engine::Object& object) const {
     const auto* action = object.GetComponent<EnemyActionNormal>();
@@ -23,6 +30,8 @@ bool BattleEnemies::IsFrontLineEnemy(const engine::Object& object) const {
 
 bool BattleEnemies::IsEnemy(const engine::Object& object) const { return object.GetComponent<EnemyActionNormal>(); }
 
+bool BattleEnemies::IsBoss(const engine::Object& object) const { return object.GetComponent<BossActionNormal>(); }
+
 bool BattleEnemies::IsEnemyCollider(const engine::Object& object) const { return object.GetComponent<EnemyCollider>(); }
 
 void BattleEnemies::EnableTarget(engine::Object& object) {
@@ -30,6 +39,10 @@ void BattleEnemies::EnableTarget(engine::Object& object) {
 }
 
 std::shared_ptr<TemporaryBattleStatusBase> BattleEnemies::TargetStatus(const engine::Object& object) const {
+    if (const auto* boss = object.GetComponent<BossData>()) {
+        if (boss->partsData) return boss->partsData;
+        return boss->mainData;
+    }
     const auto* data = object.GetComponent<EnemyData>();
     return data ? data->Data : nullptr;
 }
@@ -37,6 +50,12 @@ std::shared_ptr<TemporaryBattleStatusBase> BattleEnemies::TargetStatus(const eng
 std::vector<engine::Ref<engine::Object>> BattleEnemies::getAllEnemyListInDeath() {
     EnemiesBehaviour* registry = EnemiesBehaviour::Instance();
     return registry ? registry->getAllEnemyListInDeath() : std::vector<engine::Ref<engine::Object>>{};
+}
+
+std::optional<int32_t> BattleEnemies::FirstBossHp() const {
+    const auto& bosses = TemporaryData::BattleData().BossList();
+    if (bosses.empty() || !bosses.front()) return std::nullopt;
+    return bosses.front()->Hp();
 }
 
 CharaDamage* BattleEnemies::AddEnemyDamage(engine::Object& object) {
@@ -79,6 +98,83 @@ void BattleEnemies::AddBossChildGauge(engine::Object& owner, const std::string& 
 void BattleEnemies::DestroyBossChildGauges(engine::Object& owner, const std::string& name) {
     for (BossChildGauge* gauge : owner.GetComponents<BossChildGauge>())
         if (const engine::Object* view = gauge->GaugeUI(); view && view->Name() == name) gauge->DestroyUI();
+}
+
+namespace {
+
+BossActionNormal* BattleEnemiesController(const engine::Object& boss) {
+    return boss.GetComponent<BossActionNormal>();
+}
+
+TemporaryBattleBoss* BattleEnemiesBossStatus(const engine::Object& boss) {
+    const BossActionNormal* controller = BattleEnemiesController(boss);
+    return controller ? controller->Status().get() : nullptr;
+}
+
+}  // namespace
+
+engine::Object* BattleEnemies::GetBossMain() const {
+    const EnemiesBehaviour* registry = EnemiesBehaviour::Instance();
+    return registry ? registry->GetBossMain() : nullptr;
+}
+
+bool BattleEnemies::IsStart(const engine::Object& boss) const {
+    const BossActionNormal* controller = BattleEnemiesController(boss);
+    return controller && controller->IsStart;
+}
+
+bool BattleEnemies::IsBuffEffectActive(const engine::Object& boss) const {
+    const BossActionNormal* controller = BattleEnemiesController(boss);
+    return controller && controller->IsBuffEffectActive();
+}
+
+std::vector<engine::Ref<engine::Object>>* BattleEnemies::CreateEffects(engine::Object& boss) {
+    BossActionNormal* controller = BattleEnemiesController(boss);
+    return controller ? &controller->CreateEffects : nullptr;
+}
+
+std::optional<engine::Vector3> BattleEnemies::MainHitWorldPos(const engine::Object& boss) const {
+    const BossActionNormal* controller = BattleEnemiesController(boss);
+    return controller ? std::optional<engine::Vector3>(controller->MainHitWorldPos()) : std::nullopt;
+}
+
+bool BattleEnemies::IsActionCancel(const engine::Object& boss) const {
+    const TemporaryBattleBoss* status = BattleEnemiesBossStatus(boss);
+    return status && status->IsActionCancel();
+}
+
+bool BattleEnemies::IsNextMode(const engine::Object& boss) const {
+    const BossActionNormal* controller = BattleEnemiesController(boss);
+    const TemporaryBattleBoss* status = BattleEnemiesBossStatus(boss);
+    return status && controller->CurrentAction && status->IsNextMode(*controller->CurrentAction);
+}
+
+void BattleEnemies::ModeChangeInValid(engine::Object& boss) {
+    if (TemporaryBattleBoss* status = BattleEnemiesBossStatus(boss)) status->ModeChangeInValid();
+}
+
+bool BattleEnemies::HasBossActionCancelEffect(const engine::Object& boss) const {
+    return boss.GetComponent<BossActionCancelEffect>();
+}
+
+void BattleEnemies::AddBossActionCancelEffect(engine::Object& boss) {
+    if (IsBoss(boss)) boss.AddComponent<BossActionCancelEffect>();
+}
+
+std::vector<BattleEnemyPort::BossPart> BattleEnemies::BossParts(const engine::Object& boss) const {
+    std::vector<BossPart> parts;
+    if (const TemporaryBattleBoss* status = BattleEnemiesBossStatus(boss))
+        for (const auto& part : status->GetPartsList()) parts.push_back({part->GetMasterData().label(), part->Hp()});
+    return parts;
+}
+
+void BattleEnemies::AddDamageColorSlot(engine::Object& boss, std::size_t part, const std::string& slot) {
+    const TemporaryBattleBoss* status = BattleEnemiesBossStatus(boss);
+    if (status && part < status->GetPartsList().size()) status->GetPartsList()[part]->DamageColorSlotList.push_back(slot);
+}
+
+void BattleEnemies::PlayBossBuffEffect(engine::Object& boss) {
+    if (BossActionNormal* controller = BattleEnemiesController(boss)) controller->PlayBuffEffect();
 }
 
 void BattleEnemies::PlayBossVoice(BossVoiceType type, const std::string& partLabel) {

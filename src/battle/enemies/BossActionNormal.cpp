@@ -312,8 +312,10 @@ engine::Routine BossActionNormal::Encount() {
     IsStart = true;
     if (m_Status) {
         const ActionRow first = m_Status->GetNextActionTag(nullptr, true);
-        const auto rows = first ? TemporaryBattleBoss::SkillRows(first->skill_active_id())
-                                : MasterData::List<MasterBossOriginalSkillActive>{};
+        // Skill 0 is an action without skill.
+        const bool hasSkill = first && first->skill_active_id() > 0;
+        const auto rows = hasSkill ? TemporaryBattleBoss::SkillRows(first->skill_active_id())
+                                   : MasterData::List<MasterBossOriginalSkillActive>{};
         const auto* hold = FirstEffect(rows, EffectType::DEATH_PREVENTION);
         const auto* mode = FirstEffect(rows, EffectType::MODE_CHANGE);
         if (hold && mode)

@@ -35,10 +35,6 @@ constexpr const char* BossActionViewTag = "Announce";
 constexpr int32_t BossActionViewSpan = 2;
 constexpr int BossActionViewTextIndex = 10;
 
-void BossActionViewPauseHook(engine::Object& object) {
-    if (!object.GetComponent<PauseBehaviour>()) object.AddComponent<PauseBehaviour>();
-}
-
 /// "BossNameReal" when the first boss's name row names a quest group the player has cleared.
 std::string BossActionViewImageName() {
     const auto& bosses = TemporaryData::BattleData().BossList();
@@ -58,10 +54,10 @@ std::string BossActionViewImageName() {
 void BossActionView::SetUp() {
     engine::Object& self = GetObject();
     m_Gauge = self.Find(BossActionViewShakeRoot);
-    BossActionViewPauseHook(self);
+    self.GetOrAddComponent<PauseBehaviour>();
     engine::Object* label = self.Find(BossActionViewLabel);
     if (!label) return;
-    BossActionViewPauseHook(*label);
+    label->GetOrAddComponent<PauseBehaviour>();
     AlphaUtility::AlphaObj(label, 0);
     label->SetActive(false);
     ShowText(0);

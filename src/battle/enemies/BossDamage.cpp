@@ -43,11 +43,6 @@ constexpr float BossDamageDepthInFront = 10;
 constexpr float BossDamageHiddenAlpha = 0.01f;
 constexpr engine::Color BossDamageFlashColor{1, 0, 0, 1};
 
-template <typename T> T& BossDamageEnsure(engine::Object& object) {
-    if (T* found = object.GetComponent<T>()) return *found;
-    return object.AddComponent<T>();
-}
-
 std::string BossDamageLaneKey(const char* key, BossDamage::Line line) {
     return key + std::to_string(static_cast<int32_t>(line));
 }
@@ -266,6 +261,23 @@ void BossDamage::SetRecover(int32_t value, bool parts) {
     if (auto* popUp = node->GetComponent<BattleDamagePopUp>()) popUp->Recovery(value);
 }
 
+void BossDamage::Revives(int32_t value, float /*time*/) {
+    engine::Object* boss = BossObject();
+    if (!boss || !m_PartsStatus) return;
+    SetRecover(value, true);
+    m_PartsStatus->RepopCount += 1;
+    m_PartsStatus->IsDeathEffect = false;
+    auto& alphas = boss->GetOrAddComponent<SkeletonSlotAlphaAnimation>();
+    auto& colours = boss->GetOrAddComponent<SkeletonSlotColorAnimation>();
+    for (const std::string& slot : m_PartsStatus->BreakPartsSlotList.value_or(std::vector<std::string>{})) {
+        std::erase_if(alphas.AlphaAnimInfo(), [&slot](const AlphaAnimInfo& info) { return info.m_name == slot; });
+        std::erase_if(colours.ColorAnimInfo(), [&slot](const ColorAnimInfo& info) { return info.m_name == slot; });
+        colours.setData(slot, engine::Color::White(), 0, false);
+        alphas.setData(slot, 1, FadeTime);
+    }
+    for (const std::string& slot : m_PartsStatus->BreakSwitchPartsSlotDic) alphas.setData(slot, 0, FadeTime);
+}
+
 void BossDamage::Stun() {
     engine::Object* boss = BossObject();
     const bool onLane = PartAlive() && m_PartsStatus->GetMasterData().stun_target() == 1;
@@ -282,7 +294,7 @@ void BossDamage::Stun() {
             engine::Log(engine::LogLevel::Warning, "BossDamage: no shown slot tagged \"stun\", the stun effect stays");
             return;
         }
-        auto& follow = BossDamageEnsure<CharacterFollowSkeletonSlotPos>(effect);
+        auto& follow = effect.GetOrAddComponent<CharacterFollowSkeletonSlotPos>();
         follow.SetFollowing(body.Get());
         follow.SetSlotName(entry->SlotName);
         follow.SetOffset(entry->Offset);
@@ -340,7 +352,7 @@ void BossDamage::OnDyingVoice() const { PlayVoice(BossVoiceType::Dying); }
 void BossDamage::FlashParts() {
     engine::Object* boss = BossObject();
     if (!boss || !m_PartsStatus) return;
-    auto& colours = BossDamageEnsure<SkeletonSlotColorAnimation>(*boss);
+    auto& colours = boss->GetOrAddComponent<SkeletonSlotColorAnimation>();
     const std::vector<std::string>& slots = m_PartsStatus->DamageColorSlotList;
     auto& pending = colours.ColorAnimInfo();
     std::erase_if(pending, [&slots](const ColorAnimInfo& info) {
@@ -362,7 +374,7 @@ void BossDamage::FlashBody() {
         const auto& own = part->DamageColorSlotList;
         std::erase_if(slots, [&own](const std::string& slot) { return std::find(own.begin(), own.end(), slot) != own.end(); });
     }
-    auto& colours = BossDamageEnsure<SkeletonSlotColorAnimation>(*boss);
+    auto& colours = boss->GetOrAddComponent<SkeletonSlotColorAnimation>();
     for (const std::string& slot : slots) {
         colours.setData(slot, BossDamageFlashColor, 0, false);
         colours.setData(slot, engine::Color::White(), FlashTime, true);

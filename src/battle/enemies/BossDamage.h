@@ -35,6 +35,7 @@ public:
     static constexpr engine::Vector3 GaugeShakeAmount{10, 7, 0};
     static constexpr float ShakeTime = 0.6f;
     static constexpr float FlashTime = 0.4f;
+    static constexpr float FadeTime = 0.3f;
 
     /// The boss body object; nullptr once it is gone.
     engine::Object* BossObject() const { return bossObject_.Get(); }
@@ -65,6 +66,9 @@ public:
     void SetTotalDamage(const DamageData& ddata);
     /// Heals by value through this lane; parts lets the heal reach a broken part.
     void SetRecover(int32_t value, bool parts);
+    /// Brings the lane's broken part back with value HP: its break slots show again in white and its
+    /// broken look fades out, each over FadeTime. The time is not used.
+    void Revives(int32_t value, float time);
 
     /// The worth of the prism a hit drops: the boss's prism times the share of its total maximum HP
     /// the hit took times the whole hundreds of the drop rate; 0 for a total maximum of 0.

@@ -18,11 +18,6 @@ namespace {
 
 constexpr engine::Color BossPartsDeathTint{0.5f, 0.2f, 0.2f, 1};
 
-template <typename T> T& BossPartsDeathEnsure(engine::Object& object) {
-    if (T* found = object.GetComponent<T>()) return *found;
-    return object.AddComponent<T>();
-}
-
 }  // namespace
 
 void BossPartsDeath::StartDeath(std::vector<std::string> slotList, std::vector<std::string> switchDic, int32_t line) {
@@ -42,10 +37,10 @@ void BossPartsDeath::StartDeath(std::vector<std::string> slotList, std::vector<s
 }
 
 engine::Routine BossPartsDeath::Death() {
-    auto& colours = BossPartsDeathEnsure<SkeletonSlotColorAnimation>(GetObject());
+    auto& colours = GetObject().GetOrAddComponent<SkeletonSlotColorAnimation>();
     for (const std::string& slot : m_SlotList) colours.setData(slot, BossPartsDeathTint, FadeTime, false);
     co_await Wait(FadeTime);
-    auto& alphas = BossPartsDeathEnsure<SkeletonSlotAlphaAnimation>(GetObject());
+    auto& alphas = GetObject().GetOrAddComponent<SkeletonSlotAlphaAnimation>();
     for (const std::string& slot : m_SlotList) alphas.setData(slot, 0, FadeTime);
     for (const std::string& slot : m_SlotSwitchList) {
         std::erase_if(alphas.AlphaAnimInfo(), [&slot](const AlphaAnimInfo& info) { return info.m_name == slot; });

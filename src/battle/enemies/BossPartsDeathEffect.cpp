@@ -3,7 +3,7 @@
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossDamage.h"
 #include "battle/enemies/BossPartsBreak.h"
-#include "battle/hud/BattleDamagePopUp.h"
+#include "battle/enemies/BossPopUpRoot.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -33,17 +33,12 @@ engine::Object* BossPartsDeathPlay(const char* script, const char* section) {
 void BossPartsDeathEffect::Setup(int32_t line) {
     const auto* area = GetComponent<BossDamage>();
     if (!area) return;
-    engine::Runtime& runtime = GetRuntime();
     effect = BossPartsDeathPlay(EffectScript, EffectSection);
     PlaceEffect();
     ui = BossPartsDeathPlay(BannerScript, BannerSection);
     if (engine::Object* banner = ui.Get()) {
         banner->SetPosition(area->PartsBreakPosition());
-        engine::Object* canvas = runtime.Find("CanvasUI");
-        engine::Object* root = canvas && canvas->Name() == BattleDamagePopUp::RootName
-                                   ? canvas
-                                   : (canvas ? canvas->FindDescendant(BattleDamagePopUp::RootName) : nullptr);
-        if (root) banner->SetParent(root, true);
+        if (engine::Object* root = BossPopUpRoot(GetRuntime())) banner->SetParent(root, true);
         banner->AddComponent<BossPartsBreak>().line_ = line;
         BossPartsBreak::Order(*banner);
     }

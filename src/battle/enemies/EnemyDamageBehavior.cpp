@@ -24,14 +24,9 @@ constexpr const char* DamageMotionName = "dmg";
 constexpr const char* AttackMotionName = "atk";
 constexpr engine::Vector3 DamageShakeAmount{10, 5, 0};
 
-template <typename T> T& EnemyDamageEnsure(engine::Object& object) {
-    if (T* found = object.GetComponent<T>()) return *found;
-    return object.AddComponent<T>();
-}
-
 }  // namespace
 
-EnemyDamageBehavior& EnemyDamageBehavior::Of(engine::Object& enemy) { return EnemyDamageEnsure<EnemyDamageBehavior>(enemy); }
+EnemyDamageBehavior& EnemyDamageBehavior::Of(engine::Object& enemy) { return enemy.GetOrAddComponent<EnemyDamageBehavior>(); }
 
 void EnemyDamageBehavior::Hit(engine::Object& enemy, const DamageData& ddata, bool isDropPrism) {
     Of(enemy).setDamage(ddata, isDropPrism);
@@ -66,7 +61,7 @@ void EnemyDamageBehavior::setDamage(const DamageData& ddata, bool isDropPrism) {
 }
 
 void EnemyDamageBehavior::Flash() {
-    EnemyDamageEnsure<CharaAddiveColorAnimationBehaviour>(GetObject())
+    GetObject().GetOrAddComponent<CharaAddiveColorAnimationBehaviour>()
         .setData(DAMAGE_ADDIVE_COLOR, engine::Color::Clear(), FlashTime);
 }
 

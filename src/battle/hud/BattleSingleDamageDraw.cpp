@@ -13,15 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-template <typename T> T& DamageDrawComponent(engine::Object& object) {
-    T* component = object.GetComponent<T>();
-    return component ? *component : object.AddComponent<T>();
-}
-
-}  // namespace
-
 std::string BattleSingleDamageDraw::DigitPicture(std::string_view folder, int digit) {
     std::string path(Folder);
     ((path += folder) += '/') += std::to_string(digit);
@@ -52,7 +43,7 @@ BattleDamageNum* BattleSingleDamageDraw::NewDigit() {
         engine::Log(engine::LogLevel::Warning, "damage number: no template " + std::string(NumTemplatePath));
         return nullptr;
     }
-    return &DamageDrawComponent<BattleDamageNum>(*copy);
+    return &copy->GetOrAddComponent<BattleDamageNum>();
 }
 
 engine::Object* BattleSingleDamageDraw::NewLabel() {
@@ -67,7 +58,7 @@ void BattleSingleDamageDraw::Damage(int _damage, int counter, const std::string&
     const int n = static_cast<int>(digits.size());
     if (_damage != 0 && !cname.empty())
         if (engine::Object* label = NewLabel())
-            DamageDrawComponent<BattleDamageCritical>(*label).Damage(n, n - 1, GetObject(), counter, cname, size,
+            label->GetOrAddComponent<BattleDamageCritical>().Damage(n, n - 1, GetObject(), counter, cname, size,
                                                                     totalOffset);
     for (int i = 0; i < n; ++i)
         NumList[i]->Damage(digits[i], i, n - 1, GetObject(), counter, dname, cname, size, totalOffset);
@@ -78,7 +69,7 @@ void BattleSingleDamageDraw::Total(int _damage, int counter, const std::string& 
     const std::vector<int> digits = BuildDigits(_damage);
     const int n = static_cast<int>(digits.size());
     if (engine::Object* label = NewLabel())
-        DamageDrawComponent<BattleDamageTotal>(*label).Damage(n, n - 1, GetObject(), counter, totalOffset);
+        label->GetOrAddComponent<BattleDamageTotal>().Damage(n, n - 1, GetObject(), counter, totalOffset);
     for (int i = 0; i < n; ++i) NumList[i]->Total(digits[i], i, n - 1, GetObject(), counter, dname, totalOffset);
     StartMoveUp(false);
 }

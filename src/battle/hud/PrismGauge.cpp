@@ -4,6 +4,7 @@
 #include "battle/flow/Battle.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/hud/GaugeBehaviour.h"
+#include "battle/hud/HudEffect.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/PcData.h"
 #include "content/SoundManager.h"
@@ -12,8 +13,6 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/TweenRunner.h"
-#include "script/CharacterBodyBehaviour.h"
-#include "script/CharacterManager.h"
 #include "script/CharacterStatus.h"
 #include "shell/TutorialSteps.h"
 #include "shell/TutorialWait.h"
@@ -40,18 +39,9 @@ void PrismGaugePlaySe(const std::string& cue) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cue);
 }
 
-/// An effect character under the parent, named "e" and its id; repeat keeps it until destroyed.
-void PrismGaugeEffect(engine::Object* parent, int id, bool repeat) {
-    CharacterManager* manager = CharacterManager::getInstance();
-    if (!manager || !parent) return;
-    const std::string name = CharacterManager::ResourceName("e", id);
-    engine::Object* effect = manager->LoadCharacterEx("e", id, PrismGauge::EffectMaterial, name, parent);
-    if (!effect) return;
-    effect->SetName(name);
-    if (auto* body = effect->GetComponent<CharacterBodyBehaviour>(); body && repeat) {
-        body->SetIsMotionEndDestroy(false);
-        body->SetMotionRepeat(true);
-    }
+/// An effect character under the parent, when there is one.
+void PrismGaugeEffect(engine::Object* parent, int32_t id, bool repeat) {
+    if (parent) HudEffect::Load(id, *parent, repeat);
 }
 
 const GaugeBehaviour::GetValueFunc& PrismGaugeStock() {

@@ -27,7 +27,6 @@ public:
     static constexpr const char* FullEffectPath = "Full_Effect_pos/e50011";
     /// Found below the battle view by name.
     static constexpr const char* TouchAreaName = "PrismGaugeTouchArea";
-    static constexpr const char* EffectMaterial = "DefaultUIAddMaterial";
     static constexpr int CrystalFlashId = 50010;
     static constexpr int FullEffectId = 50011;
     static constexpr const char* BurstStartSe = "se_btl_prismBurst_start";

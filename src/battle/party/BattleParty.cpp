@@ -1,5 +1,6 @@
 #include "battle/party/BattleParty.h"
 
+#include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/party/PcActionNormal.h"
 #include "battle/party/PcActionStatus.h"
@@ -7,6 +8,7 @@
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
@@ -16,6 +18,11 @@ namespace {
 PcActionStatus* MoveSlotsOf(const engine::Object& object) {
     const PcData* data = object.GetComponent<PcData>();
     return data && data->Data ? object.GetComponent<PcActionStatus>() : nullptr;
+}
+
+BattlePartyBehaviour* PartyController() {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    return runtime ? runtime->FindObjectOfType<BattlePartyBehaviour>() : nullptr;
 }
 
 TemporaryBattleBoss* FirstBoss() {
@@ -104,4 +111,43 @@ std::vector<engine::Ref<engine::Object>> BattleParty::GetActiveDamageList(const 
     std::vector<engine::Ref<engine::Object>> targets;
     for (engine::Object* target : action->Targets().GetActiveDamageList()) targets.emplace_back(target);
     return targets;
+}
+
+std::shared_ptr<const MasterCharaSkillActive> BattleParty::CurrentActiveSkill(const engine::Object& object) const {
+    const auto* action = object.GetComponent<PcActionNormal>();
+    return action ? action->CurrentActiveSkill() : nullptr;
+}
+
+void BattleParty::StartTotalPopup(engine::Object& object) {
+    if (auto* action = object.GetComponent<PcActionNormal>()) action->StartTotalPopup();
+}
+
+void BattleParty::EndTotalPopup(engine::Object& object) {
+    if (auto* action = object.GetComponent<PcActionNormal>()) action->EndTotalPopup();
+}
+
+int32_t BattleParty::LastBurstDamage() const {
+    const BattlePartyBehaviour* party = PartyController();
+    return party ? party->LastBurstDamage : 0;
+}
+
+void BattleParty::SetLastBurstDamage(int32_t damage) {
+    if (BattlePartyBehaviour* party = PartyController()) party->LastBurstDamage = damage;
+}
+
+void BattleParty::InvokeNextPrismBurstStartActionIfExists() {
+    if (BattlePartyBehaviour* party = PartyController()) party->InvokeNextPrismBurstStartActionIfExists();
+}
+
+bool BattleParty::IsBuffEffectActive(const engine::Object& object) const {
+    const auto* action = object.GetComponent<PcActionNormal>();
+    return action && action->IsBuffEffectActive();
+}
+
+void BattleParty::SkillActivation(engine::Object& member) {
+    if (auto* action = member.GetComponent<PcActionNormal>()) action->SkillActivation();
+}
+
+void BattleParty::PlayBuffEffect(engine::Object& member) {
+    if (auto* action = member.GetComponent<PcActionNormal>()) action->PlayBuffEffect();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The party's answers to what the action-script player asks of it: who is a member, a member's
 // status and panel moves, the board's panel positions, the first boss's target panels, the
-// attackers' danger marks, a member's battle voice and the enemies its active skill hits. The other
-// members keep the port's defaults until their parts register.
+// attackers' danger marks, a member's battle voice, its skill with the enemies it hits, its effects,
+// buff effects and total pop-up marks, and the prism burst's damage and chain.
 
 #include "script/BattlePartyPort.h"
 
@@ -21,4 +21,14 @@ public:
     void RemoveDangerAtAllPanel(engine::Object& attacker) override;
     bool PlayMemberVoice(engine::Object& object, PcVoiceType type) override;
     std::vector<engine::Ref<engine::Object>> GetActiveDamageList(const engine::Object& member) const override;
+    std::shared_ptr<const MasterCharaSkillActive> CurrentActiveSkill(const engine::Object& object) const override;
+    void StartTotalPopup(engine::Object& object) override;
+    void EndTotalPopup(engine::Object& object) override;
+    /// The party controller's; 0 and dropped without one.
+    int32_t LastBurstDamage() const override;
+    void SetLastBurstDamage(int32_t damage) override;
+    void InvokeNextPrismBurstStartActionIfExists() override;
+    bool IsBuffEffectActive(const engine::Object& object) const override;
+    void SkillActivation(engine::Object& member) override;
+    void PlayBuffEffect(engine::Object& member) override;
 };

@@ -33,12 +33,6 @@ namespace {
 constexpr int32_t StartingPanels[] = {2, 4, 8};
 constexpr const char* PartyWarmUpEffects[] = {"e50002", "e50003", "e50004", "e10071", "e10072"};
 
-template <typename T>
-T& Ensure(engine::Object& object) {
-    if (T* existing = object.GetComponent<T>()) return *existing;
-    return object.AddComponent<T>();
-}
-
 TemporaryBattleCharacter* RecordOf(const engine::Object* member) {
     const PcData* data = member ? member->GetComponent<PcData>() : nullptr;
     return data ? data->Data.get() : nullptr;
@@ -109,9 +103,9 @@ engine::Object* BattlePartyBehaviour::CreatePcEx(const std::shared_ptr<Temporary
                                            "wait", GetRuntime().Find("BattleParty"))
                 : nullptr;
     if (!member) return nullptr;
-    auto& normal = Ensure<PcActionNormal>(*member);
-    auto& status = Ensure<CharacterStatus>(*member);
-    auto& buffs = Ensure<CharacterBuffStatus>(*member);
+    auto& normal = member->GetOrAddComponent<PcActionNormal>();
+    auto& status = member->GetOrAddComponent<CharacterStatus>();
+    auto& buffs = member->GetOrAddComponent<CharacterBuffStatus>();
     auto& actionStatus = member->AddComponent<PcActionStatus>();
     member->AddComponent<CharaPosZSetBehaviour>();
     auto& data = member->AddComponent<PcData>();
@@ -120,7 +114,7 @@ engine::Object* BattlePartyBehaviour::CreatePcEx(const std::shared_ptr<Temporary
     status.AttachReferenceDataObject(record);
     buffs.AttachReferenceDataObject(record);
     member->SetLocalScale({1.15f, 1.15f, 0});
-    Ensure<TvActionScript>(*member).Setup("c", record->MasterCharaId(), nullptr, "");
+    member->GetOrAddComponent<TvActionScript>().Setup("c", record->MasterCharaId(), nullptr, "");
     data.Data = record;
     member->AddComponent<PcVoiceBehaviour>();
     AddBuffMarks(*member, *record, data.Index());
@@ -177,6 +171,7 @@ void BattlePartyBehaviour::TvStart() {
     setupMainMember(effects);
     WarmUpEffects(std::move(effects));
     setupSubMember();
+    BindFaceIcons();
     StartRootEnumerator(WaitInput(), "NoName");
 }
 

@@ -119,6 +119,8 @@ protected:
 private:
     void setupMainMember(std::vector<std::string>& effects);
     void setupSubMember();
+    /// The face icons' tap areas trace their members' stone patterns.
+    void BindFaceIcons();
     void WarmUpEffects(std::vector<std::string> effects);
     void AddBuffMarks(engine::Object& member, const TemporaryBattleCharacter& record, int32_t index);
     void AfterMemberSetup(engine::Object& member);

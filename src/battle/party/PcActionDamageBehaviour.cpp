@@ -34,8 +34,7 @@ BattleHeaderUI* PcDamageHeader(engine::Runtime& runtime) { return runtime.FindOb
 }  // namespace
 
 PcActionDamageBehaviour& PcActionDamageBehaviour::Of(engine::Object& member) {
-    if (auto* found = member.GetComponent<PcActionDamageBehaviour>()) return *found;
-    return member.AddComponent<PcActionDamageBehaviour>();
+    return member.GetOrAddComponent<PcActionDamageBehaviour>();
 }
 
 void PcActionDamageBehaviour::Flash(engine::Object& member, engine::Color from) {

@@ -189,6 +189,22 @@ private:
     bool Stunned() const;
     bool HpZero() const;
 
+    engine::Routine ActiveSkill(ActiveSkillType type, std::shared_ptr<const MasterCharaSkillActive> skill);
+    engine::Routine Burst(int32_t order);
+    /// Appends the skill's effect rows to the active list, each random debuff replaced by a draw.
+    void AppendSkillRows(const MasterCharaSkillActive& skill);
+    /// One of the current skill's random-debuff candidates; the row itself without one.
+    std::shared_ptr<const MasterOriginalSkillActive> GetRandomDebuff(
+        const std::shared_ptr<const MasterOriginalSkillActive>& row) const;
+    void SetSkillHitTargets();
+    /// The shadow and the buff and debuff marks fade to the alpha over SHADOW_FADE_TIME.
+    void FadeSkillMarks(float to);
+    /// The HP cost, the buffs and debuffs on the targets, the marks back and the main loop.
+    void FinishSkill(bool burst);
+    static void ShowRecovery(engine::Object& target, int32_t amount);
+    engine::Routine BuffEffects(std::vector<std::shared_ptr<const MasterOriginalSkillActive>> rows,
+                                std::vector<std::string> tags);
+
     std::shared_ptr<const MasterCharaSkillActive> m_masterSkill;
     std::vector<engine::Ref<engine::Object>> m_GameObjectBuff;
     int32_t m_PlayBuffCount = 0;

@@ -101,8 +101,11 @@ public:
     bool IsDispTarget() const { return m_DispTarget; }
     const std::string& SkillName() const { return m_SkillName; }
     void SetSkillName(std::string name) { m_SkillName = std::move(name); }
-    /// The effect rows whose buff previews play; filled only while SetDispTargetList runs.
+    /// The effect rows whose buff effects play: filled while SetDispTargetList runs and while a skill
+    /// or burst is played.
     const MasterData::List<MasterOriginalSkillActive>& ActiveSkillList() const { return m_activeSkillList; }
+    /// A skill or burst fills the rows itself and keeps them until it has applied them.
+    MasterData::List<MasterOriginalSkillActive>& ActiveSkillList() { return m_activeSkillList; }
 
 private:
     engine::Object& Member() const;

@@ -53,8 +53,10 @@ void ThreadTimerQueue::Run(const std::shared_ptr<State>& state) {
             continue;
         }
         const auto first = state->pending.begin();
-        if (first->first.first > Clock::now()) {
-            state->changed.wait_until(lock, first->first.first);
+        // A copy: the wait reads its deadline again on waking, after a Dispose may have erased the entry.
+        const Clock::time_point due = first->first.first;
+        if (due > Clock::now()) {
+            state->changed.wait_until(lock, due);
             continue;
         }
         std::function<void()> action = std::move(first->second);

@@ -1,6 +1,6 @@
 #pragma once
 // A battle scene's sound service over the sample voice sheets, with one voice table of the sample
-// master loaded and the battle's random source seeded.
+// master loaded, the animation clock reset and the battle's random source seeded.
 
 #include "MasterSetFixture.h"
 
@@ -11,6 +11,7 @@
 #include "engine/BuiltinResources.h"
 #include "engine/Random.h"
 #include "engine/Result.h"
+#include "shell/TimeUtil.h"
 #include "state/session/TemporaryData.h"
 #include "support/TestRuntime.h"
 
@@ -23,7 +24,7 @@
 #include <string>
 #include <utility>
 
-namespace battle_enemy_testing {
+namespace battle_testing {
 
 struct BattleVoiceScene final : SoundSurroundings {
     SoundSceneKind SceneKind() const override { return SoundSceneKind::Battle; }
@@ -42,12 +43,14 @@ protected:
         const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
         if (!bundles) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
         TemporaryData::Reset();
+        TimeUtil::Reset();
         AssetBundleCache::Reset();
         AssetBundleCache::UseBuiltinResources(
             std::make_shared<engine::BuiltinResources>(std::filesystem::path(bundles).parent_path()));
         Install(table_, SampleText(table_));
         const auto loaded = load_();
         ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+        PrepareScene();
         SetSoundSurroundings(&scene);
         BattleRandom::Use(&seeded);
         test.Create("SoundManager").AddComponent<SoundManager>();
@@ -59,8 +62,11 @@ protected:
         SoundManager::UseAudio(nullptr);
         AssetBundleCache::Reset();
         TemporaryData::Reset();
+        TimeUtil::Reset();
         MasterSetFixture::TearDown();
     }
+    /// Before the sound service starts: the rows and clock a test's speakers need.
+    virtual void PrepareScene() {}
     static SoundManager& Sound() { return *SoundManager::Instance(); }
 
     testing_support::TestRuntime test;
@@ -72,4 +78,4 @@ private:
     LoadTable load_;
 };
 
-}  // namespace battle_enemy_testing
+}  // namespace battle_testing
