@@ -2,7 +2,7 @@
 
 #include "battle/hud/SoloCutinEffect.h"
 
-#include "../battle_enemy/BattleVoiceFixture.h"
+#include "../battle/BattleVoiceFixture.h"
 
 #include "battle/BattleComponents.h"
 #include "battle/flow/PauseBehaviour.h"
@@ -37,7 +37,7 @@ namespace {
 
 /// Three sample characters with their burst skills and voices, the scene's banner and cut-in, and a
 /// pausable bystander.
-class SoloCutinTest : public battle_enemy_testing::BattleVoiceFixture {
+class SoloCutinTest : public battle_testing::BattleVoiceFixture {
 protected:
     static constexpr int FramesPerSecond = 20;
 
