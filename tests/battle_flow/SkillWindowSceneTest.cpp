@@ -38,18 +38,7 @@ protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         if (IsSkipped()) return;
-        auto& party = TemporaryData::BattleData().CharacterList();
-        for (int32_t i = 0; i < 3; ++i) {
-            MasterChara::Columns columns;
-            columns.id = SkillSceneFirstChara + i;
-            columns.attribute = Attribute::Fire;
-            MasterData::charaList().insert_or_assign(columns.id, std::make_shared<const MasterChara>(columns));
-            auto record = std::make_shared<TemporaryBattleCharacter>();
-            record->m_MasterCharaId = columns.id;
-            record->m_BaseMaxHp = 100;
-            record->SetHp(100);
-            party.push_back(record);
-        }
+        AddMembers(SkillSceneFirstChara, 3);
         ASSERT_NE(EnterBattle(), nullptr);
         ASSERT_TRUE(AssetBundleCache::LoadAssetBundle("Download/UiPopup/Pack_BattleCharacterMenu"));
         AddEnemyOf("m00001", Attribute::Wind, 5000);
@@ -60,7 +49,7 @@ protected:
         }));
     }
     void TearDown() override {
-        for (int32_t i = 0; i < 3; ++i) MasterData::charaList().erase(SkillSceneFirstChara + i);
+        RemoveMembers(SkillSceneFirstChara, 3);
         MasterData::charaSkillActive().erase(SkillSceneSkill);
         for (int32_t i = 0; i < 3; ++i) MasterData::originalSkillActive().erase(SkillSceneFirstEffect + i);
         BattleSceneTest::TearDown();
@@ -79,8 +68,8 @@ protected:
         ASSERT_NE(EnemiesBehaviour::Instance(), nullptr);
         EnemiesBehaviour::Instance()->AddEnemy(enemy);
     }
-    /// Skill 1 of the first member with one effect row per range type.
-    void GiveSkill(std::vector<std::pair<EffectType, RangeType>> rows) {
+    /// Skill 1 (or the type) of the first member with one effect row per range type.
+    void GiveSkill(std::vector<std::pair<EffectType, RangeType>> rows, ActiveSkillType type = ActiveSkillType::ActiveSkill1) {
         MasterOriginalSkillContents::Contents contents{};
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int32_t id = SkillSceneFirstEffect + static_cast<int32_t>(i);
@@ -93,22 +82,25 @@ protected:
             SkillSceneSkill, std::make_shared<const MasterCharaSkillActive>(SkillSceneSkill, "紅蓮の槍", 3, "", contents));
         TemporaryBattleCharaActiveSkill skill;
         skill.m_CharaSkillActiveId = SkillSceneSkill;
+        skill.m_ActiveSkillType = type;
         skill.m_MaxUsableCount = 3;
         skill.m_UsableCount = 3;
         Member()->m_ActiveSkills = {skill};
     }
     static std::shared_ptr<TemporaryBattleCharacter> Member() { return TemporaryData::BattleData().CharacterList()[0]; }
 
-    SkillWindow& OpenWindow() {
+    /// The window of skill 1 in slot 1, or of skill 2 in slot 2.
+    SkillWindow& OpenWindow(ActiveSkillType type = ActiveSkillType::ActiveSkill1) {
         menu = &test.Create(CharacterMenu::ObjectName, test.runtime.Find("CanvasUI"));
-        slot = &test.Create(SkillWindow::Slot1Name, menu);
-        test.Create(SkillWindow::Slot2Name, menu);
+        engine::Object& first = test.Create(SkillWindow::Slot1Name, menu);
+        engine::Object& second = test.Create(SkillWindow::Slot2Name, menu);
+        slot = type == ActiveSkillType::ActiveSkill2 ? &second : &first;
         test.Create(SkillWindow::MoveUpName, menu);
         test.Create(SkillWindow::CloseName, menu).AddComponent<engine::Button>();
         engine::Object* made = AssetBundleCache::GetInstantiatedTemplate(SkillWindow::TemplatePath, slot);
         EXPECT_NE(made, nullptr);
         auto* window = made->GetComponent<SkillWindow>();
-        window->Setup(ActiveSkillType::ActiveSkill1, Member(),
+        window->Setup(type, Member(),
                       [this](ActiveSkillType, const std::shared_ptr<TemporaryBattleCharacter>&) { ++presses; });
         test.Step();
         return *window;
@@ -213,6 +205,20 @@ TEST_F(SkillWindowScene, APressWhileExpandedRemovesThePreviewButLeavesTheTargetD
     test.Step();
     for (const auto& object : made) EXPECT_FALSE(object);
     EXPECT_TRUE(MemberAction()->Targets().IsDispTarget());
+}
+
+TEST_F(SkillWindowScene, ExpandingInSlotTwoShowsTheSecondSkillsTargetsUntilTheCollapse) {
+    GiveSkill({{EffectType::DAMAGE, RangeType::AllEnemies}}, ActiveSkillType::ActiveSkill2);
+    SkillWindow& window = OpenWindow(ActiveSkillType::ActiveSkill2);
+    ASSERT_EQ(slot->Name(), SkillWindow::Slot2Name);
+    window.Move(*slot);
+    ASSERT_NE(MemberAction(), nullptr);
+    EXPECT_TRUE(MemberAction()->Targets().IsDispTarget());
+    EXPECT_EQ(MemberAction()->Targets().SkillName(), "SKILL2");
+    ASSERT_EQ(Live(window).size(), 2u) << "the mark over the enemy and the range marker";
+    window.Reset(*slot);
+    EXPECT_FALSE(MemberAction()->Targets().IsDispTarget());
+    EXPECT_TRUE(window.m_RangeObjects.empty());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/TweenRunner.h"
+#include "shell/TimeUtil.h"
 #include "shell/TutorialSteps.h"
 #include "shell/TutorialWait.h"
 #include "state/SaveData.h"
@@ -65,6 +66,7 @@ struct SkillWindowTest : battle_flow_testing::HitEffectFixture {
     }
     void TearDown() override {
         engine::SetLogSink(nullptr);
+        TimeUtil::Reset();
         SetTutorialSteps(nullptr);
         SetTutorialWait(nullptr);
         SaveData::CharacterList().clear();
@@ -176,22 +178,30 @@ TEST_F(SkillWindowTest, SecondsShownAreTheWholeSecondsPlusOne) {
 }
 
 TEST_F(SkillWindowTest, TheButtonShowsUsableUsedUpOrRunning) {
+    // A buff cast by another member (byOther) leaves the button as it would be without it.
     const struct {
         int32_t usable;
         float timeLeft;
+        bool byOther;
         const char* uses;
         bool button, off, effect, label, time;
+        const char* seconds;
     } cases[] = {
-        {2, 0, "回数 2/3", true, false, false, false, false},
-        {0, 0, "回数 0/3", false, true, false, false, false},
-        {2, 2.5f, "回数 2/3", false, true, true, true, true},
+        {2, 0, false, "回数 2/3", true, false, false, false, false, ""},
+        {0, 0, false, "回数 0/3", false, true, false, false, false, ""},
+        {2, 2.5f, false, "回数 2/3", false, true, true, true, true, "3"},
+        {1, 4.3f, false, "回数 1/3", false, true, true, true, true, "5"},
+        {1, 4.0f, false, "回数 1/3", false, true, true, true, true, "5"},
+        {2, 2.5f, true, "回数 2/3", true, false, false, false, false, ""},
+        {0, 2.5f, true, "回数 0/3", false, true, false, false, false, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.uses + std::string(c.timeLeft > 0 ? " running" : ""));
+        SCOPED_TRACE(c.uses + std::string(c.timeLeft > 0 ? " running " + std::to_string(c.timeLeft) : "") +
+                     (c.byOther ? " by another member" : ""));
         member->m_ActiveSkills.clear();
         member->BuffList().clear();
         GiveSkill(c.usable);
-        if (c.timeLeft > 0) AddBuff(c.timeLeft, member->PartyIndex());
+        if (c.timeLeft > 0) AddBuff(c.timeLeft, member->PartyIndex() + (c.byOther ? 1 : 0));
         SkillWindow* window = Open(*slot1);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(TextOf(*window, "Ref_element/Ref_UseCountText"), c.uses);
@@ -205,7 +215,8 @@ TEST_F(SkillWindowTest, TheButtonShowsUsableUsedUpOrRunning) {
         EXPECT_EQ(effectSlot.FindDescendant("e50020") != nullptr, c.effect);
         EXPECT_EQ(test.runtime.Tweens().IsTweening(Node(*window, SkillWindow::ActivateLabelPath)), c.label);
         if (c.time) {
-            EXPECT_EQ(TextOf(*window, SkillWindow::TimeCountTextPath), "3");
+            EXPECT_EQ(TextOf(*window, SkillWindow::TimeCountTextPath), c.seconds);
+            EXPECT_TRUE(test.runtime.Tweens().IsTweening(Node(*window, SkillWindow::TimeCountPath)));
         }
         test.runtime.Destroy(window->GetObject());
         test.Step();
@@ -269,13 +280,18 @@ TEST_F(SkillWindowTest, AMemberWithoutTheSkillTakesItFromTheOneOwnedCharacter) {
 
 TEST_F(SkillWindowTest, WithoutTheSkillAndWithoutOneMatchingCharacterTheWindowShowsNoSkill) {
     member->m_UserCharacterId = SkillWindowTestUser;
-    for (int copies : {0, 2}) {
-        SCOPED_TRACE(copies);
+    // No owned character of the id, two of them, or the one without a skill of the window's type.
+    const struct {
+        int copies;
+        ActiveSkillType owns;
+    } cases[] = {{0, ActiveSkillType::ActiveSkill1}, {2, ActiveSkillType::ActiveSkill1}, {1, ActiveSkillType::ActiveSkill2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copies);
         SaveData::CharacterList().clear();
-        for (int i = 0; i < copies; ++i) {
+        for (int i = 0; i < c.copies; ++i) {
             auto owned = std::make_shared<SaveCharacter>();
             owned->id = SkillWindowTestUser;
-            owned->active_skills[ActiveSkillType::ActiveSkill1] = MasterData::charaSkillActive().at(SkillWindowTestSkill);
+            owned->active_skills[c.owns] = MasterData::charaSkillActive().at(SkillWindowTestSkill);
             SaveData::CharacterList().push_back(owned);
         }
         AddBuff(2.5f, member->PartyIndex());
@@ -311,6 +327,8 @@ TEST_F(SkillWindowTest, APressHandsTheSkillToTheMenuOnceAndEndsTheTutorialPause)
 }
 
 TEST_F(SkillWindowTest, ExpandingInSlotTwoMovesUpAndTheCloseButtonWaitsAThirdOfASecond) {
+    // At battle speed 2 the animation clock would pass 0.3 s in 0.15 s; the waits count engine time.
+    TimeUtil::SetAnimationTimeScale(2);
     GiveSkill(2, ActiveSkillType::ActiveSkill2);
     SkillWindow* window = Open(*slot2, ActiveSkillType::ActiveSkill2);
     ASSERT_NE(window, nullptr);
