@@ -26,7 +26,7 @@ protected:
         ASSERT_NE(EnterBattle(), nullptr);
         AddFarEnemy();
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
-        PlaceHeaderAtRest();
+        ASSERT_TRUE(StepUntilHudAtRest());
     }
 
     void TearDown() override {

@@ -149,14 +149,13 @@ protected:
     static void RemoveMembers(int32_t firstId, int32_t count) {
         for (int32_t i = 0; i < count; ++i) MasterData::charaList().erase(firstId + i);
     }
-    /// The sample header's slide scripts only fade it, so it never reaches its resting place, which
-    /// the character menu waits for.
-    static void PlaceHeaderAtRest() {
-        BattleHeaderUI* header = BattleHeaderUI::Instance();
-        ASSERT_NE(header, nullptr);
-        engine::Vector3 at = header->GetObject().LocalPosition();
-        at.x += BattleHeaderUI::RestingShiftX;
-        header->GetObject().SetLocalPosition(at);
+    /// Steps until the header has slid in to its place and the HUD's slide players are gone, as the
+    /// character menu waits for.
+    bool StepUntilHudAtRest() {
+        return StepUntil([] {
+            const Battle* battle = Battle::Instance();
+            return battle && !battle->IsSlidingOrOut();
+        });
     }
     engine::Object* Find(const char* path) const {
         Battle* battle = Battle::Instance();

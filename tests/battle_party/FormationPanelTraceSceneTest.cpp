@@ -59,7 +59,7 @@ protected:
         ASSERT_NE(EnterBattle(), nullptr);
         AddFarEnemy();
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
-        PlaceHeaderAtRest();
+        ASSERT_TRUE(StepUntilHudAtRest());
         trace = test.runtime.FindObjectOfType<FormationPanelTraceController>();
         party = test.runtime.FindObjectOfType<BattlePartyBehaviour>();
         ASSERT_NE(trace, nullptr);

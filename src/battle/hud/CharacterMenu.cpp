@@ -9,6 +9,7 @@
 #include "battle/flow/PauseMenu.h"
 #include "battle/hud/AttackRangeIcon.h"
 #include "battle/hud/BattleHeaderUI.h"
+#include "battle/hud/CharaChangeIcon.h"
 #include "battle/hud/PrismBurstIcon.h"
 #include "battle/hud/SkillWindow.h"
 #include "battle/party/BattlePartyBehaviour.h"
@@ -18,6 +19,7 @@
 #include "content/AssetBundleCache.h"
 #include "content/MasterElementSkillActive.h"
 #include "content/MasterElementStone.h"
+#include "content/MasterFormationPattern.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
@@ -33,7 +35,10 @@
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "ui/SceneObjectExtentions.h"
+#include "ui/Thum205x115.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -42,6 +47,8 @@ constexpr const char* ElementInfoPath = "Ref_ElementInfo/Ref_Info";
 constexpr const char* OpenButtonPath = "Ref_ElementInfo/Ref_ElementInfoButton/Ref_button_open";
 constexpr const char* CloseButtonPath = "Ref_ElementInfo/Ref_ElementInfoButton/Ref_button_close";
 constexpr const char* ElementDetailPath = "Ref_ElementInfo/Ref_Info/Ref_Element/Ref_element_Detail/";
+constexpr const char* StoneThumbnailPath = "Ref_ElementInfo/Ref_Info/Ref_Element/Ref_Thum205x115";
+constexpr const char* FormationIconPath = "Ref_ElementInfo/Ref_Info/Ref_Element/Ref_Formation_Icon";
 constexpr float BlinkFrom = 0.1f;
 constexpr float BlinkTo = 0.3f;
 constexpr float BlinkTime = 0.8f;
@@ -115,6 +122,17 @@ void Hide(engine::Object& root, const char* path) {
 engine::Button* ButtonAt(engine::Object& root, const char* path) {
     engine::Object* node = root.Find(path);
     return node ? node->GetComponent<engine::Button>() : nullptr;
+}
+
+/// The stone's small thumbnail in the slot, inert: no detail popup in battle.
+void ShowStoneThumbnail(engine::Object* slot, const MasterElementStone& stone) {
+    if (!slot) return;
+    Thum205x115* thumbnail = Thum205x115::Create(stone, slot);
+    if (!thumbnail) return;
+    thumbnail->OverwriteLongPressAction({});
+    thumbnail->Appear();
+    for (engine::Image* image : thumbnail->GetObject().GetComponentsInChildren<engine::Image>(true))
+        image->SetRaycastTarget(false);
 }
 
 }  // namespace
@@ -203,6 +221,10 @@ void CharacterMenu::Leave(std::function<void()> step) {
     Disappear();
 }
 
+void CharacterMenu::LeaveResuming() {
+    Leave([] { PauseManager::ResumeForCharacterActionMenuEnd(); });
+}
+
 bool CharacterMenu::IsTutorial() {
     if (!GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone)) return false;
     const auto& bosses = TemporaryData::BattleData().BossList();
@@ -241,6 +263,7 @@ void CharacterMenu::Build() {
     SetupElementStoneMenu();
     SeupPrismBurstMenu();
     SetupSkillMenu();
+    SetupChangeMenu();
 }
 
 void CharacterMenu::Update() {
@@ -269,7 +292,7 @@ void CharacterMenu::SetCloseAction() {
             fade.ease = engine::Ease::linear;
             view.GetRuntime().Tweens().Fade(view.GetObject(), 1, 0, fade);
         });
-        self->Leave([] { PauseManager::ResumeForCharacterActionMenuEnd(); });
+        self->LeaveResuming();
     });
 }
 
@@ -347,9 +370,16 @@ void CharacterMenu::SetupElementStoneMenu() {
         return;
     }
     Hide(self, "Ref_ElementInfo/Ref_Info/Ref_not_set");
-    if (const auto stone = member->MasterElementStone())
+    if (const auto stone = member->MasterElementStone()) {
         if (engine::Object* name = self.FindDescendant("Ref_element_name"))
             if (auto* label = name->GetComponent<engine::Text>()) label->SetText(stone->name());
+        ShowStoneThumbnail(self.Find(StoneThumbnailPath), *stone);
+    }
+    if (const auto pattern = member->MasterFormationPattern()) {
+        engine::Object* icon = self.Find(FormationIconPath);
+        if (auto* image = icon ? icon->GetComponent<engine::Image>() : nullptr)
+            image->SetSprite(AssetBundleCache::GetFormationIcon(pattern->pattern1(), pattern->pattern2(), pattern->pattern3()));
+    }
     if (const auto skill = member->GetFormationSkill())
         SetText(self, std::string(ElementDetailPath) + "Ref_FlavorText", skill->description());
     SetText(self, std::string(ElementDetailPath) + "Ref_lv", std::to_string(member->ElementStoneLevel()));
@@ -442,4 +472,35 @@ void CharacterMenu::ChooseSkill(ActiveSkillType type) {
         PauseManager::PauseForActiveSkillStart(actor);
         party->StartActiveSkill(actor, type);
     });
+}
+
+void CharacterMenu::SetupChangeMenu() {
+    const auto member = Member();
+    const auto& party = TemporaryData::BattleData().CharacterList();
+    for (std::size_t slotIndex = 0; slotIndex < std::size(ChangeSlotNames); ++slotIndex) {
+        engine::Object* slot = GetObject().FindDescendant(ChangeSlotNames[slotIndex]);
+        engine::Object* made = slot ? AssetBundleCache::GetInstantiatedTemplate(CharaChangeIcon::TemplatePath, slot) : nullptr;
+        auto* icon = made ? made->GetComponent<CharaChangeIcon>() : nullptr;
+        if (!icon) continue;
+        const std::size_t index = BenchFirstIndex + slotIndex;
+        icon->Setup(member, index < party.size() ? party[index] : nullptr,
+                    [self = engine::Ref<CharacterMenu>(*this)](const auto& current, const auto& chara) {
+                        if (self) self->ChooseSwap(current, chara);
+                    });
+    }
+}
+
+void CharacterMenu::ChooseSwap(const std::shared_ptr<TemporaryBattleCharacter>& current,
+                               const std::shared_ptr<TemporaryBattleCharacter>& chara) {
+    engine::Runtime& runtime = GetRuntime();
+    if (SwapInProgress(runtime) || IsRunningDisappearEnumeartor()) return;
+    PlaySe(OkSe);
+    IsPlayCloseSe = false;
+    ClearCharaBlink();
+    BattlePartyBehaviour* party = Party(runtime);
+    engine::Object* main = party && current ? party->GetGameObjectInMainMember(current.get()) : nullptr;
+    engine::Object* sub = party && chara ? party->GetSubMemberByTemporaryBattleCharacter(chara.get()) : nullptr;
+    // Without the chosen member's bench object the party would bring in another one.
+    if (main && sub) party->MemberChange(main, sub);
+    LeaveResuming();
 }

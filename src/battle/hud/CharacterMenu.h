@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "shell/PopupBase.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
     static constexpr const char* InfoCloseSe = "se_cmn_popup_close";
     /// The buttons whose "TouchArea" images take no touches while a menu is open.
     static constexpr const char* FrontButtonNames[] = {"AutoButton", "SpeedButton", "PauseButton"};
+    /// The slots of the swap icons, offering the battle's members at BenchFirstIndex on.
+    static constexpr const char* ChangeSlotNames[] = {"Ref_CharaChangeIcon_01", "Ref_CharaChangeIcon_02"};
+    static constexpr std::size_t BenchFirstIndex = 3;
     /// The five sections, faded as a whole.
     static constexpr const char* SectionNames[] = {"Ref_CharaChange", "Ref_PrismBurst", "Ref_ElementInfo",
                                                    "Ref_SkillWindow_01", "Ref_SkillWindow_02"};
@@ -93,14 +97,19 @@ private:
     void SetupElementStoneMenu();
     void SeupPrismBurstMenu();
     void SetupSkillMenu();
+    void SetupChangeMenu();
     void OpenElementInfo();
     void ChooseSkill(ActiveSkillType type);
     void ChooseBurst();
+    void ChooseSwap(const std::shared_ptr<TemporaryBattleCharacter>& current,
+                    const std::shared_ptr<TemporaryBattleCharacter>& chara);
     /// The menu member's object on the board; nullptr when it has none.
     engine::Object* MemberObject() const;
     engine::Object* FaceObject() const;
     /// Registers the after-disappear step, then disappears.
     void Leave(std::function<void()> step);
+    /// Leave with the end of the menu's pause as the step.
+    void LeaveResuming();
 
     engine::Ref<AttackRangeIcon> attackRange;
     engine::Color pcDefaultAdditiveColor{0, 0, 0, 0};
