@@ -1,13 +1,16 @@
-// The skill-name banner and the full-burst portraits in the sample battle: the party's skill entry opens
-// the scene's banner with the skill's name and closes it after the skill; the full burst's player shows
-// the three main members' large portraits over the interface and gives their bundles back when it goes.
+// The skill-name banner and the cut-ins in the sample battle: the party's skill entry opens the scene's
+// banner with the skill's name and closes it after the skill; the party's burst plays the scene's solo
+// cut-in, which opens the banner with the burst's name; the full burst's player shows the three main
+// members' large portraits over the interface and gives their bundles back when it goes.
 
 #include "BattleSceneFixture.h"
 
 #include "battle/hud/ActionWindow.h"
 #include "battle/hud/FullBurstCutin.h"
+#include "battle/hud/SoloCutinEffect.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/PcData.h"
+#include "content/MasterChara.h"
 #include "content/MasterCharaSkillActive.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
@@ -54,37 +57,69 @@ protected:
         });
     }
 
+    /// A skill row of the name under CutinSceneSkill.
+    static void AddSkillRow(const char* name) {
+        MasterData::charaSkillActive().insert_or_assign(
+            CutinSceneSkill, std::make_shared<const MasterCharaSkillActive>(CutinSceneSkill, name, 3, "",
+                                                                            MasterOriginalSkillContents::Contents{}));
+    }
+    /// The first member's board object.
+    engine::Object* FirstMember() const {
+        for (engine::Object* member : party->GetMainMemberList())
+            if (member->GetComponent<PcData>()->Data == TemporaryData::BattleData().CharacterList()[0]) return member;
+        return nullptr;
+    }
+    std::string BannerName(const ActionWindow& window) const {
+        const engine::Object* banner = window.AnimationObject();
+        const engine::Object* name = banner ? banner->Find(ActionWindow::NamePath) : nullptr;
+        return name ? name->GetComponent<engine::Text>()->GetText() : std::string();
+    }
+
     BattlePartyBehaviour* party = nullptr;
 };
 
 TEST_F(BattleCutinScene, ThePartysSkillEntryOpensTheScenesBannerWithTheSkillsName) {
-    MasterData::charaSkillActive().insert_or_assign(
-        CutinSceneSkill, std::make_shared<const MasterCharaSkillActive>(CutinSceneSkill, "紅蓮の槍", 3, "",
-                                                                        MasterOriginalSkillContents::Contents{}));
+    AddSkillRow("紅蓮の槍");
     TemporaryBattleCharaActiveSkill skill;
     skill.m_CharaSkillActiveId = CutinSceneSkill;
     skill.m_MaxUsableCount = skill.m_UsableCount = 3;
     auto record = TemporaryData::BattleData().CharacterList()[0];
     record->m_ActiveSkills = {skill};
-    engine::Object* actor = nullptr;
-    for (engine::Object* member : party->GetMainMemberList())
-        if (member->GetComponent<PcData>()->Data == record) actor = member;
+    engine::Object* actor = FirstMember();
     ASSERT_NE(actor, nullptr);
     ActionWindow* window = ActionWindow::Find(test.runtime);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(&window->GetObject(), Find("ActionWindow"));
 
     party->StartActiveSkill(actor, ActiveSkillType::ActiveSkill1);
-    const auto bannerName = [&] {
-        const engine::Object* banner = window->AnimationObject();
-        const engine::Object* name = banner ? banner->Find(ActionWindow::NamePath) : nullptr;
-        return name ? name->GetComponent<engine::Text>()->GetText() : std::string();
-    };
-    ASSERT_TRUE(StepUntil([&] { return bannerName() == "紅蓮の槍"; }, 90));
+    ASSERT_TRUE(StepUntil([&] { return BannerName(*window) == "紅蓮の槍"; }, 90));
     EXPECT_EQ(window->AnimationObject()->Parent(), &window->GetObject());
     ASSERT_TRUE(StepUntil([&] { return !party->IsBurstOrSkill(); }, 600));
     EXPECT_TRUE(StepUntil([&] { return window->AnimationObject() == nullptr; }, 60)) << "closed after the skill";
     EXPECT_EQ(record->m_ActiveSkills[0].UsableCount(), 2);
+}
+
+TEST_F(BattleCutinScene, ThePartysBurstPlaysTheScenesCutInWithTheBurstsBanner) {
+    AddSkillRow("蒼炎の輝き");
+    MasterChara::Columns columns;
+    columns.id = CutinSceneFirstChara;
+    columns.attribute = Attribute::Fire;
+    columns.prism_burst_id = CutinSceneSkill;
+    MasterData::charaList().insert_or_assign(columns.id, std::make_shared<const MasterChara>(columns));
+    engine::Object* actor = FirstMember();
+    ASSERT_NE(actor, nullptr);
+    SoloCutinEffect* cutin = SoloCutinEffect::Find(test.runtime);
+    ASSERT_NE(cutin, nullptr);
+    EXPECT_EQ(&cutin->GetObject(), Find("SoloCutinEffect"));
+    ActionWindow* window = ActionWindow::Find(test.runtime);
+    ASSERT_NE(window, nullptr);
+
+    party->StartPrismBurst({actor});
+    ASSERT_TRUE(StepUntil([&] { return cutin->IsPlaying(); }, 90));
+    EXPECT_EQ(cutin->AnimationObject()->Parent(), &cutin->GetObject());
+    EXPECT_TRUE(StepUntil([&] { return BannerName(*window) == "蒼炎の輝き"; }, 90));
+    EXPECT_TRUE(StepUntil([&] { return !cutin->IsPlaying(); }, 300));
+    EXPECT_TRUE(StepUntil([&] { return !party->IsBurstOrSkill(); }, 600));
 }
 
 TEST_F(BattleCutinScene, TheFullBurstShowsTheMainMembersPortraitsAndGivesTheirBundlesBack) {
