@@ -55,6 +55,8 @@
 #include "battle/flow/SpeedButton.h"
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
+#include "battle/hud/ActionWindow.h"
+#include "battle/hud/AttackRangeIcon.h"
 #include "battle/hud/BattleChildGaugeDraw.h"
 #include "battle/hud/BattleChildGaugeNum.h"
 #include "battle/hud/BattleDamageCritical.h"
@@ -66,10 +68,16 @@
 #include "battle/hud/BattleHeaderUI.h"
 #include "battle/hud/BattleSingleDamageDraw.h"
 #include "battle/hud/CharaChangeIcon.h"
+#include "battle/hud/CharacterMenu.h"
 #include "battle/hud/FormationIconBuff.h"
+#include "battle/hud/FullBurstCutin.h"
 #include "battle/hud/GaugeBehaviour.h"
 #include "battle/hud/PrismBurstIcon.h"
 #include "battle/hud/PrismGauge.h"
+#include "battle/hud/SkillExtendWindow.h"
+#include "battle/hud/SkillRangeHighlight.h"
+#include "battle/hud/SkillWindow.h"
+#include "battle/hud/SoloCutinEffect.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/CheckAutoTarget.h"
@@ -163,6 +171,16 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleHeaderRightUI>("BattleHeaderRightUI");
     registry.Add<PrismGauge>("PrismGauge");
     registry.Add<PrismBurstIcon>("PrismBurstIcon");
+    registry.Add<CharacterMenu>("CharacterMenu");
+    registry.Add<AttackRangeIcon>("AttackRangeIcon");
+    registry.Add<SkillWindow>("SkillWindow");
+    registry.Add<SkillExtendWindow>("SkillExtendWindow");
+    registry.Add<SkillRangeHighlight>("SkillRangeHighlight");
+    registry.Add<ActionWindow>("ActionWindow");
+    registry.Add<SoloCutinEffect>("SoloCutinEffect");
+    registry.Add<FullBurstCutin1>("FullBurstCutin1");
+    registry.Add<FullBurstCutin2>("FullBurstCutin2");
+    registry.Add<FullBurstCutin3>("FullBurstCutin3");
     registry.Add<FormationIconBuff>("FormationIconBuff");
     registry.Add<CharaChangeIcon>("CharaChangeIcon");
     registry.Add<BattleSingleDamageDraw>("BattleSingleDamageDraw");

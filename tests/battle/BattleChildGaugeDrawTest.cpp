@@ -1,48 +1,31 @@
 #include "battle/hud/BattleChildGaugeDraw.h"
 
-#include "battle/BattleComponents.h"
+#include "BattleBundleFixture.h"
+
 #include "battle/hud/BattleChildGaugeNum.h"
 #include "content/AssetBundleCache.h"
 #include "engine/Asset.h"
-#include "engine/BuiltinResources.h"
-#include "engine/EngineComponents.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "shell/TimeUtil.h"
-#include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 namespace {
 
 /// The danger gauge's "Node_pos" on the sample battle bundle; numbers drawn as the danger gauge does.
-struct BattleChildGaugeDrawTest : testing::Test {
+struct BattleChildGaugeDrawTest : battle_testing::BattleBundleFixture {
     static constexpr float DangerSize = 1.3f;
     static constexpr float DangerX = 100;
     static constexpr float DangerY = -25;
     static constexpr float DangerInterval = 9;
 
     void SetUp() override {
-        const char* folder = std::getenv("CLIENT_SAMPLE_BUNDLES");
-        if (!folder) GTEST_SKIP() << "CLIENT_SAMPLE_BUNDLES is not set (run through ctest)";
-        TimeUtil::Reset();
-        AssetBundleCache::Reset();
-        AssetBundleCache::UseBuiltinResources(
-            std::make_shared<engine::BuiltinResources>(std::filesystem::path(folder).parent_path()));
-        ASSERT_TRUE(AssetBundleCache::LoadAssetBundle("Download/UiScene/Pack_Battle"));
-        engine::RegisterEngineComponents(test.runtime.Registry());
-        RegisterBattleComponents(test.runtime.Registry());
+        BattleBundleFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         draw = &test.Create("Node_pos").AddComponent<BattleChildGaugeDraw>();
-    }
-    void TearDown() override {
-        AssetBundleCache::Reset();
-        TimeUtil::Reset();
     }
 
     void Start(int hp) { draw->StartNum(hp, DangerSize, DangerX, DangerY, DangerInterval); }
@@ -62,7 +45,6 @@ struct BattleChildGaugeDrawTest : testing::Test {
         return shown;
     }
 
-    testing_support::TestRuntime test;
     BattleChildGaugeDraw* draw = nullptr;
 };
 

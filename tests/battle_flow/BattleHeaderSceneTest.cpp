@@ -22,25 +22,15 @@ protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         if (IsSkipped()) return;
-        auto& party = TemporaryData::BattleData().CharacterList();
-        for (int32_t i = 0; i < GetParam(); ++i) {
-            MasterChara::Columns columns;
-            columns.id = 10001 + i;
-            columns.attribute = Attribute::Fire;
-            MasterData::charaList().insert_or_assign(columns.id, std::make_shared<const MasterChara>(columns));
-            auto record = std::make_shared<TemporaryBattleCharacter>();
-            record->m_MasterCharaId = 10001 + i;
-            record->m_BaseMaxHp = 100;
-            record->SetHp(100);
-            party.push_back(record);
-        }
+        AddMembers(10001, GetParam());
         ASSERT_NE(EnterBattle(), nullptr);
         AddFarEnemy();
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
+        ASSERT_TRUE(StepUntilHudAtRest());
     }
 
     void TearDown() override {
-        for (int32_t i = 0; i < GetParam(); ++i) MasterData::charaList().erase(10001 + i);
+        RemoveMembers(10001, GetParam());
         BattleSceneTest::TearDown();
     }
 
@@ -81,7 +71,7 @@ TEST_P(BattleHeaderScene, TheSampleHeaderShowsThePartyAndItsTapAreasOpenTheMembe
         } else {
             EXPECT_EQ(menu, nullptr) << "area " << area << " with " << members << " members";
         }
-        test.Step();
+        EXPECT_TRUE(StepUntil([&] { return !CharacterMenu::IsOpen(test.runtime); }, 60)) << "the menu goes";
     }
 }
 

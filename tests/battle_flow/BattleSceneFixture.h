@@ -7,10 +7,13 @@
 #include "battle/enemies/EnemyData.h"
 #include "battle/flow/Battle.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "battle/hud/BattleHeaderUI.h"
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "content/AssetBundleCache.h"
+#include "content/MasterChara.h"
+#include "content/MasterData.h"
 #include "engine/BuiltinResources.h"
 #include "engine/EngineComponents.h"
 #include "engine/Runtime.h"
@@ -24,6 +27,8 @@
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
 #include "state/PlayerCaches.h"
+#include "state/session/TemporaryBattleCharacter.h"
+#include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
 #include "support/FrameBudget.h"
@@ -123,6 +128,34 @@ protected:
         enemy.SetPosition({5000, 0, 0});
         ASSERT_NE(EnemiesBehaviour::Instance(), nullptr);
         EnemiesBehaviour::Instance()->AddEnemy(enemy);
+    }
+    /// Fire members of full HP 100 with their master rows, ids from firstId up, added to the battle
+    /// record; their rows go again with RemoveMembers.
+    static void AddMembers(int32_t firstId, int32_t count, AttackRange range = AttackRange::Short) {
+        auto& party = TemporaryData::BattleData().CharacterList();
+        for (int32_t i = 0; i < count; ++i) {
+            MasterChara::Columns columns;
+            columns.id = firstId + i;
+            columns.attribute = Attribute::Fire;
+            columns.attack_range = range;
+            MasterData::charaList().insert_or_assign(columns.id, std::make_shared<const MasterChara>(columns));
+            auto record = std::make_shared<TemporaryBattleCharacter>();
+            record->m_MasterCharaId = columns.id;
+            record->m_BaseMaxHp = 100;
+            record->SetHp(100);
+            party.push_back(record);
+        }
+    }
+    static void RemoveMembers(int32_t firstId, int32_t count) {
+        for (int32_t i = 0; i < count; ++i) MasterData::charaList().erase(firstId + i);
+    }
+    /// Steps until the header has slid in to its place and the HUD's slide players are gone, as the
+    /// character menu waits for.
+    bool StepUntilHudAtRest() {
+        return StepUntil([] {
+            const Battle* battle = Battle::Instance();
+            return battle && !battle->IsSlidingOrOut();
+        });
     }
     engine::Object* Find(const char* path) const {
         Battle* battle = Battle::Instance();

@@ -59,6 +59,7 @@ protected:
         ASSERT_NE(EnterBattle(), nullptr);
         AddFarEnemy();
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
+        ASSERT_TRUE(StepUntilHudAtRest());
         trace = test.runtime.FindObjectOfType<FormationPanelTraceController>();
         party = test.runtime.FindObjectOfType<BattlePartyBehaviour>();
         ASSERT_NE(trace, nullptr);
@@ -123,7 +124,7 @@ TEST_F(FormationPanelTraceScene, StrokesIssueThePanelsTheFingerPassedOver) {
     const std::vector<TraceStroke> strokes = {
         {"a tap on an empty panel", {5}, {5}, false, false, std::nullopt},
         {"a tap on a member's panel", {2}, {2}, true, false, std::nullopt},
-        {"a second tap on it closes the menu", {2}, {2}, false, false, std::nullopt},
+        {"a second tap on it closes the menu, paused for it", {2}, {}, false, false, std::nullopt},
         {"a stroke over two panels", {2, 3, 2}, {2, 3, 2}, false, false, std::nullopt},
         {"back to the first panel", {1, 5, 1}, {1, 5, 1}, false, false, std::nullopt},
         {"past a frozen panel", {1, 2, 3, 5}, {1, 5}, false, false, std::pair{2, Condition::Ice}},
@@ -137,9 +138,12 @@ TEST_F(FormationPanelTraceScene, StrokesIssueThePanelsTheFingerPassedOver) {
         trace->Clear();
         if (stroke.condition) FormationPanelCondition::SetConditionByPanelNo(stroke.condition->first, stroke.condition->second);
         const auto menuMember = MemberOn(stroke.panels.front());
+        // A second tap toggles the menu off only once it is a second old.
+        if (const CharacterMenu* open = CharacterMenu::Find(test.runtime)) StepUntil([&] { return open->IsChange(); }, 60);
         Stroke(stroke.panels, stroke.quick);
         EXPECT_EQ(Destinations(trace->LastIssuedMoves()), stroke.issued);
         EXPECT_TRUE(trace->TracingPanelNumbers().empty());
+        if (!stroke.menuOpen) StepUntil([&] { return !CharacterMenu::IsOpen(test.runtime); }, 60);
         CharacterMenu* menu = CharacterMenu::Find(test.runtime);
         EXPECT_EQ(menu != nullptr, stroke.menuOpen);
         if (menu) {
