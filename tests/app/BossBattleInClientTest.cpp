@@ -77,7 +77,10 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
     seed = 7;
     ASSERT_NO_FATAL_FAILURE(StartClient());
     ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
-    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }));
+    // The way to the battle waits for the server in real time; from the battle's view on, every frame is
+    // a fixed 1/30 s, so that the fight plays the same in each run.
+    ASSERT_TRUE(StepUntil([] { return Battle::Instance() != nullptr; }));
+    ASSERT_TRUE(StepFramesUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }, 300));
     EXPECT_EQ(TemporaryData::BattleData().QuestId(), 3);
     ASSERT_TRUE(StepFramesUntil(
         [&] {
@@ -92,7 +95,12 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
     automatic->On();
     ASSERT_TRUE(app->Runtime().FindObjectOfType<AutoPanelAction>()->On()) << "automatic play";
 
-    ASSERT_TRUE(StepFramesUntil([&] { return Controller() && Controller()->IsStart; }, BossBattleWalkFrames))
+    int walkFrames = 0;
+    const auto walkedIn = [&] {
+        ++walkFrames;
+        return Controller() && Controller()->IsStart;
+    };
+    ASSERT_TRUE(StepFramesUntil(walkedIn, BossBattleWalkFrames))
         << "the boss walked in and met the party";
     BossActionNormal* controller = Controller();
     ASSERT_NE(controller->BossPartsUI1(), nullptr);
@@ -101,8 +109,10 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
 
     bool summoned = false, hurtUnderMarks = false, broken = false, regrown = false, shot = false;
     int maxMarks = 0;
+    int fightFrames = 0;
     ASSERT_TRUE(StepFramesUntil(
         [&] {
+            ++fightFrames;
             TemporaryBattleBoss* boss = Boss();
             if (boss && !boss->CreateEnemys().empty()) summoned = true;
             const int marks = DangerPanels();
@@ -123,6 +133,8 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
         BossBattleFightFrames))
         << "summoned " << summoned << " hurt " << hurtUnderMarks << " broken " << broken << " regrown " << regrown
         << " boss hp " << (Boss() ? Boss()->Hp() : -1);
+    RecordProperty("boss_battle_walk_frames", walkFrames);
+    RecordProperty("boss_battle_fight_frames", fightFrames);
     EXPECT_TRUE(summoned);
     EXPECT_TRUE(hurtUnderMarks);
     EXPECT_TRUE(broken);
