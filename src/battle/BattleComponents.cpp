@@ -1,6 +1,7 @@
 #include "battle/BattleComponents.h"
 
 #include "battle/enemies/BossActionCancelEffect.h"
+#include "battle/enemies/BossActioinScript.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossApparentDeath.h"
@@ -151,6 +152,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<EnemySummon>("EnemySummon");
     registry.Add<TreasureBox>("TreasureBox");
     registry.Add<BossActionNormal>("BossActionNormal");
+    registry.Add<BossActioinScript>("BossActioinScript");
     registry.Add<BossActionView>("BossActionView");
     registry.Add<BossActionCancelEffect>("BossActionCancelEffect");
     registry.Add<BossData>("BossData");

@@ -6,9 +6,16 @@ namespace engine {
 
 Random::Random() : engine_(std::random_device{}()) {}
 
-Random::Random(uint32_t seed) : engine_(seed) {}
+Random::Random(uint32_t seed) : engine_(seed), seed_(seed) {}
 
-void Random::Seed(uint32_t seed) { engine_.seed(seed); }
+void Random::Seed(uint32_t seed) {
+    engine_.seed(seed);
+    seed_ = seed;
+}
+
+void Random::Restart() {
+    if (seed_) engine_.seed(*seed_);
+}
 
 int32_t Random::Range(int32_t min, int32_t maxExclusive) {
     if (maxExclusive <= min) return min;

@@ -4,6 +4,7 @@
 #include "engine/RandomSource.h"
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace engine {
@@ -15,6 +16,8 @@ public:
     explicit Random(uint32_t seed);
 
     void Seed(uint32_t seed);
+    /// Starts the sequence of the last seed given again; a generator seeded from entropy goes on.
+    void Restart();
 
     /// In [min, maxExclusive); min when the range is empty.
     int32_t Range(int32_t min, int32_t maxExclusive) override;
@@ -25,6 +28,7 @@ public:
 
 private:
     std::mt19937 engine_;
+    std::optional<uint32_t> seed_;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // with its gauges.
 #include "ClientLoginFixture.h"
 
+#include "battle/enemies/BossActioinScript.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossDamage.h"
 #include "battle/enemies/BossData.h"
@@ -13,6 +14,7 @@
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "platform/SkeletonAnimation.h"
 #include "script/CharacterBodySkeleton.h"
+#include "script/TvActionScript.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/Title.h"
@@ -66,6 +68,10 @@ TEST_F(BossWaveInClientTest, TheRestartedBossQuestBuildsTheBossWithItsController
     ASSERT_TRUE(StepFramesUntil([&] { return Controller() && Controller()->IsStart; }, BossWaveFrameCap))
         << "the encounter ended";
     controller = Controller();
+    const auto* words = controller->GetObject().GetComponent<BossActioinScript>();
+    ASSERT_NE(words, nullptr) << "the boss words' set of the packed template, by its registered name";
+    EXPECT_EQ(controller->GetObject().GetComponent<TvActionScript>()->BossActioinScript(), words);
+    EXPECT_EQ(bosses.front()->ActionCancelSlot(), "head_null") << "its [SETUP] words played";
     EXPECT_NE(controller->BossUI(), nullptr);
     EXPECT_NE(controller->BossPartsUI1(), nullptr);
     EXPECT_NE(controller->BossPartsUI2(), nullptr);

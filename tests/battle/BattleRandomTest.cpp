@@ -19,6 +19,17 @@ TEST(BattleRandom, DrawsFromTheCurrentRuntimesGeneratorAsSeeded) {
     EXPECT_EQ(&BattleRandom::Source(), &test.runtime.GetRandom());
 }
 
+TEST(BattleRandom, ABattlesStartGoesBackToTheRunsSeedWhateverWasDrawnBefore) {
+    testing_support::TestRuntime test;
+    test.runtime.GetRandom().Seed(77);
+    for (int draws : {0, 3, 40}) {
+        for (int i = 0; i < draws; ++i) BattleRandom::Range(0, 1000);
+        BattleRandom::BeginBattle();
+        engine::Random fresh(77);
+        for (int i = 0; i < 10; ++i) EXPECT_EQ(BattleRandom::Range(-5, 500), fresh.Range(-5, 500)) << draws;
+    }
+}
+
 TEST(BattleRandom, AnInstalledSourceAnswersUntilItIsTakenBack) {
     testing_support::TestRuntime test;
     testing_support::ScriptedRandomSource scripted;

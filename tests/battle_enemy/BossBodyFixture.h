@@ -51,6 +51,7 @@ struct BossBodyFixture : EnemyFieldFixture {
     BossActionNormal& BossBody(int32_t hp = 1000, bool skeleton = false) {
         TemporaryMonsterBase row = Row(BossBodyId, "b50001", hp);
         row.ai_label = BossBodyAi;
+        row.attack = bossBodyAttack;
         TemporaryData::BattleData().monsterBaseList.push_back(row);
         bossStatus = TemporaryBattleBoss::Create(BossBodyId);
         if (!bossStatus) throw std::logic_error("no boss");
@@ -88,6 +89,8 @@ struct BossBodyFixture : EnemyFieldFixture {
         test.runtime.Find("TvActionScriptResource")->GetComponent<TvActionScriptResource>()->Load(name, &asset);
     }
 
+    /// The attack of the boss's row, read when BossBody builds it.
+    int32_t bossBodyAttack = 0;
     engine::Object* bossBody = nullptr;
     std::shared_ptr<TemporaryBattleBoss> bossStatus;
 };

@@ -36,6 +36,8 @@ struct BossControllerAction {
     int32_t prob = 0;
     int32_t once = 0;
     int32_t targetPanel = 0;
+    /// The part the action names first.
+    std::string parts{};
 };
 
 struct BossControllerFixture : EnemyFieldFixture {
@@ -68,6 +70,7 @@ struct BossControllerFixture : EnemyFieldFixture {
         texts.label = row.label;
         texts.script_id = "s_" + row.label;
         texts.act_sequence_action = row.sequence;
+        texts.act_parts_00 = row.parts;
         const MasterBossAction::Corrections corrections{100, 100, 0, 0, -1, -1, -1, 0, row.intervalMin, row.intervalMax};
         const MasterBossAction::Weights weights{row.start, row.prob, row.prob, row.once, row.prob, 0, row.prob};
         auto& list = MasterData::battleBossAction();

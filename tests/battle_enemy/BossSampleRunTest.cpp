@@ -2,132 +2,27 @@
 // hand-built field: its break slots, the entry walk, the encounter up to the action loop, the numbers on
 // its lane points and the broken look of a part.
 
-#include "BossControllerFixture.h"
+#include "BossSampleFixture.h"
 
-#include "battle/BattleComponents.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossDamage.h"
-#include "battle/enemies/BossData.h"
-#include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "battle/rules/DeathPrevention.h"
 #include "battle/rules/DisableStunTimeCondition.h"
-#include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
-#include "content/AssetBundleCache.h"
-#include "content/MasterBossAction.h"
-#include "content/MasterBossOriginalSkillActive.h"
-#include "content/MasterBossParts.h"
-#include "content/MasterBossSkillActive.h"
-#include "content/MasterData.h"
-#include "content/TableCsvReader.h"
-#include "platform/SkeletonAnimation.h"
 #include "script/CharacterBodySkeleton.h"
 #include "script/SkeletonSlotFollow.h"
 #include "script/TvActionScript.h"
-#include "state/session/TemporaryData.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-using battle_enemy_testing::BossControllerFixture;
-
-constexpr int32_t BossSampleId = 960;
-constexpr const char* BossSampleScript = CONTENT_SAMPLE_MASTER "/../Download/Boss/Pack_b50001/Other/action.bytes";
-
-std::string BossSampleRead(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-/// The rows of the sample master table; as the loader does, a boss action row without its set is left out.
-template <typename Row, typename Add> void BossSampleTable(const char* table, Add add, bool bySet = false) {
-    auto reader = TableCsvReader::LoadFromMemory(BossSampleRead(std::string(CONTENT_SAMPLE_MASTER "/") + table));
-    ASSERT_TRUE(reader) << table;
-    while (reader->Step())
-        if (!bySet || !reader->GetString("ai_label").empty()) add(Row::FromRow(*reader));
-}
-
-struct BossSampleRunTest : BossControllerFixture {
-    void SetUp() override {
-        BossControllerFixture::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        SkeletonSlotFollow::Reset();
-        RegisterBattleComponents(test.runtime.Registry());
-        test.runtime.Registry().Add<platform::SkeletonAnimation>("SkeletonAnimation");
-        ASSERT_TRUE(AssetBundleCache::LoadAssetBundle("Download/UiScene/Pack_Battle"));
-        test.Create("RootBossGauge", test.runtime.Find("CanvasUI"));
-        canvas = &test.Create("CanvasBeforeUI");
-        BossSampleTable<MasterBossAction>("boss_action.csv",
-                                          [](auto row) { if (row) MasterData::battleBossAction().push_back(row); }, true);
-        BossSampleTable<MasterBossParts>("boss_parts.csv",
-                                         [](auto row) { if (row) MasterData::battleBossParts().push_back(row); });
-        BossSampleTable<MasterBossSkillActive>("boss_skill_active.csv", [](auto row) {
-            if (row) MasterData::bossSkillActive().emplace(row->id(), row);
-        });
-        BossSampleTable<MasterBossOriginalSkillActive>("boss_original_skill_active.csv", [](auto row) {
-            if (row) MasterData::bossOriginalSkillActive().emplace(row->id(), row);
-        });
-        TemporaryMonsterBase base = Row(BossSampleId, "b50001", 3000);
-        base.label = "boss";
-        base.ai_label = "boss_50001";
-        TemporaryData::BattleData().monsterBaseList.push_back(base);
-    }
-    void TearDown() override {
-        SkeletonSlotFollow::Reset();
-        BossControllerFixture::TearDown();
-    }
-
-    /// The boss as a wave brings it, its slot table given the offsets its script's [SETUP] names.
-    BossActionNormal& SampleBoss() {
-        auto& creator = enemiesObject->AddComponent<EnemyWaveCreator>();
-        boss = creator.CreateBoss(BossSampleId);
-        if (!boss) throw std::logic_error("the sample boss was not built");
-        auto* follow = boss->GetComponent<SkeletonSlotFollow>();
-        if (!follow) throw std::logic_error("the sample boss has no slot table");
-        for (const BossSampleOffset& offset : SetupOffsets()) follow->SetFollowOffset(offset.key, offset.tag, offset.at);
-        return *boss->GetComponent<BossActionNormal>();
-    }
-    struct BossSampleOffset {
-        std::string key;
-        std::string tag;
-        engine::Vector3 at;
-    };
-    /// The slot-table lines of the sample script's [SETUP] section.
-    static std::vector<BossSampleOffset> SetupOffsets() {
-        std::istringstream script(BossSampleRead(BossSampleScript));
-        std::vector<BossSampleOffset> offsets;
-        std::string line;
-        bool inSetup = false;
-        while (std::getline(script, line)) {
-            if (line.starts_with('[')) inSetup = line.starts_with("[SETUP]");
-            std::istringstream fields(line);
-            std::string time, subject, word;
-            BossSampleOffset offset;
-            if (inSetup && fields >> time >> subject >> word && word == "boss_follow_slot_offset" &&
-                fields >> offset.key >> offset.tag >> offset.at.x >> offset.at.y >> offset.at.z)
-                offsets.push_back(offset);
-        }
-        return offsets;
-    }
-    CharacterBodySkeleton& Body() const { return *boss->GetComponent<CharacterBodySkeleton>(); }
-    std::string Section() const { return boss->GetComponent<TvActionScript>()->CurrentAction(); }
-    TemporaryBattleBossParts* PartInLane(int32_t lane) const {
-        const auto& bosses = TemporaryData::BattleData().BossList();
-        return bosses.empty() ? nullptr : bosses.front()->GetPartsInLine(lane);
-    }
-
-    engine::Object* canvas = nullptr;
-};
+using BossSampleRunTest = battle_enemy_testing::BossSampleFixture;
 
 struct BossSampleBreakCase {
     int32_t lane;
@@ -160,6 +55,28 @@ TEST_F(BossSampleRunTest, TheArmsBreakSlotsComeFromTheSkeletonAndTheBrokenLooksF
         EXPECT_FLOAT_EQ(Body().GetSlotAlpha(row.broken), 0) << row.label;
         EXPECT_FLOAT_EQ(Body().GetSlotAlpha(row.whole), 1) << row.label;
     }
+}
+
+TEST_F(BossSampleRunTest, ItsSetupCopiesTheSlotPointsAndDeclaresTheLimbsAndLoopEffectsOfTheArms) {
+    if (IsSkipped()) return;
+    SampleBoss();
+    test.Step();
+    const auto* follow = boss->GetComponent<SkeletonSlotFollow>();
+    ASSERT_NE(follow, nullptr);
+    for (const char* tag : {"hit", "popup", "Untagged"}) EXPECT_FALSE(follow->GetSlotFollowList("hit_null", tag).empty()) << tag;
+    for (const char* tag : {"gauge", "break", "popup"})
+        EXPECT_FALSE(follow->GetSlotFollowList("hit_null_line3", tag).empty()) << tag;
+    const char* limbs[] = {"arm_back", "arm_front"};
+    for (std::size_t i = 0; i < std::size(BossSampleBreaks); ++i) {
+        const BossSampleBreakCase& row = BossSampleBreaks[i];
+        SCOPED_TRACE(row.label);
+        const TemporaryBattleBossParts* part = PartInLane(row.lane);
+        EXPECT_EQ(part->BreakPartsSlotList.value_or(std::vector<std::string>{}),
+                  (std::vector<std::string>{row.whole, limbs[i]}));
+        ASSERT_EQ(part->BreakPartsSlotEffectList.size(), 1u);
+        EXPECT_EQ(part->BreakPartsSlotEffectList[0].SlotNameInclude, row.broken);
+    }
+    EXPECT_EQ(TemporaryData::BattleData().BossList().front()->ActionCancelSlot(), "head_null");
 }
 
 TEST_F(BossSampleRunTest, TheSampleBossWalksInMeetsThePartyAndStartsItsLoop) {

@@ -5,12 +5,15 @@
 #include "../battle/BattleVoiceFixture.h"
 
 #include "battle/enemies/BattleEnemies.h"
+#include "battle/enemies/BossActioinScript.h"
 #include "battle/enemies/BossData.h"
 #include "battle/enemies/BossVoiceBehaviour.h"
 #include "battle/rules/BattleRandom.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
+#include "script/ActionScriptWords.h"
+#include "script/TimeSequenceData.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -129,6 +133,35 @@ TEST_F(BossVoice, TheScriptsVoiceWordReachesTheFirstBossVoiceOfTheScene) {
     const SoundPlayer* player = Sound().VoicePlayer(1);
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->IsPlaying("vo_b50001_horn_shout_01"));
+}
+
+TEST_F(BossVoice, TheVoiceWordPlaysTheTypeOfItsExactNameAndADamageVoiceForAnyOther) {
+    if (IsSkipped()) return;
+    BossVoiceBehaviour& voice = Boss();
+    engine::Object& plain = test.Create("plain");
+    auto& set = voice.GetObject().AddComponent<BossActioinScript>();
+    set.GetObjInDict = [&](const std::string& name) { return name == "self" ? &voice.GetObject() : &plain; };
+    const SoundPlayer* player = Sound().VoicePlayer(1);
+    ASSERT_NE(player, nullptr);
+    const struct {
+        const char* subject;
+        const char* type;
+        std::vector<std::string> cues;
+    } cases[] = {{"self", "Action03", {"vo_b50001_body_action_03_01"}},
+                 {"self", "action03", {"vo_b50001_body_damage_01", "vo_b50001_body_damage_02"}},
+                 {"self", "Roar", {"vo_b50001_body_damage_01", "vo_b50001_body_damage_02"}},
+                 {"plain", "Action03", {}}};
+    for (const auto& c : cases) {
+        auto line = TimeSequenceData::Create(0, {"0", c.subject, "boss_voice", c.type});
+        ASSERT_TRUE(line) << c.type;
+        set.Play(ActionScriptWords::BossVoiceCode, line.Value());
+        EXPECT_EQ(player->IsPlaying(), !c.cues.empty()) << c.subject << " " << c.type;
+        EXPECT_TRUE(c.cues.empty() || std::any_of(c.cues.begin(), c.cues.end(), [&](const std::string& cue) {
+                        return player->IsPlaying(cue);
+                    })) << c.type;
+        Sound().StopVoice(1);
+        test.Step();
+    }
 }
 
 TEST_F(BossVoice, TheVoicePlayerGoesWithTheBoss) {

@@ -66,8 +66,8 @@ TEST_F(MasterBattlePointTest, TheSampleSetFillsEveryEventAndBossList) {
     EXPECT_EQ(MasterData::archiveScenario()[2]->quest_group_id(), 5);
     EXPECT_EQ(MasterData::battleBossParts().size(), 3u);
     EXPECT_EQ(MasterData::battleBossName().size(), 1u);
-    EXPECT_EQ(MasterData::bossSkillActive().size(), 10u);
-    EXPECT_EQ(MasterData::bossOriginalSkillActive().size(), 20u);
+    EXPECT_EQ(MasterData::bossSkillActive().size(), 18u);
+    EXPECT_EQ(MasterData::bossOriginalSkillActive().size(), 30u);
     for (int32_t banner = 0; banner < 3; ++banner) EXPECT_EQ(MasterData::bannerLink()[banner]->id(), banner + 1);
 }
 

@@ -148,10 +148,12 @@ TEST_F(MasterBossActionTest, TheSampleBossHasOneActionSetInFileOrder) {
         labels.push_back(action->label());
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"atk_normal", "atk_claw_r", "atk_claw_l", "roar", "rage_blow",
-                                                "revive_arm", "panel_blow", "summon"}));
+                                                "revive_arm", "panel_blow", "summon", "fire_floor", "curse",
+                                                "heal"}));
     for (const auto& action : MasterData::battleBossAction()) EXPECT_NO_THROW((void)action->BuffParamList());
-    const MasterBossAction& summon = *MasterData::battleBossAction().back();
-    EXPECT_EQ(summon.mode(), "rage");
+    const MasterBossAction& summon = *MasterData::battleBossAction()[7];
+    EXPECT_EQ(summon.label(), "summon");
+    EXPECT_EQ(summon.mode(), "");
     EXPECT_EQ(summon.mode_condition(), 4);
     EXPECT_EQ(summon.mode_condition_value(), "10.5_20");
 }

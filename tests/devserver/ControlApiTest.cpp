@@ -36,6 +36,22 @@ TEST_F(ControlApiTest, SetsAndClearsTheQuestOfAKnownUser) {
     EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserQuest"]["quest_id"], "");
 }
 
+TEST_F(ControlApiTest, GivesAKnownUserTheFixturesPartyKeepingItsOtherData) {
+    const std::string searchId =
+        users.Add({}, R"({"UserData":{"UserItemList":[{"id":"1"}],"UserCharacterList":[{"id":"9"}]}})").searchId;
+    EXPECT_EQ(control.Handle("POST", "/control/party", R"({"searchId":")" + searchId + R"("})").status, 400)
+        << "no party fixture";
+    fixtures.SetPartyState(R"({"UserCharacterList":[{"id":"1","chara_id":"10001"}],
+                                "UserPartyList":[{"id":"1","party_number":"1","user_character_id":"1"}]})");
+    EXPECT_EQ(control.Handle("POST", "/control/party", R"({"searchId":")" + searchId + R"("})").status, 200);
+    const auto data = nlohmann::json::parse(users.Find(searchId)->state)["UserData"];
+    EXPECT_EQ(data["UserCharacterList"], nlohmann::json::parse(R"([{"id":"1","chara_id":"10001"}])"));
+    EXPECT_EQ(data["UserPartyList"][0]["user_character_id"], "1");
+    EXPECT_EQ(data["UserItemList"], nlohmann::json::parse(R"([{"id":"1"}])"));
+    EXPECT_EQ(control.Handle("POST", "/control/party", R"({"searchId":"42"})").status, 400) << "no such user";
+    EXPECT_EQ(control.Handle("POST", "/control/party", R"({"searchId":42})").status, 400);
+}
+
 TEST_F(ControlApiTest, SetsTheNextLoginBonusOfAKnownUser) {
     const std::string searchId = users.Add({}).searchId;
     EXPECT_EQ(control.Handle("POST", "/control/loginBonus",

@@ -28,6 +28,10 @@ TEST(Fixtures, LoadsTheRepositorysFixtureFolder) {
     const auto starter = nlohmann::json::parse(fixtures->StarterState());
     EXPECT_TRUE(starter["UserMaster"].is_object());
     EXPECT_TRUE(starter["UserData"].is_object());
+    ASSERT_TRUE(fixtures->PartyState());
+    const auto party = nlohmann::json::parse(*fixtures->PartyState());
+    EXPECT_EQ(party["UserCharacterList"].size(), 3u);
+    EXPECT_EQ(party["UserPartyList"].size(), 3u);
     ASSERT_TRUE(fixtures->MasterTable("rank"));
     EXPECT_GE(fixtures->HighestMasterTableId(), fixtures->MasterTable("rank")->id);
 }
@@ -57,6 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenFixture{"PayloadNotAnObject", "api/user/data.json", "[1, 2]"},
                     BrokenFixture{"PayloadNotJson", "api/user/data.json", "{"},
                     BrokenFixture{"StarterWithoutUserData", "starter.json", R"({"UserMaster":{}})"},
+                    BrokenFixture{"PartyWithoutTeams", "party.json", R"({"UserCharacterList":[]})"},
                     BrokenFixture{"TableWithoutId", "server.json", R"({"masterTables":[{"name":"rank"}]})"},
                     BrokenFixture{"TermVersionNotText", "server.json", R"({"termVersion":1})"}),
     [](const testing::TestParamInfo<BrokenFixture>& info) { return std::string(info.param.name); });
@@ -68,6 +73,7 @@ TEST(Fixtures, AnEmptyFolderServesNothing) {
     EXPECT_FALSE(fixtures->Payload("quest/resume"));
     EXPECT_EQ(fixtures->TermVersion(), "");
     EXPECT_FALSE(fixtures->MasterTable("rank"));
+    EXPECT_FALSE(fixtures->PartyState());
     EXPECT_FALSE(Fixtures::Load(folder.Path() / "missing"));
 }
 

@@ -71,6 +71,23 @@ TEST(RandomTest, ReseedingRestartsTheSequence) {
     EXPECT_NE(MixedDraws(random), before);
 }
 
+TEST(RandomTest, RestartGoesBackToTheLastSeedAndLeavesAnEntropySeededGeneratorGoingOn) {
+    Random seeded(99);
+    const auto first = MixedDraws(seeded);
+    MixedDraws(seeded);
+    seeded.Restart();
+    EXPECT_EQ(MixedDraws(seeded), first);
+    seeded.Seed(100);
+    const auto reseeded = MixedDraws(seeded);
+    seeded.Restart();
+    EXPECT_EQ(MixedDraws(seeded), reseeded);
+
+    Random entropy;
+    const auto drawn = MixedDraws(entropy);
+    entropy.Restart();
+    EXPECT_NE(MixedDraws(entropy), drawn);
+}
+
 struct DegenerateIntCase {
     int32_t min, maxExclusive;
 };

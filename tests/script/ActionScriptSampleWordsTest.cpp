@@ -1,7 +1,10 @@
 // The sample party member, enemy and boss scripts together show every word that places, moves,
-// turns, sizes, shakes, animates, tints and fades objects.
+// turns, sizes, shakes, animates, tints and fades objects; the sample boss's alone every boss word.
+#include "script/ActionScriptWords.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,10 +15,15 @@
 
 namespace {
 
+constexpr const char* SampleWordsBoss = "data/sample/Download/Boss/Pack_b50001/Other/action.bytes";
+/// The codes of the boss words.
+constexpr int32_t SampleWordsBossFirst = 77;
+constexpr int32_t SampleWordsBossLast = 100;
+
 constexpr const char* SampleWordsScripts[] = {
     "data/sample/Download/Other/Pack_ActionScript/c00001.bytes",
     "data/sample/Download/Other/Pack_ActionScript/m00001.bytes",
-    "data/sample/Download/Boss/Pack_b50001/Other/action.bytes",
+    SampleWordsBoss,
 };
 
 constexpr const char* SampleWordsShown[] = {
@@ -57,6 +65,20 @@ TEST(ActionScriptSampleWordsTest, TheThreeSampleScriptsTogetherUseEveryWord) {
     std::vector<std::string> missing;
     for (const char* word : SampleWordsShown)
         if (!used.contains(word)) missing.emplace_back(word);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+TEST(ActionScriptSampleWordsTest, TheSampleBossScriptUsesEveryBossWord) {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    if (!source) GTEST_SKIP() << "CLIENT_SOURCE_DIR is not set (run through ctest)";
+    const std::filesystem::path path = std::filesystem::path(source) / SampleWordsBoss;
+    ASSERT_TRUE(std::filesystem::exists(path)) << path;
+    const std::set<std::string> used = SampleWordsOf(path);
+    std::vector<std::string> missing;
+    for (int32_t code = SampleWordsBossFirst; code <= SampleWordsBossLast; ++code) {
+        const std::string word(ActionScriptWords::All()[static_cast<std::size_t>(code)].word);
+        if (!used.contains(word)) missing.push_back(word);
+    }
     EXPECT_EQ(missing, std::vector<std::string>{});
 }
 

@@ -78,7 +78,7 @@ TEST_F(CharacterManagerLoadSkeletonTest, BuildsTheNamedBossPlaysItsSetupAndGives
     auto* player = boss->GetComponent<TvActionScript>();
     ASSERT_NE(player, nullptr);
     EXPECT_EQ(player->ResourceName(), "b50001");
-    ASSERT_EQ(player->SequenceData().size(), 22u) << "the [SETUP] section plays";
+    ASSERT_EQ(player->SequenceData().size(), 28u) << "the [SETUP] section plays";
     EXPECT_EQ(player->SequenceData().front()->CommandName(), "motion");
     auto* body = boss->GetComponent<CharacterBodySkeleton>();
     ASSERT_NE(body, nullptr);

@@ -264,21 +264,7 @@ engine::Routine BossActionNormal::Encount() {
     co_await engine::NextFrame{};
     engine::Runtime& runtime = GetRuntime();
     if (EnemyWaveCreator* creator = EnemyWaveCreator::GetInstance()) creator->InvokeSwitchBgmAction();
-    m_BossUI = SetupBossUI();
-    GaugeBehaviour* gauge = QuickGauge(m_BossUI.Get());
-    if (gauge) gauge->SetInStartWait();
-    engine::Ref<TvActionScript> gaugePlayer;
-    if (m_BossUI) {
-        auto& player = BuiltinTemplate::InstantiateWith<TvActionScript>(runtime, TvActionScript::PlayerTemplatePath,
-                                                                         GaugeScript);
-        player.GetObject().SetName(GaugePlayerName);
-        player.GetObject().SetParent(runtime.Find(TvActionScript::PlayersRootName), false);
-        player.Setup(GaugeScript, m_BossUI.Get());
-        player.LoadAction(GaugeInSection);
-        gaugePlayer = &player;
-    }
-    while (gaugePlayer && !gaugePlayer->IsEnd()) co_await engine::NextFrame{};
-    if (gauge && m_BossUI) gauge->SetInAnimation();
+    co_await GaugeIn();
 
     engine::Ref<TvActionScript> own(script);
     while (own && !own->IsEnd()) co_await engine::NextFrame{};
@@ -323,6 +309,25 @@ engine::Routine BossActionNormal::Encount() {
                                                              static_cast<int32_t>(mode->effect_value()));
     }
     if (!DebugEnd) StartRootEnumerator(AttackCoroutine(std::string()), std::string(AttackTag));
+}
+
+engine::Routine BossActionNormal::GaugeIn() {
+    engine::Runtime& runtime = GetRuntime();
+    m_BossUI = SetupBossUI();
+    GaugeBehaviour* gauge = QuickGauge(m_BossUI.Get());
+    if (gauge) gauge->SetInStartWait();
+    engine::Ref<TvActionScript> gaugePlayer;
+    if (m_BossUI) {
+        auto& player = BuiltinTemplate::InstantiateWith<TvActionScript>(runtime, TvActionScript::PlayerTemplatePath,
+                                                                         GaugeScript);
+        player.GetObject().SetName(GaugePlayerName);
+        player.GetObject().SetParent(runtime.Find(TvActionScript::PlayersRootName), false);
+        player.Setup(GaugeScript, m_BossUI.Get());
+        player.LoadAction(GaugeInSection);
+        gaugePlayer = &player;
+    }
+    while (gaugePlayer && !gaugePlayer->IsEnd()) co_await engine::NextFrame{};
+    if (gauge && m_BossUI) gauge->SetInAnimation();
 }
 
 BossActionNormal::ActionRow BossActionNormal::ChooseAction(const std::string& action) {

@@ -3,6 +3,7 @@
 // objects, and the loop of actions chosen by its status with their banners, danger marks, waits, mode
 // changes and timed recoveries.
 
+#include "battle/rules/BuffEffects.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -13,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class BossDamage;
@@ -20,6 +22,7 @@ class MasterBossAction;
 class MasterBossOriginalSkillActive;
 class TemporaryBattleBoss;
 class TemporaryBattleBossParts;
+class TemporaryBattleCharacter;
 
 class BossActionNormal final : public TvBehaviour {
 public:
@@ -102,16 +105,40 @@ public:
     /// (BossActionNormalGauges.cpp).
     engine::Object* SetupBossUI();
     engine::Object* SetupBossPartsUI(int32_t line);
+    /// Fades out and removes the HP and part gauges that exist and the danger gauges.
+    void StartEndDestroyGauges();
 
-    // The attacks, buffs, recoveries, part deaths and apparent death come with the boss's attack rules;
-    // until then they do nothing.
-    void OnAttackDamage(const std::string& /*label*/, int32_t /*no*/, int32_t /*max*/) {}
-    void ActivateBuff() {}
-    void PlayBuffEffect() {}
-    bool IsBuffEffectActive() const { return false; }
-    void Recovery() {}
-    void PartsDeathAction(const std::string& /*action*/) {}
-    void ApparentDeath() {}
+    /// Hit no of max of the running attack section on the members on the target panels, with its panel
+    /// freezes and damage floors; a max below 1 counts as 1 (BossActionNormalAttack.cpp).
+    void OnAttackDamage(const std::string& label, int32_t no, int32_t max);
+    /// The action's debuffs on the members on its target panels.
+    void ActivateBuff();
+    /// Shows the action's effects on those members, one "CharaBuff" section after another.
+    void PlayBuffEffect();
+    bool IsBuffEffectActive() const { return m_PlayBuffCount > 0; }
+    /// Heals every lane but the acting part's by the action's RECOVER row.
+    void Recovery();
+
+    /// Interrupts the boss for the action of a broken part (BossActionNormalRevives.cpp).
+    void PartsDeathAction(const std::string& action);
+    /// The death prevented: the lanes go untargetable, the mode changes and the next action is chosen.
+    void ApparentDeath();
+    /// A sub-enemy of the current action's reinforcement row in the lane; none, logged, without row or
+    /// monster (BossActionNormalSubEnemies.cpp).
+    engine::Object* OnCreateEnemy(int32_t line, int32_t x, int32_t crateNo, const std::string& name, bool knockBack);
+    void SubEnemiesDeath();
+    void SubEnemiesIgnoreAttack();
+    /// Every created enemy with an enemy action, so not the lane objects.
+    void AllEnemiesDeath();
+    void AllEnemiesIgnoreAttack();
+    void SubEnemiesLvUp();
+    /// The current action's part back by its REVIVAL row; nothing, logged, without row or lane object.
+    void Revives();
+    void RevivesParts(const std::string& parts);
+    void DeathRevives();
+    engine::Routine RevivesEncount();
+    /// The sub-enemies created, destroyed ones included.
+    const std::vector<engine::Ref<engine::Object>>& CreateEnemies() const { return m_createEnemies; }
 
 protected:
     void TvStart() override;
@@ -120,6 +147,8 @@ protected:
 
 private:
     void SetupBossSlot();
+    /// Builds the HP gauge and plays its "IN" section to the end.
+    engine::Routine GaugeIn();
     void setupBreak(int32_t line, const std::vector<std::string>& slotNames);
     /// Trace input, the prism gauge's tap area and the buff timers together.
     void SetInputs(bool on) const;
@@ -137,4 +166,19 @@ private:
     engine::Ref<engine::Object> m_BossPartsUI2;
     std::vector<engine::Ref<BossDamage>> partsDamages;
     int32_t skillActiveId_ = 0;
+
+    /// The members the current action reaches and may hurt (BossActionNormalAttack.cpp).
+    std::vector<engine::Object*> ReachedMembers() const;
+    engine::Routine BuffEffect(std::vector<std::shared_ptr<const MasterBossOriginalSkillActive>> activeList,
+                               std::vector<std::string> tagList);
+    /// The first-hit damage of each member in the running attack.
+    std::unordered_map<const TemporaryBattleCharacter*, int32_t> DamageDic;
+    BuffEffectPlayers m_GameObjectBuff;
+    int32_t m_PlayBuffCount = 0;
+
+    /// The living sub-enemies in creation order (BossActionNormalSubEnemies.cpp).
+    std::vector<engine::Object*> LivingSubEnemies() const;
+    /// Brings a part's lane back with value HP and rebuilds its gauge where it was removed.
+    void RevivePart(BossDamage& damage, int32_t value);
+    std::vector<engine::Ref<engine::Object>> m_createEnemies;
 };

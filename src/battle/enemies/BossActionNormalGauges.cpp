@@ -151,11 +151,7 @@ engine::Object* BossActionNormal::SetupBossUI() {
     });
     const engine::Ref<BossActionNormal> self(*this);
     gauge->SetOnBackGaugeZero([self] {
-        BossActionNormal* owner = self.Get();
-        if (!owner) return;
-        for (engine::Object* shown : {owner->BossUI(), owner->BossPartsUI1(), owner->BossPartsUI2()})
-            if (auto* view = shown ? shown->GetComponent<BossActionView>() : nullptr) view->StartEndDestroyUI();
-        for (BossChildGauge* danger : owner->GetObject().GetComponents<BossChildGauge>()) danger->DestroyUI();
+        if (BossActionNormal* owner = self.Get()) owner->StartEndDestroyGauges();
     });
     if (auto* view = ui->GetComponent<BossActionView>()) view->BossStatus(GetObject());
     if (engine::Object* front = ui->Find(BossGaugeFront)) {
@@ -164,6 +160,12 @@ engine::Object* BossActionNormal::SetupBossUI() {
         gauge->SetChangeSprite(BossGaugeSpriteChange(*front, BossGaugeBody, attribute));
     }
     return ui;
+}
+
+void BossActionNormal::StartEndDestroyGauges() {
+    for (engine::Object* shown : {BossUI(), BossPartsUI1(), BossPartsUI2()})
+        if (auto* view = shown ? shown->GetComponent<BossActionView>() : nullptr) view->StartEndDestroyUI();
+    for (BossChildGauge* danger : GetObject().GetComponents<BossChildGauge>()) danger->DestroyUI();
 }
 
 engine::Object* BossActionNormal::SetupBossPartsUI(int32_t line) {

@@ -1,5 +1,6 @@
 #include "battle/enemies/EnemyActionDeathBehaviour.h"
 
+#include "battle/enemies/BossCreateEnemy.h"
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyActionLineMoveByDot.h"
 #include "battle/enemies/EnemyActionNormal.h"
@@ -52,6 +53,7 @@ void EnemyDeathSequence::TvStart() {
     }
     if (deathSection) {
         script->LoadAction(DeathSection);
+        if (full_) TellSummoner();
     } else {
         if (auto* body = GetComponent<CharacterBodyBehaviour>()) body->SetMotion("dmg", 0);
         auto* flash = GetComponent<CharaAddiveColorAnimationBehaviour>();
@@ -72,6 +74,10 @@ void EnemyDeathSequence::TvStart() {
 void EnemyDeathSequence::RecordKill() {
     const auto* data = GetComponent<EnemyData>();
     if (data && data->Data) TemporaryData::BattleData().KilledMonsterMasterIds.push_back(data->Data->MonsterStatus().id);
+}
+
+void EnemyDeathSequence::TellSummoner() {
+    if (auto* summoned = GetComponent<BossCreateEnemy>()) summoned->OnDeath();
 }
 
 bool EnemyDeathSequence::HasDeathSection() const {
@@ -107,6 +113,7 @@ engine::Routine EnemyDeathSequence::Death() {
     if (auto* action = GetComponent<EnemyActionNormal>()) action->EnemyUiDeath();
     while (GetComponent<CharaAlphaAnimationBehaviour>()) co_await engine::NextFrame{};
     co_await engine::NextFrame{};
+    TellSummoner();
     runtime.Destroy(enemy);
     EnemyDeathCloseTraceAfterLast(runtime);
 }

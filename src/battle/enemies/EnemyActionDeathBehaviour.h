@@ -35,6 +35,8 @@ protected:
 private:
     engine::Routine Death();
     void RecordKill();
+    /// A boss's sub-enemy tells its boss it died.
+    void TellSummoner();
     bool HasDeathSection() const;
 
     bool full_;

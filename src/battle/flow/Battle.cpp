@@ -21,6 +21,7 @@
 #include "battle/party/FormationPanelKeystrokeLog.h"
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/rules/BattleRandom.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "content/AssetBundleCache.h"
 #include "content/MasterElementStone.h"
@@ -140,6 +141,7 @@ std::vector<std::string> Battle::DamagePopUpSprites() {
 
 void Battle::SetUp() {
     ViewBase::SetUp();
+    BattleRandom::BeginBattle();
     if (auto* motions = CharaMotionSpriteResouces::GetInstance()) motions->Clean();
     FormationPanelTapHandler::SetIntaractable(true);
     ShadowBehaviour::SetMaterialName("");

@@ -6,6 +6,7 @@
 // the jump back to the panel.
 
 #include "battle/party/PcActionTargets.h"
+#include "battle/rules/BuffEffects.h"
 #include "content/ActiveSkillType.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -206,7 +207,7 @@ private:
                                 std::vector<std::string> tags);
 
     std::shared_ptr<const MasterCharaSkillActive> m_masterSkill;
-    std::vector<engine::Ref<engine::Object>> m_GameObjectBuff;
+    BuffEffectPlayers m_GameObjectBuff;
     int32_t m_PlayBuffCount = 0;
     bool m_totalPopupEnd = true;
     bool m_Move = false;

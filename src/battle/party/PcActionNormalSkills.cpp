@@ -11,6 +11,7 @@
 #include "battle/party/PcData.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/rules/BattleRandom.h"
+#include "battle/rules/BuffEffects.h"
 #include "battle/rules/StunCondition.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TimeAutoRecover.h"
@@ -36,65 +37,12 @@ namespace {
 using SkillRows = MasterData::List<MasterOriginalSkillActive>;
 
 constexpr const char* BurstTag = "BURST";
-constexpr const char* BuffEffectScript = "CharaBuff";
 /// Seconds from a skill's start to the reset of its target marks.
 constexpr float TargetMarkResetDelay = 0.8f;
 /// Timed recovery of a skill: seconds between heals and before the first.
 constexpr float RegeneInterval = 5;
 constexpr std::array<const char*, 3> BurstCutinSe{"se_btl_prismBurst_cutIn_01", "se_btl_prismBurst_cutIn_02",
                                                    "se_btl_prismBurst_cutIn_03"};
-
-std::optional<std::string> SkillsAttributeTag(Attribute attribute) {
-    switch (attribute) {
-    case Attribute::Fire: return "ADD_FIRE";
-    case Attribute::Water: return "ADD_WATER";
-    case Attribute::Earth: return "ADD_EARTH";
-    case Attribute::Wind: return "ADD_WIND";
-    default: return std::nullopt;
-    }
-}
-
-/// The "CharaBuff" section of the row's effect; none for an effect without one.
-std::optional<std::string> SkillsBuffTag(EffectType type, Attribute own) {
-    switch (type) {
-    case EffectType::REGENE: return "REGENERATION";
-    case EffectType::ATK_UP:
-    case EffectType::DAMAGE_UP_TARGET_ATTR_FIRE:
-    case EffectType::DAMAGE_UP_TARGET_ATTR_WATER:
-    case EffectType::DAMAGE_UP_TARGET_ATTR_EARTH:
-    case EffectType::DAMAGE_UP_TARGET_ATTR_WIND:
-    case EffectType::ATTR_ATK_UP: return "ATK_UP";
-    case EffectType::ATK_DOWN: return "ATK_DOWN";
-    case EffectType::DEF_UP:
-    case EffectType::ATTR_DEF_UP: return "DEF_UP";
-    case EffectType::DEF_DOWN:
-    case EffectType::DEF_DOWN_ATTR: return "DEF_DOWN";
-    case EffectType::CRT_UP: return "CRT_UP";
-    case EffectType::EVA_UP: return "EVA_UP";
-    case EffectType::DEX_DOWN: return "DEX_DOWN";
-    case EffectType::PRISM_UP: return "PRISM_UP";
-    case EffectType::ANTI_FIRE: return "ANTI_FIRE";
-    case EffectType::ANTI_WATER: return "ANTI_WATER";
-    case EffectType::ANTI_EARTH: return "ANTI_EARTH";
-    case EffectType::ANTI_WIND: return "ANTI_WIND";
-    case EffectType::ATTR_PURSUIT_FIRE: return "ADD_FIRE";
-    case EffectType::ATTR_PURSUIT_WATER: return "ADD_WATER";
-    case EffectType::ATTR_PURSUIT_WIND: return "ADD_WIND";
-    case EffectType::ATTR_PURSUIT_EARTH: return "ADD_EARTH";
-    case EffectType::SLOW: return "SLOW";
-    case EffectType::NERF_FIRE: return "NERF_FIRE";
-    case EffectType::NERF_WATER: return "NERF_WATER";
-    case EffectType::NERF_EARTH: return "NERF_EARTH";
-    case EffectType::NERF_WIND: return "NERF_WIND";
-    case EffectType::SHOCK_WAVE: return "SHOCK_WAVE";
-    case EffectType::DEBUFF_RESCISSION: return "DEBUFF_RESCISSION";
-    case EffectType::STUN_UP: return "STUN_UP";
-    case EffectType::PRISM_CHARGE: return "PRISM_CHARGE";
-    case EffectType::DAMAGE_CUT: return "DAMAGE_CUT";
-    case EffectType::SELF_ATTR_PURSUIT: return SkillsAttributeTag(own);
-    default: return std::nullopt;
-    }
-}
 
 /// The object a buff effect on the target plays on: a boss part's effects play on its boss's main lane.
 engine::Object* SkillsBuffMark(engine::Object& target) {
@@ -310,7 +258,7 @@ void PcActionNormal::ShowRecovery(engine::Object& target, int32_t amount) {
 }
 
 void PcActionNormal::PlayBuffEffect() {
-    m_GameObjectBuff.clear();
+    m_GameObjectBuff.Clear();
     m_PlayBuffCount = 0;
     const auto* pc = GetComponent<PcData>();
     const Attribute own = pc && pc->Data ? pc->Data->Attribute() : Attribute::None;
@@ -318,7 +266,7 @@ void PcActionNormal::PlayBuffEffect() {
     std::vector<std::string> tags;
     for (const auto& row : targets_.ActiveSkillList()) {
         if (!row) continue;
-        auto tag = SkillsBuffTag(row->effect_type(), own);
+        auto tag = BuffEffectTag(row->effect_type(), own);
         if (!tag) continue;
         rows.push_back(row);
         tags.push_back(std::move(*tag));
@@ -331,21 +279,9 @@ engine::Routine PcActionNormal::BuffEffects(SkillRows rows, std::vector<std::str
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (engine::Object* target : targets_.GetBuffTargets(*rows[i])) {
             engine::Object* mark = SkillsBuffMark(*target);
-            if (!mark) continue;
-            const bool playing = std::any_of(m_GameObjectBuff.begin(), m_GameObjectBuff.end(), [&](const auto& player) {
-                const engine::Object* object = player.Get();
-                const auto* script = object ? object->GetComponent<TvActionScript>() : nullptr;
-                return script && script->SelfObject() == mark;
-            });
-            if (playing) continue;
-            if (engine::Object* player = TvActionScript::PlayAndEndDelete(BuffEffectScript, tags[i], nullptr, mark))
-                m_GameObjectBuff.emplace_back(*player);
+            if (mark) m_GameObjectBuff.Play(tags[i], *mark);
         }
-        for (;;) {
-            std::erase_if(m_GameObjectBuff, [](const auto& player) { return !player.Get(); });
-            if (m_GameObjectBuff.empty()) break;
-            co_await engine::NextFrame{};
-        }
+        while (m_GameObjectBuff.Playing()) co_await engine::NextFrame{};
         --m_PlayBuffCount;
     }
 }

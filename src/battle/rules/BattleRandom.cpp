@@ -18,6 +18,10 @@ engine::RandomSource& BattleRandom::Source() {
     return withoutRuntime;
 }
 
+void BattleRandom::BeginBattle() {
+    if (engine::Runtime* runtime = engine::Runtime::Current()) runtime->GetRandom().Restart();
+}
+
 void BattleRandom::Use(engine::RandomSource* source) { installed = source; }
 
 int32_t BattleRandom::Range(int32_t min, int32_t maxExclusive) { return Source().Range(min, maxExclusive); }

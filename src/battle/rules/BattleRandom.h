@@ -16,6 +16,9 @@ public:
     /// nullptr restores the runtime's generator; the source must outlive its installation.
     static void Use(engine::RandomSource* source);
     static void Reset() { Use(nullptr); }
+    /// At a battle's start: a seeded runtime generator starts its sequence again, so that a seeded run
+    /// draws the same in its battle however many frames the way there took.
+    static void BeginBattle();
 
     /// In [min, maxExclusive); min when the range is empty.
     static int32_t Range(int32_t min, int32_t maxExclusive);

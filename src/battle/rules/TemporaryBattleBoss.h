@@ -78,6 +78,8 @@ public:
     const std::shared_ptr<const MasterBossAction>& CullentAction() const { return m_CullentAction; }
     const std::shared_ptr<const MasterBossAction>& AttackAction() const { return m_AttackAction; }
     void CreateEnemy(int32_t statusId) { m_CreateEnemys.push_back(statusId); }
+    /// The ids of the summoned enemies the boss counts as alive.
+    const std::vector<int32_t>& CreateEnemys() const { return m_CreateEnemys; }
     /// The first occurrence only.
     void DeleteEnemy(int32_t statusId);
     void DeleteEnemyAll() { m_CreateEnemys.clear(); }

@@ -21,6 +21,7 @@
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
 
 #include <chrono>
 #include <ctime>
@@ -182,6 +183,8 @@ void Login::ResumeBattleProcedure::Start(const net::wire::UserQuest& userQuest) 
 
 void Login::ResumeBattleProcedure::onQuestRestartSuccess(NetworkIndicator& indicator, int32_t questId) {
     const auto members = PartyQueries::GetFirstPartyMembersIncludedGuest(questId);
+    // The battle record builds its members from the session's parties, as for a start from the form.
+    TemporaryData::QuestData().SetParties(members);
     TemporaryData::BattleData().SetRequestParam(questId, static_cast<int32_t>(SaveData::User()->CurrentPartyAttribute()),
                                                 members, nullptr, "0");
     LogHandOff("to the restarted battle");

@@ -57,6 +57,12 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const auto set = api_.SetQuestInProgress(searchId.get<std::string>(), questId.get<std::string>());
         return set ? Done() : Refused(set.Error());
     }
+    if (path == "/control/party") {
+        const json searchId = request.value("searchId", json());
+        if (!searchId.is_string()) return Refused("party: 'searchId' must be a text");
+        const auto given = api_.GiveParty(searchId.get<std::string>());
+        return given ? Done() : Refused(given.Error());
+    }
     if (path == "/control/loginBonus") {
         const json searchId = request.value("searchId", json());
         if (!searchId.is_string()) return Refused("loginBonus: 'searchId' must be a text");

@@ -25,6 +25,7 @@ public:
     /// method "GET" or "POST"; path with its leading "/" ("/control/quest").
     /// - POST "/control/fault" (FaultTable::Set), "/control/clear" (every fault)
     /// - POST "/control/quest" {"searchId": text, "questId": text, "" clears}
+    /// - POST "/control/party" {"searchId": text}: the characters and teams of the party fixture
     /// - POST "/control/loginBonus" {"searchId": text, "sheetId", "loopCnt", "days": integers (1, 1, 1
     ///   when absent), "events": [{"login_bonus_event_id", "days": integers}]}: the next login bonus
     /// - POST "/control/clock" {"offsetSeconds": integer}

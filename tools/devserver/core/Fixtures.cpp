@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <utility>
 
@@ -26,6 +27,18 @@ engine::Result<nlohmann::json> ReadObject(const fs::path& file) {
     auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) return engine::Fail(file.string() + ": not a JSON object");
     return json;
+}
+
+/// The object of the file as text; each key must hold an object, or a list with `lists`.
+engine::Result<std::string> ReadState(const fs::path& file, std::initializer_list<const char*> keys, bool lists) {
+    auto state = ReadObject(file);
+    if (!state) return engine::Fail(state.Error());
+    for (const char* key : keys) {
+        const nlohmann::json& value = state->value(key, nlohmann::json());
+        if (lists ? !value.is_array() : !value.is_object())
+            return engine::Fail(file.string() + ": '" + key + "' is not " + (lists ? "a list" : "an object"));
+    }
+    return state->dump();
 }
 
 /// "<folder>/a/b.json" gives "a/b".
@@ -118,12 +131,14 @@ engine::Result<Fixtures> Fixtures::Load(const fs::path& folder) {
         !read)
         return engine::Fail(read.Error());
     if (fs::exists(folder / "starter.json")) {
-        auto starter = ReadObject(folder / "starter.json");
+        auto starter = ReadState(folder / "starter.json", {"UserMaster", "UserData"}, false);
         if (!starter) return engine::Fail(starter.Error());
-        for (const char* key : {"UserMaster", "UserData"})
-            if (!starter->value(key, nlohmann::json()).is_object())
-                return engine::Fail((folder / "starter.json").string() + ": '" + key + "' is not an object");
-        fixtures.starterState_ = starter->dump();
+        fixtures.starterState_ = std::move(*starter);
+    }
+    if (fs::exists(folder / "party.json")) {
+        auto party = ReadState(folder / "party.json", {"UserCharacterList", "UserPartyList"}, true);
+        if (!party) return engine::Fail(party.Error());
+        fixtures.partyState_ = std::move(*party);
     }
     auto payloads = ReadTree(folder / "api", ".json", true);
     if (!payloads) return engine::Fail(payloads.Error());

@@ -34,6 +34,8 @@ public:
     ///   "maxActionPoint": integer, "masterTables": [{"name", "id", "version"}, ...],
     ///   "quests": [{"id", "ap", "unlockItemId", "unlockItemNum"}, ...] (integers; the last two optional)}
     /// - "starter.json": {"UserMaster": {...}, "UserData": {...}}, the state of a new user
+    /// - "party.json": {"UserCharacterList": [...], "UserPartyList": [...]}, the characters and teams a
+    ///   user can be given
     /// - "api/<path>.json": the payload `d` of that path, one JSON object
     /// - "pages/<path>.html": a web page under the API host
     /// Every file is optional; one that is not what it should be fails the whole load.
@@ -58,6 +60,9 @@ public:
     void SetQuests(std::map<std::int64_t, QuestTerms> quests) { quests_ = std::move(quests); }
     /// JSON object text with "UserMaster" and "UserData".
     const std::string& StarterState() const { return starterState_; }
+    /// JSON object text with "UserCharacterList" and "UserPartyList"; none when not set.
+    const std::optional<std::string>& PartyState() const { return partyState_; }
+    void SetPartyState(std::string state) { partyState_ = std::move(state); }
     /// The listed id and version of a master table.
     std::optional<MasterTableVersion> MasterTable(const std::string& name) const;
     std::int32_t HighestMasterTableId() const;
@@ -72,6 +77,7 @@ private:
     std::int32_t maxActionPoint_ = 0;
     std::optional<std::map<std::int64_t, QuestTerms>> quests_;
     std::string starterState_ = R"({"UserMaster":{},"UserData":{}})";
+    std::optional<std::string> partyState_;
 };
 
 }  // namespace devserver

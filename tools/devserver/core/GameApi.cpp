@@ -336,6 +336,19 @@ struct GameApi::Impl {
         SaveState(*user, state);
         return {};
     }
+
+    engine::Result<void> GiveParty(const std::string& searchId) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("party: no user with search id " + searchId);
+        if (!fixtures.PartyState()) return engine::Fail("party: no party fixture");
+        const json party = ObjectOrEmpty(*fixtures.PartyState());
+        json state = ObjectOrEmpty(user->state);
+        json data = state.contains("UserData") && state["UserData"].is_object() ? state["UserData"] : json::object();
+        for (const char* key : {"UserCharacterList", "UserPartyList"}) data[key] = party.value(key, json::array());
+        state["UserData"] = std::move(data);
+        SaveState(*user, state);
+        return {};
+    }
 };
 
 GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
@@ -368,6 +381,11 @@ ApiAnswer GameApi::Refuse(const ApiRequest& request, std::int32_t code, std::str
 engine::Result<void> GameApi::SetQuestInProgress(const std::string& searchId, const std::string& questId) {
     std::lock_guard lock(impl_->mutex);
     return impl_->SetQuestInProgress(searchId, questId);
+}
+
+engine::Result<void> GameApi::GiveParty(const std::string& searchId) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->GiveParty(searchId);
 }
 
 engine::Result<void> GameApi::SetNextLoginBonus(const std::string& searchId, const LoginBonusGrant& grant) {

@@ -73,6 +73,9 @@ public:
     /// The user's quest in progress, which "quest/resume" reports; the empty text clears it. Fails
     /// for an unknown search id.
     engine::Result<void> SetQuestInProgress(const std::string& searchId, const std::string& questId);
+    /// The user's characters and teams become those of the party fixture, which the next login reports.
+    /// Fails for an unknown search id and without a party fixture.
+    engine::Result<void> GiveParty(const std::string& searchId);
     /// The user's next "user/loginBonus" grants this, even on a day that was granted already.
     /// Otherwise the first call of a server day grants the day after the last one (day 7 is followed
     /// by day 1 at the next loop count) without event bonuses, and later calls that day grant nothing.
