@@ -141,6 +141,7 @@ void ClientRoadFixture::StartClient() {
     options.height = screenHeight;
     options.scenarioText = scenarioText;
     options.seed = seed;
+    options.questId = quest;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
     ASSERT_TRUE(created) << created.Error();
     app = std::move(*created);
