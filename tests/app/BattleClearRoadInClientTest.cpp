@@ -17,17 +17,10 @@
 
 namespace {
 
-using Scene = SceneList::Scene;
-
 class BattleClearRoadInClientTest : public app_test::BattleRoadFixture {};
 
 TEST_F(BattleClearRoadInClientTest, TheFighterBeatsTheSampleQuestsWavesAtDoubleSpeedUpToTheBoss) {
-    Control("/control/player", {{"player", "fighter"}});
-    quest = 1;
-    seed = 11;
-    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    ASSERT_TRUE(ReachScene(Scene::Battle)) << "the development start enters the quest";
-    ASSERT_NO_FATAL_FAILURE(Automatic());
+    ASSERT_NO_FATAL_FAILURE(DevelopmentStartAs("fighter"));
     auto* speed = app->Runtime().FindObjectOfType<SpeedButton>();
     ASSERT_NE(speed, nullptr);
     app->Step(15);

@@ -47,18 +47,15 @@ protected:
     }
     void TapFound(const engine::Object* target, const char* what) {
         ASSERT_NE(target, nullptr) << what;
+        // The indicator of the request that opened the popup may still lie over it for a moment.
+        ASSERT_TRUE(StepUntil([] { return ShownIndicator() == nullptr; })) << what;
         app->Step(15);
         TapOn(*target);
     }
 };
 
 TEST_F(BattleFailureRoadInClientTest, TheWeakPlayerFallsContinuesWithAPotionAndRetiresFromThePauseMenu) {
-    Control("/control/player", {{"player", "weak"}});
-    quest = 1;
-    seed = 11;
-    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    ASSERT_TRUE(ReachScene(Scene::Battle)) << "the development start enters the quest";
-    ASSERT_NO_FATAL_FAILURE(Automatic());
+    ASSERT_NO_FATAL_FAILURE(DevelopmentStartAs("weak"));
     const int32_t potions = PotionsHeld();
     ASSERT_GT(potions, 0);
     ASSERT_TRUE(StepFramesUntil([] { return State() == Battle::Status::Failed; }, FightFrames)) << "the party fell";

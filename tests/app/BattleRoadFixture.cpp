@@ -30,6 +30,15 @@ void BattleRoadFixture::EnterTheBattleInProgress() {
     ASSERT_TRUE(ReachScene(SceneList::Scene::Battle));
 }
 
+void BattleRoadFixture::DevelopmentStartAs(const std::string& player) {
+    Control("/control/player", {{"player", player}});
+    quest = std::stoi(RoadQuest);
+    seed = 11;
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    ASSERT_TRUE(ReachScene(SceneList::Scene::Battle)) << "the development start enters the quest";
+    ASSERT_NO_FATAL_FAILURE(Automatic());
+}
+
 void BattleRoadFixture::Automatic() {
     engine::Runtime& runtime = app->Runtime();
     ASSERT_TRUE(StepFramesUntil(

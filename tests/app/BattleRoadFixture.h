@@ -25,6 +25,9 @@ protected:
     void QuestInProgress();
     /// A new client (seeded) logs in, takes the battle in progress and reaches the battle scene.
     void EnterTheBattleInProgress();
+    /// The first start as the server's fixture player, on through the development start of the sample
+    /// quest (seeded) into its battle, with automatic play on.
+    void DevelopmentStartAs(const std::string& player);
     /// Automatic play on once the party stands on the board.
     void Automatic();
     static Battle::Status State();
