@@ -1,4 +1,5 @@
 #include "ClientApp.h"
+#include "DevelopmentQuestStart.h"
 #include "QuestMapHomeAnswers.h"
 
 #include "battle/BattleComponents.h"
@@ -362,6 +363,11 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     BuildStartScene(runtime);
     // The tutorial's progress lives across scenes, beside the start scene's managers.
     AddRunLong<TutorialManager>(runtime, "TutorialManager");
+    if (options.questId) {
+        engine::Object& starter = runtime.CreateObject("DevelopmentQuestStart");
+        runtime.DontDestroyOnLoad(starter);
+        starter.AddComponent<DevelopmentQuestStart>().SetQuestId(*options.questId);
+    }
     return app;
 }
 

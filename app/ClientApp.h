@@ -48,6 +48,9 @@ struct ClientOptions {
     /// Seeds the runtime's shared generator, from which every battle draw comes, so that a headless run
     /// with the same input replays the same battle; none: seeded from the system's entropy source.
     std::optional<uint32_t> seed;
+    /// A development start: once the login hands the player over to the home scene, this quest starts
+    /// with the first party and no friend ("--quest").
+    std::optional<int32_t> questId;
 };
 
 class ClientApp {

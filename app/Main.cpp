@@ -71,8 +71,13 @@ int main(int argc, char** argv) {
     uint32_t seed = 0;
     auto* seedOption = app.add_option("--seed", seed, "Seed the random numbers (0 to 4294967295), so that a "
                                                       "headless run with the same input replays the same battle");
+    int32_t questId = 0;
+    auto* questOption = app.add_option("--quest", questId, "Development: start this quest with the first party "
+                                                           "once the login reaches the home scene")
+                            ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (seedOption->count() > 0) options.seed = seed;
+    if (questOption->count() > 0) options.questId = questId;
     if (!size.empty() && !ParseSize(size, options)) {
         engine::Log(engine::LogLevel::Error, "--size: not WIDTHxHEIGHT: " + size);
         return 1;

@@ -9,6 +9,7 @@
 #include "battle/enemies/EnemyData.h"
 #include "battle/flow/AutoUI.h"
 #include "battle/flow/Battle.h"
+#include "battle/hud/BattleHeaderRightUI.h"
 #include "battle/party/AutoPanelAction.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanel.h"
@@ -25,6 +26,7 @@
 #include "state/session/TemporaryData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -82,6 +84,10 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
     ASSERT_TRUE(StepUntil([] { return Battle::Instance() != nullptr; }));
     ASSERT_TRUE(StepFramesUntil([&] { return app->ActiveScene() == Scene::Battle && !app->SwitchingScene(); }, 300));
     EXPECT_EQ(TemporaryData::BattleData().QuestId(), 3);
+    // The right part of the header only fades: it stands where the battle view placed it.
+    const engine::Ref<BattleHeaderRightUI> rightHeader(app->Runtime().FindObjectOfType<BattleHeaderRightUI>());
+    ASSERT_TRUE(rightHeader);
+    const float rightHeaderTemplateX = rightHeader->GetObject().Position().x;
     ASSERT_TRUE(StepFramesUntil(
         [&] {
             const auto* party = app->Runtime().FindObjectOfType<BattlePartyBehaviour>();
@@ -108,6 +114,7 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
     ASSERT_NE(body, nullptr);
 
     bool summoned = false, hurtUnderMarks = false, broken = false, regrown = false, shot = false;
+    bool headerInPlaceMidFight = false, rightHeaderInPlaceMidFight = false;
     int maxMarks = 0;
     int fightFrames = 0;
     ASSERT_TRUE(StepFramesUntil(
@@ -125,6 +132,9 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
             // Mid-fight: its helpers on the field and the danger marks of an action under way.
             if (!shot && summoned && marks > 0 && Controller() && Controller()->BossUI()) {
                 shot = true;
+                headerInPlaceMidFight = Battle::Instance() && !Battle::Instance()->IsSlidingOrOut();
+                rightHeaderInPlaceMidFight =
+                    rightHeader && std::fabs(rightHeader->GetObject().Position().x - rightHeaderTemplateX) < 2;
                 SaveScreenshot(std::filesystem::path(testing::TempDir()) / "boss_battle_mid_fight.png");
             }
             Battle* battle = Battle::Instance();
@@ -140,6 +150,8 @@ TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnA
     EXPECT_TRUE(broken);
     EXPECT_TRUE(regrown);
     EXPECT_TRUE(shot);
+    EXPECT_TRUE(headerInPlaceMidFight) << "the header came back after the boss's entrance";
+    EXPECT_TRUE(rightHeaderInPlaceMidFight) << "the right part of the header came back after the boss's entrance";
     EXPECT_EQ(TemporaryData::BattleData().KilledBossMasterIds, std::vector<int32_t>{31});
     StopClient();
 }

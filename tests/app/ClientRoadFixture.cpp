@@ -80,7 +80,9 @@ void ClientRoadFixture::SetUp() {
     const char* source = std::getenv("CLIENT_SOURCE_DIR");
     const char* bundles = std::getenv("CLIENT_SAMPLE_BUNDLES");
     ASSERT_TRUE(source && bundles) << "the test runs under CTest, which names the source and the sample bundles";
-    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    // A benchmark sets the fixture up outside a running test.
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = test ? test->name() : "outside_a_test";
     for (char& c : name)
         if (c == '/') c = '_';
     folder = fs::temp_directory_path() / ("client_road_" + std::to_string(::getpid()) + "_" + name);
@@ -141,6 +143,7 @@ void ClientRoadFixture::StartClient() {
     options.height = screenHeight;
     options.scenarioText = scenarioText;
     options.seed = seed;
+    options.questId = quest;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
     ASSERT_TRUE(created) << created.Error();
     app = std::move(*created);

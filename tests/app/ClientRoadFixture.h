@@ -64,6 +64,8 @@ protected:
     std::optional<std::string> scenarioText;
     /// The "--seed" of the next StartClient.
     std::optional<uint32_t> seed;
+    /// The "--quest" of the next StartClient.
+    std::optional<int32_t> quest;
     std::filesystem::path folder;
     std::filesystem::path settingsFile;
     devserver::CertificateFiles certificates;

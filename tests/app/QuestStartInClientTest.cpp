@@ -249,8 +249,8 @@ TEST_F(QuestStartInClientTest, AFriendPartyAndTheRecommendedPartyAreSentAsTheSer
     ASSERT_TRUE(shot.taken) << "the form went";
     EXPECT_EQ(shot.heldGold, 300) << "the answer's items";
     EXPECT_EQ(shot.attribute, PartyAttribute::Free_1);
-    EXPECT_EQ(shot.monsters, 3u) << "the answer's stage";
-    EXPECT_EQ(shot.rewardIds, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(shot.monsters, 9u) << "the answer's stage";
+    EXPECT_EQ(shot.rewardIds, (std::vector<std::string>{"1", "2", "10"}));
     EXPECT_EQ(shot.ap, 12) << "17 less the quest's 5";
     EXPECT_EQ(shot.group, 1);
     EXPECT_FALSE(shot.releasedMarkKept);

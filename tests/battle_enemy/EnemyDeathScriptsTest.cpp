@@ -71,7 +71,7 @@ struct EnemyDeathSectionRow {
 
 class EnemyDeathSection : public EnemyDeathScripts, public testing::WithParamInterface<EnemyDeathSectionRow> {};
 
-// The section greys the body out and fades it; the enemy stays for the content to remove.
+// The section greys the body out, fades it and removes it with its last line.
 TEST_P(EnemyDeathSection, PlaysTheMonstersDeathAndLeavesTheRestToIt) {
     if (IsSkipped()) return;
     const EnemyDeathSectionRow& row = GetParam();
@@ -86,8 +86,6 @@ TEST_P(EnemyDeathSection, PlaysTheMonstersDeathAndLeavesTheRestToIt) {
     auto* script = enemy.GetComponent<TvActionScript>();
     ASSERT_NE(script, nullptr);
     EXPECT_EQ(script->CurrentAction(), EnemyDeathSequence::DeathSection) << row.name;
-    test.Step(40);
-    ASSERT_TRUE(watched) << row.name;
     if (!row.actionRuns) {
         EXPECT_EQ(enemy.GetComponent<CharacterBodyBehaviour>()->getMotionName(), "dmg");
     }
@@ -95,7 +93,11 @@ TEST_P(EnemyDeathSection, PlaysTheMonstersDeathAndLeavesTheRestToIt) {
                                                                                    : std::vector<int32_t>{})
         << row.name;
     EXPECT_EQ(enemy.GetComponent<EnemyActionNormal>()->Enabled(), row.actionRuns) << row.name;
+    test.Step(10);
+    ASSERT_TRUE(watched) << row.name << ": it stays while it fades";
     EXPECT_EQ(enemy.GetComponent<EnemyDrop>(), nullptr) << row.name << ": the section drops nothing";
+    test.Step(40);
+    EXPECT_FALSE(watched) << row.name << ": the section's last line removes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyDeathSection,

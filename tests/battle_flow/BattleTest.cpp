@@ -169,26 +169,59 @@ TEST_F(BattleLife, DestructionKeepsTheBattlePlayerAndLetsBuffTimersRun) {
     EXPECT_EQ(ShadowBehaviour::MaterialName(), "");
 }
 
+/// Where a section of the HUD starts in a real road.
+enum class SlideFrom {
+    Waiting,  ///< the place of a fresh battle view, or of a boss's entrance after its shift
+    Out,      ///< after an out section: a game over before its continue, a boss's comeback
+    Rest,
+};
+
 struct SlideCase {
     const char* name;
     std::function<void(Battle&)> slide;
     const char* section;
     const char* autoPlayer;  ///< nullptr: the automatic-play button is not touched
     const char* autoSection;
+    SlideFrom from;
     bool out;  ///< the section takes the header away from its place
 };
 
+void BattleHudShiftX(engine::Object& object, float dx) {
+    engine::Vector3 position = object.LocalPosition();
+    position.x += dx;
+    object.SetLocalPosition(position);
+}
+
 class BattleHudSlides : public BattleLife, public testing::WithParamInterface<SlideCase> {};
 
-TEST_P(BattleHudSlides, MakeOnePlayerPerPieceOnTheirSection) {
+TEST_P(BattleHudSlides, MakeOnePlayerPerPieceOnTheirSectionAndLeaveTheHeaderInPlaceOrAway) {
     ASSERT_NE(EnterBattle(), nullptr);
+    ASSERT_NE(Find("Header"), nullptr);
+    engine::Object& header = *Find("Header");
+    engine::Object* right = header.Find("BattleHeaderRightUI");
+    ASSERT_NE(right, nullptr);
+    // Before the start both wait 800 units from their places, the right part against the header, so
+    // that it stands on the screen where it rests.
+    const float headerWaiting = header.LocalPosition().x;
+    const float rightWaiting = right->LocalPosition().x;
+    const float rightOnScreen = right->Position().x;
     ASSERT_TRUE(Reach(Status::Clear));
     Battle& battle = *Battle::Instance();
     ASSERT_TRUE(StepUntil([&] { return !battle.IsSlidingUI(); }));
     EXPECT_TRUE(battle.IsSlidingOrOut()) << "the clear took the header away";
-    if (GetParam().out) {
+    switch (GetParam().from) {
+    case SlideFrom::Waiting:
+        // A boss's entrance brings them back by 800 after its out section.
+        BattleHudShiftX(header, 800);
+        BattleHudShiftX(*right, -800);
+        ASSERT_NEAR(header.LocalPosition().x, headerWaiting, 0.5f);
+        ASSERT_NEAR(right->LocalPosition().x, rightWaiting, 0.5f);
+        break;
+    case SlideFrom::Rest:
         battle.SlideInUI(true);
         ASSERT_TRUE(StepUntil([&] { return !battle.IsSlidingOrOut(); }));
+        break;
+    case SlideFrom::Out: break;
     }
     engine::Object* players = Find("ActionScriptPlayers");
     for (engine::Object* child : players->Children())
@@ -210,16 +243,22 @@ TEST_P(BattleHudSlides, MakeOnePlayerPerPieceOnTheirSection) {
     EXPECT_TRUE(battle.IsSlidingOrOut());
     ASSERT_TRUE(StepUntil([&] { return !battle.IsSlidingUI(); }, 60)) << "the players go at their section's end";
     EXPECT_EQ(battle.IsSlidingOrOut(), GetParam().out) << "the header rests again only after an in section";
+    // In: 800 right of the waiting place; out: 800 left of it, out of the way of a boss's shift.
+    const float away = GetParam().out ? -800.0f : 800.0f;
+    EXPECT_NEAR(header.LocalPosition().x, headerWaiting + away, 0.5f);
+    EXPECT_NEAR(right->LocalPosition().x, rightWaiting - away, 0.5f);
+    EXPECT_NEAR(right->Position().x, rightOnScreen, 0.5f) << "the right part only fades";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BattleHudSlides,
-    testing::Values(SlideCase{"SlideInUI", [](Battle& b) { b.SlideInUI(false); }, "IN", nullptr, nullptr, false},
-                    SlideCase{"SlideInUIStay", [](Battle& b) { b.SlideInUI(true); }, "STAY_IN", nullptr, nullptr, false},
-                    SlideCase{"SlideStayInUI", [](Battle& b) { b.SlideStayInUI(); }, "STAY_IN", "InAnimAllFront", "IN", false},
-                    SlideCase{"ReloadUI", [](Battle& b) { b.ReloadUI(true); }, "RELOAD", nullptr, nullptr, false},
-                    SlideCase{"UIOutBoss", [](Battle& b) { b.UIOutBoss(); }, "OUT", nullptr, nullptr, true},
-                    SlideCase{"SlideOutUI", [](Battle& b) { b.SlideOutUI(); }, "OUT", "OutAnimAllFront", "OUT", true}),
+    testing::Values(
+        SlideCase{"SlideInUI", [](Battle& b) { b.SlideInUI(false); }, "IN", nullptr, nullptr, SlideFrom::Waiting, false},
+        SlideCase{"SlideInUIStay", [](Battle& b) { b.SlideInUI(true); }, "STAY_IN", nullptr, nullptr, SlideFrom::Out, false},
+        SlideCase{"SlideStayInUI", [](Battle& b) { b.SlideStayInUI(); }, "STAY_IN", "InAnimAllFront", "IN", SlideFrom::Out, false},
+        SlideCase{"ReloadUI", [](Battle& b) { b.ReloadUI(true); }, "RELOAD", nullptr, nullptr, SlideFrom::Waiting, false},
+        SlideCase{"UIOutBoss", [](Battle& b) { b.UIOutBoss(); }, "OUT", nullptr, nullptr, SlideFrom::Rest, true},
+        SlideCase{"SlideOutUI", [](Battle& b) { b.SlideOutUI(); }, "OUT", "OutAnimAllFront", "OUT", SlideFrom::Rest, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

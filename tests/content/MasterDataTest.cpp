@@ -54,7 +54,7 @@ TEST_F(MasterDataLoad, ReadsTheSampleSetWithMainThenCharacterThenEventRows) {
     ASSERT_NE(keyQuest, nullptr);
     EXPECT_EQ(keyQuest->unlock_item_id(), 4);
     EXPECT_EQ(IdsOf(MasterData::questGroup()).size(), 10u);
-    EXPECT_EQ(IdsOf(MasterData::questReward()), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 100001, 200001, 200002}));
+    EXPECT_EQ(IdsOf(MasterData::questReward()), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100001, 200001, 200002}));
     EXPECT_EQ(MasterData::masterQuestRecommended().at(200001)->id(), 4);
     EXPECT_EQ(MasterData::questEventPeriod().size(), 2u);
     EXPECT_EQ(MasterData::guestUser().size(), 2u);

@@ -116,6 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+TEST_F(ControlApiTest, RegistrationsStartAsAKnownFixturePlayer) {
+    fixtures.SetPlayerState("fighter", R"({"UserCharacterList":[],"UserPartyList":[]})");
+    EXPECT_EQ(control.Handle("POST", "/control/player", R"({"player":"fighter"})").status, 200);
+    EXPECT_EQ(control.Handle("POST", "/control/player", R"({"player":""})").status, 200);
+    EXPECT_EQ(control.Handle("POST", "/control/player", R"({"player":"nobody"})").status, 400);
+    EXPECT_EQ(control.Handle("POST", "/control/player", R"({"player":1})").status, 400);
+}
+
 TEST_F(ControlApiTest, StartsTheNextTutorialAfreshWithoutABody) {
     EXPECT_EQ(control.Handle("POST", "/control/tutorial/fresh", "").status, 200);
     EXPECT_EQ(control.Handle("GET", "/control/tutorial/fresh", "").status, 404);

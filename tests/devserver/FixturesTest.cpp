@@ -49,6 +49,7 @@ class FixturesRefusal : public testing::TestWithParam<BrokenFixture> {};
 TEST_P(FixturesRefusal, FailsTheWholeLoadNamingTheFile) {
     platform_tests::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "api/user");
+    std::filesystem::create_directories(folder.Path() / "players");
     folder.Write(GetParam().file, GetParam().text);
     const auto fixtures = Fixtures::Load(folder.Path());
     ASSERT_FALSE(fixtures);
@@ -63,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenFixture{"StarterWithoutUserData", "starter.json", R"({"UserMaster":{}})"},
                     BrokenFixture{"PartyWithoutTeams", "party.json", R"({"UserCharacterList":[]})"},
                     BrokenFixture{"TableWithoutId", "server.json", R"({"masterTables":[{"name":"rank"}]})"},
+                    BrokenFixture{"PlayerWithoutTeams", "players/weak.json", R"({"UserCharacterList":[]})"},
+                    BrokenFixture{"QuestGainNotAnInteger", "server.json", R"({"quests":[{"id":1,"exp":"100"}]})"},
+                    BrokenFixture{"QuestRewardWithoutId", "server.json", R"({"quests":[{"id":1,"rewards":[{"type":1}]}]})"},
                     BrokenFixture{"TermVersionNotText", "server.json", R"({"termVersion":1})"}),
     [](const testing::TestParamInfo<BrokenFixture>& info) { return std::string(info.param.name); });
 

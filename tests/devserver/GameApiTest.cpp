@@ -366,3 +366,45 @@ TEST_F(GameApiTest, TheEndOfTheTutorialAnswersTheUserRecordWithItsFlagSet) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameApiTest, RegistrationsStartAsTheFixturePlayerUntilSetBackAndAnUnknownPlayerChangesNothing) {
+    UseRepositoryFixtures();
+    ASSERT_TRUE(api.StartRegistrationsAs("fighter"));
+    EXPECT_FALSE(api.StartRegistrationsAs("nobody"));
+    ASSERT_EQ(Register("a"), 0);
+    const auto fighter = nlohmann::json::parse(users.Find(searchId)->state)["UserData"];
+    EXPECT_EQ(fighter["UserCharacterList"].size(), 4u);
+    EXPECT_EQ(fighter["UserPartyList"].size(), 4u);
+    EXPECT_FALSE(fighter["UserItemList"].empty()) << "the starter's items stay";
+    ASSERT_EQ(Register("b"), 0);
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserData"]["UserCharacterList"].size(), 4u)
+        << "every registration, not only the next";
+    ASSERT_TRUE(api.StartRegistrationsAs("weak"));
+    ASSERT_EQ(Register("c"), 0);
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserData"]["UserCharacterList"].size(), 1u);
+    ASSERT_TRUE(api.StartRegistrationsAs(""));
+    ASSERT_EQ(Register("d"), 0);
+    EXPECT_TRUE(nlohmann::json::parse(users.Find(searchId)->state)["UserData"]["UserCharacterList"].empty());
+}
+
+TEST_F(GameApiTest, TheFightersSampleQuestEndsWithItsExperienceRewardsAndContinuesAndClearsTheQuest) {
+    UseRepositoryFixtures();
+    ASSERT_TRUE(api.StartRegistrationsAs("fighter"));
+    SignIn();
+    const auto start = Call("quest/start", R"({"QuestId": 1, "CurrentPartyNumber": 1})");
+    EXPECT_EQ(start["GimmickIdList"], nlohmann::json::array({"10"}));
+    EXPECT_EQ(Call("quest/continue", R"({"ContinueWay": 1})")["UserItem"]["number"], "1") << "one potion less";
+    const auto end = Call("quest/end", R"({"KilledIdList": [1, 2, 10], "KilledMonsterCnt": 16, "KilledBossCnt": 1})");
+    EXPECT_EQ(end["UserMaster"]["experience"], "10");
+    ASSERT_EQ(end["UserCharacterList"].size(), 4u);
+    for (const auto& character : end["UserCharacterList"]) EXPECT_EQ(character["experience"], "100");
+    EXPECT_EQ(end["RewardList"].size(), 3u);
+    EXPECT_EQ(end["Extra"]["ContinueCnt"], 1);
+    EXPECT_EQ(end["UserQuestHistory"]["cleared_quest"], "1");
+    EXPECT_EQ(Call("quest/resume")["UserQuest"]["quest_id"], "");
+    EXPECT_TRUE(Call("tutorial/setTutorialProgress", R"({"tutorial_id": 11, "done": 1})").is_object());
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -102,6 +104,60 @@ TEST_F(QuestRulesTest, AnEndOrAGiveUpClearsTheQuestAndAGameOverKeepsIt) {
     Call("quest/start", R"({"QuestId": 2})");
     EXPECT_EQ(Call("quest/giveup"), json::object());
     EXPECT_EQ(InProgress(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestRulesTest, AnEndGivesTheQuestsExperienceGlintAndTheRewardsOfTheCollectedDropsOnce) {
+    devserver::QuestTerms terms;
+    terms.playerExp = 10;
+    terms.characterExp = 100;
+    terms.glint = 200;
+    terms.rewards = {{1, {QuestRules::RewardItem, 3, 500, 3}}, {2, {QuestRules::RewardMaterial, 1, 2, 1}},
+                     {10, {QuestRules::RewardMaterial, 2, 1, 2}}, {11, {4, 10002, 1, 2}}};
+    fixtures.SetQuests({{1, terms}});
+    state["UserMaster"]["experience"] = "5";
+    state["UserMaster"]["current_party_number"] = "2";
+    state["UserData"]["UserCharacterList"] = json::parse(R"([{"id": "1", "experience": "0"}, {"id": "2", "experience": "7"},
+                                                             {"id": "3", "experience": "0"}])");
+    state["UserData"]["UserPartyList"] = json::parse(R"([{"party_number": "1", "user_character_id": "1"},
+                                                         {"party_number": "2", "user_character_id": "2"},
+                                                         {"party_number": "2", "user_character_id": "3"}])");
+    state["UserData"]["UserMaterialList"] = json::parse(R"([{"id": "1", "material_id": "1", "number": "4"}])");
+    Call("quest/start", R"({"QuestId": 1})");
+    Call("quest/continue", R"({"ContinueWay": 1})");
+
+    const json end = Call("quest/end", R"({"KilledIdList": [2, 1, 2, 99, 10, 11]})");
+    EXPECT_EQ(end["UserMaster"]["experience"], "15");
+    const json& characters = end["UserCharacterList"];
+    EXPECT_EQ(characters[0]["experience"], "0") << "not in the current team";
+    EXPECT_EQ(characters[1]["experience"], "107");
+    EXPECT_EQ(characters[2]["experience"], "100");
+    EXPECT_EQ(end["UserItem"], json::parse(R"({"id": "1", "item_id": "3", "number": "209"})")) << "the quest's glint";
+    ASSERT_EQ(end["RewardList"].size(), 4u) << "each listed drop once, in the order sent";
+    std::vector<std::string> ids, drops;
+    for (const json& row : end["RewardList"]) {
+        ids.push_back(row["id"]);
+        drops.push_back(row["drop_type"]);
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"2", "1", "10", "11"}));
+    EXPECT_EQ(drops, (std::vector<std::string>{"1", "3", "2", "2"}));
+    EXPECT_EQ(end["RewardList"][0]["UserMaterial"], json::parse(R"({"id": "1", "material_id": "1", "number": "6"})"));
+    EXPECT_EQ(end["RewardList"][1]["UserItem"]["number"], "709");
+    EXPECT_EQ(end["RewardList"][2]["UserMaterial"], json::parse(R"({"id": "2", "material_id": "2", "number": "1"})"));
+    EXPECT_FALSE(end["RewardList"][3].contains("UserItem")) << "a character reward has no held row here";
+    EXPECT_EQ(end["Extra"]["ContinueCnt"], 1);
+    EXPECT_EQ(state["UserData"]["UserMaterialList"].size(), 2u) << "the server keeps what it gave";
+    EXPECT_EQ(state["UserData"]["UserItemList"][0]["number"], "709");
+    EXPECT_EQ(InProgress(), "");
+
+    Call("quest/start", R"({"QuestId": 1})");
+    const json plain = Call("quest/end", "not json");
+    EXPECT_EQ(plain["RewardList"], json::array()) << "a body without drops gives the quest's gains alone";
+    EXPECT_EQ(plain["UserMaster"]["experience"], "25");
+    EXPECT_EQ(plain["Extra"]["ContinueCnt"], 0);
 }
 
 }  // namespace

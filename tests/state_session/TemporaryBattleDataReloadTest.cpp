@@ -53,7 +53,7 @@ TEST_F(TemporaryBattleDataReloadTest, TwoFormationBuffsAndABossDebuffOnAMemberAr
     EXPECT_TRUE(resumed.bossList.empty());
     EXPECT_TRUE(resumed.questRewardIdList.empty());
     EXPECT_FALSE(resumed.BackupLoad());
-    EXPECT_EQ(TemporaryData::QuestData().StageReward.size(), 2u);
+    EXPECT_EQ(TemporaryData::QuestData().StageReward.size(), 3u);
 
     ASSERT_EQ(resumed.formationBuffInfoList.size(), 2u);
     const TemporaryBattleBuff& attack = resumed.formationBuffInfoList[0].buff;

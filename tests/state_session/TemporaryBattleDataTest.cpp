@@ -200,7 +200,7 @@ TEST_F(TemporaryBattleDataTest, InitStartsTheBattleAfreshAndKeepsTheResponsesLis
     EXPECT_EQ(record.DropItemList[0]->Id(), 2);
     EXPECT_EQ(record.DropItemList[0]->RewardGroupNo(), 1);
     EXPECT_EQ(record.DropItemList[1]->Id(), 1);
-    EXPECT_EQ(session.StageReward.size(), 2u);
+    EXPECT_EQ(session.StageReward.size(), 3u) << "the sample quest's reward rows";
     EXPECT_EQ(record.Prism(), 0);
     EXPECT_EQ(record.UseFormationCnt, 0);
     EXPECT_TRUE(record.KilledBossMasterIds.empty());

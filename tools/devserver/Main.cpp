@@ -39,11 +39,13 @@ int main(int argc, char** argv) {
                    "Copy the client settings SOURCE to TARGET with this server's public key (and with "
                    "--certificates, the https scheme and the authority to trust), then exit")
         ->expected(2);
-    app.add_option("--data", options.dataFolder, "Fixture folder: server.json, starter.json, api/, pages/")
+    app.add_option("--data", options.dataFolder, "Fixture folder: server.json, starter.json, players/, api/, pages/")
         ->check(CLI::ExistingDirectory);
     app.add_option("--content", options.contentFolders, "Folder whose files are served by hash (repeatable)");
     app.add_option("--term-version", options.termVersion,
                    "The terms version other/term reports instead of the fixtures' (empty: none, no agreement)");
+    app.add_option("--player", options.player,
+                   "New users start with the characters and teams of this fixture player (players/<name>.json)");
     app.add_flag("--control", options.control, "Answer the control paths below /control/ (faults, quest, clock, master, tutorial, requests)");
     CLI11_PARSE(app, argc, argv);
 

@@ -63,6 +63,12 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const auto given = api_.GiveParty(searchId.get<std::string>());
         return given ? Done() : Refused(given.Error());
     }
+    if (path == "/control/player") {
+        const json player = request.value("player", json());
+        if (!player.is_string()) return Refused("player: 'player' must be a text");
+        const auto set = api_.StartRegistrationsAs(player.get<std::string>());
+        return set ? Done() : Refused(set.Error());
+    }
     if (path == "/control/loginBonus") {
         const json searchId = request.value("searchId", json());
         if (!searchId.is_string()) return Refused("loginBonus: 'searchId' must be a text");

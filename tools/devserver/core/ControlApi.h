@@ -31,6 +31,8 @@ public:
     /// - POST "/control/clock" {"offsetSeconds": integer}
     /// - POST "/control/master" {"id": integer, "version": integer}
     /// - POST "/control/tutorial/fresh": the next registration plays the whole tutorial
+    /// - POST "/control/player" {"player": text}: registrations from then on start as that fixture
+    ///   player ("" the starter alone)
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);
 

@@ -216,6 +216,8 @@ engine::Result<int> DevServer::Start(int port) {
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
     impl.api = std::make_unique<GameApi>(impl.keys, impl.users, impl.fixtures, *impl.content);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
+    if (auto player = impl.api->StartRegistrationsAs(impl.options.player); !player)
+        return engine::Fail("devserver: " + player.Error());
     impl.server = MakeServer(impl.options);
     if (!impl.server->is_valid()) return engine::Fail("devserver: the TLS certificate or key does not load");
     impl.Route();

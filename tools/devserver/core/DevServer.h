@@ -25,6 +25,8 @@ struct DevServerOptions {
     /// Answer the control paths below "/control/" (ControlApi) to loopback peers. Off, those paths
     /// are refused like any unknown path.
     bool control = false;
+    /// The fixture player new users start as (GameApi::StartRegistrationsAs); empty: the starter alone.
+    std::string player;
 };
 
 class DevServer {

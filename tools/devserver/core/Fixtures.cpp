@@ -75,16 +75,38 @@ engine::Result<std::int32_t> IntegerSetting(const nlohmann::json& settings, cons
     return value.get<std::int32_t>();
 }
 
+/// Whether each key of the object is absent or an integer.
+bool IntegersOrAbsent(const nlohmann::json& object, std::initializer_list<const char*> keys) {
+    return std::all_of(keys.begin(), keys.end(),
+                       [&object](const char* key) { return object.value(key, nlohmann::json(0)).is_number_integer(); });
+}
+
+engine::Result<std::map<std::int32_t, QuestReward>> ReadQuestRewards(const nlohmann::json& list, const fs::path& file) {
+    if (!list.is_array()) return engine::Fail(file.string() + ": a quest's 'rewards' is not a list");
+    std::map<std::int32_t, QuestReward> rewards;
+    for (const auto& reward : list) {
+        if (!reward.is_object() || !reward.value("id", nlohmann::json()).is_number_integer() ||
+            !IntegersOrAbsent(reward, {"type", "rewardId", "number", "dropType"}))
+            return engine::Fail(file.string() + ": a quest reward needs an integer id and integer terms");
+        rewards[reward["id"].get<std::int32_t>()] = {reward.value("type", 0), reward.value("rewardId", 0),
+                                                     reward.value("number", 0), reward.value("dropType", 0)};
+    }
+    return rewards;
+}
+
 engine::Result<std::map<std::int64_t, QuestTerms>> ReadQuests(const nlohmann::json& list, const fs::path& file) {
     if (!list.is_array()) return engine::Fail(file.string() + ": 'quests' is not a list");
     std::map<std::int64_t, QuestTerms> quests;
     for (const auto& quest : list) {
-        const auto integer = [&quest](const char* key) { return quest.value(key, nlohmann::json(0)).is_number_integer(); };
-        if (!quest.is_object() || !quest.value("id", nlohmann::json()).is_number_integer() || !integer("ap") ||
-            !integer("unlockItemId") || !integer("unlockItemNum"))
-            return engine::Fail(file.string() + ": a quest needs an integer id and ap, and integer unlock items");
-        quests[quest["id"].get<std::int64_t>()] = {quest.value("ap", 0), quest.value("unlockItemId", 0),
-                                                   quest.value("unlockItemNum", 0)};
+        if (!quest.is_object() || !quest.value("id", nlohmann::json()).is_number_integer() ||
+            !IntegersOrAbsent(quest, {"ap", "unlockItemId", "unlockItemNum", "playerExp", "exp", "glint"}))
+            return engine::Fail(file.string() + ": a quest needs an integer id and ap, and integer unlock items and gains");
+        auto rewards = ReadQuestRewards(quest.value("rewards", nlohmann::json::array()), file);
+        if (!rewards) return engine::Fail(rewards.Error());
+        quests[quest["id"].get<std::int64_t>()] = {quest.value("ap", 0),        quest.value("unlockItemId", 0),
+                                                   quest.value("unlockItemNum", 0), quest.value("playerExp", 0),
+                                                   quest.value("exp", 0),       quest.value("glint", 0),
+                                                   std::move(*rewards)};
     }
     return quests;
 }
@@ -140,6 +162,13 @@ engine::Result<Fixtures> Fixtures::Load(const fs::path& folder) {
         if (!party) return engine::Fail(party.Error());
         fixtures.partyState_ = std::move(*party);
     }
+    if (fs::is_directory(folder / "players", error))
+        for (const auto& entry : fs::directory_iterator(folder / "players", error)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            auto player = ReadState(entry.path(), {"UserCharacterList", "UserPartyList"}, true);
+            if (!player) return engine::Fail(player.Error());
+            fixtures.playerStates_[entry.path().stem().string()] = std::move(*player);
+        }
     auto payloads = ReadTree(folder / "api", ".json", true);
     if (!payloads) return engine::Fail(payloads.Error());
     fixtures.payloads_ = std::move(*payloads);
@@ -159,6 +188,12 @@ std::optional<QuestTerms> Fixtures::Quest(std::int64_t questId) const {
 std::optional<std::string> Fixtures::Payload(std::string_view path) const {
     const auto found = payloads_.find(path);
     if (found == payloads_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> Fixtures::PlayerState(std::string_view name) const {
+    const auto found = playerStates_.find(name);
+    if (found == playerStates_.end()) return std::nullopt;
     return found->second;
 }
 

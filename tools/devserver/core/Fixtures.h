@@ -13,11 +13,23 @@
 
 namespace devserver {
 
-/// What starting a quest costs.
+/// A reward a quest's drop gives, by its reward id.
+struct QuestReward {
+    std::int32_t type = 0;  ///< 1 an item, 2 a material; other kinds are answered without a possession row
+    std::int32_t rewardId = 0;
+    std::int32_t number = 0;
+    std::int32_t dropType = 0;  ///< 1 bag, 2 box, 3 glint
+};
+
+/// What starting a quest costs and what clearing it gives.
 struct QuestTerms {
     std::int32_t ap = 0;
     std::int32_t unlockItemId = 0;  ///< 0: none
     std::int32_t unlockItemNum = 0;
+    std::int32_t playerExp = 0;     ///< added to the user's experience
+    std::int32_t characterExp = 0;  ///< added to each character of the current team
+    std::int32_t glint = 0;         ///< added to the held item 3
+    std::map<std::int32_t, QuestReward> rewards;
 };
 
 struct MasterTableVersion {
@@ -32,10 +44,13 @@ public:
     /// Reads the folder:
     /// - "server.json": {"termVersion": text, "continueGemPrice": integer, "apRecoveryGemPrice": integer,
     ///   "maxActionPoint": integer, "masterTables": [{"name", "id", "version"}, ...],
-    ///   "quests": [{"id", "ap", "unlockItemId", "unlockItemNum"}, ...] (integers; the last two optional)}
+    ///   "quests": [{"id", "ap", "unlockItemId", "unlockItemNum", "playerExp", "exp", "glint", "rewards":
+    ///   [{"id", "type", "rewardId", "number", "dropType"}, ...]}, ...] (integers; all but id and ap optional)}
     /// - "starter.json": {"UserMaster": {...}, "UserData": {...}}, the state of a new user
     /// - "party.json": {"UserCharacterList": [...], "UserPartyList": [...]}, the characters and teams a
     ///   user can be given
+    /// - "players/<name>.json": the same shape as "party.json", the characters and teams of a fixture
+    ///   player that new users can start as
     /// - "api/<path>.json": the payload `d` of that path, one JSON object
     /// - "pages/<path>.html": a web page under the API host
     /// Every file is optional; one that is not what it should be fails the whole load.
@@ -63,6 +78,9 @@ public:
     /// JSON object text with "UserCharacterList" and "UserPartyList"; none when not set.
     const std::optional<std::string>& PartyState() const { return partyState_; }
     void SetPartyState(std::string state) { partyState_ = std::move(state); }
+    /// The fixture player's JSON object text with "UserCharacterList" and "UserPartyList".
+    std::optional<std::string> PlayerState(std::string_view name) const;
+    void SetPlayerState(std::string name, std::string state) { playerStates_[std::move(name)] = std::move(state); }
     /// The listed id and version of a master table.
     std::optional<MasterTableVersion> MasterTable(const std::string& name) const;
     std::int32_t HighestMasterTableId() const;
@@ -78,6 +96,7 @@ private:
     std::optional<std::map<std::int64_t, QuestTerms>> quests_;
     std::string starterState_ = R"({"UserMaster":{},"UserData":{}})";
     std::optional<std::string> partyState_;
+    std::map<std::string, std::string, std::less<>> playerStates_;
 };
 
 }  // namespace devserver

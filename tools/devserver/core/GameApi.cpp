@@ -77,6 +77,7 @@ struct GameApi::Impl {
     std::chrono::seconds clockOffset{0};
     std::map<std::int32_t, std::int32_t> masterVersions;  // by table id, replacing the fixtures' versions
     bool freshTutorial = false;                             // the next registration starts the tutorial
+    std::string registrationPlayer;                         // the fixture player registrations start as
 
     std::chrono::system_clock::time_point Clock() const { return std::chrono::system_clock::now() + clockOffset; }
     std::string Now() const { return Envelope::FormatTime(Clock()); }
@@ -115,6 +116,8 @@ struct GameApi::Impl {
         json state = ObjectOrEmpty(fixtures.StarterState());
         if (freshTutorial) StartTutorialAfresh(state);
         freshTutorial = false;
+        if (!registrationPlayer.empty())
+            if (const auto player = fixtures.PlayerState(registrationPlayer)) TakeCharacters(*player, state);
         const UserRecord& user = users.Add(issued.key, state.dump());
         json master = Member(state, "UserMaster");
         master["id"] = user.searchId;
@@ -341,18 +344,23 @@ struct GameApi::Impl {
         auto user = users.Find(searchId);
         if (!user) return engine::Fail("party: no user with search id " + searchId);
         if (!fixtures.PartyState()) return engine::Fail("party: no party fixture");
-        const json party = ObjectOrEmpty(*fixtures.PartyState());
         json state = ObjectOrEmpty(user->state);
-        json data = state.contains("UserData") && state["UserData"].is_object() ? state["UserData"] : json::object();
-        for (const char* key : {"UserCharacterList", "UserPartyList"}) data[key] = party.value(key, json::array());
-        state["UserData"] = std::move(data);
+        TakeCharacters(*fixtures.PartyState(), state);
         SaveState(*user, state);
         return {};
+    }
+
+    /// The characters and teams of a party or player fixture replace the user's.
+    static void TakeCharacters(std::string_view fixture, json& state) {
+        const json party = ObjectOrEmpty(fixture);
+        json data = Member(state, "UserData");
+        for (const char* key : {"UserCharacterList", "UserPartyList"}) data[key] = party.value(key, json::array());
+        state["UserData"] = std::move(data);
     }
 };
 
 GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
-    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false}) {}
+    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}}) {}
 
 GameApi::~GameApi() = default;
 
@@ -386,6 +394,13 @@ engine::Result<void> GameApi::SetQuestInProgress(const std::string& searchId, co
 engine::Result<void> GameApi::GiveParty(const std::string& searchId) {
     std::lock_guard lock(impl_->mutex);
     return impl_->GiveParty(searchId);
+}
+
+engine::Result<void> GameApi::StartRegistrationsAs(const std::string& player) {
+    std::lock_guard lock(impl_->mutex);
+    if (!player.empty() && !impl_->fixtures.PlayerState(player)) return engine::Fail("player: no fixture player " + player);
+    impl_->registrationPlayer = player;
+    return {};
 }
 
 engine::Result<void> GameApi::SetNextLoginBonus(const std::string& searchId, const LoginBonusGrant& grant) {

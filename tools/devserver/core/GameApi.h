@@ -89,6 +89,10 @@ public:
     /// The next registration starts with every tutorial and description row undone and active, so
     /// that its login plays the tutorial; later registrations get the finished starter again.
     void StartNextTutorialAfresh();
+    /// Registrations from now on start with the characters and teams of the fixture player of that
+    /// name (Fixtures::PlayerState) beside the starter's items; the empty name: the starter's alone.
+    /// Fails, changing nothing, for a name the fixtures lack.
+    engine::Result<void> StartRegistrationsAs(const std::string& player);
 
 private:
     struct Impl;

@@ -2,9 +2,11 @@
 
 #include "devserver/core/Fixtures.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace devserver {
 namespace {
@@ -176,13 +178,94 @@ json MarkCleared(json& state, std::int64_t questId) {
     return answered;
 }
 
-engine::Result<json> End(const Fixtures& fixtures, json& state) {
+/// Adds count to the held row of the id in the list (a new row when none); the row afterwards.
+json AddToHeld(json& list, const char* idKey, std::int64_t id, std::int64_t count) {
+    if (!list.is_array()) list = json::array();
+    for (json& row : list)
+        if (row.is_object() && row.contains(idKey) && WholeNumber(row[idKey]) == id) {
+            row["number"] = std::to_string(AmountOf(row, "number") + count);
+            return row;
+        }
+    list.push_back({{"id", std::to_string(list.size() + 1)}, {idKey, std::to_string(id)}, {"number", std::to_string(count)}});
+    return list.back();
+}
+
+/// The held row of an item or a material after count more of it.
+json AddPossession(json& state, const char* listKey, const char* idKey, std::int64_t id, std::int64_t count) {
+    json data = ObjectAt(state, "UserData");
+    json list = data.value(listKey, json::array());
+    json row = AddToHeld(list, idKey, id, count);
+    data[listKey] = std::move(list);
+    state["UserData"] = std::move(data);
+    return row;
+}
+
+void AddExperience(json& row, std::int64_t gained) {
+    if (gained != 0) row["experience"] = std::to_string(AmountOf(row, "experience") + gained);
+}
+
+/// The quest's gains: experience for the user and the current team's characters, its glint, and the
+/// rewards of the drops the body names as collected (each id once, ids the quest does not list skipped).
+void ApplyGains(std::string_view body, const QuestTerms& terms, json& state, json& payload) {
+    json master = ObjectAt(state, "UserMaster");
+    AddExperience(master, terms.playerExp);
+    state["UserMaster"] = master;
+
+    json data = ObjectAt(state, "UserData");
+    const std::int64_t team = std::max<std::int64_t>(1, AmountOf(master, "current_party_number"));
+    std::vector<std::string> members;
+    for (const json& slot : data.value("UserPartyList", json::array()))
+        if (slot.is_object() && AmountOf(slot, "party_number") == team && slot.value("user_character_id", json()).is_string())
+            members.push_back(slot["user_character_id"].get<std::string>());
+    json characters = data.value("UserCharacterList", json::array());
+    if (characters.is_array())
+        for (json& character : characters)
+            if (const json id = character.is_object() ? character.value("id", json()) : json();
+                id.is_string() && std::find(members.begin(), members.end(), id.get<std::string>()) != members.end())
+                AddExperience(character, terms.characterExp);
+    data["UserCharacterList"] = characters;
+    state["UserData"] = std::move(data);
+
+    if (terms.glint > 0) payload["UserItem"] = AddPossession(state, "UserItemList", "item_id", QuestRules::GlintItemId, terms.glint);
+
+    const json sent = json::parse(body, nullptr, false);
+    const json killed = sent.is_object() ? sent.value("KilledIdList", json::array()) : json::array();
+    json rewards = json::array();
+    std::vector<std::int64_t> given;
+    for (const json& entry : killed.is_array() ? killed : json::array()) {
+        const auto id = WholeNumber(entry);
+        if (!id || std::find(given.begin(), given.end(), *id) != given.end()) continue;
+        const auto found = terms.rewards.find(static_cast<std::int32_t>(*id));
+        if (found == terms.rewards.end()) continue;
+        given.push_back(*id);
+        const QuestReward& reward = found->second;
+        json row = {{"id", std::to_string(*id)},          {"reward_type", std::to_string(reward.type)},
+                    {"reward_id", std::to_string(reward.rewardId)}, {"reward_num", std::to_string(reward.number)},
+                    {"is_new", "False"},                 {"drop_type", std::to_string(reward.dropType)},
+                    {"is_first_clear", "0"}};
+        if (reward.type == QuestRules::RewardItem)
+            row["UserItem"] = AddPossession(state, "UserItemList", "item_id", reward.rewardId, reward.number);
+        else if (reward.type == QuestRules::RewardMaterial)
+            row["UserMaterial"] = AddPossession(state, "UserMaterialList", "material_id", reward.rewardId, reward.number);
+        rewards.push_back(std::move(row));
+    }
+    payload["RewardList"] = std::move(rewards);
+}
+
+engine::Result<json> End(std::string_view body, const Fixtures& fixtures, json& state) {
     const std::string questId = QuestInProgress(state);
     auto payload = QuestFixture(fixtures, "quest/end", questId);
     if (!payload) return payload;
-    if (const auto id = WholeNumber(json(questId)); id && *id > 0) (*payload)["UserQuestHistory"] = MarkCleared(state, *id);
+    const auto id = WholeNumber(json(questId));
+    if (id && *id > 0) {
+        if (const auto terms = fixtures.Quest(*id)) ApplyGains(body, *terms, state, *payload);
+        (*payload)["UserQuestHistory"] = MarkCleared(state, *id);
+    }
     (*payload)["UserMaster"] = ObjectAt(state, "UserMaster");
     (*payload)["UserCharacterList"] = ObjectAt(state, "UserData").value("UserCharacterList", json::array());
+    json extra = ObjectAt(*payload, "Extra");
+    extra["ContinueCnt"] = state.contains("QuestContinueCnt") ? WholeNumber(state["QuestContinueCnt"]).value_or(0) : 0;
+    (*payload)["Extra"] = std::move(extra);
     state["UserQuest"] = {{"quest_id", ""}};
     state.erase("QuestContinueCnt");
     return payload;
@@ -233,7 +316,7 @@ engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view 
     } else if (path == "quest/continue") {
         payload = Continue(body, fixtures, changed);
     } else if (path == "quest/end") {
-        payload = End(fixtures, changed);
+        payload = End(body, fixtures, changed);
     } else if (path == "quest/giveup") {
         changed["UserQuest"] = {{"quest_id", ""}};
         changed.erase("QuestContinueCnt");

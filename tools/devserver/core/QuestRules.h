@@ -23,6 +23,9 @@ public:
     static constexpr std::int32_t ContinueWithPotion = 1;
     static constexpr std::int32_t ContinueWithGems = 3;
     static constexpr std::int32_t RecoverWithHalfPotion = 2;
+    static constexpr std::int32_t GlintItemId = 3;
+    static constexpr std::int32_t RewardItem = 1;
+    static constexpr std::int32_t RewardMaterial = 2;
     /// The result codes of a refused call.
     static constexpr std::int32_t ApNotEnough = 300;
     static constexpr std::int32_t IllegalRequest = 302;
@@ -38,10 +41,13 @@ public:
     /// - "quest/continue": `ContinueWay` 1 takes a held item 5 and answers its row as "UserItem", 3
     ///   takes the fixtures' continue price in gems, free ones first, and answers
     ///   "UserVirtualMoneySummary"; "Extra.ContinueCnt" counts the quest's continues;
-    /// - "quest/end": the fixture "quest/end/<id>" or else "quest/end/default" with the user's
-    ///   "UserMaster", "UserCharacterList" and the quest's "UserQuestHistory" row with the quest
-    ///   marked cleared; "quest/giveup" and "quest/gameover" their fixtures; end and give-up clear the
-    ///   quest in progress;
+    /// - "quest/end": the fixture "quest/end/<id>" or else "quest/end/default" with the quest's gains
+    ///   applied: its player experience on "UserMaster", its character experience on the current
+    ///   team's rows of "UserCharacterList", its glint added to item 3 and answered as "UserItem", and
+    ///   a "RewardList" row, with the held row it changed, for each reward of the quest that
+    ///   `KilledIdList` names; the quest's "UserQuestHistory" row with the quest marked cleared, and
+    ///   "Extra.ContinueCnt" the continues used; "quest/giveup" and "quest/gameover" their fixtures;
+    ///   end and give-up clear the quest in progress;
     /// - "user/apRecovery": `ApRecoveryWay` 1 takes an item 5 and adds the maximum action points, 2
     ///   an item 6 and half the maximum rounded up, 3 the recovery's gem price and the maximum; the
     ///   answer holds "UserMaster", the item row as "UserItem" or "UserVirtualMoneySummary".
