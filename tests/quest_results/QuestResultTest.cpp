@@ -5,13 +5,17 @@
 #include "battle/party/BattlePartyBehaviour.h"
 #include "script/CharacterBodyBehaviour.h"
 #include "content/MasterItem.h"
+#include "content/MasterQuestEventEpisode.h"
+#include "content/MasterQuestEventPeriod.h"
 #include "content/MasterQuestEvent.h"
 #include "content/MasterQuestGroup.h"
 #include "content/MasterRank.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "net/DateTime.h"
 #include "net/RewardRecords.h"
+#include "quest/map/QuestEvents.h"
 #include "quest/QuestComponents.h"
 #include "quest/entry/UnlockItemConfirm.h"
 #include "quest/results/FollowOffer.h"
@@ -27,7 +31,10 @@
 #include "state/SaveUser.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/progress/SaveQuestGroup.h"
 #include "state/session/TemporaryReward.h"
+#include "support/PointerScript.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +57,15 @@ struct QuestResultTutorial final : TutorialSteps {
 struct QuestResultRemoval final : ProvisionalCharacters {
     bool IsDeleteCharacterPaty() const override { return pending; }
     bool pending = false;
+};
+
+struct QuestResultEvents final : QuestEvents {
+    void CreateEventQuestResult(const net::wire::EventPoint& /*eventPoint*/, bool admissionFlag,
+                                int32_t pointRewardListCount) override {
+        shown.push_back("points " + std::to_string(admissionFlag) + " " + std::to_string(pointRewardListCount));
+    }
+    void CreateEventQuestResultExpire() override { shown.push_back("expired"); }
+    std::vector<std::string> shown;
 };
 
 struct QuestResultFollow final : FollowOffer {
@@ -89,6 +105,7 @@ protected:
         SetTutorialSteps(&tutorial);
         SetProvisionalCharacters(&removal);
         SetFollowOffer(&follow);
+        SetQuestEvents(&events);
         MasterData::questGroup().push_back(std::make_shared<MasterQuestGroup>(
             QuestResultGroupId, 0, 1, "霧の谷の見張り塔", 0, 0, RouteUnlockType{}));
         for (int32_t rank = 1; rank <= 3; ++rank)
@@ -103,6 +120,7 @@ protected:
     }
     void TearDown() override {
         SetFollowOffer(nullptr);
+        SetQuestEvents(nullptr);
         SetProvisionalCharacters(nullptr);
         SetTutorialSteps(nullptr);
         RemoveMembers(QuestResultFirstChara, 3);
@@ -137,7 +155,7 @@ protected:
     }
     QuestResult* Open(bool canFollow = false) {
         net::wire::EventPoint points;
-        popup = QuestResult::Create(canFollow, 4, "リオ", 37, points, false, 0, [this] { ++oks; }, [this] { ++retries; });
+        popup = QuestResult::Create(canFollow, 4, "リオ", 37, points, true, 3, [this] { ++oks; }, [this] { ++retries; });
         if (popup) popup->Appear();
         return popup;
     }
@@ -168,9 +186,16 @@ protected:
         test.clock.SetFrameStep(0);
     }
 
+    void PressBackKey() {
+        testing_support::PointerScript keys(test);
+        keys.Source().KeyPress(engine::KeyCode::Escape);
+        test.Step();
+    }
+
     QuestResultTutorial tutorial;
     QuestResultRemoval removal;
     QuestResultFollow follow;
+    QuestResultEvents events;
     QuestResult* popup = nullptr;
     int oks = 0;
     int retries = 0;
@@ -305,6 +330,46 @@ TEST_F(QuestResultTest, TheRetryButtonAsksFirstAndYesRetriesWhileNoOnlyCloses) {
         test.Step(30);
     }
 }
+
+struct QuestResultEventCase {
+    const char* name;
+    QuestEventType type;
+    bool duringPeriod;
+    std::vector<std::string> shown;
+    bool retry;
+};
+
+void PrintTo(const QuestResultEventCase& c, std::ostream* out) { *out << c.name; }
+
+class QuestResultEvent : public QuestResultTest, public testing::WithParamInterface<QuestResultEventCase> {};
+
+TEST_P(QuestResultEvent, TheEpisodesEventDecidesThePopupOverTheButtons) {
+    const QuestResultEventCase& c = GetParam();
+    constexpr int32_t period = 71;
+    MasterData::questEventPeriod().insert_or_assign(
+        period, std::make_shared<MasterQuestEventPeriod>(period, "", c.type, 0, "2030-01-01 00:00:00", "2030-01-01 00:00:00",
+                                                         "2030-02-01 00:00:00", "2030-02-01 00:00:00", 0));
+    SaveData::ServerTime() = ParseDateTimeLeniently(c.duringPeriod ? "2030-01-15 00:00:00" : "2030-03-01 00:00:00");
+    auto episode = std::make_shared<SaveQuestEpisode>();
+    episode->master = std::make_shared<MasterQuestEventEpisode>(200071, period, 1, 1, 0, "", 0, 0, 0, 0, 0);
+    auto group = std::make_shared<SaveQuestGroup>();
+    group->parent = episode;
+    SaveData::QuestList()[QuestResultQuestId]->parent = group;
+    ASSERT_NE(EnterWithMembers(), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(StepUntilButtons());
+    EXPECT_EQ(events.shown, c.shown);
+    EXPECT_EQ(Shown(popup->NodeGroup().RetryButton), c.retry);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, QuestResultEvent,
+    testing::Values(QuestResultEventCase{"Scenario", QuestEventType::ScenarioEvent, true, {"points 1 3"}, true},
+                    QuestResultEventCase{"Boss", QuestEventType::BossEvent, true, {"points 1 3"}, true},
+                    QuestResultEventCase{"Ranking", QuestEventType::RankingEvent, true, {"points 1 3"}, true},
+                    QuestResultEventCase{"Ended", QuestEventType::ScenarioEvent, false, {"expired"}, false},
+                    QuestResultEventCase{"OtherKind", QuestEventType::KeyEvent, true, {}, true}),
+    [](const testing::TestParamInfo<QuestResultEventCase>& info) { return std::string(info.param.name); });
 
 struct QuestResultRetryCase {
     const char* name;
