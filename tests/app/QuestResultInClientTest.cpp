@@ -9,9 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "quest/results/QuestResult.h"
-#include "sdk/accounts/StoredPreferences.h"
 #include "shell/scenes/SceneManager.h"
-#include "shell/scenes/Title.h"
 
 #include <algorithm>
 #include <string>
@@ -33,13 +31,7 @@ class QuestResultInClientTest : public app_test::ClientLoginFixture {
 protected:
     /// The sample boss quest taken up at login by a new client, with the sample party on automatic play.
     void BossQuestOnAutomatic() {
-        ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-        const std::string searchId = Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey());
-        Control("/control/party", {{"searchId", searchId}});
-        Control("/control/quest", {{"searchId", searchId}, {"questId", "3"}});
-        seed = 7;
-        ASSERT_NO_FATAL_FAILURE(StartClient());
-        ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
+        ASSERT_NO_FATAL_FAILURE(BossQuestInProgress());
         ASSERT_TRUE(StepUntil([] { return Battle::Instance() != nullptr; }));
         ASSERT_TRUE(StepFramesUntil(
             [&] {
