@@ -331,6 +331,32 @@ TEST_F(QuestResultTest, TheRetryButtonAsksFirstAndYesRetriesWhileNoOnlyCloses) {
     }
 }
 
+TEST_F(QuestResultTest, TheTouchAreaSkipsOnceToTheButtonsAndTheBackKeyDoesNothing) {
+    SetQuest(std::make_shared<MasterQuest>(QuestResultQuestId, QuestResultGroupId, Difficulty::Normal, 12, 30, 40, 250, 5, 0));
+    SaveData::User()->Rank = 3;
+    SaveData::User()->Experience = 240;
+    ASSERT_NE(EnterWithMembers(), nullptr);
+    ASSERT_NE(Open(), nullptr);
+    const QuestResult_NodeGroup& nodes = popup->NodeGroup();
+    test.clock.SetFrameStep(1.0 / 30);
+    ASSERT_TRUE(StepUntil([&] { return Shown(nodes.ScreenTouchDetectArea); }, 300));
+    test.clock.SetFrameStep(0);
+    EXPECT_TRUE(popup->ReflectExpRunning());
+    EXPECT_FALSE(Shown(nodes.OkButton));
+    PressBackKey();
+    EXPECT_FALSE(popup->IsRunningDisappearEnumeartor()) << "the results popup has no back key";
+    nodes.ScreenTouchDetectArea->OnClick().Raise();
+    EXPECT_FALSE(popup->ReflectExpRunning());
+    EXPECT_EQ(TextOf(nodes.NewRankText), "3");
+    EXPECT_FLOAT_EQ(nodes.RankGauge->FillAmount(), SaveData::User()->GetExpRateToNextRank());
+    test.Step();
+    EXPECT_TRUE(Shown(nodes.OkButton)) << "no member grew a skill";
+    EXPECT_FALSE(Shown(nodes.ScreenTouchDetectArea));
+    nodes.ScreenTouchDetectArea->OnClick().Raise();
+    EXPECT_TRUE(Shown(nodes.OkButton));
+    EXPECT_EQ(oks + retries, 0);
+}
+
 struct QuestResultEventCase {
     const char* name;
     QuestEventType type;
