@@ -1,5 +1,6 @@
 #include "quest/results/SkillRankUpGrowthExtend.h"
 
+#include "MasterSetFixture.h"
 #include "content/MasterChara.h"
 #include "content/MasterCharaActiveSkillGrowth.h"
 #include "content/MasterData.h"
@@ -96,6 +97,19 @@ TEST(SkillGrowthSteps, EqualLevelsKeepTableOrder) {
     EXPECT_EQ(steps[0].after, rows[1]) << "the first of the lowest second-skill rows unlocks";
     EXPECT_EQ(steps[1].before, rows[0]);
     EXPECT_EQ(steps[1].after, rows[4]) << "the later of equal rows is the last reached";
+}
+
+using SkillGrowthSampleMaster = MasterSetFixture;
+
+TEST_F(SkillGrowthSampleMaster, TheSampleGrowthGroupUnlocksTheSecondSkillAndRanksTheFirstUp) {
+    InstallSampleSet();
+    const auto loaded = MasterData::ReadMasterData();
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error();
+    const MasterChara& chara = *MasterData::charaList().at(10015);
+    std::vector<std::string> views;
+    for (const auto& step : SkillGrowthSteps(chara.MasterCharaActiveSkillGrowths(), 9, 31))
+        views.push_back(SkillGrowthText(step));
+    EXPECT_EQ(views, (std::vector<std::string>{"2:0->20:unlock", "1:20->30:rankup"}));
 }
 
 /// Records the views it opens; each stays open until the test presses its OK.
