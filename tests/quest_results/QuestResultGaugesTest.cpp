@@ -28,9 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -102,7 +102,12 @@ protected:
             for (engine::Object* root : test.runtime.Roots()) {
                 std::vector<engine::Object*> found;
                 GaugesCollect(*root, name, found);
-                for (engine::Object* player : found) labels[name].insert(player);
+                for (engine::Object* player : found) {
+                    // A player made later may take a gone one's address; the handles tell them apart.
+                    auto& known = labels[name];
+                    if (std::none_of(known.begin(), known.end(), [player](const auto& ref) { return ref == player; }))
+                        known.emplace_back(player);
+                }
             }
         for (const char* cue : {"se_btl_level_up", "se_btl_rank_up"}) {
             const bool playing = sounds->Playing(cue);
@@ -129,7 +134,7 @@ protected:
     engine::Object& member = test.Create("c18501");
     std::shared_ptr<SaveCharacter> before;
     std::shared_ptr<SaveCharacter> after;
-    std::map<std::string, std::set<engine::Object*>> labels;
+    std::map<std::string, std::vector<engine::Ref<engine::Object>>> labels;
     std::map<std::string, bool> wasPlaying;
     std::map<std::string, int> soundsHeard;
 };
@@ -152,11 +157,14 @@ TEST_F(QuestResultGaugesTest, TheLevelGaugeStartsFromTheRecordBefore) {
     EXPECT_TRUE(Shown(full->NodeGroup().MaxLabel));
 }
 
-TEST_F(QuestResultGaugesTest, AGaugeWithoutARecordOrMasterRowIsNotBuilt) {
+TEST_F(QuestResultGaugesTest, AGaugeWithoutARecordMasterRowOrExperienceTableIsNotBuilt) {
     EXPECT_EQ(QuestResultExpGauge::Create(nullptr, Record(1, 0), member), nullptr);
     auto unknown = Record(1, 0);
     unknown->chara_id = GaugesCharaId + 1;
     EXPECT_EQ(QuestResultExpGauge::Create(Record(1, 0), unknown, member), nullptr);
+    const auto known = Record(1, 0);
+    MasterData::gameConstant().clear();
+    EXPECT_EQ(QuestResultExpGauge::Create(known, known, member), nullptr) << "no experience table";
 }
 
 TEST_F(QuestResultGaugesTest, TheFillGainsHalfAPerSecondOfAnimationTimeAndTwiceThatAtDoubleSpeed) {

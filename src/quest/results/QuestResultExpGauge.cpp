@@ -31,13 +31,17 @@ QuestResultExpGauge* QuestResultExpGauge::Create(std::shared_ptr<const SaveChara
         engine::Log(engine::LogLevel::Error, "quest result: a level gauge needs the records before and after");
         return nullptr;
     }
+    // The rates read the master rows and the experience constants; without them there is no gauge.
     bool beforeAtMax = false;
+    float beforeRate = 0;
     try {
         beforeAtMax = before->IsMaxLv();
-        after->MasterChara();
+        beforeRate = before->GetExpRateToNextLv();
+        after->GetExpRateToNextLv();
     } catch (const std::out_of_range&) {
         engine::Log(engine::LogLevel::Error,
-                    fmt::format("quest result: character {} has no master row, no level gauge", after->chara_id));
+                    fmt::format("quest result: character {} has no master row or experience table, no level gauge",
+                                after->chara_id));
         return nullptr;
     }
     auto* gauge = CreateView<QuestResultExpGauge>(BundlePath, TemplatePath);
@@ -50,7 +54,7 @@ QuestResultExpGauge* QuestResultExpGauge::Create(std::shared_ptr<const SaveChara
     if (engine::Object* arrow = nodes.Arrow.Get()) arrow->SetActive(false);
     if (engine::Text* old = nodes.OldLvText.Get()) old->SetText(std::to_string(before->lv));
     if (engine::Text* reached = nodes.NewLvText.Get()) reached->SetText("");
-    if (engine::Image* fill = nodes.Gauge.Get()) fill->SetFillAmount(beforeAtMax ? 1.0f : before->GetExpRateToNextLv());
+    if (engine::Image* fill = nodes.Gauge.Get()) fill->SetFillAmount(beforeAtMax ? 1.0f : beforeRate);
     if (engine::Object* max = nodes.MaxLabel.Get()) max->SetActive(beforeAtMax);
     return gauge;
 }
