@@ -39,6 +39,7 @@
 #include "platform/SkeletonAnimation.h"
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
+#include "quest/results/QuestResultAnswers.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
@@ -247,6 +248,7 @@ struct ClientApp::Impl {
         SetQuestMainMenu(&questMainMenu);
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
+        SetQuestResultScreens(&questResultScreens);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -271,6 +273,7 @@ struct ClientApp::Impl {
         SetQuestMainMenu(nullptr);
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
+        SetQuestResultScreens(nullptr);
     }
 
     engine::Runtime runtime;
@@ -297,6 +300,7 @@ struct ClientApp::Impl {
     HomeQuestMainMenu questMainMenu;
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
+    QuestResultAnswers questResultScreens;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };

@@ -37,6 +37,10 @@
 #include "quest/results/ItemUseConfirmation.h"
 #include "quest/results/ItemUseResult.h"
 #include "quest/results/LackOfQuestStartAp.h"
+#include "quest/results/QuestResult.h"
+#include "quest/results/QuestResultDropPage.h"
+#include "quest/results/QuestResultExpGauge.h"
+#include "quest/results/QuestResultRetryConfirm.h"
 #include "quest/routes/CreateSymbolToSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
 #include "quest/routes/MicroMapEffectRoot.h"
@@ -83,4 +87,8 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<LackOfQuestStartAp>("LackOfQuestStartAp");
     registry.Add<ItemUseConfirmation>("ItemUseConfirmation");
     registry.Add<ItemUseResult>("ItemUseResult");
+    registry.Add<QuestResult>("QuestResult");
+    registry.Add<QuestResultRetryConfirm>("QuestResultRetryConfirm");
+    registry.Add<QuestResultExpGauge>("QuestResultExpGauge");
+    registry.Add<QuestResultDropPage>("QuestResultDropPage");
 }

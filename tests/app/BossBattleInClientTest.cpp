@@ -18,9 +18,7 @@
 #include "battle/rules/TemporaryBattleBossParts.h"
 #include "engine/SdlRenderer.h"
 #include "script/CharacterBodySkeleton.h"
-#include "sdk/accounts/StoredPreferences.h"
 #include "shell/scenes/SceneManager.h"
-#include "shell/scenes/Title.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
@@ -33,7 +31,6 @@
 namespace {
 
 using Scene = SceneList::Scene;
-using Tessera::Accounts::StoredPreferences;
 
 /// Frames of 1/30 s the boss may take to come onto the field and to end its encounter.
 constexpr int BossBattleWalkFrames = 1800;
@@ -72,13 +69,7 @@ protected:
 };
 
 TEST_F(BossBattleInClientTest, TheSampleBossSummonsHitsTheMarkedPanelsRegrowsAnArmAndFallsAndTheBattleClears) {
-    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    const std::string searchId = StoredPreferences::GetString(Title::SearchIdKey());
-    Control("/control/party", {{"searchId", searchId}});
-    Control("/control/quest", {{"searchId", searchId}, {"questId", "3"}});
-    seed = 7;
-    ASSERT_NO_FATAL_FAILURE(StartClient());
-    ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
+    ASSERT_NO_FATAL_FAILURE(BossQuestInProgress());
     // The way to the battle waits for the server in real time; from the battle's view on, every frame is
     // a fixed 1/30 s, so that the fight plays the same in each run.
     ASSERT_TRUE(StepUntil([] { return Battle::Instance() != nullptr; }));

@@ -51,6 +51,16 @@ void ClientLoginFixture::TouchToStart(Title& title) {
     TapOn(title.NodeGroup().TouchToStart->GetObject());
 }
 
+void ClientLoginFixture::BossQuestInProgress() {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    const std::string searchId = Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey());
+    Control("/control/party", {{"searchId", searchId}});
+    Control("/control/quest", {{"searchId", searchId}, {"questId", "3"}});
+    seed = 7;
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
+}
+
 void ClientLoginFixture::AcceptTheBattleInProgress() {
     Title* title = ReachTitle();
     ASSERT_NE(title, nullptr);

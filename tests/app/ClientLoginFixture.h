@@ -55,6 +55,9 @@ protected:
     /// then a new client logs in, accepts the battle in progress (`started` runs before its first frame)
     /// and reaches the resumed battle, which opens paused with the pause menu (returned in `menu`).
     void ResumeBattle(const TemporaryBattleData& record, PauseMenu*& menu, const std::function<void()>& started = {});
+    /// After the first start: the sample party and the sample boss quest (3) in progress on the server;
+    /// then a new client (seed 7) logs in and accepts the battle in progress.
+    void BossQuestInProgress();
 
     AgreeingAccountScreens accounts;
     /// The last ReachHome met the day's login bonus board.

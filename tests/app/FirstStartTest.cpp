@@ -28,6 +28,7 @@
 #include "home/ExpApGauge.h"
 #include "quest/map/Map.h"
 #include "quest/map/QuestMainMenu.h"
+#include "quest/results/QuestResult.h"
 #include "quest/routes/EpisodePackInfo.h"
 #include "quest/routes/ScenarioGroup.h"
 #include "state/progress/QuestProgressClock.h"
@@ -458,8 +459,15 @@ TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleViewW
                                                 Battle::Status::Clear}))
         << "the reload effect starts in the view's first frame";
 
-    // The clear ends the quest on the server, reports the battle tutorial step, deletes the backup and,
-    // with no results screen registered, leaves through the black-out for the quest map.
+    // The clear ends the quest on the server, reports the battle tutorial step, deletes the backup and
+    // shows the results, whose OK leaves through the black-out for the quest map.
+    QuestResult* results = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        results = QuestResult::Instance();
+        const engine::Button* ok = results ? results->NodeGroup().OkButton.Get() : nullptr;
+        return ok && ok->GetObject().ActiveInHierarchy();
+    }));
+    results->NodeGroup().OkButton->OnClick().Raise();
     ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::QuestMap && !app->SwitchingScene(); }));
     EXPECT_FALSE(BattleBackupFile::Exists());
     EXPECT_FALSE(TemporaryData::BattleData().BackupLoad());

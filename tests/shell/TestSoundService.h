@@ -33,8 +33,10 @@ public:
         double seconds;
     };
 
-    /// Creates the service in the runtime; every cue of the common sheet lasts the seconds given.
-    TestSoundService(testing_support::TestRuntime& test, const std::vector<Cue>& cues) {
+    /// Creates the service in the runtime; every cue of the sheets (the common one unless told) lasts
+    /// the seconds given.
+    TestSoundService(testing_support::TestRuntime& test, const std::vector<Cue>& cues,
+                     const std::vector<std::string>& sheets = {"common.acb.bytes"}) {
         GameConfig::Reset();
         PlayerCaches::Reset();
         SaveResourceMetadata::Clear();
@@ -43,9 +45,10 @@ public:
         const std::string bytes = SheetBytes(cues);
         const std::string hash(64, 'a');
         std::ofstream(DownloadedFile::PathOf(hash), std::ios::binary) << bytes;
-        SaveResourceMetadata::WriteMetadata(MasterResource(1, SaveResourceMetadata::OsType, ResourceEnums::Se,
-                                                           "common.acb.bytes", hash,
-                                                           static_cast<int32_t>(bytes.size()), 1, "host/path"));
+        for (std::size_t i = 0; i < sheets.size(); ++i)
+            SaveResourceMetadata::WriteMetadata(MasterResource(static_cast<int32_t>(i) + 1, SaveResourceMetadata::OsType,
+                                                               ResourceEnums::Se, sheets[i], hash,
+                                                               static_cast<int32_t>(bytes.size()), 1, "host/path"));
         SetAssetDownloadFlow(&flow_);
         test.Create("SoundManager").AddComponent<SoundManager>();
     }

@@ -96,6 +96,9 @@ public:
     void Retry();
     /// Starts the leaving routine.
     void JumpToNextScene();
+    /// The rewards the quest-end answer granted, in its order.
+    const std::vector<std::shared_ptr<TemporaryReward>>& RewardList() const { return rewardList; }
+    std::vector<std::shared_ptr<TemporaryReward>>& RewardList() { return rewardList; }
 
     /// BattleInputListener: the back key opens the pause menu.
     std::optional<InputListenerClass> InputListenerType() const override;

@@ -1,7 +1,5 @@
 #include "quest/entry/QuestEntryFormPartyListItem.h"
 
-#include "engine/GridLayoutGroup.h"
-#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "quest/entry/QuestEntryForm.h"
 #include "state/SaveData.h"
@@ -11,6 +9,7 @@
 #include "state/progress/SaveQuest.h"
 #include "state/progress/SaveQuestEpisode.h"
 #include "state/progress/SaveQuestGroup.h"
+#include "ui/GridCellFit.h"
 #include "ui/Thum205x205.h"
 
 #include <algorithm>
@@ -33,13 +32,7 @@ std::map<PartyAttribute, engine::Ref<engine::Object>> PartyListItemBases(const e
 
 /// A new card under the grid, scaled so that its rectangle fills one cell.
 void PartyListItemFitCell(Thum205x205& card, engine::Object& grid) {
-    const auto* layout = grid.GetComponent<engine::GridLayoutGroup>();
-    const auto* rect = card.GetObject().GetComponent<engine::RectTransform>();
-    if (layout && rect) {
-        const engine::Rect size = rect->LocalRect();
-        if (size.width > 0 && size.height > 0)
-            card.GetObject().SetLocalScale({layout->CellSize().x / size.width, layout->CellSize().y / size.height, 1});
-    }
+    FitToGridCell(card.GetObject(), grid);
     card.AppearImmediately();
 }
 

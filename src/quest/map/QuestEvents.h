@@ -32,6 +32,11 @@ public:
     /// The list entry of the period, not shown yet and without parent; by default a plain entry
     /// whose root carries its button.
     virtual EventListItem* CreateEventListItem(int32_t eventPeriodId);
+    /// Shows the event points a cleared event quest brought over the results popup.
+    virtual void CreateEventQuestResult(const net::wire::EventPoint& /*eventPoint*/, bool /*admissionFlag*/,
+                                        int32_t /*pointRewardListCount*/) {}
+    /// Shows the notice that the cleared quest's event has ended.
+    virtual void CreateEventQuestResultExpire() {}
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.
