@@ -57,7 +57,9 @@
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
 #include "script/TvActionScriptViewPlayers.h"
+#include "settings/tutorial/TutorialComponents.h"
 #include "settings/tutorial/TutorialManager.h"
+#include "settings/tutorial/TutorialScriptWait.h"
 #include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
@@ -211,6 +213,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterHomeViews(registry);
     RegisterBattleComponents(registry);
     RegisterQuestComponents(registry);
+    RegisterTutorialComponents(registry);
 }
 
 }  // namespace
@@ -247,6 +250,7 @@ struct ClientApp::Impl {
         SetQuestMainMenu(&questMainMenu);
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
+        SetTutorialWait(&tutorialWait);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -271,6 +275,7 @@ struct ClientApp::Impl {
         SetQuestMainMenu(nullptr);
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
+        SetTutorialWait(nullptr);
     }
 
     engine::Runtime runtime;
@@ -297,6 +302,7 @@ struct ClientApp::Impl {
     HomeQuestMainMenu questMainMenu;
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
+    TutorialScriptWait tutorialWait;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };
