@@ -58,6 +58,7 @@
 #include "script/ScriptComponents.h"
 #include "script/TvActionScriptViewPlayers.h"
 #include "settings/tutorial/TutorialComponents.h"
+#include "settings/tutorial/TutorialDescriptionPopups.h"
 #include "settings/tutorial/TutorialManager.h"
 #include "settings/tutorial/TutorialScriptWait.h"
 #include "sdk/storage/BindablePreferences.h"
@@ -251,6 +252,7 @@ struct ClientApp::Impl {
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
         SetTutorialWait(&tutorialWait);
+        SetDescriptionOfFunctionPopups(&descriptionPopups);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -276,6 +278,7 @@ struct ClientApp::Impl {
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
         SetTutorialWait(nullptr);
+        SetDescriptionOfFunctionPopups(nullptr);
     }
 
     engine::Runtime runtime;
@@ -303,6 +306,7 @@ struct ClientApp::Impl {
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
     TutorialScriptWait tutorialWait;
+    TutorialDescriptionPopups descriptionPopups;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };
