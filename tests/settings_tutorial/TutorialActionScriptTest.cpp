@@ -2,6 +2,8 @@
 // and its end, the message, the wait flag, the masks and the words of the party and quest screens.
 #include "settings/tutorial/TutorialActionScript.h"
 
+#include "TutorialLinePlayer.h"
+
 #include "battle/flow/DropBound.h"
 #include "battle/flow/PauseManager.h"
 #include "battle/party/FormationPanelTraceController.h"
@@ -13,8 +15,6 @@
 #include "engine/Log.h"
 #include "engine/Material.h"
 #include "engine/RectTransform.h"
-#include "script/TimeEvent.h"
-#include "script/TimeSequenceData.h"
 #include "shell/MessageWindow.h"
 #include "settings/tutorial/TutorialScriptWait.h"
 #include "shell/TutorialSteps.h"
@@ -56,7 +56,7 @@ protected:
         PauseManager::ClearAll();
         SetTutorialSteps(&steps);
         script = &test.Create("Tutorial_Battle").AddComponent<TutorialActionScript>();
-        script->CreateTimeEvent = [](const std::string&, float) { return std::make_shared<TimeEvent>(); };
+        tutorial_testing::InstallPlainEvents(*script);
     }
     void TearDown() override {
         SetTutorialSteps(nullptr);
@@ -64,15 +64,7 @@ protected:
     }
     /// Builds the line of the word with its parameters and plays its event.
     void Play(int32_t code, const std::string& word, std::vector<std::string> params = {}) {
-        std::vector<std::string> fields{"0", "self", word};
-        for (std::string& param : params) fields.push_back(std::move(param));
-        auto made = TimeSequenceData::Create(0, std::move(fields));
-        ASSERT_TRUE(made) << made.Error();
-        auto line = std::make_shared<const TimeSequenceData>(std::move(made).Value());
-        std::shared_ptr<TimeEvent> event = script->SetEventData(code, line);
-        ASSERT_NE(event, nullptr);
-        ASSERT_TRUE(event->Play());
-        event->Play()();
+        tutorial_testing::PlayLine(*script, code, word, std::move(params));
     }
     void Light(const std::string& word) { Play(127, "tutorial_active_obj", {word}); }
     /// An object whose own material shows grey-out and highlight.

@@ -7,8 +7,7 @@
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "engine/Button.h"
-#include "script/TimeEvent.h"
-#include "script/TimeSequenceData.h"
+#include "TutorialLinePlayer.h"
 #include "settings/tutorial/TutorialActionScript.h"
 #include "ui/SceneObjectExtentions.h"
 
@@ -36,7 +35,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Battle::Instance()->State() == Battle::Status::Battle; }));
         ASSERT_TRUE(StepUntilHudAtRest());
         script = &test.Create("Tutorial_Battle").AddComponent<TutorialActionScript>();
-        script->CreateTimeEvent = [](const std::string&, float) { return std::make_shared<TimeEvent>(); };
+        tutorial_testing::InstallPlainEvents(*script);
     }
     void TearDown() override {
         PauseManager::ClearAll();
@@ -44,12 +43,7 @@ protected:
         BattleSceneTest::TearDown();
     }
     void Play(int32_t code, const std::string& word, const std::string& param = {}) {
-        auto made = TimeSequenceData::Create(0, {"0", "self", word, param});
-        ASSERT_TRUE(made) << made.Error();
-        const auto line = std::make_shared<const TimeSequenceData>(std::move(made).Value());
-        const auto event = script->SetEventData(code, line);
-        ASSERT_NE(event, nullptr);
-        event->Play()();
+        tutorial_testing::PlayLine(*script, code, word, {param});
     }
     /// The objects the word adds to the highlight list.
     std::vector<engine::Object*> LitBy(const std::string& word) {

@@ -7,8 +7,7 @@
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
-#include "script/TimeEvent.h"
-#include "script/TimeSequenceData.h"
+#include "TutorialLinePlayer.h"
 #include "settings/tutorial/TutorialActionScript.h"
 #include "ui/SceneObjectExtentions.h"
 
@@ -31,19 +30,14 @@ protected:
             AddParties();
         }));
         script = &test.Create("Tutorial_Map").AddComponent<TutorialActionScript>();
-        script->CreateTimeEvent = [](const std::string&, float) { return std::make_shared<TimeEvent>(); };
+        tutorial_testing::InstallPlainEvents(*script);
     }
     void TearDown() override {
         PauseManager::ClearAll();
         QuestEntryFormFixture::TearDown();
     }
     void Play(int32_t code, const std::string& word, const std::string& param = {}) {
-        auto made = TimeSequenceData::Create(0, {"0", "self", word, param});
-        ASSERT_TRUE(made) << made.Error();
-        const auto line = std::make_shared<const TimeSequenceData>(std::move(made).Value());
-        const auto event = script->SetEventData(code, line);
-        ASSERT_NE(event, nullptr);
-        event->Play()();
+        tutorial_testing::PlayLine(*script, code, word, {param});
     }
     /// Gives the object a graphic whose own material shows the grey-out.
     static void Observe(engine::Object* object) {

@@ -2,6 +2,8 @@
 // object word it lights is one of the table's, and its lines play on an empty screen.
 #include "settings/tutorial/TutorialActionScript.h"
 
+#include "TutorialLinePlayer.h"
+
 #include "battle/flow/PauseManager.h"
 #include "content/AssetBundleCache.h"
 #include "engine/BuiltinResources.h"
@@ -68,7 +70,7 @@ TEST_P(TutorialScriptsTest, TheMainSectionUsesTheWordsAndBothWaitsAndPlays) {
     const auto sections = TvActionScriptResource::Instance()->GetScriptAction(GetParam());
     ASSERT_TRUE(sections->contains("[MAIN]")) << GetParam();
     auto& script = test.Create(GetParam()).AddComponent<TutorialActionScript>();
-    script.CreateTimeEvent = [](const std::string&, float) { return std::make_shared<TimeEvent>(); };
+    tutorial_testing::InstallPlainEvents(script);
     std::set<std::string> used, waits;
     int32_t id = 0;
     for (const auto& fields : sections->at("[MAIN]")) {
