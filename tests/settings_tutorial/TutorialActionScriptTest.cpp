@@ -6,6 +6,8 @@
 
 #include "battle/flow/DropBound.h"
 #include "battle/flow/PauseManager.h"
+#include "battle/hud/BattleDamageNum.h"
+#include "battle/hud/SkillWindow.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "content/AssetBundleCache.h"
 #include "engine/BuiltinResources.h"
@@ -270,6 +272,26 @@ TEST_F(TutorialActionScriptTest, TwoMasksInARowAndOnlyTheSecondGoesWithTheEnd) {
     EXPECT_NE(second.Get(), nullptr);
     EXPECT_NE(kept.Get(), nullptr);
     AssetBundleCache::Reset();
+}
+
+TEST_F(TutorialActionScriptTest, EveryDamageNumberAndTheOpenSkillWindowAreLit) {
+    Light("damage_popup");
+    Light("skill_window");
+    EXPECT_TRUE(script->AdditiveObjList.empty()) << "none on screen";
+    engine::Object& first = Tinted("Damage1");
+    first.AddComponent<BattleDamageNum>();
+    engine::Object& second = Tinted("Damage2");
+    second.AddComponent<BattleDamageNum>();
+    engine::Object& window = Tinted("SkillWindow");
+    window.AddComponent<SkillWindow>();
+    Light("damage_popup");
+    Light("skill_window");
+    ASSERT_EQ(script->AdditiveObjList.size(), 3u);
+    EXPECT_EQ(script->AdditiveObjList[0].Get(), &first);
+    EXPECT_EQ(script->AdditiveObjList[1].Get(), &second);
+    EXPECT_EQ(script->AdditiveObjList[2].Get(), &window);
+    EXPECT_TRUE(Lit(first));
+    EXPECT_TRUE(Lit(window));
 }
 
 TEST_F(TutorialActionScriptTest, UnknownAndEmptyWordsLightNothing) {
