@@ -4,8 +4,8 @@
 
 #include "shell/ViewBase.h"
 
+#include <cstdint>
 #include <functional>
-#include <string>
 
 enum class TutorialType : int32_t;
 

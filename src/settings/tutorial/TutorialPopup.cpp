@@ -10,7 +10,6 @@
 #include "settings/tutorial/TutorialPager.h"
 #include "shell/ScrollPositionFitter.h"
 #include "shell/ScrollRectExtra.h"
-#include "shell/ViewNodeLookup.h"
 #include "shell/scenes/SceneManager.h"
 #include "ui/AlphaUtility.h"
 

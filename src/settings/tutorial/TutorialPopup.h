@@ -10,11 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class GridLayoutGroup;
-}  // namespace engine
 class ScrollPositionFitter;
-class ScrollRectExtra;
 class TutorialPager;
 
 struct TutorialNodeGroup {
