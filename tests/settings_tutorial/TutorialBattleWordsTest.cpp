@@ -3,12 +3,16 @@
 #include "BattleSceneFixture.h"
 
 #include "battle/flow/PauseManager.h"
+#include "battle/hud/CharacterMenu.h"
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelCondition.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "engine/Button.h"
 #include "TutorialLinePlayer.h"
 #include "settings/tutorial/TutorialActionScript.h"
+#include "settings/tutorial/TutorialScriptWait.h"
+#include "shell/TutorialSteps.h"
+#include "shell/TutorialWait.h"
 #include "ui/SceneObjectExtentions.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +26,11 @@ namespace {
 
 constexpr int32_t TutorialBattleFirstChara = 10001;
 constexpr int32_t TutorialBattlePartySize = 2;
+
+/// The first battle's step is the one to play.
+struct TutorialBattleStepPending final : TutorialSteps {
+    bool IsPlayTutorial(TutorialType type) const override { return type == TutorialType::TutorialBattleDone; }
+};
 
 class TutorialBattleWordsTest : public battle_flow_testing::BattleSceneTest {
 protected:
@@ -38,6 +47,8 @@ protected:
         tutorial_testing::InstallPlainEvents(*script);
     }
     void TearDown() override {
+        SetTutorialWait(nullptr);
+        SetTutorialSteps(nullptr);
         PauseManager::ClearAll();
         RemoveMembers(TutorialBattleFirstChara, TutorialBattlePartySize);
         BattleSceneTest::TearDown();
@@ -130,6 +141,21 @@ TEST_F(TutorialBattleWordsTest, TheEndSwitchesThePanelTraceOffInTheBattle) {
     Play(131, "tutorial_end");
     EXPECT_FALSE(script->TutorialWait);
     EXPECT_FALSE(trace->Enabled());
+}
+
+TEST_F(TutorialBattleWordsTest, TheCharacterMenuOpeningForAMemberReleasesTheScriptsWait) {
+    TutorialBattleStepPending steps;
+    TutorialScriptWait wait;
+    SetTutorialSteps(&steps);
+    SetTutorialWait(&wait);
+    Play(130, "tutorial_start");
+    engine::Object* area = Find("FormationTapDetectionAreas/Member1");
+    ASSERT_NE(area, nullptr);
+    area->GetComponent<engine::Button>()->OnClick().Raise();
+    EXPECT_NE(CharacterMenu::Find(test.runtime), nullptr);
+    EXPECT_FALSE(script->TutorialWait);
+    CharacterMenu::Close(test.runtime);
+    EXPECT_TRUE(StepUntil([&] { return !CharacterMenu::IsOpen(test.runtime); }, 60));
 }
 
 }  // namespace
