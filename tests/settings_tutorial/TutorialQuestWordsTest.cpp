@@ -4,6 +4,13 @@
 
 #include "battle/flow/PauseManager.h"
 #include "engine/Button.h"
+#include "engine/ComponentQueries.h"
+#include "engine/RectTransform.h"
+#include "quest/map/Symbol.h"
+#include "quest/menus/EpisodeList.h"
+#include "quest/menus/EpisodeListButton.h"
+#include "content/MasterQuestEpisode.h"
+#include "state/SaveData.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Material.h"
@@ -21,6 +28,9 @@ namespace {
 
 class TutorialQuestWordsTest : public quest_testing::QuestEntryFormFixture {
 protected:
+    static constexpr int32_t NextEpisodeId = 2;
+    static constexpr int32_t NextEpisodeGroupId = 21;
+
     void SetUp() override {
         QuestEntryFormFixture::SetUp();
         if (IsSkipped()) return;
@@ -28,6 +38,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenMap([&] {
             AddQuest(111, Difficulty::Normal);
             AddParties();
+            quest_rows::Episode(NextEpisodeId, 1, 3);
+            quest_rows::Group(NextEpisodeGroupId, NextEpisodeId, 0);
+            quest_rows::Quest(NextEpisodeGroupId * 10, NextEpisodeGroupId);
         }));
         script = &test.Create("Tutorial_Map").AddComponent<TutorialActionScript>();
         tutorial_testing::InstallPlainEvents(*script);
@@ -103,6 +116,47 @@ TEST_F(TutorialQuestWordsTest, TheFormsWordsShowItsPartsAndTheStartButtonTakesTa
     EXPECT_EQ(script->Form.Get(), form);
     EXPECT_TRUE(nodes.StartButton->Enabled()) << "with button";
     EXPECT_FALSE(nodes.RecommendPartyButton->Enabled()) << "shown only";
+    Play(126, "tutorial_pause_end");
+}
+
+TEST_F(TutorialQuestWordsTest, AnEpisodeTabWordShowsAndSwitchesOnItsTabAndTheNextEpisodesButtonTakesTaps) {
+    for (const auto& group : SaveData::QuestGroupList())
+        for (const auto& quest : group.second->children) quest->cleared = true;
+    engine::Object& symbol = test.Create(::Symbol::NameOf(1));
+    symbol.AddComponent<engine::RectTransform>();
+    test.Create("Icon", &symbol).AddComponent<engine::RectTransform>().SetSizeDelta({120, 100});
+    EpisodeList* list = EpisodeList::Create(symbol, EpisodeListTab::MainQuest);
+    ASSERT_NE(list, nullptr);
+    test.Step(30);
+    const EpisodeList_NodeGroup nodes = list->NodeGroup();
+    for (const auto& entry : nodes.ActiveTabs) ASSERT_NO_FATAL_FAILURE(Observe(entry.second.Get()));
+    Play(125, "tutorial_pause");
+    const std::vector<std::pair<std::string, EpisodeListTab>> tabs{{"main_episode_button", EpisodeListTab::MainQuest},
+                                                                    {"chara_episode_button", EpisodeListTab::CharacterEpisode},
+                                                                    {"event_episode_button", EpisodeListTab::Event}};
+    for (const auto& [word, tab] : tabs) {
+        engine::Object* active = nodes.ActiveTabs.at(tab).Get();
+        engine::Object* inactive = nodes.InactiveTabs.at(tab).Get();
+        ASSERT_NE(active, nullptr) << word;
+        ASSERT_NE(inactive, nullptr) << word;
+        inactive->SetActive(true);
+        Play(127, "tutorial_active_obj", word);
+        EXPECT_TRUE(Shown(active)) << word;
+        EXPECT_TRUE(active->ActiveSelf()) << word;
+        EXPECT_FALSE(inactive->ActiveSelf()) << word;
+    }
+    EpisodeListButton* next = nullptr;
+    for (EpisodeListButton* button : engine::FindComponents<EpisodeListButton>(test.runtime))
+        if (button->MasterQuestEpisode() && button->MasterQuestEpisode()->id() == NextEpisodeId) next = button;
+    ASSERT_NE(next, nullptr) << "the list shows episode 2";
+    auto* area = next->NodeGroup().ButtonArea->GetComponent<engine::Button>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->Enabled());
+    ASSERT_NO_FATAL_FAILURE(Observe(&next->GetObject()));
+    SceneObjectExtentions::SetInactiveVisible(next->GetObject(), true, false, true);
+    Play(127, "tutorial_active_obj", "next_episode_button");
+    EXPECT_TRUE(Shown(&next->GetObject()));
+    EXPECT_TRUE(area->Enabled());
     Play(126, "tutorial_pause_end");
 }
 
