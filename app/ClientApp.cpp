@@ -58,7 +58,10 @@
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
 #include "script/TvActionScriptViewPlayers.h"
+#include "settings/tutorial/TutorialComponents.h"
+#include "settings/tutorial/TutorialDescriptionPopups.h"
 #include "settings/tutorial/TutorialManager.h"
+#include "settings/tutorial/TutorialScriptWait.h"
 #include "sdk/storage/BindablePreferences.h"
 #include "shell/ApplicationNotification.h"
 #include "shell/ApplicationRequestClock.h"
@@ -212,6 +215,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterHomeViews(registry);
     RegisterBattleComponents(registry);
     RegisterQuestComponents(registry);
+    RegisterTutorialComponents(registry);
 }
 
 }  // namespace
@@ -249,6 +253,8 @@ struct ClientApp::Impl {
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
         SetQuestResultScreens(&questResultScreens);
+        SetTutorialWait(&tutorialWait);
+        SetDescriptionOfFunctionPopups(&descriptionPopups);
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -274,6 +280,8 @@ struct ClientApp::Impl {
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
         SetQuestResultScreens(nullptr);
+        SetTutorialWait(nullptr);
+        SetDescriptionOfFunctionPopups(nullptr);
     }
 
     engine::Runtime runtime;
@@ -301,6 +309,8 @@ struct ClientApp::Impl {
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
     QuestResultAnswers questResultScreens;
+    TutorialScriptWait tutorialWait;
+    TutorialDescriptionPopups descriptionPopups;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };

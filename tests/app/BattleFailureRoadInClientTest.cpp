@@ -10,6 +10,7 @@
 #include "battle/party/PcData.h"
 #include "engine/KeyCode.h"
 #include "engine/ScriptedInputSource.h"
+#include "settings/tutorial/TutorialPopup.h"
 #include "shell/PopupBase.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
@@ -61,6 +62,11 @@ TEST_F(BattleFailureRoadInClientTest, TheWeakPlayerFallsContinuesWithAPotionAndR
     ASSERT_TRUE(StepFramesUntil([] { return State() == Battle::Status::Failed; }, FightFrames)) << "the party fell";
     ASSERT_TRUE(StepUntil([] { return Shown<PopupBattleContinueConfirm>() != nullptr; })) << "the continue question";
     EXPECT_EQ(Sent("quest/gameover").size(), 1u);
+    // The loss's one-time description lies over it until its close button takes it away.
+    ASSERT_TRUE(StepUntil([] { return Shown<TutorialPopup>() != nullptr; })) << "the loss's description";
+    ASSERT_NO_FATAL_FAILURE(TapFound(Shown<TutorialPopup>()->GetObject().Find(TutorialPopup::CloseButtonPath),
+                                     "the description's close button"));
+    ASSERT_TRUE(StepUntil([] { return Shown<TutorialPopup>() == nullptr; }));
 
     ASSERT_NO_FATAL_FAILURE(TapFound(Shown<PopupBattleContinueConfirm>()->GetObject().FindDescendant(
                                          PopupBattleContinueConfirm::PotionButtonName),

@@ -119,13 +119,13 @@ TEST_F(BattleQuestFixturesTest, EveryDropTypeOfTheSampleRewardsHasItsCarrierAndT
     EXPECT_TRUE(box);
 }
 
-TEST_F(BattleQuestFixturesTest, TheFighterHasFourCharactersInTeamOneAndTheWeakPlayerOneBeginner) {
+TEST_F(BattleQuestFixturesTest, TheFighterAndTheTutorialPlayerHaveFourCharactersInTeamOneAndTheWeakPlayerOneBeginner) {
     struct Case {
         const char* name;
         std::size_t members;
         const char* level;
     };
-    for (const Case& player : {Case{"fighter", 4, "20"}, Case{"weak", 1, "1"}}) {
+    for (const Case& player : {Case{"fighter", 4, "20"}, Case{"weak", 1, "1"}, Case{"tutorial", 4, "20"}}) {
         const auto text = fixtures.PlayerState(player.name);
         ASSERT_TRUE(text) << player.name;
         const json state = json::parse(*text);

@@ -339,6 +339,26 @@ TEST_F(GameApiTest, AFreshTutorialStartsOnlyTheNextRegistrationWithEveryRowUndon
         << "the next one starts finished again";
 }
 
+TEST_F(GameApiTest, TheTutorialPlayerStartsEveryRegistrationWithItsPartyAndTheWholeTutorial) {
+    UseRepositoryFixtures();
+    ASSERT_TRUE(api.StartRegistrationsAs("tutorial"));
+    for (const char* name : {"a", "b"}) {
+        SignIn();
+        const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(2)));
+        const auto steps = LoginRows(login, "TutorialProgress", "tutorial_id");
+        ASSERT_EQ(steps.size(), 10u) << name;
+        for (const std::string& row : steps) EXPECT_TRUE(row.ends_with(":0:1")) << name << " " << row;
+        for (const std::string& row : LoginRows(login, "DescriptionOfFunctionProgress", "description_of_function_id"))
+            EXPECT_TRUE(row.ends_with(":0:1")) << name << " " << row;
+        const auto data = nlohmann::json::parse(users.Find(searchId)->state)["UserData"];
+        EXPECT_EQ(data["UserPartyList"].size(), 4u) << name << ": the first battle needs a party";
+    }
+    ASSERT_TRUE(api.StartRegistrationsAs("fighter"));
+    ASSERT_EQ(Register("c"), 0);
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["TutorialProgress"][0]["done"], "1")
+        << "other players keep the finished starter";
+}
+
 TEST_F(GameApiTest, OneReportedRecordMarksItsRowAndKeepsItsActiveFlag) {
     UseRepositoryFixtures();
     api.StartNextTutorialAfresh();

@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     app.add_option("--term-version", options.termVersion,
                    "The terms version other/term reports instead of the fixtures' (empty: none, no agreement)");
     app.add_option("--player", options.player,
-                   "New users start with the characters and teams of this fixture player (players/<name>.json)");
+                   "New users start with the characters and teams of this fixture player (players/<name>.json); "
+                   "\"tutorial\" plays the whole tutorial");
     app.add_flag("--control", options.control, "Answer the control paths below /control/ (faults, quest, clock, master, tutorial, requests)");
     CLI11_PARSE(app, argc, argv);
 

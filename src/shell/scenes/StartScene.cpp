@@ -84,9 +84,10 @@ void RegisterSceneViews(engine::ComponentRegistry& registry) {
     registry.Add<SplashFade>("SplashFade");
     registry.Add<Title>("Title");
     registry.Add<UserName>("UserName");
-    // Ready at once in the home and quest map scenes' places until those screens register themselves by
-    // their names.
+    // Ready at once in the home, quest map and tutorial scenes' places until those screens register
+    // themselves by their names.
     registry.Add<SceneStandInView>("MyPage");
     registry.Add<SceneStandInView>("Map");
+    registry.Add<SceneStandInView>("Tutorial");
     registry.Add<SceneStandInView>("SceneStandInView");
 }

@@ -117,7 +117,7 @@ struct GameApi::Impl {
         if (freshTutorial) StartTutorialAfresh(state);
         freshTutorial = false;
         if (!registrationPlayer.empty())
-            if (const auto player = fixtures.PlayerState(registrationPlayer)) TakeCharacters(*player, state);
+            if (const auto player = fixtures.PlayerState(registrationPlayer)) TakePlayer(*player, state);
         const UserRecord& user = users.Add(issued.key, state.dump());
         json master = Member(state, "UserMaster");
         master["id"] = user.searchId;
@@ -348,6 +348,15 @@ struct GameApi::Impl {
         TakeCharacters(*fixtures.PartyState(), state);
         SaveState(*user, state);
         return {};
+    }
+
+    /// A player fixture's characters and teams replace the user's; with "FreshTutorial" true the user
+    /// also plays the whole tutorial.
+    static void TakePlayer(std::string_view fixture, json& state) {
+        TakeCharacters(fixture, state);
+        const json player = ObjectOrEmpty(fixture);
+        if (const auto fresh = player.find("FreshTutorial"); fresh != player.end() && *fresh == true)
+            StartTutorialAfresh(state);
     }
 
     /// The characters and teams of a party or player fixture replace the user's.

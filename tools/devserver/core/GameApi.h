@@ -90,7 +90,8 @@ public:
     /// that its login plays the tutorial; later registrations get the finished starter again.
     void StartNextTutorialAfresh();
     /// Registrations from now on start with the characters and teams of the fixture player of that
-    /// name (Fixtures::PlayerState) beside the starter's items; the empty name: the starter's alone.
+    /// name (Fixtures::PlayerState) beside the starter's items, and play the whole tutorial when the
+    /// fixture says "FreshTutorial": true; the empty name: the starter's alone.
     /// Fails, changing nothing, for a name the fixtures lack.
     engine::Result<void> StartRegistrationsAs(const std::string& player);
 

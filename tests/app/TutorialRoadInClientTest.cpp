@@ -1,0 +1,258 @@
+// A new player's tutorial through the whole client against the development server, whose fixture
+// player "tutorial" starts every registration with a party and the whole tutorial still to play: the
+// login, the download with the opening, the tutorial scene's first story, the first battle, the story
+// after it and home; the server's log holds the reports in the order they were played.
+#include "BattleRoadFixture.h"
+
+#include "battle/flow/Battle.h"
+#include "content/download/AssetDownload.h"
+#include "content/download/DownloadAnim.h"
+#include "engine/Button.h"
+#include "engine/Ref.h"
+#include "engine/RectTransform.h"
+#include "scenario/view/Avg.h"
+#include "settings/tutorial/MyPageGuidTutorial.h"
+#include "settings/tutorial/TutorialActionScript.h"
+#include "settings/tutorial/TutorialPopup.h"
+#include "shell/MessageWindow.h"
+#include "shell/PopupBase.h"
+#include "shell/TutorialSteps.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Scene = SceneList::Scene;
+
+class TutorialRoadInClientTest : public app_test::BattleRoadFixture {
+protected:
+    /// Frames between two taps on a story: enough for a line's text and its effects to play.
+    static constexpr int StoryTapFrames = 45;
+    static constexpr int StoryTaps = 40;
+
+    static engine::Object* TutorialRoadPopupRoot() { return PopupBase::ParentNode(); }
+    template <typename View>
+    static View* TutorialRoadShown() {
+        engine::Object* root = TutorialRoadPopupRoot();
+        return root ? root->GetComponentInChildren<View>() : nullptr;
+    }
+
+    /// Steps until a story view opens under the popup root, then taps the screen's middle until it
+    /// has gone; false when none opened or it never ended.
+    bool TutorialRoadReadStory() {
+        if (!StepUntil([] { return TutorialRoadShown<Avg>() != nullptr; })) return false;
+        const engine::Ref<Avg> story = TutorialRoadShown<Avg>();
+        for (int tap = 0; tap < StoryTaps && story; ++tap) {
+            app->Step(StoryTapFrames);
+            if (story) app->Tap({screenWidth / 2.0f, screenHeight / 2.0f});
+        }
+        return StepUntil([&] { return !story; }, 30);
+    }
+
+    /// Steps until the message window of that id shows, then taps its touch area until it has gone.
+    bool TutorialRoadReadMessage(SystemMessageType id) {
+        const auto shown = [id] {
+            MessageWindow* window = TutorialRoadShown<MessageWindow>();
+            return window && window->MessageId() == static_cast<int32_t>(id) ? window : nullptr;
+        };
+        if (!StepUntil([&] { return shown() != nullptr; })) return false;
+        const engine::Ref<MessageWindow> window = shown();
+        for (int tap = 0; tap < StoryTaps && window; ++tap) {
+            app->Step(StoryTapFrames);
+            if (!window) break;
+            engine::Button* area = window->NodeGroup().TouchArea.Get();
+            if (!area || !area->GetObject().ActiveInHierarchy()) continue;
+            TapOn(area->GetObject());
+        }
+        return StepUntil([&] { return !window; }, 30);
+    }
+
+    /// The steps the server was told of, in order, and the other requests of the road between them.
+    std::vector<std::string> TutorialRoadLog() {
+        std::vector<std::string> road;
+        for (const auto& request : Requests()) {
+            const std::string path = request.value("path", "");
+            if (path == "tutorial/setTutorialProgress") {
+                const auto body = nlohmann::json::parse(request.value("body", ""), nullptr, false);
+                road.push_back("step " + (body.is_object() ? body.value("tutorial_id", std::string("?")) : "?"));
+            } else if (path == "user/login" || path == "quest/start" || path == "quest/end") {
+                road.push_back(path);
+            }
+        }
+        return road;
+    }
+
+    /// Taps the middle of the object's rectangle, whatever lies over it; false when it is not shown.
+    bool TutorialRoadTapMiddle(const engine::Object* target) {
+        const auto* rect = target ? target->GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect || !target->ActiveInHierarchy()) return false;
+        const auto corners = rect->WorldCorners();
+        app->Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        return true;
+    }
+
+    /// Presses the named button as a tap on it would. The sample battle's tap areas of the panels lie
+    /// over the members' tap areas and the prism gauge's and take every touch there.
+    void TutorialRoadPress(const char* name) {
+        engine::Object* object = app->Runtime().Find(name);
+        auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+        if (button && button->Interactable() && object->ActiveInHierarchy()) button->OnClick().Raise();
+    }
+
+    /// Does what the sample battle's guide asks with the message it shows: a message read by touch is
+    /// tapped; the others ask for a trace over the first three panels, the first face, the skill
+    /// button or the prism gauge.
+    void TutorialRoadAnswer(const MessageWindow& window) {
+        engine::Runtime& runtime = app->Runtime();
+        if (const engine::Button* area = window.NodeGroup().TouchArea.Get();
+            area && area->GetObject().ActiveInHierarchy()) {
+            TutorialRoadTapMiddle(&area->GetObject());
+            return;
+        }
+        switch (window.MessageId()) {
+        case 201:
+            if (const engine::Object* board = runtime.Find("FormationPanelBoard"); board && board->Children().size() >= 3)
+                DragOver({board->Children()[0], board->Children()[1], board->Children()[2]});
+            break;
+        case 203: TutorialRoadPress("Member1"); break;
+        case 204: TutorialRoadTapMiddle(runtime.Find("Ref_Skill_Button")); break;
+        case 205: TutorialRoadPress("PrismGaugeTouchArea"); break;
+        default: break;
+        }
+    }
+
+    /// Turns the description popup's pages with its right arrow, then closes it.
+    void TutorialRoadReadPages(const TutorialPopup& popup) {
+        // The right arrow hides on the last page.
+        if (!TutorialRoadTapMiddle(popup.GetObject().Find(TutorialPopup::ArrowRPath)))
+            TutorialRoadTapMiddle(popup.GetObject().Find(TutorialPopup::CloseButtonPath));
+    }
+
+    /// The tutorial battle to its clear on automatic play: whenever the guide waits, the test does what
+    /// its message asks, and it reads the description that the boss's fall opens; the ids of the
+    /// messages and descriptions are noted, and how many objects the guide had lit by each message.
+    bool TutorialRoadFightTheBattle(std::vector<int32_t>& messages, std::vector<int32_t>& descriptions,
+                                    std::vector<std::size_t>& litAtMessage) {
+        engine::Ref<MessageWindow> message;
+        engine::Ref<TutorialPopup> description;
+        int frames = 0;
+        return StepFramesUntil(
+            [&] {
+                const auto* guide = app->Runtime().FindObjectOfType<TutorialActionScript>();
+                MessageWindow* window = TutorialRoadShown<MessageWindow>();
+                if (window != message.Get()) {
+                    message = window;
+                    if (window) messages.push_back(window->MessageId());
+                    if (window) litAtMessage.push_back(guide ? guide->AdditiveObjList.size() : 0);
+                }
+                TutorialPopup* popup = TutorialRoadShown<TutorialPopup>();
+                if (popup != description.Get()) {
+                    description = popup;
+                    if (popup) descriptions.push_back(popup->TutorialId());
+                }
+                if (++frames % StoryTapFrames == 0) {
+                    if (popup) TutorialRoadReadPages(*popup);
+                    else if (window && guide && guide->TutorialWait) TutorialRoadAnswer(*window);
+                }
+                return State() == Battle::Status::Clear && !GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone);
+            },
+            FightFrames);
+    }
+
+    static bool TutorialRoadInScene(const ClientApp& client, Scene scene) {
+        return client.ActiveScene() == scene && !client.SwitchingScene();
+    }
+};
+
+TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesAndTheFirstBattleInOrderUpToTheGachaButtonAtHome) {
+    Control("/control/player", {{"player", "tutorial"}});
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ASSERT_NO_FATAL_FAILURE(Register("テスト"));
+
+    // The first download asks first, and the opening plays over the download popup.
+    CommonPopup* ask = StepUntilQuestion(CommonPopupMiddleNode::DownloadCheck);
+    ASSERT_NE(ask, nullptr) << "a player who has not seen the opening is asked before the download";
+    EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::Opening));
+    EXPECT_FALSE(GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialStart)) << "the login played step 1";
+    ask->InvokeClickYesEvent();
+    bool openingSeen = false;
+    bool downloadSeen = false;
+    ASSERT_TRUE(StepUntil([&] {
+        openingSeen = openingSeen || TutorialRoadShown<DownloadAnim>() != nullptr;
+        downloadSeen = downloadSeen || TutorialRoadShown<AssetDownload>() != nullptr;
+        return TutorialRoadInScene(*app, Scene::Tutorial);
+    })) << "the login hands the new player over to the tutorial scene";
+    EXPECT_TRUE(downloadSeen);
+    EXPECT_TRUE(openingSeen) << "the opening plays over the download";
+    EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::EpisodeFirstHarf));
+
+    // The story before the first battle, then step 3 and the battle of quest 1 without a friend.
+    ASSERT_TRUE(TutorialRoadReadStory()) << "the tutorial scene plays the story before the battle";
+    ASSERT_TRUE(StepUntil([&] { return TutorialRoadInScene(*app, Scene::Battle); }))
+        << "once the story is recorded the tutorial scene starts the first battle";
+    EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone));
+    for (const auto& request : Requests())
+        if (request.value("path", "") == "quest/start") {
+            const auto body = nlohmann::json::parse(request.value("body", ""), nullptr, false);
+            EXPECT_EQ(body["QuestId"], 1);
+            EXPECT_TRUE(body["FriendParty"].is_null()) << "the tutorial's battle has no support friend";
+        }
+    EXPECT_EQ(TutorialRoadLog(),
+              (std::vector<std::string>{"user/login", "step 1", "step 2", "step 3", "quest/start"}));
+
+    // The first battle: its guide pauses, lights and shows its messages and waits for each to be read.
+    ASSERT_NO_FATAL_FAILURE(Automatic());
+    std::vector<int32_t> messages;
+    std::vector<int32_t> descriptions;
+    std::vector<std::size_t> lit;
+    ASSERT_TRUE(TutorialRoadFightTheBattle(messages, descriptions, lit))
+        << "the tutorial battle is cleared and step 4 recorded; the battle " << static_cast<int>(State());
+    EXPECT_EQ(messages, (std::vector<int32_t>{201, 202, 203, 204, 205})) << "the guide's messages, each read";
+    ASSERT_EQ(lit.size(), messages.size());
+    EXPECT_EQ(lit[0], 4u) << "the first member and the three panels of its trace";
+    for (std::size_t i = 1; i < lit.size(); ++i) EXPECT_GT(lit[i], lit[i - 1]) << "message " << messages[i] << " lights more";
+    EXPECT_EQ(descriptions, (std::vector<int32_t>{static_cast<int32_t>(DescriptionOfFunctionType::BattleEnd)}))
+        << "the boss's fall opens the battle's closing description";
+
+    // Leaving the battle: the tutorial scene again with the story after the battle, step 5 and home.
+    ASSERT_TRUE(StepUntil([&] { return TutorialRoadInScene(*app, Scene::Tutorial); }))
+        << "leaving the first battle goes back to the tutorial scene";
+    EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::EpisodeLatterHarf));
+    ASSERT_TRUE(TutorialRoadReadStory()) << "the tutorial scene plays the story after the battle";
+    ASSERT_TRUE(StepUntil([&] { return TutorialRoadInScene(*app, Scene::MyPage); }))
+        << "once that story is recorded the player goes home";
+    EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha));
+
+    // Home: the gacha's message, then the mask whose guide lifts the gacha button with the cursor.
+    ASSERT_TRUE(TutorialRoadReadMessage(SystemMessageType::TutorialInductionGacha));
+    const MyPageGuidTutorial* guide = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            guide = app->Runtime().FindObjectOfType<MyPageGuidTutorial>();
+            return guide && guide->Ref_Button();
+        },
+        30))
+        << "the home screen's mask carries the guide, which takes the gacha button";
+    EXPECT_EQ(guide->Ref_Button()->Name(), MyPageGuidTutorial::GachaButtonName);
+    EXPECT_EQ(guide->Ref_Button()->Parent(), &guide->GetObject()) << "the button is lifted above the mask";
+    EXPECT_EQ(guide->GetObject().Children().size(), 2u) << "the button and the cursor";
+
+    // The lifted button takes the tap: the guide goes with it and the gacha's scene comes, where the
+    // road ends until the gacha is there.
+    const engine::Ref<engine::Object> guideObject(&guide->GetObject());
+    app->Step(15);
+    TapOn(*guide->Ref_Button());
+    EXPECT_FALSE(guideObject) << "the guide goes with the button's tap";
+    EXPECT_TRUE(ReachScene(Scene::Gacha));
+
+    EXPECT_EQ(TutorialRoadLog(), (std::vector<std::string>{"user/login", "step 1", "step 2", "step 3", "quest/start",
+                                                           "quest/end", "step 4", "step 5"}));
+    StopClient();
+}
+
+}  // namespace
