@@ -1,6 +1,6 @@
 // The sample quest fought through the whole client against the development server, with the sample
 // party and automatic play: the speed button and the back key in the fight, the backup written between
-// waves, a client stopped mid-wave and resumed from its backup going on to its next wave, and the same
+// waves, a client stopped mid-wave and resumed from its backup going on to the clear, and the same
 // question without a backup restarting the quest.
 #include "BattleRoadFixture.h"
 
@@ -91,7 +91,7 @@ TEST_F(BattleRoadInClientTest, TheSpeedButtonDoublesTheBattleAndItsSoundsAndTheB
     StopClient();
 }
 
-TEST_F(BattleRoadInClientTest, AClientStoppedMidWaveResumesFromItsBackupWithItsCountersAndGoesOn) {
+TEST_F(BattleRoadInClientTest, AClientStoppedMidWaveResumesFromItsBackupWithItsCountersAndGoesOnToTheClear) {
     ASSERT_NO_FATAL_FAILURE(QuestInProgress());
     ASSERT_NO_FATAL_FAILURE(EnterTheBattleInProgress());
     ASSERT_NO_FATAL_FAILURE(Automatic());
@@ -135,8 +135,16 @@ TEST_F(BattleRoadInClientTest, AClientStoppedMidWaveResumesFromItsBackupWithItsC
 
     ASSERT_NO_FATAL_FAILURE(TapResume(*ShownPauseMenu()));
     ASSERT_NO_FATAL_FAILURE(Automatic());
-    ASSERT_TRUE(StepFramesUntil([&] { return TemporaryData::BattleData().m_Waves.size() < backup.m_Waves.size(); }, FightFrames))
-        << "the resumed battle goes on to its next wave; " << FieldDescription();
+    auto* speed = app->Runtime().FindObjectOfType<SpeedButton>();
+    ASSERT_NE(speed, nullptr);
+    if (PlayerCaches::GetInt("BattleSystemSpeed", 1) != 2) TapOn(speed->GetObject());
+    ASSERT_TRUE(StepFramesUntil([] { return State() == Battle::Status::Clear; }, FightFrames))
+        << "the resumed battle goes on to the clear; waves left " << TemporaryData::BattleData().m_Waves.size()
+        << "; " << FieldDescription();
+    EXPECT_GT(TemporaryData::BattleData().KilledMonsterMasterIds.size(), backup.KilledMonsterMasterIds.size());
+    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::QuestMap && !app->SwitchingScene(); }));
+    EXPECT_TRUE(Has(RequestPaths(), "quest/end"));
+    EXPECT_FALSE(BattleBackupFile::Exists());
 }
 
 TEST_F(BattleRoadInClientTest, WithoutItsBackupTheResumeQuestionRestartsTheQuestFromItsFirstWave) {
