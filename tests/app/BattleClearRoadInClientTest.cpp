@@ -1,7 +1,7 @@
 // The server's fighter through the client's development start of the sample quest, on automatic play:
 // the two ordinary waves, the largest one, the warning and the boss to the clear, a new backup each time
 // the field empties and at the boss's defeat, "quest/end" with the kills and the collected drops, the
-// results on their default and the quest map; the same seeded battle at normal speed.
+// results and the quest map; the same seeded battle at normal speed.
 #include "BattleRoadFixture.h"
 
 #include "battle/enemies/BossActionNormal.h"
@@ -81,7 +81,7 @@ protected:
             if (reward) run.collected.push_back(reward->id());
         run.bags = record.GetDropItemBagCount();
         run.boxes = record.GetDropItemBoxCount();
-        // The results stand on their default, which answers OK at once.
+        ASSERT_TRUE(AcceptQuestResults()) << "the results of the clear";
         ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::QuestMap && !app->SwitchingScene(); }))
             << "the quest map after the clear";
         for (const auto& request : Requests())

@@ -142,6 +142,7 @@ TEST_F(BattleRoadInClientTest, AClientStoppedMidWaveResumesFromItsBackupWithItsC
         << "the resumed battle goes on to the clear; waves left " << TemporaryData::BattleData().m_Waves.size()
         << "; " << FieldDescription();
     EXPECT_GT(TemporaryData::BattleData().KilledMonsterMasterIds.size(), backup.KilledMonsterMasterIds.size());
+    ASSERT_TRUE(AcceptQuestResults());
     ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::QuestMap && !app->SwitchingScene(); }));
     EXPECT_TRUE(Has(RequestPaths(), "quest/end"));
     EXPECT_FALSE(BattleBackupFile::Exists());

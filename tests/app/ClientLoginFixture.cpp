@@ -10,6 +10,7 @@
 #include "engine/ScriptedInputSource.h"
 #include "events/loginbonus/LoginBonusManager.h"
 #include "home/MyPage.h"
+#include "quest/results/QuestResult.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "shell/CommonPopup.h"
 #include "shell/NetworkIndicatorPopup.h"
@@ -59,6 +60,17 @@ void ClientLoginFixture::BossQuestInProgress() {
     seed = 7;
     ASSERT_NO_FATAL_FAILURE(StartClient());
     ASSERT_NO_FATAL_FAILURE(AcceptTheBattleInProgress());
+}
+
+bool ClientLoginFixture::AcceptQuestResults() {
+    QuestResult* results = nullptr;
+    const bool offered = StepUntil([&] {
+        results = QuestResult::Instance();
+        const engine::Button* ok = results ? results->NodeGroup().OkButton.Get() : nullptr;
+        return ok && ok->GetObject().ActiveInHierarchy();
+    });
+    if (offered) results->NodeGroup().OkButton->OnClick().Raise();
+    return offered;
 }
 
 void ClientLoginFixture::AcceptTheBattleInProgress() {

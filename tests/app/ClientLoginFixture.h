@@ -58,6 +58,9 @@ protected:
     /// After the first start: the sample party and the sample boss quest (3) in progress on the server;
     /// then a new client (seed 7) logs in and accepts the battle in progress.
     void BossQuestInProgress();
+    /// Steps until the results popup of a cleared quest offers its OK, then presses it; false when the
+    /// OK never came.
+    bool AcceptQuestResults();
 
     AgreeingAccountScreens accounts;
     /// The last ReachHome met the day's login bonus board.

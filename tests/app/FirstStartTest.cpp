@@ -28,7 +28,6 @@
 #include "home/ExpApGauge.h"
 #include "quest/map/Map.h"
 #include "quest/map/QuestMainMenu.h"
-#include "quest/results/QuestResult.h"
 #include "quest/routes/EpisodePackInfo.h"
 #include "quest/routes/ScenarioGroup.h"
 #include "state/progress/QuestProgressClock.h"
@@ -461,13 +460,7 @@ TEST_F(FirstStartTest, ALoginWithAQuestInProgressAndABackupResumesTheBattleViewW
 
     // The clear ends the quest on the server, reports the battle tutorial step, deletes the backup and
     // shows the results, whose OK leaves through the black-out for the quest map.
-    QuestResult* results = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        results = QuestResult::Instance();
-        const engine::Button* ok = results ? results->NodeGroup().OkButton.Get() : nullptr;
-        return ok && ok->GetObject().ActiveInHierarchy();
-    }));
-    results->NodeGroup().OkButton->OnClick().Raise();
+    ASSERT_TRUE(AcceptQuestResults());
     ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::QuestMap && !app->SwitchingScene(); }));
     EXPECT_FALSE(BattleBackupFile::Exists());
     EXPECT_FALSE(TemporaryData::BattleData().BackupLoad());

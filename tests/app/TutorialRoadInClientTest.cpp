@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "engine/RectTransform.h"
+#include "quest/results/QuestResult.h"
 #include "scenario/view/Avg.h"
 #include "settings/tutorial/MyPageGuidTutorial.h"
 #include "settings/tutorial/TutorialActionScript.h"
@@ -219,7 +220,13 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesAndTheFirstB
     EXPECT_EQ(descriptions, (std::vector<int32_t>{static_cast<int32_t>(DescriptionOfFunctionType::BattleEnd)}))
         << "the boss's fall opens the battle's closing description";
 
-    // Leaving the battle: the tutorial scene again with the story after the battle, step 5 and home.
+    // Leaving the battle through the results: the tutorial scene again with the story after the battle,
+    // step 5 and home.
+    ASSERT_TRUE(AcceptQuestResults());
+    const QuestResult* results = QuestResult::Instance();
+    ASSERT_NE(results, nullptr);
+    const engine::Button* retry = results->NodeGroup().RetryButton.Get();
+    EXPECT_TRUE(retry && !retry->GetObject().ActiveInHierarchy()) << "the tutorial's battle offers no retry";
     ASSERT_TRUE(StepUntil([&] { return TutorialRoadInScene(*app, Scene::Tutorial); }))
         << "leaving the first battle goes back to the tutorial scene";
     EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::EpisodeLatterHarf));
