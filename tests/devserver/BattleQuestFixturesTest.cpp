@@ -95,6 +95,7 @@ TEST_F(BattleQuestFixturesTest, EveryDropTypeOfTheSampleRewardsHasItsCarrierAndT
         EXPECT_EQ(reward->second.rewardId, row[4]);
         EXPECT_EQ(reward->second.number, row[5]);
         EXPECT_EQ(reward->second.dropType, row[7]);
+        EXPECT_EQ(reward->second.firstClear, row[6] == 1) << "reward " << id;
         if (row[2] == 0) continue;
         // A reward of a group drops from the monster of that group.
         const bool carried = std::any_of(monsters.begin(), monsters.end(), [&](const auto& monster) {
