@@ -201,7 +201,7 @@ struct ClearCase {
     std::vector<std::string> rewardIds;
     std::vector<std::string> firstClearFlags;
     std::size_t episodeRewards;
-    std::string episodeClears;  ///< "UserQuestEpisode.cleared_cnt"; empty: the fixture's row
+    std::string episodeClears;  ///< "UserQuestEpisode.cleared_cnt"
 };
 
 struct QuestClearCases : QuestClearTest, testing::WithParamInterface<ClearCase> {};
@@ -213,8 +213,8 @@ TEST_P(QuestClearCases, FirstClearRewardsComeOnceAndTheEpisodesOnTheFirstClearOf
     EXPECT_EQ(Column(end["RewardList"], "id"), GetParam().rewardIds);
     EXPECT_EQ(Column(end["RewardList"], "is_first_clear"), GetParam().firstClearFlags);
     EXPECT_EQ(end.value("EpisodeRewardList", json::array()).size(), GetParam().episodeRewards);
-    if (!GetParam().episodeClears.empty()) EXPECT_EQ(end["UserQuestEpisode"]["cleared_cnt"], GetParam().episodeClears);
-    else EXPECT_FALSE(end.contains("UserQuestEpisode"));
+    EXPECT_EQ(end["UserQuestEpisode"]["quest_episode_id"], "1");
+    EXPECT_EQ(end["UserQuestEpisode"]["cleared_cnt"], GetParam().episodeClears);
     const std::uint64_t bit = std::uint64_t{1} << (GetParam().quest - 1);
     EXPECT_NE(std::stoull(end["UserQuestHistory"]["cleared_quest"].get<std::string>()) & bit, 0u) << "cleared";
     EXPECT_EQ(end["UserMaster"]["action_point"], pointsBefore) << "the end takes no action points";
@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ClearCase{"FirstClear", {}, 1, {"1", "2"}, {"0", "1"}, 2, "1"},
                     ClearCase{"SecondClear", {1}, 1, {"1"}, {"0"}, 0, "2"},
                     ClearCase{"HardAfterNormal", {1}, 2, {}, {}, 0, "2"},
-                    ClearCase{"OtherRouteFirst", {}, 3, {}, {}, 0, ""}),
+                    ClearCase{"OtherRouteFirst", {}, 3, {}, {}, 0, "0"}),
     [](const testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QuestClearTest, TheEpisodesCharacterIsAddedAsNewOnceAndUserDataHoldsWhatTheEndGave) {

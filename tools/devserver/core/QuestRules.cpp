@@ -333,17 +333,20 @@ void ApplyGains(std::string_view body, const QuestTerms& terms, bool firstClear,
     payload["RewardList"] = std::move(rewards);
 }
 
-/// On the first clear of an episode's route 0 (no quest of its group cleared before), the episode's
-/// rewards as "EpisodeRewardList", and the episode's clear counted in "UserQuestEpisode".
+/// The quest's episode as "UserQuestEpisode", its clears counted up by a clear of its route 0; on the
+/// first clear of that route's group (no quest of it cleared before), the episode's rewards as
+/// "EpisodeRewardList".
 void ApplyEpisodeClear(const QuestTerms& terms, const Fixtures& fixtures, json& state, json& payload) {
-    if (!terms.mainRoute || terms.episodeId == 0) return;
-    const std::vector<std::int64_t> group = fixtures.GroupQuests(terms.groupId);
-    const bool groupCleared = std::any_of(group.begin(), group.end(), [&](std::int64_t id) { return IsCleared(state, id); });
-    json rewards = json::array();
-    if (!groupCleared)
-        for (const auto& [rowId, reward] : fixtures.EpisodeRewards(terms.episodeId))
-            rewards.push_back(Grant(state, rowId, reward, true));
-    payload["EpisodeRewardList"] = std::move(rewards);
+    if (terms.episodeId == 0) return;
+    if (terms.mainRoute) {
+        const std::vector<std::int64_t> group = fixtures.GroupQuests(terms.groupId);
+        const bool groupCleared = std::any_of(group.begin(), group.end(), [&](std::int64_t id) { return IsCleared(state, id); });
+        json rewards = json::array();
+        if (!groupCleared)
+            for (const auto& [rowId, reward] : fixtures.EpisodeRewards(terms.episodeId))
+                rewards.push_back(Grant(state, rowId, reward, true));
+        payload["EpisodeRewardList"] = std::move(rewards);
+    }
 
     json data = ObjectAt(state, "UserData");
     json episodes = data.value("UserQuestEpisodeList", json::array());
@@ -355,7 +358,7 @@ void ApplyEpisodeClear(const QuestTerms& terms, const Fixtures& fixtures, json& 
         episodes.push_back(json{{"quest_episode_id", episodeId}, {"cleared_cnt", "0"}});
         row = std::prev(episodes.end());
     }
-    (*row)["cleared_cnt"] = std::to_string(AmountOf(*row, "cleared_cnt") + 1);
+    if (terms.mainRoute) (*row)["cleared_cnt"] = std::to_string(AmountOf(*row, "cleared_cnt") + 1);
     payload["UserQuestEpisode"] = *row;
     data["UserQuestEpisodeList"] = std::move(episodes);
     state["UserData"] = std::move(data);

@@ -48,12 +48,13 @@ public:
     ///   glint added to item 3 and answered as "UserItem", and a "RewardList" row, with the held row it
     ///   changed, for each reward of the quest that `KilledIdList` names (first-clear rewards on the
     ///   quest's first clear only); on the first clear of an episode's route-0 group the episode's
-    ///   rewards as "EpisodeRewardList" (a character the user lacks added as new), and for every clear
-    ///   of that group the episode's "UserQuestEpisode" counted up; the quest's "UserQuestHistory" row
-    ///   with the quest marked cleared, "Extra.ContinueCnt" the continues used and the start's support
-    ///   friend as "friend/list" lists it in "Extra" (`FriendName`, `FriendRank`, `CanFollow` when it
-    ///   is not followed, `FollowCount`); the action points stay; "quest/giveup" and "quest/gameover"
-    ///   their fixtures; end and give-up clear the quest in progress;
+    ///   rewards as "EpisodeRewardList" (a character the user lacks added as new), and the quest's
+    ///   episode as "UserQuestEpisode", counted up by every clear of its route 0; the quest's
+    ///   "UserQuestHistory" row with the quest marked cleared, "Extra.ContinueCnt" the continues used
+    ///   and the start's support friend as "friend/list" lists it in "Extra" (`FriendName`,
+    ///   `FriendRank`, `CanFollow` when it is not followed, `FollowCount`); the action points stay;
+    ///   "quest/giveup" and "quest/gameover" their fixtures; end and give-up clear the quest in
+    ///   progress;
     /// - "user/apRecovery": `ApRecoveryWay` 1 takes an item 5 and adds the maximum action points, 2
     ///   an item 6 and half the maximum rounded up, 3 the recovery's gem price and the maximum; the
     ///   answer holds "UserMaster", the item row as "UserItem" or "UserVirtualMoneySummary".
