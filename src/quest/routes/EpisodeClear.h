@@ -53,6 +53,9 @@ protected:
     engine::Routine AppearEnumerator() override;
 
 private:
+    /// The looping effect on the treasure box, kept under it.
+    void StartIdleEffect();
+
     EpisodeClear_NodeGroup m_NodeGroup;
     std::vector<engine::Ref<Thum205x115>> thumbnails_;
     engine::Ref<engine::Object> idleEffect_;
