@@ -218,6 +218,8 @@ void Map::Start() {
     if (afterBattle) {
         if (TemporaryData::QuestData().isRetired) TemporaryData::QuestData().BattleFaildUpdate();
         StartAfterBattleSequence(false);
+    } else {
+        StartNoticeSequence();
     }
 }
 

@@ -105,10 +105,18 @@ public:
     /// The entry form of the group over the route map, behind it a touch blocker and the map's own
     /// blocker active until the form has gone; the route map's back button hides meanwhile.
     void OpenQuestEntryForm(std::shared_ptr<const MasterQuestGroup> questGroup);
+    /// Blocks the map's taps and starts the before-battle routine: the story before the walk, the
+    /// walk, the story after it, then the battle scene (or, without a battle, the after-battle routine).
+    void StartBeforeBattleSequence();
+    /// The after-battle routine: story, episode clear, character view, unlock banners, information
+    /// popups, then the music back, the map free again and the notices. noBattleQuest: it follows the
+    /// before-battle routine in the same scene, so its story appears with its animation.
+    void StartAfterBattleSequence(bool noBattleQuest);
+    /// The route map of the session's episode built again, fully open.
+    void ResetRoute();
+    /// The released-episode popup and the removal of event-limited characters, once the map is free.
+    void StartNoticeSequence();
     /// Entry points the later quest screens fill.
-    void StartBeforeBattleSequence() {}
-    void StartAfterBattleSequence(bool /*noBattleQuest*/) {}
-    void ResetRoute() {}
     void StartHelperListRequest() {}
     void QuestEventInit() {}
     void TutorialPopupEnd() {}
@@ -155,6 +163,11 @@ private:
     /// Whether a list or the catalog is in the scene.
     bool AnyListOpen() const;
     engine::Routine SelectedButtonGlide(engine::Ref<EpisodeListButton> button);
+    engine::Routine BeforeBattleSequence();
+    engine::Routine AfterBattleSequence(bool noBattleQuest);
+    engine::Routine NoticeSequence();
+    /// The first "ButtonNullfication" under the view; nullptr when the template has none.
+    engine::Object* ButtonNullfication() const;
 
     int32_t m_symbol_id = 0;
     /// The next icon and the badges.
