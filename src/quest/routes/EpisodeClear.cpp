@@ -99,12 +99,14 @@ engine::Routine EpisodeClear::AppearEnumerator() {
 
     for (float countdown = OpeningTime; (countdown -= TimeUtil::AnimationTimestep()) > 0;) co_await engine::NextFrame{};
 
-    const auto rewards = ShownRewards();
-    for (const auto& reward : rewards) {
+    // The reward of each thumbnail, in the same order.
+    std::vector<std::shared_ptr<TemporaryReward>> rewards;
+    for (const auto& reward : ShownRewards()) {
         Thum205x115* thumbnail = Thum205x115::Create(*reward);
         if (!thumbnail) continue;
         thumbnail->OverwriteLongPressAction({});
         thumbnails_.emplace_back(thumbnail);
+        rewards.push_back(reward);
         thumbnail->Appear();
     }
     engine::Object* group = m_NodeGroup.ThumGroup.Get();
