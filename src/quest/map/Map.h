@@ -15,6 +15,9 @@
 namespace engine {
 class Camera;
 }
+namespace net::wire {
+struct ResponseData;
+}
 class EpisodeList;
 class EpisodeListButton;
 class MasterQuestGroup;
@@ -116,10 +119,25 @@ public:
     void ResetRoute();
     /// The released-episode popup and the removal of event-limited characters, once the map is free.
     void StartNoticeSequence();
-    /// Entry points the later quest screens fill.
-    void StartHelperListRequest() {}
-    void QuestEventInit() {}
-    void TutorialPopupEnd() {}
+    /// Asks for the support-friend candidates the entry form offers; their arrival ends with
+    /// QuestEventInit.
+    void StartHelperListRequest();
+    /// Keeps the answer's first 10 followed users and then recommended ones up to 20 as the
+    /// candidates, notes the fetch time and goes on with QuestEventInit.
+    void OnHelperListRequestSuccess(const net::wire::ResponseData& answer);
+    /// The event banner strip in the header and the event top an in-app link asked for; a link waits
+    /// while a map tutorial started as the view appeared.
+    void QuestEventInit();
+    /// The pending link's handling at the end of a map tutorial popup.
+    void TutorialPopupEnd();
+    /// Whether a map tutorial started as the view appeared.
+    bool TutorialPopup() const { return m_TutorialPopup; }
+    /// The script and the name of the map tutorial's player under "ActionScriptPlayers".
+    static constexpr const char* TutorialScriptName = "Tutorial_Map";
+    static constexpr const char* TutorialScriptSection = "MAIN";
+    /// Support-friend candidates kept: followed users first, then recommended ones.
+    static constexpr int32_t HelperFollowCount = 10;
+    static constexpr int32_t HelperListLimit = 20;
 
     int32_t SymbolId() const { return m_symbol_id; }
     WorldStatus Status() const { return ws; }
@@ -142,8 +160,20 @@ protected:
     /// The set-up of the view's first frame.
     void Start() override;
     void OnDestroy() override;
+    /// Starts the map tutorials.
+    void OnAfterAppear() override;
 
 private:
+    /// The small event banner of the period under the header's "BannerPosition", appearing.
+    static void AddBannerStrip(QuestMapHeader& onHeader, int32_t eventPeriodId);
+    /// The banner strip of the period under the map's header, unless there is none or the tutorial's
+    /// second half plays.
+    void ShowBannerStrip(int32_t eventPeriodId);
+    /// The pending link's banner strip and event top; the link stays while waitForTutorial is set and
+    /// a map tutorial started.
+    void HandleBannerLink(bool waitForTutorial);
+    void StartMapTutorialScript();
+    void StartHowToPlayTutorial();
     /// The symbol the map starts on; fellBack when the remembered one could not be used.
     engine::Object* StartSymbol(bool& fellBack) const;
     void TakeBattleRecord() const;
