@@ -311,6 +311,8 @@ TEST_P(QuestFriendCases, TheEndAnswersTheSupportFriendOfTheStart) {
     folder.Write("api/friend/list.json", R"({
         "FollowListOrderFollowTime": [{"FriendMaster": {"search_id": "100", "name": "Ayu", "rank": "12"}},
                                       {"FriendMaster": {"search_id": "101", "name": "Bo", "rank": "3"}}],
+        "FollowListOrderLoginAt": [{"FriendMaster": {"search_id": "101", "name": "Bo", "rank": "3"}},
+                                   {"FriendMaster": {"search_id": "102", "name": "Eda", "rank": "8"}}],
         "RecommendList": [{"FriendMaster": {"search_id": "100", "name": "Ayu", "rank": "12"}},
                           {"FriendMaster": {"search_id": "200", "name": "Cid", "rank": "30"}}]})");
     auto loaded = devserver::Fixtures::Load(folder.Path());
@@ -319,7 +321,7 @@ TEST_P(QuestFriendCases, TheEndAnswersTheSupportFriendOfTheStart) {
     Call("quest/start", R"({"QuestId": 1, "FriendSearchId": )" + GetParam().friendSearchId + "}");
     const json extra = Call("quest/end")["Extra"];
     EXPECT_EQ(extra["CanFollow"], GetParam().canFollow);
-    EXPECT_EQ(extra["FollowCount"], 2);
+    EXPECT_EQ(extra["FollowCount"], 3) << "each followed user once";
     EXPECT_EQ(extra["FriendName"], GetParam().friendName);
     EXPECT_EQ(extra["FriendRank"], GetParam().friendRank);
     EXPECT_FALSE(state.contains("QuestFriendSearchId")) << "gone with the quest in progress";
@@ -327,6 +329,7 @@ TEST_P(QuestFriendCases, TheEndAnswersTheSupportFriendOfTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(Friends, QuestFriendCases,
                          testing::Values(FriendCase{"Followed", "100", false, "Ayu", 12},
+                                         FriendCase{"FollowedByLogin", "102", false, "Eda", 8},
                                          FriendCase{"Recommended", "200", true, "Cid", 30},
                                          FriendCase{"Unlisted", "999", false, "", 0},
                                          FriendCase{"None", "null", false, "", 0}),

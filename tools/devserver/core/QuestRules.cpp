@@ -369,7 +369,17 @@ void ApplyEpisodeClear(const QuestTerms& terms, const Fixtures& fixtures, json& 
 void AnswerFriend(const json& state, const Fixtures& fixtures, json& extra) {
     const std::int64_t searchId = state.contains("QuestFriendSearchId") ? WholeNumber(state["QuestFriendSearchId"]).value_or(0) : 0;
     const json lists = PlainFixture(fixtures, "friend/list");
-    const json followed = lists.value("FollowListOrderFollowTime", json::array());
+    // The followed users, in either order the fixture lists them, each once.
+    json followed = json::array();
+    std::vector<std::int64_t> followedIds;
+    for (const char* key : {"FollowListOrderFollowTime", "FollowListOrderLoginAt"})
+        for (const json& detail : lists.value(key, json::array())) {
+            const json master = ObjectAt(detail, "FriendMaster");
+            const std::int64_t id = master.contains("search_id") ? WholeNumber(master["search_id"]).value_or(0) : 0;
+            if (std::find(followedIds.begin(), followedIds.end(), id) != followedIds.end()) continue;
+            followedIds.push_back(id);
+            followed.push_back(detail);
+        }
     const json recommended = lists.value("RecommendList", json::array());
     const auto find = [searchId](const json& list) -> std::optional<json> {
         for (const json& detail : list.is_array() ? list : json::array()) {
@@ -380,7 +390,7 @@ void AnswerFriend(const json& state, const Fixtures& fixtures, json& extra) {
     };
     const auto friendFollowed = find(followed);
     const auto friendMaster = friendFollowed ? friendFollowed : find(recommended);
-    extra["FollowCount"] = followed.is_array() ? followed.size() : 0;
+    extra["FollowCount"] = followed.size();
     extra["CanFollow"] = friendMaster && !friendFollowed;
     extra["FriendName"] = friendMaster ? friendMaster->value("name", json("")) : json("");
     extra["FriendRank"] = friendMaster ? AmountOf(*friendMaster, "rank") : 0;
