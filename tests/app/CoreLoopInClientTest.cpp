@@ -8,6 +8,7 @@
 
 #include "battle/flow/AutoUI.h"
 #include "battle/party/AutoPanelAction.h"
+#include "content/AssetBundleCache.h"
 #include "content/Difficulty.h"
 #include "content/MasterData.h"
 #include "content/MasterQuest.h"
@@ -55,6 +56,9 @@
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
 #include "ui/CutinInfoManager.h"
+#include "ui/PartyRole.h"
+#include "ui/Thum205x205.h"
+#include "ui/ThumNodes.h"
 
 #include <fmt/format.h>
 
@@ -355,26 +359,30 @@ void CoreLoopInClientTest::PlayQuest(const CoreLoopQuest& road, const std::strin
     EXPECT_EQ(form->SelectedQuest()->difficulty(), Difficulty::Normal);
     ASSERT_NE(form->SelectedPartyListItem(), nullptr);
     EXPECT_EQ(form->SelectedPartyListItem()->PartyAttribute(), PartyAttribute::Free_1);
-    const auto parties = form->SelectedPartyListItem()->GetPartiesIncludedGuest(road.quest);
-    // The guest's character stands in the lineup: in a slot of its own, or as the player's own
-    // character of the same kind, which then stands in for it.
-    const bool guestSeated = std::any_of(parties.begin(), parties.end(),
-                                         [](const auto& entry) { return entry && entry->GetOwnner() == PartyOwner::Guest; });
-    const bool guestShown = std::any_of(parties.begin(), parties.end(), [&](const auto& entry) {
-        const auto character = entry ? entry->GetCharacter() : nullptr;
-        return character && character->chara_id == road.guest;
-    });
-    EXPECT_EQ(guestShown, road.guest != 0) << "quest " << road.quest << "'s guest";
+    // The guest's card shows its character under the guest's label.
+    std::vector<int32_t> guestCards;
+    for (const auto& card : form->SelectedPartyListItem()->MemberCharacterThums()) {
+        const auto& entry = card ? card->ReferencedParty() : nullptr;
+        if (!entry || entry->GetOwnner() != PartyOwner::Guest) continue;
+        const auto character = entry->GetCharacter();
+        guestCards.push_back(character ? character->chara_id : 0);
+        const engine::Image* label = card->NodeGroup().PartyRoleLabel ? card->NodeGroup().PartyRoleLabel->GetComponent<engine::Image>() : nullptr;
+        ASSERT_TRUE(label && label->GetObject().ActiveSelf() && label->GetSprite()) << "the guest's label";
+        EXPECT_EQ(label->GetSprite(), AssetBundleCache::GetSprite(thumbnail::SpritePath(thumbnail::PartyRoleLabel, PartyRole::Guest)));
+    }
+    EXPECT_EQ(guestCards, road.guest ? std::vector<int32_t>{road.guest} : std::vector<int32_t>{})
+        << "quest " << road.quest << "'s guest";
     ASSERT_TRUE(form->NodeGroup().GuestUesrText);
-    EXPECT_EQ(form->NodeGroup().GuestUesrText->ActiveSelf(), guestSeated);
+    EXPECT_EQ(form->NodeGroup().GuestUesrText->ActiveSelf(), road.guest != 0);
     ASSERT_FALSE(SaveData::HelperUserList().empty()) << "the map's start fetched the support candidates";
     const std::shared_ptr<SaveFriendDetail> helper = SaveData::HelperUserList().front();
     EXPECT_EQ(TemporaryData::QuestData().SelectedFriendDetail(), helper) << "the first support candidate";
     ASSERT_TRUE(form->NodeGroup().FriendUserName);
     EXPECT_EQ(form->NodeGroup().FriendUserName->GetText(), helper->FriendMaster->Name.value_or(""));
+    // The starter's Free_1 members the lineup keeps: the guest takes the place of one.
     std::vector<std::string> ownMembers;
-    for (const auto& entry : SaveData::PartyList())
-        if (entry->PartyAttribute() == PartyAttribute::Free_1 && entry->user_character_id != 0)
+    for (const auto& entry : form->SelectedPartyListItem()->GetPartiesIncludedGuest(road.quest))
+        if (entry && entry->GetOwnner() != PartyOwner::Guest && entry->user_character_id != 0)
             ownMembers.push_back(std::to_string(entry->user_character_id));
     ASSERT_FALSE(ownMembers.empty()) << "the starter's Free_1 party";
     const auto friendParty = helper->GetParty(TemporaryData::QuestData().SelectedFriendPartyAttribute());
@@ -524,6 +532,14 @@ TEST_F(CoreLoopInClientTest, ANewPlayersFirstQuestsRunFromHomeThroughTheBattleBa
     ASSERT_NE(map->MiniCharacter(), nullptr);
     ASSERT_TRUE(map->MiniCharacter()->InSymbol);
     EXPECT_EQ(map->MiniCharacter()->InSymbol->Name(), "sym001") << "the map opens on sym001";
+
+    // Episode 2 waits for episode 1's clear.
+    {
+        const auto& episodes = MasterData::questEpisode();
+        const auto second = std::find_if(episodes.begin(), episodes.end(), [](const auto& row) { return row->id() == FirstQuest.opens; });
+        ASSERT_NE(second, episodes.end());
+        EXPECT_FALSE(EpisodeChoice::Playable(**second)) << "episode " << FirstQuest.opens << " before the first loop";
+    }
 
     const int64_t firstFrame = app->Runtime().FrameCount();
     const double firstCpu = ThreadCpuMilliseconds();

@@ -150,4 +150,20 @@ TEST_F(BattleQuestFixturesTest, TheFighterAndTheTutorialPlayerHaveFourCharacters
     EXPECT_FALSE(fixtures.PlayerState("nobody"));
 }
 
+TEST_F(BattleQuestFixturesTest, EachQuestOfTheFirstTwoEpisodesHasItsOwnStageWithAMonsterForEveryPlacement) {
+    for (const std::int64_t questId : {1, 2, 3, 4}) {
+        const auto text = fixtures.Payload("quest/start/" + std::to_string(questId));
+        ASSERT_TRUE(text) << "quest " << questId;
+        const json own = json::parse(*text);
+        std::set<std::string> labels;
+        for (const json& monster : own["MonsterBaseList"]) {
+            EXPECT_EQ(monster["quest_id"], std::to_string(questId));
+            labels.insert(monster["label"]);
+        }
+        ASSERT_FALSE(own["StagePlacementList"].empty()) << "quest " << questId;
+        for (const json& placement : own["StagePlacementList"])
+            EXPECT_TRUE(labels.count(placement["label"])) << "quest " << questId << " placement " << placement["id"];
+    }
+}
+
 }  // namespace

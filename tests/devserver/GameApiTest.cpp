@@ -451,6 +451,8 @@ TEST_F(GameApiTest, ANewPlayerClearsEpisodeOnesQuestWithTheStartersPartyAndUserD
     ASSERT_EQ(before["UserPartyList"].size(), 4u);
     for (const auto& slot : before["UserPartyList"]) {
         EXPECT_EQ(slot["party_number"], "1") << "the Free_1 party";
+        // The third place stays open for quest 1's guest.
+        if (slot["user_character_id"].is_null() && slot["user_element_stone_id"].is_null()) continue;
         EXPECT_TRUE(characters.count(slot["user_character_id"]));
         EXPECT_TRUE(stones.count(slot["user_element_stone_id"])) << "each with its stone";
     }
@@ -469,7 +471,8 @@ TEST_F(GameApiTest, ANewPlayerClearsEpisodeOnesQuestWithTheStartersPartyAndUserD
     const auto after = Call("user/data");
     EXPECT_EQ(after["UserQuestHistoryList"][0]["cleared_quest"], "1");
     ASSERT_EQ(after["UserCharacterList"].size(), 5u);
-    EXPECT_EQ(after["UserCharacterList"][0]["level"], "24");
+    EXPECT_EQ(after["UserCharacterList"][0]["level"], "20") << "out of the party";
+    EXPECT_EQ(after["UserCharacterList"][1]["level"], "24");
     EXPECT_EQ(after["UserCharacterList"][4]["chara_id"], "10005");
     std::map<std::string, std::string> items;
     for (const auto& item : after["UserItemList"]) items[item["item_id"]] = item["number"];
