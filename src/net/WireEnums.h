@@ -24,6 +24,8 @@ enum class FriendListTarget : int32_t {
     FollowListOrderFollowTime = 1, FollowListOrderLoginAt = 2, FollowerListOrderFollowerTime = 4,
     FollowerListOrderLoginAt = 8, RecommendList = 16
 };
+/// The `option` of "friend/list": ExceptAccompanied leaves out the users already accompanying.
+enum class FriendListOption : int32_t { None = 0, ExceptAccompanied = 1 };
 enum class ChallengeListTarget : int32_t {
     None = 0, NotClearQuest = 1, NotClearEvent = 2, NotClearFavor = 4, NotClearDaily = 8, ClearQuest = 16,
     ClearEvent = 32, ClearFavor = 64, ClearDaily = 128, NotClearBuster = 256, ClearBuster = 512,

@@ -43,6 +43,7 @@
 #include "quest/results/QuestResultRetryConfirm.h"
 #include "quest/routes/CreateSymbolToSymbol.h"
 #include "quest/routes/DrawSymbolToSymbol.h"
+#include "quest/routes/EpisodeClear.h"
 #include "quest/routes/MicroMapEffectRoot.h"
 #include "quest/routes/MiniChara.h"
 
@@ -74,6 +75,7 @@ void RegisterQuestComponents(engine::ComponentRegistry& registry) {
     registry.Add<EventEpisodeList>("EventEpisodeList");
     registry.Add<EventEpisodeListPage>("EventEpisodeListPage");
     registry.Add<ReleaseEpisode>("ReleaseEpisode");
+    registry.Add<EpisodeClear>("EpisodeClear");
     registry.Add<EpisodeCatalog>("EpisodeCatalog");
     registry.Add<EpisodeCatalogSectionPage>("EpisodeCatalogSectionPage");
     registry.Add<EpisodeCatalogCharacterPage>("EpisodeCatalogCharacterPage");

@@ -16,7 +16,6 @@
 #include "script/TimeSequenceData.h"
 #include "script/TvActionScript.h"
 #include "ui/AlphaUtility.h"
-#include "ui/TweenExtra.h"
 
 #include <algorithm>
 #include <string>
@@ -74,8 +73,12 @@ void ActionScriptBodies::AlphaTo(const TimeSequenceData& line, TvActionScript& p
     engine::TweenSettings settings;
     settings.duration = time;
     if (auto* group = subject->GetComponent<engine::CanvasGroup>()) {
+        // The group's alpha fades, which is what shows the tree; the pictures keep their own.
         group->SetAlpha(start);
-        TweenExtra::FadeToObj(*subject, end, time, 0, engine::TweenLoop::None, settings.ease, {}, false);
+        engine::Ref<engine::CanvasGroup> faded(*group);
+        subject->GetRuntime().Tweens().Value(*subject, start, end, settings, [faded](float value) {
+            if (faded) faded->SetAlpha(value);
+        });
         return;
     }
     AlphaUtility::AlphaObj(subject, start);

@@ -26,6 +26,7 @@
 
 namespace engine {
 class Object;
+class Runtime;
 }
 class BossCommandSet;
 struct HitEffectData;
@@ -184,6 +185,13 @@ public:
     /// The same, but the player stays when its section has ended.
     static engine::Object* CreatePlayObject(const std::string& file, const std::string& tag, Action onEnd,
                                             engine::Object* self);
+    /// The tutorial command set beside a tutorial script's player, added by its registered name.
+    static constexpr const char* TutorialCommandSetName = "TutorialActionScript";
+    /// A player of the tutorial script under players (the scene's "ActionScriptPlayers" when nullptr)
+    /// at local zero, named after the script, the tutorial command set beside it (logged when none is
+    /// registered), set up without self object and playing the section.
+    static TvActionScript& CreateTutorialPlayer(engine::Runtime& runtime, engine::Object* players,
+                                                const std::string& script, const std::string& section);
 
     // State the command bodies read and write.
     int32_t AttackCount() const { return m_LastAttackPerformance_; }

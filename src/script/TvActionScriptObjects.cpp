@@ -200,6 +200,20 @@ engine::Object* TvActionScript::CreatePlayObject(const std::string& file, const 
     return Play(file, tag, std::move(onEnd), self, false, nullptr, nullptr);
 }
 
+TvActionScript& TvActionScript::CreateTutorialPlayer(engine::Runtime& runtime, engine::Object* players,
+                                                     const std::string& script, const std::string& section) {
+    auto& player = BuiltinTemplate::InstantiateWith<TvActionScript>(runtime, PlayerTemplatePath, script);
+    engine::Object& object = player.GetObject();
+    if (auto commands = runtime.Registry().Create(TutorialCommandSetName)) object.AddComponent(std::move(commands));
+    else engine::Log(engine::LogLevel::Warning, script + ": no " + TutorialCommandSetName + " is registered");
+    player.Setup(script, nullptr);
+    player.LoadAction(section);
+    object.SetParent(players ? players : runtime.Find(PlayersRootName), false);
+    object.SetLocalPosition({0, 0, 0});
+    object.SetName(script);
+    return player;
+}
+
 engine::Object* TvActionScript::Play(const std::string& file, const std::string& tag, Action onEnd,
                                      engine::Object* self, bool endDelete, const engine::Vector3* offset,
                                      const engine::Vector3* scale) {

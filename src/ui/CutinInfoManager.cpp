@@ -7,9 +7,14 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 
+#include <algorithm>
 #include <string>
 
 void CutinInfoManager::RequestCutin(CutinInfoNode node) { m_RequestQueue_.push_back(node); }
+
+bool CutinInfoManager::HoldsCutin(CutinInfoNode node) const {
+    return currentCutinInfo_ == node || std::find(m_RequestQueue_.begin(), m_RequestQueue_.end(), node) != m_RequestQueue_.end();
+}
 
 void CutinInfoManager::Update() {
     if (!m_CurrentCutin_) {

@@ -27,6 +27,8 @@ public:
     CutinInfoNode CurrentCutinInfo() const { return currentCutinInfo_; }
     engine::Object* CurrentCutin() const { return m_CurrentCutin_.Get(); }
     std::size_t QueuedCount() const { return m_RequestQueue_.size(); }
+    /// Whether a banner of the kind is on screen or waiting; false once the queue has dropped it.
+    bool HoldsCutin(CutinInfoNode node) const;
 
 protected:
     void Update() override;

@@ -39,7 +39,7 @@ void BattleRoadFixture::DevelopmentStartAs(const std::string& player) {
     ASSERT_NO_FATAL_FAILURE(Automatic());
 }
 
-void BattleRoadFixture::Automatic() {
+void BattleRoadFixture::PartyOnTheBoard() {
     engine::Runtime& runtime = app->Runtime();
     ASSERT_TRUE(StepFramesUntil(
         [&] {
@@ -49,6 +49,11 @@ void BattleRoadFixture::Automatic() {
         },
         StepFrames))
         << "the party stands on the board";
+}
+
+void BattleRoadFixture::Automatic() {
+    ASSERT_NO_FATAL_FAILURE(PartyOnTheBoard());
+    engine::Runtime& runtime = app->Runtime();
     // The switch turns automatic play over; a resumed battle may have it on already.
     if (!runtime.FindObjectOfType<AutoPanelAction>()->On()) runtime.FindObjectOfType<AutoUI>()->On();
     ASSERT_TRUE(runtime.FindObjectOfType<AutoPanelAction>()->On());

@@ -28,6 +28,8 @@ protected:
     /// The first start as the server's fixture player, on through the development start of the sample
     /// quest (seeded) into its battle, with automatic play on.
     void DevelopmentStartAs(const std::string& player);
+    /// Steps until the party stands on the board with the automatic-play switch shown.
+    void PartyOnTheBoard();
     /// Automatic play on once the party stands on the board.
     void Automatic();
     static Battle::Status State();

@@ -16,7 +16,6 @@
 #include "battle/party/PcData.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
-#include "engine/SdlRenderer.h"
 #include "script/CharacterBodySkeleton.h"
 #include "shell/scenes/SceneManager.h"
 #include "state/session/TemporaryBattleCharacter.h"
@@ -60,10 +59,7 @@ protected:
         return false;
     }
     void SaveScreenshot(const std::filesystem::path& path) {
-        auto renderer = engine::SdlRenderer::Headless(screenWidth, screenHeight);
-        ASSERT_TRUE(renderer) << renderer.Error();
-        (*renderer)->Render(app->Runtime());
-        ASSERT_TRUE((*renderer)->SavePng(path.string()).Ok());
+        ASSERT_NO_FATAL_FAILURE(ClientRoadFixture::SaveScreenshot(path));
         RecordProperty("boss_battle_screenshot", path.string());
     }
 };

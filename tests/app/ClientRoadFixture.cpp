@@ -4,12 +4,14 @@
 #include "content/MasterData.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/SpriteSheetManager.h"
+#include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/InputServices.h"
 #include "engine/Renderer.h"
 #include "engine/RectTransform.h"
 #include "engine/ScriptedInputSource.h"
+#include "engine/SdlRenderer.h"
 #include "net/request/NetworkErrorHandlingMethods.h"
 #include "net/request/NetworkIndicator.h"
 #include "sdk/accounts/Config.h"
@@ -190,19 +192,23 @@ bool ClientRoadFixture::ReachScene(SceneList::Scene scene, double seconds) {
     return StepUntil([&] { return app->ActiveScene() == scene && !app->SwitchingScene(); }, seconds);
 }
 
-namespace {
+void ClientRoadFixture::SaveScreenshot(const std::filesystem::path& path) {
+    auto renderer = engine::SdlRenderer::Headless(screenWidth, screenHeight);
+    ASSERT_TRUE(renderer) << renderer.Error();
+    (*renderer)->Render(app->Runtime());
+    ASSERT_TRUE((*renderer)->SavePng(path.string()).Ok()) << path;
+}
 
-std::optional<engine::Vector2> ClientRoadMiddle(const engine::Object& target) {
+std::optional<engine::Vector2> ClientRoadFixture::ScreenMiddle(const engine::Object& target) {
     const auto* rect = target.GetComponent<engine::RectTransform>();
     if (!rect) return std::nullopt;
     const auto corners = rect->WorldCorners();
-    return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    const engine::Vector2 middle{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    return engine::Canvas::ScreenMapOf(target).ToScreen(middle);
 }
 
-}  // namespace
-
 void ClientRoadFixture::TapOn(const engine::Object& target) {
-    const auto found = ClientRoadMiddle(target);
+    const auto found = ScreenMiddle(target);
     ASSERT_TRUE(found) << target.Path() << " has no rectangle";
     const engine::Vector2 middle = *found;
     const auto hits = app->Runtime().Service<engine::InputServices>().GetEventSystem().RaycastAll(middle);
@@ -216,7 +222,7 @@ void ClientRoadFixture::DragOver(const std::vector<const engine::Object*>& targe
     engine::ScriptedInputSource* input = app->ScriptedInput();
     ASSERT_NE(input, nullptr);
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const auto middle = ClientRoadMiddle(*targets[i]);
+        const auto middle = ScreenMiddle(*targets[i]);
         ASSERT_TRUE(middle) << targets[i]->Path() << " has no rectangle";
         if (i == 0) input->Press(*middle);
         else input->Move(*middle);

@@ -43,6 +43,9 @@ protected:
     /// Steps frames of a fixed 1/30 s until the condition holds, for scenes that wait for no transfer
     /// (a battle in play); false after `frames` frames.
     bool StepFramesUntil(const std::function<bool()>& condition, int frames);
+    /// The middle of the object's rectangle in screen pixels (a camera canvas's world units are the
+    /// camera's, not the screen's); none without a rectangle.
+    static std::optional<engine::Vector2> ScreenMiddle(const engine::Object& target);
     /// Taps the middle of the object's rectangle; fails the test when something else lies on top.
     void TapOn(const engine::Object& target);
     /// Presses on the middle of the first object's rectangle, moves over the middles of the others one
@@ -50,6 +53,8 @@ protected:
     void DragOver(const std::vector<const engine::Object*>& targets);
     /// Steps until the scene is shown and no switch runs.
     bool ReachScene(SceneList::Scene scene, double seconds = RoadSeconds);
+    /// Draws the client's screen with the headless SDL renderer into a PNG file.
+    void SaveScreenshot(const std::filesystem::path& path);
 
     /// The control paths of the server.
     nlohmann::json Requests();

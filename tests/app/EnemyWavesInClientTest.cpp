@@ -10,7 +10,6 @@
 #include "battle/enemies/TreasureBox.h"
 #include "battle/flow/Battle.h"
 #include "battle/rules/TemporaryBattleMonster.h"
-#include "engine/SdlRenderer.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/Title.h"
@@ -79,10 +78,7 @@ protected:
             << "the box opened and the mimic joined the fight";
     }
     void SaveScreenshot(const std::filesystem::path& path) {
-        auto renderer = engine::SdlRenderer::Headless(screenWidth, screenHeight);
-        ASSERT_TRUE(renderer) << renderer.Error();
-        (*renderer)->Render(app->Runtime());
-        ASSERT_TRUE((*renderer)->SavePng(path.string()).Ok());
+        ASSERT_NO_FATAL_FAILURE(ClientRoadFixture::SaveScreenshot(path));
         RecordProperty("first_wave_screenshot", path.string());
     }
 };

@@ -9,6 +9,7 @@
 #include "engine/CanvasGroup.h"
 #include "engine/Component.h"
 #include "engine/Graphic.h"
+#include "script/TvActionScript.h"
 #include "shell/TutorialSteps.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryMonsterBase.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         BattleSceneTest::SetUp();
         if (IsSkipped()) return;
-        test.runtime.Registry().Add<BattleTutorialCommands>(BattleTutorial::CommandSetName);
+        test.runtime.Registry().Add<BattleTutorialCommands>(TvActionScript::TutorialCommandSetName);
         SetBattleFieldPort(&field);
     }
     void TearDown() override {

@@ -95,6 +95,7 @@ TEST_F(BattleQuestFixturesTest, EveryDropTypeOfTheSampleRewardsHasItsCarrierAndT
         EXPECT_EQ(reward->second.rewardId, row[4]);
         EXPECT_EQ(reward->second.number, row[5]);
         EXPECT_EQ(reward->second.dropType, row[7]);
+        EXPECT_EQ(reward->second.firstClear, row[6] == 1) << "reward " << id;
         if (row[2] == 0) continue;
         // A reward of a group drops from the monster of that group.
         const bool carried = std::any_of(monsters.begin(), monsters.end(), [&](const auto& monster) {
@@ -147,6 +148,22 @@ TEST_F(BattleQuestFixturesTest, TheFighterAndTheTutorialPlayerHaveFourCharacters
     EXPECT_EQ(held["5"], "2") << "two potions";
     EXPECT_GT(std::stoi(starter["UserVirtualMoneySummary"]["free_amount"].get<std::string>()), 0) << "some gems";
     EXPECT_FALSE(fixtures.PlayerState("nobody"));
+}
+
+TEST_F(BattleQuestFixturesTest, EachQuestOfTheFirstTwoEpisodesHasItsOwnStageWithAMonsterForEveryPlacement) {
+    for (const std::int64_t questId : {1, 2, 3, 4}) {
+        const auto text = fixtures.Payload("quest/start/" + std::to_string(questId));
+        ASSERT_TRUE(text) << "quest " << questId;
+        const json own = json::parse(*text);
+        std::set<std::string> labels;
+        for (const json& monster : own["MonsterBaseList"]) {
+            EXPECT_EQ(monster["quest_id"], std::to_string(questId));
+            labels.insert(monster["label"]);
+        }
+        ASSERT_FALSE(own["StagePlacementList"].empty()) << "quest " << questId;
+        for (const json& placement : own["StagePlacementList"])
+            EXPECT_TRUE(labels.count(placement["label"])) << "quest " << questId << " placement " << placement["id"];
+    }
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ TEST_F(DevServerSdkTest, AnswersTheRestOfTheMainRoadSigned) {
 
 TEST_F(DevServerSdkTest, RefusesAPathWithoutFixtureWithACodeTheClientDoesNotHandle) {
     SignIn();
-    const CallOutcome outcome = client->Call("friend/list", R"({"limit":20,"offset":0,"target":16,"option":0})");
+    const CallOutcome outcome = client->Call("friend/search", R"({"SearchId":1})");
     EXPECT_EQ(outcome.response.Status(), Tessera::Network::HTTPStatus::OK);
     EXPECT_EQ(SdkClient::ResultCode(outcome), 999);
 }

@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -406,7 +408,8 @@ TEST_F(GameApiTest, RegistrationsStartAsTheFixturePlayerUntilSetBackAndAnUnknown
     EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserData"]["UserCharacterList"].size(), 1u);
     ASSERT_TRUE(api.StartRegistrationsAs(""));
     ASSERT_EQ(Register("d"), 0);
-    EXPECT_TRUE(nlohmann::json::parse(users.Find(searchId)->state)["UserData"]["UserCharacterList"].empty());
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserData"]["UserCharacterList"].size(), 4u)
+        << "the starter's own four";
 }
 
 TEST_F(GameApiTest, TheFightersSampleQuestEndsWithItsExperienceRewardsAndContinuesAndClearsTheQuest) {
@@ -418,13 +421,73 @@ TEST_F(GameApiTest, TheFightersSampleQuestEndsWithItsExperienceRewardsAndContinu
     EXPECT_EQ(Call("quest/continue", R"({"ContinueWay": 1})")["UserItem"]["number"], "1") << "one potion less";
     const auto end = Call("quest/end", R"({"KilledIdList": [1, 2, 10], "KilledMonsterCnt": 16, "KilledBossCnt": 1})");
     EXPECT_EQ(end["UserMaster"]["experience"], "10");
-    ASSERT_EQ(end["UserCharacterList"].size(), 4u);
-    for (const auto& character : end["UserCharacterList"]) EXPECT_EQ(character["experience"], "100");
+    // The four of the team rise from level 20 to 24 with 12 left; the episode's clear adds a fifth.
+    ASSERT_EQ(end["UserCharacterList"].size(), 5u);
+    for (std::size_t member = 0; member < 4; ++member) {
+        EXPECT_EQ(end["UserCharacterList"][member]["level"], "24");
+        EXPECT_EQ(end["UserCharacterList"][member]["experience"], "12");
+    }
+    EXPECT_EQ(end["UserCharacterList"][4]["chara_id"], "10005");
     EXPECT_EQ(end["RewardList"].size(), 3u);
     EXPECT_EQ(end["Extra"]["ContinueCnt"], 1);
     EXPECT_EQ(end["UserQuestHistory"]["cleared_quest"], "1");
     EXPECT_EQ(Call("quest/resume")["UserQuest"]["quest_id"], "");
     EXPECT_TRUE(Call("tutorial/setTutorialProgress", R"({"tutorial_id": 11, "done": 1})").is_object());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameApiTest, ANewPlayerClearsEpisodeOnesQuestWithTheStartersPartyAndUserDataKeepsItsGains) {
+    UseRepositoryFixtures();
+    SignIn();
+    const auto before = Call("user/data");
+    ASSERT_EQ(before["UserCharacterList"].size(), 4u) << "the starter's four";
+    ASSERT_EQ(before["UserElementStoneList"].size(), 4u);
+    std::set<std::string> characters, stones;
+    for (const auto& character : before["UserCharacterList"]) characters.insert(character["id"]);
+    for (const auto& stone : before["UserElementStoneList"]) stones.insert(stone["id"]);
+    ASSERT_EQ(before["UserPartyList"].size(), 4u);
+    for (const auto& slot : before["UserPartyList"]) {
+        EXPECT_EQ(slot["party_number"], "1") << "the Free_1 party";
+        // The third place stays open for quest 1's guest.
+        if (slot["user_character_id"].is_null() && slot["user_element_stone_id"].is_null()) continue;
+        EXPECT_TRUE(characters.count(slot["user_character_id"]));
+        EXPECT_TRUE(stones.count(slot["user_element_stone_id"])) << "each with its stone";
+    }
+
+    const std::string points = Call("quest/start", R"({"QuestId": 1, "CurrentPartyNumber": 1, "FriendSearchId": null})")
+                                   ["UserMaster"]["action_point"];
+    EXPECT_EQ(points, "17") << "quest 1 takes 5 of 22";
+    const auto first = Call("quest/end", R"({"KilledIdList": [1, 2, 10]})");
+    EXPECT_EQ(first["UserMaster"]["action_point"], "17");
+    EXPECT_EQ(first["RewardList"].size(), 3u);
+    ASSERT_EQ(first["EpisodeRewardList"].size(), 3u) << "episode 1's route 0 cleared the first time";
+    EXPECT_EQ(first["EpisodeRewardList"][2]["is_new"], "True") << "a character the starter lacks";
+    EXPECT_EQ(first["UserQuestEpisode"], nlohmann::json::parse(R"({"quest_episode_id": "1", "cleared_cnt": "1"})"));
+    EXPECT_EQ(first["Extra"]["CanFollow"], false) << "no support friend";
+
+    const auto after = Call("user/data");
+    EXPECT_EQ(after["UserQuestHistoryList"][0]["cleared_quest"], "1");
+    ASSERT_EQ(after["UserCharacterList"].size(), 5u);
+    EXPECT_EQ(after["UserCharacterList"][0]["level"], "20") << "out of the party";
+    EXPECT_EQ(after["UserCharacterList"][1]["level"], "24");
+    EXPECT_EQ(after["UserCharacterList"][4]["chara_id"], "10005");
+    std::map<std::string, std::string> items;
+    for (const auto& item : after["UserItemList"]) items[item["item_id"]] = item["number"];
+    EXPECT_EQ(items["3"], "11700") << "10000 held, 200 glint, a 500 drop and the episode's 1000";
+
+    Call("quest/start", R"({"QuestId": 1, "CurrentPartyNumber": 1})");
+    const auto second = Call("quest/end", R"({"KilledIdList": [1, 2, 10]})");
+    EXPECT_EQ(second["RewardList"].size(), 2u) << "the first-clear bag only once";
+    EXPECT_TRUE(second["EpisodeRewardList"].empty());
+    EXPECT_EQ(second["UserQuestEpisode"]["cleared_cnt"], "2");
+
+    Call("quest/start", R"({"QuestId": 3, "CurrentPartyNumber": 1})");
+    const auto episodeTwo = Call("quest/end", "{}");
+    EXPECT_EQ(episodeTwo["EpisodeRewardList"].size(), 2u) << "episode 2's route 0";
+    EXPECT_EQ(Call("user/data")["UserQuestHistoryList"][0]["cleared_quest"], "5") << "quests 1 and 3";
 }
 
 }  // namespace

@@ -161,3 +161,178 @@ TEST_F(QuestRulesTest, AnEndGivesTheQuestsExperienceGlintAndTheRewardsOfTheColle
 }
 
 }  // namespace
+
+namespace {
+
+/// Episode 1's route 0 holds quests 1 and 2, its route 1 quest 3; the episode's clear gives glint and
+/// a character the user lacks. Reward 2 of quest 1 is given on its first clear only.
+struct QuestClearTest : QuestRulesTest {
+    QuestClearTest() {
+        devserver::QuestTerms normal;
+        normal.groupId = 1;
+        normal.episodeId = 1;
+        normal.mainRoute = true;
+        normal.rewards = {{1, {QuestRules::RewardItem, 3, 500, 3}}, {2, {QuestRules::RewardMaterial, 1, 2, 1, true}}};
+        devserver::QuestTerms hard = normal;
+        hard.rewards.clear();
+        devserver::QuestTerms side;
+        side.groupId = 2;
+        side.episodeId = 1;
+        fixtures.SetQuests({{1, normal}, {2, hard}, {3, side}});
+        fixtures.SetEpisodeRewards(1, {{1, {QuestRules::RewardItem, 3, 1000, 0}}, {2, {QuestRules::RewardCharacter, 10005, 1, 0}}});
+        state["UserData"]["UserCharacterList"] = json::parse(R"([{"id": "1", "chara_id": "10001"}])");
+    }
+
+    json Clear(std::int32_t questId) {
+        Call("quest/start", R"({"QuestId": )" + std::to_string(questId) + "}");
+        return Call("quest/end", R"({"KilledIdList": [1, 2]})");
+    }
+    static std::vector<std::string> Column(const json& rows, const char* key) {
+        std::vector<std::string> values;
+        for (const json& row : rows) values.push_back(row[key]);
+        return values;
+    }
+};
+
+struct ClearCase {
+    const char* name;
+    std::vector<std::int32_t> clearedBefore;
+    std::int32_t quest;
+    std::vector<std::string> rewardIds;
+    std::vector<std::string> firstClearFlags;
+    std::size_t episodeRewards;
+    std::string episodeClears;  ///< "UserQuestEpisode.cleared_cnt"
+};
+
+struct QuestClearCases : QuestClearTest, testing::WithParamInterface<ClearCase> {};
+
+TEST_P(QuestClearCases, FirstClearRewardsComeOnceAndTheEpisodesOnTheFirstClearOfItsRouteZero) {
+    for (const std::int32_t quest : GetParam().clearedBefore) Clear(quest);
+    const std::string pointsBefore = state["UserMaster"]["action_point"];
+    const json end = Clear(GetParam().quest);
+    EXPECT_EQ(Column(end["RewardList"], "id"), GetParam().rewardIds);
+    EXPECT_EQ(Column(end["RewardList"], "is_first_clear"), GetParam().firstClearFlags);
+    EXPECT_EQ(end.value("EpisodeRewardList", json::array()).size(), GetParam().episodeRewards);
+    EXPECT_EQ(end["UserQuestEpisode"]["quest_episode_id"], "1");
+    EXPECT_EQ(end["UserQuestEpisode"]["cleared_cnt"], GetParam().episodeClears);
+    const std::uint64_t bit = std::uint64_t{1} << (GetParam().quest - 1);
+    EXPECT_NE(std::stoull(end["UserQuestHistory"]["cleared_quest"].get<std::string>()) & bit, 0u) << "cleared";
+    EXPECT_EQ(end["UserMaster"]["action_point"], pointsBefore) << "the end takes no action points";
+    EXPECT_EQ(InProgress(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clears, QuestClearCases,
+    testing::Values(ClearCase{"FirstClear", {}, 1, {"1", "2"}, {"0", "1"}, 2, "1"},
+                    ClearCase{"SecondClear", {1}, 1, {"1"}, {"0"}, 0, "2"},
+                    ClearCase{"HardAfterNormal", {1}, 2, {}, {}, 0, "2"},
+                    ClearCase{"OtherRouteFirst", {}, 3, {}, {}, 0, "0"}),
+    [](const testing::TestParamInfo<ClearCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QuestClearTest, TheEpisodesCharacterIsAddedAsNewOnceAndUserDataHoldsWhatTheEndGave) {
+    const json end = Clear(1);
+    const json& character = end["EpisodeRewardList"][1];
+    EXPECT_EQ(character["reward_type"], "4");
+    EXPECT_EQ(character["is_new"], "True");
+    EXPECT_EQ(character["UserCharacter"]["chara_id"], "10005");
+    EXPECT_EQ(character["UserCharacter"]["id"], "2") << "after the held one";
+    EXPECT_EQ(character["UserCharacter"]["level"], "1");
+    EXPECT_EQ(end["EpisodeRewardList"][0]["UserItem"]["number"], "1509") << "9 held, 500 dropped, 1000 the episode's";
+    EXPECT_EQ(end["UserCharacterList"].size(), 2u);
+
+    const json& data = state["UserData"];
+    EXPECT_EQ(data["UserCharacterList"].size(), 2u);
+    EXPECT_EQ(data["UserQuestHistoryList"][0]["cleared_quest"], "1");
+    EXPECT_EQ(data["UserQuestEpisodeList"], json::parse(R"([{"quest_episode_id": "1", "cleared_cnt": "1"}])"));
+    EXPECT_EQ(data["UserMaterialList"], json::parse(R"([{"id": "1", "material_id": "1", "number": "2"}])"));
+
+    // A character held already comes as it is, not as a new one.
+    fixtures.SetEpisodeRewards(1, {{1, {QuestRules::RewardCharacter, 10001, 1, 0}}});
+    state["UserData"]["UserQuestHistoryList"] = json::array();
+    const json again = Clear(1);
+    EXPECT_EQ(again["EpisodeRewardList"][0]["is_new"], "False");
+    EXPECT_EQ(again["EpisodeRewardList"][0]["UserCharacter"]["id"], "1");
+    EXPECT_EQ(state["UserData"]["UserCharacterList"].size(), 2u);
+}
+
+/// The team's character at a level with some experience, the user at a total experience.
+struct GrowthCase {
+    const char* name;
+    std::int32_t userExp, userGain;
+    std::string rank;
+    std::int32_t level, exp, gain;
+    std::string levelAfter, expAfter;
+};
+
+struct QuestGrowthCases : QuestRulesTest, testing::WithParamInterface<GrowthCase> {};
+
+TEST_P(QuestGrowthCases, ExperienceRaisesTheRankAndTheLevelByTheTables) {
+    const GrowthCase& growth = GetParam();
+    devserver::QuestTerms terms;
+    terms.playerExp = growth.userGain;
+    terms.characterExp = growth.gain;
+    fixtures.SetQuests({{1, terms}});
+    fixtures.SetRankExp({50, 170, 380});
+    fixtures.SetCharacterLevelExp({0, 10, 20, 30});
+    state["UserMaster"]["rank"] = "1";
+    state["UserMaster"]["experience"] = std::to_string(growth.userExp);
+    state["UserData"]["UserCharacterList"] = json::array(
+        {{{"id", "1"}, {"level", std::to_string(growth.level)}, {"experience", std::to_string(growth.exp)}}});
+    state["UserData"]["UserPartyList"] = json::parse(R"([{"party_number": "1", "user_character_id": "1"}])");
+    Call("quest/start", R"({"QuestId": 1})");
+    const json end = Call("quest/end");
+    EXPECT_EQ(end["UserMaster"]["rank"], growth.rank);
+    EXPECT_EQ(end["UserCharacterList"][0]["level"], growth.levelAfter);
+    EXPECT_EQ(end["UserCharacterList"][0]["experience"], growth.expAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Growth, QuestGrowthCases,
+    testing::Values(GrowthCase{"BelowTheNext", 0, 49, "1", 1, 0, 9, "1", "9"},
+                    GrowthCase{"OneStep", 40, 10, "2", 1, 5, 5, "2", "0"},
+                    GrowthCase{"SeveralSteps", 0, 200, "3", 1, 0, 35, "3", "5"},
+                    GrowthCase{"AtTheTop", 380, 1000, "3", 4, 7, 100, "4", "107"},
+                    GrowthCase{"UpToTheTopAndTheRestStays", 0, 0, "1", 2, 0, 70, "4", "20"}),
+    [](const testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
+
+/// One user followed, one recommended; the quest started with the friend of the search id.
+struct FriendCase {
+    const char* name;
+    std::string friendSearchId;
+    bool canFollow;
+    std::string friendName;
+    std::int64_t friendRank;
+};
+
+struct QuestFriendCases : QuestRulesTest, testing::WithParamInterface<FriendCase> {};
+
+TEST_P(QuestFriendCases, TheEndAnswersTheSupportFriendOfTheStart) {
+    std::filesystem::create_directories(folder.Path() / "api/friend");
+    folder.Write("api/friend/list.json", R"({
+        "FollowListOrderFollowTime": [{"FriendMaster": {"search_id": "100", "name": "Ayu", "rank": "12"}},
+                                      {"FriendMaster": {"search_id": "101", "name": "Bo", "rank": "3"}}],
+        "FollowListOrderLoginAt": [{"FriendMaster": {"search_id": "101", "name": "Bo", "rank": "3"}},
+                                   {"FriendMaster": {"search_id": "102", "name": "Eda", "rank": "8"}}],
+        "RecommendList": [{"FriendMaster": {"search_id": "100", "name": "Ayu", "rank": "12"}},
+                          {"FriendMaster": {"search_id": "200", "name": "Cid", "rank": "30"}}]})");
+    auto loaded = devserver::Fixtures::Load(folder.Path());
+    ASSERT_TRUE(loaded) << loaded.Error();
+    fixtures = std::move(*loaded);
+    Call("quest/start", R"({"QuestId": 1, "FriendSearchId": )" + GetParam().friendSearchId + "}");
+    const json extra = Call("quest/end")["Extra"];
+    EXPECT_EQ(extra["CanFollow"], GetParam().canFollow);
+    EXPECT_EQ(extra["FollowCount"], 3) << "each followed user once";
+    EXPECT_EQ(extra["FriendName"], GetParam().friendName);
+    EXPECT_EQ(extra["FriendRank"], GetParam().friendRank);
+    EXPECT_FALSE(state.contains("QuestFriendSearchId")) << "gone with the quest in progress";
+}
+
+INSTANTIATE_TEST_SUITE_P(Friends, QuestFriendCases,
+                         testing::Values(FriendCase{"Followed", "100", false, "Ayu", 12},
+                                         FriendCase{"FollowedByLogin", "102", false, "Eda", 8},
+                                         FriendCase{"Recommended", "200", true, "Cid", 30},
+                                         FriendCase{"Unlisted", "999", false, "", 0},
+                                         FriendCase{"None", "null", false, "", 0}),
+                         [](const testing::TestParamInfo<FriendCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -288,10 +288,12 @@ TEST_P(EpisodePackInfoSamples, ReadWithTheirGroupsAndScripts) {
                 << "point " << i;
             ++i;
             if (!symbol.ScenarioGroup) continue;
-            // Folder 01 lacks the script after the walk, 03 the one after the battle; 02 has all three.
+            // Folder 01 lacks the script after the walk but in episode 1, whose first battle has all
+            // three; 03 lacks the one after the battle; 02 has all three.
             const ScenarioGroup& scenario = *symbol.ScenarioGroup;
             EXPECT_TRUE(scenario.BeforeAnabasis()) << "point " << i - 1;
-            EXPECT_EQ(scenario.AfterAnabasis().has_value(), scenario.ScenarioNumber() != 1) << "point " << i - 1;
+            EXPECT_EQ(scenario.AfterAnabasis().has_value(), scenario.ScenarioNumber() != 1 || GetParam().episode == 1)
+                << "point " << i - 1;
             EXPECT_EQ(scenario.AfterBattle().has_value(), scenario.ScenarioNumber() != 3) << "point " << i - 1;
         }
 }

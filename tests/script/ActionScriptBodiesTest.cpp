@@ -131,7 +131,7 @@ TEST_F(ActionScriptBodiesTest, AlphaOnASkeletalBodyIsHeldByOneAnimationThatStays
     EXPECT_FLOAT_EQ(boss.GetComponent<engine::CanvasGroup>()->Alpha(), 0.8f);
 }
 
-TEST_F(ActionScriptBodiesTest, AlphaOnACanvasGroupLeavesItsTreeAndOnAPlainTreeSetsEveryPicture) {
+TEST_F(ActionScriptBodiesTest, AlphaOnACanvasGroupFadesTheGroupAndOnAPlainTreeSetsEveryPicture) {
     engine::Object& grouped = Pictured("Grouped");
     grouped.AddComponent<engine::CanvasGroup>();
     engine::Object& plain = Pictured("Plain");
@@ -146,9 +146,12 @@ TEST_F(ActionScriptBodiesTest, AlphaOnACanvasGroupLeavesItsTreeAndOnAPlainTreeSe
     EXPECT_FLOAT_EQ(AlphaOf(*plain.Find("Child")), 0.4f);
     StepTo(player, 2);
     test.Step();
-    EXPECT_FLOAT_EQ(grouped.GetComponent<engine::CanvasGroup>()->Alpha(), 0.5f);
+    const float fading = grouped.GetComponent<engine::CanvasGroup>()->Alpha();
+    EXPECT_GT(fading, 0) << "the group starts at 0.5 and fades over the time";
+    EXPECT_LT(fading, 0.5f);
     test.Step(2 * FramesPerSecond);
-    EXPECT_FLOAT_EQ(AlphaOf(grouped), 0) << "the object alone fades";
+    EXPECT_FLOAT_EQ(grouped.GetComponent<engine::CanvasGroup>()->Alpha(), 0) << "the group fades, not its pictures";
+    EXPECT_FLOAT_EQ(AlphaOf(grouped), 1);
     EXPECT_FLOAT_EQ(AlphaOf(*grouped.Find("Child")), 1);
     EXPECT_FLOAT_EQ(AlphaOf(plain), 0);
     EXPECT_FLOAT_EQ(AlphaOf(*plain.Find("Child")), 0);

@@ -84,9 +84,11 @@ TEST_F(CutinInfoManagerTest, MissingTemplateDropsTheBannerAndGoesOn) {
     AssetBundleCache::UnloadAssetBundle("Download/UiScene/Pack_Common");
     AssetBundleCache::ClearAssetCache();
     manager->RequestCutin(CutinInfoNode::HiddenRouteOpen);
+    EXPECT_TRUE(manager->HoldsCutin(CutinInfoNode::HiddenRouteOpen)) << "queued";
     test.Step();
     EXPECT_EQ(manager->CurrentCutinInfo(), CutinInfoNode::None);
     EXPECT_EQ(manager->QueuedCount(), 0u);
+    EXPECT_FALSE(manager->HoldsCutin(CutinInfoNode::HiddenRouteOpen)) << "dropped";
 }
 
 }  // namespace

@@ -130,6 +130,11 @@ int main(int argc, char** argv) {
         // Story scenes: a door knock of two low thuds, and a chime that rings on.
         Write(folder / "Se/se_adv_knock.wav", Render({{146.83, 0.08}, {0, 0.1}, {146.83, 0.08}}, 0.6, 0.5)) &&
         Write(folder / "Se/se_adv_chime.wav", Render({{1318.5, 0.12}, {1760, 0.4}}, 0.3, 0.2)) &&
+        // Episode clear: the treasure box's lid springs open on a low thud and a rising chime, and each
+        // reward pops out with a short bright sparkle.
+        Write(folder / "Se/se_qst_treasure_open.wav",
+              Render({{130.81, 0.06}, {783.99, 0.08}, {987.77, 0.08}, {1318.5, 0.35}}, 0.4, 0.3)) &&
+        Write(folder / "Se/se_qst_reward_appear.wav", Render({{1567.98, 0.04}, {2093, 0.1}}, 0.3, 0.2)) &&
         // Battle: coins jingle out of a fallen enemy, a box or bag thumps down, the last blow rings.
         Write(folder / "Se/se_btl_dropItem_appear_coin.wav", Render({{1567.98, 0.04}, {2093, 0.04}, {1567.98, 0.06}}, 0.3)) &&
         Write(folder / "Se/se_btl_dropItem_appear_object.wav", Render({{196, 0.05}, {261.63, 0.08}}, 0.5, 0.5)) &&

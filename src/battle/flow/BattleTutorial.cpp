@@ -11,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "script/BuiltinTemplate.h"
 #include "script/TvActionScript.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
@@ -57,17 +56,7 @@ void BattleTutorial::Start() {
 
 void BattleTutorial::ScriptStart() {
     engine::Object* players = GetObject().Find(std::string(TvActionScript::PlayersRootName));
-    if (!players) players = GetRuntime().Find(TvActionScript::PlayersRootName);
-    auto& player = BuiltinTemplate::InstantiateWith<TvActionScript>(GetRuntime(), TvActionScript::PlayerTemplatePath,
-                                                                   ScriptName);
-    engine::Object& object = player.GetObject();
-    if (auto commands = GetRuntime().Registry().Create(CommandSetName)) object.AddComponent(std::move(commands));
-    else engine::Log(engine::LogLevel::Warning, std::string("battle tutorial: no ") + CommandSetName + " is registered");
-    player.Setup(ScriptName, nullptr);
-    player.LoadAction(ScriptSection);
-    object.SetParent(players, false);
-    object.SetLocalPosition({0, 0, 0});
-    object.SetName(ScriptName);
+    TvActionScript::CreateTutorialPlayer(GetRuntime(), players, ScriptName, ScriptSection);
 }
 
 void BattleTutorial::Update() {

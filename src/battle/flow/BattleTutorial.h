@@ -14,8 +14,6 @@ class BattleTutorial final : public engine::Component {
 public:
     static constexpr const char* ScriptName = "Tutorial_Battle";
     static constexpr const char* ScriptSection = "MAIN";
-    /// The tutorial command set beside the script player, added by its registered name.
-    static constexpr const char* CommandSetName = "TutorialActionScript";
     static constexpr const char* LockTemplatePath = "Download/UiScene/Pack_Battle/TutorialBurst/TutorialLockBurst.prefab";
 
     /// Creates the tutorial script player under "ActionScriptPlayers" playing its main section.

@@ -218,6 +218,8 @@ void Map::Start() {
     if (afterBattle) {
         if (TemporaryData::QuestData().isRetired) TemporaryData::QuestData().BattleFaildUpdate();
         StartAfterBattleSequence(false);
+    } else {
+        StartNoticeSequence();
     }
 }
 
@@ -252,13 +254,7 @@ bool Map::RestoreRouteMap() {
 void Map::RestoreHeader() {
     QuestMapHeader* made = MakeHeader();
     if (!made) return;
-    if (ViewBase* banner = GetQuestEvents().CreateBannerSmall(0, true)) {
-        banner->Appear();
-        engine::Object& strip = banner->GetObject();
-        strip.SetParent(made->NodeGroup().BannerPosition.Get(), false);
-        strip.SetLocalPosition({0, 0, 0});
-        strip.SetLocalScale(engine::Vector3::One());
-    }
+    AddBannerStrip(*made, 0);
     made->Appear();
 }
 

@@ -15,6 +15,9 @@
 namespace engine {
 class Camera;
 }
+namespace net::wire {
+struct ResponseData;
+}
 class EpisodeList;
 class EpisodeListButton;
 class MasterQuestGroup;
@@ -105,13 +108,36 @@ public:
     /// The entry form of the group over the route map, behind it a touch blocker and the map's own
     /// blocker active until the form has gone; the route map's back button hides meanwhile.
     void OpenQuestEntryForm(std::shared_ptr<const MasterQuestGroup> questGroup);
-    /// Entry points the later quest screens fill.
-    void StartBeforeBattleSequence() {}
-    void StartAfterBattleSequence(bool /*noBattleQuest*/) {}
-    void ResetRoute() {}
-    void StartHelperListRequest() {}
-    void QuestEventInit() {}
-    void TutorialPopupEnd() {}
+    /// Blocks the map's taps and starts the before-battle routine: the story before the walk, the
+    /// walk, the story after it, then the battle scene (or, without a battle, the after-battle routine).
+    void StartBeforeBattleSequence();
+    /// The after-battle routine: story, episode clear, character view, unlock banners, information
+    /// popups, then the music back, the map free again and the notices. noBattleQuest: it follows the
+    /// before-battle routine in the same scene, so its story appears with its animation.
+    void StartAfterBattleSequence(bool noBattleQuest);
+    /// The route map of the session's episode built again, fully open.
+    void ResetRoute();
+    /// The released-episode popup and the removal of event-limited characters, once the map is free.
+    void StartNoticeSequence();
+    /// Asks for the support-friend candidates the entry form offers; their arrival ends with
+    /// QuestEventInit.
+    void StartHelperListRequest();
+    /// Keeps the answer's first 10 followed users and then recommended ones up to 20 as the
+    /// candidates, notes the fetch time and goes on with QuestEventInit.
+    void OnHelperListRequestSuccess(const net::wire::ResponseData& answer);
+    /// The event banner strip in the header and the event top an in-app link asked for; a link waits
+    /// while a map tutorial started as the view appeared.
+    void QuestEventInit();
+    /// The pending link's handling at the end of a map tutorial popup.
+    void TutorialPopupEnd();
+    /// Whether a map tutorial started as the view appeared.
+    bool TutorialPopup() const { return m_TutorialPopup; }
+    /// The script and the name of the map tutorial's player under "ActionScriptPlayers".
+    static constexpr const char* TutorialScriptName = "Tutorial_Map";
+    static constexpr const char* TutorialScriptSection = "MAIN";
+    /// Support-friend candidates kept: followed users first, then recommended ones.
+    static constexpr int32_t HelperFollowCount = 10;
+    static constexpr int32_t HelperListLimit = 20;
 
     int32_t SymbolId() const { return m_symbol_id; }
     WorldStatus Status() const { return ws; }
@@ -134,8 +160,20 @@ protected:
     /// The set-up of the view's first frame.
     void Start() override;
     void OnDestroy() override;
+    /// Starts the map tutorials.
+    void OnAfterAppear() override;
 
 private:
+    /// The small event banner of the period under the header's "BannerPosition", appearing.
+    static void AddBannerStrip(QuestMapHeader& onHeader, int32_t eventPeriodId);
+    /// The banner strip of the period under the map's header, unless there is none or the tutorial's
+    /// second half plays.
+    void ShowBannerStrip(int32_t eventPeriodId);
+    /// The pending link's banner strip and event top; the link stays while waitForTutorial is set and
+    /// a map tutorial started.
+    void HandleBannerLink(bool waitForTutorial);
+    void StartMapTutorialScript();
+    void StartHowToPlayTutorial();
     /// The symbol the map starts on; fellBack when the remembered one could not be used.
     engine::Object* StartSymbol(bool& fellBack) const;
     void TakeBattleRecord() const;
@@ -155,6 +193,11 @@ private:
     /// Whether a list or the catalog is in the scene.
     bool AnyListOpen() const;
     engine::Routine SelectedButtonGlide(engine::Ref<EpisodeListButton> button);
+    engine::Routine BeforeBattleSequence();
+    engine::Routine AfterBattleSequence(bool noBattleQuest);
+    engine::Routine NoticeSequence();
+    /// The first "ButtonNullfication" under the view; nullptr when the template has none.
+    engine::Object* ButtonNullfication() const;
 
     int32_t m_symbol_id = 0;
     /// The next icon and the badges.

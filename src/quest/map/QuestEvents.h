@@ -8,6 +8,8 @@
 #include "state/SeamRegistration.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 class EventListItem;
 class ViewBase;
@@ -37,6 +39,13 @@ public:
                                         int32_t /*pointRewardListCount*/) {}
     /// Shows the notice that the cleared quest's event has ended.
     virtual void CreateEventQuestResultExpire() {}
+    /// The event an in-app link asks the quest map to open: "attribute_boss_battle" or a decimal event
+    /// period id; empty when none. Kept here by default.
+    virtual const std::string& BannaerLinkQuestEvent() const { return bannaerLinkQuestEvent_; }
+    virtual void SetBannaerLinkQuestEvent(std::string link) { bannaerLinkQuestEvent_ = std::move(link); }
+
+private:
+    std::string bannaerLinkQuestEvent_;
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.

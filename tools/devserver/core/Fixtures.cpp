@@ -86,10 +86,12 @@ engine::Result<std::map<std::int32_t, QuestReward>> ReadQuestRewards(const nlohm
     std::map<std::int32_t, QuestReward> rewards;
     for (const auto& reward : list) {
         if (!reward.is_object() || !reward.value("id", nlohmann::json()).is_number_integer() ||
-            !IntegersOrAbsent(reward, {"type", "rewardId", "number", "dropType"}))
-            return engine::Fail(file.string() + ": a quest reward needs an integer id and integer terms");
+            !IntegersOrAbsent(reward, {"type", "rewardId", "number", "dropType"}) ||
+            !reward.value("firstClear", nlohmann::json(false)).is_boolean())
+            return engine::Fail(file.string() + ": a reward needs an integer id and integer terms");
         rewards[reward["id"].get<std::int32_t>()] = {reward.value("type", 0), reward.value("rewardId", 0),
-                                                     reward.value("number", 0), reward.value("dropType", 0)};
+                                                     reward.value("number", 0), reward.value("dropType", 0),
+                                                     reward.value("firstClear", false)};
     }
     return rewards;
 }
@@ -99,16 +101,39 @@ engine::Result<std::map<std::int64_t, QuestTerms>> ReadQuests(const nlohmann::js
     std::map<std::int64_t, QuestTerms> quests;
     for (const auto& quest : list) {
         if (!quest.is_object() || !quest.value("id", nlohmann::json()).is_number_integer() ||
-            !IntegersOrAbsent(quest, {"ap", "unlockItemId", "unlockItemNum", "playerExp", "exp", "glint"}))
+            !IntegersOrAbsent(quest, {"ap", "unlockItemId", "unlockItemNum", "playerExp", "exp", "glint", "groupId",
+                                      "episodeId"}) ||
+            !quest.value("mainRoute", nlohmann::json(false)).is_boolean())
             return engine::Fail(file.string() + ": a quest needs an integer id and ap, and integer unlock items and gains");
         auto rewards = ReadQuestRewards(quest.value("rewards", nlohmann::json::array()), file);
         if (!rewards) return engine::Fail(rewards.Error());
         quests[quest["id"].get<std::int64_t>()] = {quest.value("ap", 0),        quest.value("unlockItemId", 0),
                                                    quest.value("unlockItemNum", 0), quest.value("playerExp", 0),
                                                    quest.value("exp", 0),       quest.value("glint", 0),
-                                                   std::move(*rewards)};
+                                                   std::move(*rewards),         quest.value("groupId", 0),
+                                                   quest.value("episodeId", 0), quest.value("mainRoute", false)};
     }
     return quests;
+}
+
+engine::Result<void> ReadEpisodes(const nlohmann::json& list, const fs::path& file, Fixtures& fixtures) {
+    if (!list.is_array()) return engine::Fail(file.string() + ": 'episodes' is not a list");
+    for (const auto& episode : list) {
+        if (!episode.is_object() || !episode.value("id", nlohmann::json()).is_number_integer())
+            return engine::Fail(file.string() + ": an episode needs an integer id");
+        auto rewards = ReadQuestRewards(episode.value("rewards", nlohmann::json::array()), file);
+        if (!rewards) return engine::Fail(rewards.Error());
+        fixtures.SetEpisodeRewards(episode["id"].get<std::int32_t>(), std::move(*rewards));
+    }
+    return {};
+}
+
+/// An optional list of integers; empty when absent.
+engine::Result<std::vector<std::int32_t>> IntegerList(const nlohmann::json& settings, const char* key, const fs::path& file) {
+    const auto list = settings.value(key, nlohmann::json::array());
+    if (!list.is_array() || !std::all_of(list.begin(), list.end(), [](const auto& entry) { return entry.is_number_integer(); }))
+        return engine::Fail(file.string() + ": '" + key + "' is not a list of integers");
+    return list.get<std::vector<std::int32_t>>();
 }
 
 engine::Result<void> ReadServerSettings(const fs::path& file, Fixtures& fixtures, std::string& termVersion,
@@ -130,6 +155,14 @@ engine::Result<void> ReadServerSettings(const fs::path& file, Fixtures& fixtures
         auto quests = ReadQuests((*json)["quests"], file);
         if (!quests) return engine::Fail(quests.Error());
         fixtures.SetQuests(std::move(*quests));
+    }
+    if (auto episodes = ReadEpisodes(json->value("episodes", nlohmann::json::array()), file, fixtures); !episodes)
+        return engine::Fail(episodes.Error());
+    for (auto [key, setting] : {std::pair{"rankExp", &Fixtures::SetRankExp},
+                                std::pair{"characterLevelExp", &Fixtures::SetCharacterLevelExp}}) {
+        auto values = IntegerList(*json, key, file);
+        if (!values) return engine::Fail(values.Error());
+        (fixtures.*setting)(std::move(*values));
     }
     const auto list = json->value("masterTables", nlohmann::json::array());
     if (!list.is_array()) return engine::Fail(file.string() + ": 'masterTables' is not a list");
@@ -183,6 +216,19 @@ std::optional<QuestTerms> Fixtures::Quest(std::int64_t questId) const {
     const auto found = quests_->find(questId);
     if (found == quests_->end()) return std::nullopt;
     return found->second;
+}
+
+std::vector<std::int64_t> Fixtures::GroupQuests(std::int32_t groupId) const {
+    std::vector<std::int64_t> ids;
+    if (quests_)
+        for (const auto& [id, terms] : *quests_)
+            if (terms.groupId == groupId) ids.push_back(id);
+    return ids;
+}
+
+std::map<std::int32_t, QuestReward> Fixtures::EpisodeRewards(std::int32_t episodeId) const {
+    const auto found = episodeRewards_.find(episodeId);
+    return found != episodeRewards_.end() ? found->second : std::map<std::int32_t, QuestReward>{};
 }
 
 std::optional<std::string> Fixtures::Payload(std::string_view path) const {

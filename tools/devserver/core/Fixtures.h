@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace devserver {
 
@@ -19,6 +20,7 @@ struct QuestReward {
     std::int32_t rewardId = 0;
     std::int32_t number = 0;
     std::int32_t dropType = 0;  ///< 1 bag, 2 box, 3 glint
+    bool firstClear = false;    ///< given on the quest's first clear only
 };
 
 /// What starting a quest costs and what clearing it gives.
@@ -30,6 +32,9 @@ struct QuestTerms {
     std::int32_t characterExp = 0;  ///< added to each character of the current team
     std::int32_t glint = 0;         ///< added to the held item 3
     std::map<std::int32_t, QuestReward> rewards;
+    std::int32_t groupId = 0;    ///< the quest group; 0: none
+    std::int32_t episodeId = 0;  ///< the group's episode; 0: none
+    bool mainRoute = false;      ///< the group is its episode's route 0
 };
 
 struct MasterTableVersion {
@@ -45,7 +50,12 @@ public:
     /// - "server.json": {"termVersion": text, "continueGemPrice": integer, "apRecoveryGemPrice": integer,
     ///   "maxActionPoint": integer, "masterTables": [{"name", "id", "version"}, ...],
     ///   "quests": [{"id", "ap", "unlockItemId", "unlockItemNum", "playerExp", "exp", "glint", "rewards":
-    ///   [{"id", "type", "rewardId", "number", "dropType"}, ...]}, ...] (integers; all but id and ap optional)}
+    ///   [{"id", "type", "rewardId", "number", "dropType", "firstClear"}, ...], "groupId", "episodeId",
+    ///   "mainRoute"}, ...] (integers and true or false; all but id and ap optional),
+    ///   "episodes": [{"id", "rewards": [...]}, ...] (the rewards of the first clear of the episode's
+    ///   route 0, as a quest's), "rankExp": [...] (the total experience each rank up to the highest
+    ///   reaches the next with), "characterLevelExp": [...] (by level, the experience a character
+    ///   needs for the next; the last level is the highest)}
     /// - "starter.json": {"UserMaster": {...}, "UserData": {...}}, the state of a new user
     /// - "party.json": {"UserCharacterList": [...], "UserPartyList": [...]}, the characters and teams a
     ///   user can be given
@@ -73,6 +83,18 @@ public:
     /// The terms of a listed quest; without a "quests" list every quest is known and free.
     std::optional<QuestTerms> Quest(std::int64_t questId) const;
     void SetQuests(std::map<std::int64_t, QuestTerms> quests) { quests_ = std::move(quests); }
+    /// The listed quests of a quest group.
+    std::vector<std::int64_t> GroupQuests(std::int32_t groupId) const;
+    /// The rewards of the first clear of the episode's route 0, by row id; none when not listed.
+    std::map<std::int32_t, QuestReward> EpisodeRewards(std::int32_t episodeId) const;
+    void SetEpisodeRewards(std::int32_t episodeId, std::map<std::int32_t, QuestReward> rewards) {
+        episodeRewards_[episodeId] = std::move(rewards);
+    }
+    /// See "rankExp" and "characterLevelExp" above; empty when not set.
+    const std::vector<std::int32_t>& RankExp() const { return rankExp_; }
+    const std::vector<std::int32_t>& CharacterLevelExp() const { return characterLevelExp_; }
+    void SetRankExp(std::vector<std::int32_t> exp) { rankExp_ = std::move(exp); }
+    void SetCharacterLevelExp(std::vector<std::int32_t> exp) { characterLevelExp_ = std::move(exp); }
     /// JSON object text with "UserMaster" and "UserData".
     const std::string& StarterState() const { return starterState_; }
     /// JSON object text with "UserCharacterList" and "UserPartyList"; none when not set.
@@ -94,6 +116,9 @@ private:
     std::int32_t apRecoveryGemPrice_ = 0;
     std::int32_t maxActionPoint_ = 0;
     std::optional<std::map<std::int64_t, QuestTerms>> quests_;
+    std::map<std::int32_t, std::map<std::int32_t, QuestReward>> episodeRewards_;
+    std::vector<std::int32_t> rankExp_;
+    std::vector<std::int32_t> characterLevelExp_;
     std::string starterState_ = R"({"UserMaster":{},"UserData":{}})";
     std::optional<std::string> partyState_;
     std::map<std::string, std::string, std::less<>> playerStates_;

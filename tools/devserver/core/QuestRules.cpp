@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace devserver {
@@ -113,6 +115,7 @@ engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json
     if (!payload) return payload;
     state["UserQuest"] = {{"quest_id", id}};
     state["QuestContinueCnt"] = 0;
+    state["QuestFriendSearchId"] = sent.contains("FriendSearchId") ? WholeNumber(sent["FriendSearchId"]).value_or(0) : 0;
     return payload;
 }
 
@@ -156,10 +159,23 @@ engine::Result<json> Continue(std::string_view body, const Fixtures& fixtures, j
     return payload;
 }
 
+/// The history row number of a quest and its bit in the row's cleared mask.
+std::pair<std::string, std::uint64_t> HistoryBit(std::int64_t questId) {
+    return {std::to_string((questId - 1) / 60 + 1), std::uint64_t{1} << ((questId - 1) % 60)};
+}
+
+bool IsCleared(const json& state, std::int64_t questId) {
+    const auto [group, bit] = HistoryBit(questId);
+    const json list = ObjectAt(state, "UserData").value("UserQuestHistoryList", json::array());
+    for (const json& entry : list.is_array() ? list : json::array())
+        if (entry.is_object() && entry.value("group_no", json("")) == group)
+            return (static_cast<std::uint64_t>(AmountOf(entry, "cleared_quest")) & bit) != 0;
+    return false;
+}
+
 /// The history row of the quest's group with the quest's bit set, kept in the user's history list.
 json MarkCleared(json& state, std::int64_t questId) {
-    const std::string group = std::to_string((questId - 1) / 60 + 1);
-    const std::uint64_t bit = std::uint64_t{1} << ((questId - 1) % 60);
+    const auto [group, bit] = HistoryBit(questId);
     json data = ObjectAt(state, "UserData");
     json list = data.value("UserQuestHistoryList", json::array());
     if (!list.is_array()) list = json::array();
@@ -204,11 +220,85 @@ void AddExperience(json& row, std::int64_t gained) {
     if (gained != 0) row["experience"] = std::to_string(AmountOf(row, "experience") + gained);
 }
 
-/// The quest's gains: experience for the user and the current team's characters, its glint, and the
-/// rewards of the drops the body names as collected (each id once, ids the quest does not list skipped).
-void ApplyGains(std::string_view body, const QuestTerms& terms, json& state, json& payload) {
+/// The rank of the user's total experience: one more for each rank threshold it reached, at most the
+/// table's highest rank. Kept without a table.
+void RaiseRank(json& master, const std::vector<std::int32_t>& thresholds) {
+    if (thresholds.empty()) return;
+    const std::int64_t experience = AmountOf(master, "experience");
+    const auto reached = std::count_if(thresholds.begin(), thresholds.end(), [&](std::int32_t exp) { return exp <= experience; });
+    master["rank"] = std::to_string(std::min<std::int64_t>(reached + 1, static_cast<std::int64_t>(thresholds.size())));
+}
+
+/// A character's experience counts towards its next level: each level it pays for is taken from it,
+/// up to the table's highest level, where the rest stays.
+void AddCharacterExperience(json& character, std::int64_t gained, const std::vector<std::int32_t>& levels) {
+    AddExperience(character, gained);
+    std::int64_t level = AmountOf(character, "level");
+    std::int64_t experience = AmountOf(character, "experience");
+    const auto highest = static_cast<std::int64_t>(levels.size());
+    while (level >= 0 && level < highest && experience >= levels[static_cast<std::size_t>(level)]) {
+        experience -= levels[static_cast<std::size_t>(level)];
+        ++level;
+    }
+    if (levels.empty()) return;
+    character["level"] = std::to_string(level);
+    character["experience"] = std::to_string(experience);
+}
+
+/// A new row of the character at level 1, appended to the list.
+json NewCharacter(json& list, std::int64_t charaId) {
+    std::int64_t next = 1;
+    for (const json& row : list) next = std::max(next, AmountOf(row, "id") + 1);
+    json row = {{"id", std::to_string(next)}, {"chara_id", std::to_string(charaId)}, {"experience", "0"}, {"level", "1"}};
+    for (const char* key : {"awakening_cnt", "extend_hp", "extend_attack", "extend_defense", "extend_avoidance_prob",
+                            "extend_active_skill_1_cnt", "extend_active_skill_2_cnt"})
+        row[key] = "0";
+    row["expire_time"] = "";
+    list.push_back(row);
+    return row;
+}
+
+/// The reward's row as "RewardList" answers it, with the held row it added to: an item or a material
+/// counted up, a character the user lacked added as new (one held already is answered as it is).
+json Grant(json& state, std::int32_t rowId, const QuestReward& reward, bool firstClear) {
+    json row = {{"id", std::to_string(rowId)},
+                {"reward_type", std::to_string(reward.type)},
+                {"reward_id", std::to_string(reward.rewardId)},
+                {"reward_num", std::to_string(reward.number)},
+                {"is_new", "False"},
+                {"drop_type", std::to_string(reward.dropType)},
+                {"is_first_clear", firstClear ? "1" : "0"}};
+    if (reward.type == QuestRules::RewardItem) {
+        row["UserItem"] = AddPossession(state, "UserItemList", "item_id", reward.rewardId, reward.number);
+    } else if (reward.type == QuestRules::RewardMaterial) {
+        row["UserMaterial"] = AddPossession(state, "UserMaterialList", "material_id", reward.rewardId, reward.number);
+    } else if (reward.type == QuestRules::RewardCharacter) {
+        json data = ObjectAt(state, "UserData");
+        json characters = data.value("UserCharacterList", json::array());
+        if (!characters.is_array()) characters = json::array();
+        const auto held = std::find_if(characters.begin(), characters.end(), [&](const json& character) {
+            return character.is_object() && character.contains("chara_id") && WholeNumber(character["chara_id"]) == reward.rewardId;
+        });
+        if (held != characters.end()) {
+            row["UserCharacter"] = *held;
+        } else {
+            row["UserCharacter"] = NewCharacter(characters, reward.rewardId);
+            row["is_new"] = "True";
+        }
+        data["UserCharacterList"] = std::move(characters);
+        state["UserData"] = std::move(data);
+    }
+    return row;
+}
+
+/// The quest's gains: experience for the user and the current team's characters, with their rank and
+/// levels, its glint, and the rewards of the drops the body names as collected (each id once, ids the
+/// quest does not list skipped, first-clear ones only on the first clear).
+void ApplyGains(std::string_view body, const QuestTerms& terms, bool firstClear, const Fixtures& fixtures, json& state,
+                json& payload) {
     json master = ObjectAt(state, "UserMaster");
     AddExperience(master, terms.playerExp);
+    RaiseRank(master, fixtures.RankExp());
     state["UserMaster"] = master;
 
     json data = ObjectAt(state, "UserData");
@@ -222,7 +312,7 @@ void ApplyGains(std::string_view body, const QuestTerms& terms, json& state, jso
         for (json& character : characters)
             if (const json id = character.is_object() ? character.value("id", json()) : json();
                 id.is_string() && std::find(members.begin(), members.end(), id.get<std::string>()) != members.end())
-                AddExperience(character, terms.characterExp);
+                AddCharacterExperience(character, terms.characterExp, fixtures.CharacterLevelExp());
     data["UserCharacterList"] = characters;
     state["UserData"] = std::move(data);
 
@@ -236,20 +326,80 @@ void ApplyGains(std::string_view body, const QuestTerms& terms, json& state, jso
         const auto id = WholeNumber(entry);
         if (!id || std::find(given.begin(), given.end(), *id) != given.end()) continue;
         const auto found = terms.rewards.find(static_cast<std::int32_t>(*id));
-        if (found == terms.rewards.end()) continue;
+        if (found == terms.rewards.end() || (found->second.firstClear && !firstClear)) continue;
         given.push_back(*id);
-        const QuestReward& reward = found->second;
-        json row = {{"id", std::to_string(*id)},          {"reward_type", std::to_string(reward.type)},
-                    {"reward_id", std::to_string(reward.rewardId)}, {"reward_num", std::to_string(reward.number)},
-                    {"is_new", "False"},                 {"drop_type", std::to_string(reward.dropType)},
-                    {"is_first_clear", "0"}};
-        if (reward.type == QuestRules::RewardItem)
-            row["UserItem"] = AddPossession(state, "UserItemList", "item_id", reward.rewardId, reward.number);
-        else if (reward.type == QuestRules::RewardMaterial)
-            row["UserMaterial"] = AddPossession(state, "UserMaterialList", "material_id", reward.rewardId, reward.number);
-        rewards.push_back(std::move(row));
+        rewards.push_back(Grant(state, found->first, found->second, found->second.firstClear));
     }
     payload["RewardList"] = std::move(rewards);
+}
+
+/// The quest's episode as "UserQuestEpisode", its clears counted up by a clear of its route 0; on the
+/// first clear of that route's group (no quest of it cleared before), the episode's rewards as
+/// "EpisodeRewardList".
+void ApplyEpisodeClear(const QuestTerms& terms, const Fixtures& fixtures, json& state, json& payload) {
+    if (terms.episodeId == 0) return;
+    if (terms.mainRoute) {
+        const std::vector<std::int64_t> group = fixtures.GroupQuests(terms.groupId);
+        const bool groupCleared = std::any_of(group.begin(), group.end(), [&](std::int64_t id) { return IsCleared(state, id); });
+        json rewards = json::array();
+        if (!groupCleared)
+            for (const auto& [rowId, reward] : fixtures.EpisodeRewards(terms.episodeId))
+                rewards.push_back(Grant(state, rowId, reward, true));
+        payload["EpisodeRewardList"] = std::move(rewards);
+    }
+
+    json data = ObjectAt(state, "UserData");
+    json episodes = data.value("UserQuestEpisodeList", json::array());
+    if (!episodes.is_array()) episodes = json::array();
+    const std::string episodeId = std::to_string(terms.episodeId);
+    auto row = std::find_if(episodes.begin(), episodes.end(),
+                            [&](const json& entry) { return entry.is_object() && entry.value("quest_episode_id", json("")) == episodeId; });
+    if (row == episodes.end()) {
+        episodes.push_back(json{{"quest_episode_id", episodeId}, {"cleared_cnt", "0"}});
+        row = std::prev(episodes.end());
+    }
+    if (terms.mainRoute) (*row)["cleared_cnt"] = std::to_string(AmountOf(*row, "cleared_cnt") + 1);
+    payload["UserQuestEpisode"] = *row;
+    data["UserQuestEpisodeList"] = std::move(episodes);
+    state["UserData"] = std::move(data);
+}
+
+/// "Extra" of the support friend of the quest start, as the "friend/list" fixture lists it: its name
+/// and rank, and whether it can be followed (it is not followed yet); with the count of followed users.
+void AnswerFriend(const json& state, const Fixtures& fixtures, json& extra) {
+    const std::int64_t searchId = state.contains("QuestFriendSearchId") ? WholeNumber(state["QuestFriendSearchId"]).value_or(0) : 0;
+    const json lists = PlainFixture(fixtures, "friend/list");
+    // The followed users, in either order the fixture lists them, each once.
+    json followed = json::array();
+    std::vector<std::int64_t> followedIds;
+    for (const char* key : {"FollowListOrderFollowTime", "FollowListOrderLoginAt"})
+        for (const json& detail : lists.value(key, json::array())) {
+            const json master = ObjectAt(detail, "FriendMaster");
+            const std::int64_t id = master.contains("search_id") ? WholeNumber(master["search_id"]).value_or(0) : 0;
+            if (std::find(followedIds.begin(), followedIds.end(), id) != followedIds.end()) continue;
+            followedIds.push_back(id);
+            followed.push_back(detail);
+        }
+    const json recommended = lists.value("RecommendList", json::array());
+    const auto find = [searchId](const json& list) -> std::optional<json> {
+        for (const json& detail : list.is_array() ? list : json::array()) {
+            const json master = ObjectAt(detail, "FriendMaster");
+            if (searchId != 0 && master.contains("search_id") && WholeNumber(master["search_id"]) == searchId) return master;
+        }
+        return std::nullopt;
+    };
+    const auto friendFollowed = find(followed);
+    const auto friendMaster = friendFollowed ? friendFollowed : find(recommended);
+    extra["FollowCount"] = followed.size();
+    extra["CanFollow"] = friendMaster && !friendFollowed;
+    extra["FriendName"] = friendMaster ? friendMaster->value("name", json("")) : json("");
+    extra["FriendRank"] = friendMaster ? AmountOf(*friendMaster, "rank") : 0;
+}
+
+void ClearQuestInProgress(json& state) {
+    state["UserQuest"] = {{"quest_id", ""}};
+    state.erase("QuestContinueCnt");
+    state.erase("QuestFriendSearchId");
 }
 
 engine::Result<json> End(std::string_view body, const Fixtures& fixtures, json& state) {
@@ -258,16 +408,20 @@ engine::Result<json> End(std::string_view body, const Fixtures& fixtures, json& 
     if (!payload) return payload;
     const auto id = WholeNumber(json(questId));
     if (id && *id > 0) {
-        if (const auto terms = fixtures.Quest(*id)) ApplyGains(body, *terms, state, *payload);
+        const bool firstClear = !IsCleared(state, *id);
+        if (const auto terms = fixtures.Quest(*id)) {
+            ApplyGains(body, *terms, firstClear, fixtures, state, *payload);
+            ApplyEpisodeClear(*terms, fixtures, state, *payload);
+        }
         (*payload)["UserQuestHistory"] = MarkCleared(state, *id);
     }
     (*payload)["UserMaster"] = ObjectAt(state, "UserMaster");
     (*payload)["UserCharacterList"] = ObjectAt(state, "UserData").value("UserCharacterList", json::array());
     json extra = ObjectAt(*payload, "Extra");
     extra["ContinueCnt"] = state.contains("QuestContinueCnt") ? WholeNumber(state["QuestContinueCnt"]).value_or(0) : 0;
+    AnswerFriend(state, fixtures, extra);
     (*payload)["Extra"] = std::move(extra);
-    state["UserQuest"] = {{"quest_id", ""}};
-    state.erase("QuestContinueCnt");
+    ClearQuestInProgress(state);
     return payload;
 }
 
@@ -318,8 +472,7 @@ engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view 
     } else if (path == "quest/end") {
         payload = End(body, fixtures, changed);
     } else if (path == "quest/giveup") {
-        changed["UserQuest"] = {{"quest_id", ""}};
-        changed.erase("QuestContinueCnt");
+        ClearQuestInProgress(changed);
         payload = PlainFixture(fixtures, "quest/giveup");
     } else if (path == "quest/gameover") {
         payload = PlainFixture(fixtures, "quest/gameover");

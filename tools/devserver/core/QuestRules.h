@@ -26,6 +26,7 @@ public:
     static constexpr std::int32_t GlintItemId = 3;
     static constexpr std::int32_t RewardItem = 1;
     static constexpr std::int32_t RewardMaterial = 2;
+    static constexpr std::int32_t RewardCharacter = 4;
     /// The result codes of a refused call.
     static constexpr std::int32_t ApNotEnough = 300;
     static constexpr std::int32_t IllegalRequest = 302;
@@ -42,12 +43,18 @@ public:
     ///   takes the fixtures' continue price in gems, free ones first, and answers
     ///   "UserVirtualMoneySummary"; "Extra.ContinueCnt" counts the quest's continues;
     /// - "quest/end": the fixture "quest/end/<id>" or else "quest/end/default" with the quest's gains
-    ///   applied: its player experience on "UserMaster", its character experience on the current
-    ///   team's rows of "UserCharacterList", its glint added to item 3 and answered as "UserItem", and
-    ///   a "RewardList" row, with the held row it changed, for each reward of the quest that
-    ///   `KilledIdList` names; the quest's "UserQuestHistory" row with the quest marked cleared, and
-    ///   "Extra.ContinueCnt" the continues used; "quest/giveup" and "quest/gameover" their fixtures;
-    ///   end and give-up clear the quest in progress;
+    ///   applied: its player experience on "UserMaster" with the rank it reaches, its character
+    ///   experience on the current team's rows of "UserCharacterList" with the levels they reach, its
+    ///   glint added to item 3 and answered as "UserItem", and a "RewardList" row, with the held row it
+    ///   changed, for each reward of the quest that `KilledIdList` names (first-clear rewards on the
+    ///   quest's first clear only); on the first clear of an episode's route-0 group the episode's
+    ///   rewards as "EpisodeRewardList" (a character the user lacks added as new), and the quest's
+    ///   episode as "UserQuestEpisode", counted up by every clear of its route 0; the quest's
+    ///   "UserQuestHistory" row with the quest marked cleared, "Extra.ContinueCnt" the continues used
+    ///   and the start's support friend as "friend/list" lists it in "Extra" (`FriendName`,
+    ///   `FriendRank`, `CanFollow` when it is not followed, `FollowCount`); the action points stay;
+    ///   "quest/giveup" and "quest/gameover" their fixtures; end and give-up clear the quest in
+    ///   progress;
     /// - "user/apRecovery": `ApRecoveryWay` 1 takes an item 5 and adds the maximum action points, 2
     ///   an item 6 and half the maximum rounded up, 3 the recovery's gem price and the maximum; the
     ///   answer holds "UserMaster", the item row as "UserItem" or "UserVirtualMoneySummary".
