@@ -24,12 +24,6 @@ class ILogger;
 
 namespace Tessera::Billing {
 
-class PrePurchaseProduct;
-class Product;
-class PurchaseError;
-class PurchasedProduct;
-class QueryError;
-
 /// Back-ends are made with std::make_shared: the actions handed to delegates hold them weakly and
 /// keep them alive while they run. A back-end's destructor disposes it when it was not disposed.
 class AbstractBilling : public IContextExecutor<QueryContext>,

@@ -88,22 +88,21 @@ void BillingService::Resume() {
     if (RequireInitialized()) billing_->Resume();
 }
 
-void BillingService::Query(std::shared_ptr<QueryContext> context) {
-    if (!RequireInitialized()) return;
-    if (!context) {
-        logger_->Error("Query: no context was given.");
-        return;
-    }
-    queryQueue_->Enqueue(std::move(context));
-}
+void BillingService::Query(std::shared_ptr<QueryContext> context) { Enqueue(queryQueue_, std::move(context), "Query"); }
 
 void BillingService::Purchase(std::shared_ptr<PurchaseContext> context) {
+    Enqueue(purchaseQueue_, std::move(context), "Purchase");
+}
+
+template <class T>
+void BillingService::Enqueue(const std::shared_ptr<ContextQueue<T>>& queue, std::shared_ptr<T> context,
+                             const char* operation) {
     if (!RequireInitialized()) return;
     if (!context) {
-        logger_->Error("Purchase: no context was given.");
+        logger_->Error("{0}: no context was given.", operation);
         return;
     }
-    purchaseQueue_->Enqueue(std::move(context));
+    queue->Enqueue(std::move(context));
 }
 
 void BillingService::RefreshReceipt() {

@@ -67,6 +67,8 @@ protected:
 
 private:
     template <class T>
+    void Enqueue(const std::shared_ptr<ContextQueue<T>>& queue, std::shared_ptr<T> context, const char* operation);
+    template <class T>
     void Process(const std::shared_ptr<ContextQueue<T>>& queue);
     bool RequireInitialized() const;
 
