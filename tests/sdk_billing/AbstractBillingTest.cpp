@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -102,6 +103,7 @@ const std::string RefreshFailed = "context failure IsFailedOnRefreshReceipt(jewe
 
 struct PurchaseRoad {
     const char* what;
+    friend void PrintTo(const PurchaseRoad& c, std::ostream* os) { *os << c.what; }
     unsigned contextRoles;
     unsigned defaultRoles;
     bool supported;
@@ -262,6 +264,7 @@ TEST_F(BillingPurchaseMachine, ActionsOfABackEndThatIsGoneAreDropped) {
 
 struct QueryRoad {
     const char* what;
+    friend void PrintTo(const QueryRoad& c, std::ostream* os) { *os << c.what; }
     bool request;
     bool success;
     bool failure;

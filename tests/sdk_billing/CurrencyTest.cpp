@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@ using Tessera::Billing::Currency;
 
 struct ResolveCase {
     const char* what;
+    friend void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.what; }
     std::optional<std::string_view> code;
     std::optional<Currency> fallback;
     std::optional<Currency> expected;

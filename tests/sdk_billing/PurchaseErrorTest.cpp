@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ const std::vector<ErrorFlag> everyPurchaseErrorFlag{
 
 struct PurchaseErrorCase {
     const char* what;
+    friend void PrintTo(const PurchaseErrorCase& c, std::ostream* os) { *os << c.what; }
     std::function<PurchaseError()> make;
     ErrorFlag flag;  // nullptr: none
     const char* text;

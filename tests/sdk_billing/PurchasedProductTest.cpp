@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ PurchasedProduct AndroidPurchase(std::string orderId, int64_t purchaseTime, int3
 
 struct DictionaryCase {
     const char* what;
+    friend void PrintTo(const DictionaryCase& c, std::ostream* os) { *os << c.what; }
     std::function<PurchasedProduct()> make;
     Entries expected;
 };

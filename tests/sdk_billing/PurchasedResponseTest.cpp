@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ using Tessera::Billing::PurchasedResponseKind;
 
 struct ResponseCase {
     const char* what;
+    friend void PrintTo(const ResponseCase& c, std::ostream* os) { *os << c.what; }
     PurchasedResponse::Fields fields;
     int32_t code;
     bool failure;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ const std::vector<QueryFlag> everyQueryErrorFlag{&QueryError::IsFailedOnQueryReq
 
 struct QueryErrorCase {
     const char* what;
+    friend void PrintTo(const QueryErrorCase& c, std::ostream* os) { *os << c.what; }
     std::function<QueryError()> make;
     QueryFlag flag;  // nullptr: none
     const char* text;
