@@ -8,6 +8,7 @@
 #include "sdk/billing/PurchasedProduct.h"
 #include "sdk/billing/QueryContext.h"
 #include "sdk/billing/QueryError.h"
+#include "sdk/core/MainThreadDispatcher.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -269,7 +270,9 @@ struct QueryRoad {
     bool success;
     bool failure;
     /// What the game's query request and then the platform do with the ids "a" and "b".
-    std::function<void(BillingFixture&, const Tessera::Billing::StartQueryAction&, const Tessera::Billing::FailQueryAction&)> play;
+    std::function<void(BillingFixture&, const Tessera::Billing::StartQueryAction&,
+                       const Tessera::Billing::FailQueryAction&)>
+        play;
     std::vector<std::optional<std::vector<std::string>>> platformQueries;
     EventLog expected;
     const char* warning;
@@ -344,7 +347,9 @@ INSTANTIATE_TEST_SUITE_P(
                       start(std::vector<std::string>{"a"});
                       f.Billing().FailQuery(QueryError::StillPurchasing({"a"}));
                   },
-                  {std::vector<std::string>{"a"}}, {"query request", "query failure StillPurchasing: ProductIds: a"}, nullptr},
+                  {std::vector<std::string>{"a"}},
+                  {"query request", "query failure StillPurchasing: ProductIds: a"},
+                  nullptr},
         QueryRoad{"no success delegate", true, false, true, AnswerTwoProducts, {std::vector<std::string>{"a", "b"}},
                   {"query request"}, "SuccessQueryDelegate was not set."},
         QueryRoad{"no failure delegate", false, true, false, nullptr, {}, {},
@@ -394,6 +399,22 @@ TEST_F(BillingPurchaseMachine, AnswersPostedToADisposedBackEndAreDropped) {
     Billing().Dispose();
     runtime.Step();
     EXPECT_EQ(*events, (EventLog{Pre, Buys}));
+}
+
+TEST_F(BillingPurchaseMachine, AResultPostedWithoutADispatcherIsLoggedAndDropped) {
+    Initialize();
+    Purchase("jewel")->Execute();
+    runtime.Step();
+    Tessera::MainThreadDispatcher::Reset();
+    const auto handle = Billing().GetHandle();
+    std::thread platform([handle] {
+        sdk_billing_test::ScriptedBilling::PostFailPurchase(handle, PurchaseError::Cancelled("jewel", "closed the sheet"));
+    });
+    platform.join();
+    runtime.Step();
+    EXPECT_EQ(*events, EventLog{Pre});
+    EXPECT_TRUE(Logged(std::string("A store result could not be posted to the main thread: ") +
+                       Tessera::MainThreadDispatcher::CreateOffMainThreadMessage));
 }
 
 }  // namespace

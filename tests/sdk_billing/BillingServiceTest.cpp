@@ -64,7 +64,8 @@ TEST_F(BillingServiceTest, BeforeInitializeNothingIsCalledAndEachCallLogs) {
     runtime.Step(3);
     EXPECT_TRUE(events->empty());
     EXPECT_TRUE(made.empty());
-    EXPECT_EQ(recorder->Messages(Tessera::LogLevel::Error), std::vector<std::string>(5, BillingService::NotInitializedMessage));
+    EXPECT_EQ(recorder->Messages(Tessera::LogLevel::Error),
+              std::vector<std::string>(5, BillingService::NotInitializedMessage));
 }
 
 TEST_F(BillingServiceTest, InitializeMakesTheBackEndThroughTheFactoryWithTheLicenceKey) {
@@ -199,9 +200,10 @@ TEST_F(BillingServiceTest, WithoutAFactoryBillingIsUnavailable) {
 }
 
 TEST_F(BillingServiceTest, AFactoryThatFailsLeavesBillingUnavailable) {
-    BillingService::SetBillingFactory([](Tessera::Billing::DefaultDelegates, const std::string&) -> std::shared_ptr<Tessera::Billing::AbstractBilling> {
-        throw std::runtime_error("no plug-in");
-    });
+    BillingService::SetBillingFactory(
+        [](Tessera::Billing::DefaultDelegates, const std::string&) -> std::shared_ptr<Tessera::Billing::AbstractBilling> {
+            throw std::runtime_error("no plug-in");
+        });
     BillingService& service = Initialize();
     EXPECT_TRUE(Logged("The store back-end could not be made: no plug-in"));
     EXPECT_NE(dynamic_cast<BillingUnavailable*>(service.Billing().get()), nullptr);

@@ -10,8 +10,8 @@
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/storage/ArgumentException.h"
 #include "sdk/storage/ArgumentNullException.h"
-#include "sdk/storage/TupleExtensions.h"
 
+#include <exception>
 #include <utility>
 
 namespace Tessera::Billing {
@@ -60,11 +60,11 @@ void AbstractBilling::Execute(std::shared_ptr<PurchaseContext> context) {
     const std::string productId = context->GetProduct()->Id();
     log_->Debug("Execute Purchase: {0}, {1}", context->Id(), productId);
     currentPurchaseContext_ = context;
-    const bool supported = Extensions::TupleExtensions::Unpack(IsBillingSupported(), [&](bool yes, const std::string& message) {
-        if (!yes) HandleFailurePurchase(PurchaseError::BillingNotSupported(productId, message));
-        return yes;
-    });
-    if (!supported) return;
+    const Tuple<bool, std::string> supported = IsBillingSupported();
+    if (!supported.Item1()) {
+        HandleFailurePurchase(PurchaseError::BillingNotSupported(productId, supported.Item2()));
+        return;
+    }
     PrePurchaseProduct product;
     product.SetId(productId);
     const PrePurchaseRequestDelegate* request = nullptr;
@@ -185,9 +185,15 @@ void AbstractBilling::HandleFailurePurchase(const PurchaseError& error) {
 }
 
 void AbstractBilling::Post(Handle handle, std::function<void(AbstractBilling&)> step) {
-    MainThreadDispatcher::Post([handle = std::move(handle), step = std::move(step)] {
-        if (const auto billing = Live(handle)) step(*billing);
-    });
+    try {
+        MainThreadDispatcher::Post([handle = std::move(handle), step = std::move(step)] {
+            if (const auto billing = Live(handle)) step(*billing);
+        });
+    } catch (const std::exception& e) {
+        // Without a dispatcher (it is made on the main thread only) the result cannot be delivered; the
+        // platform thread that reported it must not fail for that.
+        Logger::Get<AbstractBilling>()->Error("A store result could not be posted to the main thread: {0}", e.what());
+    }
 }
 
 std::shared_ptr<AbstractBilling> AbstractBilling::Live(const Handle& handle) {

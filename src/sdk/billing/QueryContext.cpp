@@ -8,7 +8,9 @@ namespace Tessera::Billing {
 
 QueryContext::QueryContext(QueryRequestDelegate queryRequest, SuccessQueryDelegate successQuery,
                            FailureQueryDelegate failureQuery)
-    : queryRequest_(std::move(queryRequest)), successQuery_(std::move(successQuery)), failureQuery_(std::move(failureQuery)) {}
+    : queryRequest_(std::move(queryRequest)),
+      successQuery_(std::move(successQuery)),
+      failureQuery_(std::move(failureQuery)) {}
 
 QueryContext::QueryContext(int32_t id, QueryRequestDelegate queryRequest, SuccessQueryDelegate successQuery,
                            FailureQueryDelegate failureQuery)

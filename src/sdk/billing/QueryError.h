@@ -35,7 +35,14 @@ public:
     std::string ToString() const;
 
 private:
-    enum class Kind { None, FailedOnQueryRequest, MaintenanceAppServer, StillPurchasing, FailedOnPlatformRequest, InvalidOperation };
+    enum class Kind {
+        None,
+        FailedOnQueryRequest,
+        MaintenanceAppServer,
+        StillPurchasing,
+        FailedOnPlatformRequest,
+        InvalidOperation,
+    };
 
     QueryError(Kind kind, std::string message) : message_(std::move(message)), kind_(kind) {}
 
