@@ -48,7 +48,10 @@ void GoogleInAppBilling::Purchase(const std::string& sku, const std::string& dev
     Plugin().purchase(sku, developerPayload);
 }
 void GoogleInAppBilling::Consume(const std::string& sku) { Plugin().consume(sku); }
-void GoogleInAppBilling::Dispose() { Plugin().dispose(); }
+// Without a native part there is nothing to release.
+void GoogleInAppBilling::Dispose() {
+    NativeBridge::Use([](platform::Native& native) { native.dispose(); });
+}
 bool GoogleInAppBilling::EnsureFinishPausedPurchase() { return Plugin().ensureFinishPausedPurchase(); }
 
 GoogleInAppBilling::ResultEvent& GoogleInAppBilling::SetupFailed() {

@@ -31,8 +31,8 @@ public:
     /// What a callback text that does not read becomes: the failure of its kind with this code.
     static constexpr int32_t BadResponse = -1002;
 
-    // The plug-in's calls, on the main thread. Each throws what the native part throws, and
-    // InvalidOperationException while no native part is installed.
+    // The plug-in's calls, on the main thread. Each throws what the native part throws, and all but
+    // Dispose throw InvalidOperationException while no native part is installed.
     static void EnableLogging(bool enable);
     static void EnableVerifyPurchase(bool enable);
     /// Hands the plug-in a new listener, which its callbacks reach on a thread of the plug-in.
