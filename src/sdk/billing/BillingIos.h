@@ -1,7 +1,8 @@
 #pragma once
 // The iOS store back-end. It answers the resume query, whether billing is supported and the
 // bookkeeping of purchases the game server refused; the iOS store itself is not reachable from this
-// build, so each step that would reach it fails at once with NotReachableMessage. Main thread.
+// build, so each step that would reach it fails at once with NotReachableMessage. A fake of the iOS
+// store overrides those steps. Main thread.
 
 #include "sdk/billing/AbstractBilling.h"
 
@@ -10,7 +11,7 @@
 
 namespace Tessera::Billing {
 
-class BillingIos final : public AbstractBilling {
+class BillingIos : public AbstractBilling {
 public:
     static constexpr const char* NotReachableMessage = "The iOS store is not reachable from this build.";
 
