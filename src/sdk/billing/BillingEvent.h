@@ -33,10 +33,10 @@ public:
     }
     /// Calls the handlers subscribed when the raise starts; nothing without handlers.
     void Raise(Args... args) const {
-        const std::shared_ptr<const List> handlers = handlers_.load();
+        const std::shared_ptr<const List> handlers = Snapshot();
         for (const Entry& entry : *handlers) entry.handler(args...);
     }
-    std::size_t Count() const { return handlers_.load()->size(); }
+    std::size_t Count() const { return Snapshot()->size(); }
 
 private:
     struct Entry {
@@ -46,9 +46,18 @@ private:
     };
     using List = std::vector<Entry>;
 
+    /// The list as it is. Read by an exchange that fails, never by load: the standard library's load
+    /// ends its lock with a relaxed store, which orders its read before nothing, so the next swap
+    /// races with it (as ThreadSanitizer reports); a failed exchange ends the lock with a release.
+    std::shared_ptr<const List> Snapshot() const {
+        std::shared_ptr<const List> seen;  // empty: never the stored pointer, which always holds a list
+        handlers_.compare_exchange_strong(seen, seen);
+        return seen;
+    }
+
     template <class Change>
     void Swap(const Change& change) {
-        std::shared_ptr<const List> current = handlers_.load();
+        std::shared_ptr<const List> current = Snapshot();
         for (;;) {
             auto next = std::make_shared<List>(*current);
             change(*next);
@@ -56,7 +65,7 @@ private:
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> handlers_{std::make_shared<const List>()};
+    mutable std::atomic<std::shared_ptr<const List>> handlers_{std::make_shared<const List>()};
 };
 
 }  // namespace Tessera::Billing
