@@ -190,9 +190,7 @@ void StandInStore::purchase(const std::string& sku, const std::string& developer
     if (!listener) return;
     Trace("purchase " + sku);
     const auto fail = [&](std::int32_t response, std::string message) {
-        Send(listener, [response, message = std::move(message)](BillingListener& to) {
-            to.purchaseFailed(response, message);
-        });
+        SendFailure(listener, &BillingListener::purchaseFailed, response, std::move(message));
     };
     const auto owned = [&](const Purchase& p) { return p.productId == sku; };
     if (std::any_of(owned_.begin(), owned_.end(), owned)) return fail(ItemAlreadyOwned, "Item already owned.");
@@ -223,9 +221,7 @@ void StandInStore::consume(const std::string& sku) {
     if (!listener) return;
     Trace("consume " + sku);
     const auto fail = [&](std::int32_t response, std::string message) {
-        Send(listener, [response, message = std::move(message)](BillingListener& to) {
-            to.consumeFailed(response, message);
-        });
+        SendFailure(listener, &BillingListener::consumeFailed, response, std::move(message));
     };
     if (const auto failure = std::exchange(consumeFailure_, std::nullopt)) return fail(*failure, "Consume failed.");
     const auto owned = [&](const Purchase& p) { return p.productId == sku; };
@@ -250,11 +246,9 @@ void StandInStore::dispose() {
 bool StandInStore::ensureFinishPausedPurchase() {
     std::lock_guard lock(mutex_);
     if (!std::exchange(paused_, false)) return false;
-    if (const auto listener = Listening("ensureFinishPausedPurchase")) {
-        Send(listener, [](BillingListener& to) {
-            to.purchaseFailed(PurchaseCanceledByAppPausing, "Purchase canceled by app pausing.");
-        });
-    }
+    if (const auto listener = Listening("ensureFinishPausedPurchase"))
+        SendFailure(listener, &BillingListener::purchaseFailed, PurchaseCanceledByAppPausing,
+                    "Purchase canceled by app pausing.");
     return true;
 }
 
@@ -263,6 +257,13 @@ bool StandInStore::ensureFinishPausedPurchase() {
 template <class Answer>
 void StandInStore::Send(std::shared_ptr<BillingListener> listener, Answer answer) {
     thread_.Post([listener = std::move(listener), answer = std::move(answer)] { answer(*listener); });
+}
+
+void StandInStore::SendFailure(std::shared_ptr<BillingListener> listener, FailureCallback callback,
+                               std::int32_t response, std::string message) {
+    Send(std::move(listener), [callback, response, message = std::move(message)](BillingListener& to) {
+        (to.*callback)(response, message);
+    });
 }
 
 std::shared_ptr<BillingListener> StandInStore::Listening(std::string_view call) const {

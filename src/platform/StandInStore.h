@@ -125,6 +125,9 @@ private:
     /// Queues the answer for the listener on the store's thread. Holds mutex_.
     template <class Answer>
     void Send(std::shared_ptr<BillingListener> listener, Answer answer);
+    using FailureCallback = void (BillingListener::*)(std::int32_t, const std::string&);
+    void SendFailure(std::shared_ptr<BillingListener> listener, FailureCallback callback, std::int32_t response,
+                     std::string message);
     /// The listener, or nullptr after logging that the call went to nobody. Holds mutex_.
     std::shared_ptr<BillingListener> Listening(std::string_view call) const;
     Purchase Charge(const std::string& sku, const std::string& developerPayload);
