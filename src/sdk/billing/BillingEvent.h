@@ -18,7 +18,8 @@ class BillingEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
-    /// Any thread. The operation names the handler among its owner's; both must outlive the entry.
+    /// Any thread. The operation names the handler among its owner's and must outlive the entry (a
+    /// literal); the owner is only compared.
     void Add(const void* owner, std::string_view operation, Handler handler) {
         Swap([&](List& list) { list.push_back({owner, operation, handler}); });
     }
