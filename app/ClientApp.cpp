@@ -36,6 +36,7 @@
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
 #include "platform/PushMessagingDesktop.h"
+#include "platform/StandInStore.h"
 #include "platform/SkeletonAnimation.h"
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
@@ -44,6 +45,8 @@
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
 #include "sdk/accounts/WebClientTransport.h"
+#include "sdk/billing/BillingPlatform.h"
+#include "sdk/billing/BillingService.h"
 #include "sdk/core/AndroidPlatform.h"
 #include "sdk/core/Language.h"
 #include "sdk/core/Logger.h"
@@ -140,6 +143,23 @@ engine::Result<void> LoadGameState(const ClientOptions& options) {
     if (auto loaded = GameConfig::Load(settings); !loaded) return loaded;
     if (!GameConfig::ExtraCaFile().empty()) Tessera::Network::Config::SetExtraCaFile(GameConfig::ExtraCaFile());
     return {};
+}
+
+/// The store of the settings: "development" makes the development back-end, which answers by itself;
+/// otherwise the platform's back-end runs, on the desktop over the stand-in store plug-in with
+/// "standin" (its owned purchases kept in the persistent folder, so that a restarted client finds
+/// them), else over no store at all.
+Tessera::Billing::BillingPlatform StoreBillingPlatform() {
+    if (GameConfig::Store() == GameConfig::DevelopmentStore) return Tessera::Billing::BillingPlatform::Other;
+    return Tessera::Billing::CurrentBillingPlatform();
+}
+
+void UseStoreOfSettings(platform::DesktopNative& native) {
+    if (GameConfig::Store() != GameConfig::StandInStore) return;
+    platform::StandInStoreOptions store;
+    store.packageName = native.getPackageName();
+    store.ownedFile = std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) / StandInStoreFileName;
+    native.UseStore(std::make_shared<platform::StandInStore>(std::move(store)));
 }
 
 /// The quest rules compare event periods with the application clock and with the quest map's last
@@ -255,6 +275,7 @@ struct ClientApp::Impl {
         SetQuestResultScreens(&questResultScreens);
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
+        Tessera::Billing::BillingService::SetBillingFactory(Tessera::Billing::PlatformBillingFactory(StoreBillingPlatform()));
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -282,6 +303,7 @@ struct ClientApp::Impl {
         SetQuestResultScreens(nullptr);
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
+        Tessera::Billing::BillingService::SetBillingFactory(nullptr);
     }
 
     engine::Runtime runtime;
@@ -329,6 +351,7 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
     if (auto loaded = LoadGameState(options); !loaded) return engine::Fail(loaded.Error());
+    UseStoreOfSettings(built.native);
     RuntimeInitializeOnLoadMethods::Install(runtime);
 
     built.preferences = std::make_unique<engine::Preferences>(

@@ -88,6 +88,10 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+/// The file of the persistent folder in which the stand-in store ("store": "standin") keeps the
+/// purchases it charged and that were not consumed.
+constexpr const char* StandInStoreFileName = "standin_store.json";
+
 /// The script of a "--scenario" run: the file's text; a failure naming the file when it is missing,
 /// unreadable or larger than MaxScenarioFileSize.
 constexpr std::uintmax_t MaxScenarioFileSize = 1024 * 1024;

@@ -31,6 +31,7 @@ struct Settings {
     std::string googleMarcket;
     std::string appleMarcket;
     std::string officialSite;
+    std::string store;
 };
 
 Settings& Current() {
@@ -140,6 +141,11 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
             return engine::Fail(std::string("settings: '") + link.name + "' must be a link (text with \"://\")");
         settings.*link.field = *value;
     }
+    if (const auto store = json.find("store"); store != json.end()) {
+        if (!store->is_string() || (*store != GameConfig::DevelopmentStore && *store != GameConfig::StandInStore))
+            return engine::Fail("settings: 'store' must be \"development\" or \"standin\"");
+        settings.store = *store;
+    }
     const auto ids = json.find("AchievementIds");
     if (ids == json.end() || !ids->is_array() || ids->size() != GameConfig::MAX_ACHIEVEMENT_COUNT ||
         !std::all_of(ids->begin(), ids->end(), [](const nlohmann::json& id) { return id.is_string(); }))
@@ -197,6 +203,7 @@ std::string GameConfig::DownloadMovieUrl() {
 const std::string& GameConfig::GoogleMarcket() { return Current().googleMarcket; }
 const std::string& GameConfig::AppleMarcket() { return Current().appleMarcket; }
 const std::string& GameConfig::OfficialSite() { return Current().officialSite; }
+const std::string& GameConfig::Store() { return Current().store; }
 const std::string& GameConfig::ExtraCaFile() { return Current().extraCaFile; }
 const std::string& GameConfig::ZipPassword() { return Current().zipPassword; }
 const std::string& GameConfig::BattleBackupFileNameKey() {

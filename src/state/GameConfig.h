@@ -52,6 +52,12 @@ public:
     static const std::string& GoogleMarcket();
     static const std::string& AppleMarcket();
     static const std::string& OfficialSite();
+    /// The setting "store": DevelopmentStore (the development store, which answers by itself),
+    /// StandInStore (the platform's store through the stand-in plug-in of the desktop), or empty
+    /// when absent (the platform's own store).
+    static const std::string& Store();
+    static constexpr const char* DevelopmentStore = "development";
+    static constexpr const char* StandInStore = "standin";
 
     static constexpr bool AchivementEnable = true;
     static constexpr int32_t MAX_ACHIEVEMENT_COUNT = 22;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -132,13 +133,13 @@ struct BillingFixture : sdk_core_test::RecordedLog {
     }
 
     /// Initialises the service with the game's delegates of the given default roles.
-    BillingService& Initialize(unsigned roles = AllRoles) {
+    BillingService& Initialize(unsigned roles = AllRoles, const std::string& publicKey = "licence-key") {
         BillingService& service = BillingService::Instance();
         service.Initialize(Pick(roles, PrePurchaseRole, game.PrePurchase("default")),
                            Pick(roles, PurchasedRequestRole, game.PurchasedRequest("default")),
                            Pick(roles, SuccessRole, game.Success("default")),
                            Pick(roles, FailureRole, game.Failure("default")),
-                           Pick(roles, RefreshRole, game.Refresh("default")), "licence-key");
+                           Pick(roles, RefreshRole, game.Refresh("default")), publicKey);
         return service;
     }
     /// A purchase of the product with the game's delegates of the given roles.
@@ -148,6 +149,19 @@ struct BillingFixture : sdk_core_test::RecordedLog {
             Pick(roles, PurchasedRequestRole, game.PurchasedRequest("context")),
             Pick(roles, SuccessRole, game.Success("context")), Pick(roles, FailureRole, game.Failure("context")),
             Pick(roles, RefreshRole, game.Refresh("context")));
+    }
+    /// A query of the ids whose end notes "query success <id>,<id>" or "query failure <error>" and
+    /// keeps the products.
+    std::shared_ptr<QueryContext> Query(std::optional<std::vector<std::string>> ids) {
+        return std::make_shared<QueryContext>(
+            [ids](Tessera::Billing::StartQueryAction start, Tessera::Billing::FailQueryAction) { start(ids); },
+            [this](const std::vector<Product>& products) {
+                std::string listed;
+                for (const Product& product : products) listed += (listed.empty() ? "" : ",") + product.Id();
+                events->push_back("query success " + listed);
+                queried = products;
+            },
+            [this](const QueryError& error) { events->push_back("query failure " + error.ToString()); });
     }
     ScriptedBilling& Billing() { return *made.back(); }
     /// The events that end a purchase: successes and failures, of a context or the defaults.
@@ -170,6 +184,7 @@ struct BillingFixture : sdk_core_test::RecordedLog {
     GameSide game{events};
     bool supportedWhenMade = true;
     std::vector<std::shared_ptr<ScriptedBilling>> made;
+    std::vector<Product> queried;
     std::vector<std::string> publicKeys;
     testing_support::TestRuntime runtime;  // last: its objects go first
 };

@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, GameConfigRejects,
                                          BadSetting{"PublicKeyAndroid", "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8A"},
                                          BadSetting{"PublicKeyAndroid", std::string(392, '*')},
                                          BadSetting{"googleMarcket", 5},
+                                         BadSetting{"store", "appstore"},
+                                         BadSetting{"store", true},
                                          BadSetting{"officialSite", "the official site"}));
 
 TEST_F(GameConfigTest, TheLinksAreOptionalSettings) {
@@ -150,6 +152,18 @@ TEST_F(GameConfigTest, TheLinksAreOptionalSettings) {
     EXPECT_EQ(GameConfig::OfficialSite(), "https://game.example.com/");
     GameConfig::Reset();
     EXPECT_EQ(GameConfig::OfficialSite(), "");
+}
+
+TEST_F(GameConfigTest, TheStoreIsTheDevelopmentOneInTheDevelopmentSettingsAndThePlatformsWithoutTheSetting) {
+    ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
+    EXPECT_EQ(GameConfig::Store(), GameConfig::DevelopmentStore);
+    auto settings = DevelopmentSettings();
+    settings["store"] = "standin";
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::Store(), GameConfig::StandInStore);
+    settings.erase("store");
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::Store(), "");
 }
 
 TEST_F(GameConfigTest, AMissingOrNonJsonFileFails) {

@@ -141,14 +141,25 @@ void AbstractBilling::FailPurchasedRequest(const std::shared_ptr<PurchasedProduc
         HandleFailurePurchase(error);
 }
 
-void AbstractBilling::CancelRefreshReceipt() {
+void AbstractBilling::ExecutePendingPurchasesQuery() const {
+    const std::shared_ptr<ILogger> log = log_;
+    auto context = std::make_shared<QueryContext>(
+        [](StartQueryAction startQuery, FailQueryAction) { startQuery(std::nullopt); },
+        [log](const std::vector<Product>&) { log->Debug("no pending products"); },
+        [log](const QueryError&) { log->Debug("resumed."); });
+    context->Execute();
+}
+
+void AbstractBilling::CancelRefreshReceipt() { FailPendingRefresh("CancelRefreshReceipt", "refresh receipt cenceled."); }
+
+void AbstractBilling::FailPendingRefresh(const char* operation, const std::string& message) {
     const std::shared_ptr<PurchasedProduct> purchasedProduct = std::exchange(currentPurchasedProduct_, nullptr);
     if (!purchasedProduct) {
-        log_->Warn("CancelRefreshReceipt: no receipt refresh is pending.");
+        log_->Warn("{0}: no receipt refresh is pending.", operation);
         return;
     }
     HandleFailurePurchasedRequestProduct(purchasedProduct);
-    HandleFailurePurchase(PurchaseError::FailedOnRefreshReceipt(purchasedProduct->Id(), "refresh receipt cenceled."));
+    HandleFailurePurchase(PurchaseError::FailedOnRefreshReceipt(purchasedProduct->Id(), message));
 }
 
 void AbstractBilling::HandleSuccessPurchase(const std::string& productId) {

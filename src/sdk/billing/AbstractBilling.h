@@ -107,11 +107,17 @@ protected:
     const std::shared_ptr<ILogger>& Log() const { return log_; }
     void SetDisposed() { disposed_ = true; }
     void ClearCurrentPurchasedProduct() { currentPurchasedProduct_.reset(); }
+    /// Queues a query with no ids on the store service, so that the platform reports its unfinished
+    /// purchases; its end only logs: "no pending products", or "resumed." after it failed.
+    void ExecutePendingPurchasesQuery() const;
+    /// The pending purchased product of a receipt refresh stays with the platform and fails with
+    /// FailedOnRefreshReceipt and the message. Without one pending it only logs, naming the operation.
+    void FailPendingRefresh(const char* operation, const std::string& message);
+    /// The back-end, kept alive, when it still lives and is not disposed; else logs the drop.
+    static std::shared_ptr<AbstractBilling> Live(const Handle& handle);
 
 private:
     static void Post(Handle handle, std::function<void(AbstractBilling&)> step);
-    /// The back-end, kept alive, when it still lives and is not disposed; else logs the drop.
-    static std::shared_ptr<AbstractBilling> Live(const Handle& handle);
 
     /// An action that runs the member on this back-end while Live.
     template <class... Args>
