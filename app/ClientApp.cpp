@@ -81,6 +81,8 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
+#include "shop/BillingManagerPorts.h"
+#include "shop/ShopViews.h"
 #include "state/GameConfig.h"
 #include "state/possession/PossessionAnswers.h"
 #include "state/progress/MasterDerivedSaveData.h"
@@ -236,6 +238,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterBattleComponents(registry);
     RegisterQuestComponents(registry);
     RegisterTutorialComponents(registry);
+    RegisterShopViews(registry);
 }
 
 }  // namespace
@@ -276,6 +279,7 @@ struct ClientApp::Impl {
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
         Tessera::Billing::BillingService::SetBillingFactory(Tessera::Billing::PlatformBillingFactory(StoreBillingPlatform()));
+        billingPorts.Register();
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -304,6 +308,7 @@ struct ClientApp::Impl {
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
+        billingPorts.Unregister();
     }
 
     engine::Runtime runtime;
@@ -333,6 +338,7 @@ struct ClientApp::Impl {
     QuestResultAnswers questResultScreens;
     TutorialScriptWait tutorialWait;
     TutorialDescriptionPopups descriptionPopups;
+    BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <algorithm>
@@ -45,11 +46,15 @@ std::string HeaderOf(const ApiAnswer& answer, const std::string& name) {
 /// The requests a client sends, made with the server's own rules; the client's SDK meets the server
 /// in DevServerSdkTest.
 struct GameApiTest : testing::Test {
-    static constexpr const char* RequestId = "0123456789abcdef0123456789abcdef";
-
+    /// Each request carries a new id, as the client's do: a repeated id is a retry of the same call.
     ApiRequest Request(std::string path, std::map<std::string, std::string> headers = {}, std::string body = {}) {
-        headers.emplace("x-request-id", RequestId);
+        if (headers.emplace("x-request-id", NextRequestId()).second) lastRequestId = headers["x-request-id"];
         return {std::move(path), "127.0.0.1:8080", std::move(headers), std::move(body)};
+    }
+    std::string NextRequestId() {
+        char id[33];
+        std::snprintf(id, sizeof id, "%032x", ++requests);
+        return id;
     }
     std::string Mask(const std::string& random) {
         return Tessera::Accounts::MaskData::Create(Keys().PublicKeyXml(), random)->ToString();
@@ -87,9 +92,12 @@ struct GameApiTest : testing::Test {
         sessionKey = devserver::MaskWith(devserver::MaskWith(*masked, common), random);
     }
     ApiRequest SignedFor(const std::string& url, const std::string& path, std::string body = {}) {
+        const std::string id = NextRequestId();
+        lastRequestId = id;
         return Request(path,
                        {{"x-search-id", searchId},
-                        {"x-signature", SignatureRules::Sign(sessionKey, url + "-" + RequestId + "-")}},
+                        {"x-request-id", id},
+                        {"x-signature", SignatureRules::Sign(sessionKey, url + "-" + id + "-")}},
                        std::move(body));
     }
     /// A signed session call; its payload `d`, or null when the code is not 0.
@@ -112,6 +120,8 @@ struct GameApiTest : testing::Test {
     std::string searchId;
     std::vector<std::uint8_t> commonKey;
     std::vector<std::uint8_t> sessionKey;
+    unsigned requests = 0;
+    std::string lastRequestId;
 };
 
 TEST_F(GameApiTest, RegistrationGivesTheNameAndANewSearchIdAndIsNotSigned) {
@@ -169,7 +179,7 @@ TEST_F(GameApiTest, ASessionCallMustBeSignedForItsOwnUrl) {
     SignIn();
     const ApiAnswer data = api.Answer(SignedFor("127.0.0.1:8080/user/data", "user/data"));
     EXPECT_EQ(Code(data), 0);
-    EXPECT_EQ(HeaderOf(data, "X-SIGNATURE"), SignatureRules::SignResponse(sessionKey, RequestId));
+    EXPECT_EQ(HeaderOf(data, "X-SIGNATURE"), SignatureRules::SignResponse(sessionKey, lastRequestId));
     EXPECT_EQ(Code(api.Answer(SignedFor("127.0.0.1:8080/quest/resume", "user/data"))),
               GameApi::RequestSignatureUnmatched);
     EXPECT_EQ(Code(api.Answer(Request("user/data", {{"x-search-id", searchId}}))), GameApi::RequestSignatureUnmatched);
