@@ -3,6 +3,7 @@
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/SignatureRules.h"
@@ -498,6 +499,69 @@ TEST_F(GameApiTest, ANewPlayerClearsEpisodeOnesQuestWithTheStartersPartyAndUserD
     const auto episodeTwo = Call("quest/end", "{}");
     EXPECT_EQ(episodeTwo["EpisodeRewardList"].size(), 2u) << "episode 2's route 0";
     EXPECT_EQ(Call("user/data")["UserQuestHistoryList"][0]["cleared_quest"], "5") << "quests 1 and 3";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameApiTest, ACallThatGrantsAnswersARepeatOfItsRequestIdWithItsFirstAnswerAppliedOnce) {
+    UseRepositoryFixtures();
+    SignIn();
+    const ApiRequest bonus = SignedFor("127.0.0.1:8080/user/loginBonus", "user/loginBonus");
+    const ApiAnswer first = api.Answer(bonus);
+    EXPECT_EQ(GameApiLoginBonus(nlohmann::json::parse(first.body)["d"]), "granted 1/1/1");
+    const ApiAnswer repeat = api.Answer(bonus);
+    EXPECT_EQ(repeat.body, first.body);
+    EXPECT_EQ(HeaderOf(repeat, "X-SIGNATURE"), HeaderOf(first, "X-SIGNATURE"));
+    api.SetClockOffset(std::chrono::hours(24));
+    EXPECT_EQ(api.Answer(bonus).body, first.body) << "the same call, however late";
+    EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "granted 1/1/2") << "a new call is a new grant";
+}
+
+TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
+    for (const char* path : {"shop/googlePurchase", "shop/applePurchase", "shop/prePurchase", "quest/start",
+                             "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus"})
+        EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
+    for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog",
+                             "quest/resume", "master/list"})
+        EXPECT_FALSE(GameApi::SpendsOrGrants(path)) << path;
+    UseRepositoryFixtures();
+    SignIn();
+    const ApiRequest resume = SignedFor("127.0.0.1:8080/quest/resume", "quest/resume");
+    EXPECT_EQ(nlohmann::json::parse(api.Answer(resume).body)["d"]["UserQuest"]["quest_id"], "");
+    ASSERT_TRUE(api.SetQuestInProgress(searchId, "3"));
+    EXPECT_EQ(nlohmann::json::parse(api.Answer(resume).body)["d"]["UserQuest"]["quest_id"], "3") << "answered anew";
+}
+
+TEST_F(GameApiTest, TheLoginAndTheShopAnswerTheUsersOwnBillingInformation) {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    ASSERT_TRUE(source) << "the test runs under CTest, which names the source folder";
+    auto tables = devserver::ShopTables::Load(std::filesystem::path(source) / "data/sample/master");
+    ASSERT_TRUE(tables) << tables.Error();
+    api.UseShop(*tables, true);
+    UseRepositoryFixtures();
+    ASSERT_EQ(Register("a"), 0);
+    const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(1)));
+    const auto billing = nlohmann::json::parse(login.body)["d"]["BillingInfo"];
+    EXPECT_EQ(billing["Age"], -1) << "no birth month yet";
+    EXPECT_EQ(billing["FreeGem"], 300) << "the starter's free gems";
+
+    SignIn();
+    EXPECT_EQ(Call("shop/saveBirth", R"({"Year":"1990","Month":"1"})")["BillingUserBirth"]["BillingInfo"]["Age"].get<int>() > 20,
+              true);
+    ASSERT_EQ(Call("shop/prePurchase", R"({"PlatformProductId":"gem_0120","ShopType":1})")["BillingPrePurchase"]["Payload"],
+              searchId + ".1");
+    const ApiRequest purchase = SignedFor("127.0.0.1:8080/shop/googlePurchase", "shop/googlePurchase",
+                                          R"({"PlatformProductId":"gem_0120","IsSkipVerification":true})");
+    const auto first = nlohmann::json::parse(api.Answer(purchase).body)["d"]["BillingGooglePurchase"];
+    EXPECT_EQ(first["ResultCode"], 0);
+    EXPECT_EQ(first["BillingInfo"]["PaidGem"], 120);
+    EXPECT_EQ(nlohmann::json::parse(api.Answer(purchase).body)["d"]["BillingGooglePurchase"], first) << "credited once";
+    EXPECT_EQ(Call("shop/getBillingInfo")["BillingInfo"]["PaidGem"], 120);
+    ASSERT_TRUE(api.ForcePurchaseResult(searchId, 14, 1));
+    EXPECT_EQ(nlohmann::json::parse(*api.UserState(searchId))["Shop"]["forced"]["count"], 1);
+    EXPECT_FALSE(api.UserState("42"));
 }
 
 }  // namespace
