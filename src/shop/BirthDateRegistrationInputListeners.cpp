@@ -1,54 +1,27 @@
 #include "shop/BirthDateRegistrationInputListeners.h"
 
 #include "content/SoundManager.h"
-#include "engine/Button.h"
 #include "shop/BirthDateRegistration.h"
 #include "shop/BirthDateRegistrationConfirm.h"
 
-namespace {
-
-void PlaySe(const char* cue) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cue);
+template <typename Popup>
+void BirthDatePopupInputListener<Popup>::Answer(const engine::Ref<Popup>& popup, const char* sound, Press press) {
+    if (!popup) return;
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySe(sound);
+    ((*popup).*press)();
 }
 
-}  // namespace
+template class BirthDatePopupInputListener<BirthDateRegistration>;
+template class BirthDatePopupInputListener<BirthDateRegistrationConfirm>;
 
 void BirthDateRegistration_InputListener::SetUp() {
-    const engine::Ref<BirthDateRegistration> self = GetComponent<BirthDateRegistration>();
-    if (!self) return;
-    if (engine::Button* registration = self->NodeGroup().RegisterButton.Get())
-        AddClickListener(*registration, [self] {
-            if (!self) return;
-            PlaySe("se_cmn_ok");
-            self->OnRegisterButton();
-        });
-    if (engine::Button* cancel = self->NodeGroup().CancelButton.Get())
-        AddClickListener(*cancel, [self] {
-            if (!self) return;
-            PlaySe("se_cmn_cancel");
-            self->OnCancelButton();
-        });
-    AddAndroidBackButtonListener([self] {
-        if (self && self->IsNeareset()) self->OnCancelButton();
-    });
+    if (const BirthDateRegistration* popup = GetComponent<BirthDateRegistration>())
+        Wire(popup->NodeGroup().RegisterButton.Get(), popup->NodeGroup().CancelButton.Get(),
+             &BirthDateRegistration::OnRegisterButton, &BirthDateRegistration::OnCancelButton);
 }
 
 void BirthDateRegistrationConfirm_InputListener::SetUp() {
-    const engine::Ref<BirthDateRegistrationConfirm> self = GetComponent<BirthDateRegistrationConfirm>();
-    if (!self) return;
-    if (engine::Button* registration = self->NodeGroup().RegisterButton.Get())
-        AddClickListener(*registration, [self] {
-            if (!self) return;
-            PlaySe("se_cmn_ok");
-            self->OnRegisterButton();
-        });
-    if (engine::Button* modify = self->NodeGroup().ModifyButton.Get())
-        AddClickListener(*modify, [self] {
-            if (!self) return;
-            PlaySe("se_cmn_cancel");
-            self->OnModifyButton();
-        });
-    AddAndroidBackButtonListener([self] {
-        if (self && self->IsNeareset()) self->OnModifyButton();
-    });
+    if (const BirthDateRegistrationConfirm* popup = GetComponent<BirthDateRegistrationConfirm>())
+        Wire(popup->NodeGroup().RegisterButton.Get(), popup->NodeGroup().ModifyButton.Get(),
+             &BirthDateRegistrationConfirm::OnRegisterButton, &BirthDateRegistrationConfirm::OnModifyButton);
 }

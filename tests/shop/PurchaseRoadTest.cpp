@@ -90,7 +90,9 @@ TEST_P(PurchaseRoadVerdicts, FinishThePurchaseOnlyForCodesZeroAndOne) {
     ASSERT_TRUE(Settle([&] { return Ended() || !Scripted().finishes.empty(); }));
     EXPECT_EQ(!Scripted().finishes.empty(), verdict.finished);
     EXPECT_EQ(Noted("platform keeps refused gem_1300"), !verdict.finished);
-    if (!verdict.finished) EXPECT_EQ(outcome.result, verdict.failure);
+    if (!verdict.finished) {
+        EXPECT_EQ(outcome.result, verdict.failure);
+    }
     EXPECT_EQ(Scripted().refreshes, std::max(verdict.refreshes, 0));
 }
 
