@@ -5,6 +5,7 @@
 #include "ShopRoadFixture.h"
 #include "engine/Dropdown.h"
 #include "engine/Text.h"
+#include "shell/ApplicationTime.h"
 #include "shell/InputListener.h"
 #include "shop/BirthDateRegistrationConfirm.h"
 #include "shop/ShopViews.h"
