@@ -56,7 +56,9 @@ bool CacheClearConfirm::IsDeletableCacheFolder(const fs::path& cacheFolder, cons
     return inner.size() > outer.size() && std::equal(outer.begin(), outer.end(), inner.begin());
 }
 
-void CacheClearConfirm::dataDelete(const fs::path& folder) {
+void CacheClearConfirm::dataDelete(const fs::path& path) {
+    // Without a trailing separator, which would make a link to a folder count as that folder.
+    const fs::path folder = path.has_filename() ? path : path.parent_path();
     std::error_code error;
     const fs::file_status status = fs::symlink_status(folder, error);
     if (error || !fs::exists(status)) return;
@@ -84,16 +86,15 @@ void CacheClearConfirm::dataDelete(const fs::path& folder) {
 
 void CacheClearConfirm::CacheClearExec() {
     const fs::path cache = GameConfig::GameCachePath();
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(cache, error))) {
-        if (IsDeletableCacheFolder(cache, GameConfig::PersistentDataPath())) {
-            dataDelete(cache);
-            if (!fs::create_directories(cache, error) && error) LogFailure("cannot make again", cache, error);
-        } else {
-            engine::Log(engine::LogLevel::Error, "cache clear: " + cache.string() +
-                                                     " does not lie inside the persistent data folder \"" +
-                                                     GameConfig::PersistentDataPath() + "\"; nothing is deleted");
-        }
+    if (IsDeletableCacheFolder(cache, GameConfig::PersistentDataPath())) {
+        dataDelete(cache);
+        // Also made when there was none, so that the store below has its folder to be written to.
+        std::error_code error;
+        if (!fs::create_directories(cache, error) && error) LogFailure("cannot make again", cache, error);
+    } else {
+        engine::Log(engine::LogLevel::Error, "cache clear: " + cache.string() +
+                                                 " does not lie inside the persistent data folder \"" +
+                                                 GameConfig::PersistentDataPath() + "\"; nothing is deleted");
     }
     PlayerCaches::DeleteAll();
     SaveMasterMetadata::Clear();

@@ -29,15 +29,15 @@ public:
     /// Under the popup root, not shown yet; nullptr (logged) when the template cannot be loaded.
     static CacheClearConfirm* Create();
 
-    /// Deletes the cache folder and makes it again, empty, when IsDeletableCacheFolder allows it (else
-    /// logged, nothing deleted); then empties the store, writes it with the empty master list, forgets
+    /// Deletes the cache folder (when there is one) and makes it again, empty, when
+    /// IsDeletableCacheFolder allows it (else logged, nothing deleted or made); then empties the store, writes it with the empty master list, forgets
     /// the downloaded files, applies the sound options of the empty store, shows the result and
     /// disappears.
     void CacheClearExec();
     /// Deletes the folder with everything in it: files first (made writable), then subfolders, then
     /// the folder. A symbolic link is removed, never followed; what cannot be deleted is logged and
     /// the rest goes on. Nothing happens for a folder that does not exist.
-    static void dataDelete(const std::filesystem::path& folder);
+    static void dataDelete(const std::filesystem::path& path);
     /// Whether the cache folder, its links resolved, lies strictly inside the persistent data folder,
     /// which must be neither empty nor a root.
     static bool IsDeletableCacheFolder(const std::filesystem::path& cacheFolder,
