@@ -3,6 +3,7 @@
 #include "settings/options/Contact.h"
 
 #include "OptionScreensFixture.h"
+#include "engine/Preferences.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "settings/options/SupportMail.h"
