@@ -146,12 +146,16 @@ void ClientRoadFixture::StartClient() {
     options.scenarioText = scenarioText;
     options.seed = seed;
     options.questId = quest;
+    options.openScreen = openScreen;
+    options.urlOpener = urlOpener;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
     ASSERT_TRUE(created) << created.Error();
     app = std::move(*created);
+    ClientStarted();
 }
 
 void ClientRoadFixture::StopClient() {
+    if (app) ClientStopping();
     app.reset();
     Tessera::Network::HTTPService::Clean();
     clock.reset();

@@ -37,6 +37,9 @@ protected:
     /// previous one are forgotten first.
     void StartClient();
     void StopClient();
+    /// Called at the end of each StartClient and at the start of each StopClient that finds a client.
+    virtual void ClientStarted() {}
+    virtual void ClientStopping() {}
 
     /// Steps frames until the condition holds; false after `seconds` of real time.
     bool StepUntil(const std::function<bool()>& condition, double seconds = RoadSeconds);
@@ -69,8 +72,11 @@ protected:
     std::optional<std::string> scenarioText;
     /// The "--seed" of the next StartClient.
     std::optional<uint32_t> seed;
-    /// The "--quest" of the next StartClient.
+    /// The "--quest" and "--open" of the next StartClient.
     std::optional<int32_t> quest;
+    std::optional<std::string> openScreen;
+    /// The external-address opener of the next StartClient; empty: the desktop's own.
+    std::string urlOpener;
     std::filesystem::path folder;
     std::filesystem::path settingsFile;
     devserver::CertificateFiles certificates;

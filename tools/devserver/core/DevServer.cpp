@@ -168,13 +168,30 @@ struct DevServer::Impl {
         response.set_content(answer.body, answer.IsJson() ? "application/json" : "text/plain");
     }
 
+    /// The commerce pages answer only an Android client, as the game server does.
+    static bool NeedsOsType(std::string_view path) {
+        return path == "other/specialCommercial" || path == "other/fundSettlement";
+    }
+
+    /// A page answers the delay, drop, status and truncate faults of its path.
     void ServePage(const httplib::Request& request, httplib::Response& response) {
-        const auto page = fixtures.Page(std::string_view(request.path).substr(1));
+        const ApiRequest api = ToApiRequest(request);
+        requests.Record(api.path, api.headers, {});
+        const Fault fault = faults.Find(api.path).value_or(Fault{});
+        if (!Wait(fault.delay)) return;
+        if (fault.dropConnection) return DropConnection(request);
+        const auto osType = api.headers.find("x-os-type");
+        if (NeedsOsType(api.path) && (osType == api.headers.end() || osType->second != "2")) {
+            response.status = 400;
+            response.set_content("this page needs the header X-OS-TYPE: 2", "text/plain");
+            return;
+        }
+        const auto page = fixtures.Page(api.path);
         if (!page) {
             response.status = 404;
             return;
         }
-        response.set_content(*page, "text/html; charset=utf-8");
+        Write(response, {*page, "text/html; charset=utf-8", {}}, fault);
     }
 
     void Route() {

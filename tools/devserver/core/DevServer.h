@@ -1,6 +1,7 @@
 #pragma once
 // The development game server: answers the client's protocol on a loopback port from fixtures,
-// serves content files by hash, and injects faults per path when asked on its control paths.
+// serves content files by hash and the fixtures' web pages (the commerce pages only to a request with
+// "X-OS-TYPE: 2"), and injects faults per path when asked on its control paths.
 
 #include "engine/Result.h"
 
