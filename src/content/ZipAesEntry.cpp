@@ -1,7 +1,9 @@
 #include "content/ZipAesEntry.h"
 
+#include "content/Pbkdf2HmacSha1.h"
 #include "content/ZipEntryReader.h"
 
+#include <libdeflate.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -33,6 +35,19 @@ std::optional<AesEntry> AesOf(std::uint16_t method) {
     }
 }
 
+/// data ^= stream, a word at a time.
+void XorInto(unsigned char* data, const unsigned char* stream, std::size_t size) {
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+        std::uint64_t word, key;
+        std::memcpy(&word, data + i, sizeof word);
+        std::memcpy(&key, stream + i, sizeof key);
+        word ^= key;
+        std::memcpy(data + i, &word, sizeof word);
+    }
+    for (; i < size; ++i) data[i] ^= stream[i];
+}
+
 /// Decrypts the data in place and returns it, without salt, check and MAC.
 engine::Result<std::string_view> Decrypt(std::string& data, const AesEntry& aes, const std::string& password,
                                          const std::string& where) {
@@ -46,9 +61,7 @@ engine::Result<std::string_view> Decrypt(std::string& data, const AesEntry& aes,
         ~Keys() { OPENSSL_cleanse(data(), size()); }
     } keys(2 * aes.keySize + CheckSize);
     const auto* salt = reinterpret_cast<const unsigned char*>(data.data());
-    if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltSize),
-                               Rounds, static_cast<int>(keys.size()), keys.data()) != 1)
-        return engine::Fail(where + ": cannot derive the archive key");
+    Pbkdf2HmacSha1::Derive(password, salt, saltSize, Rounds, keys.data(), keys.size());
     if (std::memcmp(keys.data() + 2 * aes.keySize, data.data() + saltSize, CheckSize) != 0)
         return engine::Fail(where + ": wrong archive password");
 
@@ -79,13 +92,36 @@ engine::Result<std::string_view> Decrypt(std::string& data, const AesEntry& aes,
         int written = 0;
         if (EVP_EncryptUpdate(context.get(), stream.data(), &written, counters.data(), static_cast<int>(blocks * 16)) != 1)
             return engine::Fail(where + ": cannot decrypt the entry");
-        for (std::size_t i = 0; i < chunk; ++i) bytes[done + i] ^= stream[i];
+        XorInto(bytes + done, stream.data(), chunk);
         done += chunk;
     }
     return std::string_view(data).substr(begin, size);
 }
 
+/// The whole entry in one call when the directory states its size: libdeflate inflates about twice as
+/// fast as zlib. Nothing when the stated size is too small for the data, which zlib then inflates.
+std::optional<engine::Result<std::string>> InflateStatedSize(std::string_view compressed, std::uint64_t expected,
+                                                             const std::string& where) {
+    // A damaged directory may state anything: only a size the data can reach (deflate packs at most
+    // 1032 to 1) and no more than zlib's first buffer is taken at its word.
+    constexpr std::uint64_t MostTrusted = std::uint64_t{16} << 20;
+    constexpr std::uint64_t DeflateRatio = 1032;
+    if (expected == 0 || expected > MostTrusted || expected > compressed.size() * DeflateRatio + 64) return std::nullopt;
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
+        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+    if (!decompressor) return std::nullopt;
+    std::string out(static_cast<std::size_t>(expected), '\0');
+    std::size_t size = 0;
+    switch (libdeflate_deflate_decompress(decompressor.get(), compressed.data(), compressed.size(), out.data(), out.size(),
+                                          &size)) {
+    case LIBDEFLATE_SUCCESS: out.resize(size); return engine::Result<std::string>(std::move(out));
+    case LIBDEFLATE_INSUFFICIENT_SPACE: return std::nullopt;
+    default: return engine::Result<std::string>(engine::Fail(where + ": cannot extract the entry (damaged compressed data)"));
+    }
+}
+
 engine::Result<std::string> Inflate(std::string_view compressed, std::uint64_t expected, const std::string& where) {
+    if (auto whole = InflateStatedSize(compressed, expected, where)) return std::move(*whole);
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return engine::Fail(where + ": cannot set up decompression");
     std::string out(static_cast<std::size_t>(std::min<std::uint64_t>(expected, std::uint64_t{16} << 20) + 1), '\0');
