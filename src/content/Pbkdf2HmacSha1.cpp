@@ -1,5 +1,7 @@
 #include "content/Pbkdf2HmacSha1.h"
 
+#include "engine/TaskPool.h"
+
 // The SHA-1 block function is the point of this file: OpenSSL 3 keeps it, deprecated.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include <openssl/crypto.h>
@@ -63,13 +65,14 @@ struct KeyedStates {
 }  // namespace
 
 void Pbkdf2HmacSha1::Derive(std::string_view password, const std::uint8_t* salt, std::size_t saltSize, int rounds,
-                            std::uint8_t* out, std::size_t length) {
+                            std::uint8_t* out, std::size_t length, engine::TaskPool* pool) {
     const KeyedStates keyed(password);
-    std::size_t done = 0;
-    for (std::uint32_t index = 1; done < length; ++index) {
+    const std::size_t blocks = (length + BlockSize - 1) / BlockSize;
+    engine::TaskPool::ForEach(pool, blocks, [&](std::size_t piece) {
         // U1 = HMAC(password, salt || INT(index)); each next U = HMAC(password, U before).
-        const std::array<std::uint8_t, 4> counter{static_cast<std::uint8_t>(index >> 24), static_cast<std::uint8_t>(index >> 16),
-                                                  static_cast<std::uint8_t>(index >> 8), static_cast<std::uint8_t>(index)};
+        const auto index = static_cast<std::uint32_t>(piece + 1);
+        std::array<std::uint8_t, 4> counter{};
+        for (std::size_t b = 0; b < counter.size(); ++b) counter[b] = static_cast<std::uint8_t>(index >> (24 - 8 * b));
         SHA_CTX first = keyed.inner;
         SHA1_Update(&first, salt, saltSize);
         SHA1_Update(&first, counter.data(), counter.size());
@@ -81,10 +84,9 @@ void Pbkdf2HmacSha1::Derive(std::string_view password, const std::uint8_t* salt,
             u = FinishTwentyBytes(keyed.outer, FinishTwentyBytes(keyed.inner, u));
             for (std::size_t i = 0; i < BlockSize; ++i) block[i] ^= u[i];
         }
-        const std::size_t n = std::min<std::size_t>(BlockSize, length - done);
-        std::memcpy(out + done, block.data(), n);
-        done += n;
+        const std::size_t done = piece * BlockSize;
+        std::memcpy(out + done, block.data(), std::min(BlockSize, length - done));
         OPENSSL_cleanse(block.data(), block.size());
         OPENSSL_cleanse(u.data(), u.size());
-    }
+    });
 }

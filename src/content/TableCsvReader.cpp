@@ -95,7 +95,7 @@ engine::Result<TableCsvReader> TableCsvReader::Load(const std::string& fileName)
 engine::Result<TableCsvReader> TableCsvReader::LoadArchive(const std::filesystem::path& archive,
                                                            const std::string& fileName, const std::string& password,
                                                            engine::TaskPool* pool) {
-    auto entry = ZipEntryReader::ExtractSingleEntryFromFile(archive, password);
+    auto entry = ZipEntryReader::ExtractSingleEntryFromFile(archive, password, pool);
     if (!entry) return engine::Fail("table " + fileName + ": " + entry.Error());
     const std::size_t start = TextStart(*entry);
     auto reader = FromText(fileName, std::move(*entry), start, pool);
@@ -117,7 +117,8 @@ engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, st
     TableCsvReader reader(std::move(fileName), std::move(text));
     const std::string where = reader.fileName_.empty() ? "CSV text" : "table " + reader.fileName_;
     const std::string_view all = reader.text_;
-    if (all.size() > MaxTextSize) return engine::Fail(where + ": the text is larger than " + std::to_string(MaxTextSize) + " bytes");
+    if (all.size() > MaxTextSize)
+        return engine::Fail(where + ": the text is larger than " + std::to_string(MaxTextSize) + " bytes");
     if (position >= all.size()) return engine::Fail(where + ": the text has no header line");
     const std::size_t body = NextLineStart(all, position);
     std::vector<Cell> header;
@@ -140,33 +141,22 @@ void TableCsvReader::SplitRows(std::size_t from, engine::TaskPool* pool) {
     // Pieces of at least MinPiece bytes, cut at line starts, one per thread at most.
     constexpr std::size_t MinPiece = std::size_t{256} << 10;
     const std::size_t threads = pool ? pool->Threads() + 1 : 1;
-    const std::size_t pieces = std::max<std::size_t>(1, std::min(threads, (all.size() - from) / MinPiece));
-    if (pieces == 1) {
-        rowStarts_.reserve((all.size() - from) / 64 + 1);
-        SplitLines(all, from, all.size(), cells_, rowStarts_);
-        rowStarts_.push_back(static_cast<std::uint32_t>(cells_.size()));
-        return;
-    }
+    const std::size_t count = std::max<std::size_t>(1, std::min(threads, (all.size() - from) / MinPiece));
     std::vector<std::size_t> bounds{from};
-    for (std::size_t i = 1; i < pieces; ++i)
-        bounds.push_back(std::max(bounds.back(), NextLineStart(all, from + (all.size() - from) * i / pieces)));
+    for (std::size_t i = 1; i < count; ++i)
+        bounds.push_back(std::max(bounds.back(), NextLineStart(all, from + (all.size() - from) * i / count)));
     bounds.push_back(all.size());
-    std::vector<std::vector<Cell>> pieceCells(pieces);
-    std::vector<std::vector<std::uint32_t>> pieceRows(pieces);
-    pool->ForEach(pieces, [&](std::size_t i) { SplitLines(all, bounds[i], bounds[i + 1], pieceCells[i], pieceRows[i]); });
-    std::size_t cellCount = 0, rowCount = 0;
-    for (std::size_t i = 0; i < pieces; ++i) {
-        cellCount += pieceCells[i].size();
-        rowCount += pieceRows[i].size();
-    }
-    cells_.reserve(cellCount);
-    rowStarts_.reserve(rowCount + 1);
-    for (std::size_t i = 0; i < pieces; ++i) {
-        const auto base = static_cast<std::uint32_t>(cells_.size());
-        for (const std::uint32_t start : pieceRows[i]) rowStarts_.push_back(base + start);
-        cells_.insert(cells_.end(), pieceCells[i].begin(), pieceCells[i].end());
-    }
-    rowStarts_.push_back(static_cast<std::uint32_t>(cells_.size()));
+    pieces_.resize(count);
+    const auto split = [&](std::size_t i) {
+        Piece& piece = pieces_[i];
+        // About a row per 64 bytes, each of the header's cells: growing by copies would cost more.
+        piece.rowStarts.reserve((bounds[i + 1] - bounds[i]) / 64 + 1);
+        piece.cells.reserve(piece.rowStarts.capacity() * std::max<std::size_t>(columnNames_.size(), 1));
+        SplitLines(all, bounds[i], bounds[i + 1], piece.cells, piece.rowStarts);
+        piece.rowStarts.push_back(static_cast<std::uint32_t>(piece.cells.size()));
+    };
+    engine::TaskPool::ForEach(pool, count, split);
+    piece_ = pieces_.size();
 }
 
 void TableCsvReader::SplitLines(std::string_view text, std::size_t from, std::size_t to, std::vector<Cell>& cells,
@@ -220,7 +210,15 @@ const TableCsvReader::Hash& TableCsvReader::FileHash() const {
 }
 
 bool TableCsvReader::Step() {
-    if (rowsRead_ + 1 >= rowStarts_.size()) return false;
+    std::size_t piece = piece_ == pieces_.size() ? 0 : piece_;
+    std::size_t row = piece_ == pieces_.size() ? 0 : row_ + 1;
+    while (piece < pieces_.size() && row + 1 >= pieces_[piece].rowStarts.size()) {
+        ++piece;
+        row = 0;
+    }
+    if (piece == pieces_.size()) return false;
+    piece_ = piece;
+    row_ = row;
     ++rowsRead_;
     return true;
 }
@@ -229,10 +227,11 @@ std::string_view TableCsvReader::CellOf(std::string_view column) const {
     const auto found = columnNumbers_.find(column);
     if (found == columnNumbers_.end()) ThrowCellError("Column not found", column);
     const auto index = static_cast<std::size_t>(found->second);
-    const std::size_t first = rowsRead_ > 0 ? rowStarts_[rowsRead_ - 1] : 0;
-    const std::size_t count = rowsRead_ > 0 ? rowStarts_[rowsRead_] - first : 0;
-    if (index >= count) ThrowCellError("Row too short", column);
-    const Cell& cell = cells_[first + index];
+    if (piece_ == pieces_.size()) ThrowCellError("Row too short", column);
+    const Piece& piece = pieces_[piece_];
+    const std::size_t first = piece.rowStarts[row_];
+    if (index >= piece.rowStarts[row_ + 1] - first) ThrowCellError("Row too short", column);
+    const Cell& cell = piece.cells[first + index];
     return std::string_view(text_).substr(cell.begin, cell.size);
 }
 

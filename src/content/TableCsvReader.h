@@ -29,7 +29,7 @@ public:
     /// cannot be extracted, a missing header or a header that names a column twice.
     static engine::Result<TableCsvReader> Load(const std::string& fileName);
     /// An archive at a known path; fileName names the table in messages and in the content hash. With
-    /// a pool, a large text is cut into rows on its threads too.
+    /// a pool, the entry is decrypted and a large text cut into rows on its threads too.
     static engine::Result<TableCsvReader> LoadArchive(const std::filesystem::path& archive, const std::string& fileName,
                                                       const std::string& password, engine::TaskPool* pool = nullptr);
     /// CSV bytes already in memory; a leading byte-order mark is dropped. No file name, no hash.
@@ -88,10 +88,17 @@ private:
     std::string text_;
     std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> columnNumbers_;
     std::vector<std::string> columnNames_;
-    /// Every row's cells, row after row; rowStarts_ holds one more entry than there are rows.
-    std::vector<Cell> cells_;
-    std::vector<std::uint32_t> rowStarts_;
-    /// Rows stepped onto: the current row is the one before, and its number in messages.
+    /// The rows of a piece of the text: their cells, row after row, and the index of each row's first
+    /// cell, with one entry more at the end.
+    struct Piece {
+        std::vector<Cell> cells;
+        std::vector<std::uint32_t> rowStarts;
+    };
+    std::vector<Piece> pieces_;
+    /// The current row: its piece (pieces_.size() before the first Step) and its index there.
+    std::size_t piece_ = 0;
+    std::size_t row_ = 0;
+    /// Rows stepped onto: the current row's number in messages.
     std::size_t rowsRead_ = 0;
     bool fromArchive_ = false;
     mutable std::optional<Hash> fileHash_;

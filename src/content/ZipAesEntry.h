@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+class TaskPool;
+}
+
 class ZipAesEntry {
 public:
     /// Whether a ZIP encryption method is WinZip AES-128, -192 or -256.
@@ -14,8 +18,9 @@ public:
     /// the encrypted data and a 10-byte HMAC-SHA1 of it. Keys come from PBKDF2-HMAC-SHA1 with 1000
     /// rounds; the data is AES-CTR with a little-endian block counter from 1. expectedSize (from
     /// the archive's directory) only sizes the output: data that inflates to more is inflated again
-    /// in growing buffers. Messages start with `where`.
+    /// in growing buffers. Messages start with `where`. With a pool, the key's blocks, the MAC and
+    /// pieces of the data are worked on its threads.
     static engine::Result<std::string> DecodeDeflated(std::string raw, std::uint16_t encryptionMethod,
                                                       const std::string& password, std::uint64_t expectedSize,
-                                                      const std::string& where);
+                                                      const std::string& where, engine::TaskPool* pool = nullptr);
 };

@@ -29,7 +29,8 @@ TaskPool::~TaskPool() {
 std::size_t TaskPool::AvailableCores() {
     cpu_set_t set;
     CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return static_cast<std::size_t>(CPU_COUNT(&set));
+    if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0)
+        return static_cast<std::size_t>(CPU_COUNT(&set));
     const unsigned reported = std::thread::hardware_concurrency();
     return reported > 0 ? reported : 1;
 }
@@ -69,6 +70,14 @@ void TaskPool::ForEach(std::size_t count, const std::function<void(std::size_t)>
     }
     for (const TaskId id : posted) Wait(id);
     if (failure) std::rethrow_exception(failure);
+}
+
+void TaskPool::ForEach(TaskPool* pool, std::size_t count, const std::function<void(std::size_t)>& task) {
+    if (pool && count > 1) {
+        pool->ForEach(count, task);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) task(i);
 }
 
 void TaskPool::Work() {

@@ -38,6 +38,8 @@ public:
     /// task(0) to task(count - 1), spread over the pool and this thread; returns when all have run.
     /// task(0) runs on this thread, and its exception comes through.
     void ForEach(std::size_t count, const std::function<void(std::size_t)>& task);
+    /// The same on the pool when there is one, else one task after another on this thread.
+    static void ForEach(TaskPool* pool, std::size_t count, const std::function<void(std::size_t)>& task);
 
 private:
     struct Queued {
