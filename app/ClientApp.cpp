@@ -40,6 +40,7 @@
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
 #include "quest/results/QuestResultAnswers.h"
+#include "roster/RosterViews.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
@@ -216,6 +217,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterBattleComponents(registry);
     RegisterQuestComponents(registry);
     RegisterTutorialComponents(registry);
+    RegisterRosterViews(registry);
 }
 
 }  // namespace
@@ -282,6 +284,7 @@ struct ClientApp::Impl {
         SetQuestResultScreens(nullptr);
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
+        UnregisterRosterSeams();
     }
 
     engine::Runtime runtime;
