@@ -174,6 +174,7 @@ protected:
         return shown;
     }
 
+    engine::Object& MainCanvas() { return *test.runtime.Find("MainCanvas"); }
     static void Click(const engine::Ref<engine::Button>& button) {
         ASSERT_TRUE(button);
         button->OnClick().Raise();
