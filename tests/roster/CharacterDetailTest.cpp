@@ -332,26 +332,26 @@ TEST_F(CharacterDetailTest, AfterAppearingTheFigureWalksInPlaceUnderItsHolder) {
     EXPECT_NE(popup.NodeGroup().MiniCharaPosition->Find("c10001"), nullptr);
 }
 
-const std::vector<std::string> SwordsmanVoices = {"vo_c10001_common_chara_act_01", "vo_c10001_common_chara_act_02",
-                                                  "vo_c10001_common_chara_act_03"};
+const std::vector<std::string> ArcherVoices = {"vo_c10002_common_chara_act_01", "vo_c10002_common_chara_act_02",
+                                               "vo_c10002_common_chara_act_03"};
 
 TEST_F(CharacterDetailTest, ThreeCommonVoicesOverFiveTapsPlayInTurnAndCloseStopsThem) {
-    CharacterDetail& popup = Shown(CharacterDetail::Create(*OwnCharacter(1, Swordsman, 12), false));
+    CharacterDetail& popup = Shown(CharacterDetail::Create(*OwnCharacter(1, Archer, 12), false));
     std::vector<std::string> heard;
     for (int tap = 0; tap < 5; ++tap) {
         Click(popup.NodeGroup().VoiceButton);
         test.Step();
-        const auto playing = PlayingVoices(SwordsmanVoices);
+        const auto playing = PlayingVoices(ArcherVoices);
         ASSERT_EQ(playing.size(), 1u) << "tap " << tap << ": the voice before stopped";
         heard.push_back(playing.front());
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{SwordsmanVoices[0], SwordsmanVoices[1], SwordsmanVoices[2],
-                                               SwordsmanVoices[0], SwordsmanVoices[1]}));
+    EXPECT_EQ(heard, (std::vector<std::string>{ArcherVoices[0], ArcherVoices[1], ArcherVoices[2],
+                                               ArcherVoices[0], ArcherVoices[1]}));
     EXPECT_EQ(popup.VoiceNum(), 2);
     const engine::Ref<CharacterDetail> ref = &popup;
     Click(popup.NodeGroup().CloseButton);
     test.Step();
-    EXPECT_TRUE(PlayingVoices(SwordsmanVoices).empty());
+    EXPECT_TRUE(PlayingVoices(ArcherVoices).empty());
     EXPECT_TRUE(StepUntilGone(ref));
 }
 
@@ -366,7 +366,7 @@ void PrintTo(const VoiceCountCase& c, std::ostream* out) { *out << c.name; }
 class CharacterDetailVoiceIndex : public roster_testing::DetailPopupTest,
                                   public testing::WithParamInterface<VoiceCountCase> {
 protected:
-    /// Archer keeps its one voice; Rider's row holds only empty names; the last sample character has no row.
+    /// Rider's row holds only empty names; character 10014 has no row.
     void SetUp() override {
         DetailPopupTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
@@ -390,14 +390,15 @@ TEST_P(CharacterDetailVoiceIndex, StartsOverAfterTheLastAndStaysAtZeroWithoutVoi
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CharacterDetailVoiceIndex,
-                         testing::Values(VoiceCountCase{"ThreeVoices", Swordsman, {1, 2, 0, 1}},
-                                         VoiceCountCase{"OneVoice", Archer, {0, 0, 0}},
+                         testing::Values(VoiceCountCase{"ThreeVoices", Archer, {1, 2, 0, 1}},
+                                         VoiceCountCase{"TwoVoices", Swordsman, {1, 0, 1}},
+                                         VoiceCountCase{"OneVoice", 10005, {0, 0, 0}},
                                          VoiceCountCase{"OnlyEmptyNames", roster_testing::Rider, {0, 0}},
                                          VoiceCountCase{"NoRow", 10014, {0, 0}}),
                          [](const testing::TestParamInfo<VoiceCountCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterDetailTest, TheBackKeyClosesItOnlyWhileTopmostAndLeavesTheVoicePlaying) {
-    CharacterDetail& popup = Shown(CharacterDetail::Create(*OwnCharacter(1, Swordsman, 12), false));
+    CharacterDetail& popup = Shown(CharacterDetail::Create(*OwnCharacter(1, Archer, 12), false));
     const engine::Ref<CharacterDetail> ref = &popup;
     Click(popup.NodeGroup().ImageButton);
     ImageViewer& viewer = Shown(PopupsOf<ImageViewer>().empty() ? nullptr : PopupsOf<ImageViewer>().front());
@@ -409,7 +410,7 @@ TEST_F(CharacterDetailTest, TheBackKeyClosesItOnlyWhileTopmostAndLeavesTheVoiceP
     Click(popup.NodeGroup().VoiceButton);
     test.Step();
     PressBack();
-    EXPECT_EQ(PlayingVoices(SwordsmanVoices).size(), 1u);
+    EXPECT_EQ(PlayingVoices(ArcherVoices).size(), 1u);
     EXPECT_TRUE(StepUntilGone(ref));
 }
 

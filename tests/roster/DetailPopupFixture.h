@@ -38,18 +38,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace roster_testing {
 
 // Rows of the sample master set; each test says what it uses of them.
-constexpr int32_t Swordsman = 10001;  // three common voices
-constexpr int32_t Hero = 10013;       // Fire, defence type, long range, skill 2 from level 20
-constexpr int32_t Archer = 10002;     // one common voice
+constexpr int32_t Swordsman = 10001;  // skill 2 from level 20; two common voices
+constexpr int32_t Archer = 10002;     // three common voices
+constexpr int32_t Hero = 10013;       // Fire, defence type, long range
 constexpr int32_t Rider = 10015;      // no row in the menu voice table
 constexpr int32_t FlameStone = 20001;
 constexpr int32_t Sword = 30001;      // weapon, attack type, max level 40, skill levels to 5
@@ -138,7 +140,12 @@ protected:
             ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(resident));
         auto& set = test.Create("ThumbnailSet").AddComponent<Thum256x256TextureResource>();
         set.Setup();
-        for (int frame = 0; frame < 20 && !set.IsLoadEnd(); ++frame) test.Step();
+        // The set reads its bundle on a worker thread: frames step until it is done, within real seconds.
+        const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!set.IsLoadEnd() && std::chrono::steady_clock::now() < cap) {
+            test.Step();
+            std::this_thread::yield();
+        }
         ASSERT_TRUE(set.IsLoadEnd());
         test.Create("CharaMotionSpriteResouces").AddComponent<CharaMotionSpriteResouces>();
         test.Create("CharacterManager").AddComponent<CharacterManager>();
