@@ -1,20 +1,14 @@
 #pragma once
-// The detail popups over the packed sample bundles and the sample master set: the shell's view set-up,
-// the widgets', scripts' and roster's view types (the roster's seams registered as at start-up), the
-// resident bundles, the shared thumbnail set, the character manager, a sound service over silent
-// middleware with the session's menu voices, owned records placed by hand, and the log.
+// The detail popups over the thumbnails' set-up (the packed sample bundles and master set, the resident
+// bundles, the shared thumbnail set, the log): the scripts' and the roster's view types (the roster's
+// seams registered as at start-up), the character manager, a sound service over silent middleware with
+// the session's menu voices, and owned records made from server rows.
 
-#include "MasterArchiveInstaller.h"
-#include "content/AssetBundleCache.h"
-#include "content/MasterData.h"
-#include "content/SaveMasterMetadata.h"
-#include "content/SaveResourceMetadata.h"
+#include "ThumbnailFixture.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
-#include "content/Thum256x256TextureResource.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
-#include "engine/Log.h"
 #include "engine/Text.h"
 #include "net/RosterRecords.h"
 #include "platform/Audio.h"
@@ -22,9 +16,6 @@
 #include "script/CharaMotionSpriteResouces.h"
 #include "script/CharacterManager.h"
 #include "script/ScriptComponents.h"
-#include "shell/ViewTestSupport.h"
-#include "state/GameConfig.h"
-#include "state/PlayerCaches.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
 #include "state/possession/SaveCharacter.h"
@@ -32,18 +23,11 @@
 #include "state/possession/SaveParty.h"
 #include "state/session/MenuCharacterVoiceTable.h"
 #include "state/session/TemporaryData.h"
-#include "support/PointerScript.h"
-#include "support/TempFolder.h"
-#include "ui/UiViews.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <thread>
 #include <vector>
 
 namespace roster_testing {
@@ -52,7 +36,7 @@ namespace roster_testing {
 constexpr int32_t Swordsman = 10001;  // skill 2 from level 20; two common voices
 constexpr int32_t Archer = 10002;     // three common voices
 constexpr int32_t Hero = 10013;       // Fire, defence type, long range
-constexpr int32_t Rider = 10015;      // no row in the menu voice table
+constexpr int32_t Rider = 10015;      // a test leaves only empty names in its menu voice row
 constexpr int32_t FlameStone = 20001;
 constexpr int32_t Sword = 30001;      // weapon, attack type, max level 40, skill levels to 5
 constexpr int32_t Cloak = 30003;      // body, defence type
@@ -113,40 +97,19 @@ std::vector<typename Set::key_type> ShownIcons(const Set& icons) {
     return shown;
 }
 
-class DetailPopupTest : public shell_testing::ViewTest {
+/// The thumbnails' set-up, with the roster's detail popups registered in place of the recorded ones.
+class DetailPopupTest : public thum_testing::ThumbnailTest {
 protected:
     void SetUp() override {
-        ViewTest::SetUp();
-        if (IsSkipped()) return;
-        ResetStores();
-        const auto settings = GameConfig::Load(CLIENT_DEV_SETTINGS);
-        ASSERT_TRUE(settings.Ok()) << settings.Error();
-        GameConfig::SetPersistentDataPath(folder_.Path().string());
-        std::filesystem::create_directories(folder_.Path() / "data");
-        engine::SetLogSink([this](engine::LogLevel, std::string_view line) { (logged_ += line) += '\n'; });
-        MasterArchiveInstaller().InstallSampleSet();
-        const auto read = MasterData::ReadMasterData();
-        ASSERT_TRUE(read.Ok()) << read.Error();
+        ThumbnailTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        TemporaryData::Reset();
         const auto voices = TemporaryData::CreateMenuCharacterVoiceList();
         ASSERT_TRUE(voices.Ok()) << voices.Error();
         MenuCharacterVoiceTable::Register();
         engine::ComponentRegistry& registry = test.runtime.Registry();
-        RegisterUiViews(registry);
         RegisterScriptComponents(registry);
         RegisterRosterViews(registry);
-        // The residents the views draw with; the font is left out, as nothing here measures text.
-        for (const char* resident :
-             {"Download/Other/Pack_Material", "Download/UiScene/Pack_Common", "Download/Other/Pack_ActionScript"})
-            ASSERT_TRUE(AssetBundleCache::LoadAssetBundle(resident));
-        auto& set = test.Create("ThumbnailSet").AddComponent<Thum256x256TextureResource>();
-        set.Setup();
-        // The set reads its bundle on a worker thread: frames step until it is done, within real seconds.
-        const auto cap = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!set.IsLoadEnd() && std::chrono::steady_clock::now() < cap) {
-            test.Step();
-            std::this_thread::yield();
-        }
-        ASSERT_TRUE(set.IsLoadEnd());
         test.Create("CharaMotionSpriteResouces").AddComponent<CharaMotionSpriteResouces>();
         test.Create("CharacterManager").AddComponent<CharacterManager>();
         audio_ = std::make_shared<platform::Audio>();
@@ -154,22 +117,15 @@ protected:
         SoundManager::UseAudio(audio_);
         test.Create("SoundManager").AddComponent<SoundManager>();
         test.Step();
-        pointer = std::make_unique<testing_support::PointerScript>(test);
     }
     void TearDown() override {
         UnregisterRosterSeams();
         SetMenuVoiceTable(nullptr);
         SoundManager::UseAudio(nullptr);
-        engine::SetLogSink({});
-        ResetStores();
+        TemporaryData::Reset();
+        ThumbnailTest::TearDown();
     }
 
-    /// The view a creation returned; the test fails when there is none.
-    template <typename View>
-    static View& Made(View* view) {
-        EXPECT_NE(view, nullptr);
-        return *view;
-    }
     /// Appears and steps until the in-animation has ended and the listener is attached.
     template <typename View>
     View& Shown(View* view) {
@@ -180,8 +136,6 @@ protected:
         test.Step();
         return shown;
     }
-
-    engine::Object& MainCanvas() { return *test.runtime.Find("MainCanvas"); }
     static void Click(const engine::Ref<engine::Button>& button) {
         ASSERT_TRUE(button);
         button->OnClick().Raise();
@@ -213,23 +167,7 @@ protected:
         return playing;
     }
 
-    const std::string& Logged() const { return logged_; }
-
-    std::unique_ptr<testing_support::PointerScript> pointer;
-
 private:
-    static void ResetStores() {
-        MasterData::Reset();
-        SaveData::Reset();
-        TemporaryData::Reset();
-        SaveMasterMetadata::Reset();
-        SaveResourceMetadata::Clear();
-        PlayerCaches::Reset();
-        GameConfig::Reset();
-    }
-
-    TempFolder folder_;
-    std::string logged_;
     std::shared_ptr<platform::Audio> audio_;
 };
 

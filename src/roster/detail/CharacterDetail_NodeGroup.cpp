@@ -31,10 +31,7 @@ CharacterDetail_NodeGroup::CharacterDetail_NodeGroup(const engine::Object& root)
           root, "Ref_AttackType",
           {{AttackType::Attack, "Ref_Attack"}, {AttackType::Defense, "Ref_Defense"}, {AttackType::Magic, "Ref_Magic"},
            {AttackType::Balance, "Ref_Balance"}})),
-      AttributeIcons(detail_nodes::FindIcons<Attribute>(
-          root, "Ref_Attribute",
-          {{Attribute::Fire, "Ref_Fire"}, {Attribute::Water, "Ref_Water"}, {Attribute::Earth, "Ref_Earth"},
-           {Attribute::Wind, "Ref_Wind"}})),
+      AttributeIcons(detail_nodes::FindAttributeIcons(root, "Ref_Attribute")),
       AwakeningIcons(detail_nodes::FindAwakeningMarks(root, "Ref_Awakening")),
       ProfileRoot(root.Find("Ref_Profile")),
       ProfileText(root.Find("Ref_Profile/Ref_Profile_Text")),

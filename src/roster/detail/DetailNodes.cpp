@@ -10,6 +10,12 @@
 
 namespace detail_nodes {
 
+IconSet<Attribute> FindAttributeIcons(const engine::Object& root, std::string_view folder) {
+    return FindIcons<Attribute>(root, folder,
+                                {{Attribute::Fire, "Ref_Fire"}, {Attribute::Water, "Ref_Water"},
+                                 {Attribute::Earth, "Ref_Earth"}, {Attribute::Wind, "Ref_Wind"}});
+}
+
 IconSet<int32_t> FindAwakeningMarks(const engine::Object& root, std::string_view folder) {
     IconSet<int32_t> marks;
     for (int32_t step = 1; step <= 3; ++step) marks[step] = root.Find(fmt::format("{}/Ref_Awakening_{:02d}", folder, step));

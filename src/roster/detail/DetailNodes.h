@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 #include "shell/ViewBase.h"
 #include "ui/ThumNodes.h"
+#include "ui/extensions/Attribute.h"
 
 #include <tsl/ordered_map.h>
 
@@ -37,6 +38,8 @@ void ShowOnly(const IconSet<Key>& icons, Key value) {
     for (const auto& [key, node] : icons) thumbnail::SetActive(node, key == value);
 }
 
+/// "<folder>/Ref_Fire", "Ref_Water", "Ref_Earth", "Ref_Wind".
+IconSet<Attribute> FindAttributeIcons(const engine::Object& root, std::string_view folder);
 /// "<folder>/Ref_Awakening_01" to "_03".
 IconSet<int32_t> FindAwakeningMarks(const engine::Object& root, std::string_view folder);
 /// Mark k shows exactly when k is at most the number of awakenings done.

@@ -29,10 +29,7 @@ ElementStoneDetail_NodeGroup::ElementStoneDetail_NodeGroup(const engine::Object&
       SubEffect1Text(root.Find("Ref_SubEffect/Ref_SubEffect_01_Text")),
       SubEffect2Text(root.Find("Ref_SubEffect/Ref_SubEffect_02_Text")),
       ImageButton(FindNodeComponent<engine::Button>(root, "Ref_Loupe_Button")),
-      AttributeIcons(detail_nodes::FindIcons<Attribute>(
-          root, "Ref_Attribute",
-          {{Attribute::Fire, "Ref_Fire"}, {Attribute::Water, "Ref_Water"}, {Attribute::Earth, "Ref_Earth"},
-           {Attribute::Wind, "Ref_Wind"}})),
+      AttributeIcons(detail_nodes::FindAttributeIcons(root, "Ref_Attribute")),
       AwakeningIcons(detail_nodes::FindAwakeningMarks(root, "Ref_Awakening")),
       ProfileRoot(root.Find("Ref_Profile")),
       ProfileText(root.Find("Ref_Profile/Ref_Profile_Text")) {}
