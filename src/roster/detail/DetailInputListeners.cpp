@@ -70,11 +70,14 @@ void EquipmentDetail_InputListener::SetUp() {
     AddCloseListeners(popup, nodes.CloseButton.Get());
     if (engine::Button* magnifier = nodes.ImageButton.Get())
         AddClickListener(*magnifier, WhileThere(popup, &EquipmentDetail::OnThumButtonClick));
-    for (const auto& [button, lock] : {std::pair{nodes.LockButton.Off.Get(), true}, std::pair{nodes.LockButton.On.Get(), false}})
-        if (button)
-            AddClickListener(*button, [popup, lock] {
-                if (!popup) return;
-                if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(EquipmentDetail::LockSwitchSe);
-                popup->OnLockButtonClick(lock);
-            });
+    // Off shows while the piece is unlocked, so that pressing it locks the piece; On unlocks it.
+    for (const auto& side : {std::pair{nodes.LockButton.Off.Get(), true}, std::pair{nodes.LockButton.On.Get(), false}}) {
+        if (!side.first) continue;
+        const bool lock = side.second;
+        AddClickListener(*side.first, [popup, lock] {
+            if (!popup) return;
+            if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(EquipmentDetail::LockSwitchSe);
+            popup->OnLockButtonClick(lock);
+        });
+    }
 }
