@@ -42,6 +42,7 @@
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
 #include "quest/results/QuestResultAnswers.h"
+#include "roster/RosterViews.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
@@ -244,6 +245,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterQuestComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterSettingsOptionsViews(registry);
+    RegisterRosterViews(registry);
 }
 
 platform::DesktopNativeOptions NativeOptions(const ClientOptions& options) {
@@ -328,6 +330,7 @@ struct ClientApp::Impl {
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
+        UnregisterRosterSeams();
     }
 
     engine::Runtime runtime;
