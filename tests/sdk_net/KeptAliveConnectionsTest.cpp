@@ -80,6 +80,9 @@ struct KeptAliveConnectionsTest : sdk_net_test::NetFixture {
     void SetUp() override {
         NetFixture::SetUp();
         KeptAliveConnections::Shared().CloseAll();
+        // Only a test moves the clock: the frames stepped while an answer is on its way would otherwise
+        // run it past the idle time of the connections these tests count.
+        runtime.clock.SetFrameStep(0);
     }
     void TearDown() override {
         gate.Open();
@@ -158,9 +161,6 @@ TEST_F(KeptAliveConnectionsTest, RequestsInFlightTogetherOpenAConnectionEachThat
 TEST_F(KeptAliveConnectionsTest, TheServiceClosesAConnectionIdleFor30SecondsOfRealTime) {
     sdk_net_test::LoopbackServer server;
     Serve(server);
-    // Only the test moves the clock: frames waiting for an answer would otherwise run it ahead of the
-    // transfer thread.
-    runtime.clock.SetFrameStep(0);
     ASSERT_EQ(PostAndWait(server.Url("/ok"), "first"), 200);
     runtime.Step();  // the service sees it idle
     runtime.clock.Advance(29);
