@@ -258,7 +258,7 @@ struct GameApi::Impl {
         if (RosterRules::Serves(request.path)) {
             auto payload = RosterRules::Answer(request.path, request.body, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
-            SaveState(*user, state);
+            SaveState(user, state);
             return Success(request, *payload);
         }
         if (request.path == "tutorial/setTutorialProgress") {
