@@ -86,6 +86,8 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
+#include "shop/BillingManagerPorts.h"
+#include "shop/ShopViews.h"
 #include "state/GameConfig.h"
 #include "state/possession/PossessionAnswers.h"
 #include "state/progress/MasterDerivedSaveData.h"
@@ -244,6 +246,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterBattleComponents(registry);
     RegisterQuestComponents(registry);
     RegisterTutorialComponents(registry);
+    RegisterShopViews(registry);
     RegisterSettingsOptionsViews(registry);
     RegisterRosterViews(registry);
 }
@@ -301,6 +304,7 @@ struct ClientApp::Impl {
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
         Tessera::Billing::BillingService::SetBillingFactory(Tessera::Billing::PlatformBillingFactory(StoreBillingPlatform()));
+        billingPorts.Register();
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -330,6 +334,7 @@ struct ClientApp::Impl {
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
+        billingPorts.Unregister();
         UnregisterRosterSeams();
     }
 
@@ -361,6 +366,7 @@ struct ClientApp::Impl {
     QuestResultAnswers questResultScreens;
     TutorialScriptWait tutorialWait;
     TutorialDescriptionPopups descriptionPopups;
+    BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
 };

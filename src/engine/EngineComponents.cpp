@@ -11,6 +11,7 @@
 #include "engine/CircleCollider2D.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/ContentSizeFitter.h"
+#include "engine/Dropdown.h"
 #include "engine/EdgeCollider2D.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/HorizontalLayoutGroup.h"
@@ -39,6 +40,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Canvas>("Canvas");
     registry.Add<CanvasGroup>("CanvasGroup");
     registry.Add<Button>("Button");
+    registry.Add<Dropdown>("Dropdown");
     registry.Add<CanvasMesh>("CanvasMesh");
     registry.Add<CanvasScaler>("CanvasScaler");
     registry.Add<ContentSizeFitter>("ContentSizeFitter");

@@ -190,8 +190,9 @@ void MyPage::Success() {
         GetViewActionScripts().CreatePlayObject(EffectScript, EffectTag, *m_NodeGroup.Carriage);
 
     PurchaseResume& store = GetPurchaseResume();
-    store.SetResumeDelegate([] { GetPurchaseResume().OpenStoneBillingResumeSuccess(); },
-                            [] { GetPurchaseResume().OpenStoneBillingResumeFailure(); });
+    store.SetResumeDelegate(
+        [](const Tessera::Billing::Product& product) { GetPurchaseResume().OpenStoneBillingResumeSuccess(product); },
+        [] { GetPurchaseResume().OpenStoneBillingResumeFailure(); });
     store.Resume();
 
     if (MainMenu* menu = Menu()) {

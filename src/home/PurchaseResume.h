@@ -6,17 +6,22 @@
 
 #include <functional>
 
+namespace Tessera::Billing {
+class Product;
+}
+
 class PurchaseResume {
 public:
+    using SuccessAction = std::function<void(const Tessera::Billing::Product& product)>;
     using Action = std::function<void()>;
 
     virtual ~PurchaseResume() = default;
-    /// The actions the store runs when a resumed purchase ends well or fails.
-    virtual void SetResumeDelegate(Action /*onSuccess*/, Action /*onFailure*/) {}
+    /// The actions the store runs when a resumed purchase ends well (with the store product) or fails.
+    virtual void SetResumeDelegate(SuccessAction /*onSuccess*/, Action /*onFailure*/) {}
     /// Asks the store to finish pending purchases when the store is supported.
     virtual void Resume() {}
     /// The result popups of a resumed gem purchase.
-    virtual void OpenStoneBillingResumeSuccess() {}
+    virtual void OpenStoneBillingResumeSuccess(const Tessera::Billing::Product& /*product*/) {}
     virtual void OpenStoneBillingResumeFailure() {}
 };
 

@@ -84,8 +84,9 @@ struct BillingUserBirthRequest {
     Text Month;
 };
 
+/// Answers that may leave the billing information out carry none, which replaces nothing.
 struct BillingUserBirth {
-    wire::BillingInfo BillingInfo;
+    std::optional<wire::BillingInfo> BillingInfo;
 };
 
 struct BillingPrePurchaseRequest {
@@ -118,11 +119,12 @@ struct BillingApplePurchaseRequest {
 /// True exactly when the store returned no receipt material at all.
 bool SkipsVerification(const Text& receipt, const Text& signedData, const Text& signature);
 
+/// A missing or unreadable ResultCode is none: no verdict, which never credits a purchase.
 struct BillingGooglePurchase {
-    wire::BillingInfo BillingInfo;
+    std::optional<wire::BillingInfo> BillingInfo;
     int32_t UserDifferentId = 0;
     Text UserDifferentName;
-    int32_t ResultCode = 0;
+    std::optional<int64_t> ResultCode;
     Text Message;
 };
 
@@ -130,10 +132,10 @@ struct BillingGooglePurchase {
 bool IsOtherPlayersReceipt(const BillingGooglePurchase& purchase);
 
 struct BillingApplePurchase {
-    int32_t ResultCode = 0;
+    std::optional<int64_t> ResultCode;
     Text Message;
     List<std::string> SkippedTransactionIds;
-    wire::BillingInfo BillingInfo;
+    std::optional<wire::BillingInfo> BillingInfo;
 };
 
 struct BillingPurchaseOperationRequest {

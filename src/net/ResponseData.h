@@ -69,7 +69,7 @@ struct ResponseData {
     List<wire::Challenge> ChallengeList;
     wire::Challenge Challenge;
     int32_t ListItemCount = 0;
-    wire::BillingInfo BillingInfo;
+    std::optional<wire::BillingInfo> BillingInfo;
     wire::BillingUserBirth BillingUserBirth;
     wire::BillingPrePurchase BillingPrePurchase;
     wire::BillingApplePurchase BillingApplePurchase;

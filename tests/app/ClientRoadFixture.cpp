@@ -25,6 +25,7 @@
 #include "shell/InputListener.h"
 #include "shell/TimeUtil.h"
 #include "shell/scenes/Login.h"
+#include "shop/BillingManager.h"
 #include "state/ActionPointTimer.h"
 #include "state/GameConfig.h"
 #include "state/PlayerCaches.h"
@@ -74,6 +75,7 @@ void ForgetProcessState() {
     Tessera::Localization::Language::Reset();
     Tessera::MainThreadDispatcher::Reset();
     Tessera::Logger::Reset();
+    BillingManager::Reset();
 }
 
 }  // namespace
@@ -106,6 +108,9 @@ void ClientRoadFixture::SetUp() {
     options.dataFolder = (fs::path(source) / "data/devserver").string();
     options.contentFolders = {bundles, CLIENT_MASTER_ARCHIVES};
     options.control = true;
+    // The shop sells the sample tables, and the development store's purchases count, as in scripts/run.
+    options.masterFolder = (fs::path(source) / "data/sample/master").string();
+    options.developmentStore = true;
     server = std::make_unique<devserver::DevServer>(std::move(options), std::move(*keys), devserver::UserStore());
     const auto started = server->Start(0);
     ASSERT_TRUE(started) << started.Error();

@@ -63,6 +63,19 @@ TEST_F(ControlApiTest, SetsTheNextLoginBonusOfAKnownUser) {
               nlohmann::json::parse(R"({"sheet_id":1,"loop_cnt":3,"days":7,"events":[[2,4]]})"));
 }
 
+TEST_F(ControlApiTest, ForcesTheResultOfAKnownUsersNextPurchasesAndAnswersTheUsersState) {
+    const std::string searchId = users.Add({}, R"({"UserMaster":{"name":"A"}})").searchId;
+    EXPECT_EQ(control.Handle("POST", "/control/purchase",
+                             R"({"searchId":")" + searchId + R"(","resultCode":14,"count":3})")
+                  .status,
+              200);
+    const auto state = control.Handle("POST", "/control/user", R"({"searchId":")" + searchId + R"("})");
+    ASSERT_EQ(state.status, 200);
+    const auto kept = nlohmann::json::parse(state.body);
+    EXPECT_EQ(kept["Shop"]["forced"], nlohmann::json::parse(R"({"code":14,"count":3})"));
+    EXPECT_EQ(kept["UserMaster"]["name"], "A");
+}
+
 TEST_F(ControlApiTest, ReportsAndClearsTheRequestsAndFaults) {
     requests.Record("user/login", {{"x-search-id", "1"}}, "");
     const auto listed = control.Handle("GET", "/control/requests", "");
@@ -104,6 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"LoginBonusEventWithoutDays", "POST", "/control/loginBonus",
                                 R"({"searchId":"1","events":[{"login_bonus_event_id":1}]})", 400},
                     RefusedCase{"ClockNotAnInteger", "POST", "/control/clock", R"({"offsetSeconds":"60"})", 400},
+                    RefusedCase{"PurchaseOfAnUnknownUser", "POST", "/control/purchase",
+                                R"({"searchId":"42","resultCode":14,"count":1})", 400},
+                    RefusedCase{"PurchaseCountNotAnInteger", "POST", "/control/purchase",
+                                R"({"searchId":"1","resultCode":14,"count":"1"})", 400},
+                    RefusedCase{"StateOfAnUnknownUser", "POST", "/control/user", R"({"searchId":"42"})", 400},
                     RefusedCase{"MasterVersionMissing", "POST", "/control/master", R"({"id":3})", 400},
                     RefusedCase{"MasterIdTooLarge", "POST", "/control/master", R"({"id":4294967296,"version":1})", 400},
                     RefusedCase{"BodyNotJson", "POST", "/control/clock", "{", 400},

@@ -290,6 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"BadSignature", {{"badSignature", true}}, "user/data", -1, false, 200,
                   SdkClient::ResponseSignatureUnmatched},
         FaultCase{"DroppedConnection", {{"drop", true}}, "user/data", -1, true, 400, SdkClient::BadRequest},
+        FaultCase{"AppliedThenDropped", {{"applyThenDrop", true}}, "user/data", -1, true, 400, SdkClient::BadRequest},
         FaultCase{"DelayBeyondTheTimeout", {{"delayMs", 5000}}, "user/data", 1, true, 408, SdkClient::Timeout},
         FaultCase{"DelayWithinTheTimeout", {{"delayMs", 200}}, "user/data", -1, false, 200, 0},
         FaultCase{"OutdatedMaster", {{"outdatedMaster", true}}, "quest/resume", -1, false, 200, 51},

@@ -3,6 +3,7 @@
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/SignatureRules.h"
@@ -15,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <algorithm>
@@ -45,11 +47,15 @@ std::string HeaderOf(const ApiAnswer& answer, const std::string& name) {
 /// The requests a client sends, made with the server's own rules; the client's SDK meets the server
 /// in DevServerSdkTest.
 struct GameApiTest : testing::Test {
-    static constexpr const char* RequestId = "0123456789abcdef0123456789abcdef";
-
+    /// Each request carries a new id, as the client's do: a repeated id is a retry of the same call.
     ApiRequest Request(std::string path, std::map<std::string, std::string> headers = {}, std::string body = {}) {
-        headers.emplace("x-request-id", RequestId);
+        if (headers.emplace("x-request-id", NextRequestId()).second) lastRequestId = headers["x-request-id"];
         return {std::move(path), "127.0.0.1:8080", std::move(headers), std::move(body)};
+    }
+    std::string NextRequestId() {
+        char id[33];
+        std::snprintf(id, sizeof id, "%032x", ++requests);
+        return id;
     }
     std::string Mask(const std::string& random) {
         return Tessera::Accounts::MaskData::Create(Keys().PublicKeyXml(), random)->ToString();
@@ -87,9 +93,12 @@ struct GameApiTest : testing::Test {
         sessionKey = devserver::MaskWith(devserver::MaskWith(*masked, common), random);
     }
     ApiRequest SignedFor(const std::string& url, const std::string& path, std::string body = {}) {
+        const std::string id = NextRequestId();
+        lastRequestId = id;
         return Request(path,
                        {{"x-search-id", searchId},
-                        {"x-signature", SignatureRules::Sign(sessionKey, url + "-" + RequestId + "-")}},
+                        {"x-request-id", id},
+                        {"x-signature", SignatureRules::Sign(sessionKey, url + "-" + id + "-")}},
                        std::move(body));
     }
     /// A signed session call; its payload `d`, or null when the code is not 0.
@@ -112,6 +121,8 @@ struct GameApiTest : testing::Test {
     std::string searchId;
     std::vector<std::uint8_t> commonKey;
     std::vector<std::uint8_t> sessionKey;
+    unsigned requests = 0;
+    std::string lastRequestId;
 };
 
 TEST_F(GameApiTest, RegistrationGivesTheNameAndANewSearchIdAndIsNotSigned) {
@@ -169,7 +180,7 @@ TEST_F(GameApiTest, ASessionCallMustBeSignedForItsOwnUrl) {
     SignIn();
     const ApiAnswer data = api.Answer(SignedFor("127.0.0.1:8080/user/data", "user/data"));
     EXPECT_EQ(Code(data), 0);
-    EXPECT_EQ(HeaderOf(data, "X-SIGNATURE"), SignatureRules::SignResponse(sessionKey, RequestId));
+    EXPECT_EQ(HeaderOf(data, "X-SIGNATURE"), SignatureRules::SignResponse(sessionKey, lastRequestId));
     EXPECT_EQ(Code(api.Answer(SignedFor("127.0.0.1:8080/quest/resume", "user/data"))),
               GameApi::RequestSignatureUnmatched);
     EXPECT_EQ(Code(api.Answer(Request("user/data", {{"x-search-id", searchId}}))), GameApi::RequestSignatureUnmatched);
@@ -493,6 +504,65 @@ TEST_F(GameApiTest, ANewPlayerClearsEpisodeOnesQuestWithTheStartersPartyAndUserD
 }  // namespace
 
 namespace {
+
+TEST_F(GameApiTest, ACallThatGrantsAnswersARepeatOfItsRequestIdWithItsFirstAnswerAppliedOnce) {
+    UseRepositoryFixtures();
+    SignIn();
+    const ApiRequest bonus = SignedFor("127.0.0.1:8080/user/loginBonus", "user/loginBonus");
+    const ApiAnswer first = api.Answer(bonus);
+    EXPECT_EQ(GameApiLoginBonus(nlohmann::json::parse(first.body)["d"]), "granted 1/1/1");
+    const ApiAnswer repeat = api.Answer(bonus);
+    EXPECT_EQ(repeat.body, first.body);
+    EXPECT_EQ(HeaderOf(repeat, "X-SIGNATURE"), HeaderOf(first, "X-SIGNATURE"));
+    api.SetClockOffset(std::chrono::hours(24));
+    EXPECT_EQ(api.Answer(bonus).body, first.body) << "the same call, however late";
+    EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "granted 1/1/2") << "a new call is a new grant";
+}
+
+TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
+    for (const char* path : {"shop/googlePurchase", "shop/applePurchase", "shop/prePurchase", "quest/start",
+                             "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus"})
+        EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
+    for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog",
+                             "quest/resume", "master/list"})
+        EXPECT_FALSE(GameApi::SpendsOrGrants(path)) << path;
+    UseRepositoryFixtures();
+    SignIn();
+    const ApiRequest resume = SignedFor("127.0.0.1:8080/quest/resume", "quest/resume");
+    EXPECT_EQ(nlohmann::json::parse(api.Answer(resume).body)["d"]["UserQuest"]["quest_id"], "");
+    ASSERT_TRUE(api.SetQuestInProgress(searchId, "3"));
+    EXPECT_EQ(nlohmann::json::parse(api.Answer(resume).body)["d"]["UserQuest"]["quest_id"], "3") << "answered anew";
+}
+
+TEST_F(GameApiTest, TheLoginAndTheShopAnswerTheUsersOwnBillingInformation) {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    ASSERT_TRUE(source) << "the test runs under CTest, which names the source folder";
+    auto tables = devserver::ShopTables::Load(std::filesystem::path(source) / "data/sample/master");
+    ASSERT_TRUE(tables) << tables.Error();
+    api.UseShop(*tables, true);
+    UseRepositoryFixtures();
+    ASSERT_EQ(Register("a"), 0);
+    const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(1)));
+    const auto billing = nlohmann::json::parse(login.body)["d"]["BillingInfo"];
+    EXPECT_EQ(billing["Age"], -1) << "no birth month yet";
+    EXPECT_EQ(billing["FreeGem"], 300) << "the starter's free gems";
+
+    SignIn();
+    EXPECT_EQ(Call("shop/saveBirth", R"({"Year":"1990","Month":"1"})")["BillingUserBirth"]["BillingInfo"]["Age"].get<int>() > 20,
+              true);
+    ASSERT_EQ(Call("shop/prePurchase", R"({"PlatformProductId":"gem_0120","ShopType":1})")["BillingPrePurchase"]["Payload"],
+              searchId + ".1");
+    const ApiRequest purchase = SignedFor("127.0.0.1:8080/shop/googlePurchase", "shop/googlePurchase",
+                                          R"({"PlatformProductId":"gem_0120","IsSkipVerification":true})");
+    const auto first = nlohmann::json::parse(api.Answer(purchase).body)["d"]["BillingGooglePurchase"];
+    EXPECT_EQ(first["ResultCode"], 0);
+    EXPECT_EQ(first["BillingInfo"]["PaidGem"], 120);
+    EXPECT_EQ(nlohmann::json::parse(api.Answer(purchase).body)["d"]["BillingGooglePurchase"], first) << "credited once";
+    EXPECT_EQ(Call("shop/getBillingInfo")["BillingInfo"]["PaidGem"], 120);
+    ASSERT_TRUE(api.ForcePurchaseResult(searchId, 14, 1));
+    EXPECT_EQ(nlohmann::json::parse(*api.UserState(searchId))["Shop"]["forced"]["count"], 1);
+    EXPECT_FALSE(api.UserState("42"));
+}
 
 TEST_F(GameApiTest, EveryFixturePlayerHoldsTheStartersEquipmentAndLocksItOrIsRefusedWithoutChange) {
     UseRepositoryFixtures();

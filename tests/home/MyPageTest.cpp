@@ -13,6 +13,7 @@
 #include "home/MyPageBgShake.h"
 #include "shell/ProvisionalCharacters.h"
 #include "home/PurchaseResume.h"
+#include "sdk/billing/Product.h"
 #include "settings/tutorial/TutorialManager.h"
 #include "shell/MessageWindow.h"
 #include "shell_scenes/LoginFixture.h"
@@ -120,16 +121,19 @@ class RecordedStore final : public PurchaseResume {
 public:
     RecordedStore() { SetPurchaseResume(this); }
     ~RecordedStore() override { SetPurchaseResume(nullptr); }
-    void SetResumeDelegate(Action onSuccess, Action onFailure) override {
+    void SetResumeDelegate(SuccessAction onSuccess, Action onFailure) override {
         calls.push_back("SetResumeDelegate");
         success = std::move(onSuccess);
         failure = std::move(onFailure);
     }
     void Resume() override { calls.push_back("Resume"); }
-    void OpenStoneBillingResumeSuccess() override { calls.push_back("Success"); }
+    void OpenStoneBillingResumeSuccess(const Tessera::Billing::Product& product) override {
+        calls.push_back("Success(" + product.Id() + ")");
+    }
     void OpenStoneBillingResumeFailure() override { calls.push_back("Failure"); }
     std::vector<std::string> calls;
-    Action success, failure;
+    SuccessAction success;
+    Action failure;
 };
 
 /// The home screen after a login against the development server, on the sample bundles.
@@ -272,6 +276,8 @@ TEST_F(MyPageTest, ArrivesOnTheDefaultStageUnderTheHomeMusicAndClosesTheBonusBef
     EXPECT_EQ(store.calls, (std::vector<std::string>{"SetResumeDelegate", "Resume"}));
     store.failure();
     EXPECT_EQ(store.calls.back(), "Failure");
+    store.success(Tessera::Billing::Product("gem_0120", "", "", "120", "\u00a5120", std::nullopt));
+    EXPECT_EQ(store.calls.back(), "Success(gem_0120)");
     EXPECT_EQ(provisional.calls, (std::vector<std::string>{"IsDeleteCharacter"}));
 
     // The close action ran once: the team's first member stands, on its layout row's place.

@@ -77,6 +77,8 @@ protected:
         devserver::DevServerOptions options;
         options.dataFolder = (fs::path(source) / "data/devserver").string();
         options.control = true;
+        options.masterFolder = serverMasters;
+        options.developmentStore = developmentStore;
         server = std::make_unique<devserver::DevServer>(std::move(options), std::move(*keys), devserver::UserStore());
         const auto port = server->Start(0);
         ASSERT_TRUE(port) << port.Error();
@@ -169,6 +171,10 @@ protected:
     void SetFault(const nlohmann::json& fault) { Control("control/fault", fault.dump()); }
     void ClearFaults() { Control("control/clear", "{}"); }
 
+    /// What a derived fixture may set before SetUp: the shop tables the server sells from and its
+    /// development-store mode (DevServerOptions).
+    std::string serverMasters;
+    bool developmentStore = false;
     RecordingSeams seams;
     Steps& steps = seams.steps;
     fs::path folder;

@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
     app.add_option("--player", options.player,
                    "New users start with the characters and teams of this fixture player (players/<name>.json); "
                    "\"tutorial\" plays the whole tutorial");
+    app.add_option("--masters", options.masterFolder, "Folder of the master tables' CSV sources the shop sells from")
+        ->check(CLI::ExistingDirectory);
+    app.add_flag("--development-store", options.developmentStore,
+                 "Credit purchases without proof (the development store's) against the oldest open payload");
     app.add_flag("--control", options.control, "Answer the control paths below /control/ (faults, quest, clock, master, tutorial, requests)");
     CLI11_PARSE(app, argc, argv);
 

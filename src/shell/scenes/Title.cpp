@@ -14,6 +14,7 @@
 #include "shell/InputListener.h"
 #include "shell/TalvaneDebug.h"
 #include "shell/scenes/AccountScreens.h"
+#include "shell/scenes/BillingInfoCache.h"
 #include "shell/scenes/LoginProcedure.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/TitleInputListner.h"
@@ -64,6 +65,7 @@ void Title::Start() {
     TalvaneDebug::Log("TemporaryPath:\n" + GameConfig::GameCachePath(), TalvaneDebug::LogTarget::Standard);
     m_NodeGroup = TitleNodeGroup(GetObject());
     MasterData::ClearMasterData();
+    GetBillingInfoCache().Initialize();
     InputListener::m_AndroidBackButtonEndTutorial = true;
     if (m_NodeGroup.Version) m_NodeGroup.Version->SetText(DeviceManager::GetAppVersionName().value_or(""));
     UpdateSearchId();

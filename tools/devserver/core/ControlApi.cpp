@@ -91,6 +91,20 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const auto set = api_.SetNextLoginBonus(searchId.get<std::string>(), grant);
         return set ? Done() : Refused(set.Error());
     }
+    if (path == "/control/purchase") {
+        const json searchId = request.value("searchId", json());
+        const json code = request.value("resultCode", json()), count = request.value("count", json());
+        if (!searchId.is_string() || !IsInt32(code) || !IsInt32(count))
+            return Refused("purchase: 'searchId' must be a text, 'resultCode' and 'count' integers");
+        const auto set = api_.ForcePurchaseResult(searchId.get<std::string>(), code.get<std::int32_t>(), count.get<std::int32_t>());
+        return set ? Done() : Refused(set.Error());
+    }
+    if (path == "/control/user") {
+        const json searchId = request.value("searchId", json());
+        if (!searchId.is_string()) return Refused("user: 'searchId' must be a text");
+        const auto state = api_.UserState(searchId.get<std::string>());
+        return state ? ControlAnswer{200, *state} : Refused(state.Error());
+    }
     if (path == "/control/clock") {
         const json offset = request.value("offsetSeconds", json());
         if (!offset.is_number_integer()) return Refused("clock: 'offsetSeconds' must be an integer");

@@ -33,6 +33,9 @@ public:
     /// - POST "/control/tutorial/fresh": the next registration plays the whole tutorial
     /// - POST "/control/player" {"player": text}: registrations from then on start as that fixture
     ///   player ("" the starter alone)
+    /// - POST "/control/purchase" {"searchId": text, "resultCode", "count": integers}: the user's next
+    ///   count receipt checks answer resultCode and credit nothing
+    /// - POST "/control/user" {"searchId": text}: the state the server keeps for the user
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);
 

@@ -6,6 +6,7 @@
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/GameApi.h"
 #include "devserver/core/RequestLog.h"
+#include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/SignatureRules.h"
@@ -127,6 +128,7 @@ struct DevServer::Impl {
     ServerKeyPair keys;
     UserStore users;
     Fixtures fixtures;
+    ShopTables shop;
     std::unique_ptr<ContentCatalogue> content;
     std::unique_ptr<GameApi> api;
     FaultTable faults;
@@ -166,7 +168,10 @@ struct DevServer::Impl {
         const Fault fault = faults.Find(api.path).value_or(Fault{});
         if (!Wait(fault.delay)) return;
         if (fault.dropConnection) return DropConnection(request);
-        Write(response, Faulted(api, fault), fault);
+        ApiAnswer answer = Faulted(api, fault);
+        // Applied, and then the connection is gone before the answer: the client cannot tell the two apart.
+        if (fault.applyThenDrop) return DropConnection(request);
+        Write(response, answer, fault);
     }
 
     void ServeDownload(const httplib::Request& request, httplib::Response& response) {
@@ -258,9 +263,15 @@ engine::Result<int> DevServer::Start(int port) {
         impl.fixtures = std::move(*fixtures);
     }
     if (impl.options.termVersion) impl.fixtures.SetTermVersion(*impl.options.termVersion);
+    if (!impl.options.masterFolder.empty()) {
+        auto shop = ShopTables::Load(impl.options.masterFolder);
+        if (!shop) return engine::Fail("devserver: " + shop.Error());
+        impl.shop = std::move(*shop);
+    }
     impl.content = std::make_unique<ContentCatalogue>(
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
     impl.api = std::make_unique<GameApi>(impl.keys, impl.users, impl.fixtures, *impl.content);
+    impl.api->UseShop(impl.shop, impl.options.developmentStore);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
     if (auto player = impl.api->StartRegistrationsAs(impl.options.player); !player)
         return engine::Fail("devserver: " + player.Error());

@@ -18,6 +18,7 @@ engine::Result<void> FaultTable::Set(std::string_view json) {
         else if (key == "truncate" && value.is_boolean()) fault.truncateBody = value;
         else if (key == "badSignature" && value.is_boolean()) fault.badSignature = value;
         else if (key == "drop" && value.is_boolean()) fault.dropConnection = value;
+        else if (key == "applyThenDrop" && value.is_boolean()) fault.applyThenDrop = value;
         else if (key == "outdatedMaster" && value.is_boolean()) fault.outdatedMaster = value;
         else return engine::Fail("fault: '" + key + "' is unknown or has the wrong type");
     }

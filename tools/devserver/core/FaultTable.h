@@ -20,7 +20,8 @@ struct Fault {
     int httpStatus = 0;                      ///< answer with this status (500 to 599)
     bool truncateBody = false;               ///< announce the whole body, send half of it, close
     bool badSignature = false;               ///< sign the answer with a wrong "X-SIGNATURE"
-    bool dropConnection = false;             ///< close the connection without any answer
+    bool dropConnection = false;             ///< close the connection without any answer, the call not applied
+    bool applyThenDrop = false;              ///< apply the call, then close the connection unanswered
     bool outdatedMaster = false;             ///< the master data moved on: newer versions, or code 51
 };
 
@@ -30,8 +31,8 @@ public:
     static constexpr std::string_view DownloadPath = "download";
 
     /// One fault as JSON: {"path": "user/data", "result": 700, "delayMs": 2000, "status": 503,
-    /// "truncate": true, "badSignature": true, "drop": true, "outdatedMaster": true}; every key but
-    /// "path" is optional. It replaces an earlier fault of the path.
+    /// "truncate": true, "badSignature": true, "drop": true, "applyThenDrop": true, "outdatedMaster":
+    /// true}; every key but "path" is optional. It replaces an earlier fault of the path.
     engine::Result<void> Set(std::string_view json);
     void Set(const std::string& path, const Fault& fault);
     void Clear();

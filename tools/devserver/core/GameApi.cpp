@@ -5,6 +5,8 @@
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
+#include "devserver/core/ShopRules.h"
+#include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/HandshakeIssuer.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -16,6 +18,7 @@
 #include <cctype>
 #include <charconv>
 #include <chrono>
+#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -79,6 +82,13 @@ struct GameApi::Impl {
     std::map<std::int32_t, std::int32_t> masterVersions;  // by table id, replacing the fixtures' versions
     bool freshTutorial = false;                             // the next registration starts the tutorial
     std::string registrationPlayer;                         // the fixture player registrations start as
+    const ShopTables* shop = nullptr;                       // the shop's tables; none: nothing is sold
+    bool developmentStore = false;                          // purchases without proof are taken
+    std::map<std::string, ApiAnswer> answered;              // by search id and request id, for repeats
+    std::deque<std::string> answeredOrder;                  // the oldest repeat key first
+
+    /// The answers a repeat may still ask for; older ones are forgotten.
+    static constexpr std::size_t KeptAnswers = 256;
 
     std::chrono::system_clock::time_point Clock() const { return std::chrono::system_clock::now() + clockOffset; }
     std::string Now() const { return Envelope::FormatTime(Clock()); }
@@ -166,6 +176,7 @@ struct GameApi::Impl {
         payload["UserMaster"] = master;
         for (const char* rows : {"TutorialProgress", "DescriptionOfFunctionProgress"})
             if (state.contains(rows)) payload[rows] = state[rows];
+        payload["BillingInfo"] = ShopRules::BillingInfo(state, Shop(), Clock());
         ApiAnswer answer = Success(request, payload);
         answer.headers.emplace_back("X-SESSION-KEY", issued.masked);
         return answer;
@@ -196,33 +207,69 @@ struct GameApi::Impl {
             return Refuse(request, RequestSignatureUnmatched, "the request signature does not match a session");
         auto user = users.Find(searchId);
         if (!user) return Refuse(request, RequestSignatureUnmatched, "the session's user is gone");
-        json state = ObjectOrEmpty(user->state);
+        const std::string requestId = request.Header("X-REQUEST-ID");
+        const std::string repeatKey = SpendsOrGrants(request.path) && !requestId.empty() ? searchId + " " + requestId : "";
+        if (const auto first = answered.find(repeatKey); !repeatKey.empty() && first != answered.end()) return first->second;
+        ApiAnswer answer = SessionAnswer(request, masterAhead, *user);
+        if (!repeatKey.empty()) Remember(repeatKey, answer);
+        return answer;
+    }
+
+    void Remember(const std::string& key, const ApiAnswer& answer) {
+        answered[key] = answer;
+        answeredOrder.push_back(key);
+        if (answeredOrder.size() <= KeptAnswers) return;
+        answered.erase(answeredOrder.front());
+        answeredOrder.pop_front();
+    }
+
+    const ShopTables& Shop() const {
+        static const ShopTables none;
+        return shop ? *shop : none;
+    }
+
+    /// A signed call of the user's session, answered.
+    ApiAnswer SessionAnswer(const ApiRequest& request, bool masterAhead, UserRecord& user) {
+        const std::string& searchId = user.searchId;
+        json state = ObjectOrEmpty(user.state);
 
         if (request.path == "master/list")
             return Success(request, {{"MasterList", MasterList(request.host, masterAhead)}});
         if (request.path == "user/data") return Success(request, Member(state, "UserData"));
+        if (ShopRules::Serves(request.path)) {
+            const ShopCall call{searchId, Clock(), developmentStore, [this](const std::string& other) -> std::optional<json> {
+                                    const auto found = users.Find(other);
+                                    if (!found) return std::nullopt;
+                                    return ObjectOrEmpty(found->state);
+                                }};
+            std::int32_t refusal = IllegalRequest;
+            auto payload = ShopRules::Answer(request.path, request.body, call, Shop(), state, &refusal);
+            if (!payload) return Refuse(request, refusal, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (QuestRules::Serves(request.path)) {
             std::int32_t refusal = IllegalRequest;
             auto payload = QuestRules::Answer(request.path, request.body, fixtures, state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
-            SaveState(*user, state);
+            SaveState(user, state);
             return Success(request, *payload);
         }
         if (RosterRules::Serves(request.path)) {
             auto payload = RosterRules::Answer(request.path, request.body, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
-            SaveState(*user, state);
+            SaveState(user, state);
             return Success(request, *payload);
         }
         if (request.path == "tutorial/setTutorialProgress") {
             RecordProgress(request.body, "TutorialProgress", "tutorial_id", state);
-            SaveState(*user, state);
+            SaveState(user, state);
         } else if (request.path == "tutorial/setDescriptionOfFunctionProgress") {
             RecordProgress(request.body, "DescriptionOfFunctionProgress", "description_of_function_id", state);
-            SaveState(*user, state);
+            SaveState(user, state);
         } else if (request.path == "tutorial/tutorialDone") {
             state["UserMaster"]["tutorial"] = "1";
-            SaveState(*user, state);
+            SaveState(user, state);
         }
         const auto fixture = fixtures.Payload(request.path);
         if (!fixture) return Refuse(request, UnservedPath, "not served: " + request.path);
@@ -232,7 +279,7 @@ struct GameApi::Impl {
             payload["UserQuest"] = {{"quest_id", TextOf(Member(state, "UserQuest"), "quest_id")}};
         if (request.path == "user/loginBonus") {
             GrantLoginBonus(state, payload);
-            SaveState(*user, state);
+            SaveState(user, state);
         }
         return Success(request, payload);
     }
@@ -338,6 +385,15 @@ struct GameApi::Impl {
         if (state.contains("UserMaster") && state["UserMaster"].is_object()) state["UserMaster"]["tutorial"] = "0";
     }
 
+    engine::Result<void> ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("purchase: no user with search id " + searchId);
+        json state = ObjectOrEmpty(user->state);
+        ShopRules::ForceResult(state, resultCode, count);
+        SaveState(*user, state);
+        return {};
+    }
+
     engine::Result<void> SetQuestInProgress(const std::string& searchId, const std::string& questId) {
         auto user = users.Find(searchId);
         if (!user) return engine::Fail("quest: no user with search id " + searchId);
@@ -376,7 +432,7 @@ struct GameApi::Impl {
 };
 
 GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
-    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}}) {}
+    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}, nullptr, false, {}, {}}) {}
 
 GameApi::~GameApi() = default;
 
@@ -422,6 +478,30 @@ engine::Result<void> GameApi::StartRegistrationsAs(const std::string& player) {
 engine::Result<void> GameApi::SetNextLoginBonus(const std::string& searchId, const LoginBonusGrant& grant) {
     std::lock_guard lock(impl_->mutex);
     return impl_->SetNextLoginBonus(searchId, grant);
+}
+
+bool GameApi::SpendsOrGrants(std::string_view path) {
+    return path == "shop/googlePurchase" || path == "shop/applePurchase" || path == "shop/prePurchase" ||
+           path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
+           path == "user/apRecovery" || path == "user/loginBonus";
+}
+
+void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->shop = &tables;
+    impl_->developmentStore = developmentStore;
+}
+
+engine::Result<void> GameApi::ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->ForcePurchaseResult(searchId, resultCode, count);
+}
+
+engine::Result<std::string> GameApi::UserState(const std::string& searchId) const {
+    std::lock_guard lock(impl_->mutex);
+    const auto user = impl_->users.Find(searchId);
+    if (!user) return engine::Fail("user: no user with search id " + searchId);
+    return user->state;
 }
 
 void GameApi::SetClockOffset(std::chrono::seconds offset) {

@@ -19,6 +19,7 @@ namespace devserver {
 class ContentCatalogue;
 class Fixtures;
 class ServerKeyPair;
+class ShopTables;
 class UserStore;
 
 struct ApiRequest {
@@ -65,8 +66,13 @@ public:
     GameApi& operator=(const GameApi&) = delete;
     ~GameApi();
 
-    /// The answer to a POST. With masterAhead, "master/list" lists every table one version newer.
+    /// The answer to a POST. With masterAhead, "master/list" lists every table one version newer. A
+    /// call that spends or grants (SpendsOrGrants) answers a repeat of its user's X-REQUEST-ID with its
+    /// first answer, applied once.
     ApiAnswer Answer(const ApiRequest& request, bool masterAhead = false);
+    /// The paths whose calls take or give something: the purchases, quest starts, continues and ends,
+    /// action-point recoveries and login bonuses.
+    static bool SpendsOrGrants(std::string_view path);
     /// An error envelope (HTTP 200, as the client expects refusals), signed like every answer.
     ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message);
 
@@ -94,6 +100,13 @@ public:
     /// fixture says "FreshTutorial": true; the empty name: the starter's alone.
     /// Fails, changing nothing, for a name the fixtures lack.
     engine::Result<void> StartRegistrationsAs(const std::string& player);
+    /// The shop sells from these tables (ShopRules); with developmentStore it takes purchases without proof.
+    void UseShop(const ShopTables& tables, bool developmentStore);
+    /// The user's next `count` receipt checks answer `resultCode` and credit nothing. Fails for an
+    /// unknown search id.
+    engine::Result<void> ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count);
+    /// The state the server keeps for the user, as JSON object text. Fails for an unknown search id.
+    engine::Result<std::string> UserState(const std::string& searchId) const;
 
 private:
     struct Impl;

@@ -1,0 +1,264 @@
+// BillingManager's purchase road: the offered products and their query, the purchase with its
+// operation log and payload, the server's receipt check, the receipt refresh prompt and the resume.
+#include "shop/BillingManager.h"
+
+#include "content/MasterShopGem.h"
+#include "content/MasterShopProduct.h"
+#include "content/MasterVirtualMoneyShopSale.h"
+#include "net/ResponseData.h"
+#include "net/WireCodec.h"
+#include "net/request/NetworkIndicator.h"
+#include "sdk/billing/BillingService.h"
+#include "sdk/billing/Config.h"
+#include "sdk/billing/PrePurchaseProduct.h"
+#include "sdk/billing/PurchaseContext.h"
+#include "sdk/billing/PurchaseError.h"
+#include "sdk/billing/PurchasedProduct.h"
+#include "sdk/billing/QueryContext.h"
+#include "shell/ApplicationTime.h"
+#include "shell/CommonPopup.h"
+#include "shop/BillingManagerState.h"
+#include "shop/ReceiptJudgement.h"
+#include "state/GameConfig.h"
+#include "state/SaveData.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+
+using Tessera::Billing::PurchaseError;
+
+BillingManagerState& State() { return BillingManagerState::Get(); }
+
+const MasterShopProduct* PlatformRow(const std::string& productId) {
+    const MasterData::List<MasterShopProduct>* rows = BillingManager::GetPlatformShopProducts();
+    if (!rows) return nullptr;
+    for (const auto& row : *rows)
+        if (row && row->platform_product_id() == productId) return row.get();
+    return nullptr;
+}
+
+/// A sale whose counter has reached one of its limits.
+bool IsSoldOut(const MasterVirtualMoneyShopSale& sale) {
+    const std::shared_ptr<net::wire::BillingInfo>& info = State().userBillingInfo;
+    if (!info) return false;
+    return std::any_of(info->PurchaseCounterInfo.begin(), info->PurchaseCounterInfo.end(), [&](const auto& counter) {
+        return counter.ShopSaleID == sale.id() && sale.IsLimitReached(counter.Amount);
+    });
+}
+
+/// Each server step of a purchase reports once: after its failure was reported, the answer to a retry
+/// of the same request replaces the billing information and starts nothing.
+using Reported = std::shared_ptr<bool>;
+
+bool ReportOnce(const Reported& reported) { return !std::exchange(*reported, true); }
+
+/// The receipt check's request: the proof of the platform's store and the product's price texts.
+std::shared_ptr<NetworkIndicator> ReceiptRequest(const Tessera::Billing::PurchasedProduct& purchased, bool android) {
+    // The server takes a purchase without proof only from the development store.
+    const bool skip = BillingManager::IsSkipVerification(purchased) && GameConfig::Store() == GameConfig::DevelopmentStore;
+    const std::optional<GemShopProduct> product = BillingManager::GetProduct(purchased.Id());
+    const std::string price = product ? product->Product().Price() : "";
+    const std::string formattedPrice = product ? product->FormattedPrice() : "";
+    const std::string productId = product ? product->ProductId() : "";
+    if (android) {
+        const net::wire::BillingGooglePurchaseRequest body{purchased.SignedData(), purchased.Signature(), price,
+                                                           formattedPrice, productId, skip};
+        return NetworkIndicator::Create("shop/googlePurchase", net::WriteRecord(body));
+    }
+    const net::wire::BillingApplePurchaseRequest body{purchased.Receipt(), purchased.TransactionId(), price,
+                                                      formattedPrice, productId, skip};
+    return NetworkIndicator::Create("shop/applePurchase", net::WriteRecord(body));
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> BillingManager::GetPlatformProductIds(PurchaseType type) {
+    const MasterData::List<MasterShopProduct>* platform = GetPlatformShopProducts();
+    if (!platform) return std::nullopt;
+    const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
+    std::set<int32_t> shopIds;
+    for (const auto& shop : MasterData::shopGems())
+        if (shop && shop->shop_type() == static_cast<int32_t>(type) && shop->IsOffered(now)) shopIds.insert(shop->id());
+    std::set<int32_t> excluded;
+    for (const auto& sale : MasterData::virtualMoneyShopSale()) {
+        if (!sale || !shopIds.contains(sale->shop_id())) continue;
+        // While a sale is on it stands in for its regular product; sold out, the regular one returns.
+        const int32_t id = IsSoldOut(*sale) ? sale->shop_id() : sale->parent_shop_id();
+        if (id != 0) excluded.insert(id);
+    }
+    std::vector<std::string> ids;
+    for (const auto& row : *platform)
+        if (row && shopIds.contains(row->shop_id()) && !excluded.contains(row->shop_id()))
+            ids.push_back(row->platform_product_id());
+    return ids;
+}
+
+void BillingManager::RequestProducts(PurchaseType type, ProductsAction onSuccess, QueryFailureAction onFailure) {
+    auto ids = GetPlatformProductIds(type);
+    auto context = std::make_shared<Tessera::Billing::QueryContext>(
+        [ids = std::move(ids)](Tessera::Billing::StartQueryAction startQuery, Tessera::Billing::FailQueryAction) {
+            startQuery(ids);
+        },
+        [onSuccess = std::move(onSuccess)](const std::vector<Tessera::Billing::Product>& products) {
+            std::vector<GemShopProduct> list;
+            list.reserve(products.size());
+            for (const auto& product : products) list.emplace_back(product);
+            State().productList = list;
+            std::stable_sort(list.begin(), list.end(), [](const GemShopProduct& a, const GemShopProduct& b) {
+                return a.DisplayOrder() < b.DisplayOrder();
+            });
+            if (onSuccess) onSuccess(list);
+        },
+        [onFailure = std::move(onFailure)](const Tessera::Billing::QueryError& error) {
+            if (onFailure) onFailure(error);
+        });
+    context->Execute();
+}
+
+void BillingManager::PurchaseRequest(const std::string& productId, Tessera::Billing::SuccessPurchaseDelegate onSuccess,
+                                     Tessera::Billing::FailurePurchaseDelegate onFailure) {
+    SendOperationLog(
+        productId, PurchaseOperationStatus::REQUEST,
+        [productId, onSuccess, onFailure] { Purchase(productId, onSuccess, onFailure); },
+        [productId, onFailure](const std::string& message) {
+            // Nothing was bought; the caller's indicator closes on the failure.
+            if (onFailure) onFailure(PurchaseError::FailedOnPrePurchase(productId, message));
+        });
+}
+
+void BillingManager::Purchase(const std::string& productId, Tessera::Billing::SuccessPurchaseDelegate onSuccess,
+                              Tessera::Billing::FailurePurchaseDelegate onFailure) {
+    const std::optional<GemShopProduct> product = GetProduct(productId);
+    if (!product) {
+        if (onFailure) onFailure(PurchaseError::InvalidOperation(productId, "product not found"));
+        return;
+    }
+    State().onResumeSuccessPurchase = nullptr;
+    State().onResumeFailurePurchase = nullptr;
+    auto context = std::make_shared<Tessera::Billing::PurchaseContext>(
+        product->Product(), nullptr, &BillingManager::OnPurchasedRequest,
+        [onSuccess = std::move(onSuccess)](const Tessera::Billing::Product& bought) {
+            if (onSuccess) onSuccess(bought);
+            OnSuccessPurchase(bought);
+        },
+        [onFailure = std::move(onFailure)](const PurchaseError& error) {
+            if (onFailure) onFailure(error);
+            OnFailurePurchase(error);
+        },
+        &BillingManager::OnRefreshReceipt);
+    context->Execute();
+}
+
+std::optional<GemShopProduct> BillingManager::GetProduct(const std::string& productId) {
+    const std::vector<GemShopProduct>& list = State().productList;
+    const auto found = std::find_if(list.begin(), list.end(),
+                                    [&](const GemShopProduct& product) { return product.ProductId() == productId; });
+    if (found == list.end()) return std::nullopt;
+    return *found;
+}
+
+void BillingManager::SetResumeDelegate(ResumeSuccessAction onSuccess, Action onFailure) {
+    State().onResumeSuccessPurchase = std::move(onSuccess);
+    State().onResumeFailurePurchase = std::move(onFailure);
+}
+
+void BillingManager::Resume() {
+    if (IsShopSupported()) Tessera::Billing::BillingService::Instance().Resume();
+}
+
+void BillingManager::OnPrePurchaseRequest(Tessera::Billing::PrePurchaseProduct product,
+                                          Tessera::Billing::StartPurchaseAction onStartPurchase,
+                                          Tessera::Billing::FailPurchaseAction onFailurePrePurchase) {
+    const MasterShopProduct* row = PlatformRow(product.Id());
+    if (!row) {
+        onFailurePrePurchase(PurchaseError::FailedOnPrePurchase(product.Id(), "no platform product row"));
+        return;
+    }
+    const net::wire::BillingPrePurchaseRequest body{product.Id(), row->shop_type()};
+    auto indicator = NetworkIndicator::Create("shop/prePurchase", net::WriteRecord(body));
+    const Reported reported = std::make_shared<bool>(false);
+    indicator->SetSuccessAction([product, onStartPurchase, reported](NetworkIndicator& done) mutable {
+        if (!ReportOnce(reported)) return;
+        product.SetPayload(done.ReceivedData()->BillingPrePurchase.Payload.value_or(""));
+        onStartPurchase(std::move(product));
+    });
+    indicator->SetErrorAction([id = product.Id(), onFailurePrePurchase, reported](NetworkIndicator& failed) {
+        if (ReportOnce(reported)) onFailurePrePurchase(PurchaseError::FailedOnPrePurchase(id, failed.ErrorMessage()));
+    });
+    indicator->Appear();
+}
+
+void BillingManager::OnPurchasedRequest(std::shared_ptr<Tessera::Billing::PurchasedProduct> purchasedProduct,
+                                        Tessera::Billing::FinishPurchaseAction onFinishPurchase,
+                                        Tessera::Billing::FailPurchaseAction onFailurePurchasedRequest) {
+    const std::string id = purchasedProduct->Id();
+    if (!SaveData::SessionKey()) {
+        // It stays pending at the store for a resume after the login, without a failure popup now.
+        State().onResumeFailurePurchase = nullptr;
+        onFailurePurchasedRequest(PurchaseError::FailedOnPurchasedRequest(id, "Failure Billing. NotFoundUserData."));
+        return;
+    }
+    const bool android = Platform() == Tessera::Billing::BillingPlatform::Android;
+    auto indicator = ReceiptRequest(*purchasedProduct, android);
+    const Reported reported = std::make_shared<bool>(false);
+    indicator->SetSuccessAction([purchasedProduct, onFinishPurchase, onFailurePurchasedRequest, reported,
+                                 android](NetworkIndicator& done) {
+        const net::wire::ResponseData& data = *done.ReceivedData();
+        const std::string& productId = purchasedProduct->Id();
+        ReceiptJudgement judgement;
+        if (android) {
+            UpdateBillingInfo(data.BillingGooglePurchase.BillingInfo);
+            judgement = ReceiptJudgement::OfGooglePurchase(data.BillingGooglePurchase, productId);
+        } else {
+            UpdateBillingInfo(data.BillingApplePurchase.BillingInfo);
+            judgement = ReceiptJudgement::OfApplePurchase(data.BillingApplePurchase, productId);
+        }
+        if (!ReportOnce(reported)) return;
+        if (android) {
+            State().isUserDifferent = judgement.otherUserId.has_value();
+            if (judgement.otherUserId) State().userDifferent.emplace(*judgement.otherUserId, judgement.otherUserName);
+        }
+        if (judgement.failure) onFailurePurchasedRequest(*judgement.failure);
+        else onFinishPurchase(purchasedProduct);
+    });
+    indicator->SetErrorAction([id, onFailurePurchasedRequest, reported](NetworkIndicator& failed) {
+        if (ReportOnce(reported)) onFailurePurchasedRequest(PurchaseError::FailedOnPurchasedRequest(id, failed.ErrorMessage()));
+    });
+    indicator->Appear();
+}
+
+void BillingManager::OnSuccessPurchase(const Tessera::Billing::Product& product) {
+    State().isUserDifferent = false;
+    // A copy: the action may set new resume actions while it runs.
+    if (const ResumeSuccessAction action = State().onResumeSuccessPurchase) action(product);
+}
+
+void BillingManager::OnFailurePurchase(const PurchaseError&) {
+    if (const Action action = State().onResumeFailurePurchase) action();
+}
+
+void BillingManager::OnRefreshReceipt(std::shared_ptr<Tessera::Billing::PurchasedProduct> purchasedProduct,
+                                      std::function<void()> onRefreshReceipt, std::function<void()> onCancelRefreshReceipt) {
+    if (purchasedProduct->RetryRefreshReceiptCount() >= Tessera::Billing::Config::MaxRetryRefreshReceiptCount()) {
+        onCancelRefreshReceipt();
+        return;
+    }
+    CommonPopup::Open(
+        CommonPopupMiddleNode::ReceiptUpdateConfirm,
+        [refresh = std::move(onRefreshReceipt)](CommonPopup& popup) {
+            popup.Disappear();
+            refresh();
+        },
+        [cancel = std::move(onCancelRefreshReceipt)](CommonPopup& popup) {
+            popup.Disappear();
+            cancel();
+        });
+}
+
+bool BillingManager::IsSkipVerification(const Tessera::Billing::PurchasedProduct& purchasedProduct) {
+    return net::wire::SkipsVerification(purchasedProduct.Receipt(), purchasedProduct.SignedData(),
+                                        purchasedProduct.Signature());
+}

@@ -1,0 +1,9 @@
+#pragma once
+// What a store product sells, as the shop tables' shop_type says.
+
+#include <cstdint>
+
+enum class PurchaseType : int32_t {
+    GemPurchase = 1,  ///< gems
+    SetPurchase = 2,  ///< limited packs
+};

@@ -1,0 +1,256 @@
+// The purchase road of the billing manager over a scripted store against the development server: the
+// operation log, the payload, the receipt check and its verdicts, the refresh prompt, the resume.
+#include "shop/BillingManager.h"
+
+#include "ShopRoadFixture.h"
+#include "sdk/billing/PrePurchaseProduct.h"
+#include "sdk/billing/PurchasedResponseKind.h"
+#include "state/SaveData.h"
+#include "support/CaseNames.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using shop_test::StoreKind;
+using Tessera::Billing::BillingPlatform;
+
+struct PurchaseRoadTest : shop_test::ShopRoadFixture {
+    /// The screen's purchase up to the store's purchase sheet: the payload the store was handed.
+    std::string StartPurchase(const std::string& productId) {
+        QueryGems();
+        Buy(productId);
+        EXPECT_TRUE(Settle([&] { return !Scripted().purchases.empty() || Ended(); })) << productId;
+        return Scripted().purchases.empty() ? "" : Scripted().purchases.back().Payload();
+    }
+    bool Noted(const std::string& event) const { return std::find(events->begin(), events->end(), event) != events->end(); }
+};
+
+TEST_F(PurchaseRoadTest, TheServerSeesTheLogThePayloadAndTheReceiptAndTheStoreBuysWithThePayload) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    const std::string payload = StartPurchase("gem_1300");
+    EXPECT_EQ(payload, SearchId() + ".1") << "the server's payload";
+    EXPECT_TRUE(Noted("platform buys gem_1300 with " + payload));
+    Scripted().CompletePurchase(Proof("gem_1300", payload, "GPA.1"));
+    ASSERT_TRUE(Settle([&] { return !Scripted().finishes.empty(); }));
+    Scripted().Finished("gem_1300");
+    EXPECT_EQ(outcome.result, "success gem_1300");
+
+    EXPECT_EQ(ShopPaths(), (std::vector<std::string>{"shop/saveClientOperationLog", "shop/prePurchase", "shop/googlePurchase"}));
+    EXPECT_EQ(LastBody("shop/saveClientOperationLog")["Status"], 1);
+    EXPECT_EQ(LastBody("shop/prePurchase")["ShopType"], 1);
+    const nlohmann::json receipt = LastBody("shop/googlePurchase");
+    EXPECT_EQ(receipt["PlatformProductId"], "gem_1300");
+    EXPECT_EQ(receipt["Price"], "120");
+    EXPECT_EQ(receipt["FormattedPrice"], "\u00a5120");
+    EXPECT_EQ(receipt["IsSkipVerification"], false);
+    EXPECT_EQ(BillingManager::PaidGems(), 1200) << "the answer's billing information";
+    EXPECT_EQ(ServerPaidGems(), "1200");
+}
+
+struct RoadVerdictCase {
+    const char* what;
+    std::optional<std::int32_t> forced;  ///< the server's result code; none: its own verdict
+    int count;                           ///< how many answers carry it
+    int refreshes;                       ///< refresh prompts the player accepts; -1 declines the first
+    bool finished;
+    const char* failure;
+};
+
+void PrintTo(const RoadVerdictCase& row, std::ostream* out) { *out << row.what; }
+
+class PurchaseRoadVerdicts : public PurchaseRoadTest, public testing::WithParamInterface<RoadVerdictCase> {};
+
+TEST_P(PurchaseRoadVerdicts, FinishThePurchaseOnlyForCodesZeroAndOne) {
+    const RoadVerdictCase& verdict = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    const std::string payload = StartPurchase("gem_1300");
+    if (verdict.forced) ForceResult(*verdict.forced, verdict.count);
+    const auto proof = Proof("gem_1300", payload, "GPA.2");
+    Scripted().CompletePurchase(proof);
+    for (int offered = 0; offered <= 3; ++offered) {
+        ASSERT_TRUE(Settle());
+        CommonPopup* prompt = PopupOf(CommonPopupMiddleNode::ReceiptUpdateConfirm);
+        if (!prompt) break;
+        if (verdict.refreshes < 0) {
+            prompt->InvokeClickNoEvent();
+            break;
+        }
+        prompt->InvokeClickYesEvent();
+        ASSERT_TRUE(Settle());
+        // The store reports the same unfinished purchase again.
+        Scripted().CompletePurchase(proof);
+    }
+    ASSERT_TRUE(Settle([&] { return Ended() || !Scripted().finishes.empty(); }));
+    EXPECT_EQ(!Scripted().finishes.empty(), verdict.finished);
+    EXPECT_EQ(Noted("platform keeps refused gem_1300"), !verdict.finished);
+    if (!verdict.finished) {
+        EXPECT_EQ(outcome.result, verdict.failure);
+    }
+    EXPECT_EQ(Scripted().refreshes, std::max(verdict.refreshes, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PurchaseRoadVerdicts,
+    testing::Values(
+        RoadVerdictCase{"processed", std::nullopt, 0, 0, true, ""}, RoadVerdictCase{"already processed", 1, 1, 0, true, ""},
+        RoadVerdictCase{"invalid receipt", 11, 1, 0, false, "FailedOnPurchasedRequest(gem_1300): a forced result"},
+        RoadVerdictCase{"invalid product", 13, 1, 0, false, "FailedOnPurchasedRequest(gem_1300): a forced result"},
+        RoadVerdictCase{"delivery failed", 30, 1, 0, false, "FailedOnPurchasedRequest(gem_1300): a forced result"},
+        RoadVerdictCase{"out of date after three refreshes", 14, 4, 3, false,
+                    "IsFailedOnRefreshReceipt(gem_1300): refresh receipt failed."},
+        RoadVerdictCase{"out of date and the refresh declined", 14, 1, -1, false,
+                    "IsFailedOnRefreshReceipt(gem_1300): refresh receipt cenceled."}),
+    testing_support::NameFromWhat{});
+
+TEST_F(PurchaseRoadTest, LoggedOutAResumedPurchaseSendsNothingAndShowsNoResumeFailure) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    int resumeFailures = 0;
+    BillingManager::SetResumeDelegate(nullptr, [&] { ++resumeFailures; });
+    SaveData::SessionKey().reset();
+    std::optional<Tessera::Billing::PurchaseError> failed;
+    BillingManager::OnPurchasedRequest(Proof("gem_0120", "x", "GPA.3"), [](auto) { ADD_FAILURE() << "finished"; },
+                                       [&](const Tessera::Billing::PurchaseError& error) { failed = error; });
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->Message(), "Failure Billing. NotFoundUserData.");
+    EXPECT_EQ(failed->GetPurchasedResponseKind(), Tessera::Billing::PurchasedResponseKind::Unknown);
+    BillingManager::OnFailurePurchase(*failed);
+    EXPECT_EQ(resumeFailures, 0) << "the resume failure action was cleared";
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(ShopPaths().empty()) << "nothing sent";
+}
+
+TEST_F(PurchaseRoadTest, AResumeBeforeAnyProductQuerySendsEmptyPriceTextsAndId) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    Scripted().CompletePurchase(Proof("gem_0120", "x", "GPA.4"));
+    ASSERT_TRUE(Settle([&] { return Noted("platform keeps refused gem_0120"); }));
+    const nlohmann::json receipt = LastBody("shop/googlePurchase");
+    EXPECT_EQ(receipt["Price"], "");
+    EXPECT_EQ(receipt["FormattedPrice"], "");
+    EXPECT_EQ(receipt["PlatformProductId"], "");
+}
+
+TEST_F(PurchaseRoadTest, AScreensPurchaseRunsNoResumeActionAndAResumedOneDoes) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    std::vector<std::string> resumed;
+    const auto resumeActions = [&] {
+        BillingManager::SetResumeDelegate([&](const Tessera::Billing::Product& product) { resumed.push_back(product.Id()); },
+                                          [&] { resumed.push_back("failure"); });
+    };
+    resumeActions();
+    const std::string payload = StartPurchase("gem_2800");
+    Scripted().CompletePurchase(Proof("gem_2800", payload, "GPA.5"));
+    ASSERT_TRUE(Settle([&] { return !Scripted().finishes.empty(); }));
+    Scripted().Finished("gem_2800");
+    EXPECT_EQ(outcome.result, "success gem_2800");
+    EXPECT_TRUE(resumed.empty());
+
+    // A purchase of an earlier run, registered then, that the store reports again without a context.
+    resumeActions();
+    const auto product = BillingManager::GetProduct("gem_1300");
+    ASSERT_TRUE(product);
+    std::string payload2;
+    Tessera::Billing::PrePurchaseProduct registered;
+    registered.SetId("gem_1300");
+    BillingManager::OnPrePurchaseRequest(
+        registered, [&](Tessera::Billing::PrePurchaseProduct given) { payload2 = given.Payload(); }, [](const auto&) {});
+    ASSERT_TRUE(Settle([&] { return !payload2.empty(); }));
+    Scripted().CompletePurchase(Proof("gem_1300", payload2, "GPA.6"));
+    ASSERT_TRUE(Settle([&] { return Scripted().finishes.size() == 2; }));
+    Scripted().Finished("gem_1300");
+    ASSERT_EQ(Scripted().reQueries.size(), 1u) << "no context: the product is looked up";
+    Scripted().reQueries.back().complete(product->Product());
+    EXPECT_EQ(resumed, std::vector<std::string>{"gem_1300"});
+    EXPECT_EQ(ServerPaidGems(), "3700");
+}
+
+TEST_F(PurchaseRoadTest, OnIosTheApplesTableAndReceiptCheckAreUsed) {
+    BillingManager::SetPlatform(BillingPlatform::IPhonePlayer);
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    const std::string payload = StartPurchase("app.gem.1300");
+    ASSERT_FALSE(payload.empty());
+    const auto& asked = *Scripted().queries.front();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "app.gem.2800"), asked.end());
+    const std::string receipt = nlohmann::json{{"productId", "app.gem.1300"}, {"developerPayload", payload}}.dump();
+    Scripted().CompletePurchase(std::make_shared<Tessera::Billing::PurchasedProduct>("app.gem.1300", "1000007", receipt, 0));
+    ASSERT_TRUE(Settle([&] { return !Scripted().finishes.empty(); }));
+    EXPECT_EQ(ShopPaths().back(), "shop/applePurchase");
+    EXPECT_EQ(LastBody("shop/applePurchase")["TransactionId"], "1000007");
+    EXPECT_EQ(ServerState()["UserVirtualMoneySummary"]["apple_amount"], "1200");
+}
+
+TEST_F(PurchaseRoadTest, AnotherAccountsPurchaseIsKeptUntilTheReturnToTheTitle) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    const std::string owner = SearchId();
+    const std::string payload = StartPurchase("gem_1300");
+    ASSERT_NO_FATAL_FAILURE(SignIn());  // another account on the same device
+    ASSERT_NE(SearchId(), owner);
+    Scripted().CompletePurchase(Proof("gem_1300", payload, "GPA.7"));
+    ASSERT_TRUE(Settle([&] { return Ended(); }));
+    EXPECT_EQ(outcome.result, "FailedOnPurchasedRequest(gem_1300): BillingUserDifferent");
+    EXPECT_TRUE(Scripted().finishes.empty());
+    ASSERT_TRUE(BillingManager::IsUserDifferent());
+    EXPECT_EQ(BillingManager::UserDifferentInfo()->UserId, std::stoi(owner));
+    EXPECT_EQ(BillingManager::UserDifferentInfo()->UserName, "テスト");
+    EXPECT_EQ(ServerCredits(owner), 0u);
+    EXPECT_FALSE(BillingManager::ProductList().empty());
+    BillingManager::Initialize();
+    EXPECT_FALSE(BillingManager::IsUserDifferent());
+    EXPECT_TRUE(BillingManager::ProductList().empty());
+    EXPECT_TRUE(Tessera::Billing::BillingService::Instance().IsInitialized());
+}
+
+TEST_F(PurchaseRoadTest, AnIdNotInTheProductListReportsThatNothingStarted) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    BillingManager::Purchase("gem_1300", nullptr, [&](const Tessera::Billing::PurchaseError& error) {
+        outcome.result = error.ToString();
+    });
+    EXPECT_EQ(outcome.result, "InvalidOperation(gem_1300): product not found");
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Scripted().purchases.empty());
+}
+
+TEST_F(PurchaseRoadTest, AFailedOperationLogReportsAPrePurchaseFailureAndBuysNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    QueryGems();
+    SetFault({{"path", "shop/saveClientOperationLog"}, {"result", 700}});
+    Buy("gem_1300");
+    ASSERT_TRUE(Settle([&] { return Ended(); }));
+    ASSERT_TRUE(outcome.error);
+    EXPECT_TRUE(outcome.error->IsFailedOnPrePurchase());
+    EXPECT_FALSE(outcome.error->Message().empty());
+    EXPECT_TRUE(Scripted().purchases.empty());
+    EXPECT_EQ(ShopPaths(), std::vector<std::string>{"shop/saveClientOperationLog"});
+}
+
+TEST_F(PurchaseRoadTest, APrePurchaseOfAnIdWithoutPlatformRowFailsAndSendsNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    Tessera::Billing::PrePurchaseProduct product;
+    product.SetId("gem_none");
+    std::optional<Tessera::Billing::PurchaseError> failed;
+    BillingManager::OnPrePurchaseRequest(product, [](auto) { ADD_FAILURE() << "started"; },
+                                         [&](const Tessera::Billing::PurchaseError& error) { failed = error; });
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->IsFailedOnPrePurchase());
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(ShopPaths().empty());
+}
+
+TEST_F(PurchaseRoadTest, TheRefreshPromptDoesNotAppearOnceTheRefreshesAreUsedUp) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    const auto proof = Proof("gem_0120", "x", "GPA.8");
+    proof->SetRetryRefreshReceiptCount(Tessera::Billing::Config::MaxRetryRefreshReceiptCount());
+    int cancelled = 0;
+    BillingManager::OnRefreshReceipt(proof, [] { ADD_FAILURE() << "refreshed"; }, [&] { ++cancelled; });
+    EXPECT_EQ(cancelled, 1);
+    runtime.Step();
+    EXPECT_EQ(PopupOf(CommonPopupMiddleNode::ReceiptUpdateConfirm), nullptr);
+}
+
+}  // namespace
