@@ -16,6 +16,7 @@
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
+#include "events/banner/BannerViews.h"
 #include "events/challenge/ChallengeViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "engine/Clock.h"
@@ -240,6 +241,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterScenarioComponents(registry);
     RegisterChallengeViews(registry);
     RegisterLoginBonusComponents(registry);
+    RegisterBannerViews(registry);
     RegisterHomeViews(registry);
     RegisterBattleComponents(registry);
     RegisterQuestComponents(registry);
@@ -331,6 +333,7 @@ struct ClientApp::Impl {
         SetDescriptionOfFunctionPopups(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
         UnregisterRosterSeams();
+        UnregisterLoginBonusSeams();
     }
 
     engine::Runtime runtime;
