@@ -5,6 +5,7 @@
 #include "ClientLoginFixture.h"
 
 #include "content/SoundManager.h"
+#include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "events/banner/Banner.h"

@@ -33,6 +33,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -222,7 +223,9 @@ TEST_P(LoginBonusEventDays, RestsTheDaysBeforeTodayAndStampsTodayOnceTheOpeningA
     }
     board->StartStamp();
     test.Step(2);
-    if (row.stamped) EXPECT_EQ(InSlot(row.stamped).back(), "Stamp");
+    if (row.stamped) {
+        EXPECT_EQ(InSlot(row.stamped).back(), "Stamp");
+    }
     int stamps = 0;
     for (int32_t day = 1; day <= cells; ++day) {
         const auto names = InSlot(day);
