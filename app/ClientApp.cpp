@@ -16,6 +16,7 @@
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
+#include "events/banner/BannerViews.h"
 #include "events/challenge/ChallengeViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "engine/Clock.h"
@@ -242,6 +243,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterScenarioComponents(registry);
     RegisterChallengeViews(registry);
     RegisterLoginBonusComponents(registry);
+    RegisterBannerViews(registry);
     RegisterHomeViews(registry);
     RegisterBattleComponents(registry);
     RegisterQuestComponents(registry);
@@ -336,6 +338,7 @@ struct ClientApp::Impl {
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
         billingPorts.Unregister();
         UnregisterRosterSeams();
+        UnregisterLoginBonusSeams();
     }
 
     engine::Runtime runtime;

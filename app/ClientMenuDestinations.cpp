@@ -1,11 +1,23 @@
 #include "ClientMenuDestinations.h"
 
+#include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "events/banner/Banner.h"
 #include "home/MyPage.h"
 #include "shell/Information.h"
 
 void ClientMenuDestinations::OpenInformation() {
     if (Information* information = Information::Create("")) information->Appear();
+}
+
+void ClientMenuDestinations::CreateBanner(engine::Object& position) {
+    Banner* banner = Banner::Create();
+    if (!banner) return;
+    banner->Appear();
+    engine::Object& carousel = banner->GetObject();
+    carousel.SetParent(&position, false);
+    carousel.SetLocalPosition({0, 0, 0});
+    carousel.SetLocalScale({1, 1, 1});
 }
 
 void ClientMenuDestinations::CharacterChangeExec() {

@@ -4,7 +4,7 @@
 // screens register their answers at start-up, nothing is refreshed.
 
 #include "state/SeamRegistration.h"
-#include "ui/PossessionCategory.h"
+#include "state/session/PossessionCategory.h"
 
 namespace engine {
 class Object;

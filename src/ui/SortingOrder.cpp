@@ -3,7 +3,7 @@
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "ui/EnhancementTopSelection.h"
+#include "state/session/TemporaryEnhancementData.h"
 #include "ui/SaveSortingOrder.h"
 #include "ui/SceneCanvases.h"
 #include "ui/SceneObjectExtentions.h"
@@ -85,7 +85,7 @@ std::optional<InputListenerClass> SortingOrder::InputListenerType() const {
 }
 
 void SortingOrder::Resolve(SortingMenuNumber number) {
-    const EnhancementTopItem top = GetEnhancementTopSelection().SelectedTopItem();
+    const EnhancementTopItem top = TemporaryEnhancementData::SelectedTopItem();
     if (number == Menu::EnhancementBaseSelect) number = ResolvedBaseSelect(top);
     else if (number == Menu::EnhancementMaterialSelect) number = ResolvedMaterialSelect(top);
     m_SortingMenuNum = number;

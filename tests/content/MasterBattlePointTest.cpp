@@ -59,7 +59,7 @@ TEST_F(MasterBattlePointTest, TheSampleSetFillsEveryEventAndBossList) {
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_EQ(MasterData::battlePoint().size(), 2u);
-    EXPECT_EQ(MasterData::bannerLink().size(), 3u);
+    EXPECT_EQ(MasterData::bannerLink().size(), 6u);
     EXPECT_EQ(MasterData::appealIcon().size(), 6u);
     ASSERT_EQ(MasterData::archiveScenario().size(), 3u);
     EXPECT_EQ(MasterData::archiveScenario()[1]->quest_group_id(), 2);
@@ -68,7 +68,7 @@ TEST_F(MasterBattlePointTest, TheSampleSetFillsEveryEventAndBossList) {
     EXPECT_EQ(MasterData::battleBossName().size(), 1u);
     EXPECT_EQ(MasterData::bossSkillActive().size(), 18u);
     EXPECT_EQ(MasterData::bossOriginalSkillActive().size(), 30u);
-    for (int32_t banner = 0; banner < 3; ++banner) EXPECT_EQ(MasterData::bannerLink()[banner]->id(), banner + 1);
+    for (int32_t banner = 0; banner < 6; ++banner) EXPECT_EQ(MasterData::bannerLink()[banner]->id(), banner + 1);
 }
 
 }  // namespace

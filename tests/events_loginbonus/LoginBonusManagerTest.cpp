@@ -6,45 +6,23 @@
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
-#include "events/loginbonus/EventLoginBonusBoards.h"
 #include "events/loginbonus/LoginBonus.h"
+#include "events/loginbonus/LoginBonusEvent.h"
 #include "state/SaveData.h"
 #include "state/SaveLoginBonus.h"
 #include "ui/SceneCanvases.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <ostream>
-#include <set>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-/// Boards that record every call as "<event id>:<call>@<frame>" and are skipped when the test says.
-struct LoginBonusManagerBoards : EventLoginBonusBoards {
-    struct Board : LoginBonusEvent {
-        Board(LoginBonusManagerBoards& owner, int32_t id) : owner(owner), id(id) {}
-        std::string Name() const override { return "LoginBonusEvent" + std::to_string(id); }
-        void Init() override { owner.Record(id, "Init"); }
-        void LoginStart() override { owner.Record(id, "LoginStart"); }
-        void Clean() override { owner.Record(id, "Clean"); }
-        bool FlagSkip() const override { return owner.skipped.count(id) > 0; }
-        LoginBonusManagerBoards& owner;
-        int32_t id;
-    };
-    std::unique_ptr<LoginBonusEvent> Create(const SaveLoginBonusEvent& bonus) override {
-        Record(bonus.login_bonus_event_id, "Create");
-        return std::make_unique<Board>(*this, bonus.login_bonus_event_id);
-    }
-    void Record(int32_t id, const char* call) {
-        calls.push_back(std::to_string(id) + ":" + call + "@" + std::to_string(runtime->FrameCount()));
-    }
-    engine::Runtime* runtime = nullptr;
-    std::vector<std::string> calls;
-    std::set<int32_t> skipped;
-};
 
 std::shared_ptr<SaveLoginBonusEvent> LoginBonusManagerGranted(int32_t id) {
     auto bonus = std::make_shared<SaveLoginBonusEvent>();
@@ -58,8 +36,6 @@ protected:
     void SetUp() override {
         LoginBonusFixture::SetUp();
         if (IsSkipped()) return;
-        boards.runtime = &test.runtime;
-        SetEventLoginBonusBoards(&boards);
         sound = &test.runtime.CreateObject("SoundManager").AddComponent<SoundManager>();
         manager = &test.runtime.CreateObject("LoginBonusManager").AddComponent<LoginBonusManager>();
         test.runtime.Step();
@@ -70,7 +46,6 @@ protected:
         SaveData::LoginBonus()->days = 2;
     }
     void TearDown() override {
-        SetEventLoginBonusBoards(nullptr);
         LoginBonusManager::BGM().clear();
         SoundManager::UseAudio(nullptr);
         LoginBonusFixture::TearDown();
@@ -88,14 +63,30 @@ protected:
         ASSERT_NE(Board(), nullptr);
         Board()->Find("Skip")->GetComponent<engine::Button>()->OnClick().Raise();
     }
+    /// The event board of the id under "SceneManager"; nullptr when none stands.
+    LoginBonusEvent* EventBoard(int32_t id) const {
+        const engine::Object* board = test.runtime.Find(fmt::format("SceneManager/LoginBonusEvent{:05}", id));
+        return board ? board->GetComponent<LoginBonusEvent>() : nullptr;
+    }
+    /// The event board's Skip, once the board has shown long enough for it to count.
+    void SkipEventBoard(int32_t id) {
+        LoginBonusEvent* board = EventBoard(id);
+        ASSERT_NE(board, nullptr) << "board " << id;
+        while (board->Time() <= LoginBonusEvent::MinimumShowTime) test.runtime.Step();
+        board->GetObject().Find("Skip")->GetComponent<engine::Button>()->OnClick().Raise();
+        ASSERT_TRUE(board->FlagSkip());
+    }
+    /// The ids of the event boards made, in order, from the names the sequence logs.
     std::vector<std::string> CreatedOrder() const {
         std::vector<std::string> order;
-        for (const std::string& call : boards.calls)
-            if (call.find(":Create@") != std::string::npos) order.push_back(call.substr(0, call.find(':')));
+        std::istringstream lines(logged);
+        const std::regex name("LoginBonusEvent(\\d{5})$");
+        std::smatch found;
+        for (std::string line; std::getline(lines, line);)
+            if (std::regex_search(line, found, name)) order.push_back(std::to_string(std::stoi(found[1].str())));
         return order;
     }
 
-    LoginBonusManagerBoards boards;
     SoundManager* sound = nullptr;
     LoginBonusManager* manager = nullptr;
     int closed = 0;
@@ -108,7 +99,7 @@ TEST_F(LoginBonusManagerTest, WithoutBonusClosesAtOnceAndLeavesTheMusic) {
     EXPECT_FALSE(LoginBonusManager::IsOpen());
     EXPECT_EQ(Board(), nullptr);
     EXPECT_EQ(sound->GetCurrentBgmName(), "bgm003");
-    EXPECT_TRUE(boards.calls.empty());
+    EXPECT_TRUE(CreatedOrder().empty());
 }
 
 TEST_F(LoginBonusManagerTest, ShowsTheRegularBoardAloneAndReturnsTheMusicOnceItCloses) {
@@ -135,7 +126,7 @@ TEST_F(LoginBonusManagerTest, ShowsTheRegularBoardAloneAndReturnsTheMusicOnceItC
     EXPECT_FLOAT_EQ(home.FadeVolume(), 1);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(Board(), nullptr);
-    EXPECT_TRUE(boards.calls.empty());
+    EXPECT_TRUE(CreatedOrder().empty());
 
     // No new answer in between: nothing shows again.
     Check();
@@ -148,10 +139,11 @@ TEST_F(LoginBonusManagerTest, ASheetWithoutRewardsGoesOnToTheEventBoardsDuringTh
     InstallSampleSet({{"login_bonus_reward.csv", "id,login_bonus_sheet_id,days,reward_type,reward_id,reward_num\n"
                                                  "1,2,1,1,2,50\n"}});
     Grant({LoginBonusManagerGranted(1)});
-    boards.skipped = {1};
     Check();
     test.runtime.Step(2);
     EXPECT_EQ(CreatedOrder(), std::vector<std::string>{"1"});
+    ASSERT_NO_FATAL_FAILURE(SkipEventBoard(1));
+    test.runtime.Step();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(LoginBonusManager::IsOpen());
     EXPECT_EQ(Board(), nullptr);
@@ -174,10 +166,12 @@ TEST_P(LoginBonusManagerOrder, ShowsTheEventBoardsBySortNumberThenHigherIdFirst)
     std::vector<std::shared_ptr<SaveLoginBonusEvent>> granted;
     for (int32_t id : GetParam().granted) granted.push_back(LoginBonusManagerGranted(id));
     Grant(granted);
-    for (int32_t id : GetParam().granted) boards.skipped.insert(id);
     Check();
     manager->LoginBonusClose();
-    test.runtime.Step(GetParam().granted.size() + 2);
+    for (const std::string& id : GetParam().shown) {
+        ASSERT_NO_FATAL_FAILURE(SkipEventBoard(std::stoi(id)));
+        test.runtime.Step();
+    }
     EXPECT_EQ(CreatedOrder(), GetParam().shown);
     std::vector<std::string> played;
     for (const auto& bonus : manager->PlayEventBonus()) played.push_back(std::to_string(bonus->login_bonus_event_id));
@@ -189,50 +183,55 @@ TEST_P(LoginBonusManagerOrder, ShowsTheEventBoardsBySortNumberThenHigherIdFirst)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LoginBonusManagerOrder,
     testing::Values(
-        LoginBonusOrderCase{"SortNumberOneBeforeTwo", "id,start_at,end_at,sort_no\n5,,,2\n9,,,1\n", {5, 9}, {"9", "5"}},
-        LoginBonusOrderCase{"LowerSortNumberFirstWhateverTheId", "id,start_at,end_at,sort_no\n5,,,1\n9,,,2\n", {9, 5}, {"5", "9"}},
-        LoginBonusOrderCase{"EqualSortNumberHigherIdFirst", "id,start_at,end_at,sort_no\n5,,,1\n9,,,1\n", {5, 9}, {"9", "5"}},
-        LoginBonusOrderCase{"WithoutRowSortNumberZero", "id,start_at,end_at,sort_no\n5,,,1\n", {5, 7}, {"7", "5"}},
-        LoginBonusOrderCase{"FirstOfSeveralRowsCounts", "id,start_at,end_at,sort_no\n5,,,3\n9,,,2\n5,,,1\n", {5, 9}, {"9", "5"}}),
+        LoginBonusOrderCase{"SortNumberOneBeforeTwo", "id,start_at,end_at,sort_no\n1,,,2\n2,,,1\n", {1, 2}, {"2", "1"}},
+        LoginBonusOrderCase{"LowerSortNumberFirstWhateverTheId", "id,start_at,end_at,sort_no\n1,,,1\n2,,,2\n", {2, 1}, {"1", "2"}},
+        LoginBonusOrderCase{"EqualSortNumberHigherIdFirst", "id,start_at,end_at,sort_no\n1,,,1\n2,,,1\n", {1, 2}, {"2", "1"}},
+        LoginBonusOrderCase{"WithoutRowSortNumberZero", "id,start_at,end_at,sort_no\n1,,,1\n", {1, 2}, {"2", "1"}},
+        LoginBonusOrderCase{"FirstOfSeveralRowsCounts", "id,start_at,end_at,sort_no\n1,,,3\n2,,,2\n1,,,1\n", {1, 2}, {"2", "1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LoginBonusManagerTest, AGrantedBonusWithoutRowIsLogged) {
+TEST_F(LoginBonusManagerTest, AGrantedBonusWithoutRowOrBundleIsLoggedAndLeftOut) {
     InstallSampleSet();
-    Grant({LoginBonusManagerGranted(42)});
-    boards.skipped = {42};
+    Grant({LoginBonusManagerGranted(42), LoginBonusManagerGranted(2)});
     Check();
     manager->LoginBonusClose();
     EXPECT_NE(logged.find("login_bonus_event.csv for event bonus 42"), std::string::npos) << logged;
     EXPECT_EQ(manager->PlayEventBonus().at(0)->sort_no, 0);
+    EXPECT_NE(logged.find("the board of event bonus 42 could not be made"), std::string::npos) << logged;
+    EXPECT_EQ(CreatedOrder(), std::vector<std::string>{"2"}) << "the sequence goes on with the next board";
+    ASSERT_NO_FATAL_FAILURE(SkipEventBoard(2));
+    test.runtime.Step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(LoginBonusManager::IsOpen());
 }
 
 TEST_F(LoginBonusManagerTest, EventBoardsStandOverABlackCoverWithoutAFrameOfHomeBetweenThem) {
     InstallSampleSet();
     Grant({LoginBonusManagerGranted(1), LoginBonusManagerGranted(2)});
     Check();
-    const int64_t start = test.runtime.FrameCount();
     manager->LoginBonusClose();
     const engine::Object* cover = test.runtime.Find("SceneManager/LoginBonusEventCover");
     ASSERT_NE(cover, nullptr);
     EXPECT_NE(cover->GetComponent<engine::Image>(), nullptr);
     EXPECT_EQ(cover->GetComponent<engine::RectTransform>()->Size().x,
               SceneCanvases::MainCanvas()->GetComponent<engine::RectTransform>()->Size().x);
-    EXPECT_EQ(boards.calls, (std::vector<std::string>{"1:Create@" + std::to_string(start), "1:Init@" + std::to_string(start),
-                                                      "1:LoginStart@" + std::to_string(start)}));
+    ASSERT_NE(EventBoard(1), nullptr) << "made, filled and started at once";
+    EXPECT_GT(EventBoard(1)->GetObject().SiblingIndex(), cover->SiblingIndex()) << "drawn over the cover";
+    EXPECT_NE(logged.find("LoginStart:1"), std::string::npos);
+    EXPECT_EQ(EventBoard(2), nullptr);
     test.runtime.Step(3);
-    EXPECT_EQ(boards.calls.size(), 3u) << "board 1 waits for its skip flag";
-    boards.skipped = {1};
+    EXPECT_EQ(EventBoard(2), nullptr) << "board 1 waits for its skip flag";
+    ASSERT_NO_FATAL_FAILURE(SkipEventBoard(1));
     test.runtime.Step();
-    const std::string frame = std::to_string(test.runtime.FrameCount());
-    // Board 2 starts before board 1 leaves, in the same frame.
-    EXPECT_EQ(std::vector<std::string>(boards.calls.begin() + 3, boards.calls.end()),
-              (std::vector<std::string>{"2:Create@" + frame, "2:Init@" + frame, "2:LoginStart@" + frame, "1:Clean@" + frame}));
+    // Board 2 stood before board 1 left, in the same frame: no frame is drawn without a board.
+    ASSERT_NE(EventBoard(2), nullptr);
+    EXPECT_EQ(EventBoard(1), nullptr);
     EXPECT_TRUE(LoginBonusManager::IsOpen());
     EXPECT_EQ(sound->GetCurrentBgmName(), "bgm035");
-    EXPECT_NE(logged.find("LoginBonusEvent2"), std::string::npos);
-    boards.skipped = {1, 2};
+    EXPECT_EQ(CreatedOrder(), (std::vector<std::string>{"1", "2"}));
+    ASSERT_NO_FATAL_FAILURE(SkipEventBoard(2));
     test.runtime.Step();
-    EXPECT_EQ(boards.calls.back(), "2:Clean@" + std::to_string(test.runtime.FrameCount()));
+    EXPECT_EQ(EventBoard(2), nullptr);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(LoginBonusManager::IsOpen());
     EXPECT_EQ(sound->GetCurrentBgmName(), "bgm003");
@@ -240,15 +239,15 @@ TEST_F(LoginBonusManagerTest, EventBoardsStandOverABlackCoverWithoutAFrameOfHome
     EXPECT_EQ(test.runtime.Find("SceneManager/LoginBonusEventCover"), nullptr);
 }
 
-TEST_F(LoginBonusManagerTest, TheDefaultEventBoardIsSkippedAtOnce) {
-    SetEventLoginBonusBoards(nullptr);
+TEST_F(LoginBonusManagerTest, ABoardTakenAwayCountsAsSkipped) {
     InstallSampleSet();
     Grant({LoginBonusManagerGranted(1), LoginBonusManagerGranted(2)});
     Check();
     manager->LoginBonusClose();
+    ASSERT_NE(EventBoard(1), nullptr);
+    test.runtime.DestroyImmediate(EventBoard(1)->GetObject());
     test.runtime.Step();
-    EXPECT_EQ(closed, 1);
-    EXPECT_FALSE(LoginBonusManager::IsOpen());
+    EXPECT_NE(EventBoard(2), nullptr) << "the sequence goes on";
 }
 
 struct LoginBonusFaultCase {
@@ -266,7 +265,6 @@ TEST_P(LoginBonusManagerFault, EndsTheSequenceWithoutEventBoardsAndClosesOnce) {
     InstallSampleSet({{GetParam().file, GetParam().text}});
     SaveData::LoginBonus()->days = GetParam().days;
     Grant({LoginBonusManagerGranted(1)});
-    boards.skipped = {1};
     Check();
     if (Board()) {
         test.runtime.Step(3);
@@ -276,7 +274,7 @@ TEST_P(LoginBonusManagerFault, EndsTheSequenceWithoutEventBoardsAndClosesOnce) {
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(LoginBonusManager::IsOpen());
     EXPECT_EQ(sound->GetCurrentBgmName(), "bgm003");
-    EXPECT_TRUE(boards.calls.empty());
+    EXPECT_TRUE(CreatedOrder().empty());
     EXPECT_NE(logged.find("the sequence ends without event boards"), std::string::npos) << logged;
 }
 

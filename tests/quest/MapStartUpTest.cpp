@@ -22,6 +22,7 @@
 #include "state/progress/SaveQuestTree.h"
 #include "ui/Thum205x205.h"
 #include "state/session/TemporaryData.h"
+#include "state/session/TemporaryEventData.h"
 #include "state/session/TemporaryQuestData.h"
 
 #include <gtest/gtest.h>
@@ -44,11 +45,18 @@ using Minutes = std::chrono::minutes;
 
 const auto Now = DateTime{} + std::chrono::hours(24 * 400);
 
-/// Banner strips as bare views, the event tops asked for, the link and the running periods.
+/// Banner strips as bare views and the event tops asked for; the link and the periods are the session's
+/// event holder's, as by default.
 class StartUpEvents final : public QuestEvents {
 public:
-    explicit StartUpEvents(testing_support::TestRuntime& test) : test_(test) { SetQuestEvents(this); }
-    ~StartUpEvents() override { SetQuestEvents(nullptr); }
+    explicit StartUpEvents(testing_support::TestRuntime& test) : test_(test) {
+        TemporaryEventData::Reset();
+        SetQuestEvents(this);
+    }
+    ~StartUpEvents() override {
+        SetQuestEvents(nullptr);
+        TemporaryEventData::Reset();
+    }
     ViewBase* CreateBannerSmall(int32_t eventPeriodId, bool autoScroll) override {
         banners.emplace_back(eventPeriodId, autoScroll);
         ViewBase& banner = test_.Create("BannerSmall").AddComponent<ViewBase>();
@@ -56,18 +64,16 @@ public:
         return &banner;
     }
     void StartEventTopRequest(int32_t eventPeriodId, QuestEventType type) override { tops.emplace_back(eventPeriodId, type); }
-    const PeriodList& QuestEventPeriodList() const override { return periods; }
-    void AddPeriod(int32_t id, QuestEventType type) {
+    static void AddPeriod(int32_t id, QuestEventType type) {
         net::wire::QuestEventPeriodListData period;
         period.id = id;
         period.event_type = static_cast<int32_t>(type);
-        periods.push_back(period);
+        TemporaryEventData::QuestEventPeriodList().push_back(period);
     }
 
     std::vector<std::pair<int32_t, bool>> banners;
     engine::Ref<ViewBase> lastBanner;
     std::vector<std::pair<int32_t, QuestEventType>> tops;
-    PeriodList periods;
 
 private:
     testing_support::TestRuntime& test_;
@@ -262,8 +268,11 @@ class BannerLink : public MapStartUpTest, public testing::WithParamInterface<Lin
 TEST_P(BannerLink, ShowsTheStripOfItsEventOpensTheMatchingPeriodAndIsCleared) {
     const LinkCase& linkCase = GetParam();
     link = linkCase.link;
+    events.AddPeriod(1, QuestEventType::BossEvent);
     events.AddPeriod(7, QuestEventType::ScenarioEvent);
     events.AddPeriod(10, QuestEventType::EvilGodEvent);
+    // A repeated id: the first period counts.
+    events.AddPeriod(7, QuestEventType::KeyEvent);
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     ASSERT_EQ(fetches, 0);
     std::vector<int32_t> banners;
@@ -274,6 +283,7 @@ TEST_P(BannerLink, ShowsTheStripOfItsEventOpensTheMatchingPeriodAndIsCleared) {
     EXPECT_EQ(banners, linkCase.banners);
     EXPECT_EQ(events.tops, linkCase.tops);
     EXPECT_EQ(events.BannaerLinkQuestEvent(), "");
+    EXPECT_EQ(TemporaryEventData::BannaerLinkQuestEvent(), "") << "the session's link is consumed";
     ASSERT_TRUE(events.lastBanner);
     ASSERT_NE(BannerPosition(), nullptr);
     const engine::Object& strip = events.lastBanner->GetObject();
@@ -286,6 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BannerLink,
     testing::Values(LinkCase{"None", "", {0}, {}},
                     LinkCase{"AttributeBossBattle", "attribute_boss_battle", {10}, {{10, QuestEventType::EvilGodEvent}}},
+                    LinkCase{"PeriodOne", "1", {1}, {{1, QuestEventType::BossEvent}}},
                     LinkCase{"PeriodSeven", "7", {7}, {{7, QuestEventType::ScenarioEvent}}},
                     LinkCase{"PeriodWithoutEntry", "12", {12}, {}},
                     // Neither the boss battle's word nor a number: dropped, the map as without a link.

@@ -59,6 +59,7 @@
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
+#include "state/session/TemporaryEventData.h"
 #include "support/FrameBudget.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,7 @@ protected:
 
         SaveData::Reset();
         TemporaryData::Reset();
+        TemporaryEventData::Reset();
         MasterData::Reset();
         PlayerCaches::Reset();
         SaveMasterMetadata::Reset();
@@ -262,6 +264,7 @@ protected:
         SaveMasterMetadata::Reset();
         SaveResourceMetadata::Clear();
         TemporaryData::Reset();
+        TemporaryEventData::Reset();
         SaveData::Reset();
         PlayerCaches::Reset();
         GameConfig::Reset();

@@ -11,6 +11,7 @@
 #include "shell/scenes/UserDataAnswer.h"
 #include "state/SaveItem.h"
 #include "state/possession/SaveCharacter.h"
+#include "state/session/TemporaryEventData.h"
 
 #include <algorithm>
 #include <iostream>
@@ -116,6 +117,24 @@ TEST_F(LoginTest, AnUpToDateDeviceGoesStraightToTheUserDataWithoutAnyPopup) {
     }));
     EXPECT_FALSE(popupSeen);
     EXPECT_EQ(RequestPaths(), (std::vector<std::string>{"user/login", "master/list", "user/data", "quest/resume"}));
+}
+
+TEST_F(LoginTest, TheUserDataReplacesTheHeldEventPeriodsWhole) {
+    Starter()["UserData"]["QuestEventPeriodList"] = nlohmann::json::parse(
+        R"([{"id": 2, "title": "new", "event_type": 2, "sort_no": 1, "gate_open": "2027-02-01 00:00:00"},
+            {"id": 5, "title": "added", "event_type": 5, "sort_no": 2, "gate_open": "2027-03-01 00:00:00"}])");
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ASSERT_NO_FATAL_FAILURE(InstallMasters());
+    TemporaryEventData::QuestEventPeriodList().resize(3);
+    for (int32_t id = 1; id <= 3; ++id) TemporaryEventData::QuestEventPeriodList()[id - 1].id = id;
+    TemporaryEventData::QuestEventPeriodList()[1].title = "old";
+    ASSERT_NO_FATAL_FAILURE(LoginToMyPage());
+    const auto& periods = TemporaryEventData::QuestEventPeriodList();
+    ASSERT_EQ(periods.size(), 2u) << "periods 1 and 3 are gone";
+    EXPECT_EQ(periods[0].id, 2);
+    EXPECT_EQ(periods[0].title, "new");
+    EXPECT_EQ(periods[1].id, 5);
+    EXPECT_EQ(TemporaryEventData::GetGateOpen(5).Value(), TryParseDateTime("2027-03-01 00:00:00").value());
 }
 
 // A first login fetches every master archive besides its calls: they share the few connections the

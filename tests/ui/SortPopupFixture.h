@@ -7,8 +7,8 @@
 #include "engine/RectTransform.h"
 #include "shell/TestSoundService.h"
 #include "shell/ViewTestSupport.h"
+#include "state/session/TemporaryEnhancementData.h"
 #include "support/PointerScript.h"
-#include "ui/EnhancementTopSelection.h"
 #include "ui/SortedListScreens.h"
 #include "ui/SortingDrumroll.h"
 #include "ui/SortingOrder.h"
@@ -46,12 +46,6 @@ private:
     }
 };
 
-class ChosenTopItem final : public EnhancementTopSelection {
-public:
-    EnhancementTopItem SelectedTopItem() const override { return item; }
-    EnhancementTopItem item = EnhancementTopItem::None;
-};
-
 class SortPopupTest : public shell_testing::ViewTest {
 protected:
     /// The cues are short, so that a test can wait one out before the next control.
@@ -68,11 +62,11 @@ protected:
                                                                      {"se_cmn_popup_close", CueSeconds}});
         pointer = std::make_unique<testing_support::PointerScript>(test);
         SetSortedListScreens(&screens);
-        SetEnhancementTopSelection(&topItem);
+        TemporaryEnhancementData::Reset();
     }
     void TearDown() override {
         SetSortedListScreens(nullptr);
-        SetEnhancementTopSelection(nullptr);
+        TemporaryEnhancementData::Reset();
     }
 
     /// Steps until the in-animation has ended and the listener is attached.
@@ -111,7 +105,6 @@ protected:
     std::unique_ptr<shell_testing::TestSoundService> sounds;
     std::unique_ptr<testing_support::PointerScript> pointer;
     RecordingListScreens screens;
-    ChosenTopItem topItem;
 };
 
 }  // namespace sorting_testing

@@ -1,6 +1,7 @@
 #include "ui/SortingOrder.h"
 
 #include "state/PlayerCaches.h"
+#include "state/session/TemporaryEnhancementData.h"
 #include "support/CaseNames.h"
 #include "ui/CharacterSortingOption.h"
 #include "ui/ElementStoneSortingOption.h"
@@ -158,7 +159,7 @@ struct ResolutionCase {
 class SortingOrderResolution : public SortingOrderTest, public testing::WithParamInterface<ResolutionCase> {};
 
 TEST_P(SortingOrderResolution, ResolvesTheMenuShowsItsKindAndRefreshesItsList) {
-    topItem.item = GetParam().top;
+    TemporaryEnhancementData::SelectedTopItem() = GetParam().top;
     SortingOrder& popup = Open(GetParam().opened);
     EXPECT_EQ(popup.SortingMenuNum(), GetParam().resolved);
     EXPECT_EQ(popup.GetSortingType(), GetParam().kind);

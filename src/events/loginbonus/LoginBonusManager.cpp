@@ -4,8 +4,8 @@
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/RectTransform.h"
-#include "events/loginbonus/EventLoginBonusBoards.h"
 #include "events/loginbonus/LoginBonus.h"
+#include "events/loginbonus/LoginBonusEvent.h"
 #include "events/loginbonus/LoginBonusTables.h"
 #include "shell/TalvaneDebug.h"
 #include "state/SaveData.h"
@@ -121,18 +121,24 @@ void LoginBonusManager::EndSequence() {
 engine::Routine LoginBonusManager::EventBoardRoutine() {
     const engine::Ref<engine::Object> cover = LoginBonusManagerCover(GetRuntime());
     const auto bonuses = m_PlayEventBonus;
-    std::unique_ptr<LoginBonusEvent> previous;
+    engine::Ref<LoginBonusEvent> previous;
     for (const auto& bonus : bonuses) {
-        std::unique_ptr<LoginBonusEvent> board = GetEventLoginBonusBoards().Create(*bonus);
-        LoginBonusManagerLog(board->Name());
+        engine::Ref<LoginBonusEvent> board = LoginBonusEvent::Create(*bonus);
+        if (!board) {
+            LoginBonusManagerLog("login bonus: the board of event bonus " + std::to_string(bonus->login_bonus_event_id) +
+                                 " could not be made; it is left out");
+            continue;
+        }
+        LoginBonusManagerLog(board->GetObject().Name());
         board->Init();
         board->LoginStart();
         // The new board already stands, so no frame shows the home screen between two boards.
-        if (previous) previous->Clean();
-        co_await engine::WaitUntil{[&board] { return board->FlagSkip(); }};
-        previous = std::move(board);
+        if (LoginBonusEvent* shown = previous.Get()) shown->Clean();
+        // A board taken away by something else counts as skipped.
+        co_await engine::WaitUntil{[&board] { return !board || board->FlagSkip(); }};
+        previous = board;
     }
-    if (previous) previous->Clean();
+    if (LoginBonusEvent* shown = previous.Get()) shown->Clean();
     EndSequence();
     if (cover) GetRuntime().Destroy(*cover);
 }

@@ -7,10 +7,18 @@
 #include "engine/Runtime.h"
 #include "quest/menus/EventListItem.h"
 #include "shell/PopupBase.h"
+#include "state/session/TemporaryEventData.h"
+
+#include <utility>
 
 const QuestEvents::PeriodList& QuestEvents::QuestEventPeriodList() const {
-    static const PeriodList none;
-    return none;
+    return TemporaryEventData::QuestEventPeriodList();
+}
+
+const std::string& QuestEvents::BannaerLinkQuestEvent() const { return TemporaryEventData::BannaerLinkQuestEvent(); }
+
+void QuestEvents::SetBannaerLinkQuestEvent(std::string link) {
+    TemporaryEventData::BannaerLinkQuestEvent() = std::move(link);
 }
 
 void QuestEvents::CloseEventTop(ViewBase& inside) {

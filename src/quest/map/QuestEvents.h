@@ -1,6 +1,7 @@
 #pragma once
 // The event screens and event data the quest screens use. The events folder sits above the quest
-// screens and registers its answers at start-up; until then nothing opens and no period is known.
+// screens and registers its screens at start-up; until then nothing opens. The periods and the pending
+// event link are the session's event holder's.
 
 #include "content/QuestEventType.h"
 #include "net/RewardRecords.h"
@@ -9,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 class EventListItem;
 class ViewBase;
@@ -26,7 +26,7 @@ public:
     virtual void StartEventTopRequest(int32_t /*eventPeriodId*/, QuestEventType /*type*/) {}
     /// The small event banner of the period, not shown yet and without parent; nullptr for no banner.
     virtual ViewBase* CreateBannerSmall(int32_t /*eventPeriodId*/, bool /*autoScroll*/) { return nullptr; }
-    /// The event periods of the user data received at login.
+    /// The event periods of the user data received at login (TemporaryEventData).
     virtual const PeriodList& QuestEventPeriodList() const;
     /// Closes the event top holding the view and hands the event banner back to the map header; by
     /// default the nearest popup above the view disappears.
@@ -40,12 +40,9 @@ public:
     /// Shows the notice that the cleared quest's event has ended.
     virtual void CreateEventQuestResultExpire() {}
     /// The event an in-app link asks the quest map to open: "attribute_boss_battle" or a decimal event
-    /// period id; empty when none. Kept here by default.
-    virtual const std::string& BannaerLinkQuestEvent() const { return bannaerLinkQuestEvent_; }
-    virtual void SetBannaerLinkQuestEvent(std::string link) { bannaerLinkQuestEvent_ = std::move(link); }
-
-private:
-    std::string bannaerLinkQuestEvent_;
+    /// period id; empty when none (TemporaryEventData).
+    virtual const std::string& BannaerLinkQuestEvent() const;
+    virtual void SetBannaerLinkQuestEvent(std::string link);
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.

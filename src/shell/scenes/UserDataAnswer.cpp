@@ -2,13 +2,13 @@
 
 #include "net/ResponseData.h"
 #include "sdk/core/TryParseInt32.h"
-#include "shell/scenes/QuestEventPeriods.h"
 #include "state/SaveData.h"
 #include "state/possession/PossessionOverwrites.h"
 #include "state/possession/SaveParty.h"
 #include "state/possession/SavePresent.h"
 #include "state/progress/QuestHistoryUpdate.h"
 #include "state/session/TemporaryData.h"
+#include "state/session/TemporaryEventData.h"
 
 #include <cassert>
 #include <exception>
@@ -112,6 +112,6 @@ engine::Result<void> UserDataAnswer::Apply() const {
     TemporaryData::SetGachaGroupList(gachaGroups_);
     TemporaryData::SetGachaHistoryList(gachaHistories_);
     TemporaryData::SetGachaGroupHistoryList(gachaGroupHistories_);
-    GetQuestEventPeriods().SetQuestEventPeriodList(answer.QuestEventPeriodList);
+    TemporaryEventData::QuestEventPeriodList() = answer.QuestEventPeriodList;
     return {};
 }

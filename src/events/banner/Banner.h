@@ -1,0 +1,78 @@
+#pragma once
+// The home screen's banner carousel in the main menu's left area: the banners of "banner.csv" whose
+// period holds the application time and whose picture exists, by sort number. Two or more loop
+// endlessly, turn every 4 s of quiet and show a dot each, with a small effect whenever a scroll
+// settles. A tap performs the banner's in-app link; a banner whose period has ended answers with the
+// banner-link message, after which the carousel is rebuilt.
+
+#include "engine/Ref.h"
+#include "events/banner/BannerCarousel.h"
+#include "shell/ViewBase.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ScrollPositionFitter;
+
+struct Banner_NodeGroup {
+    Banner_NodeGroup() = default;
+    explicit Banner_NodeGroup(engine::Object& root);
+
+    engine::Ref<engine::Object> Top;            ///< the view's root
+    engine::Ref<engine::Object> ScrollView;     ///< "Ref_Banner_Image_List/Ref_Scroll_View", with the fitter
+    engine::Ref<engine::Object> ScrollContent;  ///< "Ref_Banner_Image_List/Ref_Scroll_View/Ref_Viewport/Ref_Content"
+    engine::Ref<engine::Object> Pager;          ///< "Ref_Pager", the dots
+};
+
+/// Main thread only. Built on creation and after the banner-link message only: periods that start or
+/// end while it is shown change nothing until then.
+class Banner final : public ViewBase {
+public:
+    static constexpr const char* BundlePath = "Download/UiParts/Pack_Banner";
+    static constexpr const char* TemplatePath = "Banner.prefab";
+    static constexpr const char* PagePath = "Download/UiParts/Pack_Banner/Banner_Content.prefab";
+    static constexpr const char* DotPath = "Download/UiParts/Pack_Banner/Banner_Pager.prefab";
+    static constexpr const char* EffectPath = "Download/UiParts/Pack_Banner/Banner_Particle/Banner_Particle.prefab";
+    /// Banners 1 to 3 wait for the clear of this quest episode.
+    static constexpr int32_t ATTRIBUTE_BOSS_BATTLE_RELEASE_EPISODE = 15;
+
+    /// "Download/UiParts/Pack_Banner/banner_image_" and the id in three digits, ".png".
+    static std::string PicturePath(int32_t id);
+    /// The view at a scene root, built; the caller lets it appear and places it. nullptr (logged) when
+    /// the template cannot be had.
+    static Banner* Create();
+
+    const BannerCarousel::Entries& BannerObject() const { return carousel_.BannerObject(); }
+    /// The tap on a banner: its row's link while its period lasts, else the banner-link message.
+    void OnBannerButton(int32_t id);
+    void OnPointer(bool pointer) { carousel_.SetPointer(pointer); }
+    float ScrollTime() const { return carousel_.ScrollTime(); }
+    bool ErrorPopup() const { return m_ErrorPopup; }
+    const Banner_NodeGroup& NodeGroup() const { return m_NodeGroup; }
+    /// The ids shown now, in page order.
+    std::vector<int32_t> BannerIds() const;
+
+    std::optional<InputListenerClass> InputListenerType() const override;
+
+protected:
+    /// After the view's routines: the carousel step unless the message is open; the quiet time held at
+    /// 0 while a popup is open or the login bonus shows.
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void refresh();
+    /// The ids to show, in page order: in period now, banners 1 to 3 once the episode is cleared and the
+    /// others once their picture loads, by ascending sort number (a later row taking an equal number's
+    /// place), each id once.
+    std::vector<int32_t> Selection() const;
+    engine::Object* AddPage(int32_t pictureOf) const;
+    void OnAutoScrollFinished();
+    void OnErrorPopupClose();
+    ScrollPositionFitter* Fitter() const;
+
+    Banner_NodeGroup m_NodeGroup;
+    BannerCarousel carousel_;
+    bool m_ErrorPopup = false;
+};
