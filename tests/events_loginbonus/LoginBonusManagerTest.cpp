@@ -36,6 +36,7 @@ struct LoginBonusManagerBoards : EventLoginBonusBoards {
     };
     std::unique_ptr<LoginBonusEvent> Create(const SaveLoginBonusEvent& bonus) override {
         Record(bonus.login_bonus_event_id, "Create");
+        if (unmade.count(bonus.login_bonus_event_id)) return nullptr;
         return std::make_unique<Board>(*this, bonus.login_bonus_event_id);
     }
     void Record(int32_t id, const char* call) {
@@ -44,6 +45,8 @@ struct LoginBonusManagerBoards : EventLoginBonusBoards {
     engine::Runtime* runtime = nullptr;
     std::vector<std::string> calls;
     std::set<int32_t> skipped;
+    /// Boards that cannot be made.
+    std::set<int32_t> unmade;
 };
 
 std::shared_ptr<SaveLoginBonusEvent> LoginBonusManagerGranted(int32_t id) {
@@ -247,6 +250,22 @@ TEST_F(LoginBonusManagerTest, TheDefaultEventBoardIsSkippedAtOnce) {
     Check();
     manager->LoginBonusClose();
     test.runtime.Step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(LoginBonusManager::IsOpen());
+}
+
+TEST_F(LoginBonusManagerTest, ABoardThatCannotBeMadeIsLoggedAndTheNextOneShows) {
+    InstallSampleSet();
+    Grant({LoginBonusManagerGranted(1), LoginBonusManagerGranted(2)});
+    boards.unmade = {1};
+    Check();
+    const std::string start = std::to_string(test.runtime.FrameCount());
+    manager->LoginBonusClose();
+    EXPECT_EQ(boards.calls, (std::vector<std::string>{"1:Create@" + start, "2:Create@" + start, "2:Init@" + start,
+                                                      "2:LoginStart@" + start}));
+    EXPECT_NE(logged.find("an event board could not be made"), std::string::npos) << logged;
+    boards.skipped = {2};
+    test.runtime.Step(2);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(LoginBonusManager::IsOpen());
 }

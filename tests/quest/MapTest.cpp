@@ -16,6 +16,7 @@
 #include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/Map_InputListener.h"
 #include "quest/map/QuestEvents.h"
+#include "quest/menus/EpisodeCatalog.h"
 #include "quest/map/QuestMainMenu.h"
 #include "quest/map/QuestMapHeader.h"
 #include "quest/routes/MiniChara.h"
@@ -392,6 +393,7 @@ struct MapEventCase {
     bool menuOpen;
     bool listOpen;
     std::vector<std::pair<int32_t, QuestEventType>> opened;
+    bool catalogOpen = false;
 };
 
 class MapEventTop : public MapTest, public testing::WithParamInterface<MapEventCase> {};
@@ -404,6 +406,7 @@ TEST_P(MapEventTop, OpensOnlyWhenNothingBlocks) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     menu.open = c.menuOpen;
     if (c.listOpen) test.runtime.CreateObject("EpisodeList", map->GetObject().FindDescendant("EpisodeListNode"));
+    if (c.catalogOpen) test.runtime.CreateObject("EpisodeCatalog", PopupBase::ParentNode()).AddComponent<EpisodeCatalog>();
     TapMiddleOf(Symbol(3));
     EXPECT_EQ(tops.opened, c.opened);
     EXPECT_TRUE(map->IsMoving()) << "the content scrolls all the same";
@@ -414,8 +417,38 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MapEventCase{"Key", QuestEventType::KeyEvent, false, false, {{6, QuestEventType::KeyEvent}}},
                     MapEventCase{"EvilGod", QuestEventType::EvilGodEvent, false, false, {{10, QuestEventType::EvilGodEvent}}},
                     MapEventCase{"MenuOpen", QuestEventType::KeyEvent, true, false, {}},
-                    MapEventCase{"ListOpen", QuestEventType::EvilGodEvent, false, true, {}}),
+                    MapEventCase{"ListOpen", QuestEventType::EvilGodEvent, false, true, {}},
+                    MapEventCase{"CatalogOpen", QuestEventType::KeyEvent, false, false, {}, true}),
     [](const testing::TestParamInfo<MapEventCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MapTest, NoEpisodeListOpensOverTheCatalog) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    test.runtime.CreateObject("EpisodeCatalog", PopupBase::ParentNode()).AddComponent<EpisodeCatalog>();
+    map->CreateEpisodeList(Symbol(2), Map::EpisodeListTab::MainQuest, Map::EventPopStatus::nomal);
+    test.Step(5);
+    EXPECT_EQ(map->OpenedEpisodeList(), nullptr);
+    EXPECT_EQ(map->GetObject().FindDescendant("EpisodeListNode")->ChildCount(), 0u);
+}
+
+TEST_F(MapTest, TheCharacterAndTheSymbolsAreBuiltAgainOnRequest) {
+    leader = 10001;
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    MiniChara* chara = map->MiniCharacter();
+    ASSERT_NE(chara, nullptr);
+    ASSERT_NE(chara->GetObject().FindDescendant("c10001"), nullptr);
+    SaveData::CharacterList().front()->chara_id = 10002;
+    map->RefreshMiniCharacter();
+    test.Step();
+    EXPECT_NE(chara->GetObject().FindDescendant("c10002"), nullptr) << "the new leader's figure";
+
+    ASSERT_TRUE(Symbol(3).ActiveSelf());
+    auto& episodes = MasterData::questEpisode();
+    episodes.erase(std::remove_if(episodes.begin(), episodes.end(), [](const auto& row) { return row->id() == 3; }),
+                   episodes.end());
+    SaveQuestTree::Build();
+    map->UpdateSymbolVisible();
+    EXPECT_FALSE(Symbol(3).ActiveSelf()) << "its episode has gone";
+}
 
 TEST_F(MapTest, ASymbolTapReleasesTheWaitOfTheSecondHalfsTutorialOnly) {
     MapTestTutorial tutorial;

@@ -123,7 +123,11 @@ engine::Routine LoginBonusManager::EventBoardRoutine() {
     const auto bonuses = m_PlayEventBonus;
     std::unique_ptr<LoginBonusEvent> previous;
     for (const auto& bonus : bonuses) {
-        std::unique_ptr<LoginBonusEvent> board = GetEventLoginBonusBoards().Create(*bonus);
+        std::unique_ptr<LoginBonusEvent> board = bonus ? GetEventLoginBonusBoards().Create(*bonus) : nullptr;
+        if (!board) {
+            LoginBonusManagerLog("login bonus: an event board could not be made, skipped");
+            continue;
+        }
         LoginBonusManagerLog(board->Name());
         board->Init();
         board->LoginStart();
