@@ -5,8 +5,14 @@
 #include "BattleRoadFixture.h"
 
 #include "battle/enemies/EnemiesBehaviour.h"
+#include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyWaveCreator.h"
+#include "battle/flow/PauseBehaviour.h"
+#include "battle/flow/PauseManager.h"
+#include "battle/rules/TemporaryBattleMonster.h"
+#include "script/CharacterBodyBehaviour.h"
+#include "script/TvActionScript.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "shell/scenes/SceneList.h"
 #include "shell/scenes/Title.h"
@@ -34,6 +40,29 @@ protected:
                     if (const auto* data = enemy->GetComponent<EnemyData>()) labels.insert(data->Label);
         return labels;
     }
+    /// Each enemy of the field as its action sees it, for failure messages.
+    static std::string FieldStates() {
+        std::string text;
+        if (EnemiesBehaviour* registry = EnemiesBehaviour::Instance())
+            for (const auto& ref : registry->getAllEnemyListInDeath())
+                if (const engine::Object* enemy = ref.Get()) {
+                    const auto* data = enemy->GetComponent<EnemyData>();
+                    const auto* action = enemy->GetComponent<EnemyActionNormal>();
+                    const auto* script = enemy->GetComponent<TvActionScript>();
+                    const auto* body = enemy->GetComponent<CharacterBodyBehaviour>();
+                    const auto* pause = enemy->GetComponent<PauseBehaviour>();
+                    text += enemy->Name() + ": hp " + std::to_string(data && data->Data ? data->Data->Hp() : -1) +
+                            (pause && pause->IsPause() ? ", paused" : "") +
+                            (action && action->IsActionWait ? ", held" : "") + ", section " +
+                            (script ? script->CurrentAction() : std::string("-")) + ", motion " +
+                            (body ? body->getMotionName() : std::string("-")) + "; ";
+                }
+        for (const char* key : {PauseManager::CharacterActionMenuKey, PauseManager::PauseMenuKey, PauseManager::TreasureOpenKey,
+                                PauseManager::ActiveSkillKey, PauseManager::PrismBurstKey, PauseManager::CutinKey})
+            if (const PauseManager* record = PauseManager::GetManagerDictionary(key); record && record->hasPausedObjects())
+                text += std::string("held by ") + key + "; ";
+        return text;
+    }
 };
 
 TEST_F(SummonerQuestInClientTest, TheSummonerAndMimicQuestClearsOnAutomaticPlay) {
@@ -54,7 +83,7 @@ TEST_F(SummonerQuestInClientTest, TheSummonerAndMimicQuestClearsOnAutomaticPlay)
             return State() == Battle::Status::Clear;
         },
         FightFrames))
-        << "waves left " << TemporaryData::BattleData().m_Waves.size() << "; " << FieldDescription();
+        << "waves left " << TemporaryData::BattleData().m_Waves.size() << "; " << FieldDescription() << FieldStates();
     EXPECT_TRUE(met.count("mimic")) << "a box turned into the mimic";
     EXPECT_TRUE(met.count("summoner")) << "the summoner came with the last group";
     EXPECT_TRUE(EnemyWaveCreator::GetInstance()->IsEnd());

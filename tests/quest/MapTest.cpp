@@ -393,7 +393,6 @@ struct MapEventCase {
     bool menuOpen;
     bool listOpen;
     std::vector<std::pair<int32_t, QuestEventType>> opened;
-    bool catalogOpen = false;
 };
 
 class MapEventTop : public MapTest, public testing::WithParamInterface<MapEventCase> {};
@@ -406,7 +405,6 @@ TEST_P(MapEventTop, OpensOnlyWhenNothingBlocks) {
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     menu.open = c.menuOpen;
     if (c.listOpen) test.runtime.CreateObject("EpisodeList", map->GetObject().FindDescendant("EpisodeListNode"));
-    if (c.catalogOpen) test.runtime.CreateObject("EpisodeCatalog", PopupBase::ParentNode()).AddComponent<EpisodeCatalog>();
     TapMiddleOf(Symbol(3));
     EXPECT_EQ(tops.opened, c.opened);
     EXPECT_TRUE(map->IsMoving()) << "the content scrolls all the same";
@@ -417,17 +415,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MapEventCase{"Key", QuestEventType::KeyEvent, false, false, {{6, QuestEventType::KeyEvent}}},
                     MapEventCase{"EvilGod", QuestEventType::EvilGodEvent, false, false, {{10, QuestEventType::EvilGodEvent}}},
                     MapEventCase{"MenuOpen", QuestEventType::KeyEvent, true, false, {}},
-                    MapEventCase{"ListOpen", QuestEventType::EvilGodEvent, false, true, {}},
-                    MapEventCase{"CatalogOpen", QuestEventType::KeyEvent, false, false, {}, true}),
+                    MapEventCase{"ListOpen", QuestEventType::EvilGodEvent, false, true, {}}),
     [](const testing::TestParamInfo<MapEventCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MapTest, NoEpisodeListOpensOverTheCatalog) {
+TEST_F(MapTest, NeitherAnEpisodeListNorAnEventTopOpensOverTheCatalog) {
+    MapTestEvents tops;
     ASSERT_NO_FATAL_FAILURE(OpenMap());
     test.runtime.CreateObject("EpisodeCatalog", PopupBase::ParentNode()).AddComponent<EpisodeCatalog>();
-    map->CreateEpisodeList(Symbol(2), Map::EpisodeListTab::MainQuest, Map::EventPopStatus::nomal);
-    test.Step(5);
-    EXPECT_EQ(map->OpenedEpisodeList(), nullptr);
-    EXPECT_EQ(map->GetObject().FindDescendant("EpisodeListNode")->ChildCount(), 0u);
+    for (const Map::EventPopStatus status : {Map::EventPopStatus::nomal, Map::EventPopStatus::key, Map::EventPopStatus::evilGod}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        map->CreateEpisodeList(Symbol(2), Map::EpisodeListTab::MainQuest, status);
+        test.Step(5);
+        EXPECT_EQ(map->OpenedEpisodeList(), nullptr);
+        EXPECT_EQ(map->GetObject().FindDescendant("EpisodeListNode")->ChildCount(), 0u);
+        EXPECT_TRUE(tops.opened.empty());
+    }
 }
 
 TEST_F(MapTest, TheCharacterAndTheSymbolsAreBuiltAgainOnRequest) {
