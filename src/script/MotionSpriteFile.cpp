@@ -15,7 +15,6 @@
 
 namespace {
 
-
 /// The first FieldCount fields of the line; fewer when the line has fewer.
 std::vector<std::string_view> SplitFields(std::string_view line) {
     std::vector<std::string_view> fields;

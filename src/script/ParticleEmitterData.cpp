@@ -18,7 +18,6 @@ struct EmitterLine {
     std::optional<std::string_view> value;  // none: the line has no "="
 };
 
-
 bool ParseValue(std::string_view text, std::string& field) {
     field.assign(text);
     return true;

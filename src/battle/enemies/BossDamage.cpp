@@ -47,7 +47,6 @@ std::string BossDamageLaneKey(const char* key, BossDamage::Line line) {
     return key + std::to_string(static_cast<int32_t>(line));
 }
 
-
 /// Each slot red at once, then back to white over the flash time by one record that goes at its end.
 /// The red is no record of its own: one that kept writing it would outlast the fade.
 void FlashSlots(engine::Object& boss, SkeletonSlotColorAnimation& colours, const std::vector<std::string>& slots) {
