@@ -1,14 +1,16 @@
 #include "battle/BattleComponents.h"
 
-#include "battle/enemies/BossActionCancelEffect.h"
 #include "battle/enemies/BossActioinScript.h"
+#include "battle/enemies/BossActionCancelEffect.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossActionView.h"
 #include "battle/enemies/BossApparentDeath.h"
 #include "battle/enemies/BossChildGauge.h"
-#include "battle/enemies/BossData.h"
+#include "battle/enemies/BossCreateEnemy.h"
 #include "battle/enemies/BossDamage.h"
+#include "battle/enemies/BossData.h"
 #include "battle/enemies/BossDeath.h"
+#include "battle/enemies/BossMaterialEffect.h"
 #include "battle/enemies/BossPartsBreak.h"
 #include "battle/enemies/BossPartsDeath.h"
 #include "battle/enemies/BossPartsDeathEffect.h"
@@ -30,29 +32,39 @@
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/enemies/TreasureBox.h"
+#include "battle/flow/AdditionalAttack.h"
 #include "battle/flow/AutoFrontButtonArea.h"
 #include "battle/flow/AutoUI.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/BattleTutorial.h"
+#include "battle/flow/DropBound.h"
 #include "battle/flow/FadeAtPoint.h"
 #include "battle/flow/FrontLineCollider.h"
+#include "battle/flow/GameOverConfirm.h"
 #include "battle/flow/JumpMoveBehaviour.h"
+#include "battle/flow/LineCollider.h"
+#include "battle/flow/MaterialPrism.h"
 #include "battle/flow/MaterialVacuum.h"
 #include "battle/flow/PauseBehaviour.h"
 #include "battle/flow/PauseButton.h"
 #include "battle/flow/PauseMenu.h"
+#include "battle/flow/PopupBattleContinueConfirm.h"
+#include "battle/flow/PopupBattleRetireConfirm.h"
 #include "battle/flow/Prism.h"
 #include "battle/flow/PrismVacuum.h"
-#include "battle/flow/LineCollider.h"
 #include "battle/flow/QuestClearEffect.h"
 #include "battle/flow/QuestFailedEffect.h"
 #include "battle/flow/QuestReloadEffect.h"
 #include "battle/flow/QuestStartEffect.h"
+#include "battle/flow/RetireConfirm.h"
 #include "battle/flow/ScrollBg.h"
 #include "battle/flow/ScrollBgGroundLayer.h"
 #include "battle/flow/ScrollBgManager.h"
 #include "battle/flow/ScrollBgMaterialManager.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "battle/flow/ShockAttack.h"
 #include "battle/flow/SpeedButton.h"
+#include "battle/flow/TreasurePrism.h"
 #include "battle/flow/TreasureVacuum.h"
 #include "battle/flow/WarningEffect.h"
 #include "battle/hud/ActionWindow.h"
@@ -89,15 +101,16 @@
 #include "battle/party/FormationPanelTouchController.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/FormationStatus.h"
+#include "battle/party/LoopRotate.h"
+#include "battle/party/MemberChangeBehaviour.h"
 #include "battle/party/PanelDisable.h"
 #include "battle/party/PanelGroup.h"
-#include "battle/party/LoopRotate.h"
 #include "battle/party/PcActionDamageBehaviour.h"
 #include "battle/party/PcActionDeathBehaviour.h"
 #include "battle/party/PcActionNormal.h"
 #include "battle/party/PcActionStatus.h"
-#include "battle/party/PcNoDamage.h"
 #include "battle/party/PcData.h"
+#include "battle/party/PcNoDamage.h"
 #include "battle/party/PcVoiceBehaviour.h"
 #include "battle/party/SummonElementEffect.h"
 #include "battle/rules/CharacterBuffStatus.h"
@@ -215,4 +228,18 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<PauseMenu>("PauseMenu");
     registry.Add<JumpMoveBehaviour>("JumpMoveBehaviour");
     registry.Add<FadeAtPoint>("FadeAtPoint");
+    registry.Add<BattleTutorial>("BattleTutorial");
+    registry.Add<GameOverConfirm>("GameOverConfirm");
+    registry.Add<PopupBattleContinueConfirm>("PopupBattleContinueConfirm");
+    registry.Add<PopupBattleRetireConfirm>("PopupBattleRetireConfirm");
+    registry.Add<RetireConfirm>("RetireConfirm");
+    registry.Add<ShockAttack>("ShockAttack");
+    registry.Add<AdditionalAttack>("AdditionalAttack");
+    registry.Add<DropBound>("DropBound");
+    registry.Add<MaterialPrism>("MaterialPrism");
+    registry.Add<TreasurePrism>("TreasurePrism");
+    registry.Add<MemberChangeBehaviour>("MemberChangeBehaviour");
+    registry.Add<BossCreateEnemy>("BossCreateEnemy");
+    registry.Add<BossWaitNextCreateEnemy>("BossWaitNextCreateEnemy");
+    registry.Add<BossMaterialEffect>("BossMaterialEffect");
 }

@@ -33,6 +33,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    /// Runtime::Destroy has queued it: it goes at the end of the frame and counts as gone already.
+    bool IsDestroyQueued() const { return destroyQueued_; }
 
     /// Starts a routine owned by this component: advanced at once up to its first pause, then once
     /// a frame after the per-frame steps. It stops when the component is destroyed or its object
@@ -75,6 +77,7 @@ private:
     bool batched_ = false;   // waiting for its creation batch to close
     bool started_ = false;
     bool destroying_ = false;
+    bool destroyQueued_ = false;
     int runningRoutines_ = 0;
     std::size_t registryIndex_ = 0;
 };

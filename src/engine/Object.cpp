@@ -1,5 +1,6 @@
 #include "engine/Object.h"
 
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
@@ -52,7 +53,11 @@ bool Object::IsChildOf(const Object& ancestor) const {
 
 void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     if (parent == parent_) return;
-    assert((!parent || (parent != this && !parent->IsChildOf(*this))) && "SetParent: would make a cycle");
+    // Scripts name parents by label, so a line may name the object itself or one of its children.
+    if (parent && (parent == this || parent->IsChildOf(*this))) {
+        Log(LogLevel::Error, "SetParent: " + parent->Path() + " lies in " + Path() + ", nothing changed");
+        return;
+    }
     const Vector3 worldPosition = Position();
     const Quaternion worldRotation = Rotation();
     const Vector3 worldScale = LossyScale();

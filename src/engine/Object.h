@@ -40,7 +40,8 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     /// Reparents (nullptr: to the roots). keepWorldPlacement recomputes the local placement so that
-    /// the world placement stays; otherwise the local placement stays.
+    /// the world placement stays; otherwise the local placement stays. A parent that is the object
+    /// itself or lies below it is refused (logged, nothing changed).
     void SetParent(Object* parent, bool keepWorldPlacement = true);
     bool IsChildOf(const Object& ancestor) const;
     /// Finds a descendant by a "/"-separated path of names, inactive ones included; nullptr if absent.

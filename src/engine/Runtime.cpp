@@ -240,7 +240,10 @@ Object* Runtime::Find(std::string_view nameOrPath) const {
 
 void Runtime::Destroy(Object& object) { objectDestroyQueue_.emplace_back(object); }
 
-void Runtime::Destroy(Component& component) { componentDestroyQueue_.emplace_back(component); }
+void Runtime::Destroy(Component& component) {
+    component.destroyQueued_ = true;
+    componentDestroyQueue_.emplace_back(component);
+}
 
 void Runtime::DestroyImmediate(Object& object) {
     DestroyTree(object);

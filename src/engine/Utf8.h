@@ -18,6 +18,8 @@ std::size_t CountCodepoints(std::string_view text);
 std::string_view FirstCodepoints(std::string_view text, std::size_t count);
 /// The text without its last code point.
 std::string_view DropLastCodepoint(std::string_view text);
+/// The text without a leading byte-order mark (EF BB BF), as reading bytes as UTF-8 text drops it.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 /// Length of the text in 16-bit units.
 std::size_t CountUtf16Units(std::string_view text);

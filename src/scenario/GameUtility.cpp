@@ -136,6 +136,12 @@ engine::Object* GameUtility::OpenPopupWindow(const std::string& popname, const s
         return nullptr;
     }
     engine::Object* content = popup->AddDispObjectBase(prefabName, baseName);
+    if (!content) {
+        // A window without its content could not be closed by anything in it.
+        LogBuilder("no content " + prefabName + ".prefab for the popup " + popname);
+        GetRuntime().DestroyImmediate(root);
+        return nullptr;
+    }
     popup->OpenWindow();
     popWindowsDic_.insert_or_assign(popname, OpenPopup{root, content});
     return content;

@@ -26,6 +26,7 @@ constexpr std::string_view MessageColorOpen = "<color=";
 constexpr std::string_view MessageColorClose = "</color>";
 
 std::int32_t Units(std::string_view text) { return static_cast<std::int32_t>(engine::CountUtf16Units(text)); }
+std::int32_t Codepoints(std::string_view text) { return static_cast<std::int32_t>(engine::CountCodepoints(text)); }
 
 std::string Colored(std::string_view color, std::string_view text) {
     return std::string(MessageColorOpen) + std::string(color) + ">" + std::string(text) + std::string(MessageColorClose);
@@ -278,7 +279,11 @@ void MessageAction::PlaceRubies(std::size_t line) {
         RubyCheckPos_ = a + 1;
         if (ruby.line != static_cast<std::int32_t>(line)) continue;
         const std::int32_t keyUnits = Units(ruby.Key);
-        if (!positions || !positions->IsDraw(a + keyUnits - 1)) continue;
+        // The label draws a quad per code point, so its centres count code points where the text
+        // counts 16-bit units: a pair before the base text (an emoji, 𠮷) is one centre.
+        const std::int32_t first = a < 0 ? a : Codepoints(engine::FirstUtf16Units(flat, static_cast<std::size_t>(a)));
+        const std::int32_t last = first + Codepoints(ruby.Key) - 1;
+        if (!positions || !positions->IsDraw(last)) continue;
         if (a < 0 || ruby.Key.empty()) continue;
         if (std::any_of(m_Rubies_.begin(), m_Rubies_.end(), [&](const RubyCustom& r) { return r.index == RubyCheckPos_; }))
             continue;
@@ -293,9 +298,7 @@ void MessageAction::PlaceRubies(std::size_t line) {
             rect->SetSizeWithCurrentAnchors(0, 18.0f * static_cast<float>(Units(ruby.rubyName)) + 2);
             rect->SetSizeWithCurrentAnchors(1, 32);
         }
-        const engine::Vector2 first = positions->Pos(a);
-        const engine::Vector2 last = positions->Pos(a + keyUnits - 1);
-        const float centre = (first.x + last.x) / 2;
+        const float centre = (positions->Pos(first).x + positions->Pos(last).x) / 2;
         const engine::Vector3 linePos = label->GetObject().LocalPosition();
         rubyObject.SetLocalPosition({centre + linePos.x, linePos.y + RubyRaise, 0});
         ruby.index = RubyCheckPos_;

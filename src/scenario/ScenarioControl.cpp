@@ -140,6 +140,7 @@ void ScenarioControl::TakeHandlers() {
     hub.SndAction = GetComponent<SoundAction>();
     hub.WipeWinAction = GetComponent<WipeAction>();
     hub.UNameControl = std::make_shared<UnitNameControl>();
+    unitNames_ = hub.UNameControl;
     analyze_ = std::make_unique<ScriptAnalyze>();
     hub.ScAnalyze = analyze_.get();
     hub.NameTableControl = std::make_shared<CharaNameTableControl>();
@@ -226,22 +227,31 @@ void ScenarioControl::Update() {
 }
 
 void ScenarioControl::OnDestroy() {
+    // A story view made meanwhile may already hold the hub: only what points into this view goes.
     ScenarioUtility& hub = ScenarioUtility::Instance();
-    hub.ScAnalyze = nullptr;
-    hub.ScControl = nullptr;
-    hub.BackgraoundAction = nullptr;
-    hub.CharaAction = nullptr;
-    hub.UnitAcceAction = nullptr;
-    hub.SndAction = nullptr;
-    hub.EffAction = nullptr;
-    hub.ClAction = nullptr;
-    hub.FilAction = nullptr;
-    hub.FlAction = nullptr;
-    hub.EdAction = nullptr;
-    hub.KeyAction = nullptr;
-    hub.ParentBgBack = hub.ParentBgFront = hub.ParentChar = hub.ParentUnit = hub.ParentAnim = nullptr;
-    hub.NameWindow = nullptr;
-    hub.UNameControl = nullptr;
+    engine::Object& view = GetObject();
+    const auto inView = [&view](const engine::Object* object) {
+        return object && (object == &view || object->IsChildOf(view));
+    };
+    const auto forget = [&inView](auto& handler) {
+        if (const auto* held = handler.Get(); held && inView(&held->GetObject())) handler = nullptr;
+    };
+    if (hub.ScAnalyze.Get() == analyze_.get()) hub.ScAnalyze = nullptr;
+    forget(hub.ScControl);
+    forget(hub.BackgraoundAction);
+    forget(hub.CharaAction);
+    forget(hub.UnitAcceAction);
+    forget(hub.SndAction);
+    forget(hub.EffAction);
+    forget(hub.ClAction);
+    forget(hub.FilAction);
+    forget(hub.FlAction);
+    forget(hub.EdAction);
+    forget(hub.KeyAction);
+    for (engine::Ref<engine::Object>* object :
+         {&hub.ParentBgBack, &hub.ParentBgFront, &hub.ParentChar, &hub.ParentUnit, &hub.ParentAnim, &hub.NameWindow})
+        if (inView(object->Get())) *object = nullptr;
+    if (hub.UNameControl && hub.UNameControl == unitNames_.lock()) hub.UNameControl = nullptr;
 }
 
 void ScenarioControl::SetAutoMode(bool on) {

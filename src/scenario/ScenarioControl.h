@@ -18,6 +18,7 @@ class Text;
 }  // namespace engine
 
 class ScriptAnalyze;
+class UnitNameControl;
 
 /// On the scenario view's root beside the handlers; its references name nodes of the view template.
 /// Main thread only.
@@ -54,7 +55,7 @@ protected:
     void Start() override;
     /// Shows or hides the auto button after the scenario record's hide flag.
     void Update() override;
-    /// The hub forgets the scene's parts.
+    /// The hub forgets the parts of this view it still holds.
     void OnDestroy() override;
 
 private:
@@ -82,4 +83,6 @@ private:
     float delayTime_ = 1;
     bool m_IsAutoActive_ = false;
     std::unique_ptr<ScriptAnalyze> analyze_;
+    /// The label table this view gave the hub.
+    std::weak_ptr<UnitNameControl> unitNames_;
 };

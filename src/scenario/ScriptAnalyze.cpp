@@ -1,5 +1,7 @@
 #include "scenario/ScriptAnalyze.h"
 
+#include "engine/Utf8.h"
+
 #include <string>
 
 namespace {
@@ -24,6 +26,8 @@ std::shared_ptr<ScenarioUtility::CommandParam> MakeParam(std::string_view piece,
 }  // namespace
 
 void ScriptAnalyze::Analyze(std::string_view text) {
+    // A mark saved by an editor would otherwise belong to the first piece and spoil its command.
+    text = engine::WithoutByteOrderMark(text);
     IsAnalyzeEnd = false;
     m_NowLoadLine = 0;
     m_CommandParams.clear();

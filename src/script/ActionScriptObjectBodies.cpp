@@ -56,6 +56,14 @@ engine::Object* Subject(const TimeSequenceData& line, const TvActionScript& play
 
 bool IsLocal(const std::string& flag) { return flag == "local"; }
 
+/// The object's first T that no earlier line of this frame has queued for destruction.
+template <typename T>
+T* LiveComponent(const engine::Object& object) {
+    for (T* component : object.GetComponents<T>())
+        if (!component->IsDestroyQueued()) return component;
+    return nullptr;
+}
+
 /// Sets the player up on the file without self object and starts the section.
 void StartFile(TvActionScript& sub, const std::string& file, const std::string& section) {
     sub.Setup(file, nullptr);
@@ -198,7 +206,7 @@ void ActionScriptObjectBodies::Priority(const TimeSequenceData& line, TvActionSc
     const std::string& word = line.CommandName();
     const std::string& layerWord = line.MainParam0();
     if (!GetBattlePartyPort().IsPartyMember(*subject))
-        if (auto* depth = subject->GetComponent<CharaPosZSetBehaviour>()) runtime.Destroy(*depth);
+        if (auto* depth = LiveComponent<CharaPosZSetBehaviour>(*subject)) runtime.Destroy(*depth);
     if (auto* follow = subject->GetComponent<CharacterFollowSkeletonSlotPos>();
         follow && (layerWord == "front" || layerWord == "all_front")) {
         engine::Vector3 offset = follow->Offset();
@@ -208,7 +216,7 @@ void ActionScriptObjectBodies::Priority(const TimeSequenceData& line, TvActionSc
     }
     CharaTraceZBehaviour* trace = nullptr;
     if (enemies.IsBoss(player.GetObject())) {
-        trace = subject->GetComponent<CharaTraceZBehaviour>();
+        trace = LiveComponent<CharaTraceZBehaviour>(*subject);
         if (!trace) trace = &subject->AddComponent<CharaTraceZBehaviour>();
     }
     const engine::Object* self = player.GetObjInDict("self");
@@ -249,7 +257,7 @@ void ActionScriptObjectBodies::Priority(const TimeSequenceData& line, TvActionSc
         MoveUnder(*subject, runtime.Find("SystemCanvas"));
         break;
     case Layer::Player:
-        if (MoveUnder(*subject, runtime.Find("BattleParty")) && !subject->GetComponent<CharaPosZSetBehaviour>())
+        if (MoveUnder(*subject, runtime.Find("BattleParty")) && !LiveComponent<CharaPosZSetBehaviour>(*subject))
             subject->AddComponent<CharaPosZSetBehaviour>();
         break;
     }

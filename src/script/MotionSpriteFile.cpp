@@ -1,6 +1,7 @@
 #include "script/MotionSpriteFile.h"
 
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "sdk/core/TryParseInt32.h"
 #include "ui/extensions/FloatExtentions.h"
 
@@ -13,8 +14,6 @@
 #include <utility>
 
 namespace {
-
-constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 /// The first FieldCount fields of the line; fewer when the line has fewer.
 std::vector<std::string_view> SplitFields(std::string_view line) {
@@ -41,7 +40,7 @@ std::optional<engine::Rect> ReadRect(const std::vector<std::string_view>& fields
 }  // namespace
 
 std::vector<MotionSpriteLine> MotionSpriteFile::Parse(std::string_view text, std::string_view fileName) {
-    if (text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
+    text = engine::WithoutByteOrderMark(text);
     const auto skip = [&](std::size_t lineNumber, std::string_view reason) {
         engine::Log(engine::LogLevel::Warning, fmt::format("{} line {}: {}, skipped", fileName, lineNumber, reason));
     };

@@ -1,5 +1,6 @@
 #include "script/ParticleEmitterData.h"
 
+#include "engine/Utf8.h"
 #include "script/ScriptParameter.h"
 
 #include <fmt/format.h>
@@ -16,8 +17,6 @@ struct EmitterLine {
     std::string_view key;
     std::optional<std::string_view> value;  // none: the line has no "="
 };
-
-constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
 bool ParseValue(std::string_view text, std::string& field) {
     field.assign(text);
@@ -56,8 +55,7 @@ const char* KindOf(bool) { return "true or false"; }
 class EmitterFileReader {
 public:
     EmitterFileReader(std::string_view text, const std::string& name) : name_(name) {
-        // Reading the bytes as text drops a byte-order mark.
-        if (text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
+        text = engine::WithoutByteOrderMark(text);
         text_.reserve(text.size());
         std::copy_if(text.begin(), text.end(), std::back_inserter(text_), [](char c) { return c != '\r'; });
         std::string_view rest = text_;

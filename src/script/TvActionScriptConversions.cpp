@@ -98,7 +98,8 @@ engine::Vector3 TvActionScript::GetRondomStageLine() const {
 
 void TvActionScript::SetPosition(engine::Object& object, const std::string& label, float x, float y) const {
     const auto found = PositionLabels().find(label);
-    if (found == PositionLabels().end() || !FindDm("SetPosition")) return;
+    // No label goes through the coordinate object, so a scene without one places objects all the same.
+    if (found == PositionLabels().end()) return;
     const engine::Vector3 local = object.LocalPosition();
     switch (found->second) {
     case PositionLabel::Self: {

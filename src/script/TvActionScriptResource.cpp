@@ -4,13 +4,13 @@
 #include "content/CharacterResource.h"
 #include "engine/Asset.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 #include <cstddef>
 #include <utility>
 
 namespace {
 
-constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view YenSign = "\xC2\xA5";
 constexpr std::string_view EndTag = "[END]";
 constexpr std::size_t NoSection = static_cast<std::size_t>(-1);
@@ -78,8 +78,7 @@ void TvActionScriptResource::Load(const std::string& name, const engine::TextAss
 }
 
 TvActionScriptResource::SectionMap TvActionScriptResource::Parse(std::string_view text) {
-    // Reading the bytes as text drops a byte-order mark.
-    if (text.starts_with(Utf8Bom)) text.remove_prefix(Utf8Bom.size());
+    text = engine::WithoutByteOrderMark(text);
     SectionMap sections;
     SectionBuilder builder(sections);
     // One pass that gives what the steps give in their order: runs of spaces become one space, spaces

@@ -115,9 +115,12 @@ void ClientLoginFixture::AcceptTheBattleInProgress() {
 CommonPopup* ClientLoginFixture::StepUntilPopup(const std::function<bool(const CommonPopup&)>& wanted) {
     CommonPopup* popup = nullptr;
     const bool shown = StepUntil([&] {
-        const engine::Object* root = PopupBase::ParentNode();
-        popup = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
-        return popup && wanted(*popup);
+        // Error notices stand under their own root, above every ordinary popup.
+        for (const engine::Object* root : {PopupBase::ParentNode(), PopupBase::ErrorParentNode()}) {
+            popup = root ? root->GetComponentInChildren<CommonPopup>() : nullptr;
+            if (popup && wanted(*popup)) return true;
+        }
+        return false;
     });
     return shown ? popup : nullptr;
 }

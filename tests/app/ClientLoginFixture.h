@@ -45,7 +45,8 @@ protected:
     /// The shown title once the splash has led to it; nullptr when it never did.
     Title* ReachTitle();
     void TouchToStart(Title& title);
-    /// Steps until the popup root shows a message popup with that middle node; nullptr when none came.
+    /// Steps until the popup root or the error popup root shows a message popup with that middle node;
+    /// nullptr when none came.
     CommonPopup* StepUntilQuestion(CommonPopupMiddleNode node);
     /// The same for a message popup with that small node.
     CommonPopup* StepUntilNotice(CommonPopupSmallNode node);

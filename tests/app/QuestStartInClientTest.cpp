@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuRightArea.h"
+#include "net/request/NetworkIndicator.h"
 #include "quest/entry/QuestEntryForm.h"
 #include "quest/entry/UnlockItemConfirm.h"
 #include "quest/entry/UnlockItemResult.h"
@@ -356,6 +357,67 @@ TEST_P(QuestStartLeaveTest, TheRefusalsOkClosesTheFormAndEndsTheRouteMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, QuestStartLeaveTest, testing::Values(311, 700));
+
+struct QuestStartUnusableCase {
+    const char* name;
+    int32_t group;
+    /// Spoils the client's side of the start after the tap, so that the accepted answer cannot be taken up.
+    void (*spoil)();
+};
+
+class QuestStartUnusableAnswer : public QuestStartInClientTest, public testing::WithParamInterface<QuestStartUnusableCase> {};
+
+// Like the refusals: the error popup, whose OK closes the form and ends the route map, so that no tap
+// can start the same group over.
+TEST_P(QuestStartUnusableAnswer, ShowsTheErrorAndItsOkClosesTheFormAndEndsTheRouteMap) {
+    ASSERT_NO_FATAL_FAILURE(ReachRouteMap());
+    QuestEntryForm* form = OpenForm(GetParam().group);
+    ASSERT_NE(form, nullptr);
+    EpisodeQuest* route = EpisodeQuest::Instance();
+    ASSERT_NE(route, nullptr);
+    const engine::Ref<QuestEntryForm> held = form;
+    const int32_t points = SaveData::User()->ActionPoint;
+    const int32_t cost = form->SelectedQuest()->ap();
+    form->OnQuestStartButtonClick();
+    GetParam().spoil();
+    CommonPopup* error = StepUntilQuestion(CommonPopupMiddleNode::SystemErrorOk);
+    ASSERT_NE(error, nullptr) << "the client says it could not go on";
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(held->IsRunningDisappearEnumeartor()) << "until OK";
+    EXPECT_EQ(SaveData::User()->ActionPoint, points - cost) << "the accepted start's points are taken";
+    error->InvokeClickOkEvent();
+    app->Step();
+    EXPECT_TRUE(!held || held->IsRunningDisappearEnumeartor());
+    EXPECT_TRUE(!EpisodeQuest::Instance() || EpisodeQuest::Instance()->End);
+    EXPECT_TRUE(StepUntil([&] { return FormGone(); }));
+    app->Step(30);
+    EXPECT_EQ(app->ActiveScene(), Scene::QuestMap) << "no battle starts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, QuestStartUnusableAnswer,
+    testing::Values(QuestStartUnusableCase{"ABattleRecordThatCannotStart", 1,
+                                           [] { SaveData::CharacterList().front()->chara_id = 99999; }},
+                    QuestStartUnusableCase{"AnEndWithoutBattleTheMirrorCannotTake", 5,
+                                           [] { SaveData::QuestList().erase(7); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(QuestStartInClientTest, AStartWhoseFormWentInFlightStillTakesItsAnswerWithoutTheHandOver) {
+    ASSERT_NO_FATAL_FAILURE(ReachRouteMap());
+    QuestEntryForm* form = OpenForm(1);
+    ASSERT_NE(form, nullptr);
+    const int32_t points = SaveData::User()->ActionPoint;
+    ClearRequests();
+    form->OnQuestStartButtonClick();
+    app->Runtime().DestroyImmediate(form->GetObject());
+    ASSERT_TRUE(StepUntil([&] { return Sent("quest/start").size() == 1 && !NetworkIndicator::AnyShown(); }));
+    EXPECT_EQ(SaveData::User()->ActionPoint, points - 5) << "the answer's points";
+    EXPECT_EQ(TemporaryData::BattleData().monsterBaseList.size(), 9u) << "the answer's stage";
+    EXPECT_TRUE(BattleBackupFile::Exists()) << "the battle the server holds can be taken up at the next login";
+    app->Step(60);
+    EXPECT_EQ(app->ActiveScene(), Scene::QuestMap) << "no hand-over without the form";
+    EXPECT_TRUE(GetQuestMainMenu().IsMenuButtonInteractable());
+}
 
 TEST_F(QuestStartInClientTest, APotionAgainstTheServerShowsItsResultAndOkClosesBoth) {
     struct Case {

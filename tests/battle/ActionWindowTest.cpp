@@ -87,6 +87,17 @@ TEST_F(ActionWindowTest, AReopenReplacesTheBannerAtOnceAndStartsAgainFrom64) {
     EXPECT_FALSE(old) << "the old banner is gone";
 }
 
+TEST_F(ActionWindowTest, WideningTweensOutlivingTheComponentTouchNothing) {
+    if (IsSkipped()) return;
+    window->Open("Frost Lance");
+    ASSERT_FALSE(Widths(2).empty()) << "the widening runs";
+    engine::Object& holder = window->GetObject();
+    test.runtime.DestroyImmediate(*window);
+    window = nullptr;
+    EXPECT_TRUE(test.runtime.Tweens().IsTweening(holder)) << "the tweens stay on the object";
+    EXPECT_TRUE(Widths(6).empty()) << "and call no gone component";
+}
+
 TEST_F(ActionWindowTest, ACloseWaitsForTheOutStateToPlayThrough) {
     if (IsSkipped()) return;
     window->Open("Thunder");

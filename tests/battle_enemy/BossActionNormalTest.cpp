@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -197,6 +198,23 @@ TEST_F(BossActionNormalTest, TimedRecoveriesFollowTheTargetCharacter) {
                                                        status->GetPartsInLine(1))
                                                  : static_cast<TemporaryBattleStatusBase*>(status.get()));
         }
+        test.runtime.DestroyImmediate(*boss);
+    }
+}
+
+TEST_F(BossActionNormalTest, ARecoveryRateBeyondTheIntRangeStaysAtItsEnd) {
+    if (IsSkipped()) return;
+    for (const auto& [value, rate] : {std::pair{1e12f, INT32_MAX}, std::pair{-1e12f, INT32_MIN}}) {
+        SCOPED_TRACE(value);
+        MasterData::Reset();
+        Skill(41, {{EffectType::REGENE, value}}, 12);
+        Action({"heal", 10, 41, 9, 5, 5});
+        BossActionNormal& controller = Boss();
+        StepToStart(controller);
+        for (int frame = 0; frame < 6; ++frame) test.Step();
+        const auto recoveries = boss->GetComponents<TimeAutoRecover>();
+        ASSERT_EQ(recoveries.size(), 1u);
+        EXPECT_EQ(recoveries[0]->Rate, rate);
         test.runtime.DestroyImmediate(*boss);
     }
 }

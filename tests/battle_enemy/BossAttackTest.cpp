@@ -52,8 +52,13 @@ public:
     float Range(float min, float) override { return min; }
 };
 
+/// The battle scene's sounds; every scene sound effect asked for reads the scene's kind once.
 struct BossAttackScene final : SoundSurroundings {
-    SoundSceneKind SceneKind() const override { return SoundSceneKind::Battle; }
+    SoundSceneKind SceneKind() const override {
+        ++asked;
+        return SoundSceneKind::Battle;
+    }
+    mutable int asked = 0;
 };
 
 struct BossAttackEffect {
@@ -245,7 +250,9 @@ TEST_F(BossAttackFixture, TwoDebuffRowsPutTwoDebuffsAndTwoSoundsOnEachReachedMem
         Performing({{EffectType::ATK_DOWN, -0.2f, 5}, {EffectType::NERF_FIRE, 0.1f, 5}, {EffectType::ATK_UP, 0.3f, 5}},
                    {2, 5, 9});
     logged.clear();
+    scene.asked = 0;
     controller.ActivateBuff();
+    const int asked = scene.asked;
     SetSoundSurroundings(nullptr);
     const auto members = party->GetMainMemberList();
     for (engine::Object* member : members) {
@@ -260,6 +267,7 @@ TEST_F(BossAttackFixture, TwoDebuffRowsPutTwoDebuffsAndTwoSoundsOnEachReachedMem
             return line.find(std::string("cue name = ") + cue) != std::string::npos;
         });
     };
+    EXPECT_EQ(asked, 6) << "a debuff sound for each of the two rows on each of the three members";
     // The sound manager plays a cue asked for again in the same frame once.
     EXPECT_EQ(heard("se_btl_debuff_start"), 1);
     EXPECT_EQ(heard("se_btl_buff_start"), 0);

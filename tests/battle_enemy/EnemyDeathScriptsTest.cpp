@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,11 +25,12 @@ protected:
     void SetUp() override {
         EnemyActionWalkFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        TemporaryData::BattleData().monsterBaseList.push_back(Row(3, "m00003", 100));
+        for (auto [id, resource] : {std::pair{3, "m00003"}, std::pair{4, "m00004"}, std::pair{6, "m00006"}})
+            TemporaryData::BattleData().monsterBaseList.push_back(Row(id, resource, 100));
     }
-    /// A standing enemy of the sample monster m00003, whose script has a "DEATH" section.
-    engine::Object& Faller() {
-        engine::Object* enemy = registry->CreateEnemyAtLine(3, 2, 400, 0, false);
+    /// A standing enemy of a sample monster whose script has a "DEATH" section (m00003 by default).
+    engine::Object& Faller(int32_t monster = 3) {
+        engine::Object* enemy = registry->CreateEnemyAtLine(monster, 2, 400, 0, false);
         EXPECT_NE(enemy, nullptr);
         return *enemy;
     }
@@ -103,5 +105,30 @@ TEST_P(EnemyDeathSection, PlaysTheMonstersDeathAndLeavesTheRestToIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, EnemyDeathSection,
                          testing::Values(EnemyDeathSectionRow{"plain", true, true, false},
                                          EnemyDeathSectionRow{"no shake", false, false, true}));
+
+struct EnemySampleDeathRow {
+    const char* name;
+    int32_t monster;
+};
+
+class EnemySampleDeath : public EnemyDeathScripts, public testing::WithParamInterface<EnemySampleDeathRow> {};
+
+// Every sample monster with a "DEATH" section ends it by removing itself, so the waves after it come.
+TEST_P(EnemySampleDeath, EndsByRemovingTheEnemy) {
+    if (IsSkipped()) return;
+    engine::Object& enemy = Faller(GetParam().monster);
+    test.Step(2);
+    enemy.AddComponent<EnemyActionDeathBehaviour>();
+    const engine::Ref<engine::Object> watched(enemy);
+    test.Step(2);
+    EXPECT_EQ(enemy.GetComponent<TvActionScript>()->CurrentAction(), EnemyDeathSequence::DeathSection);
+    for (int frame = 0; frame < 90 && watched; ++frame) test.Step();
+    EXPECT_FALSE(watched) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, EnemySampleDeath,
+                         testing::Values(EnemySampleDeathRow{"m00003", 3}, EnemySampleDeathRow{"summoner_m00004", 4},
+                                         EnemySampleDeathRow{"mimic_m00006", 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include "EnemyPortsFixture.h"
 
+#include "battle/enemies/EnemyActionDeathBehaviour.h"
 #include "battle/enemies/EnemySummon.h"
 #include "battle/enemies/EnemyUI.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/party/PanelGroup.h"
 #include "script/SetCanvasGroupAndPriority.h"
 #include "script/TvActionScript.h"
+#include "engine/Ref.h"
 #include "shell/TimeUtil.h"
 #include "support/ScriptedRandomSource.h"
 
@@ -180,6 +182,27 @@ TEST_F(EnemySummonField, ASummonedEnemyStandsOnTheLaneNeverKnockedBackAlwaysAuto
     EXPECT_NE(Action(made).EnemyUi(), nullptr);
     EXPECT_NE(made.GetComponent<EnemyVoiceBehaviour>(), nullptr);
     EXPECT_NE(made.GetComponent<SetCanvasGroupAndPriority>(), nullptr);
+}
+
+TEST_F(EnemySummonField, ADyingSummonerStopsItsSummonsBeforeItsDeathSectionWhichRemovesIt) {
+    if (IsSkipped()) return;
+    engine::Object& summoner = Summoner();
+    EnemySummon& node = Node(summoner);
+    node.m_MonsterCountMin = node.m_MonsterCountMax = 3;
+    node.m_SummonMonsterInfo = {EnemySummonInfo("m00001", 1)};
+    Action(summoner).ReqestAttack();
+    for (int frame = 0; frame < FramesPerSecond && Summoned().empty(); ++frame) test.Step();
+    ASSERT_EQ(Summoned().size(), 1u) << "the first of three has come";
+    const engine::Ref<engine::Object> watched(summoner);
+    const engine::Ref<EnemySummon> summons(node);
+    summoner.AddComponent<EnemyActionDeathBehaviour>();
+    test.Step();
+    ASSERT_TRUE(summons);
+    EXPECT_FALSE(summons->Enabled()) << "disabled before the death section";
+    EXPECT_EQ(Section(summoner), EnemyDeathSequence::DeathSection);
+    for (int frame = 0; frame < FramesPerSecond * 3 && watched; ++frame) test.Step();
+    EXPECT_FALSE(watched) << "the death section removes the summoner";
+    EXPECT_EQ(Summoned().size(), 1u) << "no summon came once it was dying";
 }
 
 struct EnemySummonEmptyCase {

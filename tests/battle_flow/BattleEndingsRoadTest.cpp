@@ -17,15 +17,18 @@
 #include "content/MasterData.h"
 #include "content/MasterQuestCondition.h"
 #include "content/MasterQuestEpisode.h"
+#include "content/MasterQuestGroup.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
 #include "engine/Button.h"
+#include "net/request/NetworkErrorCode.h"
 #include "shell/PopupBase.h"
 #include "shell/TutorialSteps.h"
 #include "state/PlayerCaches.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
 #include "state/progress/SaveQuestEpisode.h"
+#include "state/progress/SaveQuestTree.h"
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
@@ -36,6 +39,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -144,9 +148,21 @@ protected:
         ReleaseClear();
         return AnimateUntil([&] { return results.opened > 0; }) ? battle : nullptr;
     }
-    /// The held prism goes: the next test of the battle clears it.
+    /// The held prism goes: the next test of the battle clears it. The sample master and its quest tree
+    /// stand as a login leaves them, with the battle's quest 1 in the tree, so that the answer of
+    /// "quest/end" is taken up.
     void ReleaseClear() {
+        SampleQuestOne();
         if (heldPrism) runtime.runtime.DestroyImmediate(*heldPrism);
+    }
+    void SampleQuestOne() {
+        if (!SaveData::QuestList().contains(1)) {
+            MasterArchiveInstaller().InstallSampleSet();
+            const auto read = MasterData::ReadMasterData();
+            ASSERT_TRUE(read) << read.Error();
+            SaveQuestTree::Build();
+        }
+        if (TemporaryData::BattleData().QuestId() != 1) TemporaryData::BattleData().SetRequestParam(1, 2, {}, nullptr, "0");
     }
     /// The failure's answer taken.
     void Fail(Battle& battle) {
@@ -348,6 +364,50 @@ TEST_F(BattleEndingsRoadTest, AGiveUpIsHeldBackOnlyWhileOneIsUnderWayAndItsSucce
     EXPECT_TRUE(LeftFor(Scene::QuestMap));
 }
 
+TEST_F(BattleEndingsRoadTest, AGiveUpAwaitingItsResendIsNotSentTwiceAndARefusalAfterTheResendFreesIt) {
+    Battle* battle = FightingBattle();
+    ASSERT_NE(battle, nullptr);
+    SetFault({{"path", "quest/giveup"}, {"result", static_cast<int>(NetworkErrorCode::Timeout)}});
+    battle->Giveup();
+    Settle();
+    ASSERT_FALSE(seams.popups.opened.empty());
+    ASSERT_TRUE(seams.popups.opened.back().retry) << "the retry popup is offered";
+    battle->Giveup();
+    Settle();
+    EXPECT_EQ(Received("quest/giveup").size(), 1u) << "held while its resend is offered";
+
+    SetFault({{"path", "quest/giveup"}, {"result", 9001}});
+    seams.popups.PressOk();
+    Settle();
+    EXPECT_EQ(Received("quest/giveup").size(), 2u) << "the resend went";
+    ClearFaults();
+    battle->Giveup();
+    Settle();
+    EXPECT_EQ(Received("quest/giveup").size(), 3u) << "a refusal of the resend frees the next give-up";
+    EXPECT_TRUE(LeftFor(Scene::QuestMap));
+}
+
+TEST_F(BattleEndingsRoadTest, AContinueAfterAFailureHeardWithoutMusicServicePlaysTheFirstTrack) {
+    Battle* battle = FightingBattle();
+    ASSERT_NE(battle, nullptr);
+    auto potion = std::make_shared<SaveItem>();
+    potion->ItemId = 5;
+    potion->Number = 1;
+    SaveData::ItemList().push_back(potion);
+    runtime.runtime.DestroyImmediate(SoundManager::Instance()->GetObject());
+    Fail(*battle);
+    engine::Object& service = runtime.runtime.CreateObject("SoundManager");
+    runtime.runtime.DontDestroyOnLoad(service);
+    SoundManager& sound = service.AddComponent<SoundManager>();
+    PopupBattleContinueConfirm* popup = ContinuePopup();
+    ASSERT_NE(popup, nullptr);
+    popup->GetObject().FindDescendant(PopupBattleContinueConfirm::PotionButtonName)->GetComponent<engine::Button>()->OnClick().Raise();
+    Settle();
+    ASSERT_EQ(Received("quest/continue").size(), 1u);
+    Animate(2);
+    EXPECT_EQ(sound.GetCurrentBgmName(), "bgm001") << "no music number was noted at the failure";
+}
+
 TEST_F(BattleEndingsRoadTest, ARetryStartsTheQuestAgainWithTheStoredParametersAndRebuildsTheBattleAtTheStoredSpeed) {
     MasterArchiveInstaller().InstallSampleSet();
     const auto hash = MasterData::CalcImportantMasterHash();
@@ -405,6 +465,23 @@ TEST_F(BattleEndingsRoadTest, AQuestEndThatFailsForGoodOffersTheRetryPopupWhoseY
     EXPECT_EQ(Received("quest/end").size(), 2u);
     EXPECT_TRUE(AnimateUntil([&] { return results.opened == 1; }, 5));
     EXPECT_FALSE(BattleBackupFile::Exists());
+}
+
+TEST_F(BattleEndingsRoadTest, AQuestEndAnswerTheMirrorCannotTakeLeadsToTheTitleInsteadOfTheResults) {
+    ASSERT_NE(FightingBattle(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(SampleQuestOne());
+    SaveData::QuestList().erase(1);
+    runtime.runtime.DestroyImmediate(*heldPrism);
+    ASSERT_TRUE(AnimateUntil([&] { return Received("quest/end").size() == 1; }));
+    Settle();
+    ASSERT_TRUE(AnimateUntil([&] { return !seams.popups.opened.empty(); }, 5));
+    const net_request_test::OpenedMessage& error = seams.popups.opened.back();
+    EXPECT_EQ(error.popup.node, "SystemErrorOk");
+    EXPECT_TRUE(error.popup.errorRoot);
+    Animate(10);
+    EXPECT_EQ(results.opened, 0) << "no results of the quest as it was before";
+    seams.popups.PressOk();
+    EXPECT_TRUE(LeftFor(Scene::Title)) << "the login brings the mirror up to date";
 }
 
 TEST_F(BattleEndingsRoadTest, AFailedTutorialReportStillOpensTheResults) {

@@ -3,9 +3,12 @@
 #include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/enemies/EnemyData.h"
 #include "battle/party/AutoPanelAction.h"
+#include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/flow/ShadowBehaviour.h"
 #include "engine/Button.h"
+#include "shell/TutorialSteps.h"
+#include "state/session/TemporaryBattleCharacter.h"
 #include "state/session/TemporaryBattleData.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +126,64 @@ TEST_P(BattleWavesLeft, HoldTheClearUntilTheLastGroupIsReleased) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrePerformance, BattleWavesLeft, testing::Values(0, 1));
+
+/// A fighting battle of three members and one on the bench, held by a far enemy that never falls.
+class BattleOfAParty : public BattleLife {
+protected:
+    /// The sample characters, whose bodies jump, land and fall.
+    static constexpr int32_t FirstMember = 10001;
+    void TearDown() override {
+        SetTutorialSteps(nullptr);
+        RemoveMembers(FirstMember, 4);
+        BattleLife::TearDown();
+    }
+    BattlePartyBehaviour* Fight() {
+        AddMembers(FirstMember, 4);
+        if (!EnterBattle()) return nullptr;
+        AddFarEnemy();
+        if (!Reach(Status::Battle)) return nullptr;
+        auto* party = test.runtime.FindObjectOfType<BattlePartyBehaviour>();
+        if (!party || !StepUntil([&] { return party->GetAliveMainList().size() == 3; })) return nullptr;
+        return party;
+    }
+};
+
+TEST_F(BattleOfAParty, ABusyPartyHoldsTheClearUntilItStandsBy) {
+    BattlePartyBehaviour* party = Fight();
+    ASSERT_NE(party, nullptr);
+    ASSERT_FALSE(party->GetSubMemberList().empty());
+    party->MemberChange(party->GetAliveMainList()[1], party->GetSubMemberList().front().Get());
+    test.runtime.Destroy(*Find("Enemies/m00001"));
+    test.Step(2);
+    ASSERT_EQ(party->GetState(), BattlePartyBehaviour::State::AnyoneIsBusy) << "the member is on its way out";
+    EXPECT_EQ(Battle::Instance()->State(), Status::Battle) << "the empty field waits for the party";
+    ASSERT_TRUE(StepUntil([&] { return party->GetState() != BattlePartyBehaviour::State::AnyoneIsBusy; }, 30 * 10));
+    EXPECT_TRUE(Reach(Status::Clear));
+}
+
+/// The first tutorial battle is the step now played.
+class BattleLifeTutorial final : public TutorialSteps {
+public:
+    bool IsPlayTutorial(TutorialType type) const override { return type == TutorialType::TutorialBattleDone; }
+};
+
+class BattleWipeOut : public BattleOfAParty, public testing::WithParamInterface<bool> {};
+
+TEST_P(BattleWipeOut, FailsOutsideTheTutorialOnly) {
+    const bool tutorial = GetParam();
+    BattleLifeTutorial steps;
+    if (tutorial) SetTutorialSteps(&steps);
+    BattlePartyBehaviour* party = Fight();
+    ASSERT_NE(party, nullptr);
+    for (const auto& member : TemporaryData::BattleData().CharacterList())
+        if (member) member->SetHp(0);
+    ASSERT_TRUE(StepUntil([&] { return party->GetState() == BattlePartyBehaviour::State::EveryoneIsDead; }, 30 * 10));
+    test.Step(5);
+    EXPECT_EQ(Battle::Instance()->State(), tutorial ? Status::Battle : Status::Failed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, BattleWipeOut, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InTheBattleTutorial" : "Plain"; });
 
 TEST_F(BattleLife, ADisabledViewTestsNothingUntilItIsEnabledAgain) {
     ASSERT_NE(EnterBattle(), nullptr);

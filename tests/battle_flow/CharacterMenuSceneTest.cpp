@@ -11,6 +11,7 @@
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/PanelGroup.h"
 #include "battle/rules/TemporaryBattleBoss.h"
+#include "content/AssetBundleCache.h"
 #include "content/MasterChara.h"
 #include "content/MasterCharaSkillActive.h"
 #include "content/MasterData.h"
@@ -155,6 +156,11 @@ protected:
     bool StepUntilClosed() {
         return StepUntil([&] { return Menu() == nullptr; }, 60);
     }
+    /// The menu's bundle gone and no built-in copy to load it from again: no menu can be made.
+    static void RemoveMenuTemplate() {
+        AssetBundleCache::RemoveAssetBunde(CharacterMenu::BundlePath);
+        AssetBundleCache::UseBuiltinResources(nullptr);
+    }
 
     /// The member's two skills, with three and two uses left of three.
     static void GiveSkills(TemporaryBattleCharacter& member) {
@@ -211,7 +217,8 @@ enum class CharacterMenuRefusal {
     SlidePlayers,
     HeaderOut,
     SwapInProgress,
-    BossNotStarted
+    BossNotStarted,
+    NoTemplate
 };
 
 class CharacterMenuRefusals : public CharacterMenuBenchScene, public testing::WithParamInterface<CharacterMenuRefusal> {
@@ -244,13 +251,14 @@ protected:
         case CharacterMenuRefusal::BossNotStarted:
             Find("BossGroup/Default")->CreateChild("Boss").AddComponent<BossActionNormal>();
             break;
+        case CharacterMenuRefusal::NoTemplate: RemoveMenuTemplate(); break;
         }
     }
 };
 
 std::string CharacterMenuRefusalName(const testing::TestParamInfo<CharacterMenuRefusal>& info) {
-    constexpr const char* names[] = {"NotFighting", "HpBelowOne",     "Stunned",       "FieldWon",
-                                     "SlidePlayers", "HeaderOut", "SwapInProgress", "BossNotStarted"};
+    constexpr const char* names[] = {"NotFighting", "HpBelowOne",     "Stunned",        "FieldWon",  "SlidePlayers",
+                                     "HeaderOut",   "SwapInProgress", "BossNotStarted", "NoTemplate"};
     return names[static_cast<std::size_t>(info.param)];
 }
 
@@ -273,7 +281,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CharacterMenuRefusals,
                          testing::Values(CharacterMenuRefusal::NotFighting, CharacterMenuRefusal::HpBelowOne,
                                          CharacterMenuRefusal::Stunned, CharacterMenuRefusal::FieldWon,
                                          CharacterMenuRefusal::SlidePlayers, CharacterMenuRefusal::HeaderOut,
-                                         CharacterMenuRefusal::SwapInProgress, CharacterMenuRefusal::BossNotStarted),
+                                         CharacterMenuRefusal::SwapInProgress, CharacterMenuRefusal::BossNotStarted,
+                                         CharacterMenuRefusal::NoTemplate),
                          CharacterMenuRefusalName);
 
 TEST_F(CharacterMenuScene, OpensPausedWithTheFormationsAndSpeedHeldUntilItCloses) {
@@ -462,6 +471,22 @@ TEST_F(CharacterMenuScene, AnotherMemberSwitchesTheMenuAndKeepsThePause) {
     test.Step();
     EXPECT_TRUE(MenuPaused()) << "the old menu's closing steps never ran";
     EXPECT_EQ(test.runtime.FindObjectOfType<AttackRangeIcon>()->CharacterData.lock(), Member(1));
+}
+
+TEST_F(CharacterMenuScene, AMenuThatCannotBeMadeLeavesTheOpenOneAsItWas) {
+    Open(0);
+    CharacterMenu* first = Menu();
+    ASSERT_NE(first, nullptr);
+    test.Step();
+    RemoveMenuTemplate();
+    Open(1);
+    EXPECT_EQ(Menu(), first);
+    EXPECT_EQ(first->Member(), Member(0));
+    EXPECT_TRUE(first->GetObject().ActiveSelf());
+    EXPECT_NE(first->AttackRange(), nullptr);
+    EXPECT_TRUE(MenuPaused());
+    test.Step(2);
+    EXPECT_EQ(Menu(), first) << "still open";
 }
 
 TEST_F(CharacterMenuScene, ATapDuringTheClosingAnimationDropsTheOldMenusSteps) {

@@ -7,7 +7,9 @@
 #include "battle/flow/DropBound.h"
 #include "battle/flow/MaterialPrism.h"
 #include "battle/flow/TreasurePrism.h"
+#include "battle/rules/BattleRandom.h"
 #include "content/MasterQuestReward.h"
+#include "engine/RandomSource.h"
 #include "engine/Text.h"
 #include "script/CharacterBodyBehaviour.h"
 #include "state/session/TemporaryBattleData.h"
@@ -104,5 +106,50 @@ TEST_F(EnemyDropOnTheBattle, TheBagAndTheBoxFlyIntoTheirCountersAndTheCoinsGo) {
     EXPECT_EQ(Counter("BagNum"), "1");
     EXPECT_EQ(Counter("BoxNum"), "1");
 }
+
+/// Answers the middle of every range and notes the kind and range of each draw.
+class EnemyDropDrawLog final : public engine::RandomSource {
+public:
+    int32_t Range(int32_t min, int32_t maxExclusive) override {
+        draws.push_back("int " + std::to_string(min) + "-" + std::to_string(maxExclusive));
+        return min + (maxExclusive - min) / 2;
+    }
+    float Range(float min, float max) override {
+        draws.push_back("float");
+        return (min + max) / 2;
+    }
+    std::vector<std::string> draws;
+};
+
+struct EnemyDropDrawCase {
+    const char* name;
+    /// Stage rows the enemy carries: 31 a bag, 32 a box, 33 coins.
+    std::vector<int32_t> rows;
+};
+
+class EnemyDropDraws : public EnemyDropOnTheBattle, public testing::WithParamInterface<EnemyDropDrawCase> {};
+
+TEST_P(EnemyDropDraws, BeginWithBothSidesWhateverTheDrops) {
+    ASSERT_NE(EnterBattle(), nullptr);
+    Defeat();
+    engine::Object& enemy = *Find("DamagePopupRoot/Enemy");
+    auto* drop = enemy.GetComponent<EnemyDrop>();
+    drop->DropList.clear();
+    for (int32_t row : GetParam().rows)
+        for (const auto& item : TemporaryData::BattleData().DropItemList)
+            if (item->Id() == row) drop->DropList.push_back(item);
+    EnemyDropDrawLog log;
+    BattleRandom::Use(&log);
+    test.Step();
+    BattleRandom::Reset();
+    ASSERT_GE(log.draws.size(), 2u);
+    EXPECT_EQ(log.draws[0], "int 0-100") << "the boxes' side";
+    EXPECT_EQ(log.draws[1], "int 0-100") << "the bags' side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, EnemyDropDraws,
+                         testing::Values(EnemyDropDrawCase{"Nothing", {}}, EnemyDropDrawCase{"CoinsOnly", {33}},
+                                         EnemyDropDrawCase{"BagOnly", {31}}, EnemyDropDrawCase{"CoinsABoxAndABag", {33, 32, 31}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

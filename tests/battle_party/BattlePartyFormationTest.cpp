@@ -10,6 +10,8 @@
 #include "battle/hud/BattleHeaderUI.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/party/FormationStatus.h"
+#include "battle/party/PcActionNormal.h"
+#include "battle/party/PcData.h"
 #include "battle/party/SummonElementEffect.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "content/MasterData.h"
@@ -28,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -237,15 +240,26 @@ TEST_F(BattlePartyFormationTest, AStoneWithoutItsLayoutRowShowsItsPictureUnmirro
 
 TEST_F(BattlePartyFormationTest, AFormationWhoseMemberIsNotYetAmongTheMainMembersWaits) {
     if (IsSkipped()) return;
-    EndMovesOn({1, 5, 9});
-    const auto record = records[0];
+    // Slot 0 of the battle record belongs to a member still arriving: no main object stands for it.
+    const auto arriving = records[3];
     records[0]->m_MasterElementStoneId = 0;
-    records[3]->m_MasterElementStoneId = FormationStones[0];
-    records[3]->SetLastPanelMoveData(PcMoveData({}, 1));
-    TemporaryData::BattleData().CharacterList()[0] = records[3];
-    TemporaryData::BattleData().CharacterList()[3] = record;
-    party->OnFormaitionStart();
+    arriving->m_MasterElementStoneId = FormationStones[0];
+    arriving->SetLastPanelMoveData(PcMoveData({}, 1));
+    auto& list = TemporaryData::BattleData().CharacterList();
+    std::swap(list[0], list[3]);
+    const auto takers = party->GetAliveMainAndActiveList();
+    ASSERT_EQ(takers.size(), 3u);
+    party->OnPanelTraced({PcMoveData({}, 1), PcMoveData({}, 5), PcMoveData({}, 9)});
+    test.Step(30);
     EXPECT_EQ(TemporaryData::BattleData().UseFormationCnt, 0) << "the main slot's record has no object yet";
+    for (engine::Object* taker : takers)
+        EXPECT_TRUE(taker->GetComponent<PcActionNormal>()->IsBeforeAttackMove()) << "the move ends are kept for the retry";
+
+    // It arrives: the first taker now stands for its record.
+    takers[0]->GetComponent<PcData>()->Data = arriving;
+    test.Step();
+    EXPECT_EQ(TemporaryData::BattleData().UseFormationCnt, 2) << "the check repeated and fired";
+    for (engine::Object* taker : takers) EXPECT_FALSE(taker->GetComponent<PcActionNormal>()->IsBeforeAttackMove());
 }
 
 struct FaceIconCase {

@@ -58,6 +58,19 @@ TEST_F(PcActionNormalIdle, AStunnedMemberShowsItsHitEveryFrameUntilTheStunEnds) 
     EXPECT_EQ(body->motion, "wait");
 }
 
+TEST_F(PcActionNormalIdle, AHitsShakeKeepsItsPoseUntilTheShakeEnds) {
+    engine::Object& shaken = action->GetObject().CreateChild("Body");
+    test.Step(2);
+    body->motion = "dmg";
+    body->motions.clear();
+    action->SetDamagetTween(test.runtime.Tweens().Shake(shaken, {10, 5, 0}, 0.6f));
+    test.Step(10);
+    EXPECT_EQ(body->motion, "dmg") << "the idle pose waits for the shake";
+    EXPECT_TRUE(body->motions.empty());
+    test.Step(15);
+    EXPECT_EQ(body->motion, "wait") << "and comes back once it has ended";
+}
+
 TEST_F(PcActionNormalIdle, APendingMoveWithoutCommandLeavesThePose) {
     status->SetNextPanelMoveData(PcMoveData({}, 5));
     body->motion = "atk";

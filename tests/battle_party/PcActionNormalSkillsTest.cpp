@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -152,20 +153,33 @@ TEST_F(PcActionNormalSkillsTest, ARecoverRowHealsItsShareOfTheBaseMaximumAndShow
     }
 }
 
+struct SkillsRegeneCase {
+    float value;
+    int32_t rate;
+};
+
 TEST_F(PcActionNormalSkillsTest, ARegeneRowGivesTheMemberATimedRecoveryOfItsRateEveryFiveSeconds) {
     if (IsSkipped()) return;
-    Effect(23, EffectType::REGENE, RangeType::Own, 0.03f, 12);
-    GiveSkill(0, 903, ActiveSkillType::ActiveSkill1, {23});
-    Action(0).StartActiveSkill("ActiveSkill", ActiveSkillType::ActiveSkill1);
-    test.Step();
-    Action(0).SkillActivation();
-    const auto* regene = members[0]->GetComponent<TimeAutoRecover>();
-    ASSERT_TRUE(regene);
-    EXPECT_EQ(regene->Rate, 3);
-    EXPECT_EQ(regene->IntervalTime, 5);
-    EXPECT_EQ(regene->StartTime, 5);
-    EXPECT_EQ(regene->ActiveTime, 12);
-    EXPECT_EQ(regene->status, records[0]);
+    // A value beyond the int range keeps its rate at the range's end.
+    for (const SkillsRegeneCase& c : {SkillsRegeneCase{0.03f, 3}, SkillsRegeneCase{1e12f, INT32_MAX},
+                                      SkillsRegeneCase{-1e12f, INT32_MIN}}) {
+        SCOPED_TRACE(c.value);
+        records[0]->m_ActiveSkills.clear();
+        Effect(23, EffectType::REGENE, RangeType::Own, c.value, 12);
+        GiveSkill(0, 903, ActiveSkillType::ActiveSkill1, {23});
+        for (TimeAutoRecover* old : members[0]->GetComponents<TimeAutoRecover>()) test.runtime.DestroyImmediate(*old);
+        Action(0).StartActiveSkill("ActiveSkill", ActiveSkillType::ActiveSkill1);
+        test.Step();
+        Action(0).SkillActivation();
+        const auto* regene = members[0]->GetComponent<TimeAutoRecover>();
+        ASSERT_TRUE(regene);
+        EXPECT_EQ(regene->Rate, c.rate);
+        EXPECT_EQ(regene->IntervalTime, 5);
+        EXPECT_EQ(regene->StartTime, 5);
+        EXPECT_EQ(regene->ActiveTime, 12);
+        EXPECT_EQ(regene->status, records[0]);
+        ASSERT_TRUE(RunOut(0, "ActiveSkill"));
+    }
 }
 
 TEST_F(PcActionNormalSkillsTest, ADebuffRescissionLiftsTheStunOfAStunnedTargetOnly) {

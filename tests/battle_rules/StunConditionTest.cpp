@@ -13,13 +13,19 @@
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
 #include "content/MasterBossParts.h"
+#include "engine/Asset.h"
 #include "script/CharacterStatus.h"
+#include "script/TvActionScript.h"
+#include "script/TvActionScriptResource.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "shell/TimeUtil.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -210,6 +216,65 @@ TEST_P(StunConditionBoss, ALivingStunTargetPartTakesStunAndWindowABrokenOnePasse
 INSTANTIATE_TEST_SUITE_P(Parts, StunConditionBoss,
                          testing::Values(StunBossCase{"living", 50, true}, StunBossCase{"broken", 0, false}),
                          [](const testing::TestParamInfo<StunBossCase>& info) { return std::string(info.param.name); });
+
+struct StunWaitCase {
+    const char* name;
+    bool boss;
+    /// The section the stunned one plays when the stun comes, then the one it goes on to.
+    const char* busy;
+    const char* free;
+};
+
+class StunConditionWait : public StunConditionTest, public testing::WithParamInterface<StunWaitCase> {};
+
+// A boss finishes its action (until "WAIT"), an attacking enemy its attack ("ATK"), before the stun
+// time runs.
+TEST_P(StunConditionWait, HoldsTheStunTimeUntilTheSectionEnds) {
+    const StunWaitCase& row = GetParam();
+    std::shared_ptr<TemporaryBattleStatusBase> status;
+    engine::Object& stunned = test.Create("Stunned");
+    TvActionScript* script = nullptr;
+    if (row.boss) {
+        TemporaryData::BattleData().monsterBaseList.push_back(
+            TemporaryMonsterBase(701, 1, "boss", 1, "b1", 1, "stun_wait", 1000, 300, 40, 80, 30, 1, 2, 10, 25, 15, 1, 0));
+        auto boss = TemporaryBattleBoss::Create(701);
+        ASSERT_TRUE(boss);
+        engine::Object& body = test.Create("Boss");
+        script = &body.AddComponent<TvActionScript>();
+        stunned.AddComponent<BossData>().mainData = boss;
+        stunned.AddComponent<BossDamage>().SetBossObject(&body);
+        status = boss;
+    } else {
+        TemporaryMonsterBase row;
+        row.hp = 100;
+        auto monster = std::make_shared<TemporaryBattleMonster>(row);
+        monster->SetHp(100);
+        stunned.AddComponent<EnemyData>().Data = monster;
+        script = &stunned.AddComponent<TvActionScript>();
+        status = monster;
+    }
+    // Sections that last ten seconds, so that each holds until the next is played.
+    engine::TextAsset text;
+    text.bytes = "[ATK]\n10 self play_se a\n[ATK01]\n10 self play_se a\n[WAIT]\n10 self play_se a\n"
+                 "[MOVE]\n10 self play_se a\n";
+    test.Create("TvActionScriptResource").AddComponent<TvActionScriptResource>().Load("stun_sections", &text);
+    script->Setup("stun_sections", nullptr);
+    test.Step();
+    script->LoadAction(row.busy);
+    ASSERT_EQ(script->CurrentAction(), row.busy);
+    Stun(stunned, 0.5f);
+    test.Step(StunFramesPerSecond);
+    EXPECT_TRUE(status->IsStun());
+    EXPECT_FLOAT_EQ(status->StunTime(), 0.5f) << "waiting for " << row.busy << " to end";
+    script->LoadAction(row.free);
+    const int frames = StepUntil([&] { return !status->IsStun(); });
+    EXPECT_NEAR(frames, StunFramesPerSecond / 2 + 3, 3) << "then the stun time runs, seen a few frames later";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StunConditionWait,
+                         testing::Values(StunWaitCase{"ABossFinishesItsAction", true, "ATK01", "WAIT"},
+                                         StunWaitCase{"AnAttackingEnemyFinishesItsAttack", false, "ATK", "MOVE"}),
+                         [](const testing::TestParamInfo<StunWaitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(StunConditionTest, TheWindowRestoredWithItsTimeEndsEarlier) {
     auto& window = member->AddComponent<DisableStunTimeCondition>();

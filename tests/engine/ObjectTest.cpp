@@ -1,10 +1,13 @@
 #include "engine/Object.h"
 
+#include "engine/Log.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,40 @@ TEST_F(ObjectTest, SetParentKeepsWorldOrLocalPlacement) {
     ExpectNear(local.Position(), {100, 70, 0});
     ExpectNear(local.LossyScale(), {2, 2, 1});
 }
+
+struct ParentCycleCase {
+    const char* name;
+    /// The would-be parent of "Moved": itself, its child or its grandchild.
+    const char* parentPath;
+};
+
+struct ObjectParentCycle : ObjectTest, testing::WithParamInterface<ParentCycleCase> {};
+
+TEST_P(ObjectParentCycle, IsRefusedAndChangesNothing) {
+    Object& moved = root.CreateChild("Moved");
+    Object& child = moved.CreateChild("Child");
+    child.CreateChild("GrandChild");
+    moved.SetLocalPosition({5, 6, 0});
+    Object* parent = GetParam().parentPath[0] ? moved.Find(GetParam().parentPath) : &moved;
+    ASSERT_NE(parent, nullptr);
+    std::vector<std::string> errors;
+    engine::SetLogSink([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    moved.SetParent(parent, true);
+    moved.SetParent(parent, false);
+    engine::SetLogSink({});
+    EXPECT_EQ(moved.Parent(), &root);
+    EXPECT_EQ(child.Parent(), &moved);
+    EXPECT_EQ(root.ChildCount(), 1u);
+    ExpectNear(moved.LocalPosition(), {5, 6, 0});
+    EXPECT_EQ(errors.size(), 2u) << "each refusal is logged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parents, ObjectParentCycle,
+                         testing::Values(ParentCycleCase{"Itself", ""}, ParentCycleCase{"ItsChild", "Child"},
+                                         ParentCycleCase{"ItsGrandChild", "Child/GrandChild"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectTest, InverseTransformDirectionUndoesRotationAndScaleButNotPosition) {
     Object& parent = root.CreateChild("Parent");

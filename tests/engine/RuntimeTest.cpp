@@ -108,8 +108,10 @@ TEST_F(RuntimeTest, DestroyIsCarriedOutAtTheEndOfTheFrame) {
 TEST_F(RuntimeTest, DestroyImmediateAndComponentDestroy) {
     Object& object = test.Create("Object");
     auto& recorder = object.AddComponent<StepRecorder>(journal, "a");
+    EXPECT_FALSE(recorder.IsDestroyQueued());
     test.runtime.Destroy(recorder);
     EXPECT_EQ(object.GetComponent<StepRecorder>(), &recorder);
+    EXPECT_TRUE(recorder.IsDestroyQueued()) << "still on its object, already counted as gone";
     test.Step();
     EXPECT_EQ(object.GetComponent<StepRecorder>(), nullptr);
 

@@ -55,4 +55,13 @@ TEST(Utf8Test, FindsInSixteenBitUnits) {
     EXPECT_EQ(engine::FindUtf16(text, Utf8TestFace, 0), 0u);
 }
 
+TEST(Utf8Test, DropsOneLeadingByteOrderMark) {
+    const std::string mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(engine::WithoutByteOrderMark(mark + "abc"), "abc");
+    EXPECT_EQ(engine::WithoutByteOrderMark(mark + mark + "a"), mark + "a");
+    EXPECT_EQ(engine::WithoutByteOrderMark("a" + mark), "a" + mark);
+    EXPECT_EQ(engine::WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
+    EXPECT_EQ(engine::WithoutByteOrderMark(""), "");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/Ease.h"
 #include "engine/Input.h"
 #include "engine/KeyCode.h"
+#include "quest/map/EpisodeBackButton.h"
 #include "quest/map/Map.h"
 #include "quest/map/QuestMainMenu.h"
 #include "quest/menus/EpisodeListButton.h"
@@ -214,5 +215,37 @@ TEST_P(EpisodeListMapReopen, ARouteMapClosingReopensTheListUnlessAReleasedEpisod
 
 INSTANTIATE_TEST_SUITE_P(Popups, EpisodeListMapReopen, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "ReleasedEpisodeOpen" : "None"; });
+
+struct RouteMapCloseCase {
+    const char* name;
+    bool menuOpen;
+    bool backKey;
+    bool closes;
+};
+
+class EpisodeListMapRouteClose : public EpisodeListMapTest, public testing::WithParamInterface<RouteMapCloseCase> {};
+
+// The back key is the main menu's while it is open; the route map's close button works regardless.
+TEST_P(EpisodeListMapRouteClose, FollowsTheMainMenu) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap(true));
+    EpisodeQuest* routeMap = EpisodeQuest::Instance();
+    ASSERT_NE(routeMap, nullptr);
+    test.Step(30);
+    menu.open = GetParam().menuOpen;
+    if (GetParam().backKey) {
+        PressBack();
+    } else {
+        auto* button = test.runtime.FindObjectOfType<EpisodeBackButton>();
+        ASSERT_NE(button, nullptr);
+        button->Close();
+    }
+    EXPECT_EQ(routeMap->End, GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EpisodeListMapRouteClose,
+                         testing::Values(RouteMapCloseCase{"BackKey", false, true, true},
+                                         RouteMapCloseCase{"BackKeyUnderTheMainMenu", true, true, false},
+                                         RouteMapCloseCase{"CloseButtonUnderTheMainMenu", true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -196,6 +196,38 @@ TEST_F(EpisodeRouteTest, AnimatedDrawOpensOnceEverySegmentIsRevealed) {
     EXPECT_EQ(Arcs().size(), 4u) << "to the cleared group's symbol and on to the open one";
 }
 
+struct EpisodeRouteUnmadeArcCase {
+    const char* name;
+    /// Done once the first arc is under way, so that the next arcs cannot be made.
+    void (*spoil)(EpisodeRoute& route);
+};
+
+struct EpisodeRouteUnmadeArc : EpisodeRouteTest, testing::WithParamInterface<EpisodeRouteUnmadeArcCase> {};
+
+TEST_P(EpisodeRouteUnmadeArc, CountsAsDrawnAndTheRouteOpens) {
+    quest_rows::ClearGroup(11);
+    quest_rows::ClearGroup(12);
+    EpisodeRoute& route = Route("route1", {"start", "p1_s1", "p2_s2", "end1"}, {11, 12, 10}, false);
+    test.Step();
+    ASSERT_NE(route.CurrentArtch.Get(), nullptr) << "the first arc is drawn";
+    GetParam().spoil(route);
+    test.Step(90);
+    EXPECT_TRUE(route.OpenEnd()) << "the map's after-battle sequence waits for this";
+    EXPECT_EQ(route.CurrentArtch.Get(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, EpisodeRouteUnmadeArc,
+    testing::Values(EpisodeRouteUnmadeArcCase{"ASymbolGone",
+                                              [](EpisodeRoute& route) {
+                                                  route.GetRuntime().DestroyImmediate(*route.GetObject().Find("p2_s2"));
+                                              }},
+                    EpisodeRouteUnmadeArcCase{"TheArcTemplateGone",
+                                              [](EpisodeRoute&) {
+                                                  AssetBundleCache::RemoveAssetBunde("Download/UiScene/Pack_QuestMap");
+                                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EpisodeRouteTest, SharedEndsGetOneNextMarker) {
     EpisodeRoute& first = Route("route1", {"start", "p1_s1", "end1"}, {11, 10});
     EpisodeRoute& second = Route("route2", {"start", "p1_s1", "end1"}, {12, 10});

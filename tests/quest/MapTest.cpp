@@ -16,6 +16,7 @@
 #include "quest/map/ChangeCurrentSymbol.h"
 #include "quest/map/Map_InputListener.h"
 #include "quest/map/QuestEvents.h"
+#include "quest/menus/EpisodeCatalog.h"
 #include "quest/map/QuestMainMenu.h"
 #include "quest/map/QuestMapHeader.h"
 #include "quest/routes/MiniChara.h"
@@ -416,6 +417,40 @@ INSTANTIATE_TEST_SUITE_P(
                     MapEventCase{"MenuOpen", QuestEventType::KeyEvent, true, false, {}},
                     MapEventCase{"ListOpen", QuestEventType::EvilGodEvent, false, true, {}}),
     [](const testing::TestParamInfo<MapEventCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MapTest, NeitherAnEpisodeListNorAnEventTopOpensOverTheCatalog) {
+    MapTestEvents tops;
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    test.runtime.CreateObject("EpisodeCatalog", PopupBase::ParentNode()).AddComponent<EpisodeCatalog>();
+    for (const Map::EventPopStatus status : {Map::EventPopStatus::nomal, Map::EventPopStatus::key, Map::EventPopStatus::evilGod}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        map->CreateEpisodeList(Symbol(2), Map::EpisodeListTab::MainQuest, status);
+        test.Step(5);
+        EXPECT_EQ(map->OpenedEpisodeList(), nullptr);
+        EXPECT_EQ(map->GetObject().FindDescendant("EpisodeListNode")->ChildCount(), 0u);
+        EXPECT_TRUE(tops.opened.empty());
+    }
+}
+
+TEST_F(MapTest, TheCharacterAndTheSymbolsAreBuiltAgainOnRequest) {
+    leader = 10001;
+    ASSERT_NO_FATAL_FAILURE(OpenMap());
+    MiniChara* chara = map->MiniCharacter();
+    ASSERT_NE(chara, nullptr);
+    ASSERT_NE(chara->GetObject().FindDescendant("c10001"), nullptr);
+    SaveData::CharacterList().front()->chara_id = 10002;
+    map->RefreshMiniCharacter();
+    test.Step();
+    EXPECT_NE(chara->GetObject().FindDescendant("c10002"), nullptr) << "the new leader's figure";
+
+    ASSERT_TRUE(Symbol(3).ActiveSelf());
+    auto& episodes = MasterData::questEpisode();
+    episodes.erase(std::remove_if(episodes.begin(), episodes.end(), [](const auto& row) { return row->id() == 3; }),
+                   episodes.end());
+    SaveQuestTree::Build();
+    map->UpdateSymbolVisible();
+    EXPECT_FALSE(Symbol(3).ActiveSelf()) << "its episode has gone";
+}
 
 TEST_F(MapTest, ASymbolTapReleasesTheWaitOfTheSecondHalfsTutorialOnly) {
     MapTestTutorial tutorial;

@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameTableLookup{"AFileWrittenLastOnACrLfLine", "name=A,x=3,file=c9\r\n", "c9", "x", "3"},
                     NameTableLookup{"ADuplicateNameKeepsTheFirstRow", "name=A,file=c1,x=1\nname=A,file=c1,x=2\nname=B,file=c2",
                                     "c1", "x", "1"},
+                    NameTableLookup{"AByteOrderMarkLeavesTheFirstRowWhole", "\xEF\xBB\xBFname=A,file=c1,x=4\nname=B,file=c2",
+                                    "c1", "x", "4"},
                     NameTableLookup{"ARowAfterADuplicateCounts", "name=A,file=c1\nname=A,file=c3\nname=B,file=c2,x=7", "c2",
                                     "x", "7"}),
     [](const auto& info) { return std::string(info.param.what); });

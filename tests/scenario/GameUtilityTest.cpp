@@ -206,6 +206,15 @@ TEST_F(GameUtilityPopups, APopupDestroyedWithItsSceneCountsAsClosed) {
     EXPECT_EQ(OpenPopups(), 1);
 }
 
+TEST_F(GameUtilityPopups, AMissingContentTemplateOpensAndRegistersNothing) {
+    EXPECT_EQ(builder->OpenPopupWindow(Name, std::string(ScenarioUtility::PrefabPath) + "NoSuchWindow", "LogWindow"),
+              nullptr);
+    EXPECT_FALSE(builder->IsPopupWindow(Name));
+    EXPECT_EQ(OpenPopups(), 0) << "no window is left without its content";
+    EXPECT_NE(Open(), nullptr) << "the name stays free";
+    EXPECT_EQ(OpenPopups(), 1);
+}
+
 TEST_F(GameUtilityPopups, ClosingANameThatIsNotOpenOnlyPlaysTheSound) {
     int closed = 0;
     builder->ClosePopupWindow(Name, [&] { ++closed; });

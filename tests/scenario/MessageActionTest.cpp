@@ -181,6 +181,39 @@ TEST_F(MessageFixture, RubyStandsOverItsBaseOnceTheBaseIsDrawn) {
     EXPECT_EQ(message->Rubies()[0].index, 3);
 }
 
+/// A base text after characters of two 16-bit units each, which the label draws as one quad each.
+struct MessageRubyAfterPairsCase {
+    const char* name;
+    std::string before;
+    /// Cells the text before the base takes: one a character.
+    int cells;
+    std::string after;
+};
+
+void PrintTo(const MessageRubyAfterPairsCase& c, std::ostream* out) { *out << c.name; }
+
+class MessageRubyAfterPairs : public MessageFixture, public testing::WithParamInterface<MessageRubyAfterPairsCase> {};
+
+TEST_P(MessageRubyAfterPairs, StandsOverItsBaseAsSoonAsItIsDrawn) {
+    Build(5.0f);
+    Speaker("アリサ");
+    message->DoAction(GetParam().before + "魔導士[魔導士=まどうし]" + GetParam().after);
+    ASSERT_TRUE(StepUntil([&] { return !message->RubyObjects().empty(); }, 90)) << "the ruby shows";
+    EXPECT_EQ(lines[0]->GetText(), GetParam().before + "魔導士") << "placed once the base's last character is drawn";
+    const engine::Vector3 line = lines[0]->GetObject().LocalPosition();
+    const float centre = LineLeft() + (static_cast<float>(GetParam().cells) + 1.5f) * FontSize;
+    EXPECT_NEAR(message->RubyObjects()[0]->LocalPosition().x, centre + line.x, 1e-3);
+    EXPECT_EQ(message->Rubies()[0].wordSize, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MessageRubyAfterPairs,
+    testing::Values(MessageRubyAfterPairsCase{"AfterPlainText", "彼は", 2, "だ"},
+                    MessageRubyAfterPairsCase{"AfterAnEmoji", "\xF0\x9F\x98\x80", 1, "だ"},
+                    MessageRubyAfterPairsCase{"AfterAKanjiOfTwoUnits", "\xF0\xA0\xAE\xB7", 1, "だ"},
+                    MessageRubyAfterPairsCase{"AtTheLineEndAfterTwoEmoji", "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 2, ""}),
+    [](const auto& info) { return info.param.name; });
+
 struct MessageRubyColourCase {
     const char* name;
     bool narration;

@@ -4,8 +4,24 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
+#include "scenario/KeyWaitAction.h"
+#include "scenario/MessageAction.h"
+#include "scenario/MsgWinAction.h"
+#include "scenario/NameAction.h"
+#include "scenario/ScenarioControl.h"
 #include "scenario/ScriptAnalyze.h"
+#include "scenario/SoundAction.h"
+#include "scenario/UnitAction.h"
+#include "scenario/WaitAction.h"
+#include "scenario/WipeAction.h"
+#include "scenario/actions/BgAction.h"
 #include "scenario/actions/CharaNameTableControl.h"
+#include "scenario/actions/CharacterAction.h"
+#include "scenario/actions/ClearAction.h"
+#include "scenario/actions/EffectAction.h"
+#include "scenario/actions/EndAction.h"
+#include "scenario/actions/FilterAction.h"
+#include "scenario/actions/FlashAction.h"
 #include "support/CaseNames.h"
 #include "support/TestRuntime.h"
 
@@ -104,6 +120,13 @@ TEST_P(ScenarioUtilityInit, ResetsExactlyTheFieldsOfANewScene) {
 using Hub = ScenarioUtility;
 using Scene = engine::Object;
 
+/// A row for one handler reference: a handler component on the scene in it before Init.
+template <typename T, engine::Ref<T> ScenarioUtility::*Field>
+ScenarioUtilityInitCase ScenarioUtilityHandlerRow(const char* what, bool reset) {
+    return {what, [](Hub& h, Scene& s) { h.*Field = &s.AddComponent<T>(); }, [](const Hub& h) { return !(h.*Field); },
+            reset};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Fields, ScenarioUtilityInit,
     testing::Values(
@@ -141,6 +164,22 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const Hub& h) { return !h.m_Line[0] && !h.m_Line[1] && !h.m_Name; }, true},
         ScenarioUtilityInitCase{"the message and name windows", [](Hub& h, Scene& s) { h.MessageWindow = h.NameWindow = s; },
                                 [](const Hub& h) { return !h.MessageWindow && !h.NameWindow; }, true},
+        ScenarioUtilityHandlerRow<ScenarioControl, &Hub::ScControl>("ScControl", true),
+        ScenarioUtilityHandlerRow<WaitAction, &Hub::WAction>("WAction", true),
+        ScenarioUtilityHandlerRow<FilterAction, &Hub::FilAction>("FilAction", true),
+        ScenarioUtilityHandlerRow<ClearAction, &Hub::ClAction>("ClAction", true),
+        ScenarioUtilityHandlerRow<ScenarioScript::BgAction, &Hub::BackgraoundAction>("BackgraoundAction", true),
+        ScenarioUtilityHandlerRow<ScenarioScript::CharacterAction, &Hub::CharaAction>("CharaAction", true),
+        ScenarioUtilityHandlerRow<UnitAction, &Hub::UnitAcceAction>("UnitAcceAction", true),
+        ScenarioUtilityHandlerRow<SoundAction, &Hub::SndAction>("SndAction", true),
+        ScenarioUtilityHandlerRow<ScenarioScript::EffectAction, &Hub::EffAction>("EffAction", true),
+        ScenarioUtilityHandlerRow<EndAction, &Hub::EdAction>("EdAction", true),
+        ScenarioUtilityHandlerRow<KeyWaitAction, &Hub::KeyAction>("KeyAction", true),
+        ScenarioUtilityHandlerRow<MessageAction, &Hub::MsgAction>("MsgAction", true),
+        ScenarioUtilityHandlerRow<NameAction, &Hub::NameLabelAction>("NameLabelAction", true),
+        ScenarioUtilityHandlerRow<MsgWinAction, &Hub::MWinAction>("MWinAction", true),
+        ScenarioUtilityHandlerRow<WipeAction, &Hub::WipeWinAction>("WipeWinAction", false),
+        ScenarioUtilityHandlerRow<FlashAction, &Hub::FlAction>("FlAction", false),
         ScenarioUtilityInitCase{"IsAutoButtonHide", [](Hub& h, Scene&) { h.IsAutoButtonHide = true; },
                                 [](const Hub& h) { return !h.IsAutoButtonHide; }, false},
         ScenarioUtilityInitCase{"IsWaitOn", [](Hub& h, Scene&) { h.IsWaitOn = true; }, [](const Hub& h) { return !h.IsWaitOn; }, false},

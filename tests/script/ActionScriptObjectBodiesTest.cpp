@@ -177,6 +177,20 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_EQ(subject.LocalPosition(), (engine::Vector3{1, 2, 3}));
                            EXPECT_EQ(f.Logged("fornt"), 0) << f.logged;
                        }},
+        ObjectWordCase{"ParentNamingTheSubjectItselfIsRefused", "0 obj parent obj\n", nullptr,
+                       [](ObjectBodiesFixture& f, TvActionScript&, engine::Object& subject) {
+                           EXPECT_EQ(subject.Parent(), nullptr);
+                           EXPECT_EQ(f.Logged("SetParent"), 1) << f.logged;
+                       }},
+        ObjectWordCase{"ParentNamingAChildOfTheSubjectIsRefused",
+                       "0 obj find_child kid Kid\n0 obj parent kid false\n",
+                       [](ObjectBodiesFixture&, engine::Object& subject) { subject.CreateChild("Kid"); },
+                       [](ObjectBodiesFixture& f, TvActionScript& player, engine::Object& subject) {
+                           EXPECT_EQ(subject.Parent(), nullptr);
+                           ASSERT_NE(player.GetObjInDict("kid"), nullptr);
+                           EXPECT_TRUE(player.GetObjInDict("kid")->IsChildOf(subject));
+                           EXPECT_EQ(f.Logged("SetParent"), 1) << f.logged;
+                       }},
         ObjectWordCase{"EndDestroyParticleWithoutParticleSystemsDestroysOnTheNextFrame", "0 obj end_destroy_particle\n",
                        nullptr,
                        [](ObjectBodiesFixture& f, TvActionScript& player, engine::Object&) {
@@ -369,5 +383,66 @@ TEST_F(ActionScriptObjectBodiesTest, RequestFuncPlaysItsCallbackInTheSchedulersN
     test.Step(3);
     EXPECT_EQ(calls, 1);
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActionScriptObjectBodiesTest, SelfFrontOnTheSelfObjectItselfIsRefused) {
+    engine::Object& holder = test.Create("Holder");
+    engine::Object& self = holder.CreateChild("Self");
+    TvActionScript& player = Play("0 self priority self_front 1\n", nullptr, &self);
+    EXPECT_EQ(self.Parent(), &holder);
+    EXPECT_EQ(player.GetObjInDict("self"), &self);
+    EXPECT_EQ(Logged("SetParent"), 1) << logged;
+}
+
+/// A word of "priority" played right after "priority all_back" queued the subject's depth follower
+/// for destruction in the same frame: what the subject carries once the frame is over.
+struct QueuedFollowerCase {
+    const char* what;
+    const char* layer;
+    std::size_t traces;
+    std::size_t heightDepths;
+    bool tracesSelf = false;
+    friend void PrintTo(const QueuedFollowerCase& c, std::ostream* os) { *os << c.what; }
+};
+
+struct ActionScriptQueuedFollower : ActionScriptObjectBodiesTest, testing::WithParamInterface<QueuedFollowerCase> {};
+
+TEST_P(ActionScriptQueuedFollower, CountsAsGone) {
+    enemies.bosses = {"Boss"};
+    engine::Object& subject = test.Create("Subject");
+    subject.AddComponent<CharaTraceZBehaviour>();
+    subject.AddComponent<CharaPosZSetBehaviour>();
+    test.Create("BattleParty");
+    Script("Test", std::string("[A]\n0 obj priority all_back 1\n0 obj priority ") + GetParam().layer + " 2\n");
+    TvActionScript& player = test.Create("Boss").AddComponent<TvActionScript>();
+    player.Setup("Test", nullptr);
+    player.LoadAction("A");
+    player.AddObject("obj", subject);
+    test.Step(2);
+    const auto traces = subject.GetComponents<CharaTraceZBehaviour>();
+    EXPECT_EQ(traces.size(), GetParam().traces);
+    for (const CharaTraceZBehaviour* trace : traces) EXPECT_FALSE(trace->IsDestroyQueued());
+    EXPECT_EQ(subject.GetComponents<CharaPosZSetBehaviour>().size(), GetParam().heightDepths);
+    if (GetParam().tracesSelf) {
+        ASSERT_EQ(traces.size(), 1u);
+        EXPECT_EQ(traces.front()->Target(), &player.GetObject()) << "the new follower traces the self object";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layers, ActionScriptQueuedFollower,
+    testing::Values(QueuedFollowerCase{"BackTracesAgain", "back", 1, 0, true},
+                    QueuedFollowerCase{"SelfFrontTracesAgain", "self_front", 1, 0, true},
+                    QueuedFollowerCase{"FrontTracesAgain", "front", 1, 0, true},
+                    QueuedFollowerCase{"AllBackDropsEveryFollower", "all_back", 0, 0},
+                    QueuedFollowerCase{"AllFrontDropsEveryFollower", "all_front", 0, 0},
+                    QueuedFollowerCase{"FullBurstKeepsNoFollowerWithoutATarget", "full_burst", 0, 0},
+                    QueuedFollowerCase{"UiAfterKeepsNoFollowerWithoutATarget", "ui_after", 0, 0},
+                    QueuedFollowerCase{"PopupAfterKeepsNoFollowerWithoutATarget", "popup_after", 0, 0},
+                    QueuedFollowerCase{"PlayerGetsItsHeightDepthAgain", "player", 0, 1}),
+    testing_support::NameFromWhat{});
 
 }  // namespace

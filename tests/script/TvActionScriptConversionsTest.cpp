@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,14 +65,20 @@ TEST_F(TvActionScriptConversionsTest, ParamPositionsConvertThroughTheCoordinateO
     EXPECT_THROW(player->GetParamPosition("world", "ten", "5"), std::invalid_argument);
 }
 
-TEST_F(TvActionScriptConversionsTest, WithoutTheCoordinateObjectNothingIsPlaced) {
+TEST_F(TvActionScriptConversionsTest, WithoutTheCoordinateObjectParamPositionsAreZeroButLabelsStillPlace) {
     test.runtime.DestroyImmediate(*stage);
     EXPECT_EQ(player->GetParamPosition("self", "10", "5"), (engine::Vector3{}));
-    engine::Object& object = test.Create("Object");
-    object.SetLocalPosition({1, 2, 3});
-    player->SetPosition(object, "local", 10, 20);
-    EXPECT_EQ(object.LocalPosition(), (engine::Vector3{1, 2, 3}));
-    EXPECT_EQ(Logged("no scene object \"dm\""), 2);
+    EXPECT_EQ(Logged("no scene object \"dm\""), 1);
+    // No position label converts through the coordinate object.
+    const std::vector<std::pair<const char*, engine::Vector3>> labels{
+        {"local", {10, 20, 3}}, {"local_add", {11, 22, 3}}, {"world", {10, 20, 3}}};
+    for (const auto& [label, placed] : labels) {
+        engine::Object& object = test.Create("Object");
+        object.SetLocalPosition({1, 2, 3});
+        player->SetPosition(object, label, 10, 20);
+        EXPECT_EQ(object.LocalPosition(), placed) << label;
+    }
+    EXPECT_EQ(Logged("no scene object \"dm\""), 1) << "the labels did not ask for it";
 }
 
 TEST_F(TvActionScriptConversionsTest, TheStageLineLiesAtTheBossTargetsAndTheSkillStart) {

@@ -131,6 +131,18 @@ TEST_F(TutorialManagerTest, PlayingAStepHereOnlyMarksItAndRunsNothing) {
     EXPECT_TRUE(manager.IsPlayTutorial(TutorialType::TutorialParty));
 }
 
+// A step that waited for a window that can never come would leave the player on a screen that takes
+// no input: without its window the tutorial goes on at once, its message lost (logged).
+TEST_F(TutorialManagerTest, AMessageWindowThatCannotBeMadeRunsTheEndActionAtOnce) {
+    TutorialManager& manager = Manager(DoneUpTo(0));
+    int ended = 0;
+    EXPECT_EQ(manager.OpenMessageWindowPopup(SystemMessageType::TutorialEnd, [&] { ++ended; }, false), nullptr)
+        << "the test has no content bundles";
+    EXPECT_EQ(ended, 1);
+    runtime.Step(5);
+    EXPECT_EQ(ended, 1) << "once";
+}
+
 TEST_F(TutorialManagerTest, TheOneInstanceAnswersForTheTutorialUntilItGoes) {
     TutorialManager& manager = Manager(DoneUpTo(0));
     EXPECT_EQ(&GetTutorialSteps(), &manager);

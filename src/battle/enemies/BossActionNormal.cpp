@@ -45,6 +45,7 @@
 #include "script/TvActionScript.h"
 #include "shell/TalvaneDebug.h"
 #include "shell/TimeUtil.h"
+#include "state/SaturatedInt.h"
 #include "state/session/TemporaryBattleBuff.h"
 #include "state/session/TemporaryData.h"
 #include "ui/SceneObjectExtentions.h"
@@ -259,14 +260,14 @@ engine::Routine BossActionNormal::StartWait() {
 }
 
 engine::Routine BossActionNormal::Encount() {
-    auto* script = GetComponent<TvActionScript>();
-    if (script) script->LoadAction(EncountSection);
+    // Held across the waits: the player may go before the encounter ends.
+    const engine::Ref<TvActionScript> own(GetComponent<TvActionScript>());
+    if (own) own->LoadAction(EncountSection);
     co_await engine::NextFrame{};
     engine::Runtime& runtime = GetRuntime();
     if (EnemyWaveCreator* creator = EnemyWaveCreator::GetInstance()) creator->InvokeSwitchBgmAction();
     co_await GaugeIn();
 
-    engine::Ref<TvActionScript> own(script);
     while (own && !own->IsEnd()) co_await engine::NextFrame{};
     if (own) own->LoadAction(WaitSection);
     const auto slide = [](engine::Component* header, float dx) {
@@ -305,8 +306,8 @@ engine::Routine BossActionNormal::Encount() {
         const auto* hold = FirstEffect(rows, EffectType::DEATH_PREVENTION);
         const auto* mode = FirstEffect(rows, EffectType::MODE_CHANGE);
         if (hold && mode)
-            GetObject().AddComponent<DeathPrevention>().Setup(m_Status, static_cast<int32_t>(hold->effect_value()),
-                                                             static_cast<int32_t>(mode->effect_value()));
+            GetObject().AddComponent<DeathPrevention>().Setup(m_Status, SaturatedInt::Truncated(hold->effect_value()),
+                                                             SaturatedInt::Truncated(mode->effect_value()));
     }
     if (!DebugEnd) StartRootEnumerator(AttackCoroutine(std::string()), std::string(AttackTag));
 }
@@ -404,7 +405,7 @@ void BossActionNormal::StartTimedRecoveries() {
 }
 
 engine::Routine BossActionNormal::AttackInterval(float time, std::string action) {
-    const auto frames = static_cast<int32_t>(time / TimeUtil::AnimationTimestep());
+    const int32_t frames = SaturatedInt::Truncated(time / TimeUtil::AnimationTimestep());
     if (auto* script = GetComponent<TvActionScript>()) script->LoadAction(WaitSection);
     for (int32_t count = 0; count < frames; ++count) {
         while (IsFailed()) co_await engine::NextFrame{};
@@ -442,7 +443,7 @@ void BossActionNormal::SetTimeRecover(int32_t line, const MasterBossOriginalSkil
         return;
     }
     auto& recover = GetObject().AddComponent<TimeAutoRecover>();
-    recover.Rate = static_cast<int32_t>(skill.effect_value() * 100);
+    recover.Rate = SaturatedInt::Truncated(skill.effect_value() * 100);
     recover.StartTime = RecoverInterval;
     if (skill.continuous_time() > 0) recover.ActiveTime = skill.continuous_time();
     recover.Scale = RecoverEffectScale;

@@ -24,6 +24,7 @@
 #include "script/CharaColorAnimationBehaviour.h"
 #include "script/CharacterBodyBehaviour.h"
 #include "script/TvActionScript.h"
+#include "state/SaturatedInt.h"
 
 #include <algorithm>
 #include <string_view>
@@ -60,8 +61,8 @@ void BossActionNormal::Revives() {
         Log(LogLevel::Warning, "boss: action " + CurrentAction->label() + " revives no part (row or lane missing)");
         return;
     }
-    RevivePart(*damage, static_cast<int32_t>(static_cast<float>(damage->BossPartsStatus()->BaseMaxHp()) *
-                                             (*revival)->effect_value()));
+    RevivePart(*damage, SaturatedInt::Truncated(static_cast<float>(damage->BossPartsStatus()->BaseMaxHp()) *
+                                                (*revival)->effect_value()));
 }
 
 void BossActionNormal::RevivesParts(const std::string& parts) {

@@ -21,6 +21,7 @@
 #include "script/BuiltinTemplate.h"
 #include "script/SetCanvasGroupAndPriority.h"
 #include "script/TvActionScript.h"
+#include "state/SaturatedInt.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 
@@ -98,7 +99,7 @@ engine::Object* BossActionNormal::OnCreateEnemy(int32_t line, int32_t x, int32_t
         Log(LogLevel::Warning, "boss: the current action has no reinforcement row");
         return nullptr;
     }
-    const auto number = static_cast<int32_t>((*reinforce)->effect_value() + 0.5f);
+    const int32_t number = SaturatedInt::Truncated((*reinforce)->effect_value() + 0.5);
     const TemporaryMonsterBase* monster = BossReinforceRow(number);
     EnemiesBehaviour* registry = EnemiesBehaviour::Instance();
     if (!monster || !registry) {

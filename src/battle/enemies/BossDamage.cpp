@@ -47,6 +47,16 @@ std::string BossDamageLaneKey(const char* key, BossDamage::Line line) {
     return key + std::to_string(static_cast<int32_t>(line));
 }
 
+/// Each slot red at once, then back to white over the flash time by one record that goes at its end.
+/// The red is no record of its own: one that kept writing it would outlast the fade.
+void FlashSlots(engine::Object& boss, SkeletonSlotColorAnimation& colours, const std::vector<std::string>& slots) {
+    auto* skeleton = boss.GetComponent<CharacterBodySkeleton>();
+    for (const std::string& slot : slots) {
+        if (skeleton) skeleton->SlotColor(slot, BossDamageFlashColor);
+        colours.setData(slot, engine::Color::White(), BossDamage::FlashTime, true);
+    }
+}
+
 }  // namespace
 
 engine::Object* BossDamage::MainDamage() const {
@@ -358,10 +368,7 @@ void BossDamage::FlashParts() {
     std::erase_if(pending, [&slots](const ColorAnimInfo& info) {
         return std::find(slots.begin(), slots.end(), info.m_name) != slots.end();
     });
-    for (const std::string& slot : slots) {
-        colours.setData(slot, BossDamageFlashColor, 0, false);
-        colours.setData(slot, engine::Color::White(), FlashTime, true);
-    }
+    FlashSlots(*boss, colours, slots);
 }
 
 void BossDamage::FlashBody() {
@@ -374,11 +381,7 @@ void BossDamage::FlashBody() {
         const auto& own = part->DamageColorSlotList;
         std::erase_if(slots, [&own](const std::string& slot) { return std::find(own.begin(), own.end(), slot) != own.end(); });
     }
-    auto& colours = boss->GetOrAddComponent<SkeletonSlotColorAnimation>();
-    for (const std::string& slot : slots) {
-        colours.setData(slot, BossDamageFlashColor, 0, false);
-        colours.setData(slot, engine::Color::White(), FlashTime, true);
-    }
+    FlashSlots(*boss, boss->GetOrAddComponent<SkeletonSlotColorAnimation>(), slots);
 }
 
 void BossDamage::DestoryFlashParts() {

@@ -112,7 +112,8 @@ engine::Routine BossDeath::Death() {
     for (int32_t frame = 0; frame < LastHitFrames; ++frame) co_await engine::NextFrame{};
     if (auto* controller = GetComponent<BossActionNormal>()) controller->StartEndDestroyGauges();
     co_await Wait(GaugeFadeWait);
-    auto* script = GetComponent<TvActionScript>();
+    // Held across the waits: the player may go while its section plays.
+    const engine::Ref<TvActionScript> script(GetComponent<TvActionScript>());
     if (script) script->LoadAction(BossDeathSection);
     co_await engine::NextFrame{};
     while (script && !script->IsEnd()) co_await engine::NextFrame{};

@@ -7,6 +7,7 @@
 #include "battle/enemies/EnemyData.h"
 #include "battle/enemies/EnemyDrop.h"
 #include "battle/enemies/EnemyKnockback.h"
+#include "battle/enemies/EnemySummon.h"
 #include "battle/enemies/EnemyVoiceBehaviour.h"
 #include "battle/enemies/EnemyWaveCreator.h"
 #include "battle/party/FormationPanelTraceController.h"
@@ -52,6 +53,9 @@ void EnemyDeathSequence::TvStart() {
         if (auto* action = GetComponent<EnemyActionNormal>()) action->SetEnabled(false);
     }
     if (deathSection) {
+        // Its summons stop before the section plays: none may come once it is dying.
+        if (full_)
+            for (EnemySummon* summon : enemy.GetComponentsInChildren<EnemySummon>(true)) summon->SetEnabled(false);
         script->LoadAction(DeathSection);
         if (full_) TellSummoner();
     } else {
@@ -90,7 +94,8 @@ bool EnemyDeathSequence::HasDeathSection() const {
 engine::Routine EnemyDeathSequence::Death() {
     engine::Object& enemy = GetObject();
     engine::Runtime& runtime = GetRuntime();
-    engine::Object* body = parts_.Find(enemy, EnemyParts::Part::Body);
+    // Held across the waits: the body may go before the enemy does.
+    const engine::Ref<engine::Object> body(parts_.Find(enemy, EnemyParts::Part::Body));
     if (!body) co_return;
     const auto* data = GetComponent<EnemyData>();
     if (data && data->Label.find('B') != std::string::npos)
@@ -100,8 +105,7 @@ engine::Routine EnemyDeathSequence::Death() {
     if (data && data->Data) drop.DropList = data->Data->DropList;
     if (!full_) RecordKill();
     while (GetComponent<CharaAddiveColorAnimationBehaviour>()) co_await engine::NextFrame{};
-    const engine::Ref<engine::Object> shaken(*body);
-    while (runtime.Tweens().IsTweening(enemy) || (shaken && runtime.Tweens().IsTweening(*shaken)))
+    while (runtime.Tweens().IsTweening(enemy) || (body && runtime.Tweens().IsTweening(*body)))
         co_await engine::NextFrame{};
     if (engine::Object* shadow = parts_.Find(enemy, EnemyParts::Part::Shadow)) {
         engine::TweenSettings settings;

@@ -42,6 +42,9 @@ void ShrinkAway(engine::Object& drop) {
 }  // namespace
 
 void EnemyDrop::SetupDrop() {
+    // Both sides are drawn first, whatever the drops: the coins' draws come after them.
+    const bool boxesMirrored = BattleRandom::Range(0, 100) <= 49;
+    const bool bagsMirrored = BattleRandom::Range(0, 100) <= 49;
     int bags = 0, boxes = 0, glints = 0;
     for (const auto& drop : DropList) {
         if (!drop) continue;
@@ -85,9 +88,7 @@ void EnemyDrop::SetupDrop() {
             bound->MaxBoundCount = 1;
         }
     }
-    const bool boxesMirrored = boxes > 0 && BattleRandom::Range(0, 100) <= 49;
     for (int i = 0; i < boxes; ++i) LaunchCounterDrop(BoxId, boxesMirrored, root);
-    const bool bagsMirrored = bags > 0 && BattleRandom::Range(0, 100) <= 49;
     for (int i = 0; i < bags; ++i) LaunchCounterDrop(BagId, bagsMirrored, root);
     if (bags + boxes > 0) PlaySe(ObjectSe);
 }

@@ -155,7 +155,7 @@ private:
     bool leaving_ = false;
     std::vector<std::shared_ptr<TemporaryReward>> rewardList;
     std::int64_t StopBGMTime = 0;
-    int bgmNo = 0;
+    int bgmNo = 1;
     std::shared_ptr<NetworkIndicator> questEnd_;
     /// The dark cover behind the "quest/end" indicator, under the popup root that outlives the scene.
     engine::Ref<engine::Object> questEndCover_;

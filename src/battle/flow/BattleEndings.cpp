@@ -26,8 +26,10 @@
 #include "net/QuestRecords.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
+#include "net/request/NetworkErrorHandlingMethods.h"
 #include "net/request/NetworkIndicator.h"
 #include "net/request/RequestPopups.h"
+#include "net/request/ResultScreens.h"
 #include "script/TvActionScript.h"
 #include "sdk/net/HTTPRequest.h"
 #include "shell/PopupBase.h"
@@ -196,11 +198,19 @@ void Battle::onQuestEndSuccess(const net::wire::ResponseData& answer) {
     questEndAccepted_ = true;
     questEnd_.reset();
     DeleteBackup();
-    if (auto rewards = ResponseApplication::ApplyQuestResult(answer)) rewardList = std::move(*rewards);
+    auto rewards = ResponseApplication::ApplyQuestResult(answer);
+    if (rewards) rewardList = std::move(*rewards);
     else Log(LogLevel::Error, "quest end: " + rewards.Error());
     auto kept = std::make_shared<net::wire::ResponseData>(answer);
-    auto open = [self = engine::Ref<Battle>(this), kept] {
-        if (self) self->OpenResults(*kept);
+    // Results of an answer the mirror could not take in would show the quest before it: the title's
+    // login brings the mirror up to date instead.
+    auto open = [self = engine::Ref<Battle>(this), kept, usable = static_cast<bool>(rewards)] {
+        if (!self) return;
+        if (usable) self->OpenResults(*kept);
+        else NetworkErrorHandlingMethods::OpenUnusableAnswer([](OpenedPopup& popup) {
+            GetResultScreens().NextSceneTitle();
+            popup.Close();
+        });
     };
     GetTutorialSteps().PlayTutorial(TutorialType::TutorialBattleDone, open, open);
 }
@@ -305,16 +315,22 @@ engine::Routine Battle::RestartWait(engine::Ref<engine::Object> boardPlayer) {
 }
 
 void Battle::Giveup() {
-    // Only a request under way holds the next one back: a refused give-up can be sent again.
+    // Only a give-up under way holds the next one back, its resends included: a refused one can be
+    // sent again.
     if (giveup) return;
     giveup = true;
     PlaySe("se_cmn_ok");
     SetSpeedsToNormal();
     auto indicator = NetworkIndicator::Create("quest/giveup");
     engine::Ref<Battle> self(this);
-    indicator->SetErrorAction([self](NetworkIndicator&) {
-        if (self) self->giveup = false;
-    });
+    // The table goes with every resend, where an error action would not.
+    for (auto handler = indicator->ErrorHandlers().begin(); handler != indicator->ErrorHandlers().end(); ++handler) {
+        if (NetworkErrorHandlingMethods::Resends(handler->first)) continue;
+        handler.value() = [self, react = handler->second](NetworkIndicator& done) {
+            if (self) self->giveup = false;
+            react(done);
+        };
+    }
     indicator->SetSuccessAction([self](NetworkIndicator&) {
         if (self) self->onGiveupSuccess();
     });

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/TweenRunner.h"
@@ -58,10 +59,15 @@ engine::Routine ActionWindow::Widen(engine::Ref<engine::Object> banner) {
     engine::TweenSettings settings;
     settings.duration = OpenTime;
     settings.ease = engine::Ease::easeInCirc;
-    tweens.Value(GetObject(), ClosedWidth, width + NameMargin, settings, [this](float value) { onUpdateWindowWidth(value); });
+    // The tweens live on the object, which may outlast this component.
+    const engine::Ref<ActionWindow> self(this);
+    tweens.Value(GetObject(), ClosedWidth, width + NameMargin, settings, [self](float value) {
+        if (self) self->onUpdateWindowWidth(value);
+    });
     settings.ease = engine::Ease::easeOutCirc;
-    tweens.Value(GetObject(), ClosedWidth, width + NameMargin, settings,
-                 [this](float value) { onUpdateWindowShadowWidth(value); });
+    tweens.Value(GetObject(), ClosedWidth, width + NameMargin, settings, [self](float value) {
+        if (self) self->onUpdateWindowShadowWidth(value);
+    });
 }
 
 void ActionWindow::SetWidth(const char* path, float value) const {

@@ -146,12 +146,16 @@ void CharacterMenu::Open(engine::Runtime& runtime, const std::shared_ptr<Tempora
     if (!member || !MayOpen(runtime, *member)) return;
     CharacterMenu* open = Find(runtime);
     if (open && !open->IsChange() && open->Member() == member) return;
+    if (open && open->Member() == member) {
+        if (GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone)) GetTutorialWait().Release();
+        open->Close();
+        return;
+    }
+    // The view comes first: a menu that cannot be made leaves the battle as it was.
+    auto* menu = CreateView<CharacterMenu>(BundlePath, TemplatePath);
+    if (!menu) return;
     if (GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone)) GetTutorialWait().Release();
     if (open) {
-        if (open->Member() == member) {
-            open->Close();
-            return;
-        }
         open->ClearCharaBlink();
         open->SetPcInactiveVisible();
         if (AttackRangeIcon* range = open->AttackRange()) runtime.Destroy(range->GetObject());
@@ -168,6 +172,8 @@ void CharacterMenu::Open(engine::Runtime& runtime, const std::shared_ptr<Tempora
             }
         }
         PauseManager::PauseForCharacterActionMenuStart();
+        // The pause greys out everything in the scene; the menu made before it stays bright.
+        SceneObjectExtentions::SetInactiveVisible(menu->GetObject(), false, true, false);
     }
     BattlePartyBehaviour* party = Party(runtime);
     if (party) {
@@ -179,8 +185,6 @@ void CharacterMenu::Open(engine::Runtime& runtime, const std::shared_ptr<Tempora
     SetSeFrequencyRatio(1);
     SetFrontButtonsTouch(runtime, false);
 
-    auto* menu = CreateView<CharacterMenu>(BundlePath, TemplatePath);
-    if (!menu) return;
     menu->CharacterData = member;
     menu->Build();
     menu->Appear();

@@ -239,7 +239,8 @@ void BattlePartyBehaviour::TvUpdate() {
         return !normal || normal->IsBeforeAttackMove();
     });
     if (!IsEnableFormation || !moved) return;
-    OnFormaitionStart();
+    // The move-end flags stay set while the matched member arrives, so that the check repeats.
+    if (!OnFormaitionStart()) return;
     for (engine::Object* member : takers)
         if (auto* normal = member->GetComponent<PcActionNormal>()) normal->CheckEndBeforeAttackMove();
 }

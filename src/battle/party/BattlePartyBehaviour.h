@@ -50,8 +50,9 @@ public:
     /// No main member with HP left has a pending move.
     bool IsMoveEnd() const;
     /// The formation check once every command taker has finished its move: the first member whose
-    /// stone's pattern the takers' destinations cover fires its formation.
-    void OnFormaitionStart();
+    /// stone's pattern the takers' destinations cover fires its formation. False while that member
+    /// is still arriving from the sub position: the check is to repeat on the next frame.
+    bool OnFormaitionStart();
     /// The face-icon entry: the member in that main slot traces its stone's pattern.
     void TraceFormationPattern(int32_t slot);
     /// Makes the main members with HP left walk (true) or stand (false).

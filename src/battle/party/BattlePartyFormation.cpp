@@ -66,7 +66,7 @@ void PlayFormationPanelEffects(engine::Runtime& runtime, const std::vector<int32
 
 }  // namespace
 
-void BattlePartyBehaviour::OnFormaitionStart() {
+bool BattlePartyBehaviour::OnFormaitionStart() {
     const MemberList takers = GetAliveMainAndActiveList();
     std::vector<std::shared_ptr<TemporaryBattleCharacter>> records;
     for (engine::Object* member : takers)
@@ -88,14 +88,15 @@ void BattlePartyBehaviour::OnFormaitionStart() {
                 break;
             }
     }
-    if (!matched) return;
+    if (!matched) return true;
+    // Still arriving from the sub position: the check repeats on the next frame.
     engine::Object* member = GetGameObjectInMainMember(matched.get());
-    if (!member) return;
+    if (!member) return false;
     try {
         matched->ActivateFormation();
     } catch (const std::out_of_range& error) {
         engine::Log(engine::LogLevel::Error, std::string("BattlePartyBehaviour.OnFormaitionStart: ") + error.what());
-        return;
+        return true;
     }
     if (auto* voice = member->GetComponent<PcVoiceBehaviour>()) voice->PlayVoice(PcVoiceBehaviour::VoiceType::Formation);
     for (engine::Object* taker : GetAliveMainAndActiveList())
@@ -108,7 +109,7 @@ void BattlePartyBehaviour::OnFormaitionStart() {
     }
     PlayFormationPanelEffects(runtime, destinations);
     const auto stone = matched->MasterElementStone();
-    if (!stone) return;
+    if (!stone) return true;
     if (auto* summon = runtime.FindObjectOfType<SummonElementEffect>()) {
         summon->Play(*stone);
         if (engine::Object* flash = FormationEffect(50004, "DefaultUIAddMaterial", &summon->GetObject())) {
@@ -125,6 +126,7 @@ void BattlePartyBehaviour::OnFormaitionStart() {
     player.LoadAction("SUMMON");
     player.SetMotionEndDelete(true);
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(FormationStartSe);
+    return true;
 }
 
 void BattlePartyBehaviour::BindFaceIcons() {

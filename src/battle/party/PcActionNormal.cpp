@@ -82,6 +82,8 @@ void PcActionNormal::IdlePose(bool walk) {
         SetMotion("dmg");
         return;
     }
+    // The hit reaction's pose stays while its shake runs.
+    if (DamageTween != 0 && GetRuntime().Tweens().IsRunning(DamageTween)) return;
     if (walk && ScrollBgManager::IsDoingScroll()) SetMotionUnlessPlaying("walk");
     else SetMotionUnlessPlaying("wait");
 }

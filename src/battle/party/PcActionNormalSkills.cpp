@@ -25,6 +25,7 @@
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
 #include "script/TvActionScript.h"
+#include "state/SaturatedInt.h"
 #include "state/session/TemporaryBattleCharacter.h"
 
 #include <algorithm>
@@ -188,7 +189,7 @@ void PcActionNormal::FinishSkill(bool burst) {
             if (row && row->effect_type() == EffectType::RETURN_HP) cost += row->effect_value();
     if (cost > 0 && pc && pc->Data) {
         DamageData hit;
-        hit.Damage = std::max(0, static_cast<int32_t>(static_cast<float>(pc->Data->Hp()) * cost));
+        hit.Damage = std::max(0, SaturatedInt::Truncated(static_cast<float>(pc->Data->Hp()) * cost));
         PcActionDamageBehaviour::Of(GetObject()).setDamage(hit);
     }
     const int32_t skillId = m_masterSkill ? m_masterSkill->id() : 0;
@@ -216,7 +217,7 @@ void PcActionNormal::SkillActivation() {
         for (engine::Object* target : targets_.GetBuffTargets(row)) {
             const auto status = StunCondition::StatusOf(*target);
             if (!status) continue;
-            const auto amount = static_cast<int32_t>(static_cast<float>(status->BaseMaxHp()) * row.effect_value());
+            const int32_t amount = SaturatedInt::Truncated(static_cast<float>(status->BaseMaxHp()) * row.effect_value());
             const int64_t hp = static_cast<int64_t>(status->Hp()) + amount;
             status->SetHp(static_cast<int32_t>(std::clamp<int64_t>(hp, 0, status->BaseMaxHp())));
             ShowRecovery(*target, amount);
@@ -228,7 +229,7 @@ void PcActionNormal::SkillActivation() {
             if (!member || !member->Data) continue;
             auto& regene = target->AddComponent<TimeAutoRecover>();
             regene.status = member->Data;
-            regene.Rate = static_cast<int32_t>(row.effect_value() * 100);
+            regene.Rate = SaturatedInt::Truncated(row.effect_value() * 100);
             regene.IntervalTime = RegeneInterval;
             regene.StartTime = RegeneInterval;
             regene.ActiveTime = row.continuous_time();

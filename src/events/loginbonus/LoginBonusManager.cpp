@@ -123,6 +123,10 @@ engine::Routine LoginBonusManager::EventBoardRoutine() {
     const auto bonuses = m_PlayEventBonus;
     engine::Ref<LoginBonusEvent> previous;
     for (const auto& bonus : bonuses) {
+        if (!bonus) {
+            LoginBonusManagerLog("login bonus: an event bonus without its record is left out");
+            continue;
+        }
         engine::Ref<LoginBonusEvent> board = LoginBonusEvent::Create(*bonus);
         if (!board) {
             LoginBonusManagerLog("login bonus: the board of event bonus " + std::to_string(bonus->login_bonus_event_id) +

@@ -105,6 +105,10 @@ const NetworkIndicator::HandlerTable& NetworkErrorHandlingMethods::DefaultHandle
 int32_t NetworkErrorHandlingMethods::RetryCountByInvalidAuthCount() { return retryCountByInvalidAuthCount; }
 void NetworkErrorHandlingMethods::Reset() { retryCountByInvalidAuthCount = 0; }
 
+bool NetworkErrorHandlingMethods::Resends(NetworkErrorCode code) {
+    return code == Code::Timeout || code == Code::BadRequest || code == Code::InvalidAuthCount;
+}
+
 std::string NetworkErrorHandlingMethods::FillPlaceholders(std::string text, NetworkErrorCode code,
                                                           const std::string& message) {
     const auto replaceAll = [&text](std::string_view from, const std::string& to) {
@@ -118,6 +122,15 @@ std::string NetworkErrorHandlingMethods::FillPlaceholders(std::string text, Netw
 
 void NetworkErrorHandlingMethods::OnUnknownError(NetworkIndicator& invoker) {
     Open(invoker, PopupWindow::Middle, "SystemErrorOk", Fill::Yes, Root::Error, ToTitle);
+}
+
+void NetworkErrorHandlingMethods::OpenUnusableAnswer(RequestPopups::Action ok) {
+    GetRequestPopups().OpenMessage({PopupWindow::Middle, "SystemErrorOk", true,
+                                    [](const std::string& text) {
+                                        return FillPlaceholders(text, Code::UnknownError,
+                                                                NetworkIndicator::DEFAULT_ERROR_MESSAGE);
+                                    }},
+                                   std::move(ok));
 }
 
 void NetworkErrorHandlingMethods::OnInvalidAuthCount(NetworkIndicator& invoker) {

@@ -3,6 +3,7 @@
 // root, and what its button does.
 
 #include "net/request/NetworkIndicator.h"
+#include "net/request/RequestPopups.h"
 
 #include <cstdint>
 
@@ -17,8 +18,14 @@ public:
     static int32_t RetryCountByInvalidAuthCount();
     /// Tests only: the resend count back to 0.
     static void Reset();
+    /// Whether the default handler of the code may send the request again, at once or from its retry
+    /// popup (whose other way leaves for the title).
+    static bool Resends(NetworkErrorCode code);
 
     static void OnUnknownError(NetworkIndicator& invoker);
+    /// The unknown-error popup for a successful answer the client cannot take up (code 1, the default
+    /// message); ok runs on its button.
+    static void OpenUnusableAnswer(RequestPopups::Action ok);
     static void OnInvalidAuthCount(NetworkIndicator& invoker);
     static void OnRequestSignatureUnmatched(NetworkIndicator& invoker);
     static void OnBanWord(NetworkIndicator& invoker);

@@ -9,7 +9,10 @@
 #include "net/QuestRecords.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
+#include "net/request/NetworkErrorHandlingMethods.h"
 #include "net/request/NetworkIndicator.h"
+#include "net/request/RequestPopups.h"
+#include "quest/entry/QuestEntryAnswers.h"
 #include "quest/entry/QuestEntryForm.h"
 #include "quest/entry/QuestEntryFormPartyListItem.h"
 #include "quest/entry/UnlockItemConfirm.h"
@@ -120,7 +123,10 @@ void QuestStart::StartQuestStartRequest(QuestEntryForm& form) {
     if (!form.IsRecommendPartySelected())
         if (auto& user = SaveData::User()) user->SetCurrentPartyAttribute(SelectedAttribute(form));
 
-    const TemporaryQuestData& session = TemporaryData::QuestData();
+    TemporaryQuestData& session = TemporaryData::QuestData();
+    // The lineup as the started quest has it: another difficulty may bring other guests.
+    if (const QuestEntryFormPartyListItem* item = form.SelectedPartyListItem())
+        session.SetParties(item->GetPartiesIncludedGuest(quest->id()));
     std::shared_ptr<SaveParty> friendParty;
     std::string friendSearchId = "0";
     if (const auto& detail = session.SelectedFriendDetail()) {
@@ -140,17 +146,17 @@ void QuestStart::StartQuestStartRequest(QuestEntryForm& form) {
     auto indicator = NetworkIndicator::Create("quest/start", net::WriteRecord(*body));
     if (auto hash = MasterData::CalcImportantMasterHash()) indicator->Request()->SetHeader("X-MASTER-HASH", *hash);
     else Log(LogLevel::Error, "quest start: master hash: " + hash.Error());
-    indicator->SetSuccessAction([self = FormRef(form)](NetworkIndicator& done) {
-        if (self) OnQuestStartRequestSuccess(*self, done);
-    });
+    // Taken now: the answer is applied even when the form has gone meanwhile.
+    const Started started{FormRef(form), PlayedAttribute(form), form.QuestGroup() && form.QuestGroup()->HasBattle()};
+    indicator->SetSuccessAction([started](NetworkIndicator& done) { OnQuestStartRequestSuccess(started, done); });
     indicator->Appear();
 }
 
-void QuestStart::OnQuestStartRequestSuccess(QuestEntryForm& form, NetworkIndicator& indicator) {
+void QuestStart::OnQuestStartRequestSuccess(const Started& started, NetworkIndicator& indicator) {
     const net::wire::ResponseData* answer = indicator.ReceivedData();
     if (!answer) return;
     ResponseApplication::ApplyChangedItems(*answer);
-    if (auto& user = SaveData::User()) user->SetCurrentPartyAttribute(PlayedAttribute(form));
+    if (auto& user = SaveData::User()) user->SetCurrentPartyAttribute(started.played);
     TemporaryData::CreateStagePlacement(answer->MonsterBaseList, answer->StagePlacementList);
     TemporaryBattleData& record = TemporaryData::BattleData();
     record.QuestRewardIdList().assign(answer->QuestRewardIdList.begin(), answer->QuestRewardIdList.end());
@@ -158,31 +164,35 @@ void QuestStart::OnQuestStartRequestSuccess(QuestEntryForm& form, NetworkIndicat
     ResponseApplication::ApplyActionPoint(answer->UserMaster, "quest start");
     TemporaryData::QuestData().QuestGroupUpdate();
 
-    if (!form.QuestGroup() || !form.QuestGroup()->HasBattle()) return StartQuestEndRequest(form);
+    if (!started.hasBattle) return StartQuestEndRequest(started.form);
     SaveData::ReleaseEpiosdeInfo().ClearEpisode(TemporaryData::QuestData().episode_id);
-    if (auto started = record.Init(false); !started) {
-        Log(LogLevel::Error, "quest start: " + started.Error());
-        return;
-    }
+    if (auto initialised = record.Init(false); !initialised)
+        return OnAnswerNotTaken("quest start: " + initialised.Error());
     if (auto saved = BattleBackupFile::Save(record); !saved) Log(LogLevel::Error, "battle backup: " + saved.Error());
-    StartBeforeBattleSequence(form);
+    if (started.form) StartBeforeBattleSequence(*started.form);
 }
 
-void QuestStart::StartQuestEndRequest(QuestEntryForm& form) {
+void QuestStart::StartQuestEndRequest(const engine::Ref<QuestEntryForm>& form) {
     net::wire::QuestEndRequest body;
     auto indicator = NetworkIndicator::Create("quest/end", net::WriteRecord(body));
-    indicator->SetSuccessAction([self = FormRef(form)](NetworkIndicator& done) {
-        if (self) OnQuestEndRequestSuccess(*self, done);
-    });
+    indicator->SetSuccessAction([form](NetworkIndicator& done) { OnQuestEndRequestSuccess(form, done); });
     indicator->Appear();
 }
 
-void QuestStart::OnQuestEndRequestSuccess(QuestEntryForm& form, NetworkIndicator& indicator) {
+void QuestStart::OnQuestEndRequestSuccess(const engine::Ref<QuestEntryForm>& form, NetworkIndicator& indicator) {
     const net::wire::ResponseData* answer = indicator.ReceivedData();
     if (!answer) return;
     if (auto applied = ResponseApplication::ApplyQuestResult(*answer); !applied)
-        Log(LogLevel::Error, "quest end: " + applied.Error());
-    StartBeforeBattleSequence(form);
+        return OnAnswerNotTaken("quest end: " + applied.Error());
+    if (form) StartBeforeBattleSequence(*form);
+}
+
+void QuestStart::OnAnswerNotTaken(const std::string& reason) {
+    Log(LogLevel::Error, reason);
+    NetworkErrorHandlingMethods::OpenUnusableAnswer([](OpenedPopup& popup) {
+        QuestEntryAnswers().CloseQuestEntryFormAndEndEpisode();
+        popup.Close();
+    });
 }
 
 void QuestStart::StartBeforeBattleSequence(QuestEntryForm& form) {

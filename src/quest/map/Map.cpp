@@ -22,6 +22,7 @@
 #include "quest/map/QuestMainMenu.h"
 #include "quest/map/QuestMapHeader.h"
 #include "quest/map/Symbol.h"
+#include "quest/menus/EpisodeCatalog.h"
 #include "quest/menus/EpisodeList.h"
 #include "quest/menus/EpisodeListButton.h"
 #include "quest/routes/EpisodeQuest.h"
@@ -179,7 +180,7 @@ void Map::Start() {
             scroll->onPointerClick().Add(close);
         }
     AddSymbolHandlers();
-    if (symbolRoot_) marks_.UpdateSymbolVisible(*symbolRoot_);
+    UpdateSymbolVisible();
     if (engine::Object* icon = marks_.NextIcon())
         if (auto* animator = icon->GetComponent<engine::Animator>()) animator->Play("Idle");
     if (engine::Object* probe = root.FindDescendant("RefPosDM")) probe->AddComponent<ContentLocal>();
@@ -370,13 +371,24 @@ bool Map::NeedsWalkTo(const engine::Object& ToSym) {
     return !(m_MiniCharacter && m_MiniCharacter->InSymbol.Get() == &ToSym);
 }
 
+void Map::UpdateSymbolVisible() {
+    if (engine::Object* symbols = symbolRoot_.Get()) marks_.UpdateSymbolVisible(*symbols);
+}
+
+void Map::RefreshMiniCharacter() {
+    if (MiniChara* chara = m_MiniCharacter.Get()) chara->SetLeader(true);
+}
+
+bool Map::CatalogOpen() const { return GetRuntime().FindObjectOfType<EpisodeCatalog>() != nullptr; }
+
 bool Map::AnyListOpen() const {
     const engine::Object* lists = GetObject().FindDescendant("EpisodeListNode");
-    return lists && lists->ChildCount() > 0;
+    return (lists && lists->ChildCount() > 0) || CatalogOpen();
 }
 
 void Map::CreateEpisodeList(engine::Object& Sym, EpisodeListTab tab, EventPopStatus eventStatus) {
     if (eventStatus == EventPopStatus::nomal) {
+        if (CatalogOpen()) return;
         EpisodeList* list = EpisodeList::Create(Sym, tab);
         if (!list) return;
         m_EpisodeList = list;

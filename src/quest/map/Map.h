@@ -99,6 +99,12 @@ public:
     /// How a tap on the symbol opens: the first event episode on it of the evil-god or key kind.
     static EventPopStatus SymbolEventStatus(int32_t symbolId);
 
+    /// Shows and hides the symbols, rebuilds their labels and badges and puts the next icon on; an
+    /// event character that joined changes what they show.
+    void UpdateSymbolVisible();
+    /// Builds the map character's figure again: the carriage once its quest is cleared, else the
+    /// current party's leader (event characters removed from the parties change it).
+    void RefreshMiniCharacter();
     /// The next icon and the badges come back, or leave (fast: at once) while a list is open.
     void OpenNextIcon();
     void CloseNextIcon(bool fast);
@@ -192,6 +198,7 @@ private:
     engine::Object* SymbolOf(int32_t symbolId) const;
     /// Whether a list or the catalog is in the scene.
     bool AnyListOpen() const;
+    bool CatalogOpen() const;
     engine::Routine SelectedButtonGlide(engine::Ref<EpisodeListButton> button);
     engine::Routine BeforeBattleSequence();
     engine::Routine AfterBattleSequence(bool noBattleQuest);

@@ -417,6 +417,8 @@ engine::Routine EpisodeRoute::e() {
         DrawSymbolToSymbol* arrow = nullptr;
         engine::Ref<DrawSymbolToSymbol> base = CreateSegmentArcs(k, list, true, false, &arrow);
         engine::Ref<DrawSymbolToSymbol> arrowRef = arrow;
+        // An arc never made counts as drawn; only one that went or fades away ends the opening.
+        const bool made = static_cast<bool>(base);
         CurrentArtch = base;
         if (DrawSymbolToSymbol* draw = base.Get()) {
             engine::Ref<engine::Object> from = list[k];
@@ -434,7 +436,7 @@ engine::Routine EpisodeRoute::e() {
         if (engine::Object* spark = effect.Get()) GetRuntime().Destroy(*spark);
         effect = nullptr;
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(ArchSound);
-        if (!base.Get() || base->FadeOut) co_return;
+        if (made && (!base.Get() || base->FadeOut)) co_return;
         if (engine::Object* reached = list[k + 1].Get()) {
             ArrivalEffects(*reached);
             DecorateSegment(k, *reached, *QuestGroupList[k], arrowRef.Get());

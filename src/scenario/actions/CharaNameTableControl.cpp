@@ -3,6 +3,7 @@
 #include "content/AssetBundleCache.h"
 #include "engine/Asset.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ bool CharaNameTableControl::LoadTable() {
 
 void CharaNameTableControl::Analyze(std::string_view data) {
     if (m_Disposed_) return;
-    ForEachPiece(data, '\n', [&](std::string_view line) {
+    // A mark saved by an editor would otherwise belong to the first row's first key.
+    ForEachPiece(engine::WithoutByteOrderMark(data), '\n', [&](std::string_view line) {
         // A file saved with CR LF line ends would otherwise keep the CR in every line's last value.
         if (line.ends_with('\r')) line.remove_suffix(1);
         Row row;
