@@ -172,6 +172,31 @@ private:
     }
 };
 
+/// The sums of the measured frames.
+struct BattleFrameTotals {
+    std::array<double, BattleFramePhases.size()> phases{};
+    double logic = 0, worst = 0, standing = 0;
+    int frames = 0;
+};
+
+/// Steps one measured frame and adds it to the totals. Out of line, so that a profile can be taken of
+/// the measured frames alone (valgrind --tool=callgrind --toggle-collect='*MeasureBattleFrame*').
+[[gnu::noinline]] void MeasureBattleFrame(engine::Runtime& runtime, BattleFrameTotals& totals) {
+    std::array<double, BattleFramePhases.size()> before{};
+    for (std::size_t i = 0; i < BattleFramePhases.size(); ++i) before[i] = runtime.PhaseSeconds(BattleFramePhases[i]);
+    const double renderBefore = runtime.PhaseSeconds(engine::FramePhase::Render);
+    const auto started = std::chrono::steady_clock::now();
+    runtime.Step();
+    const double stepped = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double frame = stepped - (runtime.PhaseSeconds(engine::FramePhase::Render) - renderBefore);
+    totals.logic += frame;
+    totals.worst = std::max(totals.worst, frame);
+    for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
+        totals.phases[i] += runtime.PhaseSeconds(BattleFramePhases[i]) - before[i];
+    totals.standing += static_cast<double>(BattleFrameRoad::Standing());
+    ++totals.frames;
+}
+
 void BM_BattleFrame(benchmark::State& state) {
     constexpr double Frame = 1.0 / engine::Runtime::DefaultFrameRate;
     const auto moment = static_cast<BattleFrameMoment>(state.range(0));
@@ -181,35 +206,20 @@ void BM_BattleFrame(benchmark::State& state) {
     if (!road->Reach(moment)) return state.SkipWithError("the battle never reached the moment");
     engine::Runtime& runtime = road->Runtime();
     road->BeginMeasuring();
-    std::array<double, BattleFramePhases.size()> phases{};
-    double logic = 0, worst = 0, standing = 0;
-    int frames = 0;
+    BattleFrameTotals totals;
     for (auto _ : state) {
-        for (; frames < BattleFrameWindow && BattleFrameRoad::Holds(moment); ++frames) {
-            std::array<double, BattleFramePhases.size()> before{};
-            for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
-                before[i] = runtime.PhaseSeconds(BattleFramePhases[i]);
-            const double renderBefore = runtime.PhaseSeconds(engine::FramePhase::Render);
-            const auto started = std::chrono::steady_clock::now();
-            runtime.Step();
-            const double stepped = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-            const double frame = stepped - (runtime.PhaseSeconds(engine::FramePhase::Render) - renderBefore);
-            logic += frame;
-            worst = std::max(worst, frame);
-            for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
-                phases[i] += runtime.PhaseSeconds(BattleFramePhases[i]) - before[i];
-            standing += static_cast<double>(BattleFrameRoad::Standing());
-        }
-        state.SetIterationTime(frames > 0 ? logic / frames : 0);
+        while (totals.frames < BattleFrameWindow && BattleFrameRoad::Holds(moment)) MeasureBattleFrame(runtime, totals);
+        state.SetIterationTime(totals.frames > 0 ? totals.logic / totals.frames : 0);
     }
-    if (frames == 0) return state.SkipWithError("the moment was over at once");
-    const double count = frames;
-    const BattleFrameFigures figures{logic / count / Frame, standing / count};
+    if (totals.frames == 0) return state.SkipWithError("the moment was over at once");
+    const double count = totals.frames;
+    const BattleFrameFigures figures{totals.logic / count / Frame, totals.standing / count};
     state.counters["frame_share"] = figures.meanShare;
-    state.counters["worst_share"] = worst / Frame;
+    state.counters["worst_share"] = totals.worst / Frame;
     const std::array<const char*, BattleFramePhases.size()> names = {"update_share", "routines_share", "tweens_share",
                                                                      "late_share"};
-    for (std::size_t i = 0; i < BattleFramePhases.size(); ++i) state.counters[names[i]] = phases[i] / count / Frame;
+    for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
+        state.counters[names[i]] = totals.phases[i] / count / Frame;
     state.counters["frames"] = count;
     state.counters["enemies"] = figures.enemies;
     if (moment == BattleFrameMoment::LargestWave) LargestWaveFigures()[speed] = figures;
