@@ -121,7 +121,10 @@ public:
         return FieldCount() > 0;
     }
 
-    void BeginMeasuring() { clock->SetFrameStep(1.0 / 30); }
+    void BeginMeasuring() {
+        clock->SetFrameStep(1.0 / 30);
+        app->Runtime().SetPhaseTiming(true);
+    }
     engine::Runtime& Runtime() { return app->Runtime(); }
     static std::size_t Standing() { return FieldCount(); }
 

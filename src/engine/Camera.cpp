@@ -47,13 +47,22 @@ std::optional<Vector2> Camera::ScreenPointToLocalPoint(const Object& plane, Vect
     return Vector2{local.x, local.y};
 }
 
+namespace {
+
+/// Names the kept answer of Camera::Main.
+struct MainCameraQuery {};
+
+}  // namespace
+
 Camera* Camera::Main(const Runtime& runtime) {
-    for (const Object* root : runtime.Roots())
-        for (Camera* camera : root->GetComponentsInChildren<Camera>())
-            if (camera->Enabled() && camera->GetObject().Tag() == MainCameraName) return camera;
-    const Object* named = runtime.Find(MainCameraName);
-    Camera* camera = named ? named->GetComponent<Camera>() : nullptr;
-    return camera && camera->Enabled() ? camera : nullptr;
+    return runtime.KeptQuery<Camera>(TypeIdOf<MainCameraQuery>(), [&]() -> Camera* {
+        for (const Object* root : runtime.Roots())
+            for (Camera* camera : root->GetComponentsInChildren<Camera>())
+                if (camera->Enabled() && camera->GetObject().Tag() == MainCameraName) return camera;
+        const Object* named = runtime.Find(MainCameraName);
+        Camera* camera = named ? named->GetComponent<Camera>() : nullptr;
+        return camera && camera->Enabled() ? camera : nullptr;
+    });
 }
 
 void Camera::ReadFields(const FieldReader& fields) {

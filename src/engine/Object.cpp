@@ -11,6 +11,16 @@ Object::Object(Runtime& runtime, std::string name) : runtime_(&runtime), name_(s
 
 Object::~Object() = default;
 
+void Object::SetName(std::string name) {
+    name_ = std::move(name);
+    runtime_->SceneChanged();
+}
+
+void Object::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    runtime_->SceneChanged();
+}
+
 std::string Object::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
@@ -40,6 +50,7 @@ void Object::SetSiblingIndex(int index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    runtime_->SceneChanged();
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
@@ -64,6 +75,8 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     parent_ = parent;
     SiblingList().push_back(std::move(self));
     if (parent) persistent_ = false;
+    runtime_->SceneChanged();
+    runtime_->LayoutChanged();
 
     if (keepWorldPlacement) {
         SetPosition(worldPosition);
@@ -106,6 +119,7 @@ Object& Object::CreateChild(std::string name) { return runtime_->CreateObject(st
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    runtime_->SceneChanged();
     UpdateActiveInHierarchy();
 }
 
@@ -122,36 +136,48 @@ void Object::UpdateActiveInHierarchy() {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy();
 }
 
-Vector3 Object::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+Object::WorldPlacement Object::World() const {
+    if (!parent_) return {localPosition_, localRotation_, localScale_};
+    const WorldPlacement above = parent_->World();
+    return {above.position + above.rotation * Vector3::Scale(above.scale, localPosition_),
+            above.rotation * localRotation_, Vector3::Scale(above.scale, localScale_)};
 }
+
+Vector3 Object::Position() const { return World().position; }
 
 void Object::SetPosition(Vector3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
 }
 
-Quaternion Object::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-}
+Quaternion Object::Rotation() const { return World().rotation; }
 
 void Object::SetRotation(Quaternion world) {
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
 }
 
-Vector3 Object::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
-}
+Vector3 Object::LossyScale() const { return World().scale; }
 
 Vector3 Object::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+    const WorldPlacement world = World();
+    return world.position + world.rotation * Vector3::Scale(world.scale, local);
+}
+
+std::array<Vector3, 4> Object::TransformPoints(const std::array<Vector3, 4>& local) const {
+    const WorldPlacement world = World();
+    std::array<Vector3, 4> points;
+    for (std::size_t i = 0; i < local.size(); ++i)
+        points[i] = world.position + world.rotation * Vector3::Scale(world.scale, local[i]);
+    return points;
 }
 
 Vector3 Object::InverseTransformPoint(Vector3 world) const {
-    return InverseTransformDirection(world - Position());
+    const WorldPlacement placement = World();
+    return Vector3::Divide(placement.rotation.Inverse() * (world - placement.position), placement.scale);
 }
 
 Vector3 Object::InverseTransformDirection(Vector3 world) const {
-    return Vector3::Divide(Rotation().Inverse() * world, LossyScale());
+    const WorldPlacement placement = World();
+    return Vector3::Divide(placement.rotation.Inverse() * world, placement.scale);
 }
 
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
@@ -159,6 +185,9 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
+    runtime_->SceneChanged();
+    runtime_->LayoutChanged();
     runtime_->Attach(added);
     return added;
 }

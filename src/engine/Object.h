@@ -4,7 +4,9 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/TypeId.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +23,9 @@ public:
 
     Runtime& GetRuntime() const { return *runtime_; }
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     /// The names from the root down, joined by "/".
@@ -75,6 +77,8 @@ public:
     /// The product of the scales from the root down (exact without rotated, non-uniform parents).
     Vector3 LossyScale() const;
     Vector3 TransformPoint(Vector3 local) const;
+    /// Four points at once (a rectangle's corners), as TransformPoint gives each.
+    std::array<Vector3, 4> TransformPoints(const std::array<Vector3, 4>& local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     /// A world direction in this object's frame: its rotation and scale undone, its position left out.
     Vector3 InverseTransformDirection(Vector3 world) const;
@@ -84,6 +88,8 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    /// The first component of the type. Answers are kept until the object's components change, so that
+    /// asking again costs no cast.
     template <typename T> T* GetComponent() const;
     /// The component of the type, added when the object has none.
     template <typename T> T& GetOrAddComponent();
@@ -99,7 +105,21 @@ private:
     friend class Component;
     Object(Runtime& runtime, std::string name);
 
+    /// What GetComponent found for a type (nullptr: none), kept until the components change.
+    struct FoundComponent {
+        TypeId type;
+        const void* component;
+    };
+    /// The world placement of the object, computed in one pass from the root down.
+    struct WorldPlacement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
     template <typename Visit> void VisitDepthFirst(bool includeInactive, Visit&& visit) const;
+    void ComponentsChanged() { found_.clear(); }
+    WorldPlacement World() const;
     void UpdateActiveInHierarchy();
     std::vector<std::unique_ptr<Object>>& SiblingList() const;
 
@@ -110,6 +130,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<FoundComponent> found_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
@@ -133,9 +154,17 @@ T& Object::GetOrAddComponent() {
 
 template <typename T>
 T* Object::GetComponent() const {
+    const TypeId type = TypeIdOf<T>();
+    for (const FoundComponent& known : found_)
+        if (known.type == type) return static_cast<T*>(const_cast<void*>(known.component));
+    T* found = nullptr;
     for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) return typed;
-    return nullptr;
+        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) {
+            found = typed;
+            break;
+        }
+    found_.push_back({type, found});
+    return found;
 }
 
 template <typename T>

@@ -53,13 +53,15 @@ void Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 
 template <typename Work>
 void Runtime::RunPhase(FramePhase phase, Work&& work) {
-    const auto started = std::chrono::steady_clock::now();
+    const bool timed = timePhases_;
+    const auto started = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     phase_ = phase;
     work();
     RunHooks(phase);
     phase_ = FramePhase::Idle;
-    phaseSeconds_[static_cast<int>(phase)] +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (timed)
+        phaseSeconds_[static_cast<int>(phase)] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Runtime::RunHooks(FramePhase phase) {
@@ -126,16 +128,16 @@ void Runtime::StartComponents() {
         Component* component = components_[i];
         if (!component || component->started_ || !component->IsActiveAndEnabled()) continue;
         component->started_ = true;
+        stepOrderStale_ = true;
         Guard(*component, "start", [&] { component->Start(); });
     }
 }
 
-void Runtime::UpdateComponents(bool late) {
-    // Components added during the pass have not started; they step from the next frame on.
-    const std::size_t count = components_.size();
+void Runtime::RebuildStepOrder() {
+    stepOrderStale_ = false;
     stepOrder_.clear();
     bool ordered = false;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < components_.size(); ++i) {
         const Component* component = components_[i];
         if (!component || !component->started_) continue;
         stepOrder_.push_back(i);
@@ -146,6 +148,12 @@ void Runtime::UpdateComponents(bool late) {
             return components_[a]->ExecutionOrder() < components_[b]->ExecutionOrder();
         });
     }
+}
+
+void Runtime::UpdateComponents(bool late) {
+    // Only started components step: those added during the pass step from the next frame on. The
+    // order changes only when components start or the registry closes its gaps.
+    if (stepOrderStale_) RebuildStepOrder();
     // A component destroyed during the pass leaves a null slot; the slots move only after the pass.
     for (std::size_t i : stepOrder_) {
         Component* component = components_[i];
@@ -212,6 +220,7 @@ Object& Runtime::CreateObject(std::string name, Object* parent) {
     created.parent_ = parent;
     created.activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
+    SceneChanged();
     return created;
 }
 
@@ -221,7 +230,16 @@ std::vector<Object*> Runtime::Roots() const {
     return roots;
 }
 
+void Runtime::KeepAnswersCurrent() const {
+    if (answersVersion_ == sceneVersion_) return;
+    answersVersion_ = sceneVersion_;
+    keptAnswers_.clear();
+    foundByName_.clear();
+}
+
 Object* Runtime::Find(std::string_view nameOrPath) const {
+    KeepAnswersCurrent();
+    if (const auto kept = foundByName_.find(nameOrPath); kept != foundByName_.end()) return kept->second;
     const auto slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
@@ -235,6 +253,7 @@ Object* Runtime::Find(std::string_view nameOrPath) const {
         return !found;
     };
     for (const auto& root : roots_) root->VisitDepthFirst(false, visit);
+    foundByName_.emplace(nameOrPath, found);
     return found;
 }
 
@@ -250,8 +269,9 @@ void Runtime::DestroyImmediate(Object& object) {
 void Runtime::DestroyImmediate(Component& component) {
     if (component.destroying_) return;
     DestroyComponentNow(component);
-    auto& list = component.GetObject().components_;
-    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+    Object& object = component.GetObject();
+    std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+    object.ComponentsChanged();
 }
 
 void Runtime::DestroyTree(Object& object) {
@@ -268,6 +288,9 @@ void Runtime::DestroyComponentNow(Component& component) {
         Guard(component, "disable", [&] { component.OnDisable(); });
     }
     component.destroying_ = true;
+    component.GetObject().ComponentsChanged();
+    SceneChanged();
+    LayoutChanged();
     if (component.setUpDone_) Guard(component, "destroy", [&] { component.OnDestroy(); });
     StopRoutines(component);
     components_[component.registryIndex_] = nullptr;
@@ -279,6 +302,7 @@ void Runtime::Erase(Object& object) {
     if (found == siblings.end()) return;
     auto doomed = std::move(*found);  // freed after it left the list, so the list is valid meanwhile
     siblings.erase(found);
+    SceneChanged();
 }
 
 void Runtime::FlushDestroyQueue() {
@@ -295,6 +319,7 @@ void Runtime::CompactRegistry() {
     if (std::find(components_.begin(), components_.end(), nullptr) == components_.end()) return;
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    stepOrderStale_ = true;
 }
 
 void Runtime::DontDestroyOnLoad(Object& object) {

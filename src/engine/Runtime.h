@@ -8,13 +8,15 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/TweenRunner.h"
+#include "engine/TypeId.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
-#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,8 +50,10 @@ public:
     void AddLoadHook(std::function<void()> hook);
     /// Work of another subsystem (input, animators, rendering) run in a phase, in the order added.
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
-    /// Total seconds spent in each phase so far.
+    /// Total seconds spent in each phase while timed. Phases are timed only when asked, so that an
+    /// untimed frame reads no clock but its own.
     double PhaseSeconds(FramePhase phase) const { return phaseSeconds_[static_cast<int>(phase)]; }
+    void SetPhaseTiming(bool timed) { timePhases_ = timed; }
 
     // Time.
     int TargetFrameRate() const { return targetFrameRate_; }
@@ -69,8 +73,18 @@ public:
     std::vector<Object*> Roots() const;
     /// An active object by name, or by "/"-separated path starting at an active object of that name.
     Object* Find(std::string_view nameOrPath) const;
-    /// The first T on an active object, the roots taken in order; nullptr when there is none.
+    /// The first T on an active object, the roots taken in order; nullptr when there is none. The
+    /// answer is kept until the scene changes.
     template <typename T> T* FindObjectOfType() const;
+    /// Counts the changes of the scene that queries by name, tag, type or activity see: objects and
+    /// components made or destroyed, activity, enabled flags, parents, sibling order, names, tags.
+    std::uint64_t SceneVersion() const { return sceneVersion_; }
+    /// Counts the changes that can move or resize a rectangle: its own geometry, parents, components.
+    std::uint64_t LayoutVersion() const { return layoutVersion_; }
+    void LayoutChanged() { ++layoutVersion_; }
+    /// The answer of a scene query, kept until the scene changes: `find` runs on the first ask after a
+    /// change. `key` names the query (TypeIdOf a type that stands for it).
+    template <typename T, typename Query> T* KeptQuery(TypeId key, Query&& find) const;
     void Destroy(Object& object);
     void Destroy(Component& component);
     void DestroyImmediate(Object& object);
@@ -111,8 +125,22 @@ private:
     friend class Component;
     struct RoutineEntry;
 
+    /// The answer of a query by type, kept until the scene changes.
+    struct KeptAnswer {
+        TypeId key;
+        const void* found;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     void StepFrame();
     void AdvanceTime();
+    void SceneChanged() { ++sceneVersion_; }
+    /// Forgets the kept answers when the scene changed since they were found.
+    void KeepAnswersCurrent() const;
+    void RebuildStepOrder();
     template <typename Work> void RunPhase(FramePhase phase, Work&& work);
     void RunHooks(FramePhase phase);
     void StartComponents();
@@ -143,7 +171,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // every live component in creation order; null when gone
-    std::vector<std::size_t> stepOrder_;   // indices into components_ for one step pass
+    std::vector<std::size_t> stepOrder_;   // indices into components_ of the started ones, in step order
+    bool stepOrderStale_ = true;
     std::vector<Ref<Object>> objectDestroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
@@ -154,6 +183,7 @@ private:
     std::vector<std::function<void()>> loadHooks_;
     std::array<std::vector<std::function<void()>>, FramePhaseCount> phaseHooks_;
     std::array<double, FramePhaseCount> phaseSeconds_{};
+    bool timePhases_ = false;
     FramePhase phase_ = FramePhase::Idle;
     bool loaded_ = false;
     bool quitRequested_ = false;
@@ -167,24 +197,44 @@ private:
     double startTime_;
     double lastFrameTime_;
     std::int64_t frameCount_ = 0;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // last: destroyed first
+    std::uint64_t sceneVersion_ = 0;
+    std::uint64_t layoutVersion_ = 0;
+    mutable std::uint64_t answersVersion_ = 0;
+    mutable std::vector<KeptAnswer> keptAnswers_;
+    mutable std::unordered_map<std::string, Object*, NameHash, std::equal_to<>> foundByName_;
+    std::vector<std::pair<TypeId, std::shared_ptr<void>>> services_;  // last: destroyed first
 };
 
 template <typename T>
 T& Runtime::Service() {
-    for (auto& [type, service] : services_)
-        if (type == typeid(T)) return *static_cast<T*>(service.get());
+    const TypeId type = TypeIdOf<T>();
+    for (auto& [id, service] : services_)
+        if (id == type) return *static_cast<T*>(service.get());
     auto made = std::make_shared<T>(*this);
     T& service = *made;
-    services_.emplace_back(typeid(T), std::move(made));
+    services_.emplace_back(type, std::move(made));
     return service;
+}
+
+template <typename T, typename Query>
+T* Runtime::KeptQuery(TypeId key, Query&& find) const {
+    KeepAnswersCurrent();
+    for (const KeptAnswer& answer : keptAnswers_)
+        if (answer.key == key) return static_cast<T*>(const_cast<void*>(answer.found));
+    T* found = find();
+    // The query may have changed the scene (a lazily made service); its answer holds from here.
+    KeepAnswersCurrent();
+    keptAnswers_.push_back({key, found});
+    return found;
 }
 
 template <typename T>
 T* Runtime::FindObjectOfType() const {
-    for (Object* root : Roots())
-        if (T* found = root->GetComponentInChildren<T>()) return found;
-    return nullptr;
+    return KeptQuery<T>(TypeIdOf<T>(), [this]() -> T* {
+        for (const auto& root : roots_)
+            if (T* found = root->GetComponentInChildren<T>()) return found;
+        return nullptr;
+    });
 }
 
 }  // namespace engine

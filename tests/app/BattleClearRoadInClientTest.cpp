@@ -149,6 +149,10 @@ TEST_F(BattleClearRoadInClientTest, TheSameSeededBattleAtNormalSpeedTakesMoreFra
     ClearRoadRun normal;
     ASSERT_NO_FATAL_FAILURE(FightToTheClear(normal));
 
+    for (const ClearRoadRun* r : {&fast, &normal}) {
+        std::string c; for (int32_t id : r->collected) c += std::to_string(id) + ",";
+        printf("FIGURES frames=%d bags=%d boxes=%d collected=%s end=%s\n", r->frames, r->bags, r->boxes, c.c_str(), r->end.dump().c_str());
+    }
     RecordProperty("clear_frames_speed_2", fast.frames);
     RecordProperty("clear_frames_speed_1", normal.frames);
     EXPECT_GT(normal.frames, fast.frames);
