@@ -44,6 +44,14 @@ struct ClearRoadRun {
     nlohmann::json end;
 };
 
+/// What a fight of the seeded sample quest must give: the frames to the clear and the body of
+/// "quest/end" without the party's highest damage, which follows the frames.
+struct ClearRoadFigures {
+    const ClearRoadRun* run;
+    int frames;
+    const char* end;
+};
+
 class BattleClearRoadInClientTest : public app_test::BattleRoadFixture {
 protected:
     static std::string BackupName() { return PlayerCaches::GetString(GameConfig::BattleBackupFileNameKey()); }
@@ -149,16 +157,29 @@ TEST_F(BattleClearRoadInClientTest, TheSameSeededBattleAtNormalSpeedTakesMoreFra
     ClearRoadRun normal;
     ASSERT_NO_FATAL_FAILURE(FightToTheClear(normal));
 
-    for (const ClearRoadRun* r : {&fast, &normal}) {
-        std::string c; for (int32_t id : r->collected) c += std::to_string(id) + ",";
-        printf("FIGURES frames=%d bags=%d boxes=%d collected=%s end=%s\n", r->frames, r->bags, r->boxes, c.c_str(), r->end.dump().c_str());
-    }
     RecordProperty("clear_frames_speed_2", fast.frames);
     RecordProperty("clear_frames_speed_1", normal.frames);
     EXPECT_GT(normal.frames, fast.frames);
     EXPECT_EQ(normal.end["KilledMonsterCnt"], fast.end["KilledMonsterCnt"]);
     EXPECT_EQ(normal.end["KilledBossCnt"], fast.end["KilledBossCnt"]);
     EXPECT_EQ(KilledIds(normal), KilledIds(fast));
+
+    // The figures this seeded fight has always given, so that a cheaper frame that changes what the
+    // battle does shows. The frame counts move by a few frames from run to run (up to 1%): the way to
+    // the battle keeps real time, so that the battle's timers start from another clock reading.
+    const char* kills = R"({"KilledBossCnt":1,"KilledIdList":[2,10],"KilledMonsterCnt":19,
+        "KilledMonsterTypeCntList":[{"cnt":18,"type":1},{"cnt":1,"type":3},{"cnt":1,"type":2}],
+        "UseActiveSkillCnt":0,"UseFormationCnt":0,"UseFullBurstCnt":0,"UsePrismBurstCnt":0})";
+    const ClearRoadFigures expected[] = {{&fast, 1694, kills}, {&normal, 2512, kills}};
+    for (const ClearRoadFigures& figures : expected) {
+        nlohmann::json end = figures.run->end;
+        end.erase("PcMaxDamage");
+        EXPECT_EQ(end, nlohmann::json::parse(figures.end)) << "the kills quest/end sends";
+        EXPECT_NEAR(figures.run->frames, figures.frames, figures.frames / 100) << "the frames to the clear";
+        EXPECT_EQ(figures.run->collected, (std::vector<int32_t>{2, 10})) << "the rewards of the collected drops";
+        EXPECT_EQ(figures.run->bags, 1);
+        EXPECT_EQ(figures.run->boxes, 1);
+    }
 }
 
 }  // namespace
