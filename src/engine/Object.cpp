@@ -12,7 +12,7 @@ Object::Object(Runtime& runtime, std::string name) : runtime_(&runtime), name_(s
 Object::~Object() = default;
 
 void Object::SetName(std::string name) {
-    name_ = std::move(name);
+    runtime_->Rename(*this, std::move(name));
     runtime_->SceneChanged();
 }
 
@@ -78,10 +78,11 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     runtime_->SceneChanged();
     runtime_->LayoutChanged();
 
+    PlacementChanged();
     if (keepWorldPlacement) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        localScale_ = parent ? Vector3::Divide(worldScale, parent->LossyScale()) : worldScale;
+        SetLocalScale(parent ? Vector3::Divide(worldScale, parent->LossyScale()) : worldScale);
     }
     UpdateActiveInHierarchy();
 }
@@ -136,24 +137,50 @@ void Object::UpdateActiveInHierarchy() {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy();
 }
 
+void Object::SetLocalPosition(Vector3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    PlacementChanged();
+}
+
+void Object::SetLocalRotation(Quaternion rotation) {
+    if (rotation == localRotation_) return;
+    localRotation_ = rotation;
+    PlacementChanged();
+}
+
+void Object::SetLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    PlacementChanged();
+}
+
+void Object::PlacementChanged() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (const auto& child : children_) child->PlacementChanged();
+}
+
 Object::WorldPlacement Object::World() const {
-    if (!parent_) return {localPosition_, localRotation_, localScale_};
-    const WorldPlacement above = parent_->World();
-    return {above.position + above.rotation * Vector3::Scale(above.scale, localPosition_),
-            above.rotation * localRotation_, Vector3::Scale(above.scale, localScale_)};
+    if (worldKnown_) return world_;
+    if (!parent_) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const WorldPlacement above = parent_->World();
+        world_ = {above.position + above.rotation * Vector3::Scale(above.scale, localPosition_),
+                  above.rotation * localRotation_, Vector3::Scale(above.scale, localScale_)};
+    }
+    worldKnown_ = true;
+    return world_;
 }
 
 Vector3 Object::Position() const { return World().position; }
 
-void Object::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
-}
+void Object::SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
 
 Quaternion Object::Rotation() const { return World().rotation; }
 
-void Object::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
-}
+void Object::SetRotation(Quaternion world) { SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * world : world); }
 
 Vector3 Object::LossyScale() const { return World().scale; }
 

@@ -7,6 +7,8 @@
 #include "engine/TypeId.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,14 +64,15 @@ public:
     bool Persistent() const { return persistent_; }
 
     // Placement.
+    // World placements are kept until the object's or an ancestor's local placement or parent changes.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation);
     float LocalEulerZ() const { return localRotation_.EulerZ(); }
-    void SetLocalEulerZ(float degrees) { localRotation_ = Quaternion::FromEulerZ(degrees); }
+    void SetLocalEulerZ(float degrees) { SetLocalRotation(Quaternion::FromEulerZ(degrees)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale);
     Vector3 Position() const;
     void SetPosition(Vector3 world);
     Quaternion Rotation() const;
@@ -88,8 +91,8 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-    /// The first component of the type. Answers are kept until the object's components change, so that
-    /// asking again costs no cast.
+    /// The first component of the type, and all of them. Which components are of a type is kept until
+    /// the object's components change, so that asking again costs no cast.
     template <typename T> T* GetComponent() const;
     /// The component of the type, added when the object has none.
     template <typename T> T& GetOrAddComponent();
@@ -105,11 +108,15 @@ private:
     friend class Component;
     Object(Runtime& runtime, std::string name);
 
-    /// What GetComponent found for a type (nullptr: none), kept until the components change.
+    /// Which components are of a type (the first, nullptr for none; bit i for component i, when the
+    /// object has no more than 64), kept until the components change.
     struct FoundComponent {
         TypeId type;
-        const void* component;
+        const void* first;
+        std::uint64_t matches;
+        bool allMatched;
     };
+    static constexpr std::size_t MatchedComponents = 64;
     /// The world placement of the object, computed in one pass from the root down.
     struct WorldPlacement {
         Vector3 position;
@@ -118,8 +125,11 @@ private:
     };
 
     template <typename Visit> void VisitDepthFirst(bool includeInactive, Visit&& visit) const;
+    template <typename T> const FoundComponent& Found() const;
     void ComponentsChanged() { found_.clear(); }
     WorldPlacement World() const;
+    /// Forgets the world placements of the object and its descendants.
+    void PlacementChanged();
     void UpdateActiveInHierarchy();
     std::vector<std::unique_ptr<Object>>& SiblingList() const;
 
@@ -138,6 +148,10 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    // Known only with the placements of all ancestors; an object that does not know its placement has
+    // descendants that do not either.
+    mutable WorldPlacement world_;
+    mutable bool worldKnown_ = false;
 };
 
 template <typename T, typename... Args>
@@ -153,25 +167,39 @@ T& Object::GetOrAddComponent() {
 }
 
 template <typename T>
-T* Object::GetComponent() const {
+const Object::FoundComponent& Object::Found() const {
     const TypeId type = TypeIdOf<T>();
     for (const FoundComponent& known : found_)
-        if (known.type == type) return static_cast<T*>(const_cast<void*>(known.component));
-    T* found = nullptr;
-    for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) {
-            found = typed;
-            break;
-        }
-    found_.push_back({type, found});
-    return found;
+        if (known.type == type) return known;
+    FoundComponent found{type, nullptr, 0, components_.size() <= MatchedComponents};
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const auto* typed = dynamic_cast<const T*>(components_[i].get());
+        if (!typed || components_[i]->destroying_) continue;
+        if (!found.first) found.first = typed;
+        if (i < MatchedComponents) found.matches |= std::uint64_t{1} << i;
+    }
+    return found_.emplace_back(found);
+}
+
+template <typename T>
+T* Object::GetComponent() const {
+    return static_cast<T*>(const_cast<void*>(Found<T>().first));
 }
 
 template <typename T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) found.push_back(typed);
+    const FoundComponent& known = Found<T>();
+    if (!known.allMatched) {
+        for (const auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) found.push_back(typed);
+        return found;
+    }
+    for (std::uint64_t rest = known.matches; rest != 0; rest &= rest - 1) {
+        Component* component = components_[static_cast<std::size_t>(std::countr_zero(rest))].get();
+        if constexpr (std::is_base_of_v<Component, T>) found.push_back(static_cast<T*>(component));
+        else found.push_back(dynamic_cast<T*>(component));
+    }
     return found;
 }
 

@@ -71,20 +71,18 @@ public:
     // Objects.
     Object& CreateObject(std::string name, Object* parent = nullptr);
     std::vector<Object*> Roots() const;
-    /// An active object by name, or by "/"-separated path starting at an active object of that name.
+    /// An active object by name, or by "/"-separated path starting at an active object of that name:
+    /// the first in depth-first order. The runtime keeps its objects by name for it.
     Object* Find(std::string_view nameOrPath) const;
+    /// Whether a comes before b in depth-first order (the roots in order, each object before its
+    /// descendants).
+    bool Precedes(const Object& a, const Object& b) const;
     /// The first T on an active object, the roots taken in order; nullptr when there is none. The
     /// answer is kept until the scene changes.
     template <typename T> T* FindObjectOfType() const;
-    /// Counts the changes of the scene that queries by name, tag, type or activity see: objects and
-    /// components made or destroyed, activity, enabled flags, parents, sibling order, names, tags.
-    std::uint64_t SceneVersion() const { return sceneVersion_; }
     /// Counts the changes that can move or resize a rectangle: its own geometry, parents, components.
     std::uint64_t LayoutVersion() const { return layoutVersion_; }
     void LayoutChanged() { ++layoutVersion_; }
-    /// The answer of a scene query, kept until the scene changes: `find` runs on the first ask after a
-    /// change. `key` names the query (TypeIdOf a type that stands for it).
-    template <typename T, typename Query> T* KeptQuery(TypeId key, Query&& find) const;
     void Destroy(Object& object);
     void Destroy(Component& component);
     void DestroyImmediate(Object& object);
@@ -119,28 +117,41 @@ public:
     /// A per-runtime service of another subsystem (2D physics, animators): made from this runtime on
     /// first use, destroyed with it after its objects.
     template <typename T> T& Service();
+    /// The service when it has been made; nullptr otherwise.
+    template <typename T> T* ExistingService() const;
 
 private:
     friend class Object;
     friend class Component;
     struct RoutineEntry;
 
-    /// The answer of a query by type, kept until the scene changes.
+    /// The answer of FindObjectOfType for a type, kept until the scene changes.
     struct KeptAnswer {
-        TypeId key;
+        TypeId type;
         const void* found;
     };
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    /// A started component in step order: lower orders first, then creation order.
+    struct StepEntry {
+        int order;
+        std::size_t index;  // into components_
+        friend bool operator<(const StepEntry& a, const StepEntry& b) {
+            return a.order != b.order ? a.order < b.order : a.index < b.index;
+        }
     };
 
     void StepFrame();
     void AdvanceTime();
+    /// Counts the changes of the scene that FindObjectOfType sees: objects and components made or
+    /// destroyed, activity, enabled flags, parents, sibling order, names, tags.
     void SceneChanged() { ++sceneVersion_; }
     /// Forgets the kept answers when the scene changed since they were found.
     void KeepAnswersCurrent() const;
-    void RebuildStepOrder();
+    /// Takes the components started since the last step pass into the step order.
+    void MergeStarted();
+    void Rename(Object& object, std::string name);
+    /// Forgets the names of the object and its descendants.
+    void ForgetNames(const Object& object);
+    Object* FindByWalking(std::string_view first, std::string_view rest) const;
     template <typename Work> void RunPhase(FramePhase phase, Work&& work);
     void RunHooks(FramePhase phase);
     void StartComponents();
@@ -171,8 +182,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // every live component in creation order; null when gone
-    std::vector<std::size_t> stepOrder_;   // indices into components_ of the started ones, in step order
-    bool stepOrderStale_ = true;
+    std::vector<StepEntry> stepOrder_;     // the started components, in step order
+    std::vector<StepEntry> started_;       // started since the last step pass, in creation order
     std::vector<Ref<Object>> objectDestroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
@@ -201,7 +212,7 @@ private:
     std::uint64_t layoutVersion_ = 0;
     mutable std::uint64_t answersVersion_ = 0;
     mutable std::vector<KeptAnswer> keptAnswers_;
-    mutable std::unordered_map<std::string, Object*, NameHash, std::equal_to<>> foundByName_;
+    std::unordered_multimap<std::string_view, Object*> named_;  // keys view the objects' own names
     std::vector<std::pair<TypeId, std::shared_ptr<void>>> services_;  // last: destroyed first
 };
 
@@ -216,25 +227,25 @@ T& Runtime::Service() {
     return service;
 }
 
-template <typename T, typename Query>
-T* Runtime::KeptQuery(TypeId key, Query&& find) const {
-    KeepAnswersCurrent();
-    for (const KeptAnswer& answer : keptAnswers_)
-        if (answer.key == key) return static_cast<T*>(const_cast<void*>(answer.found));
-    T* found = find();
-    // The query may have changed the scene (a lazily made service); its answer holds from here.
-    KeepAnswersCurrent();
-    keptAnswers_.push_back({key, found});
-    return found;
+template <typename T>
+T* Runtime::ExistingService() const {
+    const TypeId type = TypeIdOf<T>();
+    for (const auto& [id, service] : services_)
+        if (id == type) return static_cast<T*>(service.get());
+    return nullptr;
 }
 
 template <typename T>
 T* Runtime::FindObjectOfType() const {
-    return KeptQuery<T>(TypeIdOf<T>(), [this]() -> T* {
-        for (const auto& root : roots_)
-            if (T* found = root->GetComponentInChildren<T>()) return found;
-        return nullptr;
-    });
+    KeepAnswersCurrent();
+    const TypeId type = TypeIdOf<T>();
+    for (const KeptAnswer& answer : keptAnswers_)
+        if (answer.type == type) return static_cast<T*>(const_cast<void*>(answer.found));
+    T* found = nullptr;
+    for (const auto& root : roots_)
+        if ((found = root->GetComponentInChildren<T>())) break;
+    keptAnswers_.push_back({type, found});
+    return found;
 }
 
 }  // namespace engine

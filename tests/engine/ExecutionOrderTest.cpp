@@ -100,3 +100,15 @@ TEST_F(ExecutionOrderFixture, TheOrderHoldsAfterDestroyedComponentsLeaveTheRegis
     runtime.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"uc", "ud", "ua", "lc", "ld", "la", "uc", "ud", "ua", "lc", "ld", "la"}));
 }
+
+TEST_F(ExecutionOrderFixture, AComponentEnabledLaterStepsInCreationOrderAmongItsOrder) {
+    Add("a", 0);
+    auto& waiting = Add("b", 0);
+    waiting.SetEnabled(false);
+    runtime.Step();
+    log.clear();
+    waiting.SetEnabled(true);
+    Add("c", 0);
+    runtime.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"ua", "ub", "uc", "la", "lb", "lc"}));
+}

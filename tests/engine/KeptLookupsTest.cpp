@@ -174,6 +174,29 @@ INSTANTIATE_TEST_SUITE_P(
         ByNameCase{"Destroyed",
                    [](engine::Runtime& runtime, Object& a, Object&) { runtime.DestroyImmediate(*a.Find("Target")); },
                    "B"},
+        ByNameCase{"FirstTargetInactive",
+                   [](engine::Runtime&, Object& a, Object&) { a.Find("Target")->SetActive(false); }, "B"},
+        ByNameCase{"ManyOfTheNameTheFirstInactive",
+                   [](engine::Runtime&, Object& a, Object& b) {
+                       for (int i = 0; i < 12; ++i) b.CreateChild("Target");
+                       a.SetActive(false);
+                   },
+                   "B"},
+        ByNameCase{"ManyOfTheNameOneEarlier",
+                   [](engine::Runtime&, Object& a, Object& b) {
+                       for (int i = 0; i < 12; ++i) b.CreateChild("Target");
+                       a.Find("Target")->SetName("Other");
+                       a.Find("Other")->CreateChild("Target");
+                   },
+                   "Other"},
+        ByNameCase{"TheSecondMovedFirst", [](engine::Runtime&, Object&, Object& b) { b.SetSiblingIndex(0); }, "B"},
+        ByNameCase{"MovedUnderAnInactiveObject",
+                   [](engine::Runtime& runtime, Object& a, Object&) {
+                       Object& hidden = runtime.CreateObject("Hidden");
+                       hidden.SetActive(false);
+                       a.Find("Target")->SetParent(&hidden);
+                   },
+                   "B"},
         ByNameCase{"BothGone",
                    [](engine::Runtime&, Object& a, Object& b) {
                        a.SetActive(false);
@@ -181,6 +204,51 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    ""}),
     [](const testing::TestParamInfo<ByNameCase>& info) { return info.param.name; });
+
+/// Objects at paths of a small tree; whether the first comes before the second depth first.
+struct PrecedesCase {
+    const char* a;
+    const char* b;
+    bool precedes;
+};
+
+class KeptDepthFirstOrder : public testing::TestWithParam<PrecedesCase> {};
+
+TEST_P(KeptDepthFirstOrder, FollowsRootsAndChildren) {
+    testing_support::TestRuntime test;
+    Object& first = test.Create("R1");
+    first.CreateChild("A").CreateChild("A1");
+    first.CreateChild("B");
+    test.Create("R2").CreateChild("C");
+    const auto at = [&](std::string path) {
+        const auto slash = path.find('/');
+        Object* root = test.runtime.Find(path.substr(0, slash));
+        return slash == std::string::npos ? root : root->Find(path.substr(slash + 1));
+    };
+    EXPECT_EQ(test.runtime.Precedes(*at(GetParam().a), *at(GetParam().b)), GetParam().precedes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, KeptDepthFirstOrder,
+                         testing::Values(PrecedesCase{"R1", "R1/A", true}, PrecedesCase{"R1/A", "R1", false},
+                                         PrecedesCase{"R1/A/A1", "R1/B", true}, PrecedesCase{"R1/B", "R1/A/A1", false},
+                                         PrecedesCase{"R1/B", "R2", true}, PrecedesCase{"R2/C", "R1/A/A1", false},
+                                         PrecedesCase{"R1/A", "R1/A", false}));
+
+TEST_F(KeptLookupsTest, APathStartsAtTheFirstActiveObjectOfItsNameThatHoldsIt) {
+    Object& a = test.Create("Panel");
+    Object& b = test.Create("Panel");
+    Object& inA = a.CreateChild("Inner").CreateChild("Leaf");
+    Object& inB = b.CreateChild("Inner").CreateChild("Leaf");
+    EXPECT_EQ(runtime.Find("Panel/Inner/Leaf"), &inA);
+    inA.SetActive(false);
+    EXPECT_EQ(runtime.Find("Panel/Inner/Leaf"), &inB) << "an inactive end is passed over";
+    inA.SetActive(true);
+    a.Find("Inner")->SetActive(false);
+    EXPECT_EQ(runtime.Find("Panel/Inner/Leaf"), &inB);
+    b.Find("Inner")->SetActive(false);
+    EXPECT_EQ(runtime.Find("Panel/Inner/Leaf"), nullptr);
+    EXPECT_EQ(runtime.Find("Panel/Missing"), nullptr);
+}
 
 TEST_F(KeptLookupsTest, TheMainCameraFollowsTagsEnabledFlagsAndActivity) {
     Object& tagged = test.Create("Eye");
@@ -197,6 +265,55 @@ TEST_F(KeptLookupsTest, TheMainCameraFollowsTagsEnabledFlagsAndActivity) {
     EXPECT_EQ(engine::Camera::Main(runtime), &byName) << "by name once the tag is gone";
     byName.GetObject().SetActive(false);
     EXPECT_EQ(engine::Camera::Main(runtime), nullptr);
+}
+
+TEST_F(KeptLookupsTest, TheMainCameraIsTheFirstTaggedOneInTheSceneWhateverOrderTheyCameIn) {
+    Object& holder = test.Create("Holder");
+    Object& late = test.Create("Late");
+    Object& early = holder.CreateChild("Early");
+    for (Object* eye : {&late, &early}) eye->SetTag(engine::Camera::MainCameraName);
+    auto& lateCamera = late.AddComponent<engine::Camera>();
+    auto& earlyCamera = early.AddComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::Main(runtime), &earlyCamera) << "depth first, not in the order set up";
+    late.SetSiblingIndex(0);
+    EXPECT_EQ(engine::Camera::Main(runtime), &lateCamera);
+    auto& second = late.AddComponent<engine::Camera>();
+    runtime.DestroyImmediate(lateCamera);
+    EXPECT_EQ(engine::Camera::Main(runtime), &second) << "a destroyed camera no longer counts";
+
+    Object& batched = test.Create("Batched");
+    batched.SetTag(engine::Camera::MainCameraName);
+    batched.SetSiblingIndex(0);
+    {
+        engine::Runtime::CreationBatch batch(runtime);
+        auto& built = batched.AddComponent<engine::Camera>();
+        EXPECT_EQ(engine::Camera::Main(runtime), &second) << "a template's camera counts once it is built";
+        static_cast<void>(built);
+    }
+    EXPECT_EQ(engine::Camera::Main(runtime), batched.GetComponent<engine::Camera>());
+}
+
+TEST_F(KeptLookupsTest, TheComponentsOfATypeComeInTheirOrderAndFollowChanges) {
+    Object& object = test.Create("Object");
+    auto& image = object.AddComponent<engine::Image>();
+    object.AddComponent<KeptProbe>();
+    auto& second = object.AddComponent<engine::Image>();
+    EXPECT_EQ(object.GetComponents<engine::Graphic>(), (std::vector<engine::Graphic*>{&image, &second}));
+    EXPECT_EQ(object.GetComponents<engine::SpriteTarget>(),
+              (std::vector<engine::SpriteTarget*>{&image, &second}));
+    runtime.DestroyImmediate(image);
+    EXPECT_EQ(object.GetComponents<engine::Graphic>(), std::vector<engine::Graphic*>{&second});
+
+    // Past the number of components kept by bit, each is looked at again.
+    Object& crowded = test.Create("Crowded");
+    std::vector<KeptProbe*> probes;
+    for (int i = 0; i < 70; ++i) {
+        probes.push_back(&crowded.AddComponent<KeptProbe>());
+        if (i % 10 == 0) crowded.AddComponent<engine::Image>();
+    }
+    EXPECT_EQ(crowded.GetComponents<KeptProbe>(), probes);
+    EXPECT_EQ(crowded.GetComponents<engine::Image>().size(), 7u);
+    EXPECT_EQ(crowded.GetComponent<KeptProbe>(), probes.front());
 }
 
 /// A parent rectangle of 200 x 100 and a child stretched over it less 20 each way; a change; the
