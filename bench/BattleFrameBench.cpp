@@ -6,7 +6,8 @@
 // field is empty, the boss from the frame it meets the party until the clear, and the largest wave
 // tripled (its placements three times over, spread along their lines) in the same way; each at most
 // ten seconds of frames. A frame's logic is the runtime's step less its render phase; the counters are
-// its mean and worst times and the mean times of the update, routine, tween and late phases, each as a
+// its mean and worst times on the wall and in processor time (which leaves out what other work on a
+// shared machine took) and the mean times of the update, routine, tween and late phases, each as a
 // share of the 33 ms frame at 30 frames a second, the frames measured and the enemies standing on
 // average; the tripled wave also gives its mean share over the largest wave's at the same speed
 // ("growth") and that growth per standing enemy ("growth_per_enemy": at most 1 when the cost grows at
@@ -26,6 +27,8 @@
 #include "state/session/TemporaryData.h"
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <array>
@@ -179,8 +182,17 @@ private:
 struct BattleFrameTotals {
     std::array<double, BattleFramePhases.size()> phases{};
     double logic = 0, worst = 0, standing = 0;
+    double cpu = 0, worstCpu = 0;
     int frames = 0;
 };
+
+/// Seconds of processor time this thread has had: unlike the clock on the wall, it leaves out the time
+/// other work on a shared machine took the core away.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 /// Steps one measured frame and adds it to the totals. Out of line, so that a profile can be taken of
 /// the measured frames alone (valgrind --tool=callgrind --toggle-collect='*MeasureBattleFrame*').
@@ -188,12 +200,17 @@ struct BattleFrameTotals {
     std::array<double, BattleFramePhases.size()> before{};
     for (std::size_t i = 0; i < BattleFramePhases.size(); ++i) before[i] = runtime.PhaseSeconds(BattleFramePhases[i]);
     const double renderBefore = runtime.PhaseSeconds(engine::FramePhase::Render);
+    const double cpuBefore = ThreadSeconds();
     const auto started = std::chrono::steady_clock::now();
     runtime.Step();
     const double stepped = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    const double frame = stepped - (runtime.PhaseSeconds(engine::FramePhase::Render) - renderBefore);
+    const double render = runtime.PhaseSeconds(engine::FramePhase::Render) - renderBefore;
+    const double frame = stepped - render;
+    const double cpu = ThreadSeconds() - cpuBefore - render;
     totals.logic += frame;
     totals.worst = std::max(totals.worst, frame);
+    totals.cpu += cpu;
+    totals.worstCpu = std::max(totals.worstCpu, cpu);
     for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
         totals.phases[i] += runtime.PhaseSeconds(BattleFramePhases[i]) - before[i];
     totals.standing += static_cast<double>(BattleFrameRoad::Standing());
@@ -219,6 +236,8 @@ void BM_BattleFrame(benchmark::State& state) {
     const BattleFrameFigures figures{totals.logic / count / Frame, totals.standing / count};
     state.counters["frame_share"] = figures.meanShare;
     state.counters["worst_share"] = totals.worst / Frame;
+    state.counters["frame_cpu_share"] = totals.cpu / count / Frame;
+    state.counters["worst_cpu_share"] = totals.worstCpu / Frame;
     const std::array<const char*, BattleFramePhases.size()> names = {"update_share", "routines_share", "tweens_share",
                                                                      "late_share"};
     for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
