@@ -1,56 +1,85 @@
 // One frame of the sample battle's logic in the whole client, headless with the null renderer, against
-// the development server as the client road tests run it: the server's fighter on automatic play, the
-// quest taken up at login, and the battle measured once its largest wave stands on the field (the
-// argument moment 0) and then once its boss has met the party (moment 1), at speed 1 and 2, ten seconds
-// each. One fight serves the whole process, in that order: the groups before the moment's are left out
-// and the enemies are made sturdy, so that the field stays as full as the moment makes it. A frame's
-// logic is the runtime's step less its render phase; the counters are its mean and worst times and the
-// mean times of the update, routine, tween and late phases, each as a share of the 33 ms frame at 30
-// frames a second, and the enemies standing on average.
+// the development server as the client road tests run it: the server's fighter with the sample quest in
+// progress, taken up at login by a new client (seeded) and played on automatic as it stands. Each
+// benchmark fights the battle afresh from its start at its speed (1 or 2) up to its moment, then
+// measures the frames of that moment: the largest wave from the frame its enemies all stand until the
+// field is empty, the boss from the frame it meets the party until the clear, and the largest wave
+// tripled (its placements three times over, spread along their lines) in the same way; each at most
+// ten seconds of frames. A frame's logic is the runtime's step less its render phase; the counters are
+// its mean and worst times on the wall and in processor time (which leaves out what other work on a
+// shared machine took) and the mean times of the update, routine, tween and late phases, each as a
+// share of the 33 ms frame at 30 frames a second, the frames measured and the enemies standing on
+// average; the tripled wave also gives its mean share over the largest wave's at the same speed
+// ("growth") and that growth per standing enemy ("growth_per_enemy": at most 1 when the cost grows at
+// most linearly with the field). The time column is the mean frame's logic.
 
 #include "BattleRoadFixture.h"
 
 #include "battle/enemies/BossActionNormal.h"
-#include "battle/enemies/EnemiesBehaviour.h"
 #include "battle/flow/SpeedButton.h"
 #include "engine/FramePhase.h"
 #include "engine/Runtime.h"
+#include "sdk/accounts/StoredPreferences.h"
+#include "shell/scenes/Title.h"
+#include "state/session/BattleBackupFile.h"
+#include "state/session/StagePlacements.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <memory>
-#include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
-enum class BattleFrameMoment { LargestWave = 0, Boss = 1 };
+enum class BattleFrameMoment { LargestWave = 0, Boss = 1, TripledWave = 2 };
 
-// Far more than the party takes off in a run of the benchmark.
-constexpr int32_t BattleFrameSturdy = 1000000;
+/// Frames measured at most: ten seconds at 30 frames a second.
+constexpr int BattleFrameWindow = 300;
+/// How far each copy of a tripled placement stands from the one before it along its line.
+constexpr int32_t TripledSpacing = 25;
 
 constexpr std::array<engine::FramePhase, 4> BattleFramePhases = {
     engine::FramePhase::Update, engine::FramePhase::Routines, engine::FramePhase::Tweens, engine::FramePhase::Late};
 
-/// One run of the client per process: the fixtures' stores are made for one client road each.
+/// What one measured moment gave.
+struct BattleFrameFigures {
+    double meanShare = 0;
+    double enemies = 0;
+};
+
+/// The largest wave's figures by speed, for the tripled wave's growth.
+std::map<int, BattleFrameFigures>& LargestWaveFigures() {
+    static std::map<int, BattleFrameFigures> figures;
+    return figures;
+}
+
+/// The road of the process: one server and one player, who fights the sample quest afresh for each
+/// benchmark (the fixtures' stores are made for one server each).
 class BattleFrameRoad final : public app_test::BattleRoadFixture {
 public:
-    /// The road of the process, entered into the battle once; nullptr when that failed.
+    /// The road of the process, its player at home, made on first use; nullptr when that failed.
     static BattleFrameRoad* Shared() {
-        static std::unique_ptr<BattleFrameRoad> road = [] {
+        if (!Made()) {
+            Made() = true;
             auto made = std::make_unique<BattleFrameRoad>();
-            return made->Enter() ? std::move(made) : nullptr;
-        }();
-        return road.get();
+            if (!made->HasFailure()) made->QuestInProgress();
+            if (!made->HasFailure()) Held() = std::move(made);
+        }
+        return Held().get();
     }
+    /// Tears the road down while the stores it uses are still there, before the process ends.
+    static void Release() { Held().reset(); }
     BattleFrameRoad() {
         setenv("CLIENT_SOURCE_DIR", CLIENT_SOURCE_DIR, 0);
         setenv("CLIENT_SAMPLE_BUNDLES", CLIENT_SAMPLE_BUNDLES, 0);
@@ -60,49 +89,60 @@ public:
     BattleFrameRoad(const BattleFrameRoad&) = delete;
     BattleFrameRoad& operator=(const BattleFrameRoad&) = delete;
 
-    /// The field at the moment, at the speed. The groups before the moment's are left out and nobody
-    /// falls, so that the field stays as full as the moment makes it while it is measured.
-    bool Reach(BattleFrameMoment moment, int speed) {
-        app->Runtime().FindObjectOfType<SpeedButton>()->SetSpeed(speed);
-        if (reached_ == moment) return true;
-        auto& waves = TemporaryData::BattleData().m_Waves;
-        const auto boss = std::find_if(waves.begin(), waves.end(), [](const auto& wave) { return wave.m_Data.creation_type == 2; });
-        const int32_t group = moment == BattleFrameMoment::Boss ? (boss == waves.end() ? -1 : boss->m_Data.wave_group)
-                                                                : LargestGroup();
-        if (group < 0) return false;
-        std::erase_if(waves, [group](const auto& wave) { return wave.m_Data.wave_group < group; });
-        const std::size_t size = static_cast<std::size_t>(
-            std::count_if(waves.begin(), waves.end(), [group](const auto& wave) { return wave.m_Data.wave_group == group; }));
-        for (engine::Object* enemy : Field()) app->Runtime().Destroy(*enemy);
-        const bool reached = StepFramesUntil(
+    /// A new client takes the sample quest in progress from its start (no backup is left of an earlier
+    /// fight), at the speed, with automatic play on; false when that failed.
+    bool Enter(int speed) {
+        if (app) {
+            if (!BattleBackupFile::Delete()) return false;
+            const std::string searchId = Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey());
+            Control("/control/quest", {{"searchId", searchId}, {"questId", RoadQuest}});
+        }
+        if (!HasFailure()) EnterTheBattleInProgress();
+        if (!HasFailure()) Automatic();
+        SpeedButton* button = HasFailure() ? nullptr : app->Runtime().FindObjectOfType<SpeedButton>();
+        if (!button) return false;
+        button->SetSpeed(speed);
+        return true;
+    }
+
+    /// Steps the battle as it plays up to the moment: its wave standing whole, or the boss met.
+    bool Reach(BattleFrameMoment moment) {
+        if (moment == BattleFrameMoment::TripledWave) TripleLargestWave();
+        const std::size_t size = LargestGroupSize();
+        return StepFramesUntil(
             [&] {
-                if (moment == BattleFrameMoment::LargestWave) return FieldCount() >= size;
+                if (moment != BattleFrameMoment::Boss) return FieldCount() >= size;
                 const auto* controller = app->Runtime().FindObjectOfType<BossActionNormal>();
                 return controller && controller->IsStart;
             },
             FightFrames);
+    }
+
+    /// Whether the moment still holds: enemies of the wave standing, or the boss fight going on.
+    static bool Holds(BattleFrameMoment moment) {
+        if (moment == BattleFrameMoment::Boss) return State() == Battle::Status::Battle;
+        return FieldCount() > 0;
+    }
+
+    void BeginMeasuring() {
         clock->SetFrameStep(1.0 / 30);
-        if (reached) reached_ = moment;
-        return reached;
+        app->Runtime().SetPhaseTiming(true);
     }
     engine::Runtime& Runtime() { return app->Runtime(); }
     static std::size_t Standing() { return FieldCount(); }
 
 private:
     void TestBody() override {}
-
-    std::optional<BattleFrameMoment> reached_;
-
-    bool Enter() {
-        if (HasFailure()) return false;
-        QuestInProgress();
-        if (!HasFailure()) EnterTheBattleInProgress();
-        if (!HasFailure()) Automatic();
-        if (HasFailure() || !app->Runtime().FindObjectOfType<SpeedButton>()) return false;
-        for (auto& row : TemporaryData::BattleData().monsterBaseList) row.hp = BattleFrameSturdy;
-        return true;
+    static std::unique_ptr<BattleFrameRoad>& Held() {
+        static std::unique_ptr<BattleFrameRoad> road;
+        return road;
     }
-    /// The wave group with the most placements.
+    static bool& Made() {
+        static bool made = false;
+        return made;
+    }
+
+    /// The wave group of the waves still to come with the most placements; -1 when none is left.
     static int32_t LargestGroup() {
         std::map<int32_t, std::size_t> groups;
         for (const auto& wave : TemporaryData::BattleData().m_Waves) ++groups[wave.m_Data.wave_group];
@@ -110,59 +150,128 @@ private:
                                               [](const auto& a, const auto& b) { return a.second < b.second; });
         return largest == groups.end() ? -1 : largest->first;
     }
-    static std::vector<engine::Object*> Field() {
-        std::vector<engine::Object*> field;
-        if (EnemiesBehaviour* registry = EnemiesBehaviour::Instance())
-            for (const auto& entry : registry->getAllEnemyListInDeath())
-                if (engine::Object* enemy = entry.Get()) field.push_back(enemy);
-        return field;
+    static std::size_t LargestGroupSize() {
+        const int32_t group = LargestGroup();
+        const auto& waves = TemporaryData::BattleData().m_Waves;
+        return static_cast<std::size_t>(
+            std::count_if(waves.begin(), waves.end(), [group](const auto& wave) { return wave.m_Data.wave_group == group; }));
+    }
+    /// Two more copies of each placement of the largest wave, with ids of their own, behind the
+    /// original along its line.
+    static void TripleLargestWave() {
+        auto& waves = TemporaryData::BattleData().m_Waves;
+        const int32_t group = LargestGroup();
+        int32_t nextId = 0;
+        for (const auto& wave : waves) nextId = std::max(nextId, wave.m_Data.id);
+        std::vector<TemporaryBattleData::MonsterWave> copies;
+        for (int copy = 1; copy <= 2; ++copy)
+            for (const auto& wave : waves)
+                if (wave.m_Data.wave_group == group) {
+                    TemporaryBattleData::MonsterWave made = wave;
+                    made.m_Data.id = ++nextId;
+                    made.m_Data.offset_x += copy * TripledSpacing;
+                    copies.push_back(std::move(made));
+                }
+        const auto last = std::find_if(waves.rbegin(), waves.rend(),
+                                       [group](const auto& wave) { return wave.m_Data.wave_group == group; });
+        waves.insert(last.base(), std::make_move_iterator(copies.begin()), std::make_move_iterator(copies.end()));
     }
 };
 
-void BM_BattleFrame(benchmark::State& state) {
-    constexpr double Frame = 1.0 / engine::Runtime::DefaultFrameRate;
-    BattleFrameRoad* road = BattleFrameRoad::Shared();
-    if (!road) {
-        state.SkipWithError("the battle was not entered");
-        return;
-    }
-    if (!road->Reach(static_cast<BattleFrameMoment>(state.range(0)), static_cast<int>(state.range(1)))) {
-        state.SkipWithError("the battle never reached the moment");
-        return;
-    }
-    engine::Runtime& runtime = road->Runtime();
+/// The sums of the measured frames.
+struct BattleFrameTotals {
     std::array<double, BattleFramePhases.size()> phases{};
     double logic = 0, worst = 0, standing = 0;
+    double cpu = 0, worstCpu = 0;
+    int frames = 0;
+};
+
+/// Seconds of processor time this thread has had: unlike the clock on the wall, it leaves out the time
+/// other work on a shared machine took the core away.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// Steps one measured frame and adds it to the totals. Out of line, so that a profile can be taken of
+/// the measured frames alone (valgrind --tool=callgrind --toggle-collect='*MeasureBattleFrame*').
+[[gnu::noinline]] void MeasureBattleFrame(engine::Runtime& runtime, BattleFrameTotals& totals) {
+    std::array<double, BattleFramePhases.size()> before{};
+    for (std::size_t i = 0; i < BattleFramePhases.size(); ++i) before[i] = runtime.PhaseSeconds(BattleFramePhases[i]);
+    const double renderBefore = runtime.PhaseSeconds(engine::FramePhase::Render);
+    const double cpuBefore = ThreadSeconds();
+    const auto started = std::chrono::steady_clock::now();
+    runtime.Step();
+    const double stepped = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double render = runtime.PhaseSeconds(engine::FramePhase::Render) - renderBefore;
+    const double frame = stepped - render;
+    const double cpu = ThreadSeconds() - cpuBefore - render;
+    totals.logic += frame;
+    totals.worst = std::max(totals.worst, frame);
+    totals.cpu += cpu;
+    totals.worstCpu = std::max(totals.worstCpu, cpu);
+    for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
+        totals.phases[i] += runtime.PhaseSeconds(BattleFramePhases[i]) - before[i];
+    totals.standing += static_cast<double>(BattleFrameRoad::Standing());
+    ++totals.frames;
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    constexpr double Frame = 1.0 / engine::Runtime::DefaultFrameRate;
+    const auto moment = static_cast<BattleFrameMoment>(state.range(0));
+    const int speed = static_cast<int>(state.range(1));
+    BattleFrameRoad* road = BattleFrameRoad::Shared();
+    if (!road || !road->Enter(speed)) return state.SkipWithError("the battle was not entered");
+    if (!road->Reach(moment)) return state.SkipWithError("the battle never reached the moment");
+    engine::Runtime& runtime = road->Runtime();
+    road->BeginMeasuring();
+    BattleFrameTotals totals;
     for (auto _ : state) {
-        std::array<double, BattleFramePhases.size()> before{};
-        for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
-            before[i] = runtime.PhaseSeconds(BattleFramePhases[i]);
-        const double renderBefore = runtime.PhaseSeconds(engine::FramePhase::Render);
-        const auto started = std::chrono::steady_clock::now();
-        runtime.Step();
-        const double stepped = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-        const double frame = stepped - (runtime.PhaseSeconds(engine::FramePhase::Render) - renderBefore);
-        logic += frame;
-        worst = std::max(worst, frame);
-        for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
-            phases[i] += runtime.PhaseSeconds(BattleFramePhases[i]) - before[i];
-        standing += static_cast<double>(BattleFrameRoad::Standing());
+        while (totals.frames < BattleFrameWindow && BattleFrameRoad::Holds(moment)) MeasureBattleFrame(runtime, totals);
+        state.SetIterationTime(totals.frames > 0 ? totals.logic / totals.frames : 0);
     }
-    const double frames = static_cast<double>(state.iterations());
-    state.counters["frame_share"] = logic / frames / Frame;
-    state.counters["worst_share"] = worst / Frame;
+    if (totals.frames == 0) return state.SkipWithError("the moment was over at once");
+    const double count = totals.frames;
+    const BattleFrameFigures figures{totals.logic / count / Frame, totals.standing / count};
+    state.counters["frame_share"] = figures.meanShare;
+    state.counters["worst_share"] = totals.worst / Frame;
+    state.counters["frame_cpu_share"] = totals.cpu / count / Frame;
+    state.counters["worst_cpu_share"] = totals.worstCpu / Frame;
     const std::array<const char*, BattleFramePhases.size()> names = {"update_share", "routines_share", "tweens_share",
                                                                      "late_share"};
-    for (std::size_t i = 0; i < BattleFramePhases.size(); ++i) state.counters[names[i]] = phases[i] / frames / Frame;
-    state.counters["enemies"] = standing / frames;
+    for (std::size_t i = 0; i < BattleFramePhases.size(); ++i)
+        state.counters[names[i]] = totals.phases[i] / count / Frame;
+    state.counters["frames"] = count;
+    state.counters["enemies"] = figures.enemies;
+    if (moment == BattleFrameMoment::LargestWave) LargestWaveFigures()[speed] = figures;
+    if (moment != BattleFrameMoment::TripledWave) return;
+    const auto largest = LargestWaveFigures().find(speed);
+    if (largest == LargestWaveFigures().end() || largest->second.meanShare <= 0 || largest->second.enemies <= 0) return;
+    const double growth = figures.meanShare / largest->second.meanShare;
+    state.counters["growth"] = growth;
+    state.counters["growth_per_enemy"] = growth / (figures.enemies / largest->second.enemies);
 }
+// The largest wave before its tripled form, whose growth it gives.
 BENCHMARK(BM_BattleFrame)
     ->ArgNames({"moment", "speed"})
     ->Args({0, 1})
     ->Args({0, 2})
     ->Args({1, 1})
     ->Args({1, 2})
-    ->Iterations(300)
+    ->Args({2, 1})
+    ->Args({2, 2})
+    ->Iterations(1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    BattleFrameRoad::Release();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -47,10 +48,43 @@ std::optional<Vector2> Camera::ScreenPointToLocalPoint(const Object& plane, Vect
     return Vector2{local.x, local.y};
 }
 
+namespace {
+
+/// The cameras of a runtime that have been set up and not destroyed, in the order they were set up.
+struct SetUpCameras {
+    explicit SetUpCameras(Runtime&) {}
+    std::vector<Camera*> cameras;
+};
+
+/// Whether a comes before b where the scene's components are found: its object first in depth-first
+/// order, or on the same object, first among its components.
+bool FoundBefore(const Runtime& runtime, const Camera& a, const Camera& b) {
+    const Object& objectA = a.GetObject();
+    const Object& objectB = b.GetObject();
+    if (&objectA != &objectB) return runtime.Precedes(objectA, objectB);
+    for (const auto& component : objectA.Components()) {
+        if (component.get() == &a) return true;
+        if (component.get() == &b) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Camera::SetUp() { GetRuntime().Service<SetUpCameras>().cameras.push_back(this); }
+
+void Camera::OnDestroy() { std::erase(GetRuntime().Service<SetUpCameras>().cameras, this); }
+
 Camera* Camera::Main(const Runtime& runtime) {
-    for (const Object* root : runtime.Roots())
-        for (Camera* camera : root->GetComponentsInChildren<Camera>())
-            if (camera->Enabled() && camera->GetObject().Tag() == MainCameraName) return camera;
+    // Cameras count from their set-up on, which a camera in an active subtree has had (a template's as
+    // soon as the whole template is built).
+    Camera* first = nullptr;
+    if (const SetUpCameras* setUp = runtime.ExistingService<SetUpCameras>())
+        for (Camera* camera : setUp->cameras)
+            if (camera->Enabled() && camera->GetObject().ActiveInHierarchy() &&
+                camera->GetObject().Tag() == MainCameraName && (!first || FoundBefore(runtime, *camera, *first)))
+                first = camera;
+    if (first) return first;
     const Object* named = runtime.Find(MainCameraName);
     Camera* camera = named ? named->GetComponent<Camera>() : nullptr;
     return camera && camera->Enabled() ? camera : nullptr;

@@ -38,6 +38,11 @@ public:
     void ReadFields(const FieldReader& fields) override;
     void WriteFields(FieldWriter& fields) const override;
 
+protected:
+    /// A camera counts for Main from its set-up to its destruction.
+    void SetUp() override;
+    void OnDestroy() override;
+
 private:
     /// World units per screen pixel.
     float UnitsPerPixel() const;

@@ -15,6 +15,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    GetRuntime().SceneChanged();
     if (!object_->ActiveInHierarchy()) return;
     if (enabled) GetRuntime().Activate(*this);
     else GetRuntime().Deactivate(*this);

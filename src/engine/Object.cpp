@@ -12,6 +12,16 @@ Object::Object(Runtime& runtime, std::string name) : runtime_(&runtime), name_(s
 
 Object::~Object() = default;
 
+void Object::SetName(std::string name) {
+    runtime_->Rename(*this, std::move(name));
+    runtime_->SceneChanged();
+}
+
+void Object::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    runtime_->SceneChanged();
+}
+
 std::string Object::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
@@ -41,6 +51,7 @@ void Object::SetSiblingIndex(int index) {
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    runtime_->SceneChanged();
 }
 
 void Object::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size()) - 1); }
@@ -69,11 +80,14 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     parent_ = parent;
     SiblingList().push_back(std::move(self));
     if (parent) persistent_ = false;
+    runtime_->SceneChanged();
+    runtime_->LayoutChanged();
 
+    PlacementChanged();
     if (keepWorldPlacement) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
-        localScale_ = parent ? Vector3::Divide(worldScale, parent->LossyScale()) : worldScale;
+        SetLocalScale(parent ? Vector3::Divide(worldScale, parent->LossyScale()) : worldScale);
     }
     UpdateActiveInHierarchy();
 }
@@ -111,6 +125,7 @@ Object& Object::CreateChild(std::string name) { return runtime_->CreateObject(st
 void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    runtime_->SceneChanged();
     UpdateActiveInHierarchy();
 }
 
@@ -127,36 +142,74 @@ void Object::UpdateActiveInHierarchy() {
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->UpdateActiveInHierarchy();
 }
 
-Vector3 Object::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+void Object::SetLocalPosition(Vector3 position) {
+    if (position == localPosition_) return;
+    localPosition_ = position;
+    PlacementChanged();
 }
 
-void Object::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+void Object::SetLocalRotation(Quaternion rotation) {
+    if (rotation == localRotation_) return;
+    localRotation_ = rotation;
+    PlacementChanged();
 }
 
-Quaternion Object::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+void Object::SetLocalScale(Vector3 scale) {
+    if (scale == localScale_) return;
+    localScale_ = scale;
+    PlacementChanged();
 }
 
-void Object::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+void Object::PlacementChanged() {
+    if (!worldKnown_) return;
+    worldKnown_ = false;
+    for (const auto& child : children_) child->PlacementChanged();
 }
 
-Vector3 Object::LossyScale() const {
-    return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+Object::WorldPlacement Object::World() const {
+    if (worldKnown_) return world_;
+    if (!parent_) {
+        world_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const WorldPlacement above = parent_->World();
+        world_ = {above.position + above.rotation * Vector3::Scale(above.scale, localPosition_),
+                  above.rotation * localRotation_, Vector3::Scale(above.scale, localScale_)};
+    }
+    worldKnown_ = true;
+    return world_;
 }
+
+Vector3 Object::Position() const { return World().position; }
+
+void Object::SetPosition(Vector3 world) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world); }
+
+Quaternion Object::Rotation() const { return World().rotation; }
+
+void Object::SetRotation(Quaternion world) { SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * world : world); }
+
+Vector3 Object::LossyScale() const { return World().scale; }
 
 Vector3 Object::TransformPoint(Vector3 local) const {
-    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+    const WorldPlacement world = World();
+    return world.position + world.rotation * Vector3::Scale(world.scale, local);
+}
+
+std::array<Vector3, 4> Object::TransformPoints(const std::array<Vector3, 4>& local) const {
+    const WorldPlacement world = World();
+    std::array<Vector3, 4> points;
+    for (std::size_t i = 0; i < local.size(); ++i)
+        points[i] = world.position + world.rotation * Vector3::Scale(world.scale, local[i]);
+    return points;
 }
 
 Vector3 Object::InverseTransformPoint(Vector3 world) const {
-    return InverseTransformDirection(world - Position());
+    const WorldPlacement placement = World();
+    return Vector3::Divide(placement.rotation.Inverse() * (world - placement.position), placement.scale);
 }
 
 Vector3 Object::InverseTransformDirection(Vector3 world) const {
-    return Vector3::Divide(Rotation().Inverse() * world, LossyScale());
+    const WorldPlacement placement = World();
+    return Vector3::Divide(placement.rotation.Inverse() * world, placement.scale);
 }
 
 Component& Object::AddComponent(std::unique_ptr<Component> component) {
@@ -164,6 +217,9 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added.object_ = this;
     components_.push_back(std::move(component));
+    ComponentsChanged();
+    runtime_->SceneChanged();
+    runtime_->LayoutChanged();
     runtime_->Attach(added);
     return added;
 }

@@ -4,7 +4,11 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/TypeId.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,9 +25,9 @@ public:
 
     Runtime& GetRuntime() const { return *runtime_; }
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     int Layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
     /// The names from the root down, joined by "/".
@@ -61,14 +65,15 @@ public:
     bool Persistent() const { return persistent_; }
 
     // Placement.
+    // World placements are kept until the object's or an ancestor's local placement or parent changes.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position);
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion rotation) { localRotation_ = rotation; }
+    void SetLocalRotation(Quaternion rotation);
     float LocalEulerZ() const { return localRotation_.EulerZ(); }
-    void SetLocalEulerZ(float degrees) { localRotation_ = Quaternion::FromEulerZ(degrees); }
+    void SetLocalEulerZ(float degrees) { SetLocalRotation(Quaternion::FromEulerZ(degrees)); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale);
     Vector3 Position() const;
     void SetPosition(Vector3 world);
     Quaternion Rotation() const;
@@ -76,6 +81,8 @@ public:
     /// The product of the scales from the root down (exact without rotated, non-uniform parents).
     Vector3 LossyScale() const;
     Vector3 TransformPoint(Vector3 local) const;
+    /// Four points at once (a rectangle's corners), as TransformPoint gives each.
+    std::array<Vector3, 4> TransformPoints(const std::array<Vector3, 4>& local) const;
     Vector3 InverseTransformPoint(Vector3 world) const;
     /// A world direction in this object's frame: its rotation and scale undone, its position left out.
     Vector3 InverseTransformDirection(Vector3 world) const;
@@ -85,6 +92,8 @@ public:
     Component& AddComponent(std::unique_ptr<Component> component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
+    /// The first component of the type, and all of them. Which components are of a type is kept until
+    /// the object's components change, so that asking again costs no cast.
     template <typename T> T* GetComponent() const;
     /// The component of the type, added when the object has none.
     template <typename T> T& GetOrAddComponent();
@@ -100,7 +109,28 @@ private:
     friend class Component;
     Object(Runtime& runtime, std::string name);
 
+    /// Which components are of a type (the first, nullptr for none; bit i for component i, when the
+    /// object has no more than 64), kept until the components change.
+    struct FoundComponent {
+        TypeId type;
+        const void* first;
+        std::uint64_t matches;
+        bool allMatched;
+    };
+    static constexpr std::size_t MatchedComponents = 64;
+    /// The world placement of the object, computed in one pass from the root down.
+    struct WorldPlacement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+
     template <typename Visit> void VisitDepthFirst(bool includeInactive, Visit&& visit) const;
+    template <typename T> const FoundComponent& Found() const;
+    void ComponentsChanged() { found_.clear(); }
+    WorldPlacement World() const;
+    /// Forgets the world placements of the object and its descendants.
+    void PlacementChanged();
     void UpdateActiveInHierarchy();
     std::vector<std::unique_ptr<Object>>& SiblingList() const;
 
@@ -111,6 +141,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<FoundComponent> found_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
@@ -118,6 +149,10 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::One();
+    // Known only with the placements of all ancestors; an object that does not know its placement has
+    // descendants that do not either.
+    mutable WorldPlacement world_;
+    mutable bool worldKnown_ = false;
 };
 
 template <typename T, typename... Args>
@@ -133,17 +168,39 @@ T& Object::GetOrAddComponent() {
 }
 
 template <typename T>
+const Object::FoundComponent& Object::Found() const {
+    const TypeId type = TypeIdOf<T>();
+    for (const FoundComponent& known : found_)
+        if (known.type == type) return known;
+    FoundComponent found{type, nullptr, 0, components_.size() <= MatchedComponents};
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        const auto* typed = dynamic_cast<const T*>(components_[i].get());
+        if (!typed || components_[i]->destroying_) continue;
+        if (!found.first) found.first = typed;
+        if (i < MatchedComponents) found.matches |= std::uint64_t{1} << i;
+    }
+    return found_.emplace_back(found);
+}
+
+template <typename T>
 T* Object::GetComponent() const {
-    for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) return typed;
-    return nullptr;
+    return static_cast<T*>(const_cast<void*>(Found<T>().first));
 }
 
 template <typename T>
 std::vector<T*> Object::GetComponents() const {
     std::vector<T*> found;
-    for (const auto& component : components_)
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) found.push_back(typed);
+    const FoundComponent& known = Found<T>();
+    if (!known.allMatched) {
+        for (const auto& component : components_)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->destroying_) found.push_back(typed);
+        return found;
+    }
+    for (std::uint64_t rest = known.matches; rest != 0; rest &= rest - 1) {
+        Component* component = components_[static_cast<std::size_t>(std::countr_zero(rest))].get();
+        if constexpr (std::is_base_of_v<Component, T>) found.push_back(static_cast<T*>(component));
+        else found.push_back(dynamic_cast<T*>(component));
+    }
     return found;
 }
 

@@ -28,6 +28,32 @@ void TellBoth(const Ref<Collider2D>& a, const Ref<Collider2D>& b, TriggerCall ca
     if (a && b) Tell(*b, *a, call);
 }
 
+/// The box around a shape with its radius, widened far beyond any rounding of the exact overlap test,
+/// so that two shapes whose boxes lie apart surely do not overlap. An empty shape overlaps nothing.
+struct ShapeBox {
+    Vector2 min, max;
+    bool empty = true;
+};
+
+ShapeBox BoxOf(const Shape2D& shape) {
+    ShapeBox box;
+    for (const Vector2 point : shape.points) {
+        box.min = box.empty ? point : Vector2{std::min(box.min.x, point.x), std::min(box.min.y, point.y)};
+        box.max = box.empty ? point : Vector2{std::max(box.max.x, point.x), std::max(box.max.y, point.y)};
+        box.empty = false;
+    }
+    if (box.empty) return box;
+    const float magnitude = std::max({std::abs(box.min.x), std::abs(box.min.y), std::abs(box.max.x), std::abs(box.max.y)});
+    const float margin = (shape.kind == Shape2D::Kind::Circle ? shape.radius : 0) + 1e-3f + 1e-4f * magnitude;
+    box.min = {box.min.x - margin, box.min.y - margin};
+    box.max = {box.max.x + margin, box.max.y + margin};
+    return box;
+}
+
+bool Apart(const ShapeBox& a, const ShapeBox& b) {
+    return a.empty || b.empty || a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y;
+}
+
 }  // namespace
 
 Physics2D::Physics2D(Runtime& runtime) {
@@ -91,8 +117,13 @@ Physics2D::Contact* Physics2D::FindContact(const Collider2D* a, const Collider2D
 
 void Physics2D::Step() {
     std::vector<Shape2D> shapes;
+    std::vector<ShapeBox> boxes;
     shapes.reserve(colliders_.size());
-    for (const Collider2D* collider : colliders_) shapes.push_back(collider->WorldShape());
+    boxes.reserve(colliders_.size());
+    for (const Collider2D* collider : colliders_) {
+        shapes.push_back(collider->WorldShape());
+        boxes.push_back(BoxOf(shapes.back()));
+    }
 
     std::vector<Contact> touching;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
@@ -100,7 +131,7 @@ void Physics2D::Step() {
             Collider2D* a = colliders_[i];
             Collider2D* b = colliders_[j];
             if ((!a->IsTrigger() && !b->IsTrigger()) || &a->GetObject() == &b->GetObject()) continue;
-            if (!shapes[i].Overlaps(shapes[j])) continue;
+            if (Apart(boxes[i], boxes[j]) || !shapes[i].Overlaps(shapes[j])) continue;
             const Contact* known = FindContact(a, b);
             touching.push_back({a, b, known && known->entered});
         }

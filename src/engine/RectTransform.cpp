@@ -2,6 +2,7 @@
 
 #include "engine/Fields.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 
 namespace engine {
 namespace {
@@ -23,9 +24,13 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::Size() const {
+    const std::uint64_t version = GetRuntime().LayoutVersion();
+    if (sizeVersion_ == version) return size_;
     const Rect parent = ParentRect();
-    return {parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    size_ = {parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+             parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    sizeVersion_ = version;
+    return size_;
 }
 
 Rect RectTransform::LocalRect() const {
@@ -71,19 +76,30 @@ template <typename Change>
 void RectTransform::ChangeGeometry(Change&& change) {
     const Snapshot snapshot = TakeSnapshot();
     change();
+    GetRuntime().LayoutChanged();
     Restore(snapshot);
 }
 
-void RectTransform::SetAnchorMin(Vector2 anchor) { ChangeGeometry([&] { anchorMin_ = anchor; }); }
-void RectTransform::SetAnchorMax(Vector2 anchor) { ChangeGeometry([&] { anchorMax_ = anchor; }); }
+// Setting a value the rectangle already has changes nothing, so it leaves the subtree alone.
+void RectTransform::SetAnchorMin(Vector2 anchor) {
+    if (!(anchor == anchorMin_)) ChangeGeometry([&] { anchorMin_ = anchor; });
+}
+void RectTransform::SetAnchorMax(Vector2 anchor) {
+    if (!(anchor == anchorMax_)) ChangeGeometry([&] { anchorMax_ = anchor; });
+}
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    if (min == anchorMin_ && max == anchorMax_) return;
     ChangeGeometry([&] {
         anchorMin_ = min;
         anchorMax_ = max;
     });
 }
-void RectTransform::SetPivot(Vector2 pivot) { ChangeGeometry([&] { pivot_ = pivot; }); }
-void RectTransform::SetSizeDelta(Vector2 sizeDelta) { ChangeGeometry([&] { sizeDelta_ = sizeDelta; }); }
+void RectTransform::SetPivot(Vector2 pivot) {
+    if (!(pivot == pivot_)) ChangeGeometry([&] { pivot_ = pivot; });
+}
+void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
+    if (!(sizeDelta == sizeDelta_)) ChangeGeometry([&] { sizeDelta_ = sizeDelta; });
+}
 void RectTransform::SetAnchoredPosition(Vector2 position) { PlaceAt(position); }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
@@ -96,9 +112,8 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
     const Rect r = LocalRect();
-    const Object& object = GetObject();
-    return {object.TransformPoint({r.x, r.y, 0}), object.TransformPoint({r.x, r.YMax(), 0}),
-            object.TransformPoint({r.XMax(), r.YMax(), 0}), object.TransformPoint({r.XMax(), r.y, 0})};
+    return GetObject().TransformPoints({Vector3{r.x, r.y, 0}, Vector3{r.x, r.YMax(), 0},
+                                        Vector3{r.XMax(), r.YMax(), 0}, Vector3{r.XMax(), r.y, 0}});
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 world) const {
@@ -117,6 +132,7 @@ void RectTransform::ReadFields(const FieldReader& fields) {
     fields.Read("pivot", pivot_);
     fields.Read("sizeDelta", sizeDelta_);
     fields.Read("anchoredPosition", anchored);
+    GetRuntime().LayoutChanged();
     PlaceAt(anchored);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -32,7 +33,8 @@ public:
     /// Sets the size along one axis whatever the anchors (0: horizontal, 1: vertical).
     void SetSizeWithCurrentAnchors(int axis, float size);
 
-    /// The size, and the rectangle in local coordinates (its origin is the pivot).
+    /// The size, and the rectangle in local coordinates (its origin is the pivot). The size is kept
+    /// until the layout changes.
     Vector2 Size() const;
     Rect LocalRect() const;
     /// Bottom-left, top-left, top-right, bottom-right in world coordinates.
@@ -61,6 +63,8 @@ private:
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100, 100};
     Event<> resized_;
+    mutable Vector2 size_;
+    mutable std::uint64_t sizeVersion_ = ~std::uint64_t{0};
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -53,13 +54,15 @@ void Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
 
 template <typename Work>
 void Runtime::RunPhase(FramePhase phase, Work&& work) {
-    const auto started = std::chrono::steady_clock::now();
+    const bool timed = timePhases_;
+    const auto started = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     phase_ = phase;
     work();
     RunHooks(phase);
     phase_ = FramePhase::Idle;
-    phaseSeconds_[static_cast<int>(phase)] +=
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (timed)
+        phaseSeconds_[static_cast<int>(phase)] +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Runtime::RunHooks(FramePhase phase) {
@@ -126,29 +129,29 @@ void Runtime::StartComponents() {
         Component* component = components_[i];
         if (!component || component->started_ || !component->IsActiveAndEnabled()) continue;
         component->started_ = true;
+        started_.push_back({component->ExecutionOrder(), i});
         Guard(*component, "start", [&] { component->Start(); });
     }
 }
 
+void Runtime::MergeStarted() {
+    // Both lists are in step order (the started ones once sorted by order: they came in creation
+    // order), so that the merge gives what sorting them all would.
+    std::stable_sort(started_.begin(), started_.end(),
+                     [](const StepEntry& a, const StepEntry& b) { return a.order < b.order; });
+    std::vector<StepEntry> merged;
+    merged.reserve(stepOrder_.size() + started_.size());
+    std::merge(stepOrder_.begin(), stepOrder_.end(), started_.begin(), started_.end(), std::back_inserter(merged));
+    stepOrder_ = std::move(merged);
+    started_.clear();
+}
+
 void Runtime::UpdateComponents(bool late) {
-    // Components added during the pass have not started; they step from the next frame on.
-    const std::size_t count = components_.size();
-    stepOrder_.clear();
-    bool ordered = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Component* component = components_[i];
-        if (!component || !component->started_) continue;
-        stepOrder_.push_back(i);
-        ordered = ordered || component->ExecutionOrder() != 0;
-    }
-    if (ordered) {
-        std::stable_sort(stepOrder_.begin(), stepOrder_.end(), [&](std::size_t a, std::size_t b) {
-            return components_[a]->ExecutionOrder() < components_[b]->ExecutionOrder();
-        });
-    }
+    // Only started components step: those added during the pass step from the next frame on.
+    if (!started_.empty()) MergeStarted();
     // A component destroyed during the pass leaves a null slot; the slots move only after the pass.
-    for (std::size_t i : stepOrder_) {
-        Component* component = components_[i];
+    for (const StepEntry& entry : stepOrder_) {
+        Component* component = components_[entry.index];
         if (!component || !component->IsActiveAndEnabled()) continue;
         if (late) Guard(*component, "late update", [&] { component->LateUpdate(); });
         else Guard(*component, "update", [&] { component->Update(); });
@@ -212,6 +215,8 @@ Object& Runtime::CreateObject(std::string name, Object* parent) {
     created.parent_ = parent;
     created.activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     (parent ? parent->children_ : roots_).push_back(std::move(object));
+    named_.emplace(created.name_, &created);
+    SceneChanged();
     return created;
 }
 
@@ -221,10 +226,61 @@ std::vector<Object*> Runtime::Roots() const {
     return roots;
 }
 
+void Runtime::KeepAnswersCurrent() const {
+    if (answersVersion_ == sceneVersion_) return;
+    answersVersion_ = sceneVersion_;
+    keptAnswers_.clear();
+}
+
+void Runtime::Rename(Object& object, std::string name) {
+    const auto [first, last] = named_.equal_range(object.name_);
+    const auto entry = std::find_if(first, last, [&](const auto& named) { return named.second == &object; });
+    if (entry != last) named_.erase(entry);
+    object.name_ = std::move(name);
+    named_.emplace(object.name_, &object);
+}
+
+void Runtime::ForgetNames(const Object& object) {
+    const auto [first, last] = named_.equal_range(object.name_);
+    const auto entry = std::find_if(first, last, [&](const auto& named) { return named.second == &object; });
+    if (entry != last) named_.erase(entry);
+    for (const auto& child : object.children_) ForgetNames(*child);
+}
+
+bool Runtime::Precedes(const Object& a, const Object& b) const {
+    // The paths from the roots down part at a pair of siblings, or one path holds the other.
+    std::vector<const Object*> pathA, pathB;
+    for (const Object* node = &a; node; node = node->parent_) pathA.push_back(node);
+    for (const Object* node = &b; node; node = node->parent_) pathB.push_back(node);
+    auto upA = pathA.rbegin(), upB = pathB.rbegin();
+    for (; upA != pathA.rend() && upB != pathB.rend() && *upA == *upB; ++upA, ++upB) {}
+    if (upA == pathA.rend()) return upB != pathB.rend();  // a is b or holds it
+    if (upB == pathB.rend()) return false;                // b holds a
+    return (*upA)->SiblingIndex() < (*upB)->SiblingIndex();
+}
+
 Object* Runtime::Find(std::string_view nameOrPath) const {
+    // Common names stand on too many objects to put in depth-first order one by one.
+    constexpr std::size_t MostCandidates = 8;
     const auto slash = nameOrPath.find('/');
     const std::string_view first = nameOrPath.substr(0, slash);
     const std::string_view rest = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+    const auto [begin, end] = named_.equal_range(first);
+    if (static_cast<std::size_t>(std::distance(begin, end)) > MostCandidates) return FindByWalking(first, rest);
+    Object* found = nullptr;
+    const Object* foundAt = nullptr;
+    for (auto named = begin; named != end; ++named) {
+        const Object* node = named->second;
+        if (!node->ActiveInHierarchy() || (foundAt && !Precedes(*node, *foundAt))) continue;
+        Object* candidate = rest.empty() ? const_cast<Object*>(node) : node->Find(rest);
+        if (!candidate || !candidate->ActiveInHierarchy()) continue;
+        found = candidate;
+        foundAt = node;
+    }
+    return found;
+}
+
+Object* Runtime::FindByWalking(std::string_view first, std::string_view rest) const {
     Object* found = nullptr;
     auto visit = [&](const Object& node) {
         if (found) return false;
@@ -253,8 +309,9 @@ void Runtime::DestroyImmediate(Object& object) {
 void Runtime::DestroyImmediate(Component& component) {
     if (component.destroying_) return;
     DestroyComponentNow(component);
-    auto& list = component.GetObject().components_;
-    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+    Object& object = component.GetObject();
+    std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+    object.ComponentsChanged();
 }
 
 void Runtime::DestroyTree(Object& object) {
@@ -271,6 +328,9 @@ void Runtime::DestroyComponentNow(Component& component) {
         Guard(component, "disable", [&] { component.OnDisable(); });
     }
     component.destroying_ = true;
+    component.GetObject().ComponentsChanged();
+    SceneChanged();
+    LayoutChanged();
     if (component.setUpDone_) Guard(component, "destroy", [&] { component.OnDestroy(); });
     StopRoutines(component);
     components_[component.registryIndex_] = nullptr;
@@ -280,8 +340,10 @@ void Runtime::Erase(Object& object) {
     auto& siblings = object.SiblingList();
     auto found = std::find_if(siblings.begin(), siblings.end(), [&](const auto& s) { return s.get() == &object; });
     if (found == siblings.end()) return;
+    ForgetNames(object);
     auto doomed = std::move(*found);  // freed after it left the list, so the list is valid meanwhile
     siblings.erase(found);
+    SceneChanged();
 }
 
 void Runtime::FlushDestroyQueue() {
@@ -296,8 +358,16 @@ void Runtime::FlushDestroyQueue() {
 
 void Runtime::CompactRegistry() {
     if (std::find(components_.begin(), components_.end(), nullptr) == components_.end()) return;
+    if (!started_.empty()) MergeStarted();
+    // The step order keeps its order; only the indices of the components still there move.
+    std::vector<std::pair<int, Component*>> stepping;
+    stepping.reserve(stepOrder_.size());
+    for (const StepEntry& entry : stepOrder_)
+        if (Component* component = components_[entry.index]) stepping.emplace_back(entry.order, component);
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
+    stepOrder_.clear();
+    for (const auto& [order, component] : stepping) stepOrder_.push_back({order, component->registryIndex_});
 }
 
 void Runtime::DontDestroyOnLoad(Object& object) {

@@ -8,13 +8,15 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/TweenRunner.h"
+#include "engine/TypeId.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
-#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -48,8 +50,10 @@ public:
     void AddLoadHook(std::function<void()> hook);
     /// Work of another subsystem (input, animators, rendering) run in a phase, in the order added.
     void AddPhaseHook(FramePhase phase, std::function<void()> hook);
-    /// Total seconds spent in each phase so far.
+    /// Total seconds spent in each phase while timed. Phases are timed only when asked, so that an
+    /// untimed frame reads no clock but its own.
     double PhaseSeconds(FramePhase phase) const { return phaseSeconds_[static_cast<int>(phase)]; }
+    void SetPhaseTiming(bool timed) { timePhases_ = timed; }
 
     // Time.
     int TargetFrameRate() const { return targetFrameRate_; }
@@ -67,10 +71,18 @@ public:
     // Objects.
     Object& CreateObject(std::string name, Object* parent = nullptr);
     std::vector<Object*> Roots() const;
-    /// An active object by name, or by "/"-separated path starting at an active object of that name.
+    /// An active object by name, or by "/"-separated path starting at an active object of that name:
+    /// the first in depth-first order. The runtime keeps its objects by name for it.
     Object* Find(std::string_view nameOrPath) const;
-    /// The first T on an active object, the roots taken in order; nullptr when there is none.
+    /// Whether a comes before b in depth-first order (the roots in order, each object before its
+    /// descendants).
+    bool Precedes(const Object& a, const Object& b) const;
+    /// The first T on an active object, the roots taken in order; nullptr when there is none. The
+    /// answer is kept until the scene changes.
     template <typename T> T* FindObjectOfType() const;
+    /// Counts the changes that can move or resize a rectangle: its own geometry, parents, components.
+    std::uint64_t LayoutVersion() const { return layoutVersion_; }
+    void LayoutChanged() { ++layoutVersion_; }
     void Destroy(Object& object);
     void Destroy(Component& component);
     void DestroyImmediate(Object& object);
@@ -105,14 +117,41 @@ public:
     /// A per-runtime service of another subsystem (2D physics, animators): made from this runtime on
     /// first use, destroyed with it after its objects.
     template <typename T> T& Service();
+    /// The service when it has been made; nullptr otherwise.
+    template <typename T> T* ExistingService() const;
 
 private:
     friend class Object;
     friend class Component;
     struct RoutineEntry;
 
+    /// The answer of FindObjectOfType for a type, kept until the scene changes.
+    struct KeptAnswer {
+        TypeId type;
+        const void* found;
+    };
+    /// A started component in step order: lower orders first, then creation order.
+    struct StepEntry {
+        int order;
+        std::size_t index;  // into components_
+        friend bool operator<(const StepEntry& a, const StepEntry& b) {
+            return a.order != b.order ? a.order < b.order : a.index < b.index;
+        }
+    };
+
     void StepFrame();
     void AdvanceTime();
+    /// Counts the changes of the scene that FindObjectOfType sees: objects and components made or
+    /// destroyed, activity, enabled flags, parents, sibling order, names, tags.
+    void SceneChanged() { ++sceneVersion_; }
+    /// Forgets the kept answers when the scene changed since they were found.
+    void KeepAnswersCurrent() const;
+    /// Takes the components started since the last step pass into the step order.
+    void MergeStarted();
+    void Rename(Object& object, std::string name);
+    /// Forgets the names of the object and its descendants.
+    void ForgetNames(const Object& object);
+    Object* FindByWalking(std::string_view first, std::string_view rest) const;
     template <typename Work> void RunPhase(FramePhase phase, Work&& work);
     void RunHooks(FramePhase phase);
     void StartComponents();
@@ -143,7 +182,8 @@ private:
 
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<Component*> components_;  // every live component in creation order; null when gone
-    std::vector<std::size_t> stepOrder_;   // indices into components_ for one step pass
+    std::vector<StepEntry> stepOrder_;     // the started components, in step order
+    std::vector<StepEntry> started_;       // started since the last step pass, in creation order
     std::vector<Ref<Object>> objectDestroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
@@ -154,6 +194,7 @@ private:
     std::vector<std::function<void()>> loadHooks_;
     std::array<std::vector<std::function<void()>>, FramePhaseCount> phaseHooks_;
     std::array<double, FramePhaseCount> phaseSeconds_{};
+    bool timePhases_ = false;
     FramePhase phase_ = FramePhase::Idle;
     bool loaded_ = false;
     bool quitRequested_ = false;
@@ -167,24 +208,44 @@ private:
     double startTime_;
     double lastFrameTime_;
     std::int64_t frameCount_ = 0;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;  // last: destroyed first
+    std::uint64_t sceneVersion_ = 0;
+    std::uint64_t layoutVersion_ = 0;
+    mutable std::uint64_t answersVersion_ = 0;
+    mutable std::vector<KeptAnswer> keptAnswers_;
+    std::unordered_multimap<std::string_view, Object*> named_;  // keys view the objects' own names
+    std::vector<std::pair<TypeId, std::shared_ptr<void>>> services_;  // last: destroyed first
 };
 
 template <typename T>
 T& Runtime::Service() {
-    for (auto& [type, service] : services_)
-        if (type == typeid(T)) return *static_cast<T*>(service.get());
+    const TypeId type = TypeIdOf<T>();
+    for (auto& [id, service] : services_)
+        if (id == type) return *static_cast<T*>(service.get());
     auto made = std::make_shared<T>(*this);
     T& service = *made;
-    services_.emplace_back(typeid(T), std::move(made));
+    services_.emplace_back(type, std::move(made));
     return service;
 }
 
 template <typename T>
-T* Runtime::FindObjectOfType() const {
-    for (Object* root : Roots())
-        if (T* found = root->GetComponentInChildren<T>()) return found;
+T* Runtime::ExistingService() const {
+    const TypeId type = TypeIdOf<T>();
+    for (const auto& [id, service] : services_)
+        if (id == type) return static_cast<T*>(service.get());
     return nullptr;
+}
+
+template <typename T>
+T* Runtime::FindObjectOfType() const {
+    KeepAnswersCurrent();
+    const TypeId type = TypeIdOf<T>();
+    for (const KeptAnswer& answer : keptAnswers_)
+        if (answer.type == type) return static_cast<T*>(const_cast<void*>(answer.found));
+    T* found = nullptr;
+    for (const auto& root : roots_)
+        if ((found = root->GetComponentInChildren<T>())) break;
+    keptAnswers_.push_back({type, found});
+    return found;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/SoftwareCanvas.h"
 
 #include "engine/Asset.h"
+#include "engine/PixelSpans.h"
 
 #include <algorithm>
 #include <cstring>
@@ -14,8 +15,8 @@ namespace engine {
 namespace {
 
 // The arithmetic is SDL's: textured pixels are tinted and blended with divisions by 255 that round
-// down, solid ones with shifts by 8. The additive colour of a lit texture, which SDL has no form of,
-// comes after the tint.
+// down (PixelSpans.h), solid ones with shifts by 8. The additive colour of a lit texture, which SDL
+// has no form of, comes after the tint.
 
 /// x / 255 rounded down, exact for every product of two bytes.
 constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -28,15 +29,8 @@ std::uint32_t LoadPixel(const std::uint8_t* at) {
 
 void StorePixel(std::uint8_t* at, std::uint32_t pixel) { std::memcpy(at, &pixel, 4); }
 
-bool IsWhite(PixelColor color) { return color == PixelColor{}; }
-
-bool Adds(PixelColor add) { return add.r != 0 || add.g != 0 || add.b != 0; }
-
 /// A tinted channel with a byte added, up to 255.
 unsigned Lit(unsigned channel, std::uint8_t add) { return std::min(channel + add, 255u); }
-
-/// What texels go through before they are blended.
-enum class TexelTint { None, Multiply, MultiplyAdd };
 
 /// One texel (RGBA bytes) tinted and lit, then blended over one pixel.
 void BlendPixel(std::uint8_t* dst, const std::uint8_t* texel, PixelColor tint, PixelColor add) {
@@ -55,91 +49,57 @@ void BlendPixel(std::uint8_t* dst, const std::uint8_t* texel, PixelColor tint, P
 }
 
 #if defined(__SSE2__)
-/// x / 255 rounded down in each 16-bit lane: x * 0x8081 / 2^23, exact for every 16-bit x.
-__m128i Div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7); }
-
-/// Two pixels in 16-bit lanes, tinted as Tint says, blended over two destination pixels. add's alpha
-/// lanes are 0.
-template <TexelTint Tint>
-inline __m128i BlendTwo(__m128i source, __m128i destination, __m128i tint, __m128i add) {
-    if constexpr (Tint != TexelTint::None) source = Div255(_mm_mullo_epi16(source, tint));
-    if constexpr (Tint == TexelTint::MultiplyAdd) source = _mm_min_epi16(_mm_add_epi16(source, add), _mm_set1_epi16(255));
-    const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, 0xFF), 0xFF);
-    // The colour lanes are multiplied by alpha, the alpha lane by 255 (left as it is).
-    const __m128i alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
-    const __m128i premultiplier =
-        _mm_or_si128(_mm_andnot_si128(alphaLanes, alpha), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
-    const __m128i premultiplied = Div255(_mm_mullo_epi16(source, premultiplier));
-    const __m128i inverse = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
-    return _mm_add_epi16(premultiplied, Div255(_mm_mullo_epi16(inverse, destination)));
-}
-
-/// Four texels blended over the four pixels at out.
-template <TexelTint Tint>
-inline void BlendFour(std::uint8_t* out, __m128i source, __m128i tint, __m128i add) {
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alpha = _mm_and_si128(source, alphaMask);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return;
-    if (Tint == TexelTint::None && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaMask)) == 0xFFFF) {
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), source);
-        return;
+/// Four pixels a register, for the spans of PixelSpans.h.
+struct Sse2Lanes {
+    using Reg = __m128i;
+    static constexpr int Pixels = 4;
+    static Reg Zero() { return _mm_setzero_si128(); }
+    static Reg Set16(std::int16_t value) { return _mm_set1_epi16(value); }
+    static Reg Set32(std::int32_t value) { return _mm_set1_epi32(value); }
+    static Reg Repeat4(short r, short g, short b, short a) { return _mm_set_epi16(a, b, g, r, a, b, g, r); }
+    static Reg AlphaLanes() { return _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0); }
+    static Reg Mullo(Reg a, Reg b) { return _mm_mullo_epi16(a, b); }
+    static Reg Mulhi(Reg a, Reg b) { return _mm_mulhi_epu16(a, b); }
+    static Reg Add(Reg a, Reg b) { return _mm_add_epi16(a, b); }
+    static Reg Sub(Reg a, Reg b) { return _mm_sub_epi16(a, b); }
+    static Reg Min(Reg a, Reg b) { return _mm_min_epi16(a, b); }
+    static Reg And(Reg a, Reg b) { return _mm_and_si128(a, b); }
+    static Reg Or(Reg a, Reg b) { return _mm_or_si128(a, b); }
+    static Reg AndNot(Reg a, Reg b) { return _mm_andnot_si128(a, b); }
+    static Reg Shift7(Reg a) { return _mm_srli_epi16(a, 7); }
+    static Reg Alpha(Reg a) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0xFF), 0xFF); }
+    static Reg UnpackLow(Reg a) { return _mm_unpacklo_epi8(a, _mm_setzero_si128()); }
+    static Reg UnpackHigh(Reg a) { return _mm_unpackhi_epi8(a, _mm_setzero_si128()); }
+    static Reg Pack(Reg low, Reg high) { return _mm_packus_epi16(low, high); }
+    static Reg Equal32(Reg a, Reg b) { return _mm_cmpeq_epi32(a, b); }
+    static bool AllSet(Reg mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+    static Reg Load(const std::uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+    static void Store(std::uint8_t* at, Reg value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
+    static Reg Gather(const std::uint8_t* row, int /*rowTexels*/, const int* columns) {
+        const auto texel = [&](int i) { return static_cast<int>(LoadPixel(row + columns[i] * 4)); };
+        return _mm_set_epi32(texel(3), texel(2), texel(1), texel(0));
     }
-    const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-    const __m128i low = BlendTwo<Tint>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(destination, zero), tint, add);
-    const __m128i high = BlendTwo<Tint>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(destination, zero), tint, add);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
-}
-#endif
-
-/// Texels side by side, as in a row of a texture drawn one texel per pixel.
-struct PackedTexels {
-    const std::uint8_t* first;
-    const std::uint8_t* At(int i) const { return first + i * 4; }
-#if defined(__SSE2__)
-    __m128i Four(int i) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(first + i * 4)); }
-#endif
 };
-
-/// Texels picked from a texture row by column, as in a stretched texture.
-struct PickedTexels {
-    const std::uint8_t* row;
-    const int* columns;
-    const std::uint8_t* At(int i) const { return row + columns[i] * 4; }
-#if defined(__SSE2__)
-    __m128i Four(int i) const {
-        return _mm_set_epi32(static_cast<int>(LoadPixel(At(i + 3))), static_cast<int>(LoadPixel(At(i + 2))),
-                             static_cast<int>(LoadPixel(At(i + 1))), static_cast<int>(LoadPixel(At(i))));
-    }
-#endif
-};
-
-template <TexelTint Tint, typename Texels>
-void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint, PixelColor add) {
-#if defined(__SSE2__)
-    const __m128i tintLanes = _mm_set_epi16(tint.a, tint.b, tint.g, tint.r, tint.a, tint.b, tint.g, tint.r);
-    const __m128i addLanes = _mm_set_epi16(0, add.b, add.g, add.r, 0, add.b, add.g, add.r);
-    int i = 0;
-    for (; i + 4 <= count; i += 4) BlendFour<Tint>(dst + i * 4, texels.Four(i), tintLanes, addLanes);
-    if (const int rest = count - i; rest > 0) {
-        // The last pixels go through a full group in scratch space; clear texels leave the rest as it was.
-        alignas(16) std::uint8_t source[16] = {}, pixels[16] = {};
-        for (int k = 0; k < rest; ++k) std::memcpy(source + k * 4, texels.At(i + k), 4);
-        std::memcpy(pixels, dst + i * 4, static_cast<std::size_t>(rest) * 4);
-        BlendFour<Tint>(pixels, _mm_load_si128(reinterpret_cast<const __m128i*>(source)), tintLanes, addLanes);
-        std::memcpy(dst + i * 4, pixels, static_cast<std::size_t>(rest) * 4);
-    }
 #else
-    for (int i = 0; i < count; ++i) BlendPixel(dst + i * 4, texels.At(i), tint, add);
-#endif
+/// Without SSE2, pixel by pixel.
+pixel_spans::SpanBlender PixelByPixelSpans() {
+    return {[](std::uint8_t* dst, const std::uint8_t* texels, int count, PixelColor tint, PixelColor add) {
+                for (int i = 0; i < count; ++i) BlendPixel(dst + i * 4, texels + i * 4, tint, add);
+            },
+            [](std::uint8_t* dst, const std::uint8_t* row, int /*rowTexels*/, const int* columns, int count,
+               PixelColor tint, PixelColor add) {
+                for (int i = 0; i < count; ++i) BlendPixel(dst + i * 4, row + columns[i] * 4, tint, add);
+            }};
 }
+#endif
 
-/// count texels tinted, lit and blended over as many pixels.
-template <typename Texels>
-void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint, PixelColor add) {
-    if (Adds(add)) BlendSpan<TexelTint::MultiplyAdd>(dst, texels, count, tint, add);
-    else if (IsWhite(tint)) BlendSpan<TexelTint::None>(dst, texels, count, tint, add);
-    else BlendSpan<TexelTint::Multiply>(dst, texels, count, tint, add);
+/// The spans of the best instruction set the processor runs, chosen once.
+const pixel_spans::SpanBlender& Spans() {
+    static const pixel_spans::SpanBlender spans = [] {
+        const pixel_spans::SpanBlender* wide = pixel_spans::Avx2Spans();
+        return wide ? *wide : pixel_spans::BaselineSpans();
+    }();
+    return spans;
 }
 
 /// One texel tinted, lit and blended over count pixels.
@@ -156,16 +116,18 @@ void BlendConstant(std::uint8_t* dst, const std::uint8_t* texel, int count, Pixe
     }
     int i = 0;
 #if defined(__SSE2__)
-    const __m128i source = _mm_set1_epi32(static_cast<int>(pixel));
-    const __m128i zero = _mm_setzero_si128();
+    using pixel_spans::BlendLanes;
+    using pixel_spans::TexelTint;
+    const auto source = Sse2Lanes::Set32(static_cast<std::int32_t>(pixel));
+    const auto unused = Sse2Lanes::Zero();
     for (; i + 4 <= count; i += 4) {
         std::uint8_t* out = dst + i * 4;
-        const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-        const __m128i low =
-            BlendTwo<TexelTint::None>(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(destination, zero), zero, zero);
-        const __m128i high =
-            BlendTwo<TexelTint::None>(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(destination, zero), zero, zero);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+        const auto destination = Sse2Lanes::Load(out);
+        const auto low = BlendLanes<Sse2Lanes, TexelTint::None>(Sse2Lanes::UnpackLow(source),
+                                                                Sse2Lanes::UnpackLow(destination), unused, unused);
+        const auto high = BlendLanes<Sse2Lanes, TexelTint::None>(Sse2Lanes::UnpackHigh(source),
+                                                                 Sse2Lanes::UnpackHigh(destination), unused, unused);
+        Sse2Lanes::Store(out, Sse2Lanes::Pack(low, high));
     }
 #endif
     for (; i < count; ++i) BlendPixel(dst + i * 4, tinted, PixelColor{}, NoAdd);
@@ -230,6 +192,15 @@ int TexelAt(int p, int p0, int p1, int s0, int s1) {
 
 }  // namespace
 
+const pixel_spans::SpanBlender& pixel_spans::BaselineSpans() {
+#if defined(__SSE2__)
+    static const SpanBlender spans = SpansOf<Sse2Lanes>();
+#else
+    static const SpanBlender spans = PixelByPixelSpans();
+#endif
+    return spans;
+}
+
 SoftwareCanvas::SoftwareCanvas(std::uint8_t* pixels, int width, int height, int pitch)
     : pixels_(pixels), width_(width), height_(height), pitch_(pitch), clip_{0, 0, width, height} {}
 
@@ -273,20 +244,19 @@ void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& 
     const PixelBox box = Visible(x0, y0, x1, y1);
     if (box.width == 0 || box.height == 0) return;
     columns_.resize(static_cast<std::size_t>(box.width));
-    bool oneColumn = true;
+    bool oneColumn = true, sideBySide = true;
     for (int i = 0; i < box.width; ++i) {
         columns_[i] = std::clamp(TexelAt(box.x + i, x0, x1, s0, s1), 0, texture.width - 1);
         oneColumn = oneColumn && columns_[i] == columns_[0];
+        sideBySide = sideBySide && columns_[i] == columns_[0] + i;
     }
     for (int y = box.y; y < box.y + box.height; ++y) {
         const int row = std::clamp(TexelAt(y, y0, y1, t0, t1), 0, texture.height - 1);
         const std::uint8_t* texels = texture.rgba.data() + static_cast<std::size_t>(row) * texture.width * 4;
         std::uint8_t* out = Row(y) + box.x * 4;
-        if (oneColumn) {
-            BlendConstant(out, texels + columns_[0] * 4, box.width, tint, add);
-            continue;
-        }
-        BlendSpan(out, PickedTexels{texels, columns_.data()}, box.width, tint, add);
+        if (oneColumn) BlendConstant(out, texels + columns_[0] * 4, box.width, tint, add);
+        else if (sideBySide) Spans().packed(out, texels + columns_[0] * 4, box.width, tint, add);
+        else Spans().picked(out, texels, texture.width, columns_.data(), box.width, tint, add);
     }
 }
 
@@ -296,7 +266,7 @@ void SoftwareCanvas::DrawAt(const Texture& texture, int x, int y, PixelColor tin
     for (int row = box.y; row < box.y + box.height; ++row) {
         const std::uint8_t* texels =
             texture.rgba.data() + (static_cast<std::size_t>(row - y) * texture.width + static_cast<std::size_t>(box.x - x)) * 4;
-        BlendSpan(Row(row) + box.x * 4, PackedTexels{texels}, box.width, tint, add);
+        Spans().packed(Row(row) + box.x * 4, texels, box.width, tint, add);
     }
 }
 

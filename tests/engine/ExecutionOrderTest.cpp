@@ -75,3 +75,40 @@ TEST_F(ExecutionOrderFixture, AComponentDestroyedDuringThePassIsSkipped) {
     runtime.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"ua", "la", "ua", "la"}));
 }
+
+TEST_F(ExecutionOrderFixture, AComponentAddedLaterStepsInItsOrderFromTheFrameAfter) {
+    Add("a", 0);
+    Add("b", 5);
+    runtime.Step();
+    log.clear();
+    Add("c", -1);
+    Add("d", 5);
+    runtime.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"uc", "ua", "ub", "ud", "lc", "la", "lb", "ld"}));
+}
+
+TEST_F(ExecutionOrderFixture, TheOrderHoldsAfterDestroyedComponentsLeaveTheRegistry) {
+    Add("a", 2);
+    auto& doomed = Add("b", 0);
+    Add("c", 1);
+    runtime.Step();
+    runtime.Destroy(doomed.GetObject());
+    runtime.Step();
+    log.clear();
+    Add("d", 1);
+    runtime.Step();
+    runtime.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"uc", "ud", "ua", "lc", "ld", "la", "uc", "ud", "ua", "lc", "ld", "la"}));
+}
+
+TEST_F(ExecutionOrderFixture, AComponentEnabledLaterStepsInCreationOrderAmongItsOrder) {
+    Add("a", 0);
+    auto& waiting = Add("b", 0);
+    waiting.SetEnabled(false);
+    runtime.Step();
+    log.clear();
+    waiting.SetEnabled(true);
+    Add("c", 0);
+    runtime.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"ua", "ub", "uc", "la", "lb", "lc"}));
+}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,70 @@ INSTANTIATE_TEST_SUITE_P(Parents, ObjectParentCycle,
                          testing::Values(ParentCycleCase{"Itself", ""}, ParentCycleCase{"ItsChild", "Child"},
                                          ParentCycleCase{"ItsGrandChild", "Child/GrandChild"}),
                          [](const auto& info) { return std::string(info.param.name); });
+/// Three generations placed apart; a change to one of them; the youngest's world placement after it.
+struct PlacementChange {
+    const char* name;
+    std::function<void(testing_support::TestRuntime&, Object& grand, Object& parent, Object& child)> change;
+};
+
+class WorldPlacementFollows : public testing::TestWithParam<PlacementChange> {};
+
+TEST_P(WorldPlacementFollows, EveryChangeAbove) {
+    // The same tree twice; the first has its placements read before the change, the second not.
+    testing_support::TestRuntime test;
+    std::vector<Object*> trees[2];
+    for (auto& tree : trees) {
+        Object& grand = test.Create("Grand");
+        grand.SetLocalPosition({100, 50, 3});
+        grand.SetLocalScale({2, 0.5f, 1});
+        Object& parent = grand.CreateChild("Parent");
+        parent.SetLocalEulerZ(30);
+        parent.SetLocalPosition({-7, 11, 0});
+        Object& child = parent.CreateChild("Child");
+        child.SetLocalPosition({5, 6, 1});
+        child.SetLocalScale({3, 3, 1});
+        tree = {&grand, &parent, &child};
+    }
+    const Object& read = *trees[0][2];
+    static_cast<void>(read.Position());
+    static_cast<void>(read.Rotation());
+    for (auto& tree : trees) GetParam().change(test, *tree[0], *tree[1], *tree[2]);
+
+    const Object& fresh = *trees[1][2];
+    EXPECT_EQ(read.Position(), fresh.Position());
+    EXPECT_EQ(read.Rotation(), fresh.Rotation());
+    EXPECT_EQ(read.LossyScale(), fresh.LossyScale());
+    EXPECT_EQ(read.TransformPoint({1, 2, 3}), fresh.TransformPoint({1, 2, 3}));
+    EXPECT_EQ(read.InverseTransformPoint({1, 2, 3}), fresh.InverseTransformPoint({1, 2, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, WorldPlacementFollows,
+    testing::Values(
+        PlacementChange{"GrandMoved", [](auto&, Object& g, Object&, Object&) { g.SetLocalPosition({1, 2, 3}); }},
+        PlacementChange{"GrandScaled", [](auto&, Object& g, Object&, Object&) { g.SetLocalScale({4, 4, 1}); }},
+        PlacementChange{"GrandTurned", [](auto&, Object& g, Object&, Object&) { g.SetLocalEulerZ(-45); }},
+        PlacementChange{"ParentPlacedInTheWorld", [](auto&, Object&, Object& p, Object&) { p.SetPosition({9, 9, 9}); }},
+        PlacementChange{"ParentTurnedInTheWorld",
+                        [](auto&, Object&, Object& p, Object&) { p.SetRotation(engine::Quaternion::FromEulerZ(10)); }},
+        PlacementChange{"ParentMovedToTheRootsKeepingItsPlace",
+                        [](auto&, Object&, Object& p, Object&) { p.SetParent(nullptr, true); }},
+        PlacementChange{"ParentMovedToTheRootsKeepingItsLocalPlacement",
+                        [](auto&, Object&, Object& p, Object&) { p.SetParent(nullptr, false); }},
+        PlacementChange{"ChildMovedUnderANewObject",
+                        [](testing_support::TestRuntime& test, Object&, Object&, Object& c) {
+                            Object& other = test.Create("Other");
+                            other.SetLocalPosition({-40, 0, 0});
+                            c.SetParent(&other, false);
+                        }},
+        PlacementChange{"ChildItselfMoved", [](auto&, Object&, Object&, Object& c) { c.SetLocalPosition({0, 0, 0}); }},
+        PlacementChange{"GrandMovedTwice",
+                        [](auto&, Object& g, Object&, Object& c) {
+                            g.SetLocalPosition({1, 2, 3});
+                            static_cast<void>(c.Position());
+                            g.SetLocalPosition({4, 5, 6});
+                        }}),
+    [](const testing::TestParamInfo<PlacementChange>& info) { return std::string(info.param.name); });
 
 TEST_F(ObjectTest, InverseTransformDirectionUndoesRotationAndScaleButNotPosition) {
     Object& parent = root.CreateChild("Parent");

@@ -337,4 +337,49 @@ TEST_F(Physics2DTriggerTest, AHandlerMayDestroyTheOtherObjectOnContact) {
     EXPECT_EQ(physics.ColliderCount(), 1u);
 }
 
+/// A trigger and a collider placed so that their shapes touch or just miss; whether they make contact.
+struct TouchCase {
+    const char* name;
+    Kind trigger;
+    Vector3 at;
+    Kind other;
+    Vector3 otherAt;
+    Vector2 otherSize;
+    bool contact;
+};
+
+class Physics2DTouch : public testing::TestWithParam<TouchCase> {};
+
+TEST_P(Physics2DTouch, ShapesThatTouchMakeContactAndShapesApartDoNot) {
+    const TouchCase& c = GetParam();
+    std::vector<std::string> heard;
+    testing_support::TestRuntime test;
+    Object& zone = test.Create("Zone");
+    zone.SetLocalPosition(c.at);
+    AddCollider(zone, c.trigger).SetIsTrigger(true);
+    zone.AddComponent<Recorder>().log = &heard;
+    Object& other = test.Create("Other");
+    other.SetLocalPosition(c.otherAt);
+    AddCollider(other, c.other, c.otherSize);
+    test.Step();
+    EXPECT_EQ(!heard.empty(), c.contact) << testing::PrintToString(heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Physics2DTouch,
+    testing::Values(
+        // Boxes of 2 x 2 unless the other's size says otherwise; circles of radius 2 (the size's x).
+        TouchCase{"BoxesEdgeToEdge", Kind::Box, {0, 0, 0}, Kind::Box, {2, 0, 0}, {2, 2}, true},
+        TouchCase{"BoxesCornerToCorner", Kind::Box, {0, 0, 0}, Kind::Box, {2, 2, 0}, {2, 2}, true},
+        TouchCase{"BoxesEdgeToEdgeFarOut", Kind::Box, {20000, -8000, 0}, Kind::Box, {20002, -8000, 0}, {2, 2}, true},
+        TouchCase{"BoxesJustApart", Kind::Box, {0, 0, 0}, Kind::Box, {2.01f, 0, 0}, {2, 2}, false},
+        TouchCase{"BoxesApartDiagonally", Kind::Box, {0, 0, 0}, Kind::Box, {2.01f, 2.01f, 0}, {2, 2}, false},
+        TouchCase{"CircleOnABoxEdge", Kind::Circle, {0, 0, 0}, Kind::Box, {3, 0, 0}, {2, 2}, true},
+        TouchCase{"CircleJustOffABoxEdge", Kind::Circle, {0, 0, 0}, Kind::Box, {3.01f, 0, 0}, {2, 2}, false},
+        TouchCase{"CirclesTangent", Kind::Circle, {0, 0, 0}, Kind::Circle, {4, 0, 0}, {2, 0}, true},
+        TouchCase{"CirclesJustApart", Kind::Circle, {0, 0, 0}, Kind::Circle, {4.01f, 0, 0}, {2, 0}, false},
+        TouchCase{"BoxOnAnEdgeChain", Kind::Box, {0, 1, 0}, Kind::Edge, {0, 0, 0}, {}, true},
+        TouchCase{"BoxInsideALargeBox", Kind::Box, {0, 0, 0}, Kind::Box, {0.5f, 0, 0}, {50, 50}, true}),
+    [](const testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -170,6 +170,21 @@ TEST_F(RuntimeTest, TimeFollowsTheClockAndTheTimeScale) {
     EXPECT_NEAR(test.runtime.UnscaledDeltaTime(), engine::Runtime::MaxFrameDelta, 1e-6);
 }
 
+TEST_F(RuntimeTest, PhasesAreTimedOnlyWhenAsked) {
+    test.Create("Object").AddComponent<StepRecorder>(journal, "a");
+    test.Step(3);
+    for (int phase = 0; phase < engine::FramePhaseCount; ++phase)
+        EXPECT_EQ(test.runtime.PhaseSeconds(static_cast<engine::FramePhase>(phase)), 0) << phase;
+
+    test.runtime.SetPhaseTiming(true);
+    test.Step(3);
+    const double update = test.runtime.PhaseSeconds(engine::FramePhase::Update);
+    EXPECT_GT(update, 0);
+    test.runtime.SetPhaseTiming(false);
+    test.Step(3);
+    EXPECT_EQ(test.runtime.PhaseSeconds(engine::FramePhase::Update), update) << "the totals stay";
+}
+
 TEST_F(RuntimeTest, LoadHooksRunOnceBeforeTheFirstStart) {
     test.Create("Object").AddComponent<StepRecorder>(journal, "a");
     test.runtime.AddLoadHook([&] { journal.push_back("hook"); });

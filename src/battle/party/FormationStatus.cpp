@@ -48,13 +48,14 @@ void FormationStatus::UpdateTime() {
     const Battle* view = Battle::Instance();
     if (view && view->State() == Battle::Status::Failed) return;
     const auto main = battle.MainMember();
-    auto* header = GetRuntime().FindObjectOfType<BattleHeaderUI>();
     for (const auto& record : characters) {
         if (record->FormationCoolTimeLeft() <= 0) continue;
         record->ReduceFormationCoolTimeLeft(step);
         if (record->FormationCoolTimeLeft() > 0) continue;
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe("se_btl_formation_reboot");
         const auto slot = std::find(main.begin(), main.end(), record);
-        if (slot != main.end() && header) header->PlayCoolTimeEndEffect(static_cast<int32_t>(slot - main.begin()));
+        if (slot == main.end()) continue;
+        if (auto* header = GetRuntime().FindObjectOfType<BattleHeaderUI>())
+            header->PlayCoolTimeEndEffect(static_cast<int32_t>(slot - main.begin()));
     }
 }

@@ -39,8 +39,9 @@ void CharacterBuffStatus::UpdateMark(const char* name, bool state, bool boss) {
 }
 
 void CharacterBuffStatus::PlayFormationBuffMarks() const {
-    BattleHeaderUI* header = GetRuntime().FindObjectOfType<BattleHeaderUI>();
     TemporaryBattleData& battle = TemporaryData::BattleData();
+    if (battle.FormationBuffInfoList().empty()) return;
+    BattleHeaderUI* header = GetRuntime().FindObjectOfType<BattleHeaderUI>();
     const auto& party = battle.CharacterList();
     for (const auto& entry : battle.FormationBuffInfoList()) {
         int32_t found = -1;

@@ -1,0 +1,131 @@
+#pragma once
+// The blend of a span of tinted texels over frame pixels, written once over a register of 16-bit lanes
+// (L), so that each instruction set builds it in its own file: SSE2 in SoftwareCanvas.cpp, AVX2 in
+// PixelSpansAvx2.cpp. For the software canvas only.
+//
+// The arithmetic is SDL's: texels are tinted and blended with divisions by 255 that round down; the
+// additive colour of a lit texture, which SDL has no form of, comes after the tint. Every instruction
+// set gives the same bytes.
+//
+// L gives: Reg; Pixels (pixels per register); Zero(); Set16(v); Set32(v); Repeat4(r, g, b, a) (16-bit
+// lanes, one pixel's pattern repeated); AlphaLanes() (all ones in each pixel's alpha lane); Mullo,
+// Mulhi (unsigned), Add, Sub, Min (16-bit lanes); And, Or, AndNot; Shift7 (right by 7 in 16-bit lanes);
+// Alpha (each pixel's alpha lane copied to its four lanes); UnpackLow, UnpackHigh (bytes to 16-bit
+// lanes, the pixels of each half), Pack (back, saturating); Equal32; AllSet(mask); Load, Store (Pixels
+// pixels, unaligned); Gather(row, rowTexels, columns) (the texels of Pixels columns of a row).
+
+#include "engine/SoftwareCanvas.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace engine::pixel_spans {
+
+/// What texels go through before they are blended.
+enum class TexelTint { None, Multiply, MultiplyAdd };
+
+/// The span blends of one instruction set: count texels tinted as tint and add say, then blended over
+/// as many pixels at dst. Packed texels lie side by side; picked ones are the texels of a row at the
+/// given columns.
+struct SpanBlender {
+    void (*packed)(std::uint8_t* dst, const std::uint8_t* texels, int count, PixelColor tint, PixelColor add);
+    void (*picked)(std::uint8_t* dst, const std::uint8_t* row, int rowTexels, const int* columns, int count,
+                   PixelColor tint, PixelColor add);
+};
+
+/// The spans every processor of the build's kind runs: SSE2 on x86-64, pixel by pixel elsewhere.
+const SpanBlender& BaselineSpans();
+/// The AVX2 spans when the build has them and the processor runs them; nullptr otherwise.
+const SpanBlender* Avx2Spans();
+
+/// x / 255 rounded down in each 16-bit lane: x * 0x8081 / 2^23, exact for every 16-bit x.
+template <typename L>
+[[gnu::always_inline]] inline typename L::Reg Div255(typename L::Reg x) {
+    return L::Shift7(L::Mulhi(x, L::Set16(static_cast<std::int16_t>(0x8081))));
+}
+
+/// Pixels in 16-bit lanes, tinted as Tint says, blended over as many destination pixels. add's alpha
+/// lanes are 0.
+template <typename L, TexelTint Tint>
+[[gnu::always_inline]] inline typename L::Reg BlendLanes(typename L::Reg source, typename L::Reg destination, typename L::Reg tint,
+                           typename L::Reg add) {
+    if constexpr (Tint != TexelTint::None) source = Div255<L>(L::Mullo(source, tint));
+    if constexpr (Tint == TexelTint::MultiplyAdd) source = L::Min(L::Add(source, add), L::Set16(255));
+    const auto alpha = L::Alpha(source);
+    // The colour lanes are multiplied by alpha, the alpha lane by 255 (left as it is).
+    const auto alphaLanes = L::AlphaLanes();
+    const auto premultiplier = L::Or(L::AndNot(alphaLanes, alpha), L::And(alphaLanes, L::Set16(255)));
+    const auto premultiplied = Div255<L>(L::Mullo(source, premultiplier));
+    const auto inverse = L::Sub(L::Set16(255), alpha);
+    return L::Add(premultiplied, Div255<L>(L::Mullo(inverse, destination)));
+}
+
+/// A register of texels blended over the pixels at out; clear texels leave theirs as they are.
+template <typename L, TexelTint Tint>
+[[gnu::always_inline]] inline void BlendGroup(std::uint8_t* out, typename L::Reg source, typename L::Reg tint, typename L::Reg add) {
+    const auto alphaMask = L::Set32(static_cast<std::int32_t>(0xFF000000u));
+    const auto alpha = L::And(source, alphaMask);
+    if (L::AllSet(L::Equal32(alpha, L::Zero()))) return;
+    if (Tint == TexelTint::None && L::AllSet(L::Equal32(alpha, alphaMask))) {
+        L::Store(out, source);
+        return;
+    }
+    const auto destination = L::Load(out);
+    const auto low = BlendLanes<L, Tint>(L::UnpackLow(source), L::UnpackLow(destination), tint, add);
+    const auto high = BlendLanes<L, Tint>(L::UnpackHigh(source), L::UnpackHigh(destination), tint, add);
+    L::Store(out, L::Pack(low, high));
+}
+
+/// Texels side by side, as in a row of a texture drawn one texel per pixel.
+template <typename L>
+struct PackedTexels {
+    const std::uint8_t* first;
+    const std::uint8_t* At(int i) const { return first + i * 4; }
+    typename L::Reg Group(int i) const { return L::Load(At(i)); }
+};
+
+/// Texels picked from a texture row by column, as in a stretched texture.
+template <typename L>
+struct PickedTexels {
+    const std::uint8_t* row;
+    int rowTexels;
+    const int* columns;
+    const std::uint8_t* At(int i) const { return row + columns[i] * 4; }
+    typename L::Reg Group(int i) const { return L::Gather(row, rowTexels, columns + i); }
+};
+
+template <typename L, TexelTint Tint, typename Texels>
+void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint, PixelColor add) {
+    const auto tintLanes = L::Repeat4(tint.r, tint.g, tint.b, tint.a);
+    const auto addLanes = L::Repeat4(add.r, add.g, add.b, 0);
+    int i = 0;
+    for (; i + L::Pixels <= count; i += L::Pixels) BlendGroup<L, Tint>(dst + i * 4, texels.Group(i), tintLanes, addLanes);
+    if (const int rest = count - i; rest > 0) {
+        // The last pixels go through a full group in scratch space; clear texels leave the rest as it was.
+        alignas(32) std::uint8_t source[L::Pixels * 4] = {}, pixels[L::Pixels * 4] = {};
+        for (int k = 0; k < rest; ++k) std::memcpy(source + k * 4, texels.At(i + k), 4);
+        std::memcpy(pixels, dst + i * 4, static_cast<std::size_t>(rest) * 4);
+        BlendGroup<L, Tint>(pixels, L::Load(source), tintLanes, addLanes);
+        std::memcpy(dst + i * 4, pixels, static_cast<std::size_t>(rest) * 4);
+    }
+}
+
+/// count texels tinted, lit and blended over as many pixels.
+template <typename L, typename Texels>
+void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor tint, PixelColor add) {
+    if (add.r != 0 || add.g != 0 || add.b != 0) BlendSpan<L, TexelTint::MultiplyAdd>(dst, texels, count, tint, add);
+    else if (tint == PixelColor{}) BlendSpan<L, TexelTint::None>(dst, texels, count, tint, add);
+    else BlendSpan<L, TexelTint::Multiply>(dst, texels, count, tint, add);
+}
+
+/// The spans of the instruction set L.
+template <typename L>
+SpanBlender SpansOf() {
+    return {[](std::uint8_t* dst, const std::uint8_t* texels, int count, PixelColor tint, PixelColor add) {
+                BlendSpan<L>(dst, PackedTexels<L>{texels}, count, tint, add);
+            },
+            [](std::uint8_t* dst, const std::uint8_t* row, int rowTexels, const int* columns, int count, PixelColor tint,
+               PixelColor add) { BlendSpan<L>(dst, PickedTexels<L>{row, rowTexels, columns}, count, tint, add); }};
+}
+
+}  // namespace engine::pixel_spans
