@@ -200,9 +200,10 @@ void CharacterColumn::StatusActive(bool active) {
     m_StatusActive = active;
 }
 
-void CharacterColumn::OpenPartyEdit(CharacterColumnType type) const {
-    if (type != CharacterColumnType::Character && !IsCharacter()) return;
+bool CharacterColumn::OpenPartyEdit(CharacterColumnType type) const {
+    if (type != CharacterColumnType::Character && !IsCharacter()) return false;
     if (PartyEdit* picker = PartyEdit::Create(type, GetNowPartyAttribute(), m_PartyRole)) picker->Appear();
+    return true;
 }
 
 void CharacterColumn::CharacterDetailExec() const {

@@ -62,9 +62,9 @@ public:
     PartyAttribute GetNowPartyAttribute() const;
     PartyRole GetPartyRole() const { return m_PartyRole; }
 
-    /// A slot's tap: the member picker for the slot, the stone and equipment slots only for a member
-    /// with a character.
-    void OpenPartyEdit(CharacterColumnType type) const;
+    /// A slot's tap: the member picker for the slot. False, asking for none, for the stone and
+    /// equipment slots of a member without a character.
+    bool OpenPartyEdit(CharacterColumnType type) const;
     // The long presses on the filled slots: the detail popup of what the row holds; a row that holds
     // nothing there, or no longer owns it, opens nothing.
     void CharacterDetailExec() const;
