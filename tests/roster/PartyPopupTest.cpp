@@ -5,6 +5,7 @@
 
 #include "QuestEntryFormFixture.h"
 #include "engine/Button.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/ScrollRect.h"
 #include "quest/entry/QuestEntryFormPartyListItem.h"
@@ -104,6 +105,12 @@ TEST_F(PartyPopupOverForm, ItsScrollViewsIgnoreDragsDuringTheInAnimationAndTakeT
     test.Step();
     EXPECT_TRUE(ScrollsEnabled());
     EXPECT_TRUE(party->IsPopupSetting());
+    // Laid out on the whole screen: the header along the popup's top edge, clear of the columns.
+    const auto screen = popup->GetObject().GetComponent<engine::RectTransform>()->WorldCorners();
+    const auto header = party->GetObject().Find("Ref_Header")->GetComponent<engine::RectTransform>()->WorldCorners();
+    const auto columns = party->GetObject().Find("Ref_Scroll View")->GetComponent<engine::RectTransform>()->WorldCorners();
+    EXPECT_NEAR(header[2].y, screen[2].y, 0.5f);
+    EXPECT_GE(header[0].y, columns[2].y);
     EXPECT_EQ(party->GetNowPartyAttribute(), PartyAttribute::Fire) << "the form's team, made the current one";
     EXPECT_FALSE(party->NodeGroup().MenuButton->GetObject().ActiveSelf());
     EXPECT_TRUE(party->NodeGroup().QuestButton->GetObject().ActiveSelf());

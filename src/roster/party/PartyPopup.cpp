@@ -17,6 +17,9 @@ PartyPopup* PartyPopup::Create(int32_t /*questGroupId*/) {
         return nullptr;
     }
     engine::Object& holder = runtime->CreateObject(ObjectName);
+    // Under the popup root before the view is built: the template lays its anchored nodes out on the
+    // rectangle its parent has then, which must already be the whole screen.
+    if (engine::Object* root = PopupBase::ParentNode()) holder.SetParent(root, false);
     auto& rect = holder.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetPivot({0.5f, 0.5f});
@@ -28,7 +31,7 @@ PartyPopup* PartyPopup::Create(int32_t /*questGroupId*/) {
     }
     party->GetObject().SetName(PartyName);
     party->GetObject().SetParent(&holder, false);
-    // As a popup the holder moves under the popup root, where the party view's back key looks for it.
+    // As a popup the holder stays the popup root's last child, where the party view's back key looks for it.
     return &holder.AddComponent<PartyPopup>();
 }
 
