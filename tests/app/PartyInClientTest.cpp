@@ -171,7 +171,13 @@ TEST_F(PartyInClientTest, TheMenusPartyButtonSavesTheRecommendedTeamAndTheEntryF
     EXPECT_FALSE(party->NodeGroup().MenuButton->GetObject().ActiveSelf());
 
     Press(party->NodeGroup().Teams.at(PartyAttribute::Wind).Tab);
-    Press(party->NodeGroup().RecommendButton);
+    EXPECT_EQ(party->GetNowPartyAttribute(), PartyAttribute::Wind);
+    // No starter character is of Wind, whose recommended team stays empty: the leader of Free_1 leads
+    // it as the member picker would place it.
+    SaveParty& windLeader = *SaveData::PartyList().at(20);
+    windLeader.user_character_id = SaveData::PartyList().at(0)->user_character_id;
+    party->Refresh();
+    ASSERT_TRUE(SaveOn(*party));
     const nlohmann::json wind = SaveAndWait(*party);
     ASSERT_TRUE(wind.is_object());
     EXPECT_EQ(wind["UserMaster"].value("current_party_number", ""), "6");

@@ -141,16 +141,16 @@ TEST_P(PartyBlessing, IsTheLeadersStonesMainPassive) {
     Put(4, 2);     // Free_2: a leader without a stone
     // Fire's team is empty.
     Party& view = OpenParty();
-    ASSERT_EQ(TextOf(view.NodeGroup().ElementBlessText), "攻撃力が少し上がる。<br>(石の力)") << "as written";
+    ASSERT_EQ(TextOf(view.NodeGroup().ElementBlessText), "攻撃力が少し上がる。(石の力)") << "on one line, as the stone panels show it";
     view.PartyNameChange(GetParam().shown);
     EXPECT_EQ(TextOf(view.NodeGroup().ElementBlessText), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PartyBlessing,
-    testing::Values(BlessingCase{"WithAStone", PartyAttribute::Free_1, "攻撃力が少し上がる。<br>(石の力)"},
+    testing::Values(BlessingCase{"WithAStone", PartyAttribute::Free_1, "攻撃力が少し上がる。(石の力)"},
                     BlessingCase{"WithoutAStoneItIsEmpty", PartyAttribute::Free_2, ""},
-                    BlessingCase{"AnEmptyTeamKeepsTheOneBefore", PartyAttribute::Fire, "攻撃力が少し上がる。<br>(石の力)"}),
+                    BlessingCase{"AnEmptyTeamKeepsTheOneBefore", PartyAttribute::Fire, "攻撃力が少し上がる。(石の力)"}),
     [](const testing::TestParamInfo<BlessingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PartyViewLook, StatPanelsShownStayShownAcrossATeamSwitch) {

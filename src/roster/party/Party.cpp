@@ -11,6 +11,7 @@
 #include "net/RosterRecords.h"
 #include "net/WireCodec.h"
 #include "net/request/NetworkIndicator.h"
+#include "roster/detail/DetailNodes.h"
 #include "roster/party/CharacterColumn.h"
 #include "roster/party/PartyPopup.h"
 #include "roster/party/Party_InputListener.h"
@@ -52,12 +53,12 @@ void SetButtonVisible(const engine::Ref<engine::Button>& button, bool visible) {
     if (engine::Button* shown = button.Get()) shown->GetObject().SetActive(visible);
 }
 
-/// The main passive of the stone's row as the blessing reads it; empty (logged) when the master data
+/// The main passive of the stone's row as the blessing reads it, on one line; empty (logged) when the master data
 /// lacks the row or its passive.
 std::string BlessingOf(const SaveElementStone& stone) {
     const std::shared_ptr<const MasterElementStone> master = stone.MasterElementStone();
     try {
-        if (master) return master->MainSkillPassive().description();
+        if (master) return detail_nodes::RemoveBreaks(master->MainSkillPassive().description());
     } catch (const std::out_of_range&) {
     }
     engine::Log(engine::LogLevel::Warning, "party: the element stone " + std::to_string(stone.id) +
