@@ -6,6 +6,9 @@
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/detail/ItemDetail.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/party/CharacterColumn.h"
+#include "roster/party/Party.h"
+#include "roster/party/PartyPopupEditor.h"
 #include "roster/party/StatusElementStone.h"
 #include "roster/party/StatusEquipment.h"
 
@@ -16,8 +19,15 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EquipmentDetail>("EquipmentDetail");
     registry.Add<StatusElementStone>("StatusElementStone");
     registry.Add<StatusEquipment>("StatusEquipment");
+    registry.Add<Party>("Party");
+    registry.Add<CharacterColumn>("CharacterColumn");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
+    static PartyPopupEditor partyEditor;
+    SetPartyEditor(&partyEditor);
 }
 
-void UnregisterRosterSeams() { SetDetailPopups(nullptr); }
+void UnregisterRosterSeams() {
+    SetDetailPopups(nullptr);
+    SetPartyEditor(nullptr);
+}

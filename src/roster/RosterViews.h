@@ -1,6 +1,6 @@
 #pragma once
 // Registers the roster screens' views under their template names and their answers to the seams of
-// the libraries below: the detail popups.
+// the libraries below: the detail popups and the quest entry form's party editor.
 
 namespace engine {
 class ComponentRegistry;

@@ -136,10 +136,12 @@ TEST_F(BattleQuestFixturesTest, TheFighterAndTheTutorialPlayerHaveFourCharacters
             ids.insert(character["id"]);
             EXPECT_EQ(character["level"], player.level) << player.name;
         }
-        ASSERT_EQ(state["UserPartyList"].size(), player.members) << player.name;
-        for (const json& slot : state["UserPartyList"]) {
+        ASSERT_EQ(state["UserPartyList"].size(), 24u) << player.name;
+        for (std::size_t place = 0; place < 4; ++place) {
+            const json& slot = state["UserPartyList"][place];
             EXPECT_EQ(slot["party_number"], "1") << player.name;
-            EXPECT_TRUE(ids.count(slot["user_character_id"])) << player.name;
+            if (place < player.members) EXPECT_TRUE(ids.count(slot["user_character_id"])) << player.name;
+            else EXPECT_TRUE(slot["user_character_id"].is_null()) << player.name;
         }
     }
     const json starter = json::parse(fixtures.StarterState());

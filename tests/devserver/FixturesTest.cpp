@@ -7,6 +7,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,10 +34,64 @@ TEST(Fixtures, LoadsTheRepositorysFixtureFolder) {
     ASSERT_TRUE(fixtures->PartyState());
     const auto party = nlohmann::json::parse(*fixtures->PartyState());
     EXPECT_EQ(party["UserCharacterList"].size(), 3u);
-    EXPECT_EQ(party["UserPartyList"].size(), 3u);
+    ASSERT_EQ(party["UserPartyList"].size(), 24u);
+    for (std::size_t place = 0; place < 4; ++place)
+        EXPECT_EQ(party["UserPartyList"][place]["user_character_id"],
+                  place < 3 ? nlohmann::json(std::to_string(place + 1)) : nlohmann::json())
+            << "the three characters lead the first team";
     ASSERT_TRUE(fixtures->MasterTable("rank"));
     EXPECT_GE(fixtures->HighestMasterTableId(), fixtures->MasterTable("rank")->id);
 }
+
+struct TeamListCase {
+    const char* name;
+    const char* player;  // empty: the starter; "party": the party fixture
+    std::vector<std::vector<const char*>> leadingTeams;  // the first teams' characters (nullptr: an open place)
+};
+
+void PrintTo(const TeamListCase& c, std::ostream* out) { *out << c.name; }
+
+class FixtureTeamList : public testing::TestWithParam<TeamListCase> {};
+
+TEST_P(FixtureTeamList, HoldsSixTeamsOfFourRowsInTeamOrderWithTheirOwnCharacters) {
+    const TeamListCase& c = GetParam();
+    auto fixtures = Fixtures::Load(RepositoryFixtures());
+    ASSERT_TRUE(fixtures) << fixtures.Error();
+    const std::string player = c.player;
+    nlohmann::json state;
+    if (player.empty()) state = nlohmann::json::parse(fixtures->StarterState())["UserData"];
+    else if (player == "party") state = nlohmann::json::parse(*fixtures->PartyState());
+    else state = nlohmann::json::parse(*fixtures->PlayerState(player));
+    const nlohmann::json& rows = state["UserPartyList"];
+    ASSERT_EQ(rows.size(), 24u);
+    std::set<std::string> ids, characters;
+    for (const auto& character : state["UserCharacterList"]) characters.insert(character["id"].get<std::string>());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]["party_number"], std::to_string(i / 4 + 1)) << "row " << i;
+        ids.insert(rows[i]["id"].get<std::string>());
+        const nlohmann::json& member = rows[i]["user_character_id"];
+        const std::size_t team = i / 4;
+        const char* expected = team < c.leadingTeams.size() ? c.leadingTeams[team][i % 4] : nullptr;
+        if (!expected) {
+            EXPECT_TRUE(member.is_null()) << "row " << i;
+            continue;
+        }
+        EXPECT_EQ(member, expected) << "row " << i;
+        EXPECT_TRUE(characters.contains(expected)) << "row " << i << " holds an own character";
+    }
+    EXPECT_EQ(ids.size(), 24u) << "each row id once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FixtureTeamList,
+    testing::Values(
+        TeamListCase{"StarterKeepsFree1sOpenThirdPlace", "", {{"2", "3", nullptr, "4"}, {"1", "3", nullptr, nullptr}}},
+        TeamListCase{"PartyFixture", "party", {{"1", "2", "3", nullptr}}},
+        TeamListCase{"Fighter", "fighter", {{"1", "2", "3", "4"}}},
+        TeamListCase{"Weak", "weak", {{"1", nullptr, nullptr, nullptr}}},
+        TeamListCase{"Tutorial", "tutorial", {{"1", "2", "3", "4"}}},
+        TeamListCase{"TutorialParty", "tutorial_party", {{"1", "2", "3", "4"}, {"4", "3", nullptr, nullptr}}}),
+    [](const testing::TestParamInfo<TeamListCase>& info) { return std::string(info.param.name); });
 
 struct BrokenFixture {
     const char* name;

@@ -364,12 +364,54 @@ TEST_F(GameApiTest, TheTutorialPlayerStartsEveryRegistrationWithItsPartyAndTheWh
         for (const std::string& row : LoginRows(login, "DescriptionOfFunctionProgress", "description_of_function_id"))
             EXPECT_TRUE(row.ends_with(":0:1")) << name << " " << row;
         const auto data = nlohmann::json::parse(users.Find(searchId)->state)["UserData"];
-        EXPECT_EQ(data["UserPartyList"].size(), 4u) << name << ": the first battle needs a party";
+        ASSERT_EQ(data["UserPartyList"].size(), 24u) << name;
+        for (std::size_t place = 0; place < 4; ++place)
+            EXPECT_FALSE(data["UserPartyList"][place]["user_character_id"].is_null())
+                << name << ": the first battle needs a party of four";
     }
     ASSERT_TRUE(api.StartRegistrationsAs("fighter"));
     ASSERT_EQ(Register("c"), 0);
     EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["TutorialProgress"][0]["done"], "1")
         << "other players keep the finished starter";
+}
+
+TEST_F(GameApiTest, ThePartyTutorialPlayerStartsWithTheFirstSixStepsDoneAndTheRestToPlay) {
+    UseRepositoryFixtures();
+    ASSERT_TRUE(api.StartRegistrationsAs("tutorial_party"));
+    SignIn();
+    const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(2)));
+    EXPECT_EQ(LoginRows(login, "TutorialProgress", "tutorial_id"),
+              (std::vector<std::string>{"1:1:1", "2:1:1", "3:1:1", "4:1:1", "5:1:1", "6:1:1", "7:0:1", "8:0:1", "9:0:1",
+                                        "10:0:1"}));
+    EXPECT_EQ(nlohmann::json::parse(login.body)["d"]["UserMaster"]["tutorial"], "0") << "the tutorial is not over";
+    EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserData"]["UserPartyList"].size(), 24u);
+}
+
+TEST_F(GameApiTest, ASavedTeamListIsWhatLaterLoginsReportAndARefusedSaveChangesNothing) {
+    UseRepositoryFixtures();
+    SignIn();
+    nlohmann::json rows = Call("user/data")["UserPartyList"];
+    ASSERT_EQ(rows.size(), 24u);
+    rows[20]["user_character_id"] = "2";  // Wind's leader
+    rows[20]["user_equipment_id_1"] = "7";
+    rows[2]["user_character_id"] = "4";  // Free_1's open third place
+    rows[3]["user_character_id"] = nullptr;
+    rows[3]["user_element_stone_id"] = nullptr;
+    const nlohmann::json body = {{"UserPartyList", rows}, {"UserMaster", {{"current_party_number", "6"}}}};
+    EXPECT_EQ(Call("party/save", body.dump())["UserPartyList"], rows) << "the rows as saved";
+    EXPECT_EQ(Call("user/data")["UserPartyList"], rows);
+
+    nlohmann::json refused = body;
+    refused["UserPartyList"][0]["user_character_id"] = "99";
+    refused["UserMaster"]["current_party_number"] = "1";
+    const auto envelope = nlohmann::json::parse(
+        api.Answer(SignedFor("127.0.0.1:8080/party/save", "party/save", refused.dump())).body);
+    EXPECT_EQ(envelope["r"], 302) << "a character the user lacks";
+    EXPECT_EQ(Call("user/data")["UserPartyList"], rows);
+
+    const ApiAnswer login = api.Answer(Request("user/login", LoginHeaders(2)));
+    EXPECT_EQ(nlohmann::json::parse(login.body)["d"]["UserMaster"]["current_party_number"], "6")
+        << "the save's, not the refused one's";
 }
 
 TEST_F(GameApiTest, OneReportedRecordMarksItsRowAndKeepsItsActiveFlag) {
@@ -409,7 +451,7 @@ TEST_F(GameApiTest, RegistrationsStartAsTheFixturePlayerUntilSetBackAndAnUnknown
     ASSERT_EQ(Register("a"), 0);
     const auto fighter = nlohmann::json::parse(users.Find(searchId)->state)["UserData"];
     EXPECT_EQ(fighter["UserCharacterList"].size(), 4u);
-    EXPECT_EQ(fighter["UserPartyList"].size(), 4u);
+    EXPECT_EQ(fighter["UserPartyList"].size(), 24u);
     EXPECT_FALSE(fighter["UserItemList"].empty()) << "the starter's items stay";
     ASSERT_EQ(Register("b"), 0);
     EXPECT_EQ(nlohmann::json::parse(users.Find(searchId)->state)["UserData"]["UserCharacterList"].size(), 4u)
@@ -459,8 +501,9 @@ TEST_F(GameApiTest, ANewPlayerClearsEpisodeOnesQuestWithTheStartersPartyAndUserD
     std::set<std::string> characters, stones;
     for (const auto& character : before["UserCharacterList"]) characters.insert(character["id"]);
     for (const auto& stone : before["UserElementStoneList"]) stones.insert(stone["id"]);
-    ASSERT_EQ(before["UserPartyList"].size(), 4u);
-    for (const auto& slot : before["UserPartyList"]) {
+    ASSERT_EQ(before["UserPartyList"].size(), 24u) << "six teams of four";
+    for (std::size_t place = 0; place < 4; ++place) {
+        const auto& slot = before["UserPartyList"][place];
         EXPECT_EQ(slot["party_number"], "1") << "the Free_1 party";
         // The third place stays open for quest 1's guest.
         if (slot["user_character_id"].is_null() && slot["user_element_stone_id"].is_null()) continue;

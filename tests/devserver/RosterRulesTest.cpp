@@ -95,9 +95,128 @@ INSTANTIATE_TEST_SUITE_P(
                     RosterRefusalCase{"AnotherPath", "equipment/sell", R"({"UserEquipmentIds": [1]})"}),
     [](const testing::TestParamInfo<RosterRefusalCase>& info) { return std::string(info.param.name); });
 
-TEST(RosterRules, ServesTheLockAndTheUnlockOnly) {
+/// Two teams of four rows, ids 11 to 18, the first holding character 1 with stone 7 and piece 21.
+json TeamState() {
+    json state = json::parse(R"({"UserMaster": {"name": "a", "current_party_number": "1"}, "UserData": {
+        "UserCharacterList": [{"id": "1"}, {"id": "2"}],
+        "UserElementStoneList": [{"id": "7"}],
+        "UserEquipmentList": [{"id": "21"}, {"id": "22"}],
+        "UserPartyList": []}})");
+    for (int id = 11; id <= 18; ++id)
+        state["UserData"]["UserPartyList"].push_back({{"id", std::to_string(id)},
+                                                      {"party_number", std::to_string(id <= 14 ? 1 : 2)},
+                                                      {"user_character_id", id == 11 ? json("1") : json()},
+                                                      {"user_element_stone_id", id == 11 ? json("7") : json()},
+                                                      {"user_equipment_id_1", id == 11 ? json("21") : json()},
+                                                      {"user_equipment_id_2", json()},
+                                                      {"user_equipment_id_3", json()}});
+    return state;
+}
+
+/// Each row as "id:character/stone/piece1/piece2/piece3", "-" for an empty place.
+std::vector<std::string> TeamRows(const json& rows) {
+    std::vector<std::string> shown;
+    for (const json& row : rows) {
+        std::string text = row["id"].get<std::string>();
+        char separator = ':';
+        for (const char* field : {"user_character_id", "user_element_stone_id", "user_equipment_id_1",
+                                  "user_equipment_id_2", "user_equipment_id_3"}) {
+            text += separator + (row[field].is_null() ? std::string("-") : row[field].get<std::string>());
+            separator = '/';
+        }
+        shown.push_back(text);
+    }
+    return shown;
+}
+
+struct TeamSaveCase {
+    const char* name;
+    const char* body;
+    std::vector<std::string> rowsAfter;
+    const char* current;
+};
+
+void PrintTo(const TeamSaveCase& c, std::ostream* out) { *out << c.name; }
+
+class RosterRulesTeamSave : public testing::TestWithParam<TeamSaveCase> {};
+
+TEST_P(RosterRulesTeamSave, ReplacesTheMembersOfTheNamedRowsAndTheCurrentTeam) {
+    const TeamSaveCase& c = GetParam();
+    json state = TeamState();
+    const auto payload = RosterRules::Answer("party/save", c.body, state);
+    ASSERT_TRUE(payload) << payload.Error();
+    EXPECT_EQ(TeamRows(state["UserData"]["UserPartyList"]), c.rowsAfter);
+    EXPECT_EQ(TeamRows((*payload)["UserPartyList"]), c.rowsAfter) << "the rows as saved are answered";
+    EXPECT_EQ(state["UserMaster"]["current_party_number"], c.current);
+    EXPECT_EQ(state["UserMaster"]["name"], "a") << "the rest of the user stays";
+    for (const json& row : state["UserData"]["UserPartyList"])
+        EXPECT_TRUE(row["party_number"] == "1" || row["party_number"] == "2") << "the teams of the rows stay";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RosterRulesTeamSave,
+    testing::Values(
+        TeamSaveCase{"NullsEmptyTheMembersOfTheFirstTeam",
+                     R"({"UserPartyList": [{"id": "11", "party_number": "1", "user_character_id": null,
+                         "user_element_stone_id": null, "user_equipment_id_1": null, "user_equipment_id_2": null,
+                         "user_equipment_id_3": null}], "UserMaster": {"current_party_number": "1"}})",
+                     {"11:-/-/-/-/-", "12:-/-/-/-/-", "13:-/-/-/-/-", "14:-/-/-/-/-", "15:-/-/-/-/-",
+                      "16:-/-/-/-/-", "17:-/-/-/-/-", "18:-/-/-/-/-"},
+                     "1"},
+        TeamSaveCase{"TextsNumbersAndZeroesOnTheSecondTeamWhichBecomesCurrent",
+                     R"({"UserPartyList": [{"id": "15", "party_number": "2", "user_character_id": 2,
+                         "user_element_stone_id": "7", "user_equipment_id_1": "22", "user_equipment_id_2": 21,
+                         "user_equipment_id_3": 0}, {"id": 16, "user_character_id": "1"}],
+                         "UserMaster": {"current_party_number": "2"}})",
+                     {"11:1/7/21/-/-", "12:-/-/-/-/-", "13:-/-/-/-/-", "14:-/-/-/-/-", "15:2/7/22/21/-",
+                      "16:1/-/-/-/-", "17:-/-/-/-/-", "18:-/-/-/-/-"},
+                     "2"},
+        TeamSaveCase{"ACurrentNumberAsANumber", R"({"UserPartyList": [], "UserMaster": {"current_party_number": 6}})",
+                     {"11:1/7/21/-/-", "12:-/-/-/-/-", "13:-/-/-/-/-", "14:-/-/-/-/-", "15:-/-/-/-/-",
+                      "16:-/-/-/-/-", "17:-/-/-/-/-", "18:-/-/-/-/-"},
+                     "6"}),
+    [](const testing::TestParamInfo<TeamSaveCase>& info) { return std::string(info.param.name); });
+
+class RosterRulesTeamRefusal : public testing::TestWithParam<RosterRefusalCase> {};
+
+TEST_P(RosterRulesTeamRefusal, FailsAndChangesNothing) {
+    json state = TeamState();
+    const json before = state;
+    EXPECT_FALSE(RosterRules::Answer(GetParam().path, GetParam().body, state));
+    EXPECT_EQ(state, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RosterRulesTeamRefusal,
+    testing::Values(
+        RosterRefusalCase{"ARowIdTheUserLacks", "party/save",
+                          R"({"UserPartyList": [{"id": "12", "user_character_id": "2"}, {"id": "99"}],
+                              "UserMaster": {"current_party_number": "1"}})"},
+        RosterRefusalCase{"ACharacterTheUserLacks", "party/save",
+                          R"({"UserPartyList": [{"id": "12", "user_character_id": "2"}, {"id": "13", "user_character_id": "3"}],
+                              "UserMaster": {"current_party_number": "1"}})"},
+        RosterRefusalCase{"AStoneTheUserLacks", "party/save",
+                          R"({"UserPartyList": [{"id": "12", "user_element_stone_id": "8"}],
+                              "UserMaster": {"current_party_number": "1"}})"},
+        RosterRefusalCase{"APieceTheUserLacks", "party/save",
+                          R"({"UserPartyList": [{"id": "12", "user_equipment_id_3": "23"}],
+                              "UserMaster": {"current_party_number": "1"}})"},
+        RosterRefusalCase{"TheTextNullOfTheWireRecords", "party/save",
+                          R"({"UserPartyList": [{"id": "12", "user_character_id": "<null>"}],
+                              "UserMaster": {"current_party_number": "1"}})"},
+        RosterRefusalCase{"ARowWithoutId", "party/save",
+                          R"({"UserPartyList": [{"user_character_id": "1"}], "UserMaster": {"current_party_number": "1"}})"},
+        RosterRefusalCase{"NoCurrentPartyNumber", "party/save", R"({"UserPartyList": []})"},
+        RosterRefusalCase{"ACurrentPartyNumberOutsideTheSixTeams", "party/save",
+                          R"({"UserPartyList": [], "UserMaster": {"current_party_number": "7"}})"},
+        RosterRefusalCase{"NoList", "party/save", R"({"UserMaster": {"current_party_number": "1"}})"},
+        RosterRefusalCase{"NotJson", "party/save", "save please"}),
+    [](const testing::TestParamInfo<RosterRefusalCase>& info) { return std::string(info.param.name); });
+
+TEST(RosterRules, ServesTheLockTheUnlockAndTheTeamSaveOnly) {
     EXPECT_TRUE(RosterRules::Serves("equipment/lock"));
     EXPECT_TRUE(RosterRules::Serves("equipment/unlock"));
+    EXPECT_TRUE(RosterRules::Serves("party/save"));
     EXPECT_FALSE(RosterRules::Serves("equipment/sell"));
     EXPECT_FALSE(RosterRules::Serves("quest/start"));
 }

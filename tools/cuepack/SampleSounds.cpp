@@ -1,7 +1,7 @@
 // make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
 // FOLDER/Se, FOLDER/Me, FOLDER/Bgm, FOLDER/VoiceAdvCharacter, FOLDER/VoiceBattleMonster,
 // FOLDER/VoiceBattleBoss and FOLDER/VoiceBattleCharacter: the common button, swipe and popup sounds,
-// two story-scene sounds, the battle's drop and last-hit sounds, a jingle, three two-second music
+// two story-scene sounds, the battle's drop and last-hit sounds, a jingle, four two-second music
 // loops, a story voice line, the sample monsters' cries, the sample boss's roars and the sample
 // party's battle calls and cries.
 
@@ -162,6 +162,8 @@ int main(int argc, char** argv) {
         Write(folder / "Bgm/bgm001.wav", Render(Loop({523.25, 659.25, 783.99, 1046.5}, 0.25), 0.3)) &&
         // Home: F major, slower and softer.
         Write(folder / "Bgm/bgm004.wav", Render(Loop({349.23, 440.0, 523.25, 440.0}, 0.5), 0.25)) &&
+        // Party formation: G major, an unhurried broken chord that climbs and settles.
+        Write(folder / "Bgm/bgm006.wav", Render(Loop({392.0, 493.88, 587.33, 739.99, 587.33, 493.88}, 0.25), 0.22)) &&
         // Battle: A minor in sixteenths with an overtone.
         Write(folder / "Bgm/bgm017.wav",
               Render(Loop({220.0, 261.63, 329.63, 261.63, 220.0, 329.63, 392.0, 329.63}, 0.125), 0.3, 0.5));

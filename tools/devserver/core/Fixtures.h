@@ -60,7 +60,8 @@ public:
     /// - "party.json": {"UserCharacterList": [...], "UserPartyList": [...]}, the characters and teams a
     ///   user can be given
     /// - "players/<name>.json": the same shape as "party.json", the characters and teams of a fixture
-    ///   player that new users can start as
+    ///   player that new users can start as, optionally with "FreshTutorial" (true: the whole tutorial
+    ///   to play) or "TutorialProgress" (the tutorial's rows the player starts with)
     /// - "api/<path>.json": the payload `d` of that path, one JSON object
     /// - "pages/<path>.html": a web page under the API host
     /// Every file is optional; one that is not what it should be fails the whole load.

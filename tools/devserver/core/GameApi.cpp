@@ -414,12 +414,17 @@ struct GameApi::Impl {
     }
 
     /// A player fixture's characters and teams replace the user's; with "FreshTutorial" true the user
-    /// also plays the whole tutorial.
+    /// also plays the whole tutorial, and with a "TutorialProgress" list the user's tutorial stands where
+    /// those rows say, still to be finished.
     static void TakePlayer(std::string_view fixture, json& state) {
         TakeCharacters(fixture, state);
         const json player = ObjectOrEmpty(fixture);
         if (const auto fresh = player.find("FreshTutorial"); fresh != player.end() && *fresh == true)
             StartTutorialAfresh(state);
+        if (const auto steps = player.find("TutorialProgress"); steps != player.end() && steps->is_array()) {
+            state["TutorialProgress"] = *steps;
+            if (state.contains("UserMaster") && state["UserMaster"].is_object()) state["UserMaster"]["tutorial"] = "0";
+        }
     }
 
     /// The characters and teams of a party or player fixture replace the user's.

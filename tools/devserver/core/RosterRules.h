@@ -1,6 +1,6 @@
 #pragma once
 // The possession calls of the game protocol over a user's state: so far the lock and the unlock of
-// owned equipment.
+// owned equipment and the save of the teams.
 
 #include "engine/Result.h"
 
@@ -22,8 +22,15 @@ public:
     /// - "equipment/lock", "equipment/unlock": `locked` "1" or "0" on the user's rows of
     ///   "UserData.UserEquipmentList" that `UserEquipmentIds` names (numbers or decimal texts), those rows
     ///   answered as "UserEquipmentList" in the order named, each once.
-    /// Fails, the state untouched, for a body without a non-empty `UserEquipmentIds` and for an id the
-    /// user does not own; the caller refuses such a call with IllegalRequest.
+    ///   Fails for a body without a non-empty `UserEquipmentIds` and for an id the user does not own.
+    /// - "party/save": each row of `UserPartyList` gives the user's row of "UserData.UserPartyList" with
+    ///   the same `id` its five member fields (`user_character_id`, `user_element_stone_id`,
+    ///   `user_equipment_id_1` to `_3`: decimal texts, numbers, or null or 0 for an empty place, kept as
+    ///   decimal texts or null), and `UserMaster.current_party_number` becomes the user's
+    ///   "UserMaster.current_party_number"; answers the user's rows as saved as "UserPartyList". Fails
+    ///   for a row id the user lacks and for a member the user does not own (a character of
+    ///   "UserCharacterList", a stone of "UserElementStoneList", a piece of "UserEquipmentList").
+    /// A failed call leaves the state untouched; the caller refuses it with IllegalRequest.
     static engine::Result<nlohmann::json> Answer(std::string_view path, std::string_view body, nlohmann::json& state);
 };
 
