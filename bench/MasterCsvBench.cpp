@@ -1,7 +1,7 @@
 // Master tables: loading a 50,000-row table from its password archive with a pool of every core the
 // process may use, against a plain read and split of the same CSV bytes, and the full master-data load
 // of the sample master set from its archives in a cache folder on one thread and on four (run it
-// under `taskset -c 0-3`). The two ratios are printed at the end.
+// under `taskset -c 0-3`), beside a plain CPU loop on the same threads. The ratios are printed at the end.
 
 #include "content/MasterData.h"
 #include "content/SaveMasterMetadata.h"
@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -146,12 +147,32 @@ void ReadSampleMasterData(benchmark::State& state, std::size_t threads) {
 BENCHMARK_CAPTURE(ReadSampleMasterData, one_thread, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(ReadSampleMasterData, four_threads, 4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// What the cores give in this run: a fixed amount of plain integer work cut into four pieces, run
+// on a pool of `threads` threads (counting this one). The machine is shared, so the master set's
+// speed-up reads against this one.
+void PlainCpuLoop(benchmark::State& state, std::size_t threads) {
+    constexpr std::uint64_t Steps = 4'000'000;
+    engine::TaskPool pool(threads - 1);
+    std::vector<std::uint64_t> results(4);
+    for (auto _ : state) {
+        pool.ForEach(results.size(), [&](std::size_t piece) {
+            std::uint64_t x = 0x9E3779B97F4A7C15u + piece;
+            for (std::uint64_t i = 0; i < Steps; ++i) x ^= (x << 13) ^ (x >> 7) ^ (x << 17);
+            results[piece] = x;
+        });
+        benchmark::DoNotOptimize(results.data());
+    }
+}
+BENCHMARK_CAPTURE(PlainCpuLoop, one_thread, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(PlainCpuLoop, four_threads, 4)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int status = RunBenchmarksWithRatios(argc, argv,
                                                {{"LoadFromArchive", "RawReadAndSplit"},
-                                                {"ReadSampleMasterData/one_thread", "ReadSampleMasterData/four_threads"}});
+                                                {"ReadSampleMasterData/one_thread", "ReadSampleMasterData/four_threads"},
+                                                {"PlainCpuLoop/one_thread", "PlainCpuLoop/four_threads"}});
     if (status != 0) return status;
     std::error_code ec;
     std::filesystem::remove_all(BenchFiles().folder, ec);

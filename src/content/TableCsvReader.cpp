@@ -9,6 +9,10 @@
 
 #include <openssl/evp.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -33,7 +37,9 @@ std::size_t Find(std::string_view text, char c, std::size_t from) {
 
 // Where the line that holds position ends and the next one starts; the text's size at the last line.
 std::size_t NextLineStart(std::string_view text, std::size_t position) {
-    const std::size_t end = std::min(Find(text, '\n', position), Find(text, '\r', position));
+    // A CR is looked for only before the LF: a text without CRs is not scanned to its end each time.
+    const std::size_t lineFeed = Find(text, '\n', position);
+    const std::size_t end = Find(text.substr(0, lineFeed), '\r', position);
     if (end == text.size()) return end;
     return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
 }
@@ -138,10 +144,13 @@ engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, st
 
 void TableCsvReader::SplitRows(std::size_t from, engine::TaskPool* pool) {
     const std::string_view all = text_;
-    // Pieces of at least MinPiece bytes, cut at line starts, one per thread at most.
+    // Pieces of at least MinPiece bytes, cut at line starts, a few per thread: on a busy machine a
+    // thread that runs late leaves its queued pieces to the others.
     constexpr std::size_t MinPiece = std::size_t{256} << 10;
     const std::size_t threads = pool ? pool->Threads() + 1 : 1;
-    const std::size_t count = std::max<std::size_t>(1, std::min(threads, (all.size() - from) / MinPiece));
+    constexpr std::size_t PiecesPerThread = 4;
+    const std::size_t count =
+        std::max<std::size_t>(1, std::min(threads * PiecesPerThread, (all.size() - from) / MinPiece));
     std::vector<std::size_t> bounds{from};
     for (std::size_t i = 1; i < count; ++i)
         bounds.push_back(std::max(bounds.back(), NextLineStart(all, from + (all.size() - from) * i / count)));
@@ -162,21 +171,37 @@ void TableCsvReader::SplitRows(std::size_t from, engine::TaskPool* pool) {
 void TableCsvReader::SplitLines(std::string_view text, std::size_t from, std::size_t to, std::vector<Cell>& cells,
                                 std::vector<std::uint32_t>& rowStarts) {
     const char* const data = text.data();
-    const std::string_view piece = text.substr(0, to);
-    // The next CR is kept between lines: a text with LF line ends alone is scanned for it once.
-    std::size_t nextCarriageReturn = Find(piece, '\r', from);
-    for (std::size_t position = from; position < to;) {
-        if (nextCarriageReturn < position) nextCarriageReturn = Find(piece, '\r', position);
-        const std::size_t end = std::min(Find(piece, '\n', position), nextCarriageReturn);
-        rowStarts.push_back(static_cast<std::uint32_t>(cells.size()));
-        std::size_t begin = position;
-        for (const void* comma; (comma = std::memchr(data + begin, ',', end - begin)) != nullptr;) {
-            const auto at = static_cast<std::size_t>(static_cast<const char*>(comma) - data);
-            cells.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(at - begin)});
-            begin = at + 1;
-        }
-        cells.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
-        position = end == to ? to : end + (data[end] == '\r' && end + 1 < text.size() && data[end + 1] == '\n' ? 2 : 1);
+    // One pass over the bytes: each comma ends a cell, each line end a cell and its row. A row is
+    // opened by its first cell, so that a text ending in a line end has no empty last row.
+    std::size_t cellStart = from;
+    bool rowOpen = false;
+    const auto atSeparator = [&](std::size_t at) {
+        if (at < cellStart) return;  // the LF of a CR LF, whose CR ended the line
+        if (!rowOpen) rowStarts.push_back(static_cast<std::uint32_t>(cells.size()));
+        cells.push_back({static_cast<std::uint32_t>(cellStart), static_cast<std::uint32_t>(at - cellStart)});
+        rowOpen = data[at] == ',';
+        cellStart = at + 1;
+        if (data[at] == '\r' && at + 1 < text.size() && data[at + 1] == '\n') ++cellStart;
+    };
+    std::size_t at = from;
+#if defined(__SSE2__)
+    const __m128i commas = _mm_set1_epi8(',');
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i carriageReturns = _mm_set1_epi8('\r');
+    for (; at + 16 <= to; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+        const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, commas),
+                                           _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds), _mm_cmpeq_epi8(bytes, carriageReturns)));
+        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(found)); mask != 0; mask &= mask - 1)
+            atSeparator(at + static_cast<std::size_t>(__builtin_ctz(mask)));
+    }
+#endif
+    for (; at < to; ++at)
+        if (data[at] == ',' || data[at] == '\n' || data[at] == '\r') atSeparator(at);
+    // The last line of the text without a line end, or a row whose last cell is empty.
+    if (cellStart < to || rowOpen) {
+        if (!rowOpen) rowStarts.push_back(static_cast<std::uint32_t>(cells.size()));
+        cells.push_back({static_cast<std::uint32_t>(cellStart), static_cast<std::uint32_t>(to - cellStart)});
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -57,16 +58,22 @@ bool DecryptRange(const AesEntry& aes, const unsigned char* key, const unsigned 
     if (!context || EVP_EncryptInit_ex(context.get(), aes.cipher(), nullptr, key, nullptr) != 1 ||
         EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1)
         return false;
-    constexpr std::size_t Blocks = 4096;
-    std::vector<unsigned char> counters(Blocks * 16);
-    std::vector<unsigned char> stream(Blocks * 16);
+    // Small enough for the counters and the key stream to stay in the core's first cache.
+    constexpr std::size_t Blocks = 256;
+    std::array<unsigned char, Blocks * 16> counters{};  // the high half of each block stays zero
+    std::array<unsigned char, Blocks * 16> stream;
     std::uint64_t counter = from / 16 + 1;
     for (std::size_t done = from; done < to;) {
         const std::size_t chunk = std::min(to - done, counters.size());
         const std::size_t blocks = (chunk + 15) / 16;
-        std::fill(counters.begin(), counters.begin() + static_cast<std::ptrdiff_t>(blocks * 16), 0);
-        for (std::size_t b = 0; b < blocks; ++b, ++counter)
-            for (int i = 0; i < 8; ++i) counters[b * 16 + i] = static_cast<unsigned char>(counter >> (8 * i));
+        for (std::size_t b = 0; b < blocks; ++b, ++counter) {
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(counters.data() + b * 16, &counter, sizeof counter);
+            } else {
+                for (std::size_t i = 0; i < sizeof counter; ++i)
+                    counters[b * 16 + i] = static_cast<unsigned char>(counter >> (8 * i));
+            }
+        }
         int written = 0;
         if (EVP_EncryptUpdate(context.get(), stream.data(), &written, counters.data(), static_cast<int>(blocks * 16)) != 1)
             return false;
@@ -74,56 +81,6 @@ bool DecryptRange(const AesEntry& aes, const unsigned char* key, const unsigned 
         done += chunk;
     }
     return true;
-}
-
-/// The data decrypted, without salt, check and MAC. With a pool, the MAC is checked while pieces of
-/// the data are decrypted on its threads.
-engine::Result<std::string> Decrypt(const std::string& data, const AesEntry& aes, const std::string& password,
-                                    const std::string& where, engine::TaskPool* pool) {
-    const std::size_t saltSize = aes.keySize / 2;
-    constexpr std::size_t CheckSize = 2;
-    constexpr std::size_t MacSize = 10;
-    constexpr int Rounds = 1000;
-    if (data.size() < saltSize + CheckSize + MacSize) return engine::Fail(where + ": the encrypted entry is truncated");
-    struct Keys : std::vector<unsigned char> {
-        using vector::vector;
-        ~Keys() { OPENSSL_cleanse(data(), size()); }
-    } keys(2 * aes.keySize + CheckSize);
-    const auto* salt = reinterpret_cast<const unsigned char*>(data.data());
-    Pbkdf2HmacSha1::Derive(password, salt, saltSize, Rounds, keys.data(), keys.size(), pool);
-    if (std::memcmp(keys.data() + 2 * aes.keySize, data.data() + saltSize, CheckSize) != 0)
-        return engine::Fail(where + ": wrong archive password");
-
-    const std::size_t begin = saltSize + CheckSize;
-    const std::size_t size = data.size() - begin - MacSize;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data() + begin);
-    std::string plain(size, '\0');
-    auto* out = reinterpret_cast<unsigned char*>(plain.data());
-    // Pieces of whole blocks, at least 64 KB each.
-    constexpr std::size_t MinPiece = std::size_t{64} << 10;
-    const std::size_t pieces = std::max<std::size_t>(1, std::min(pool ? pool->Threads() + 1 : 1, size / MinPiece));
-    const std::size_t pieceSize = (size / pieces + 15) / 16 * 16;
-    std::vector<char> decrypted(pieces, 0);
-    bool authentic = false;
-    engine::TaskPool::ForEach(pool, pieces + 1, [&](std::size_t task) {
-        if (task == 0) {
-            std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
-            unsigned int macSize = 0;
-            const unsigned char* macKey = keys.data() + aes.keySize;
-            authentic =
-                HMAC(EVP_sha1(), macKey, static_cast<int>(aes.keySize), bytes, size, mac.data(), &macSize) != nullptr &&
-                CRYPTO_memcmp(mac.data(), bytes + size, MacSize) == 0;
-            return;
-        }
-        const std::size_t from = std::min(size, (task - 1) * pieceSize);
-        const std::size_t to = task == pieces ? size : std::min(size, task * pieceSize);
-        decrypted[task - 1] = DecryptRange(aes, keys.data(), bytes, out, from, to) ? 1 : 0;
-    });
-    if (!authentic)
-        return engine::Fail(where + ": cannot extract the entry (authentication failed): wrong password or damaged archive");
-    if (std::find(decrypted.begin(), decrypted.end(), 0) != decrypted.end())
-        return engine::Fail(where + ": cannot decrypt the entry");
-    return plain;
 }
 
 /// The whole entry in one call when the directory states its size: libdeflate inflates about twice as
@@ -150,8 +107,9 @@ std::optional<engine::Result<std::string>> InflateStatedSize(std::string_view co
     }
 }
 
-engine::Result<std::string> Inflate(std::string_view compressed, std::uint64_t expected, const std::string& where) {
-    if (auto whole = InflateStatedSize(compressed, expected, where)) return std::move(*whole);
+/// zlib's inflate into a buffer that grows up to MaxEntrySize, for an entry whose stated size is
+/// missing, too large to trust or too small.
+engine::Result<std::string> InflateGrowing(std::string_view compressed, std::uint64_t expected, const std::string& where) {
     z_stream stream{};
     if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return engine::Fail(where + ": cannot set up decompression");
     std::string out(static_cast<std::size_t>(std::min<std::uint64_t>(expected, std::uint64_t{16} << 20) + 1), '\0');
@@ -178,6 +136,72 @@ engine::Result<std::string> Inflate(std::string_view compressed, std::uint64_t e
     return out;
 }
 
+/// The data decrypted, without salt, check and MAC, and inflated. With a pool, the MAC is checked on
+/// one of its threads while the data is decrypted in pieces and inflated into the size the directory
+/// states (bounded): an inflate error counts only once the MAC has matched, so that a damaged archive
+/// reports the failed authentication, and the growing inflate of an unstated size waits for the MAC.
+engine::Result<std::string> Decode(const std::string& data, const AesEntry& aes, const std::string& password,
+                                   std::uint64_t expectedSize, const std::string& where, engine::TaskPool* pool) {
+    const std::size_t saltSize = aes.keySize / 2;
+    constexpr std::size_t CheckSize = 2;
+    constexpr std::size_t MacSize = 10;
+    constexpr int Rounds = 1000;
+    if (data.size() < saltSize + CheckSize + MacSize) return engine::Fail(where + ": the encrypted entry is truncated");
+    struct Keys : std::vector<unsigned char> {
+        using vector::vector;
+        ~Keys() { OPENSSL_cleanse(data(), size()); }
+    } keys(2 * aes.keySize + CheckSize);
+    const auto* salt = reinterpret_cast<const unsigned char*>(data.data());
+    Pbkdf2HmacSha1::Derive(password, salt, saltSize, Rounds, keys.data(), keys.size(), pool);
+    if (std::memcmp(keys.data() + 2 * aes.keySize, data.data() + saltSize, CheckSize) != 0)
+        return engine::Fail(where + ": wrong archive password");
+
+    const std::size_t begin = saltSize + CheckSize;
+    const std::size_t size = data.size() - begin - MacSize;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data() + begin);
+    bool authentic = false;
+    const auto checkMac = [&] {
+        std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
+        unsigned int macSize = 0;
+        const unsigned char* macKey = keys.data() + aes.keySize;
+        authentic = HMAC(EVP_sha1(), macKey, static_cast<int>(aes.keySize), bytes, size, mac.data(), &macSize) != nullptr &&
+                    CRYPTO_memcmp(mac.data(), bytes + size, MacSize) == 0;
+    };
+    // Not cleared first: every byte is written before it is read.
+    const std::unique_ptr<unsigned char[]> decrypted(new unsigned char[std::max<std::size_t>(size, 1)]);
+    const std::string_view compressed(reinterpret_cast<const char*>(decrypted.get()), size);
+    bool decryptedAll = false;
+    std::optional<engine::Result<std::string>> inflated;
+    const auto decryptAndInflate = [&] {
+        unsigned char* out = decrypted.get();
+        // Pieces of whole blocks, at least 1 MB each: a thread decrypts a smaller one in less time than
+        // a busy machine takes to wake another.
+        constexpr std::size_t MinPiece = std::size_t{1} << 20;
+        const std::size_t pieces = std::max<std::size_t>(1, std::min(pool ? pool->Threads() + 1 : 1, size / MinPiece));
+        const std::size_t pieceSize = (size / pieces + 15) / 16 * 16;
+        std::vector<char> done(pieces, 0);
+        engine::TaskPool::ForEach(pool, pieces, [&](std::size_t piece) {
+            const std::size_t from = std::min(size, piece * pieceSize);
+            const std::size_t to = piece + 1 == pieces ? size : std::min(size, (piece + 1) * pieceSize);
+            done[piece] = DecryptRange(aes, keys.data(), bytes, out, from, to) ? 1 : 0;
+        });
+        decryptedAll = std::find(done.begin(), done.end(), 0) == done.end();
+        if (decryptedAll) inflated = InflateStatedSize(compressed, expectedSize, where);
+    };
+    if (pool) {
+        // The MAC is posted first, so that a thread of the pool takes it before the pieces.
+        pool->ForEach(2, [&](std::size_t task) { task == 0 ? decryptAndInflate() : checkMac(); });
+    } else {
+        checkMac();
+        if (authentic) decryptAndInflate();
+    }
+    if (!authentic)
+        return engine::Fail(where + ": cannot extract the entry (authentication failed): wrong password or damaged archive");
+    if (!decryptedAll) return engine::Fail(where + ": cannot decrypt the entry");
+    if (inflated) return std::move(*inflated);
+    return InflateGrowing(compressed, expectedSize, where);
+}
+
 }  // namespace
 
 bool ZipAesEntry::IsAes(std::uint16_t encryptionMethod) { return AesOf(encryptionMethod).has_value(); }
@@ -187,7 +211,5 @@ engine::Result<std::string> ZipAesEntry::DecodeDeflated(std::string raw, std::ui
                                                         const std::string& where, engine::TaskPool* pool) {
     const auto aes = AesOf(encryptionMethod);
     if (!aes) return engine::Fail(where + ": the entry is not AES encrypted");
-    const auto decrypted = Decrypt(raw, *aes, password, where, pool);
-    if (!decrypted) return engine::Fail(decrypted.Error());
-    return Inflate(*decrypted, expectedSize, where);
+    return Decode(raw, *aes, password, expectedSize, where, pool);
 }

@@ -10,10 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <locale>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -108,6 +111,62 @@ INSTANTIATE_TEST_SUITE_P(
                     RowsCase{"ByteOrderMarkDropped", "\xEF\xBB\xBFid\n7\n", {"7"}},
                     RowsCase{"HeaderOnly", "id,name\n", {}}),
     testing_support::NameFromWhat());
+
+/// The rows of a text cut the plain way: lines at LF, CR LF and CR, cells at commas; no last row
+/// after a final line end.
+std::vector<std::vector<std::string>> PlainRows(std::string_view text) {
+    std::vector<std::vector<std::string>> rows;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.find('\r'));
+        std::string_view line = text.substr(0, end);
+        std::vector<std::string> cells;
+        for (std::size_t comma; (comma = line.find(',')) != std::string_view::npos; line.remove_prefix(comma + 1))
+            cells.emplace_back(line.substr(0, comma));
+        cells.emplace_back(line);
+        rows.push_back(std::move(cells));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1));
+    }
+    return rows;
+}
+
+/// Each row's cells as the reader gives them, up to the first column the row is too short for.
+std::vector<std::vector<std::string>> ReadRows(TableCsvReader& reader) {
+    std::vector<std::vector<std::string>> rows;
+    while (reader.Step()) {
+        std::vector<std::string> cells;
+        try {
+            for (const std::string& column : reader.ColumnNames()) cells.push_back(reader.GetString(column));
+        } catch (const std::runtime_error&) {
+        }
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// Commas and line ends at every offset of the reader's 16-byte scan, a CR LF split across two of
+// its blocks, empty cells and lines, and a last line with or without its end.
+TEST(TableCsvReader, CutsCellsAndLinesWhereverTheyFallInTheText) {
+    const char* const ends[] = {"\n", "\r\n", "\r", "\n\n", "\r\r\n"};
+    for (std::size_t shift = 0; shift < 33; ++shift) {
+        for (const bool finalEnd : {true, false}) {
+            std::string text = "id,name,rate\n";
+            for (std::size_t row = 0; row < 40; ++row) {
+                text += std::to_string(row) + std::string((row * 7 + shift) % 19, 'x') + ",";
+                text += row % 3 == 0 ? "" : std::string(shift % 5 + row % 4, 'y');
+                text += row % 4 == 0 ? "," : ",z";
+                text += ends[(row + shift) % 5];
+            }
+            text += "last," + std::string(shift, 'w') + ",9";
+            if (finalEnd) text += "\r\n";
+            auto reader = TableCsvReader::LoadFromMemory(text);
+            ASSERT_TRUE(reader.Ok()) << reader.Error();
+            auto expected = PlainRows(text);
+            expected.erase(expected.begin());
+            EXPECT_EQ(ReadRows(*reader), expected) << "shift " << shift << (finalEnd ? ", final line end" : "");
+        }
+    }
+}
 
 TEST(TableCsvReader, AnEmptyLineGivesAnEmptyTextAndZero) {
     auto reader = Table("id,name\n1,a\n\n2,b\n");

@@ -3,6 +3,7 @@
 #include "content/ZipEntryReader.h"
 
 #include "engine/FileBytes.h"
+#include "engine/TaskPool.h"
 #include "pack/MasterPacker.h"
 #include "support/TempFolder.h"
 #include "support/CaseNames.h"
@@ -10,10 +11,13 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -168,5 +172,76 @@ INSTANTIATE_TEST_SUITE_P(Methods, ZipEntryReaderMethod,
                                          MethodCase{"TraditionalDeflated", ZIP_EM_TRAD_PKWARE, ZIP_CM_DEFLATE},
                                          MethodCase{"TraditionalStored", ZIP_EM_TRAD_PKWARE, ZIP_CM_STORE}),
                          testing_support::NameFromWhat());
+
+// A large entry (its data over a megabyte even deflated) is decrypted in pieces, its MAC checked
+// and its data inflated side by side on a pool; the outcome and the messages are those without one.
+std::string PoorlyPackedTable() {
+    std::string table = "id,text\n";
+    unsigned state = 7;
+    for (int id = 1; table.size() < (std::size_t{3} << 20); ++id) {
+        table += std::to_string(id) + ",";
+        for (int i = 0; i < 40; ++i) table += static_cast<char>('!' + (state = state * 1103515245u + 12345u) % 90);
+        table += "\n";
+    }
+    return table;
+}
+
+// The offset of the uncompressed size in the central directory record of the only entry.
+std::size_t StatedSizeOffset(const std::string& archive) {
+    const std::size_t record = archive.rfind(std::string("PK\x01\x02", 4));
+    EXPECT_NE(record, std::string::npos);
+    return record + 24;
+}
+
+struct PooledCase {
+    const char* what;
+    /// Changes the archive bytes; the extraction gives the table back when `expected` is empty.
+    void (*change)(std::string& archive);
+    const char* expected;
+};
+
+const PooledCase pooledCases[] = {
+    {"Intact", [](std::string&) {}, ""},
+    // Data that inflates to more than the directory states goes to the growing inflate, after the MAC.
+    {"StatedSizeTooSmall", [](std::string& archive) { archive.replace(StatedSizeOffset(archive), 4, std::string("\x10\0\0\0", 4)); }, ""},
+    {"DamagedFirstPiece", [](std::string& archive) { archive[100] = static_cast<char>(archive[100] ^ 0x21); },
+     "cannot extract the entry (authentication failed): wrong password or damaged archive"},
+    {"DamagedLastPiece",
+     [](std::string& archive) {
+         const std::size_t at = StatedSizeOffset(archive) - 24 - 200;
+         archive[at] = static_cast<char>(archive[at] ^ 0x21);
+     },
+     "cannot extract the entry (authentication failed): wrong password or damaged archive"},
+};
+
+void PrintTo(const PooledCase& pooled, std::ostream* out) { *out << pooled.what; }
+
+class ZipEntryReaderPooled : public testing::TestWithParam<PooledCase> {};
+
+TEST_P(ZipEntryReaderPooled, DecodesALargeEntryAsWithoutAPool) {
+    TempFolder folder;
+    const std::string table = PoorlyPackedTable();
+    std::string bytes = Archive(folder.Path(), {{"quest.csv", table}});
+    ASSERT_GT(bytes.size(), std::size_t{2} << 20);
+    GetParam().change(bytes);
+    const auto path = folder.Path() / "0123abcd";
+    WriteFile(path, bytes);
+    const auto alone = ZipEntryReader::ExtractSingleEntryFromFile(path, ArchivePassword);
+    for (std::size_t threads = 0; threads <= 3; ++threads) {
+        engine::TaskPool pool(threads);
+        const auto pooled = ZipEntryReader::ExtractSingleEntryFromFile(path, ArchivePassword, &pool);
+        if (*GetParam().expected == '\0') {
+            ASSERT_TRUE(pooled.Ok()) << pooled.Error();
+            EXPECT_TRUE(*pooled == table) << threads << " threads";
+        } else {
+            ASSERT_FALSE(pooled.Ok());
+            EXPECT_NE(pooled.Error().find(GetParam().expected), std::string::npos) << pooled.Error();
+        }
+        ASSERT_EQ(pooled.Ok(), alone.Ok());
+        EXPECT_EQ(pooled.Ok() ? std::string() : pooled.Error(), alone.Ok() ? std::string() : alone.Error());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, ZipEntryReaderPooled, testing::ValuesIn(pooledCases), testing_support::NameFromWhat());
 
 }  // namespace
