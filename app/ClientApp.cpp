@@ -36,7 +36,9 @@
 #include "platform/Audio.h"
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
+#include "platform/GameServicesClient.h"
 #include "platform/PushMessagingDesktop.h"
+#include "platform/SocialLogin.h"
 #include "platform/StandInStore.h"
 #include "platform/SkeletonAnimation.h"
 #include "quest/QuestComponents.h"
@@ -53,6 +55,7 @@
 #include "sdk/core/Logger.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/NativeBridge.h"
+#include "sdk/core/PlatformGameService.h"
 #include "sdk/core/Platform.h"
 #include "sdk/core/WebView.h"
 #include "sdk/net/Config.h"
@@ -64,6 +67,9 @@
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
 #include "script/TvActionScriptViewPlayers.h"
+#include "settings/datalink/DataLinkAutoLinkAnswer.h"
+#include "settings/datalink/DataLinkManager.h"
+#include "settings/datalink/SettingsDatalinkViews.h"
 #include "settings/options/SettingsOptionsViews.h"
 #include "settings/tutorial/TutorialComponents.h"
 #include "settings/tutorial/TutorialDescriptionPopups.h"
@@ -244,6 +250,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterQuestComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterSettingsOptionsViews(registry);
+    RegisterSettingsDatalinkViews(registry);
 }
 
 platform::DesktopNativeOptions NativeOptions(const ClientOptions& options) {
@@ -292,6 +299,8 @@ struct ClientApp::Impl {
         mainMenuOverlay.Register();
         SetMainMenuDestinations(&menuDestinations);
         SetAccountScreens(&accountScreens);
+        SetDataLinkAutoLink(&dataLinkAutoLink);
+        DataLinkManager::UseSocialLogin(&socialLogin);
         SetQuestMainMenu(&questMainMenu);
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
@@ -321,6 +330,8 @@ struct ClientApp::Impl {
         SetMainMenuOverlay(nullptr);
         SetMainMenuDestinations(nullptr);
         SetAccountScreens(nullptr);
+        SetDataLinkAutoLink(nullptr);
+        DataLinkManager::UseSocialLogin(nullptr);
         SetQuestMainMenu(nullptr);
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
@@ -352,6 +363,9 @@ struct ClientApp::Impl {
     MainMenuSceneOverlay mainMenuOverlay;
     ClientMenuDestinations menuDestinations;
     ClientAccountScreens accountScreens;
+    DataLinkAutoLinkAnswer dataLinkAutoLink;
+    /// The desktop's: nobody ever logs in.
+    platform::SocialLogin socialLogin;
     HomeQuestMainMenu questMainMenu;
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
@@ -426,6 +440,12 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
         });
         return app;
     }
+    // The platform game service answers its sign-ins by itself; the data link's set-up initialises it
+    // before the splash signs in.
+    auto gameServices = std::make_shared<platform::GameServicesClient>();
+    gameServices->AnswerSignInsAs(options.gameServicePlayer);
+    Tessera::Social::GameService::PlatformGameService::Instance().SetClient(std::move(gameServices));
+    AddRunLong<DataLinkManager>(runtime, DataLinkManager::ObjectName);
     BuildStartScene(runtime);
     // The tutorial's progress lives across scenes, beside the start scene's managers.
     AddRunLong<TutorialManager>(runtime, "TutorialManager");

@@ -1,6 +1,7 @@
 #include "devserver/core/GameApi.h"
 
 #include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/DataLinkRules.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/QuestRules.h"
@@ -78,6 +79,7 @@ struct GameApi::Impl {
     std::map<std::int32_t, std::int32_t> masterVersions;  // by table id, replacing the fixtures' versions
     bool freshTutorial = false;                             // the next registration starts the tutorial
     std::string registrationPlayer;                         // the fixture player registrations start as
+    DataLinkRules dataLinks{keys, users};
 
     std::chrono::system_clock::time_point Clock() const { return std::chrono::system_clock::now() + clockOffset; }
     std::string Now() const { return Envelope::FormatTime(Clock()); }
@@ -200,6 +202,12 @@ struct GameApi::Impl {
         if (request.path == "master/list")
             return Success(request, {{"MasterList", MasterList(request.host, masterAhead)}});
         if (request.path == "user/data") return Success(request, Member(state, "UserData"));
+        if (DataLinkRules::Serves(request.path)) {
+            auto payload = dataLinks.Answer(request.path, request.body, *user, state);
+            if (!payload) return Refuse(request, IllegalRequest, payload.Error());
+            SaveState(*user, state);
+            return Success(request, *payload);
+        }
         if (QuestRules::Serves(request.path)) {
             std::int32_t refusal = IllegalRequest;
             auto payload = QuestRules::Answer(request.path, request.body, fixtures, state, &refusal);
@@ -382,6 +390,11 @@ ApiAnswer GameApi::Answer(const ApiRequest& request, bool masterAhead) {
     std::lock_guard lock(impl_->mutex);
     if (request.path == "user/regist") return impl_->Register(request);
     if (request.path == "user/login") return impl_->Login(request);
+    if (request.path == "data_link/getRecoveryData") {
+        auto payload = impl_->dataLinks.Recovery(request.body);
+        if (!payload) return impl_->Refuse(request, IllegalRequest, payload.Error());
+        return impl_->Success(request, *payload);
+    }
     if (SignatureExempt(request.path)) {
         const auto fixture = impl_->fixtures.Payload(request.path);
         if (!fixture) return impl_->Refuse(request, UnservedPath, "not served: " + request.path);
@@ -425,6 +438,11 @@ void GameApi::SetClockOffset(std::chrono::seconds offset) {
 void GameApi::SetMasterVersion(std::int32_t id, std::int32_t version) {
     std::lock_guard lock(impl_->mutex);
     impl_->masterVersions[id] = version;
+}
+
+void GameApi::ReloginNextUnlink() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->dataLinks.ReloginNextUnlink();
 }
 
 void GameApi::StartNextTutorialAfresh() {
