@@ -86,7 +86,7 @@ void DataLink::ShowRow(DataLinkServiceStatus& row) {
 
 void DataLink::OnAfterDisappear() {
     const Talvane::SceneManager* manager = Talvane::SceneManager::Instance();
-    if (manager && manager->ActiveScene() != SceneList::Scene::Title)
+    if (!manager || manager->ActiveScene() != SceneList::Scene::Title)
         if (ViewBase* option = GetQuestOptions().CreateOption()) option->Appear();
     if (const std::function<void()> callback = std::exchange(m_RecoveryCallback, {})) callback();
 }

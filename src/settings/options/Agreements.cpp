@@ -85,7 +85,7 @@ void Agreements::CloseExec() {
     Disappear();
     PlaySe(CloseSe);
     const Talvane::SceneManager* manager = Talvane::SceneManager::Instance();
-    if (manager && manager->ActiveScene() != SceneList::Scene::Title) ReturnToOptionHub();
+    if (!manager || manager->ActiveScene() != SceneList::Scene::Title) ReturnToOptionHub();
 }
 
 std::optional<InputListenerClass> Agreements::InputListenerType() const {
