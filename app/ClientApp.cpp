@@ -44,6 +44,7 @@
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
 #include "quest/results/QuestResultAnswers.h"
+#include "roster/RosterViews.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
@@ -251,6 +252,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterTutorialComponents(registry);
     RegisterSettingsOptionsViews(registry);
     RegisterSettingsDatalinkViews(registry);
+    RegisterRosterViews(registry);
 }
 
 platform::DesktopNativeOptions NativeOptions(const ClientOptions& options) {
@@ -339,6 +341,7 @@ struct ClientApp::Impl {
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
+        UnregisterRosterSeams();
     }
 
     engine::Runtime runtime;

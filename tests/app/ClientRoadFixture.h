@@ -51,6 +51,9 @@ protected:
     static std::optional<engine::Vector2> ScreenMiddle(const engine::Object& target);
     /// Taps the middle of the object's rectangle; fails the test when something else lies on top.
     void TapOn(const engine::Object& target);
+    /// Holds a touch on the middle of the object's rectangle for the frames, then lets go; fails the
+    /// test when something else lies on top.
+    void LongPressOn(const engine::Object& target, int frames = 20);
     /// Presses on the middle of the first object's rectangle, moves over the middles of the others one
     /// frame each, and releases on the last.
     void DragOver(const std::vector<const engine::Object*>& targets);
@@ -84,6 +87,10 @@ protected:
     int port = 0;
     std::unique_ptr<engine::ManualClock> clock;
     std::unique_ptr<ClientApp> app;
+
+private:
+    /// The middle of the object's rectangle in screen pixels; fails the test when something else lies on top.
+    void TouchPoint(const engine::Object& target, engine::Vector2& middle);
 };
 
 }  // namespace app_test
