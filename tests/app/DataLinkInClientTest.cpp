@@ -1,11 +1,13 @@
 // Two devices whose platform game service signs in as the same player: the first links its account at
-// its first login; the second, on its own data folder, agrees to the terms at its title, is offered
-// that account, sees its summary, takes it over and logs in as it, and the first still logs in.
+// its first login; the second, on its own data folder, opens and closes the title's recovery popup,
+// agrees to the terms, is offered that account, sees its summary, takes it over and logs in as it,
+// and the first still logs in.
 #include "ClientLoginFixture.h"
 
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "sdk/accounts/StoredPreferences.h"
+#include "settings/datalink/DataLink.h"
 #include "settings/datalink/DataLinkConfirm.h"
 #include "settings/datalink/DataLinkListItem.h"
 #include "settings/options/AgreementConfirmation.h"
@@ -69,6 +71,16 @@ TEST_F(DataLinkInClientTest, ASecondDeviceTakesOverTheAccountTheFirstLinked) {
     ASSERT_NO_FATAL_FAILURE(StartClient());
     Title* title = ReachTitle();
     ASSERT_NE(title, nullptr);
+    // The title's data transfer button opens the recovery popup, whose close gives the title back.
+    TapOn(title->NodeGroup().ButtonDataTransfer->GetObject());
+    DataLink* recovery = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (recovery = ShownDataLinkPopup<DataLink>()) != nullptr; }));
+    EXPECT_TRUE(recovery->NodeGroup().DataRestorationFormat->ActiveSelf()) << "in recovery mode";
+    app->Step(15);
+    TapOn(recovery->NodeGroup().CloseButton->GetObject());
+    ASSERT_TRUE(StepUntil([] { return !PopupBase::ParentNode()->GetComponentInChildren<DataLink>(); }));
+    const std::string none = StoredPreferences::GetString(Title::SearchIdKey());
+    EXPECT_TRUE(none.empty() || none == "0") << "closing takes nothing over: " << none;
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
     AgreementConfirmation* agreement = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (agreement = ShownDataLinkPopup<AgreementConfirmation>()) != nullptr; }))

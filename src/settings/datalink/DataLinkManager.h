@@ -90,9 +90,6 @@ protected:
 private:
     static void Init();
     static void CallAPI(std::string_view path, std::string body, std::function<void(NetworkIndicator&)> completion);
-    /// The mask of a request's random string; false (logged, communication error shown) when the
-    /// configured public key cannot mask.
-    static bool CreateMask(const Tessera::Accounts::RandomString& randomString, std::string& mask);
     static void AuthGameCenter(AuthSuccess success, AuthFailure failure);
     static void AuthGooglePlayGameServices(AuthSuccess success, AuthFailure failure);
     static void AuthOrvikID(AuthSuccess success, AuthFailure failure);

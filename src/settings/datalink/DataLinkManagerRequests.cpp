@@ -24,23 +24,30 @@ const ResponseData& Payload(const NetworkIndicator& done) {
     return done.ReceivedData() ? *done.ReceivedData() : none;
 }
 
-}  // namespace
-
-void DataLinkManager::CallAPI(std::string_view path, std::string body, std::function<void(NetworkIndicator&)> completion) {
-    auto indicator = NetworkIndicator::Create(path, std::move(body));
-    indicator->SetSuccessAction(std::move(completion));
-    indicator->Appear();
-}
-
-bool DataLinkManager::CreateMask(const RandomString& randomString, std::string& mask) {
+/// The mask of the random string and the sign-in result into a masked call's body; false (logged,
+/// communication error shown) when the configured public key cannot mask.
+template <class Body>
+bool FillMaskedBody(const DataLinkServiceAuthInfo& info, const RandomString& randomString, Body& body) {
     auto masked = Tessera::Accounts::MaskData::Create(GameConfig::PublicKey(), randomString);
     if (!masked) {
         engine::Log(engine::LogLevel::Error, "data link: the configured public key cannot mask a request: " + masked.Error());
         OpenDataLinkNotice(CommonPopupSmallNode::CommunicationError);
         return false;
     }
-    mask = masked->ToString();
+    body.Mask = masked->ToString();
+    body.ServiceType = info.ServiceType;
+    body.ServiceId = info.ServiceId;
+    body.AccessToken = info.AccessToken;
+    body.AuthCode = info.AuthCode;
     return true;
+}
+
+}  // namespace
+
+void DataLinkManager::CallAPI(std::string_view path, std::string body, std::function<void(NetworkIndicator&)> completion) {
+    auto indicator = NetworkIndicator::Create(path, std::move(body));
+    indicator->SetSuccessAction(std::move(completion));
+    indicator->Appear();
 }
 
 void DataLinkManager::GetStatusRequest(StatusCompletion completion) {
@@ -52,14 +59,8 @@ void DataLinkManager::GetStatusRequest(StatusCompletion completion) {
 void DataLinkManager::GetRecoveryDataRequest(const DataLinkServiceAuthInfo& info, RecoveryCompletion completion) {
     const RandomString randomString = RandomString::Create(MaskLength);
     net::wire::GetRecoveryDataRequest body;
-    std::string mask;
-    if (!CreateMask(randomString, mask)) return;
-    body.Mask = std::move(mask);
-    body.ServiceType = info.ServiceType;
+    if (!FillMaskedBody(info, randomString, body)) return;
     body.SearchId = Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey());
-    body.ServiceId = info.ServiceId;
-    body.AccessToken = info.AccessToken;
-    body.AuthCode = info.AuthCode;
     CallAPI("data_link/getRecoveryData", net::WriteRecord(body),
             [randomString, completion = std::move(completion)](NetworkIndicator& done) {
                 const ResponseData& payload = Payload(done);
@@ -70,13 +71,7 @@ void DataLinkManager::GetRecoveryDataRequest(const DataLinkServiceAuthInfo& info
 void DataLinkManager::LinkRequest(const DataLinkServiceAuthInfo& info, LinkCompletion completion) {
     const RandomString randomString = RandomString::Create(MaskLength);
     net::wire::LinkRequest body;
-    std::string mask;
-    if (!CreateMask(randomString, mask)) return;
-    body.Mask = std::move(mask);
-    body.ServiceType = info.ServiceType;
-    body.ServiceId = info.ServiceId;
-    body.AccessToken = info.AccessToken;
-    body.AuthCode = info.AuthCode;
+    if (!FillMaskedBody(info, randomString, body)) return;
     CallAPI("data_link/link", net::WriteRecord(body),
             [info, randomString, completion = std::move(completion)](NetworkIndicator& done) {
                 const ResponseData& payload = Payload(done);

@@ -1,5 +1,6 @@
 #include "devserver/core/DataLinkRules.h"
 
+#include "devserver/core/JsonMembers.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/WireBytes.h"
@@ -14,21 +15,6 @@ using nlohmann::json;
 
 constexpr std::int32_t FirstService = 1;
 constexpr std::int32_t LastService = 4;
-
-json ObjectOrEmpty(std::string_view text) {
-    auto parsed = json::parse(text, nullptr, false);
-    return parsed.is_object() ? parsed : json::object();
-}
-
-json Member(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_object() ? *found : json::object();
-}
-
-std::string TextOf(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
 
 std::int64_t NumberOf(const json& value) {
     if (value.is_number_integer()) return value.get<std::int64_t>();

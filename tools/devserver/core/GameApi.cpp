@@ -4,6 +4,7 @@
 #include "devserver/core/DataLinkRules.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/JsonMembers.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/UserStore.h"
@@ -43,23 +44,6 @@ std::optional<std::int32_t> ParseCount(std::string_view text) {
 bool SignatureExempt(std::string_view path) {
     return path.ends_with("/regist") || path.ends_with("/login") || path == "data_link/getRecoveryData" ||
            path.starts_with("debug/");
-}
-
-json ObjectOrEmpty(std::string_view text) {
-    auto parsed = json::parse(text, nullptr, false);
-    return parsed.is_object() ? parsed : json::object();
-}
-
-/// The member of an object, or an empty object when it is missing or of another kind.
-json Member(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_object() ? *found : json::object();
-}
-
-/// The text of a member, the empty text when it is missing or not text.
-std::string TextOf(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 }  // namespace
