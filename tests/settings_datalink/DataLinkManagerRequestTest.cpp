@@ -3,6 +3,7 @@
 #include "settings/datalink/DataLinkManager.h"
 
 #include "DataLinkFixture.h"
+#include "engine/Text.h"
 #include "sdk/accounts/RandomString.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "settings/datalink/DataLinkConfirm.h"
