@@ -37,7 +37,9 @@
 #include "platform/Audio.h"
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
+#include "platform/GameServicesClient.h"
 #include "platform/PushMessagingDesktop.h"
+#include "platform/SocialLogin.h"
 #include "platform/StandInStore.h"
 #include "platform/SkeletonAnimation.h"
 #include "quest/QuestComponents.h"
@@ -55,6 +57,7 @@
 #include "sdk/core/Logger.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/NativeBridge.h"
+#include "sdk/core/PlatformGameService.h"
 #include "sdk/core/Platform.h"
 #include "sdk/core/WebView.h"
 #include "sdk/net/Config.h"
@@ -66,6 +69,9 @@
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
 #include "script/TvActionScriptViewPlayers.h"
+#include "settings/datalink/DataLinkAutoLinkAnswer.h"
+#include "settings/datalink/DataLinkManager.h"
+#include "settings/datalink/SettingsDatalinkViews.h"
 #include "settings/options/SettingsOptionsViews.h"
 #include "settings/tutorial/TutorialComponents.h"
 #include "settings/tutorial/TutorialDescriptionPopups.h"
@@ -250,6 +256,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterTutorialComponents(registry);
     RegisterShopViews(registry);
     RegisterSettingsOptionsViews(registry);
+    RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
 }
 
@@ -299,6 +306,8 @@ struct ClientApp::Impl {
         mainMenuOverlay.Register();
         SetMainMenuDestinations(&menuDestinations);
         SetAccountScreens(&accountScreens);
+        SetDataLinkAutoLink(&dataLinkAutoLink);
+        DataLinkManager::UseSocialLogin(&socialLogin);
         SetQuestMainMenu(&questMainMenu);
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
@@ -329,6 +338,8 @@ struct ClientApp::Impl {
         SetMainMenuOverlay(nullptr);
         SetMainMenuDestinations(nullptr);
         SetAccountScreens(nullptr);
+        SetDataLinkAutoLink(nullptr);
+        DataLinkManager::UseSocialLogin(nullptr);
         SetQuestMainMenu(nullptr);
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
@@ -363,6 +374,9 @@ struct ClientApp::Impl {
     MainMenuSceneOverlay mainMenuOverlay;
     ClientMenuDestinations menuDestinations;
     ClientAccountScreens accountScreens;
+    DataLinkAutoLinkAnswer dataLinkAutoLink;
+    /// The desktop's: nobody ever logs in.
+    platform::SocialLogin socialLogin;
     HomeQuestMainMenu questMainMenu;
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
@@ -438,6 +452,12 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
         });
         return app;
     }
+    // The platform game service answers its sign-ins by itself; the data link's set-up initialises it
+    // before the splash signs in.
+    auto gameServices = std::make_shared<platform::GameServicesClient>();
+    gameServices->AnswerSignInsAs(options.gameServicePlayer);
+    Tessera::Social::GameService::PlatformGameService::Instance().SetClient(std::move(gameServices));
+    AddRunLong<DataLinkManager>(runtime, DataLinkManager::ObjectName);
     BuildStartScene(runtime);
     // The tutorial's progress lives across scenes, beside the start scene's managers.
     AddRunLong<TutorialManager>(runtime, "TutorialManager");

@@ -56,6 +56,9 @@ struct ClientOptions {
     std::optional<std::string> openScreen;
     /// The program that opens external addresses (mail, store pages); empty: the desktop's own.
     std::string urlOpener;
+    /// A development start: the platform game service signs in as this player, at once, whenever asked
+    /// ("--game-service-player"); none: every sign-in is refused at once.
+    std::optional<std::string> gameServicePlayer;
 };
 
 class ClientApp {

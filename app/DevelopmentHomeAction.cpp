@@ -6,6 +6,7 @@
 #include "events/loginbonus/LoginBonusManager.h"
 #include "home/MainMenuDestinations.h"
 #include "net/request/NetworkIndicator.h"
+#include "settings/datalink/DataLink.h"
 #include "shell/scenes/SceneList.h"
 #include "shell/scenes/SceneManager.h"
 
@@ -18,6 +19,7 @@ void DevelopmentHomeAction::Set(std::string option, std::function<void()> action
 
 const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Screens() {
     static const std::map<std::string, std::function<void()>> screens{
+        {"datalink", [] { DataLink::AppearLinkView(); }},
         {"notices", [] { GetMainMenuDestinations().OpenInformation(); }},
     };
     return screens;

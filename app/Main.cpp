@@ -78,7 +78,11 @@ int main(int argc, char** argv) {
                             ->check(CLI::PositiveNumber);
     std::string openScreen;
     auto* openOption = app.add_option("--open", openScreen, "Development: open this screen as its button would "
-                                                            "once the login reaches the home scene (notices)");
+                                                            "once the login reaches the home scene (datalink, notices)");
+    std::string gameServicePlayer;
+    auto* gameServiceOption = app.add_option("--game-service-player", gameServicePlayer,
+                                             "Development: the platform game service signs in as this player "
+                                             "whenever asked (without it, every sign-in is refused)");
     CLI11_PARSE(app, argc, argv);
     if (openOption->count() > 0) {
         if (!DevelopmentHomeAction::Screens().contains(openScreen)) {
@@ -88,6 +92,7 @@ int main(int argc, char** argv) {
         options.openScreen = openScreen;
     }
     if (seedOption->count() > 0) options.seed = seed;
+    if (gameServiceOption->count() > 0) options.gameServicePlayer = gameServicePlayer;
     if (questOption->count() > 0) options.questId = questId;
     if (!size.empty() && !ParseSize(size, options)) {
         engine::Log(engine::LogLevel::Error, "--size: not WIDTHxHEIGHT: " + size);

@@ -118,14 +118,16 @@ struct DataLinkMigrateInfo {
     int32_t AuthCount = 0;
 };
 
+/// Other is none when the service's account is linked to no other game account.
 struct MigrateConfirmData {
-    DataLinkUserData Other;
+    std::optional<DataLinkUserData> Other;
     DataLinkUserData Self;
     DataLinkMigrateInfo MigrateInfo;
 };
 
+/// Other is none when no game account is linked to the service's account.
 struct RecoveryTargetData {
-    DataLinkUserData Other;
+    std::optional<DataLinkUserData> Other;
     DataLinkMigrateInfo MigrateInfo;
 };
 

@@ -21,7 +21,20 @@ void GameServicesClient::Configure(bool debugLogging, bool savedGames) {
     savedGames_ = savedGames;
 }
 
-void GameServicesClient::SignIn(Completion completion) { signIns_.push_back(std::move(completion)); }
+void GameServicesClient::SignIn(Completion completion) {
+    if (!answersSignIns_) {
+        signIns_.push_back(std::move(completion));
+        return;
+    }
+    const bool success = !playerId_.empty();
+    if (success) signedIn_ = true;
+    if (completion) completion(success);
+}
+
+void GameServicesClient::AnswerSignInsAs(std::optional<std::string> playerId) {
+    answersSignIns_ = true;
+    playerId_ = playerId.value_or(std::string());
+}
 
 void GameServicesClient::ReportProgress(const std::string& achievementId, double progress, Completion completion) {
     std::ostringstream call;

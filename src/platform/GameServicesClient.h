@@ -1,11 +1,13 @@
 #pragma once
 // The platform game service: an in-process client of our own. Sign-ins and reports wait until the owner
-// completes them; snapshots live in memory and complete at once with the configured status.
+// completes them, unless sign-ins are answered at once (a run of the client); snapshots live in memory
+// and complete at once with the configured status.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +33,10 @@ public:
     void Configure(bool debugLogging, bool savedGames);
     void Activate() { active_ = true; }
 
+    /// Waits for CompleteSignIn, or completes at once while sign-ins are answered by the client itself.
     void SignIn(Completion completion);
+    /// Signs the player out; the player id stays for the next sign-in.
+    void SignOut() { signedIn_ = false; }
     bool IsSignedIn() const { return signedIn_; }
     std::string PlayerId() const { return signedIn_ ? playerId_ : std::string(); }
     void ShowAchievementsUi() { ++achievementsShown_; }
@@ -48,6 +53,9 @@ public:
                         const CommitCompletion& completion);
 
     // Control and inspection by the owner of the stand-in.
+    /// From now on every sign-in completes within the call: as the player, signing it in, or refused
+    /// when none is given. Sign-ins already waiting stay so.
+    void AnswerSignInsAs(std::optional<std::string> playerId);
     void SetPlayer(std::string playerId) { playerId_ = std::move(playerId); }
     void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
     /// Completes the oldest pending sign-in; success signs the player in.
@@ -77,6 +85,7 @@ private:
     bool savedGames_ = false;
     bool debugLogging_ = false;
     bool signedIn_ = false;
+    bool answersSignIns_ = false;
     std::string playerId_ = "player";
     int achievementsShown_ = 0;
     int leaderboardsShown_ = 0;

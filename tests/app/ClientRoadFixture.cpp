@@ -153,6 +153,7 @@ void ClientRoadFixture::StartClient() {
     options.questId = quest;
     options.openScreen = openScreen;
     options.urlOpener = urlOpener;
+    options.gameServicePlayer = gameServicePlayer;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
     ASSERT_TRUE(created) << created.Error();
     app = std::move(*created);

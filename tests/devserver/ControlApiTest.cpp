@@ -142,6 +142,11 @@ TEST_F(ControlApiTest, RegistrationsStartAsAKnownFixturePlayer) {
     EXPECT_EQ(control.Handle("POST", "/control/player", R"({"player":1})").status, 400);
 }
 
+TEST_F(ControlApiTest, AsksForASignInAtTheNextUnlinkWithoutABody) {
+    EXPECT_EQ(control.Handle("POST", "/control/dataLink/relogin", "").status, 200);
+    EXPECT_EQ(control.Handle("GET", "/control/dataLink/relogin", "").status, 404);
+}
+
 TEST_F(ControlApiTest, StartsTheNextTutorialAfreshWithoutABody) {
     EXPECT_EQ(control.Handle("POST", "/control/tutorial/fresh", "").status, 200);
     EXPECT_EQ(control.Handle("GET", "/control/tutorial/fresh", "").status, 404);

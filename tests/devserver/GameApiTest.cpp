@@ -308,10 +308,22 @@ TEST_F(GameApiTest, TheLoginAnswersTheTutorialProgressTheClientReported) {
     EXPECT_EQ(done("2"), "1");
 }
 
-TEST_F(GameApiTest, TheDataLinkSucceeds) {
+TEST_F(GameApiTest, TheDataLinkLinksInASessionAndTheRecoveryAnswersWithoutOne) {
     UseRepositoryFixtures();
     SignIn();
-    EXPECT_EQ(Call("data_link/link", "{}"), nlohmann::json::object());
+    const std::string random = Tessera::Accounts::RandomString::Create(32).ToString();
+    const nlohmann::json link{{"Mask", Mask(random)}, {"ServiceType", 2}, {"ServiceId", "P1"}};
+    EXPECT_EQ(Call("data_link/link", link.dump()), nlohmann::json::parse(R"({"LinkError":0})"));
+    EXPECT_EQ(Call("data_link/link", "{}"), nlohmann::json()) << "a body without a service is refused";
+
+    nlohmann::json recovery = link;
+    recovery["SearchId"] = "0";
+    const ApiAnswer answer = api.Answer(Request("data_link/getRecoveryData", {}, recovery.dump()));
+    ASSERT_EQ(Code(answer), 0);
+    EXPECT_EQ(HeaderOf(answer, "X-SIGNATURE"), "") << "no session signs it";
+    const auto target = nlohmann::json::parse(answer.body)["d"]["RecoveryTargetData"];
+    EXPECT_EQ(target["Other"]["SearchId"], searchId);
+    EXPECT_EQ(target["Other"]["Name"], "a");
 }
 
 }  // namespace

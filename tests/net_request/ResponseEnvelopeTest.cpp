@@ -135,6 +135,16 @@ TEST(ResponseEnvelope, LeavesTheAuthorizationKeyOutOfTheLog) {
     EXPECT_EQ(ResponseEnvelope::WithoutKeyMaterial(body), R"({"d":{"Extra":{"AuthorizationKey":"","IsBeginner":true}}})");
 }
 
+TEST(ResponseEnvelope, LeavesATakeOversKeyAndCountOutOfTheLog) {
+    const std::string body = R"({"d":{"RecoveryTargetData":{"MigrateInfo":{"AuthCount": 17,"AuthorizationKey":"a2V5",)"
+                             R"("SearchId":"7"},"Other":{"AuthCount":-3}}}})";
+    EXPECT_EQ(ResponseEnvelope::WithoutKeyMaterial(body),
+              R"({"d":{"RecoveryTargetData":{"MigrateInfo":{"AuthCount": ,"AuthorizationKey":"","SearchId":"7"},)"
+              R"("Other":{"AuthCount":}}}})");
+    EXPECT_EQ(ResponseEnvelope::WithoutKeyMaterial(R"({"AuthCount":5)"), R"({"AuthCount":)") << "cut short";
+    EXPECT_EQ(ResponseEnvelope::WithoutKeyMaterial(R"({"AuthCount")"), R"({"AuthCount")");
+}
+
 TEST(ResponseEnvelope, LogsNoKeyMaterialOfABodyThatIsNoEnvelope) {
     std::string logged;
     engine::SetLogSink([&](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });

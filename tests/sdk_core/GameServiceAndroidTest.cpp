@@ -39,6 +39,13 @@ TEST_F(GameServiceAndroidTest, ConstructionConfiguresAndActivatesTheClientWithSa
     EXPECT_TRUE(client->SavedGames());
 }
 
+TEST_F(GameServiceAndroidTest, SigningOutSignsTheClientOut) {
+    client->SetSignedIn(true);
+    service.SignOut();
+    EXPECT_FALSE(client->IsSignedIn());
+    EXPECT_FALSE(service.IsSignedIn());
+}
+
 TEST_F(GameServiceAndroidTest, ASignInWithItsOwnPairCallsOnlyThatPair) {
     service.Authenticate([this] { events.push_back("own success"); }, [this](const GameServiceError&) { events.push_back("own failure"); });
     client->CompleteSignIn(true);

@@ -33,6 +33,15 @@ struct PlatformGameServiceTest : sdk_core_test::RecordedLog {
     }
 };
 
+TEST_F(PlatformGameServiceTest, SigningOutBeforeInitializeDoesNothingAndAfterwardsSignsOut) {
+    PlatformGameService& facade = PlatformGameService::Instance();
+    facade.SignOut();
+    client->SetSignedIn(true);
+    Initialized().SignOut();
+    EXPECT_FALSE(client->IsSignedIn());
+    EXPECT_FALSE(facade.IsSignedIn());
+}
+
 TEST_F(PlatformGameServiceTest, InstanceIsOnePersistentObject) {
     PlatformGameService& facade = PlatformGameService::Instance();
     EXPECT_EQ(&facade, &PlatformGameService::Instance());

@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "net/request/RequestPopups.h"
 #include "sdk/accounts/Config.h"
+#include "sdk/accounts/StoredPreferences.h"
 #include "shell/InputListener.h"
 #include "shell/ShellControls.h"
 #include "shell/ViewTypes.h"
@@ -19,6 +20,7 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneStandInView.h"
 #include "shell/scenes/StartScene.h"
+#include "shell/scenes/Title.h"
 #include "support/BundleFixtures.h"
 #include "support/FrameBudget.h"
 #include "support/TestRuntime.h"
@@ -27,25 +29,35 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace scenes_testing {
 
-/// Records what the title and the splash ask of the settings screens; the recovery finds nothing.
+/// Records what the title and the splash ask of the settings screens; the recovery finds nothing
+/// unless it is given a search id to take over.
 class RecordingAccountScreens final : public AccountScreens {
 public:
     RecordingAccountScreens() { SetAccountScreens(this); }
     ~RecordingAccountScreens() override { SetAccountScreens(nullptr); }
     void Auth() override { steps.push_back("Auth"); }
     void OpenAgreement() override { steps.push_back("OpenAgreement"); }
-    void AutoRecovery(std::function<void()>, std::function<void()> onCancel) override {
+    void AutoRecovery(std::function<void()> onSuccess, std::function<void()> onCancel) override {
         steps.push_back("AutoRecovery");
-        onCancel();
+        if (!recoveredSearchId) {
+            onCancel();
+            return;
+        }
+        Tessera::Accounts::StoredPreferences::SetString(Title::SearchIdKey(), *recoveredSearchId);
+        onSuccess();
     }
     std::vector<std::string> steps;
+    /// The search id a recovery takes over; none: every recovery is cancelled.
+    std::optional<std::string> recoveredSearchId;
 };
 
 class RecordingLogin final : public LoginProcedure {

@@ -6,6 +6,7 @@
 #include "SceneTestSupport.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
+#include "engine/Text.h"
 #include "net_request/RequestRoadFixture.h"
 #include "sdk/accounts/CommonKey.h"
 #include "sdk/accounts/StoredPreferences.h"
@@ -124,6 +125,23 @@ TEST_F(TitleRoadTest, WithoutAnAccountRecoveryRunsAndThenRegistrationStoresKeyAn
     Tessera::Accounts::Config::UsePreferences(preferences.get());
     // The stored key is the server's: the login handshake accepts it.
     EXPECT_EQ(Login()->ErrorCode(), NetworkErrorCode::None);
+}
+
+TEST_F(TitleRoadTest, ARecoveredAccountIsShownAndTheNextTouchLogsItIn) {
+    StoredPreferences::SetString(Title::TermVersionKey(), "1");
+    accounts.recoveredSearchId = "200000002";
+    Title& title = ShowTitle();
+    Touch(title);
+    ASSERT_TRUE(StepUntil([&] { return !accounts.steps.empty(); }, 20));
+    runtime.Step(5);
+    EXPECT_EQ(accounts.steps, std::vector<std::string>{"AutoRecovery"});
+    EXPECT_EQ(title.NodeGroup().PlayerId->GetText(), "200000002");
+    EXPECT_EQ(OpenRegistration(), nullptr);
+    EXPECT_EQ(login.starts, 0) << "the player sees the account before it logs in";
+    ASSERT_TRUE(title.NodeGroup().TouchToStart->Interactable()) << "the start button takes touches again";
+    Touch(title);
+    ASSERT_TRUE(StepUntil([&] { return login.starts == 1; }, 20));
+    EXPECT_EQ(accounts.steps, std::vector<std::string>{"AutoRecovery"}) << "no second recovery";
 }
 
 TEST_F(TitleRoadTest, ADeviceWithAnAccountAndAgreedTermsGoesStraightToTheLogin) {

@@ -103,15 +103,24 @@ ExtractedResponse ResponseEnvelope::ExtractResponse(const HTTPResponse& response
 }
 
 std::string ResponseEnvelope::WithoutKeyMaterial(std::string_view body) {
-    static constexpr std::string_view Key = "\"AuthorizationKey\"";
     std::string text(body);
-    for (auto at = text.find(Key); at != std::string::npos; at = text.find(Key, at + Key.size())) {
-        const auto colon = text.find(':', at + Key.size());
-        const auto open = colon == std::string::npos ? colon : text.find('"', colon + 1);
-        if (open == std::string::npos) break;
-        auto close = open + 1;
-        while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
-        text.erase(open + 1, std::min(close, text.size()) - open - 1);
+    for (const std::string_view key : {std::string_view("\"AuthorizationKey\""), std::string_view("\"AuthCount\"")}) {
+        for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size())) {
+            const auto colon = text.find(':', at + key.size());
+            if (colon == std::string::npos) break;
+            auto value = text.find_first_not_of(" \t\r\n", colon + 1);
+            if (value == std::string::npos) break;
+            auto close = value;
+            if (text[value] == '"') {
+                // A text: its characters go, the quotes stay.
+                close = ++value;
+                while (close < text.size() && text[close] != '"') close += text[close] == '\\' ? 2 : 1;
+            } else {
+                // A number: its characters go.
+                close = text.find_first_of(",}] \t\r\n", value);
+            }
+            text.erase(value, std::min(close, text.size()) - value);
+        }
     }
     return text;
 }

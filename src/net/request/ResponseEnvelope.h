@@ -38,6 +38,6 @@ public:
     static ExtractedResponse ExtractResponse(const Tessera::Network::HTTPResponse& response,
                                              std::string_view absolutePath,
                                              const std::optional<std::string>& requestId);
-    /// The body with the value of every "AuthorizationKey" left out, for the log.
+    /// The body with the value of every "AuthorizationKey" and "AuthCount" left out, for the log.
     static std::string WithoutKeyMaterial(std::string_view body);
 };

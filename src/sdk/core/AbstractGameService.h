@@ -29,6 +29,8 @@ public:
 
     virtual void Authenticate() = 0;
     virtual bool IsSignedIn() = 0;
+    /// The platform's sign-out; a platform without one keeps the player signed in.
+    virtual void SignOut() {}
     virtual std::string PlayerIdentifier() = 0;
     virtual void ShowAchievements() = 0;
     virtual void ShowLeaderboards() = 0;

@@ -28,6 +28,7 @@ void GameServiceAndroid::Authenticate() {
 }
 
 bool GameServiceAndroid::IsSignedIn() { return client_->IsSignedIn(); }
+void GameServiceAndroid::SignOut() { client_->SignOut(); }
 std::string GameServiceAndroid::PlayerIdentifier() { return client_->PlayerId(); }
 void GameServiceAndroid::ShowAchievements() { client_->ShowAchievementsUi(); }
 void GameServiceAndroid::ShowLeaderboards() { client_->ShowLeaderboardsUi(); }

@@ -20,6 +20,8 @@ public:
     void Authenticate() override;
     using AbstractGameService::Authenticate;
     bool IsSignedIn() override;
+    /// The game-services client's sign-out.
+    void SignOut() override;
     std::string PlayerIdentifier() override;
     void ShowAchievements() override;
     void ShowLeaderboards() override;

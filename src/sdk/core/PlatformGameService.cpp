@@ -80,6 +80,10 @@ void PlatformGameService::ShowLeaderboards() { RequireInitialized().ShowLeaderbo
 
 bool PlatformGameService::IsSignedIn() { return gameService_ && gameService_->IsSignedIn(); }
 
+void PlatformGameService::SignOut() {
+    if (gameService_) gameService_->SignOut();
+}
+
 void PlatformGameService::ReportAchievement(std::shared_ptr<ReportAchievementContext> context) {
     if (!queue_) {
         logger_->Error(NotInitializedMessage);

@@ -55,6 +55,8 @@ public:
 
     /// False before Initialize.
     bool IsSignedIn();
+    /// Signs out of the back-end; nothing before Initialize.
+    void SignOut();
     /// Before Initialize: logs and drops the report; neither callback runs.
     void ReportAchievement(std::shared_ptr<ReportAchievementContext> context);
     /// Before Initialize: logs and drops the report.

@@ -1,6 +1,8 @@
 #include "settings/options/SettingsOptionsViews.h"
 
 #include "engine/ComponentRegistry.h"
+#include "settings/options/AgreementConfirmation.h"
+#include "settings/options/Agreements.h"
 #include "settings/options/CacheClearConfirm.h"
 #include "settings/options/CacheClearResult.h"
 #include "settings/options/Contact.h"
@@ -13,4 +15,6 @@ void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<Credit>("Credit");
     registry.Add<CacheClearConfirm>("CacheClearConfirm");
     registry.Add<CacheClearResult>("CacheClearResult");
+    registry.Add<AgreementConfirmation>("AgreementConfirmation");
+    registry.Add<Agreements>("Agreements");
 }

@@ -5,5 +5,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// Support, Contact, Credit, CacheClearConfirm and CacheClearResult; called once at start-up.
+/// Support, Contact, Credit, CacheClearConfirm, CacheClearResult, AgreementConfirmation and Agreements;
+/// called once at start-up.
 void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry);

@@ -10,7 +10,10 @@
 class DataLinkAutoLink {
 public:
     virtual ~DataLinkAutoLink() = default;
-    /// completion runs once, whatever the link's outcome.
+    /// completion runs once: at once when nobody is signed in, else once the link request has been
+    /// answered with result code 0, whatever the link's outcome. A request that fails for good ends in
+    /// the request's own reaction (a retry or the title), and the completion never runs, so that the
+    /// login does not go on behind an error.
     virtual void AutoLink(std::function<void()> completion) { completion(); }
 };
 

@@ -113,7 +113,10 @@ void Title::ProceedWithAccount() {
     engine::Ref<Title> self(this);
     GetAccountScreens().AutoRecovery(
         [self] {
-            if (self) self->UpdateSearchId();
+            // The taken-over account is shown, and the start button takes the touch that logs it in.
+            if (!self) return;
+            self->UpdateSearchId();
+            self->PlayReturn();
         },
         [] {
             if (UserName* popup = UserName::Create()) popup->Appear();

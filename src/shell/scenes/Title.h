@@ -41,7 +41,8 @@ public:
     void UpdateSearchId();
     void OnTouchToStart();
     void TermVersionRequestSuccess(NetworkIndicator& indicator);
-    /// With an account the login starts; without one, the automatic recovery and then registration.
+    /// With an account the login starts; without one, the automatic recovery (an account taken over is
+    /// shown and the start button takes touches again) and then registration.
     /// The agreement popup continues here once the player has agreed.
     void ProceedWithAccount();
     /// The abandoned start: plays "Return", and the start button takes touches again.

@@ -44,6 +44,10 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         api_.StartNextTutorialAfresh();
         return Done();
     }
+    if (path == "/control/dataLink/relogin") {
+        api_.ReloginNextUnlink();
+        return Done();
+    }
     if (path == "/control/fault") {
         const auto set = faults_.Set(body);
         return set ? Done() : Refused(set.Error());

@@ -1,6 +1,6 @@
 #pragma once
 // The server's control paths for tests and development runs: injected faults, the quest in progress,
-// the server clock, master versions and the log of received requests.
+// the server clock, master versions, the data link's next unlink and the log of received requests.
 
 #include <string>
 #include <string_view>
@@ -31,6 +31,7 @@ public:
     /// - POST "/control/clock" {"offsetSeconds": integer}
     /// - POST "/control/master" {"id": integer, "version": integer}
     /// - POST "/control/tutorial/fresh": the next registration plays the whole tutorial
+    /// - POST "/control/dataLink/relogin": the next "data_link/unlink" answers 1003 (sign in again)
     /// - POST "/control/player" {"player": text}: registrations from then on start as that fixture
     ///   player ("" the starter alone)
     /// - POST "/control/purchase" {"searchId": text, "resultCode", "count": integers}: the user's next

@@ -1,8 +1,10 @@
 #include "devserver/core/GameApi.h"
 
 #include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/DataLinkRules.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/JsonMembers.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/ShopRules.h"
@@ -47,23 +49,6 @@ bool SignatureExempt(std::string_view path) {
            path.starts_with("debug/");
 }
 
-json ObjectOrEmpty(std::string_view text) {
-    auto parsed = json::parse(text, nullptr, false);
-    return parsed.is_object() ? parsed : json::object();
-}
-
-/// The member of an object, or an empty object when it is missing or of another kind.
-json Member(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_object() ? *found : json::object();
-}
-
-/// The text of a member, the empty text when it is missing or not text.
-std::string TextOf(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
 }  // namespace
 
 std::string ApiRequest::Header(std::string_view name) const {
@@ -86,6 +71,7 @@ struct GameApi::Impl {
     bool developmentStore = false;                          // purchases without proof are taken
     std::map<std::string, ApiAnswer> answered;              // by search id and request id, for repeats
     std::deque<std::string> answeredOrder;                  // the oldest repeat key first
+    DataLinkRules dataLinks{keys, users};
 
     /// The answers a repeat may still ask for; older ones are forgotten.
     static constexpr std::size_t KeptAnswers = 256;
@@ -245,6 +231,12 @@ struct GameApi::Impl {
             std::int32_t refusal = IllegalRequest;
             auto payload = ShopRules::Answer(request.path, request.body, call, Shop(), state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
+        if (DataLinkRules::Serves(request.path)) {
+            auto payload = dataLinks.Answer(request.path, request.body, user, state);
+            if (!payload) return Refuse(request, IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
@@ -450,6 +442,11 @@ ApiAnswer GameApi::Answer(const ApiRequest& request, bool masterAhead) {
     std::lock_guard lock(impl_->mutex);
     if (request.path == "user/regist") return impl_->Register(request);
     if (request.path == "user/login") return impl_->Login(request);
+    if (request.path == "data_link/getRecoveryData") {
+        auto payload = impl_->dataLinks.Recovery(request.body);
+        if (!payload) return impl_->Refuse(request, IllegalRequest, payload.Error());
+        return impl_->Success(request, *payload);
+    }
     if (SignatureExempt(request.path)) {
         const auto fixture = impl_->fixtures.Payload(request.path);
         if (!fixture) return impl_->Refuse(request, UnservedPath, "not served: " + request.path);
@@ -517,6 +514,11 @@ void GameApi::SetClockOffset(std::chrono::seconds offset) {
 void GameApi::SetMasterVersion(std::int32_t id, std::int32_t version) {
     std::lock_guard lock(impl_->mutex);
     impl_->masterVersions[id] = version;
+}
+
+void GameApi::ReloginNextUnlink() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->dataLinks.ReloginNextUnlink();
 }
 
 void GameApi::StartNextTutorialAfresh() {

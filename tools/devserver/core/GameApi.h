@@ -1,7 +1,8 @@
 #pragma once
 // The server's side of the game protocol: registration and login with the handshake, the request
-// signature of every later call, answers in the signed envelope, and the payloads of the other paths
-// from the fixtures and the users' state. Safe to call from several threads.
+// signature of every later call, answers in the signed envelope, the data link calls (DataLinkRules),
+// and the payloads of the other paths from the fixtures and the users' state. Safe to call from
+// several threads.
 
 #include "engine/Result.h"
 
@@ -92,6 +93,8 @@ public:
     void SetClockOffset(std::chrono::seconds offset);
     /// "master/list" lists this version for the table with the id; its file and hash stay.
     void SetMasterVersion(std::int32_t id, std::int32_t version);
+    /// The next "data_link/unlink" answers that the account-ID service must be signed in to again (1003).
+    void ReloginNextUnlink();
     /// The next registration starts with every tutorial and description row undone and active, so
     /// that its login plays the tutorial; later registrations get the finished starter again.
     void StartNextTutorialAfresh();

@@ -52,6 +52,12 @@ std::optional<UserRecord> UserStore::Find(const std::string& searchId) const {
     return found->second;
 }
 
+std::optional<UserRecord> UserStore::FindIf(const std::function<bool(const UserRecord&)>& test) const {
+    for (const auto& [id, user] : users_)
+        if (test(user)) return user;
+    return std::nullopt;
+}
+
 void UserStore::Update(const UserRecord& user) {
     users_[user.searchId] = user;
     Save();

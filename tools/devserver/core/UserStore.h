@@ -4,6 +4,7 @@
 #include "engine/Result.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ public:
     /// A new user with a fresh search id and the given state.
     const UserRecord& Add(std::vector<std::uint8_t> commonKey, std::string state = "{}");
     std::optional<UserRecord> Find(const std::string& searchId) const;
+    /// The first user, in search-id order, for whom the test holds.
+    std::optional<UserRecord> FindIf(const std::function<bool(const UserRecord&)>& test) const;
     void Update(const UserRecord& user);
     std::size_t Count() const { return users_.size(); }
 
