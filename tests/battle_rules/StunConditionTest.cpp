@@ -16,6 +16,7 @@
 #include "script/CharacterStatus.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "shell/TimeUtil.h"
+#include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
 
