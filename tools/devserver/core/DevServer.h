@@ -27,6 +27,9 @@ struct DevServerOptions {
     bool control = false;
     /// The fixture player new users start as (GameApi::StartRegistrationsAs); empty: the starter alone.
     std::string player;
+    /// The master archives' password, with which the server packs its content list of the content
+    /// folders' files (GameApi::ListContentFiles); empty: no content list.
+    std::string archivePassword;
 };
 
 class DevServer {

@@ -1,6 +1,8 @@
 #include "devserver/core/GameApi.h"
 
+#include "content/TableCsvReader.h"
 #include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/ContentList.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/QuestRules.h"
@@ -8,6 +10,8 @@
 #include "devserver/signing/HandshakeIssuer.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/SignatureRules.h"
+#include "engine/Log.h"
+#include "pack/MasterPacker.h"
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +82,7 @@ struct GameApi::Impl {
     std::map<std::int32_t, std::int32_t> masterVersions;  // by table id, replacing the fixtures' versions
     bool freshTutorial = false;                             // the next registration starts the tutorial
     std::string registrationPlayer;                         // the fixture player registrations start as
+    std::string contentListPassword;                        // empty: the server lists no content files
 
     std::chrono::system_clock::time_point Clock() const { return std::chrono::system_clock::now() + clockOffset; }
     std::string Now() const { return Envelope::FormatTime(Clock()); }
@@ -173,7 +178,8 @@ struct GameApi::Impl {
     json MasterList(const std::string& host, bool masterAhead) {
         json list = json::array();
         std::int32_t nextId = fixtures.HighestMasterTableId();
-        for (const MasterArchiveEntry& archive : content.MasterArchives()) {
+        const std::string uri = host + "/" + std::string(DownloadFolder);
+        const auto add = [&](const MasterArchiveEntry& archive) {
             MasterTableVersion table = fixtures.MasterTable(archive.name).value_or(MasterTableVersion{++nextId, 1});
             if (const auto set = masterVersions.find(table.id); set != masterVersions.end()) table.version = set->second;
             list.push_back({{"id", table.id},
@@ -181,9 +187,29 @@ struct GameApi::Impl {
                             {"hash", archive.hash},
                             {"size", archive.size},
                             {"version", table.version + (masterAhead ? 1 : 0)},
-                            {"uri", host + "/" + std::string(DownloadFolder)}});
-        }
+                            {"uri", uri}});
+        };
+        const std::vector<MasterArchiveEntry> archives = content.MasterArchives();
+        for (const MasterArchiveEntry& archive : archives) add(archive);
+        const std::string_view contentTable = TableCsvReader::TableName(ContentList::FileName);
+        const bool served = std::any_of(archives.begin(), archives.end(),
+                                        [&](const MasterArchiveEntry& archive) { return archive.name == contentTable; });
+        if (!contentListPassword.empty() && !served)
+            if (auto made = MakeContentList(uri)) add(*made);
         return list;
+    }
+
+    /// The content list for the uri, served from now on; none (logged) when it cannot be packed.
+    std::optional<MasterArchiveEntry> MakeContentList(const std::string& uri) {
+        auto packed = pack::PackMasterTable(std::string(ContentList::FileName), ContentList::Csv(content.ContentFiles(), uri),
+                                            contentListPassword);
+        if (!packed) {
+            engine::Log(engine::LogLevel::Error, "content list: " + packed.Error());
+            return std::nullopt;
+        }
+        content.Serve(packed->archive.hash, std::move(packed->bytes));
+        return MasterArchiveEntry{packed->archive.name, packed->archive.hash,
+                                  static_cast<std::int64_t>(packed->archive.size)};
     }
 
     ApiAnswer SessionCall(const ApiRequest& request, bool masterAhead) {
@@ -369,7 +395,7 @@ struct GameApi::Impl {
 };
 
 GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
-    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}}) {}
+    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}, {}}) {}
 
 GameApi::~GameApi() = default;
 
@@ -425,6 +451,11 @@ void GameApi::SetClockOffset(std::chrono::seconds offset) {
 void GameApi::SetMasterVersion(std::int32_t id, std::int32_t version) {
     std::lock_guard lock(impl_->mutex);
     impl_->masterVersions[id] = version;
+}
+
+void GameApi::ListContentFiles(std::string archivePassword) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->contentListPassword = std::move(archivePassword);
 }
 
 void GameApi::StartNextTutorialAfresh() {

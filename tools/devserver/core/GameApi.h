@@ -86,6 +86,10 @@ public:
     void SetClockOffset(std::chrono::seconds offset);
     /// "master/list" lists this version for the table with the id; its file and hash stay.
     void SetMasterVersion(std::int32_t id, std::int32_t version);
+    /// "master/list" also lists the content list "resource" (ContentList) of the catalogue's content
+    /// files for the request's host, packed with this archive password, unless an index serves a
+    /// table of that name; the empty password lists none.
+    void ListContentFiles(std::string archivePassword);
     /// The next registration starts with every tutorial and description row undone and active, so
     /// that its login plays the tutorial; later registrations get the finished starter again.
     void StartNextTutorialAfresh();
