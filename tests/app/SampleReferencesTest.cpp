@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <regex>
 #include <set>
 #include <span>
@@ -84,7 +85,7 @@ std::vector<fs::path> FilesBelow(const fs::path& folder, std::string_view extens
     return files;
 }
 
-std::vector<std::string> Lines(const fs::path& file) {
+std::vector<std::string> FileLines(const fs::path& file) {
     std::vector<std::string> lines;
     const std::string text = engine::ReadFileBytes(file).value_or("");
     std::size_t start = 0;
@@ -124,7 +125,7 @@ std::vector<CueReference> CodeCues() {
     std::vector<CueReference> references;
     for (const char* extension : {".cpp", ".h"}) {
         for (const fs::path& file : FilesBelow(SourceRoot() / "src", extension)) {
-            const auto lines = Lines(file);
+            const auto lines = FileLines(file);
             for (std::size_t i = 0; i < lines.size(); ++i) {
                 const std::string code = lines[i].substr(0, lines[i].find("//"));
                 for (std::sregex_iterator it(code.begin(), code.end(), literal), end; it != end; ++it) {
@@ -145,7 +146,7 @@ std::vector<CueReference> CodeCues() {
 std::vector<CueReference> ActionScriptCues() {
     std::vector<CueReference> references;
     for (const fs::path& file : FilesBelow(SampleRoot() / "Download", ".bytes")) {
-        const auto lines = Lines(file);
+        const auto lines = FileLines(file);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto words = Words(lines[i]);
             if (words.size() < 4 || words[0].starts_with("#")) continue;
@@ -163,7 +164,7 @@ std::vector<CueReference> StoryCues() {
     static const std::regex cue(R"re(\bcue=([^ >,]+))re");
     std::vector<CueReference> references;
     for (const fs::path& file : FilesBelow(SampleRoot() / "Download", ".bytes")) {
-        const auto lines = Lines(file);
+        const auto lines = FileLines(file);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             for (std::sregex_iterator it(lines[i].begin(), lines[i].end(), command), end; it != end; ++it) {
                 const std::string kind = (*it)[1], name = (*it)[2], rest = (*it)[3];
@@ -273,6 +274,7 @@ struct CueSource {
     const char* what;
     std::vector<CueReference> (*collect)();
 };
+void PrintTo(const CueSource& source, std::ostream* out) { *out << source.what; }
 
 class SampleCueReferences : public testing::TestWithParam<CueSource> {};
 
@@ -346,6 +348,7 @@ struct ScriptSource {
     const char* what;
     std::vector<ScriptReference> (*collect)();
 };
+void PrintTo(const ScriptSource& source, std::ostream* out) { *out << source.what; }
 
 class SampleScriptReferences : public testing::TestWithParam<ScriptSource> {};
 

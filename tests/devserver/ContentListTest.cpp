@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct ListedCase {
     const char* path;
     const char* row;  ///< the row after the id, empty: none
 };
+void PrintTo(const ListedCase& listed, std::ostream* out) { *out << listed.what; }
 
 class ContentListRows : public testing::TestWithParam<ListedCase> {};
 

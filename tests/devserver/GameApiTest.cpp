@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -285,6 +286,7 @@ struct ContentListCase {
     bool served;     ///< an index serves its own "resource" table
     bool listed;     ///< the server lists the table it made
 };
+void PrintTo(const ContentListCase& list, std::ostream* out) { *out << list.what; }
 
 class GameApiContentList : public GameApiTest, public testing::WithParamInterface<ContentListCase> {};
 

@@ -22,7 +22,6 @@ struct HashedFile {
     std::string path;  // below its folder
 };
 
-
 std::vector<MasterArchiveEntry> ReadIndex(const fs::path& index) {
     std::ifstream in(index, std::ios::binary);
     const auto json = nlohmann::json::parse(in, nullptr, false);
