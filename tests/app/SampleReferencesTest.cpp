@@ -7,6 +7,7 @@
 #include "engine/FileBytes.h"
 #include "platform/CueSheet.h"
 #include "script/TvActionScriptResource.h"
+#include "support/CaseNames.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -302,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, SampleCueReferences,
                                          CueSource{"StoryScripts", &StoryCues}, CueSource{"VoiceTables", &VoiceTableCues},
                                          CueSource{"BattleMusic", &BattleMusicCues},
                                          CueSource{"Templates", &TemplateCues}),
-                         [](const testing::TestParamInfo<CueSource>& info) { return std::string(info.param.what); });
+                         testing_support::NameFromWhat{});
 
 // Action scripts.
 
@@ -373,6 +374,6 @@ TEST_P(SampleScriptReferences, ExistWithTheSectionsTheyPlay) {
 INSTANTIATE_TEST_SUITE_P(Sources, SampleScriptReferences,
                          testing::Values(ScriptSource{"Templates", &TemplateScripts},
                                          ScriptSource{"Characters", &CharacterScripts}),
-                         [](const testing::TestParamInfo<ScriptSource>& info) { return std::string(info.param.what); });
+                         testing_support::NameFromWhat{});
 
 }  // namespace

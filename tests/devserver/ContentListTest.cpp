@@ -2,10 +2,10 @@
 #include "devserver/core/ContentList.h"
 
 #include "devserver/core/ContentCatalogue.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,12 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListedCase{"a file below an area's subfolder", "Se/more/battle.acb", ""},
                     ListedCase{"a file beside the areas", "quillhaven.acf", ""},
                     ListedCase{"a name the table cannot hold", "Se/a,b.acb", ""}),
-    [](const testing::TestParamInfo<ListedCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-        return name;
-    });
+    testing_support::NameFromWhat{});
 
 TEST(ContentList, NumbersTheListedRowsInTheFilesOrder) {
     const std::vector<ContentFile> files = {{"Se/a.acb", std::string(64, 'a'), 1},

@@ -10,6 +10,7 @@
 #include "devserver/signing/WireBytes.h"
 #include "sdk/accounts/MaskData.h"
 #include "sdk/accounts/RandomString.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -331,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GameApiContentList,
                          testing::Values(ContentListCase{"WithoutAPassword", "", false, false},
                                          ContentListCase{"WithAPassword", "secret", false, true},
                                          ContentListCase{"BesideAServedTable", "secret", true, false}),
-                         [](const testing::TestParamInfo<ContentListCase>& info) { return std::string(info.param.what); });
+                         testing_support::NameFromWhat{});
 
 TEST_F(GameApiTest, TheLoginAnswersTheTutorialProgressTheClientReported) {
     UseRepositoryFixtures();
