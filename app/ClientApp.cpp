@@ -1,5 +1,7 @@
 #include "ClientApp.h"
-#include "DevelopmentQuestStart.h"
+#include "ClientAccountScreens.h"
+#include "ClientMenuDestinations.h"
+#include "DevelopmentHomeAction.h"
 #include "QuestMapHomeAnswers.h"
 
 #include "battle/BattleComponents.h"
@@ -28,7 +30,6 @@
 #include "engine/ScriptedInputSource.h"
 #include "engine/SdlInputSource.h"
 #include "engine/SdlRenderer.h"
-#include "home/HomeMenuDestinations.h"
 #include "home/HomeViews.h"
 #include "home/MainMenuSceneOverlay.h"
 #include "net/request/MirrorNoticeTargets.h"
@@ -36,21 +37,27 @@
 #include "platform/DesktopNative.h"
 #include "platform/MoviePlayer.h"
 #include "platform/PushMessagingDesktop.h"
+#include "platform/StandInStore.h"
 #include "platform/SkeletonAnimation.h"
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
 #include "quest/results/QuestResultAnswers.h"
+#include "roster/RosterViews.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
 #include "sdk/accounts/WWWWorker.h"
 #include "sdk/accounts/WebClientTransport.h"
+#include "sdk/billing/BillingPlatform.h"
+#include "sdk/billing/BillingService.h"
 #include "sdk/core/AndroidPlatform.h"
 #include "sdk/core/Language.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/MainThreadDispatcher.h"
 #include "sdk/core/NativeBridge.h"
 #include "sdk/core/Platform.h"
+#include "sdk/core/WebView.h"
 #include "sdk/net/Config.h"
+#include "sdk/net/FetchingWebView.h"
 #include "sdk/net/HTTPService.h"
 #include "scenario/ScenarioComponents.h"
 #include "scenario/view/Avg.h"
@@ -58,6 +65,7 @@
 #include "script/EffectWaitingAnimation.h"
 #include "script/ScriptComponents.h"
 #include "script/TvActionScriptViewPlayers.h"
+#include "settings/options/SettingsOptionsViews.h"
 #include "settings/tutorial/TutorialComponents.h"
 #include "settings/tutorial/TutorialDescriptionPopups.h"
 #include "settings/tutorial/TutorialManager.h"
@@ -93,6 +101,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -140,6 +151,23 @@ engine::Result<void> LoadGameState(const ClientOptions& options) {
     if (auto loaded = GameConfig::Load(settings); !loaded) return loaded;
     if (!GameConfig::ExtraCaFile().empty()) Tessera::Network::Config::SetExtraCaFile(GameConfig::ExtraCaFile());
     return {};
+}
+
+/// The store of the settings: "development" makes the development back-end, which answers by itself;
+/// otherwise the platform's back-end runs, on the desktop over the stand-in store plug-in with
+/// "standin" (its owned purchases kept in the persistent folder, so that a restarted client finds
+/// them), else over no store at all.
+Tessera::Billing::BillingPlatform StoreBillingPlatform() {
+    if (GameConfig::Store() == GameConfig::DevelopmentStore) return Tessera::Billing::BillingPlatform::Other;
+    return Tessera::Billing::CurrentBillingPlatform();
+}
+
+void UseStoreOfSettings(platform::DesktopNative& native) {
+    if (GameConfig::Store() != GameConfig::StandInStore) return;
+    platform::StandInStoreOptions store;
+    store.packageName = native.getPackageName();
+    store.ownedFile = std::filesystem::path(Tessera::Platform::GetPersistentDirectoryPath()) / StandInStoreFileName;
+    native.UseStore(std::make_shared<platform::StandInStore>(std::move(store)));
 }
 
 /// The quest rules compare event periods with the application clock and with the quest map's last
@@ -216,12 +244,28 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterBattleComponents(registry);
     RegisterQuestComponents(registry);
     RegisterTutorialComponents(registry);
+    RegisterSettingsOptionsViews(registry);
+    RegisterRosterViews(registry);
+}
+
+platform::DesktopNativeOptions NativeOptions(const ClientOptions& options) {
+    platform::DesktopNativeOptions native;
+    if (!options.urlOpener.empty()) native.urlOpener = options.urlOpener;
+    return native;
+}
+
+/// A component that acts once the login has reached the home scene, on an object of its own.
+void AddHomeAction(engine::Runtime& runtime, std::string option, std::function<void()> action) {
+    engine::Object& object = runtime.CreateObject("DevelopmentHomeAction");
+    runtime.DontDestroyOnLoad(object);
+    object.AddComponent<DevelopmentHomeAction>().Set(std::move(option), std::move(action));
 }
 
 }  // namespace
 
 struct ClientApp::Impl {
-    Impl(engine::Clock& clock, engine::Renderer& renderer) : runtime(clock, renderer), native(runtime) {}
+    Impl(engine::Clock& clock, engine::Renderer& renderer, const ClientOptions& options)
+        : runtime(clock, renderer), native(runtime, NativeOptions(options)) {}
 
     /// The higher folders' answers to the lower folders' seams, one line each; Unregister takes them
     /// back in the same order.
@@ -249,12 +293,14 @@ struct ClientApp::Impl {
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
         mainMenuOverlay.Register();
         SetMainMenuDestinations(&menuDestinations);
+        SetAccountScreens(&accountScreens);
         SetQuestMainMenu(&questMainMenu);
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
         SetQuestResultScreens(&questResultScreens);
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
+        Tessera::Billing::BillingService::SetBillingFactory(Tessera::Billing::PlatformBillingFactory(StoreBillingPlatform()));
     }
     void UnregisterSeams() {
         SetQuestProgressClock(nullptr);
@@ -276,12 +322,15 @@ struct ClientApp::Impl {
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
         SetMainMenuOverlay(nullptr);
         SetMainMenuDestinations(nullptr);
+        SetAccountScreens(nullptr);
         SetQuestMainMenu(nullptr);
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
         SetQuestResultScreens(nullptr);
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
+        Tessera::Billing::BillingService::SetBillingFactory(nullptr);
+        UnregisterRosterSeams();
     }
 
     engine::Runtime runtime;
@@ -304,7 +353,8 @@ struct ClientApp::Impl {
     ClientSceneNeighbours sceneNeighbours;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
-    HomeMenuDestinations menuDestinations;
+    ClientMenuDestinations menuDestinations;
+    ClientAccountScreens accountScreens;
     HomeQuestMainMenu questMainMenu;
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
@@ -317,7 +367,9 @@ struct ClientApp::Impl {
 
 engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions& options, engine::Clock& clock,
                                                              engine::Renderer& renderer) {
-    auto impl = std::make_unique<Impl>(clock, renderer);
+    if (options.openScreen && !DevelopmentHomeAction::Screens().contains(*options.openScreen))
+        return engine::Fail("--open: no screen is named '" + *options.openScreen + "'");
+    auto impl = std::make_unique<Impl>(clock, renderer, options);
     engine::Runtime& runtime = impl->runtime;
     if (options.seed) runtime.GetRandom().Seed(*options.seed);
     RegisterViews(runtime.Registry());
@@ -328,7 +380,10 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     Tessera::AndroidPlatform::InstallPersistentDirectory();
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
+    // No setting names a browser service, so pages are fetched without being drawn.
+    Tessera::Web::WebView::SetBackEndFactory([] { return std::make_unique<Tessera::Web::FetchingWebView>(); });
     if (auto loaded = LoadGameState(options); !loaded) return engine::Fail(loaded.Error());
+    UseStoreOfSettings(built.native);
     RuntimeInitializeOnLoadMethods::Install(runtime);
 
     built.preferences = std::make_unique<engine::Preferences>(
@@ -377,11 +432,11 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     BuildStartScene(runtime);
     // The tutorial's progress lives across scenes, beside the start scene's managers.
     AddRunLong<TutorialManager>(runtime, "TutorialManager");
-    if (options.questId) {
-        engine::Object& starter = runtime.CreateObject("DevelopmentQuestStart");
-        runtime.DontDestroyOnLoad(starter);
-        starter.AddComponent<DevelopmentQuestStart>().SetQuestId(*options.questId);
-    }
+    if (options.questId)
+        AddHomeAction(runtime, "--quest " + std::to_string(*options.questId),
+                      [quest = *options.questId] { Battle::RequestQuestNoFrend(quest); });
+    if (options.openScreen)
+        AddHomeAction(runtime, "--open " + *options.openScreen, DevelopmentHomeAction::Screens().at(*options.openScreen));
     return app;
 }
 
@@ -390,6 +445,7 @@ ClientApp::ClientApp(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 ClientApp::~ClientApp() {
     impl_->runtime.NotifyApplicationQuit();
     impl_->UnregisterSeams();
+    Tessera::Web::WebView::SetBackEndFactory(nullptr);
     SoundManager::UseAudio(nullptr);
     Tessera::BindablePreferences::Attach(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);

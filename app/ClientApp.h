@@ -51,6 +51,11 @@ struct ClientOptions {
     /// A development start: once the login hands the player over to the home scene, this quest starts
     /// with the first party and no friend ("--quest").
     std::optional<int32_t> questId;
+    /// A development start: once the login hands the player over to the home scene, this screen opens
+    /// as its button would ("--open"); a name DevelopmentHomeAction::Screens lacks fails Create.
+    std::optional<std::string> openScreen;
+    /// The program that opens external addresses (mail, store pages); empty: the desktop's own.
+    std::string urlOpener;
 };
 
 class ClientApp {
@@ -87,6 +92,10 @@ private:
     explicit ClientApp(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
+
+/// The file of the persistent folder in which the stand-in store ("store": "standin") keeps the
+/// purchases it charged and that were not consumed.
+constexpr const char* StandInStoreFileName = "standin_store.json";
 
 /// The script of a "--scenario" run: the file's text; a failure naming the file when it is missing,
 /// unreadable or larger than MaxScenarioFileSize.

@@ -1,6 +1,7 @@
 // The client executable: reads the command line and runs the client.
 
 #include "ClientApp.h"
+#include "DevelopmentHomeAction.h"
 
 #include "engine/Log.h"
 
@@ -75,7 +76,17 @@ int main(int argc, char** argv) {
     auto* questOption = app.add_option("--quest", questId, "Development: start this quest with the first party "
                                                            "once the login reaches the home scene")
                             ->check(CLI::PositiveNumber);
+    std::string openScreen;
+    auto* openOption = app.add_option("--open", openScreen, "Development: open this screen as its button would "
+                                                            "once the login reaches the home scene (notices)");
     CLI11_PARSE(app, argc, argv);
+    if (openOption->count() > 0) {
+        if (!DevelopmentHomeAction::Screens().contains(openScreen)) {
+            engine::Log(engine::LogLevel::Error, "--open: no screen is named '" + openScreen + "'");
+            return 1;
+        }
+        options.openScreen = openScreen;
+    }
     if (seedOption->count() > 0) options.seed = seed;
     if (questOption->count() > 0) options.questId = questId;
     if (!size.empty() && !ParseSize(size, options)) {

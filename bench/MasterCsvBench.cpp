@@ -1,10 +1,12 @@
-// Master tables: loading a 50,000-row table from its password archive, against a plain read and
-// split of the same CSV bytes (their ratio is printed at the end), and the full master-data load of the
-// sample master set from its archives in a cache folder.
+// Master tables: loading a 50,000-row table from its password archive with a pool of every core the
+// process may use, against a plain read and split of the same CSV bytes, and the full master-data load
+// of the sample master set from its archives in a cache folder on one thread and on four (run it
+// under `taskset -c 0-3`). The two ratios are printed at the end.
 
 #include "content/MasterData.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/TableCsvReader.h"
+#include "engine/TaskPool.h"
 #include "pack/MasterPacker.h"
 #include "RatioReporter.h"
 #include "state/GameConfig.h"
@@ -12,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,8 +63,9 @@ const Files& BenchFiles() {
 
 void LoadFromArchive(benchmark::State& state) {
     const Files& files = BenchFiles();
+    engine::TaskPool pool(engine::TaskPool::AvailableCores() - 1);
     for (auto _ : state) {
-        auto reader = TableCsvReader::LoadArchive(files.archive, "chara.csv", Password);
+        auto reader = TableCsvReader::LoadArchive(files.archive, "chara.csv", Password, &pool);
         if (!reader) {
             state.SkipWithError(reader.Error().c_str());
             return;
@@ -71,7 +75,7 @@ void LoadFromArchive(benchmark::State& state) {
         benchmark::DoNotOptimize(rows);
     }
 }
-BENCHMARK(LoadFromArchive)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadFromArchive)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::string ReadWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -124,14 +128,14 @@ bool InstallSampleMasterSet(const std::filesystem::path& dataPath) {
     return true;
 }
 
-void ReadSampleMasterData(benchmark::State& state) {
+void ReadSampleMasterData(benchmark::State& state, std::size_t threads) {
     static const bool installed = InstallSampleMasterSet(BenchFiles().folder / "persistent");
     if (!installed) {
         state.SkipWithError("the sample master set could not be installed");
         return;
     }
     for (auto _ : state) {
-        const auto loaded = MasterData::ReadMasterData();
+        const auto loaded = MasterData::ReadMasterData(threads);
         if (!loaded) {
             state.SkipWithError(loaded.Error().c_str());
             return;
@@ -139,12 +143,15 @@ void ReadSampleMasterData(benchmark::State& state) {
         benchmark::DoNotOptimize(MasterData::quest().data());
     }
 }
-BENCHMARK(ReadSampleMasterData)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ReadSampleMasterData, one_thread, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(ReadSampleMasterData, four_threads, 4)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int status = RunBenchmarksWithRatio(argc, argv, "LoadFromArchive", "RawReadAndSplit");
+    const int status = RunBenchmarksWithRatios(argc, argv,
+                                               {{"LoadFromArchive", "RawReadAndSplit"},
+                                                {"ReadSampleMasterData/one_thread", "ReadSampleMasterData/four_threads"}});
     if (status != 0) return status;
     std::error_code ec;
     std::filesystem::remove_all(BenchFiles().folder, ec);

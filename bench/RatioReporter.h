@@ -1,5 +1,5 @@
 #pragma once
-// A console reporter that also prints how many times slower one benchmark ran than another.
+// A console reporter that also prints how many times slower some benchmarks ran than others.
 
 #include <benchmark/benchmark.h>
 
@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+/// Each ratio is a pair of benchmark names: the measured one, then the one it is compared with.
+using BenchmarkRatios = std::vector<std::pair<std::string, std::string>>;
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter(std::string measured, std::string floor) : measured_(std::move(measured)), floor_(std::move(floor)) {}
+    explicit RatioReporter(BenchmarkRatios ratios) : ratios_(std::move(ratios)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         // With repetitions the median, reported after the single runs, has the last word.
@@ -21,28 +24,34 @@ public:
                 times_[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
-    /// "measured / floor = Nx", or nothing when either did not run.
-    void PrintRatio(std::ostream& out) const {
-        const auto measured = times_.find(measured_);
-        const auto floor = times_.find(floor_);
-        if (measured == times_.end() || floor == times_.end() || floor->second <= 0) return;
-        out << measured_ << " / " << floor_ << " = " << measured->second / floor->second << "x\n";
+    /// "measured / floor = Nx" for each pair, none for a pair of which either did not run.
+    void PrintRatios(std::ostream& out) const {
+        for (const auto& [measured, floor] : ratios_) {
+            const auto measuredTime = times_.find(measured);
+            const auto floorTime = times_.find(floor);
+            if (measuredTime == times_.end() || floorTime == times_.end() || floorTime->second <= 0) continue;
+            out << measured << " / " << floor << " = " << measuredTime->second / floorTime->second << "x\n";
+        }
     }
 
 private:
-    std::string measured_;
-    std::string floor_;
+    BenchmarkRatios ratios_;
     std::map<std::string, double> times_;
 };
 
-/// A benchmark program's main: runs the benchmarks the arguments select, then prints the ratio of the
-/// two. 1 for unrecognised arguments.
-inline int RunBenchmarksWithRatio(int argc, char** argv, std::string measured, std::string floor) {
+/// A benchmark program's main: runs the benchmarks the arguments select, then prints the ratios.
+/// 1 for unrecognised arguments.
+inline int RunBenchmarksWithRatios(int argc, char** argv, BenchmarkRatios ratios) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter(std::move(measured), std::move(floor));
+    RatioReporter reporter(std::move(ratios));
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatio(std::cout);
+    reporter.PrintRatios(std::cout);
     benchmark::Shutdown();
     return 0;
+}
+
+/// The same with one ratio.
+inline int RunBenchmarksWithRatio(int argc, char** argv, std::string measured, std::string floor) {
+    return RunBenchmarksWithRatios(argc, argv, {{std::move(measured), std::move(floor)}});
 }

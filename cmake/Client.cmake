@@ -26,9 +26,18 @@ endif()
 set(CLIENT_BUILTIN_DIR ${PROJECT_BINARY_DIR}/app/builtin)
 set(CLIENT_SAMPLE_BUNDLES ${CLIENT_BUILTIN_DIR}/BuildInAndroid)
 
-# client_library(NAME [SUBFOLDERS] [DEPS targets...]): a static library of every .cpp file in the calling
-# folder; with SUBFOLDERS, also of every .cpp file in the folders below it, which then have no library
-# of their own. A file includes only headers of its library and of the libraries DEPS reaches
+# The sanitized test build links its libraries as shared objects: each of its test executables then
+# holds only its own tests, which keeps that build a fraction of its size and links it faster.
+option(CLIENT_SHARED_LIBS "Build the client's libraries as shared objects (scripts/test's sanitized build)" OFF)
+if(CLIENT_SHARED_LIBS)
+  set(CLIENT_LIBRARY_KIND SHARED)
+else()
+  set(CLIENT_LIBRARY_KIND STATIC)
+endif()
+
+# client_library(NAME [SUBFOLDERS] [DEPS targets...]): a library (static unless CLIENT_SHARED_LIBS) of
+# every .cpp file in the calling folder; with SUBFOLDERS, also of every .cpp file in the folders below it,
+# which then have no library of their own. A file includes only headers of its library and of the libraries DEPS reaches
 # (scripts/check-layers).
 function(client_library name)
   cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPS" ${ARGN})
@@ -37,7 +46,7 @@ function(client_library name)
   else()
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${CLIENT_LIBRARY_KIND} ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC client_options ${ARG_DEPS})
 endfunction()

@@ -146,8 +146,10 @@ public:
 
     /// Clears and reads every table in the fixed order, then rebuilds the guest users and the quest
     /// tree of SaveData. The first bad archive, cell, date or repeated key ends the load with its
-    /// message: the tables before it keep their rows, the one being read the rows read so far.
-    static engine::Result<void> ReadMasterData();
+    /// message: the tables before it keep their rows, the one being read the rows read so far. The
+    /// archives are extracted ahead on `threads` threads, this one included; 0: one per core the
+    /// process may use.
+    static engine::Result<void> ReadMasterData(std::size_t threads = 0);
     /// Empties every collection but metadataList, resourceList, appealIcon, battleBossParts,
     /// battleBossName, masterQuestRecommended and the three layout maps, and the five SaveData maps
     /// that a load rebuilds.

@@ -1,13 +1,14 @@
 #include "content/MasterTableLoad.h"
 
 #include "content/MasterCells.h"
+#include "content/MasterTables.h"
 #include "content/TableCsvReader.h"
 
 #include <stdexcept>
 
 void MasterTableLoad::ForEachRow(const std::string& fileName,
-                                 const std::function<void(const TableCsvReader&, int32_t)>& onRow) {
-    auto reader = TableCsvReader::Load(fileName);
+                                 const std::function<void(const TableCsvReader&, int32_t)>& onRow, MasterTables* tables) {
+    auto reader = tables ? tables->Take(fileName) : TableCsvReader::Load(fileName);
     if (!reader) throw std::runtime_error(reader.Error());
     for (int32_t rowNumber = 1; reader->Step(); ++rowNumber) {
         try {

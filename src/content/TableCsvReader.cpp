@@ -3,6 +3,7 @@
 #include "content/DownloadedFile.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/ZipEntryReader.h"
+#include "engine/TaskPool.h"
 #include "sdk/core/TryParseInt32.h"
 #include "state/GameConfig.h"
 
@@ -28,6 +29,13 @@ std::size_t TextStart(std::string_view bytes) { return bytes.starts_with(ByteOrd
 std::size_t Find(std::string_view text, char c, std::size_t from) {
     const void* found = std::memchr(text.data() + from, c, text.size() - from);
     return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+}
+
+// Where the line that holds position ends and the next one starts; the text's size at the last line.
+std::size_t NextLineStart(std::string_view text, std::size_t position) {
+    const std::size_t end = std::min(Find(text, '\n', position), Find(text, '\r', position));
+    if (end == text.size()) return end;
+    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
 }
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -75,11 +83,8 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 }  // namespace
 
-TableCsvReader::TableCsvReader(std::string fileName, std::string text, std::size_t position)
-    : fileName_(std::move(fileName)),
-      text_(std::move(text)),
-      position_(position),
-      nextCarriageReturn_(Find(text_, '\r', position)) {}
+TableCsvReader::TableCsvReader(std::string fileName, std::string text)
+    : fileName_(std::move(fileName)), text_(std::move(text)) {}
 
 engine::Result<TableCsvReader> TableCsvReader::Load(const std::string& fileName) {
     const std::string hash = SaveMasterMetadata::GetHashByName(std::string(TableName(fileName)));
@@ -88,40 +93,91 @@ engine::Result<TableCsvReader> TableCsvReader::Load(const std::string& fileName)
 }
 
 engine::Result<TableCsvReader> TableCsvReader::LoadArchive(const std::filesystem::path& archive,
-                                                           const std::string& fileName, const std::string& password) {
-    auto entry = ZipEntryReader::ExtractSingleEntryFromFile(archive, password);
+                                                           const std::string& fileName, const std::string& password,
+                                                           engine::TaskPool* pool) {
+    auto entry = ZipEntryReader::ExtractSingleEntryFromFile(archive, password, pool);
     if (!entry) return engine::Fail("table " + fileName + ": " + entry.Error());
     const std::size_t start = TextStart(*entry);
-    auto reader = FromText(fileName, std::move(*entry), start);
+    auto reader = FromText(fileName, std::move(*entry), start, pool);
     if (reader) reader->fromArchive_ = true;
     return reader;
 }
 
 engine::Result<TableCsvReader> TableCsvReader::LoadFromMemory(std::string bytes) {
     const std::size_t start = TextStart(bytes);
-    return FromText({}, std::move(bytes), start);
+    return FromText({}, std::move(bytes), start, nullptr);
 }
 
 engine::Result<TableCsvReader> TableCsvReader::Load(std::string name, std::string text) {
-    return FromText(std::move(name), std::move(text), 0);
+    return FromText(std::move(name), std::move(text), 0, nullptr);
 }
 
-engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, std::string text, std::size_t position) {
-    TableCsvReader reader(std::move(fileName), std::move(text), position);
+engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, std::string text, std::size_t position,
+                                                        engine::TaskPool* pool) {
+    TableCsvReader reader(std::move(fileName), std::move(text));
     const std::string where = reader.fileName_.empty() ? "CSV text" : "table " + reader.fileName_;
-    Cell header{};
-    if (!reader.NextLine(header)) return engine::Fail(where + ": the text has no header line");
     const std::string_view all = reader.text_;
-    reader.columnNames_.reserve(reader.currentRow_.size());
-    for (const Cell& cell : reader.currentRow_) {
+    if (all.size() > MaxTextSize)
+        return engine::Fail(where + ": the text is larger than " + std::to_string(MaxTextSize) + " bytes");
+    if (position >= all.size()) return engine::Fail(where + ": the text has no header line");
+    const std::size_t body = NextLineStart(all, position);
+    std::vector<Cell> header;
+    std::vector<std::uint32_t> headerStart;
+    SplitLines(all, position, body, header, headerStart);
+    reader.columnNames_.reserve(header.size());
+    for (const Cell& cell : header) {
         std::string name(all.substr(cell.begin, cell.size));
         const auto index = static_cast<int32_t>(reader.columnNames_.size());
         if (!reader.columnNumbers_.emplace(name, index).second)
             return engine::Fail(where + ": the header names the column \"" + name + "\" twice");
         reader.columnNames_.push_back(std::move(name));
     }
-    reader.currentRow_.clear();
+    reader.SplitRows(body, pool);
     return reader;
+}
+
+void TableCsvReader::SplitRows(std::size_t from, engine::TaskPool* pool) {
+    const std::string_view all = text_;
+    // Pieces of at least MinPiece bytes, cut at line starts, one per thread at most.
+    constexpr std::size_t MinPiece = std::size_t{256} << 10;
+    const std::size_t threads = pool ? pool->Threads() + 1 : 1;
+    const std::size_t count = std::max<std::size_t>(1, std::min(threads, (all.size() - from) / MinPiece));
+    std::vector<std::size_t> bounds{from};
+    for (std::size_t i = 1; i < count; ++i)
+        bounds.push_back(std::max(bounds.back(), NextLineStart(all, from + (all.size() - from) * i / count)));
+    bounds.push_back(all.size());
+    pieces_.resize(count);
+    const auto split = [&](std::size_t i) {
+        Piece& piece = pieces_[i];
+        // About a row per 64 bytes, each of the header's cells: growing by copies would cost more.
+        piece.rowStarts.reserve((bounds[i + 1] - bounds[i]) / 64 + 1);
+        piece.cells.reserve(piece.rowStarts.capacity() * std::max<std::size_t>(columnNames_.size(), 1));
+        SplitLines(all, bounds[i], bounds[i + 1], piece.cells, piece.rowStarts);
+        piece.rowStarts.push_back(static_cast<std::uint32_t>(piece.cells.size()));
+    };
+    engine::TaskPool::ForEach(pool, count, split);
+    piece_ = pieces_.size();
+}
+
+void TableCsvReader::SplitLines(std::string_view text, std::size_t from, std::size_t to, std::vector<Cell>& cells,
+                                std::vector<std::uint32_t>& rowStarts) {
+    const char* const data = text.data();
+    const std::string_view piece = text.substr(0, to);
+    // The next CR is kept between lines: a text with LF line ends alone is scanned for it once.
+    std::size_t nextCarriageReturn = Find(piece, '\r', from);
+    for (std::size_t position = from; position < to;) {
+        if (nextCarriageReturn < position) nextCarriageReturn = Find(piece, '\r', position);
+        const std::size_t end = std::min(Find(piece, '\n', position), nextCarriageReturn);
+        rowStarts.push_back(static_cast<std::uint32_t>(cells.size()));
+        std::size_t begin = position;
+        for (const void* comma; (comma = std::memchr(data + begin, ',', end - begin)) != nullptr;) {
+            const auto at = static_cast<std::size_t>(static_cast<const char*>(comma) - data);
+            cells.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(at - begin)});
+            begin = at + 1;
+        }
+        cells.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end - begin)});
+        position = end == to ? to : end + (data[end] == '\r' && end + 1 < text.size() && data[end + 1] == '\n' ? 2 : 1);
+    }
 }
 
 TableCsvReader::Hash TableCsvReader::ContentHash(std::string_view fileName, std::string_view entryBytes) {
@@ -154,31 +210,16 @@ const TableCsvReader::Hash& TableCsvReader::FileHash() const {
 }
 
 bool TableCsvReader::Step() {
-    Cell line{};
-    if (!NextLine(line)) return false;
-    ++currentRowNumber_;
-    return true;
-}
-
-// Reads the line at the position into currentRow_; a line ends at LF, CR LF or CR.
-bool TableCsvReader::NextLine(Cell& line) {
-    const std::size_t size = text_.size();
-    if (position_ >= size) return false;
-    const char* const data = text_.data();
-    // The next CR is kept between lines: a text with LF line ends alone is scanned for it once.
-    if (nextCarriageReturn_ < position_) nextCarriageReturn_ = Find(text_, '\r', position_);
-    const std::size_t end = std::min(Find(text_, '\n', position_), nextCarriageReturn_);
-    line = {position_, end - position_};
-    if (end == size) position_ = size;
-    else position_ = end + (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n' ? 2 : 1);
-    currentRow_.clear();
-    std::size_t begin = line.begin;
-    for (const void* comma; (comma = std::memchr(data + begin, ',', end - begin)) != nullptr;) {
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(comma) - data);
-        currentRow_.push_back({begin, at - begin});
-        begin = at + 1;
+    std::size_t piece = piece_ == pieces_.size() ? 0 : piece_;
+    std::size_t row = piece_ == pieces_.size() ? 0 : row_ + 1;
+    while (piece < pieces_.size() && row + 1 >= pieces_[piece].rowStarts.size()) {
+        ++piece;
+        row = 0;
     }
-    currentRow_.push_back({begin, end - begin});
+    if (piece == pieces_.size()) return false;
+    piece_ = piece;
+    row_ = row;
+    ++rowsRead_;
     return true;
 }
 
@@ -186,13 +227,17 @@ std::string_view TableCsvReader::CellOf(std::string_view column) const {
     const auto found = columnNumbers_.find(column);
     if (found == columnNumbers_.end()) ThrowCellError("Column not found", column);
     const auto index = static_cast<std::size_t>(found->second);
-    if (index >= currentRow_.size()) ThrowCellError("Row too short", column);
-    return std::string_view(text_).substr(currentRow_[index].begin, currentRow_[index].size);
+    if (piece_ == pieces_.size()) ThrowCellError("Row too short", column);
+    const Piece& piece = pieces_[piece_];
+    const std::size_t first = piece.rowStarts[row_];
+    if (index >= piece.rowStarts[row_ + 1] - first) ThrowCellError("Row too short", column);
+    const Cell& cell = piece.cells[first + index];
+    return std::string_view(text_).substr(cell.begin, cell.size);
 }
 
 void TableCsvReader::ThrowCellError(const char* what, std::string_view column) const {
     throw std::runtime_error(std::string(what) + " : file = " + fileName_ + ", column = " + std::string(column) +
-                             ", row = " + std::to_string(currentRowNumber_));
+                             ", row = " + std::to_string(rowsRead_));
 }
 
 int32_t TableCsvReader::GetInt(std::string_view column) const {

@@ -1,10 +1,14 @@
 #pragma once
-// WinZip AES entries of a ZIP archive, decoded from their raw bytes with OpenSSL and zlib.
+// WinZip AES entries of a ZIP archive, decoded from their raw bytes with OpenSSL, libdeflate and zlib.
 
 #include "engine/Result.h"
 
 #include <cstdint>
 #include <string>
+
+namespace engine {
+class TaskPool;
+}
 
 class ZipAesEntry {
 public:
@@ -13,8 +17,10 @@ public:
     /// The plain bytes of a deflated entry from its bytes as stored: salt, a 2-byte password check,
     /// the encrypted data and a 10-byte HMAC-SHA1 of it. Keys come from PBKDF2-HMAC-SHA1 with 1000
     /// rounds; the data is AES-CTR with a little-endian block counter from 1. expectedSize (from
-    /// the archive's directory) only sizes the first buffer. Messages start with `where`.
+    /// the archive's directory) only sizes the output: data that inflates to more is inflated again
+    /// in growing buffers. Messages start with `where`. With a pool, the key's blocks, the MAC and
+    /// pieces of the data are worked on its threads.
     static engine::Result<std::string> DecodeDeflated(std::string raw, std::uint16_t encryptionMethod,
                                                       const std::string& password, std::uint64_t expectedSize,
-                                                      const std::string& where);
+                                                      const std::string& where, engine::TaskPool* pool = nullptr);
 };

@@ -53,15 +53,16 @@ engine::Result<std::string> ReadAll(zip_file_t* file, const std::string& where, 
 }
 
 engine::Result<std::string> ExtractAes(zip_t* archive, const zip_stat_t& stat, const std::string& where,
-                                       const std::string& password) {
+                                       const std::string& password, engine::TaskPool* pool) {
     EntryFile file{zip_fopen_index(archive, 0, ZIP_FL_ENCRYPTED)};
     if (!file) return engine::Fail(where + ": cannot open the entry (" + zip_strerror(archive) + ")");
     auto raw = ReadAll(file.get(), where, stat.comp_size);
     if (!raw) return raw;
-    return ZipAesEntry::DecodeDeflated(std::move(*raw), stat.encryption_method, password, stat.size, where);
+    return ZipAesEntry::DecodeDeflated(std::move(*raw), stat.encryption_method, password, stat.size, where, pool);
 }
 
-engine::Result<std::string> ExtractSingle(zip_t* archive, const std::string& where, const std::string& password) {
+engine::Result<std::string> ExtractSingle(zip_t* archive, const std::string& where, const std::string& password,
+                                          engine::TaskPool* pool) {
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     if (entries != 1)
         return engine::Fail(where + ": holds " + std::to_string(entries) + " entries, expected exactly one");
@@ -78,7 +79,7 @@ engine::Result<std::string> ExtractSingle(zip_t* archive, const std::string& whe
     // decryption most of a table's load. Stored AES entries stay with libzip: its raw read of a
     // stored entry checks the CRC over the encrypted bytes and fails.
     if ((stat.valid & Known) == Known && stat.comp_method == ZIP_CM_DEFLATE)
-        if (ZipAesEntry::IsAes(stat.encryption_method)) return ExtractAes(archive, stat, where, password);
+        if (ZipAesEntry::IsAes(stat.encryption_method)) return ExtractAes(archive, stat, where, password, pool);
     EntryFile file{zip_fopen_index_encrypted(archive, 0, 0, password.c_str())};
     if (!file) {
         const int code = zip_error_code_zip(zip_get_error(archive));
@@ -91,14 +92,15 @@ engine::Result<std::string> ExtractSingle(zip_t* archive, const std::string& whe
 }  // namespace
 
 engine::Result<std::string> ZipEntryReader::ExtractSingleEntryFromFile(const std::filesystem::path& archive,
-                                                                       const std::string& password) {
+                                                                       const std::string& password,
+                                                                       engine::TaskPool* pool) {
     const std::string where = "archive " + archive.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(archive, ec)) return engine::Fail(where + ": no such file");
     int code = 0;
     Archive opened{zip_open(archive.c_str(), ZIP_RDONLY, &code)};
     if (!opened) return engine::Fail(where + ": not a readable ZIP archive (" + ErrorText(code) + ")");
-    return ExtractSingle(opened.get(), where, password);
+    return ExtractSingle(opened.get(), where, password, pool);
 }
 
 engine::Result<std::string> ZipEntryReader::ExtractSingleEntryFromMemory(std::string_view archive,
@@ -119,5 +121,5 @@ engine::Result<std::string> ZipEntryReader::ExtractSingleEntryFromMemory(std::st
         return engine::Fail(where + ": not a readable ZIP archive (" + text + ")");
     }
     zip_error_fini(&error);
-    return ExtractSingle(opened.get(), where, password);
+    return ExtractSingle(opened.get(), where, password, nullptr);
 }

@@ -7,6 +7,7 @@
 #include "platform/NativeError.h"
 #include "platform/NotificationSchedule.h"
 #include "platform/PermissionListener.h"
+#include "platform/StandInStore.h"
 #include "platform/SystemLocale.h"
 
 #include <SDL.h>
@@ -254,7 +255,18 @@ std::unique_ptr<WebViewAdapter> DesktopNative::CreateWebViewAdapter() {
     return std::make_unique<DesktopWebView>(runtime_.Messages());
 }
 
-// ---- Store: a desktop has none, and says so through the listener as the plug-in would.
+// ---- Store: a desktop has none and says so through the listener as the plug-in would, unless it
+// was handed a stand-in store.
+
+void DesktopNative::UseStore(std::shared_ptr<StandInStore> store) {
+    std::lock_guard lock(mutex_);
+    store_ = std::move(store);
+}
+
+std::shared_ptr<StandInStore> DesktopNative::Store() {
+    std::lock_guard lock(mutex_);
+    return store_;
+}
 
 void DesktopNative::PostToStore(std::function<void(BillingListener&)> answer) {
     std::lock_guard lock(mutex_);
@@ -262,7 +274,16 @@ void DesktopNative::PostToStore(std::function<void(BillingListener&)> answer) {
         nativeThread_.Post([listener, answer = std::move(answer)] { answer(*listener); });
 }
 
-void DesktopNative::startSetup(const std::string& /*publicKey*/, std::shared_ptr<BillingListener> listener) {
+void DesktopNative::enableLogging(bool enable) {
+    if (const auto store = Store()) store->enableLogging(enable);
+}
+
+void DesktopNative::enableVerifyPurchase(bool enable) {
+    if (const auto store = Store()) store->enableVerifyPurchase(enable);
+}
+
+void DesktopNative::startSetup(const std::string& publicKey, std::shared_ptr<BillingListener> listener) {
+    if (const auto store = Store()) return store->startSetup(publicKey, std::move(listener));
     {
         std::lock_guard lock(mutex_);
         billingListener_ = std::move(listener);
@@ -270,21 +291,30 @@ void DesktopNative::startSetup(const std::string& /*publicKey*/, std::shared_ptr
     PostToStore([](BillingListener& listener) { listener.setupFailed(BillingUnavailable, NoStore); });
 }
 
-void DesktopNative::queryInventory(const std::vector<std::string>& /*skus*/) {
+void DesktopNative::queryInventory(const std::vector<std::string>& skus) {
+    if (const auto store = Store()) return store->queryInventory(skus);
     PostToStore([](BillingListener& listener) { listener.queryInventoryFailed(BillingUnavailable, NoStore); });
 }
 
-void DesktopNative::purchase(const std::string& /*sku*/, const std::string& /*developerPayload*/) {
+void DesktopNative::purchase(const std::string& sku, const std::string& developerPayload) {
+    if (const auto store = Store()) return store->purchase(sku, developerPayload);
     PostToStore([](BillingListener& listener) { listener.purchaseFailed(BillingUnavailable, NoStore); });
 }
 
-void DesktopNative::consume(const std::string& /*sku*/) {
+void DesktopNative::consume(const std::string& sku) {
+    if (const auto store = Store()) return store->consume(sku);
     PostToStore([](BillingListener& listener) { listener.consumeFailed(BillingUnavailable, NoStore); });
 }
 
 void DesktopNative::dispose() {
+    if (const auto store = Store()) return store->dispose();
     std::lock_guard lock(mutex_);
     billingListener_.reset();
+}
+
+bool DesktopNative::ensureFinishPausedPurchase() {
+    const auto store = Store();
+    return store && store->ensureFinishPausedPurchase();
 }
 
 // ---- Certificates

@@ -1,6 +1,7 @@
 #pragma once
 // The native part on a Linux desktop: XDG folders, statvfs, the locale environment, uname, SDL's
-// clipboard, xdg-open; notifications come back by message while the process runs; no store.
+// clipboard, xdg-open; notifications come back by message while the process runs; no store of its
+// own, but a stand-in store it is handed.
 
 #include "platform/DesktopClipboard.h"
 #include "platform/Native.h"
@@ -16,6 +17,8 @@ class Runtime;
 }
 
 namespace platform {
+
+class StandInStore;
 
 struct DesktopNativeOptions {
     /// The folder under the user's data and cache folders; empty: the package name.
@@ -36,6 +39,8 @@ public:
     /// Accepts servers presenting this certificate (DER) although the TLS layer faulted it, such as
     /// the development server's own.
     void TrustCertificate(std::vector<std::uint8_t> der);
+    /// The store the eight store calls go to; without one they answer that billing is unavailable.
+    void UseStore(std::shared_ptr<StandInStore> store);
 
     std::string getPersistentDirectory() override;
     std::string getCacheDirectory() override;
@@ -80,14 +85,14 @@ public:
     void setCookie(const std::string&, const NativeMap&) override {}
     void enableDebugging() override {}
 
-    void enableLogging(bool) override {}
-    void enableVerifyPurchase(bool) override {}
+    void enableLogging(bool enable) override;
+    void enableVerifyPurchase(bool enable) override;
     void startSetup(const std::string& publicKey, std::shared_ptr<BillingListener> listener) override;
     void queryInventory(const std::vector<std::string>& skus) override;
     void purchase(const std::string& sku, const std::string& developerPayload) override;
     void consume(const std::string& sku) override;
     void dispose() override;
-    bool ensureFinishPausedPurchase() override { return false; }
+    bool ensureFinishPausedPurchase() override;
 
     bool validate(const std::vector<std::vector<std::uint8_t>>& chain, const std::string& host) override;
 
@@ -102,6 +107,7 @@ private:
     struct Notifications;
     std::string AppFolder(const char* variable, const char* homeFallback) const;
     void PostToStore(std::function<void(BillingListener&)> answer);
+    std::shared_ptr<StandInStore> Store();
     double Now() const;
 
     engine::Runtime& runtime_;
@@ -116,6 +122,7 @@ private:
     std::vector<std::vector<std::uint8_t>> trusted_;
     std::shared_ptr<PermissionListener> permissionListener_;
     std::shared_ptr<BillingListener> billingListener_;
+    std::shared_ptr<StandInStore> store_;
     NativeThread nativeThread_;  // last: joined before the listeners go
 };
 

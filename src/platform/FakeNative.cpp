@@ -3,6 +3,7 @@
 #include "engine/MessageRouter.h"
 #include "platform/FakeWebView.h"
 #include "platform/NativeError.h"
+#include "platform/StandInStore.h"
 
 #include <algorithm>
 #include <exception>
@@ -206,23 +207,59 @@ void FakeNative::enableDebugging() { Record("enableDebugging"); }
 
 // ---- Store
 
-void FakeNative::enableLogging(bool enable) { Record("enableLogging", {Text(enable)}); }
-void FakeNative::enableVerifyPurchase(bool enable) { Record("enableVerifyPurchase", {Text(enable)}); }
+void FakeNative::UseStore(std::shared_ptr<StandInStore> store) {
+    std::lock_guard lock(mutex_);
+    store_ = std::move(store);
+}
+
+std::shared_ptr<StandInStore> FakeNative::Store() const {
+    std::lock_guard lock(mutex_);
+    return store_;
+}
+
+void FakeNative::enableLogging(bool enable) {
+    Record("enableLogging", {Text(enable)});
+    if (const auto store = Store()) store->enableLogging(enable);
+}
+
+void FakeNative::enableVerifyPurchase(bool enable) {
+    Record("enableVerifyPurchase", {Text(enable)});
+    if (const auto store = Store()) store->enableVerifyPurchase(enable);
+}
 
 void FakeNative::startSetup(const std::string& publicKey, std::shared_ptr<BillingListener> listener) {
     Record("startSetup", {publicKey});
-    std::lock_guard lock(mutex_);
-    billingListener_ = std::move(listener);
+    {
+        std::lock_guard lock(mutex_);
+        billingListener_ = listener;
+    }
+    if (const auto store = Store()) store->startSetup(publicKey, std::move(listener));
 }
 
-void FakeNative::queryInventory(const std::vector<std::string>& skus) { Record("queryInventory", skus); }
+void FakeNative::queryInventory(const std::vector<std::string>& skus) {
+    Record("queryInventory", skus);
+    if (const auto store = Store()) store->queryInventory(skus);
+}
+
 void FakeNative::purchase(const std::string& sku, const std::string& developerPayload) {
     Record("purchase", {sku, developerPayload});
+    if (const auto store = Store()) store->purchase(sku, developerPayload);
 }
-void FakeNative::consume(const std::string& sku) { Record("consume", {sku}); }
-void FakeNative::dispose() { Record("dispose"); }
+
+void FakeNative::consume(const std::string& sku) {
+    Record("consume", {sku});
+    if (const auto store = Store()) store->consume(sku);
+}
+
+void FakeNative::dispose() {
+    Record("dispose");
+    if (const auto store = Store()) store->dispose();
+}
+
 bool FakeNative::ensureFinishPausedPurchase() {
-    return Answer("ensureFinishPausedPurchase", answers.ensureFinishPausedPurchase);
+    const bool answer = Answer("ensureFinishPausedPurchase", answers.ensureFinishPausedPurchase);
+    const auto store = Store();
+    return store ? store->ensureFinishPausedPurchase() : answer;
 }
 
 bool FakeNative::validate(const std::vector<std::vector<std::uint8_t>>& chain, const std::string& host) {

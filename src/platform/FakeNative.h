@@ -15,6 +15,7 @@ class MessageRouter;
 namespace platform {
 
 class FakeWebView;
+class StandInStore;
 
 /// One call as the native part saw it: the bridge method's name and the arguments as text.
 struct NativeCall {
@@ -74,6 +75,10 @@ public:
     /// Runs the work on a thread of its own and waits for it, as the native part calls listeners;
     /// an exception of the work is thrown here.
     void RunOnNativeThread(const std::function<void()>& work);
+
+    /// The store the eight store calls go on to after they are logged; none (the default): they
+    /// are only logged, and the test answers through GivenBillingListener.
+    void UseStore(std::shared_ptr<StandInStore> store);
 
     /// The listeners handed over by startRequestPermission and startSetup; null before.
     std::shared_ptr<PermissionListener> GivenPermissionListener() const;
@@ -158,6 +163,7 @@ private:
     static std::string Text(bool value) { return value ? "true" : "false"; }
     static std::string Joined(const std::vector<std::string>& items);
     static std::string Joined(const NativeMap& map);
+    std::shared_ptr<StandInStore> Store() const;
 
     engine::MessageRouter& router_;
     mutable std::mutex mutex_;
@@ -165,6 +171,7 @@ private:
     std::vector<Failure> failures_;
     std::shared_ptr<PermissionListener> permissionListener_;
     std::shared_ptr<BillingListener> billingListener_;
+    std::shared_ptr<StandInStore> store_;
     std::vector<FakeWebView*> webViews_;
     std::string clipboard_;
     std::int32_t sleepTimeout_ = SystemSetting;

@@ -24,6 +24,11 @@ void NativeThread::Post(std::function<void()> work) {
     wake_.notify_one();
 }
 
+void NativeThread::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return queue_.empty() && !running_; });
+}
+
 void NativeThread::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -31,13 +36,17 @@ void NativeThread::Run() {
         if (queue_.empty()) return;
         auto work = std::move(queue_.front());
         queue_.pop_front();
+        running_ = true;
         lock.unlock();
         try {
             work();
         } catch (const std::exception& e) {
             engine::Log(engine::LogLevel::Error, std::string("native thread: ") + e.what());
         }
+        work = nullptr;  // what the work holds goes before it counts as done
         lock.lock();
+        running_ = false;
+        if (queue_.empty()) idle_.notify_all();
     }
 }
 

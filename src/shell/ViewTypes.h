@@ -5,6 +5,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// Badge, NewLabel, MessageWindow, ImageViewer, Accordion, CommonPopup and ActionPoint; called once at
-/// start-up.
+/// Badge, NewLabel, MessageWindow, ImageViewer, Accordion, CommonPopup, ActionPoint and the web page
+/// popups Information, MonsterGuide and SpecificTrade; called once at start-up.
 void RegisterShellViews(engine::ComponentRegistry& registry);

@@ -31,11 +31,18 @@ struct Settings {
     std::string googleMarcket;
     std::string appleMarcket;
     std::string officialSite;
+    std::string store;
+    std::string supportMailAddress;
 };
 
 Settings& Current() {
     static Settings settings;
     return settings;
+}
+
+std::string& PersistentPath() {
+    static std::string path;
+    return path;
 }
 
 std::string& CachePath() {
@@ -62,6 +69,17 @@ bool IsRsaKeyValue(std::string_view text) {
     const auto modulus =
         Tessera::Accounts::Base64::Decode(text.substr(Head.size(), text.size() - Head.size() - Tail.size()));
     return modulus && modulus->size() == 256 && (modulus->front() & 0x80) != 0;
+}
+
+/// One "@" between a local part and a domain, in printable ASCII without blanks and without the
+/// characters that would end or extend the address of a "mailto:" link.
+bool IsMailAddress(std::string_view text) {
+    const auto at = text.find('@');
+    if (at == 0 || at == std::string_view::npos || at + 1 == text.size()) return false;
+    if (text.find('@', at + 1) != std::string_view::npos) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return c > ' ' && c < 0x7f && std::string_view("?&#%/\\\"<>").find(c) == std::string_view::npos;
+    });
 }
 
 /// The Base64 of the DER form of a 2048-bit RSA public key with the exponent 65537.
@@ -106,6 +124,7 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
         {"orvikIdCliendId", &Settings::orvikIdCliendId, 0},
         {"orvikIdEndpointUrl", &Settings::orvikIdEndpointUrl, 0},
         {"PublicKeyAndroid", &Settings::publicKeyAndroid, 0},
+        {"supportMailAddress", &Settings::supportMailAddress, 0},
     };
     for (const TextSetting& text : texts) {
         auto value = ReadText(json, text.name, text.length);
@@ -118,6 +137,8 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
     if (!IsDerPublicKey(settings.publicKeyAndroid))
         return engine::Fail("settings: 'PublicKeyAndroid' must be the Base64 of a 2048-bit RSA public key, " +
                             std::to_string(GameConfig::PublicKeyAndroidLength) + " characters");
+    if (!IsMailAddress(settings.supportMailAddress))
+        return engine::Fail("settings: 'supportMailAddress' must be one mail address (local part, \"@\", domain)");
     if (const auto movie = json.find("downloadMovieUrl"); movie != json.end()) {
         if (!movie->is_string() || !movie->get_ref<const std::string&>().starts_with("https://"))
             return engine::Fail("settings: 'downloadMovieUrl' must be an https URL");
@@ -139,6 +160,11 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
         if (!value->is_string() || value->get_ref<const std::string&>().find("://") == std::string::npos)
             return engine::Fail(std::string("settings: '") + link.name + "' must be a link (text with \"://\")");
         settings.*link.field = *value;
+    }
+    if (const auto store = json.find("store"); store != json.end()) {
+        if (!store->is_string() || (*store != GameConfig::DevelopmentStore && *store != GameConfig::StandInStore))
+            return engine::Fail("settings: 'store' must be \"development\" or \"standin\"");
+        settings.store = *store;
     }
     const auto ids = json.find("AchievementIds");
     if (ids == json.end() || !ids->is_array() || ids->size() != GameConfig::MAX_ACHIEVEMENT_COUNT ||
@@ -167,11 +193,13 @@ std::filesystem::path GameConfig::DefaultSettingsFile(const std::filesystem::pat
 }
 
 void GameConfig::SetPersistentDataPath(const std::string& persistentDataPath) {
+    PersistentPath() = persistentDataPath;
     CachePath() = persistentDataPath + "/data/";
 }
 
 void GameConfig::Reset() {
     Current() = Settings{};
+    PersistentPath().clear();
     CachePath() = "/data/";
     Tessera::Accounts::AccountSettings::Install(nullptr);
 }
@@ -188,6 +216,7 @@ const std::string& GameConfig::PlatformGameServiceUserId() {
     static const std::string value = "player";
     return value;
 }
+const std::string& GameConfig::PersistentDataPath() { return PersistentPath(); }
 const std::string& GameConfig::GameCachePath() { return CachePath(); }
 std::string GameConfig::DownloadMovieUrl() {
     const Settings& settings = Current();
@@ -197,6 +226,8 @@ std::string GameConfig::DownloadMovieUrl() {
 const std::string& GameConfig::GoogleMarcket() { return Current().googleMarcket; }
 const std::string& GameConfig::AppleMarcket() { return Current().appleMarcket; }
 const std::string& GameConfig::OfficialSite() { return Current().officialSite; }
+const std::string& GameConfig::Store() { return Current().store; }
+const std::string& GameConfig::SupportMailAddress() { return Current().supportMailAddress; }
 const std::string& GameConfig::ExtraCaFile() { return Current().extraCaFile; }
 const std::string& GameConfig::ZipPassword() { return Current().zipPassword; }
 const std::string& GameConfig::BattleBackupFileNameKey() {

@@ -31,6 +31,8 @@ public:
     static constexpr std::size_t PublicKeyLength = 415;
     static const std::string& DataDownloadScheme();
     static const std::string& PlatformGameServiceUserId();
+    /// The folder SetPersistentDataPath was given; empty until then.
+    static const std::string& PersistentDataPath();
     static const std::string& GameCachePath();
     /// A PEM file of authorities trusted besides the system's (a development server's own); empty
     /// when the setting "extraCaFile" is absent.
@@ -52,6 +54,14 @@ public:
     static const std::string& GoogleMarcket();
     static const std::string& AppleMarcket();
     static const std::string& OfficialSite();
+    /// The setting "store": DevelopmentStore (the development store, which answers by itself),
+    /// StandInStore (the platform's store through the stand-in plug-in of the desktop), or empty
+    /// when absent (the platform's own store).
+    static const std::string& Store();
+    static constexpr const char* DevelopmentStore = "development";
+    static constexpr const char* StandInStore = "standin";
+    /// Where the contact popup's mails go: the setting "supportMailAddress".
+    static const std::string& SupportMailAddress();
 
     static constexpr bool AchivementEnable = true;
     static constexpr int32_t MAX_ACHIEVEMENT_COUNT = 22;

@@ -21,10 +21,40 @@
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryBattleData.h"
 
+#include <utility>
+
 namespace app_test {
 
 using Scene = SceneList::Scene;
 using Tessera::Accounts::StoredPreferences;
+
+void AgreeingAccountScreens::Cover() {
+    if (&GetAccountScreens() == this) return;
+    registered_ = &GetAccountScreens();
+    SetAccountScreens(this);
+}
+
+void AgreeingAccountScreens::Uncover() {
+    if (&GetAccountScreens() == this) SetAccountScreens(registered_);
+    registered_ = nullptr;
+}
+
+void AgreeingAccountScreens::Auth() {
+    if (registered_) registered_->Auth();
+}
+
+void AgreeingAccountScreens::OpenSupport() {
+    if (registered_) registered_->OpenSupport();
+}
+
+void AgreeingAccountScreens::AppearRecoveryView(std::function<void()> afterTakeOver) {
+    if (registered_) registered_->AppearRecoveryView(std::move(afterTakeOver));
+}
+
+void AgreeingAccountScreens::AutoRecovery(std::function<void()> onSuccess, std::function<void()> onCancel) {
+    if (registered_) registered_->AutoRecovery(std::move(onSuccess), std::move(onCancel));
+    else onCancel();
+}
 
 void AgreeingAccountScreens::OpenAgreement() {
     ++agreements;

@@ -18,14 +18,26 @@ struct TemporaryBattleData;
 
 namespace app_test {
 
-/// The terms agreement, answered "agree" as soon as it opens.
+/// The terms agreement, answered "agree" as soon as it opens; every other screen is the one the client
+/// registered, which this stands in front of while a client runs.
 class AgreeingAccountScreens final : public AccountScreens {
 public:
-    AgreeingAccountScreens() { SetAccountScreens(this); }
-    ~AgreeingAccountScreens() override { SetAccountScreens(nullptr); }
+    ~AgreeingAccountScreens() override { Uncover(); }
+    /// In front of the screens the running client registered.
+    void Cover();
+    /// The client's own screens back, before the client goes.
+    void Uncover();
+
+    void Auth() override;
     void OpenAgreement() override;
+    void OpenSupport() override;
+    void AppearRecoveryView(std::function<void()> afterTakeOver) override;
+    void AutoRecovery(std::function<void()> onSuccess, std::function<void()> onCancel) override;
     static Title* ShownTitle();
     int agreements = 0;
+
+private:
+    AccountScreens* registered_ = nullptr;
 };
 
 class ClientLoginFixture : public ClientRoadFixture {
@@ -51,6 +63,8 @@ protected:
     void FirstStartToHome();
     /// Called once the first client has started, before its splash.
     virtual void WatchFirstClient() {}
+    void ClientStarted() override { accounts.Cover(); }
+    void ClientStopping() override { accounts.Uncover(); }
     /// After the first start: quest 1 in progress on the server and the record as the battle backup;
     /// then a new client logs in, accepts the battle in progress (`started` runs before its first frame)
     /// and reaches the resumed battle, which opens paused with the pause menu (returned in `menu`).

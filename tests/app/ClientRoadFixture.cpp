@@ -148,12 +148,16 @@ void ClientRoadFixture::StartClient() {
     options.scenarioText = scenarioText;
     options.seed = seed;
     options.questId = quest;
+    options.openScreen = openScreen;
+    options.urlOpener = urlOpener;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());
     ASSERT_TRUE(created) << created.Error();
     app = std::move(*created);
+    ClientStarted();
 }
 
 void ClientRoadFixture::StopClient() {
+    if (app) ClientStopping();
     app.reset();
     Tessera::Network::HTTPService::Clean();
     clock.reset();
@@ -209,15 +213,31 @@ std::optional<engine::Vector2> ClientRoadFixture::ScreenMiddle(const engine::Obj
     return engine::Canvas::ScreenMapOf(target).ToScreen(middle);
 }
 
-void ClientRoadFixture::TapOn(const engine::Object& target) {
+void ClientRoadFixture::TouchPoint(const engine::Object& target, engine::Vector2& middle) {
     const auto found = ScreenMiddle(target);
     ASSERT_TRUE(found) << target.Path() << " has no rectangle";
-    const engine::Vector2 middle = *found;
+    middle = *found;
     const auto hits = app->Runtime().Service<engine::InputServices>().GetEventSystem().RaycastAll(middle);
     ASSERT_FALSE(hits.empty()) << "nothing to touch at the middle of " << target.Path();
     const engine::Object& top = hits.front()->GetObject();
     ASSERT_TRUE(&top == &target || top.IsChildOf(target)) << top.Path() << " lies over " << target.Path();
+}
+
+void ClientRoadFixture::TapOn(const engine::Object& target) {
+    engine::Vector2 middle;
+    ASSERT_NO_FATAL_FAILURE(TouchPoint(target, middle));
     app->Tap(middle);
+}
+
+void ClientRoadFixture::LongPressOn(const engine::Object& target, int frames) {
+    engine::Vector2 middle;
+    ASSERT_NO_FATAL_FAILURE(TouchPoint(target, middle));
+    engine::ScriptedInputSource* input = app->ScriptedInput();
+    ASSERT_NE(input, nullptr);
+    input->Press(middle);
+    app->Step(frames);
+    input->Release();
+    app->Step();
 }
 
 void ClientRoadFixture::DragOver(const std::vector<const engine::Object*>& targets) {

@@ -37,6 +37,9 @@ protected:
     /// previous one are forgotten first.
     void StartClient();
     void StopClient();
+    /// Called at the end of each StartClient and at the start of each StopClient that finds a client.
+    virtual void ClientStarted() {}
+    virtual void ClientStopping() {}
 
     /// Steps frames until the condition holds; false after `seconds` of real time.
     bool StepUntil(const std::function<bool()>& condition, double seconds = RoadSeconds);
@@ -48,6 +51,9 @@ protected:
     static std::optional<engine::Vector2> ScreenMiddle(const engine::Object& target);
     /// Taps the middle of the object's rectangle; fails the test when something else lies on top.
     void TapOn(const engine::Object& target);
+    /// Holds a touch on the middle of the object's rectangle for the frames, then lets go; fails the
+    /// test when something else lies on top.
+    void LongPressOn(const engine::Object& target, int frames = 20);
     /// Presses on the middle of the first object's rectangle, moves over the middles of the others one
     /// frame each, and releases on the last.
     void DragOver(const std::vector<const engine::Object*>& targets);
@@ -69,8 +75,11 @@ protected:
     std::optional<std::string> scenarioText;
     /// The "--seed" of the next StartClient.
     std::optional<uint32_t> seed;
-    /// The "--quest" of the next StartClient.
+    /// The "--quest" and "--open" of the next StartClient.
     std::optional<int32_t> quest;
+    std::optional<std::string> openScreen;
+    /// The external-address opener of the next StartClient; empty: the desktop's own.
+    std::string urlOpener;
     std::filesystem::path folder;
     std::filesystem::path settingsFile;
     devserver::CertificateFiles certificates;
@@ -78,6 +87,10 @@ protected:
     int port = 0;
     std::unique_ptr<engine::ManualClock> clock;
     std::unique_ptr<ClientApp> app;
+
+private:
+    /// The middle of the object's rectangle in screen pixels; fails the test when something else lies on top.
+    void TouchPoint(const engine::Object& target, engine::Vector2& middle);
 };
 
 }  // namespace app_test

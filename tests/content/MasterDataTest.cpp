@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -182,6 +183,52 @@ INSTANTIATE_TEST_SUITE_P(
                     "id,start_at,end_at,type,unlock_quest_episode_id\n1,soon,2099-01-01 00:00:00,3,2\n",
                     "Invalid date value \"soon\" : file = exchange.csv, row = 1", true, 2}),
     testing_support::NameFromWhat());
+
+/// What a load filled, collection by collection: list ids and map keys in their order, sizes.
+std::vector<std::string> LoadedRows() {
+    const auto keys = [](const auto& map) {
+        std::string text;
+        for (const auto& [key, row] : map) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(key)>, std::string>) text += key + " ";
+            else text += std::to_string(key) + " ";
+        }
+        return text;
+    };
+    const auto ids = [](const auto& list) {
+        std::string text;
+        for (const int32_t id : IdsOf(list)) text += std::to_string(id) + " ";
+        return text;
+    };
+    return {keys(MasterData::rank()), keys(MasterData::charaList()), keys(MasterData::elementStoneList()),
+            keys(MasterData::equipmentList()), keys(MasterData::gameConstant()), keys(MasterData::layoutChara()),
+            keys(MasterData::itemList()), ids(MasterData::questEpisode()), ids(MasterData::quest()),
+            ids(MasterData::questGroup()), ids(MasterData::questReward()),
+            std::to_string(MasterData::guestUser().size()), std::to_string(MasterData::battleBossAction().size()),
+            std::to_string(MasterData::help().size()), std::to_string(MasterData::systemMessage().size()),
+            std::to_string(MasterData::exchange().size()), std::to_string(MasterData::appealIcon().size())};
+}
+
+TEST_F(MasterDataLoad, ReadsTheSameRowsOnOneThreadAsOnSeveral) {
+    InstallSampleSet();
+    ASSERT_TRUE(MasterData::ReadMasterData(1).Ok());
+    const auto alone = LoadedRows();
+    for (const std::size_t threads : {2u, 4u, 9u}) {
+        ASSERT_TRUE(MasterData::ReadMasterData(threads).Ok());
+        EXPECT_EQ(LoadedRows(), alone) << threads << " threads";
+    }
+}
+
+TEST_F(MasterDataLoad, TheFirstFailureInLoadOrderEndsTheLoadOnAnyNumberOfThreads) {
+    InstallSampleSet({{"quest_recommended.csv", "id,quest_id,recommended_level,recommended_attr\n1,5,1,1\n2,5,1,2\n"},
+                      {"exchange.csv", "id,start_at\n1,soon\n"}});
+    for (const std::size_t threads : {1u, 3u, 8u}) {
+        const auto loaded = MasterData::ReadMasterData(threads);
+        ASSERT_FALSE(loaded.Ok());
+        EXPECT_EQ(loaded.Error(),
+                  "An item with the same key has already been added. Key: 5 : file = quest_recommended.csv, row = 2")
+            << threads << " threads";
+    }
+}
 
 TEST_F(MasterDataLoad, FailsWhenATableWasNeverDownloaded) {
     Install("map_symbol.csv", SampleText("map_symbol.csv"));

@@ -3,6 +3,7 @@
 #include "content/TableCsvReader.h"
 
 #include "BookkeepingFixture.h"
+#include "engine/TaskPool.h"
 #include "pack/MasterPacker.h"
 #include "sdk/accounts/Hmac.h"
 #include "support/CaseNames.h"
@@ -13,6 +14,7 @@
 #include <locale>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -242,6 +244,46 @@ TEST_F(TableCsvReaderLoad, OpensTheArchiveThatTheBookkeepingNames) {
     ASSERT_TRUE(reader->Step());
     EXPECT_EQ(reader->GetInt("total_exp"), 170);
     EXPECT_EQ(ErrorOf([&] { (void)reader->GetInt("exp"); }), "Column not found : file = rank.csv, column = exp, row = 2");
+}
+
+/// Every row's cells in one text, rows and cells marked off, and the number of rows. A row whose
+/// first cell is empty is an empty line, of one cell.
+std::pair<std::string, std::size_t> AllCells(TableCsvReader& reader) {
+    std::string cells;
+    std::size_t rows = 0;
+    while (reader.Step()) {
+        ++rows;
+        const auto& columns = reader.ColumnNames();
+        const std::string first = reader.GetString(columns.front());
+        cells += first;
+        if (!first.empty())
+            for (std::size_t i = 1; i < columns.size(); ++i) (cells += '\x1f') += reader.GetString(columns[i]);
+        cells += '\x1e';
+    }
+    return {std::move(cells), rows};
+}
+
+// A text of over a megabyte is cut into pieces on the pool's threads: wherever the cuts fall among
+// LF, CR LF, lone CR and empty lines, the rows are those of a reader without a pool.
+TEST_F(TableCsvReaderLoad, CutsALargeTableOnAPoolIntoTheSameRows) {
+    const char* const ends[] = {"\n", "\r\n", "\r", "\n\n", "\r\n\r\n", "\r\r"};
+    std::string text = "id,name,rate\r\n";
+    for (int row = 0; text.size() < (std::size_t{1300} << 10); ++row)
+        text += std::to_string(row) + (row % 5 == 0 ? "," : ",キャラ" + std::to_string(row)) + "," +
+                std::to_string(row % 7) + ends[row % 6];
+    const auto archive = folder.Path() / "large";
+    ASSERT_TRUE(pack::WriteZipArchive(archive, {{"large.csv", text}}, FixturePassword).Ok());
+    auto plain = TableCsvReader::Load("large.csv", text);
+    ASSERT_TRUE(plain.Ok()) << plain.Error();
+    const auto expected = AllCells(*plain);
+    EXPECT_GT(expected.second, 50000u);
+    // Two to five pieces: the cuts fall somewhere else each time.
+    for (std::size_t threads = 1; threads <= 4; ++threads) {
+        engine::TaskPool pool(threads);
+        auto pooled = TableCsvReader::LoadArchive(archive, "large.csv", FixturePassword, &pool);
+        ASSERT_TRUE(pooled.Ok()) << pooled.Error();
+        EXPECT_TRUE(AllCells(*pooled) == expected) << threads << " threads";
+    }
 }
 
 TEST_F(TableCsvReaderLoad, CannotLoadATableWithoutBookkeepingRow) {

@@ -28,6 +28,9 @@ class AssetDownloadTest : public DownloadScenario {};
 
 TEST_F(AssetDownloadTest, FetchesOutdatedMastersThenThisPlatformsFilesInBatchesOfFive) {
     Serve(11, ThreeFilesAndAStranger);
+    // Batches are seen between frames: each answer waits a little, so that a batch is still under way
+    // when its first frame ends (a kept-alive connection answers within a frame).
+    SetDownloadFault(nlohmann::json::parse(R"({"delayMs": 30})"));
     Open();
     ASSERT_TRUE(StepRecording([&] { return Completed(); }));
 

@@ -549,3 +549,25 @@ TEST_F(GameApiTest, ANewPlayerClearsEpisodeOnesQuestWithTheStartersPartyAndUserD
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameApiTest, EveryFixturePlayerHoldsTheStartersEquipmentAndLocksItOrIsRefusedWithoutChange) {
+    UseRepositoryFixtures();
+    for (const char* player : {"", "fighter", "weak", "tutorial"}) {
+        ASSERT_TRUE(api.StartRegistrationsAs(player));
+        SignIn();
+        EXPECT_EQ(Call("user/data")["UserEquipmentList"].size(), 12u) << "player '" << player << "'";
+    }
+    const auto locked = Call("equipment/lock", R"({"UserEquipmentIds": [1]})");
+    ASSERT_EQ(locked["UserEquipmentList"].size(), 1u);
+    EXPECT_EQ(locked["UserEquipmentList"][0]["locked"], "1");
+    const ApiAnswer refused =
+        api.Answer(SignedFor("127.0.0.1:8080/equipment/unlock", "equipment/unlock", R"({"UserEquipmentIds": [1, 99]})"));
+    EXPECT_EQ(Code(refused), 302);
+    EXPECT_EQ(Call("user/data")["UserEquipmentList"][0]["locked"], "1") << "the refusal changed nothing";
+    EXPECT_EQ(Call("equipment/unlock", R"({"UserEquipmentIds": ["1"]})")["UserEquipmentList"][0]["locked"], "0");
+    EXPECT_EQ(Call("user/data")["UserEquipmentList"][0]["locked"], "0");
+}
+
+}  // namespace

@@ -2,10 +2,12 @@
 
 #include "MessageLog.h"
 #include "ScopedEnvironment.h"
+#include "StoreAnswers.h"
 #include "TemporaryFolder.h"
 #include "platform/BillingListener.h"
 #include "platform/NativeError.h"
 #include "platform/PermissionListener.h"
+#include "platform/StandInStore.h"
 #include "platform/WebViewAdapter.h"
 #include "support/TestRuntime.h"
 
@@ -286,6 +288,34 @@ TEST_F(DesktopNativeTest, AnswersThatThereIsNoStore) {
     }
     EXPECT_EQ(listener->answers, (std::vector<std::string>{"setupFailed 3", "queryInventoryFailed 3", "purchaseFailed 3",
                                                             "consumeFailed 3"}));
+}
+
+TEST_F(DesktopNativeTest, WithAStandInStoreSellsAndARestartFindsTheOwnedPurchases) {
+    platform::StandInStoreOptions options;
+    options.ownedFile = home.Path() / "owned.json";
+    auto listener = std::make_shared<platform_tests::StoreAnswers>();
+    {
+        DesktopNative native(testRuntime.runtime);
+        auto store = std::make_shared<platform::StandInStore>(options);
+        native.UseStore(store);
+        native.enableVerifyPurchase(true);
+        native.startSetup("key", listener);
+        native.purchase("gem_100", "payload");
+        store->WaitForAnswers();
+        EXPECT_TRUE(store->VerifiesPurchases());
+        EXPECT_FALSE(native.ensureFinishPausedPurchase());
+        native.dispose();
+    }
+    DesktopNative restarted(testRuntime.runtime);
+    auto store = std::make_shared<platform::StandInStore>(options);
+    restarted.UseStore(store);
+    restarted.startSetup("key", listener);
+    restarted.queryInventory({});
+    restarted.consume("gem_100");
+    store->WaitForAnswers();
+    EXPECT_EQ(listener->Callbacks(), (std::vector<std::string>{"setupSucceeded", "purchaseSucceeded", "setupSucceeded",
+                                                               "queryInventorySucceeded", "consumeSucceeded"}));
+    EXPECT_TRUE(store->Owned().empty());
 }
 
 TEST_F(DesktopNativeTest, TrustsOnlyTheCertificatesItWasGiven) {

@@ -1,13 +1,16 @@
 #include "platform/FakeNative.h"
 
 #include "MessageLog.h"
+#include "StoreAnswers.h"
 #include "platform/FakeWebView.h"
 #include "platform/NativeError.h"
 #include "platform/PermissionListener.h"
+#include "platform/StandInStore.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -130,6 +133,33 @@ TEST_F(FakeNativeTest, KeepsWhatTheGameSetsOnTheDevice) {
     EXPECT_EQ(native.GetClipboardText(), "87654321");
     EXPECT_EQ(native.Clipboard(), "87654321");
     EXPECT_EQ(native.GetSleepTimeout(), FakeNative::NeverSleep);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FakeNativeTest, LogsTheStoreCallsAndForwardsThemToTheStoreItIsGiven) {
+    auto store = std::make_shared<platform::StandInStore>();
+    auto listener = std::make_shared<platform_tests::StoreAnswers>();
+    native.purchase("gem_100", "alone");  // only logged
+    native.UseStore(store);
+    native.enableLogging(true);
+    native.startSetup("licence", listener);
+    native.purchase("gem_100", "payload-1");
+    store->ScriptNextPurchase(platform::StandInStore::PurchaseScript::Paused);
+    native.purchase("gem_500", "payload-2");
+    EXPECT_TRUE(native.ensureFinishPausedPurchase());
+    native.consume("gem_100");
+    native.dispose();
+    store->WaitForAnswers();
+    EXPECT_EQ(listener->Callbacks(), (std::vector<std::string>{"setupSucceeded", "purchaseSucceeded",
+                                                               "purchaseFailed 102", "consumeSucceeded"}));
+    EXPECT_EQ(native.Calls("purchase"), 3);
+    EXPECT_EQ(native.LastArguments("purchase"), (std::vector<std::string>{"gem_500", "payload-2"}));
+    EXPECT_EQ(native.GivenBillingListener(), listener);
+    EXPECT_TRUE(store->LoggingEnabled());
+    EXPECT_EQ(store->Charges(), 1);
 }
 
 }  // namespace

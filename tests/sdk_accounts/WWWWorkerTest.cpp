@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 
@@ -25,6 +28,14 @@ struct FakeWww final : EngineWebRequest {
     float upload = 0, download = 0;
 
     bool IsDone() const override { return done; }
+    /// Nothing finishes a fake while the worker waits: a wait for one not done lasts to its end.
+    bool WaitDone(std::chrono::steady_clock::time_point until) const override {
+        if (done) return true;
+        std::mutex unused;
+        std::unique_lock lock(unused);
+        std::condition_variable().wait_until(lock, until, [] { return false; });
+        return false;
+    }
     std::string Error() const override { return error; }
     float UploadProgress() const override { return upload; }
     float DownloadProgress() const override { return download; }

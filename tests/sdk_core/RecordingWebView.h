@@ -33,7 +33,11 @@ public:
         log_->push_back("margins " + std::to_string(l) + " " + std::to_string(t) + " " + std::to_string(r) + " " +
                         std::to_string(b));
     }
-    void SetDefaultHeaders(const Headers&) override {}
+    void SetDefaultHeaders(const Headers& headers) override {
+        std::string line = "headers";
+        for (const auto& [name, value] : headers) line += " " + name + "=" + value;
+        log_->push_back(line);
+    }
     void ClearCache() override {}
     void Dispose() override { log_->push_back("dispose"); }
 

@@ -3,10 +3,13 @@
 // that blocking handlers wait on until the test opens it, and a raw server that answers every
 // connection with fixed bytes.
 
+#include "sdk/net/KeptAliveConnections.h"
+
 #include <httplib.h>
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,21 +47,33 @@ private:
 class LoopbackServer {
 public:
     /// Plain HTTP.
-    LoopbackServer() : server_(std::make_unique<httplib::Server>()) {}
+    LoopbackServer() : server_(std::make_unique<httplib::Server>()) { CountConnections(); }
     /// HTTPS with the given PEM certificate and key.
     LoopbackServer(const std::string& certificateFile, const std::string& keyFile)
-        : server_(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str())), tls_(true) {}
+        : server_(std::make_unique<httplib::SSLServer>(certificateFile.c_str(), keyFile.c_str())), tls_(true) {
+        CountConnections();
+    }
     ~LoopbackServer() { Stop(); }
 
     httplib::Server& Http() { return *server_; }
+    /// TCP connections accepted so far.
+    int Connections() const { return accepted_->load(); }
+    /// TLS handshakes completed so far; 0 over plain HTTP.
+    int Handshakes() const {
+        return tls_ ? static_cast<int>(SSL_CTX_sess_accept_good(static_cast<httplib::SSLServer&>(*server_).ssl_context()))
+                    : 0;
+    }
 
     void Start() {
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         while (!server_->is_running()) std::this_thread::yield();
     }
+    /// The client's kept-alive connections close first: the server's threads wait on an idle
+    /// connection for seconds before they see the stop.
     void Stop() {
         if (!thread_.joinable()) return;
+        Tessera::Network::KeptAliveConnections::Shared().CloseAll();
         server_->stop();
         thread_.join();
     }
@@ -68,7 +83,25 @@ public:
     }
 
 private:
+    /// The library's thread pool, counting the connections it is given.
+    class CountingThreads final : public httplib::ThreadPool {
+    public:
+        explicit CountingThreads(std::shared_ptr<std::atomic<int>> accepted)
+            : ThreadPool(CPPHTTPLIB_THREAD_POOL_COUNT), accepted_(std::move(accepted)) {}
+        void enqueue(std::function<void()> connection) override {
+            ++*accepted_;
+            ThreadPool::enqueue(std::move(connection));
+        }
+
+    private:
+        std::shared_ptr<std::atomic<int>> accepted_;
+    };
+    void CountConnections() {
+        server_->new_task_queue = [accepted = accepted_] { return new CountingThreads(accepted); };
+    }
+
     std::unique_ptr<httplib::Server> server_;
+    std::shared_ptr<std::atomic<int>> accepted_ = std::make_shared<std::atomic<int>>(0);
     bool tls_ = false;
     int port_ = 0;
     std::thread thread_;

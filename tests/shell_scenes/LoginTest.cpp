@@ -13,6 +13,7 @@
 #include "state/possession/SaveCharacter.h"
 
 #include <algorithm>
+#include <iostream>
 #include <mutex>
 #include <ostream>
 
@@ -115,6 +116,27 @@ TEST_F(LoginTest, AnUpToDateDeviceGoesStraightToTheUserDataWithoutAnyPopup) {
     }));
     EXPECT_FALSE(popupSeen);
     EXPECT_EQ(RequestPaths(), (std::vector<std::string>{"user/login", "master/list", "user/data", "quest/resume"}));
+}
+
+// A first login fetches every master archive besides its calls: they share the few connections the
+// workers keep alive, each opened with one handshake, instead of one connection and handshake each.
+TEST_F(LoginTest, AFirstLoginSharesAFewKeptAliveConnectionsAmongAllItsRequests) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ClearRequests();
+    const auto before = server->Connections();
+    ASSERT_NO_FATAL_FAILURE(LoginToMyPage());
+    const auto after = server->Connections();
+    const auto calls = Requests();
+    const auto downloads = std::count_if(calls.begin(), calls.end(),
+                                         [](const login_testing::LoggedCall& call) { return call.path.starts_with("download/"); });
+    const int connections = after.connections - before.connections;
+    const int handshakes = after.handshakes - before.handshakes;
+    std::cout << calls.size() << " requests (" << downloads << " downloads) over " << connections << " connections, "
+              << handshakes << " handshakes\n";
+    EXPECT_GT(downloads, 70);
+    const int workers = Tessera::Network::Config::WebClientConnectionPoolSize() + Tessera::Network::Config::WwwConnectionPoolSize();
+    EXPECT_LE(connections, workers) << "at most one connection a worker";
+    EXPECT_EQ(handshakes, connections);
 }
 
 TEST_F(LoginTest, ATableBehindTheListIsDownloadedEvenWhenAnotherIsStoredAhead) {

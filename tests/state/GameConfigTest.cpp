@@ -80,8 +80,20 @@ TEST_F(GameConfigTest, AchievementIdsHaveAnEmptyFirstEntryAndTheLastServerNumber
 }
 
 TEST_F(GameConfigTest, CacheFolderEndsWithASeparator) {
+    EXPECT_EQ(GameConfig::PersistentDataPath(), "");
     GameConfig::SetPersistentDataPath("/persist");
+    EXPECT_EQ(GameConfig::PersistentDataPath(), "/persist");
     EXPECT_EQ(GameConfig::GameCachePath(), "/persist/data/");
+    GameConfig::Reset();
+    EXPECT_EQ(GameConfig::PersistentDataPath(), "");
+}
+
+TEST_F(GameConfigTest, TheSupportMailAddressIsASetting) {
+    ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
+    EXPECT_EQ(GameConfig::SupportMailAddress(), DevelopmentSettings()["supportMailAddress"].get<std::string>());
+    auto settings = DevelopmentSettings();
+    settings.erase("supportMailAddress");
+    EXPECT_FALSE(LoadWith(settings));
 }
 
 TEST_F(GameConfigTest, LoadInstallsTheAccountSettingsOfTheFileAndResetRestoresTheDevelopmentOnes) {
@@ -133,7 +145,15 @@ INSTANTIATE_TEST_SUITE_P(Forms, GameConfigRejects,
                                          BadSetting{"PublicKeyAndroid", "MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8A"},
                                          BadSetting{"PublicKeyAndroid", std::string(392, '*')},
                                          BadSetting{"googleMarcket", 5},
-                                         BadSetting{"officialSite", "the official site"}));
+                                         BadSetting{"store", "appstore"},
+                                         BadSetting{"store", true},
+                                         BadSetting{"officialSite", "the official site"},
+                                         BadSetting{"supportMailAddress", "support.example"},
+                                         BadSetting{"supportMailAddress", "a@b@example"},
+                                         BadSetting{"supportMailAddress", "@example"},
+                                         BadSetting{"supportMailAddress", "help@example?cc=boss"},
+                                         BadSetting{"supportMailAddress", "help me@example"},
+                                         BadSetting{"supportMailAddress", "ヘルプ@example"}));
 
 TEST_F(GameConfigTest, TheLinksAreOptionalSettings) {
     ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
@@ -150,6 +170,18 @@ TEST_F(GameConfigTest, TheLinksAreOptionalSettings) {
     EXPECT_EQ(GameConfig::OfficialSite(), "https://game.example.com/");
     GameConfig::Reset();
     EXPECT_EQ(GameConfig::OfficialSite(), "");
+}
+
+TEST_F(GameConfigTest, TheStoreIsTheDevelopmentOneInTheDevelopmentSettingsAndThePlatformsWithoutTheSetting) {
+    ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
+    EXPECT_EQ(GameConfig::Store(), GameConfig::DevelopmentStore);
+    auto settings = DevelopmentSettings();
+    settings["store"] = "standin";
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::Store(), GameConfig::StandInStore);
+    settings.erase("store");
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::Store(), "");
 }
 
 TEST_F(GameConfigTest, AMissingOrNonJsonFileFails) {

@@ -184,6 +184,15 @@ bool WriteEffects(const std::filesystem::path& folder) {
     return true;
 }
 
+/// c10002's common menu voices: three short hums in its speaking range, rising, falling and level, so
+/// that a listener tells them apart as the detail popup's voice button plays them in turn.
+bool WriteMenuVoices(const std::filesystem::path& folder) {
+    const std::filesystem::path base = folder / "VoiceMenuCharacter" / "vo_c10002_common_chara_act_0";
+    return Write(base.string() + "1.wav", Render({{261.63, 0.1}, {311.13, 0.1}, {349.23, 0.16}}, 0.4, 0.6)) &&
+           Write(base.string() + "2.wav", Render({{349.23, 0.1}, {293.66, 0.1}, {261.63, 0.16}}, 0.4, 0.6)) &&
+           Write(base.string() + "3.wav", Render({{293.66, 0.12}, {293.66, 0.08}, {311.13, 0.14}}, 0.4, 0.6));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -219,6 +228,7 @@ int main(int argc, char** argv) {
         WriteMonsterVoices(folder) &&
         WriteBossVoices(folder) &&
         WriteCharacterVoices(folder) &&
+        WriteMenuVoices(folder) &&
         // A voice line of c10001: a short rising and falling hum in a speaking range.
         Write(folder / "VoiceAdvCharacter/c10001_adv_01.wav",
               Render({{220, 0.12}, {246.94, 0.1}, {261.63, 0.14}, {233.08, 0.2}}, 0.4, 0.6)) &&

@@ -1,8 +1,8 @@
 #pragma once
 // What the result-code handlers do to the screens of later subsystems: the scene manager, the title,
 // the battle, the quest map and entry form, the exchange, the information page, the store page and the
-// login procedure. Until those register themselves at start-up, every answer is "none" and every step
-// does nothing.
+// login procedure. The scene manager answers at start-up (SceneSurroundings); until a screen is
+// registered, every answer is "none" and every step does nothing.
 
 #include "state/SeamRegistration.h"
 

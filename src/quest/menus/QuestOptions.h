@@ -1,6 +1,7 @@
 #pragma once
-// The options menu, which the story archive returns to when it closes. The settings screens sit
-// above the quest screens and register the menu at start-up; until then nothing opens.
+// The options menu, which the screens opened from it return to when they close: the story archive,
+// the contact popup (away from the title) and the credits. The settings screens sit above the quest
+// screens and register the menu at start-up; until then nothing opens.
 
 #include "state/SeamRegistration.h"
 

@@ -4,6 +4,7 @@
 
 #include "sdk/net/HeaderTable.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ public:
     virtual ~EngineWebRequest() = default;
 
     virtual bool IsDone() const = 0;
+    /// Blocks until IsDone() or the time, for a synchronous request; returns IsDone().
+    virtual bool WaitDone(std::chrono::steady_clock::time_point until) const = 0;
     /// The transfer's error text; empty when there is none.
     virtual std::string Error() const = 0;
     /// 0 to 1 each.

@@ -17,6 +17,7 @@ std::atomic<EngineWebTransport*> installedTransport{nullptr};
 class UnavailableRequest final : public EngineWebRequest {
 public:
     bool IsDone() const override { return true; }
+    bool WaitDone(std::chrono::steady_clock::time_point) const override { return true; }
     std::string Error() const override { return WWWCreator::NoTransportError; }
     float UploadProgress() const override { return 0; }
     float DownloadProgress() const override { return 0; }

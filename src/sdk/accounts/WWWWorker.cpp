@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <exception>
-#include <thread>
 
 namespace Tessera::Network {
 
@@ -151,13 +150,12 @@ engine::Routine WWWWorker::InternalConnect() {
                     break;
                 }
                 if (request->Sync()) {
-                    // Bounded by the time-out in wall time: a transfer whose content never becomes
-                    // readable must not hold the main thread for ever.
-                    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(request->Timeout());
-                    while (!(www->IsDone() && (!www->Error().empty() || CanGetWWWResponse(*request, *www))) &&
-                           std::chrono::steady_clock::now() < deadline)
-                        std::this_thread::yield();
-                    if (!www->IsDone() || (www->Error().empty() && !CanGetWWWResponse(*request, *www))) {
+                    // Bounded by the time-out in wall time: a transfer that never ends must not hold
+                    // the main thread for ever. A done transfer's content does not change any more.
+                    const auto deadline = std::chrono::steady_clock::now() +
+                                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              std::chrono::duration<double>(request->Timeout()));
+                    if (!www->WaitDone(deadline) || (www->Error().empty() && !CanGetWWWResponse(*request, *www))) {
                         state_ = ConnectionState::Timeout;
                         break;
                     }

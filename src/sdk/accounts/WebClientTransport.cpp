@@ -44,6 +44,7 @@ public:
     }
 
     bool IsDone() const override { return client_->Completed(); }
+    bool WaitDone(std::chrono::steady_clock::time_point until) const override { return client_->WaitForCompletion(until); }
 
     std::string Error() const override {
         if (!IsDone() || !client_->HasError()) return {};
@@ -128,6 +129,7 @@ public:
     explicit KeptBundleRequest(std::shared_ptr<engine::Bundle> bundle) : bundle_(std::move(bundle)) {}
 
     bool IsDone() const override { return true; }
+    bool WaitDone(std::chrono::steady_clock::time_point) const override { return true; }
     std::string Error() const override { return {}; }
     float UploadProgress() const override { return 1; }
     float DownloadProgress() const override { return 1; }

@@ -6,6 +6,7 @@
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPRequest.h"
 #include "sdk/net/HTTPResponse.h"
+#include "sdk/net/KeptAliveConnections.h"
 #include "sdk/net/ServerCertificateValidator.h"
 #include "sdk/net/WebClientCustomized.h"
 #include "sdk/net/WebClientWorker.h"
@@ -110,6 +111,7 @@ void HTTPService::CancelAll() {
 void HTTPService::Update() {
     wwwImpl_->ProcessRequestQueue();
     webClientImpl_->ProcessRequestQueue();
+    KeptAliveConnections::Shared().CloseIdle(GetRuntime().RealtimeSinceStartup());
 }
 
 void HTTPService::OnDestroy() {

@@ -1,6 +1,7 @@
 #pragma once
 // The one dispatcher of the SDK's HTTP layer: queues each request in the pool its type selects and
-// hands queued requests to idle workers at once and every frame. Main thread only.
+// hands queued requests to idle workers at once and every frame, when it also closes the connections
+// left idle for 30 s (by the runtime's real time). Main thread only.
 
 #include "engine/Component.h"
 #include "sdk/net/HTTPServiceImpl.h"

@@ -36,6 +36,7 @@ UriParts UriParts::Parse(std::string_view url) {
     parts.scheme_ = Part(handle.get(), CURLUPART_SCHEME);
     parts.host_ = Part(handle.get(), CURLUPART_HOST);
     if (parts.host_.size() > 1 && parts.host_.front() == '[') parts.host_ = parts.host_.substr(1, parts.host_.size() - 2);
+    parts.port_ = Part(handle.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
     curl_url_set(handle.get(), CURLUPART_QUERY, nullptr, 0);
     curl_url_set(handle.get(), CURLUPART_FRAGMENT, nullptr, 0);
     parts.withoutQuery_ = Part(handle.get(), CURLUPART_URL);

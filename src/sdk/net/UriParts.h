@@ -21,6 +21,8 @@ public:
     const std::string& Scheme() const { return scheme_; }
     /// The host name without brackets or port.
     const std::string& Host() const { return host_; }
+    /// The port as written, else the scheme's default ("443" for https); empty when neither is known.
+    const std::string& Port() const { return port_; }
 
 private:
     std::string text_;
@@ -28,6 +30,7 @@ private:
     std::string query_;
     std::string scheme_;
     std::string host_;
+    std::string port_;
 };
 
 }  // namespace Tessera::Network

@@ -81,6 +81,11 @@ bool WebClient::Completed() const {
            hasResult_.load(std::memory_order_acquire);
 }
 
+bool WebClient::WaitForCompletion(std::chrono::steady_clock::time_point until) const {
+    std::unique_lock lock(completionLock_);
+    return completion_.wait_until(lock, until, [this] { return Completed(); });
+}
+
 void WebClient::StoreOutcome(const DataCompletedEventArgs& args) {
     if (args.Error) {
         error_ = args.Error;
@@ -90,6 +95,7 @@ void WebClient::StoreOutcome(const DataCompletedEventArgs& args) {
         result_ = args.Result;
         hasResult_.store(true, std::memory_order_release);
     }
+    NotifyCompletion();
 }
 
 void WebClient::OnDownloadFileCompleted(const FileCompletedEventArgs& args) {
@@ -98,6 +104,13 @@ void WebClient::OnDownloadFileCompleted(const FileCompletedEventArgs& args) {
         hasError_.store(true, std::memory_order_release);
     }
     completed_.store(true, std::memory_order_release);
+    NotifyCompletion();
+}
+
+void WebClient::NotifyCompletion() {
+    // Under the waiter's lock: a waiter between its check and its wait cannot miss the change.
+    std::lock_guard lock(completionLock_);
+    completion_.notify_all();
 }
 
 void WebClient::OnDownloadProgressChanged(const DownloadProgressChangedEventArgs& args) {

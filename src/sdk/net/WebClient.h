@@ -7,9 +7,12 @@
 #include "sdk/net/WebClientCustomized.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -41,6 +44,8 @@ public:
     std::int32_t RequestProgress() const { return requestProgress_.load(std::memory_order_relaxed); }
     /// The transfer ended with a body, a failure or a written file.
     bool Completed() const;
+    /// Blocks until Completed() or the time; returns Completed().
+    bool WaitForCompletion(std::chrono::steady_clock::time_point until) const;
     bool HasError() const { return hasError_.load(std::memory_order_acquire); }
     /// Read only once Completed() was seen.
     const std::exception_ptr& Error() const { return error_; }
@@ -62,6 +67,7 @@ protected:
 
 private:
     void StoreOutcome(const DataCompletedEventArgs& args);
+    void NotifyCompletion();
     void Upload(const char* method);
     HTTPResponse BuildErrorResponse() const;
     /// Bytes or Text by the request's type; other types log that they are not supported.
@@ -75,6 +81,8 @@ private:
     std::atomic<bool> hasError_{false};
     std::atomic<bool> hasResult_{false};
     std::atomic<bool> completed_{false};
+    mutable std::mutex completionLock_;
+    mutable std::condition_variable completion_;
 };
 
 }  // namespace Tessera::Network

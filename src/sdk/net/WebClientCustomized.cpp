@@ -2,6 +2,7 @@
 
 #include "sdk/net/Config.h"
 #include "sdk/net/ContentDecoder.h"
+#include "sdk/net/KeptAliveConnections.h"
 #include "sdk/net/TrustStore.h"
 #include "sdk/net/UriParts.h"
 #include "sdk/net/WebException.h"
@@ -32,7 +33,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr long ReadTimeoutSeconds = 300;
-constexpr int PollMilliseconds = 5;
+/// The longest wait for the sockets; libcurl shortens it to its own next timer, a cancel wakes it.
+constexpr int PollMilliseconds = 1000;
+/// Idle connections older than this are not used again (KeptAliveConnections closes them).
+constexpr long MaxIdleConnectionSeconds = static_cast<long>(KeptAliveConnections::MaxIdleSeconds);
 /// The only schemes transferred, also when a redirect names another.
 constexpr const char* Protocols = "http,https";
 
@@ -135,6 +139,8 @@ struct WebClientCustomized::Transfer {
     std::string url;
     std::string scheme;
     std::string host;
+    /// Where its connection may come from: scheme, host, port and proxy.
+    std::string point;
     std::string method;
     std::vector<std::uint8_t> data;
     std::string fileName;
@@ -153,6 +159,17 @@ struct WebClientCustomized::Transfer {
         std::lock_guard lock(ownerLock);
         if (owner) call(*owner);
     }
+
+    /// Cancels and wakes the transfer's wait for its sockets, so that it notices at once.
+    void Cancel() {
+        cancelled.store(true);
+        std::lock_guard lock(pollLock);
+        if (polled) curl_multi_wakeup(polled);
+    }
+
+    std::mutex pollLock;
+    /// The multi handle the transfer waits on, while it does.
+    CURLM* polled = nullptr;
 };
 
 /// One exchange with the server, as libcurl's callbacks see it.
@@ -188,6 +205,15 @@ struct WebClientCustomized::Exchange {
         return self.Receive(std::span(reinterpret_cast<const std::uint8_t*>(data), size * count)) ? size * count : 0;
     }
 
+    /// libcurl sends the body again when a kept-alive connection turned out closed.
+    static int OnSeek(void* user, curl_off_t offset, int origin) {
+        auto& self = *static_cast<Exchange*>(user);
+        if (origin != SEEK_SET || offset < 0 || static_cast<std::size_t>(offset) > self.transfer.data.size())
+            return CURL_SEEKFUNC_CANTSEEK;
+        self.uploadOffset = static_cast<std::size_t>(offset);
+        return CURL_SEEKFUNC_OK;
+    }
+
     static std::size_t OnSend(char* buffer, std::size_t size, std::size_t count, void* user) {
         auto& self = *static_cast<Exchange*>(user);
         if (self.transfer.cancelled.load()) return CURL_READFUNC_ABORT;
@@ -207,6 +233,8 @@ struct WebClientCustomized::Exchange {
     static CURLcode OnSslContext(CURL*, void* context, void* user) {
         auto* ssl = static_cast<SSL_CTX*>(context);
         TrustStore::UseSystemAuthorities(ssl);
+        // The connection outlives this exchange once kept alive: no later handshake may call back into it.
+        SSL_CTX_set_options(ssl, SSL_OP_NO_RENEGOTIATION);
         SSL_CTX_set_verify(ssl, SSL_VERIFY_PEER, nullptr);
         SSL_CTX_set_cert_verify_callback(ssl, &Exchange::OnVerifyPeer, user);
         return CURLE_OK;
@@ -301,21 +329,47 @@ struct WebClientCustomized::Exchange {
     }
 };
 
+/// The easy handle in its multi handle while the transfer runs, the multi handle open to Cancel's wake.
+struct WebClientCustomized::Attached {
+    Attached(Transfer& transfer, CURLM* multi, CURL* easy) : transfer(transfer), multi(multi), easy(easy) {
+        curl_multi_add_handle(multi, easy);
+        std::lock_guard lock(transfer.pollLock);
+        transfer.polled = multi;
+    }
+    ~Attached() {
+        {
+            std::lock_guard lock(transfer.pollLock);
+            transfer.polled = nullptr;
+        }
+        curl_multi_remove_handle(multi, easy);
+    }
+    Attached(const Attached&) = delete;
+    Attached& operator=(const Attached&) = delete;
+
+    Transfer& transfer;
+    CURLM* multi;
+    CURL* easy;
+};
+
 WebClientCustomized::WebClientCustomized() : maxResponseBytes_(Config::MaxResponseBytes()) { CurlGlobal::Get(); }
 
 WebClientCustomized::~WebClientCustomized() { DetachTransfer(); }
 
 void WebClientCustomized::DetachTransfer() {
     if (!transfer_) return;
+    transfer_->Cancel();
     // Under the lock that every event is raised under: an event under way ends before this returns.
     std::lock_guard lock(transfer_->ownerLock);
-    transfer_->cancelled.store(true);
     transfer_->owner = nullptr;
 }
 
 void WebClientCustomized::SetServerCertificateValidationCallback(ServerCertificateValidationCallback callback) {
-    std::lock_guard lock(CallbackLock());
-    InstalledCallback() = std::move(callback);
+    {
+        std::lock_guard lock(CallbackLock());
+        InstalledCallback() = std::move(callback);
+    }
+    // A kept connection was accepted by the check before: the next transfer meets the new one.
+    KeptAliveConnections::Shared().CloseAll();
 }
 
 void WebClientCustomized::DownloadDataAsync(const std::string& address) { Start(Kind::Data, address, "GET", {}, {}); }
@@ -345,6 +399,7 @@ void WebClientCustomized::Start(Kind kind, const std::string& address, std::stri
     transfer->url = uri.ToString();
     transfer->scheme = uri.Scheme();
     transfer->host = uri.Host();
+    transfer->point = uri.Scheme() + "://" + uri.Host() + ":" + uri.Port() + " " + proxy_;
     transfer->method = std::move(method);
     transfer->data = std::move(data);
     transfer->fileName = std::move(fileName);
@@ -362,7 +417,7 @@ void WebClientCustomized::Start(Kind kind, const std::string& address, std::stri
 void WebClientCustomized::CancelAsync() {
     if (!transfer_) return;
     busy_.store(false);
-    transfer_->cancelled.store(true);
+    transfer_->Cancel();
 }
 
 std::shared_ptr<const WebResponse> WebClientCustomized::LastResponse() const {
@@ -415,10 +470,7 @@ std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::
         throw WebException("The URI scheme '" + transfer.scheme + "' is not supported.", WebExceptionStatus::UnknownError);
     const std::int64_t timeout = std::max<std::int64_t>(transfer.timeoutMilliseconds, 0);
     Exchange exchange(transfer, file, Clock::now() + std::chrono::milliseconds(timeout));
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), &curl_easy_cleanup);
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), &curl_multi_cleanup);
-    if (!easy || !multi) throw WebException("An error occurred performing a WebClient request.", WebExceptionStatus::UnknownError);
-
+    std::array<char, CURL_ERROR_SIZE> errorBuffer{};
     curl_slist* headerList = nullptr;
     for (const auto& [name, value] : transfer.headers)
         headerList = curl_slist_append(headerList, (name + ": " + value).c_str());
@@ -429,8 +481,11 @@ std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::
     headerList = curl_slist_append(headerList, "Expect:");
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers(headerList, &curl_slist_free_all);
 
-    std::array<char, CURL_ERROR_SIZE> errorBuffer{};
-    CURL* handle = easy.get();
+    // Declared after what the handle's options point to: it resets them when it goes.
+    KeptAliveConnections::Lease lease = KeptAliveConnections::Shared().Take(transfer.point);
+    if (!lease) throw WebException("An error occurred performing a WebClient request.", WebExceptionStatus::UnknownError);
+    CURL* handle = lease.Easy();
+    CURLM* multi = lease.Multi();
     curl_easy_setopt(handle, CURLOPT_URL, transfer.url.c_str());
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, Protocols);
     curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
@@ -442,7 +497,9 @@ std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::
     curl_easy_setopt(handle, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 50L);
-    curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, 30L);
+    curl_easy_setopt(handle, CURLOPT_MAXAGE_CONN, MaxIdleConnectionSeconds);
+    // Every new connection meets the server certificate check: no resumed sessions.
+    curl_easy_setopt(handle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
     curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max<std::int64_t>(timeout, 1)));
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, ReadTimeoutSeconds);
@@ -461,34 +518,43 @@ std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::
         curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.data.size()));
         curl_easy_setopt(handle, CURLOPT_READFUNCTION, &Exchange::OnSend);
         curl_easy_setopt(handle, CURLOPT_READDATA, &exchange);
+        curl_easy_setopt(handle, CURLOPT_SEEKFUNCTION, &Exchange::OnSeek);
+        curl_easy_setopt(handle, CURLOPT_SEEKDATA, &exchange);
         if (transfer.method != "POST") curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, transfer.method.c_str());
     } else {
         curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L);
     }
 
-    curl_multi_add_handle(multi.get(), handle);
-    int running = 1;
-    bool timedOut = false;
-    while (running) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) break;
-        if (!running) break;
-        if (transfer.cancelled.load()) break;
-        if (!exchange.headArrived.load() && Clock::now() >= exchange.deadline) {
-            timedOut = true;
-            break;
-        }
-        curl_multi_poll(multi.get(), nullptr, 0, PollMilliseconds, nullptr);
-    }
     CURLcode code = CURLE_OK;
-    int pending = 0;
     bool finished = false;
-    while (CURLMsg* message = curl_multi_info_read(multi.get(), &pending)) {
-        if (message->msg == CURLMSG_DONE) {
-            code = message->data.result;
-            finished = true;
+    bool timedOut = false;
+    {
+        const Attached attached(transfer, multi, handle);
+        int running = 1;
+        while (running) {
+            if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+            if (!running) break;
+            if (transfer.cancelled.load()) break;
+            int wait = PollMilliseconds;
+            if (!exchange.headArrived.load()) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(exchange.deadline - Clock::now());
+                if (left.count() <= 0) {
+                    timedOut = true;
+                    break;
+                }
+                wait = static_cast<int>(std::min<std::int64_t>(left.count(), wait));
+            }
+            curl_multi_poll(multi, nullptr, 0, wait, nullptr);
+        }
+        int pending = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &pending)) {
+            if (message->msg == CURLMSG_DONE) {
+                code = message->data.result;
+                finished = true;
+            }
         }
     }
-    curl_multi_remove_handle(multi.get(), handle);
+    if (finished && code == CURLE_OK && !timedOut && !transfer.cancelled.load()) lease.Keep();
 
     if (transfer.cancelled.load()) throw TransferCancelled{};
     if (timedOut) throw WebException("The operation has timed out.", WebExceptionStatus::Timeout);

@@ -1,7 +1,9 @@
 #pragma once
 // The transfer layer under the web client: each transfer (data download, upload, file download)
 // runs on a thread of its own, sends bodies in chunks with progress, decodes gzip and deflate
-// answers itself, keeps the body of error answers and reports its end by completion event.
+// answers itself, keeps the body of error answers and reports its end by completion event. A
+// connection that ends its transfer cleanly stays open for the next transfer to the same scheme,
+// host, port and proxy (KeptAliveConnections).
 
 #include "sdk/net/HeaderTable.h"
 #include "sdk/net/ServerCertificateCheck.h"
@@ -30,7 +32,8 @@ public:
     WebClientCustomized(const WebClientCustomized&) = delete;
     WebClientCustomized& operator=(const WebClientCustomized&) = delete;
 
-    /// The process-wide check of server certificates; empty refuses every certificate the TLS layer faults.
+    /// The process-wide check of server certificates; empty refuses every certificate the TLS layer
+    /// faults. Closes the kept-alive connections, which the check before accepted.
     static void SetServerCertificateValidationCallback(ServerCertificateValidationCallback callback);
 
     /// Upload chunk size in bytes; a value below 1 gives DefaultSocketBufferSize.
@@ -52,7 +55,8 @@ public:
     /// The file is created (or truncated) before anything is sent; an error answer's body is written
     /// into it too.
     void DownloadFileAsync(const std::string& address, const std::string& fileName);
-    /// Ends the busy state; the transfer stops at its next wait and completes as cancelled.
+    /// Ends the busy state; the transfer stops at once (its wait for the sockets is woken) and
+    /// completes as cancelled.
     void CancelAsync();
     bool IsBusy() const { return busy_.load(); }
 
@@ -75,6 +79,7 @@ protected:
 private:
     struct Transfer;
     struct Exchange;
+    struct Attached;
     enum class Kind { Data, Upload, File };
 
     void Start(Kind kind, const std::string& address, std::string method, std::vector<std::uint8_t> data,

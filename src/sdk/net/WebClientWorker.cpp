@@ -8,8 +8,9 @@
 #include "sdk/net/WebClient.h"
 #include "sdk/storage/CaseAction.h"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
-#include <thread>
 
 namespace Tessera::Network {
 
@@ -22,6 +23,15 @@ const std::shared_ptr<ILogger>& ClassLogger() {
 
 bool StateIs(std::int32_t state, WebClientWorker::ConnectionState expected) {
     return state == static_cast<std::int32_t>(expected);
+}
+
+/// A synchronous request holds the main thread: it sleeps until the transfer ends, waking at least
+/// once a frame interval, or once a progress interval when that is longer, to report progress.
+void WaitWithoutTheFrame(const WebClient& client, float progressInterval) {
+    const double seconds = std::max<double>(progressInterval, 1.0 / engine::Runtime::DefaultFrameRate);
+    client.WaitForCompletion(std::chrono::steady_clock::now() +
+                             std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                 std::chrono::duration<double>(seconds)));
 }
 
 }  // namespace
@@ -113,7 +123,7 @@ engine::Routine WebClientWorker::InternalConnect() {
                         request->ProgressHandler()(*request, static_cast<float>(client->RequestProgress()) * 0.01f);
                     lastProgressNotifiedTime_ = Now();
                 }
-                if (request->Sync()) std::this_thread::yield();
+                if (request->Sync()) WaitWithoutTheFrame(*client, request->ProgressInterval());
                 else co_await engine::NextFrame{};
             }
             if (connectionState_ == ConnectionState::Error && retryCount_ < request->RetryCount()) {

@@ -91,7 +91,8 @@ public:
         std::string text;
         ForEachIndex([&]<std::size_t I>() {
             if constexpr (I > 0) text += ", ";
-            if constexpr (I == 7) text += Rest().ItemsToString();
+            // Item<I>, not Rest(): clang checks Rest's constraint even in the branch left out.
+            if constexpr (I == 7) text += Item<I>().ItemsToString();
             else text += ValueSemantics::Text(Item<I>());
         });
         return text;

@@ -6,6 +6,7 @@
 #include "platform/Native.h"
 #include "sdk/core/NativeBridge.h"
 #include "shell/DeviceManager.h"
+#include "shell/Information.h"
 #include "shell/StoryViewPresence.h"
 #include "shell/TimeUtil.h"
 #include "shell/scenes/Login.h"
@@ -64,6 +65,10 @@ void SceneSurroundings::NextSceneTitle() {
 void SceneSurroundings::PlayTitleReturn() {
     engine::Object* view = manager_.SceneView(Scene::Title);
     if (Title* title = view ? view->GetComponent<Title>() : nullptr) title->PlayReturn();
+}
+
+void SceneSurroundings::OpenInformation(const std::string& link) {
+    if (Information* information = Information::Create(link)) information->Appear();
 }
 
 void SceneSurroundings::OpenMarketPage() {

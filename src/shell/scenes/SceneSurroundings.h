@@ -25,6 +25,8 @@ public:
     void NextSceneTitle() override;
     /// The title's "Return": its start button works again.
     void PlayTitleReturn() override;
+    /// The notices popup on the link's page, shown.
+    void OpenInformation(const std::string& link) override;
     bool InBattleScene() const override;
     float AnimationTimestep() const override;
     SoundSceneKind SceneKind() const override;

@@ -18,17 +18,22 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace devserver {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::size_t KeepAliveRequests = 1000;
+constexpr time_t KeepAliveSeconds = 60;
 
 std::unique_ptr<httplib::Server> MakeServer(const DevServerOptions& options) {
     if (options.tlsCertificate.empty()) return std::make_unique<httplib::Server>();
@@ -46,10 +51,12 @@ ApiRequest ToApiRequest(const httplib::Request& request) {
     return api;
 }
 
-/// Shuts the connection the request came on, so that the client gets no answer at all. The HTTP
-/// library does not hand its socket to handlers, so it is found among the process's sockets by its
-/// two ends (the client may live in this process too: its socket has the two ends swapped).
-void DropConnection(const httplib::Request& request) {
+/// The process's connected IPv4 sockets whose local and peer ports the filter takes. The HTTP library
+/// does not hand its sockets out, so they are found by their two ends (a client in this process has
+/// its socket's ends swapped).
+template <class Filter>
+std::vector<int> ConnectedSockets(Filter takes) {
+    std::vector<int> sockets;
     std::error_code error;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
         int fd = -1;
@@ -63,12 +70,33 @@ void DropConnection(const httplib::Request& request) {
         if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0 || peer.sin_family != AF_INET ||
             getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localLength) != 0)
             continue;
-        if (ntohs(peer.sin_port) == request.remote_port && ntohs(local.sin_port) == request.local_port) {
-            shutdown(fd, SHUT_RDWR);
-            return;
-        }
+        if (takes(static_cast<int>(ntohs(local.sin_port)), static_cast<int>(ntohs(peer.sin_port)))) sockets.push_back(fd);
     }
+    return sockets;
 }
+
+/// Shuts the connection the request came on, so that the client gets no answer at all.
+void DropConnection(const httplib::Request& request) {
+    for (const int fd : ConnectedSockets([&](int local, int peer) {
+             return peer == request.remote_port && local == request.local_port;
+         }))
+        shutdown(fd, SHUT_RDWR);
+}
+
+/// Worker threads for the connections, counting them. A kept-alive connection holds its thread while
+/// it waits for the next request, so there are more threads than clients keep connections.
+class CountingThreads final : public httplib::ThreadPool {
+public:
+    static constexpr std::size_t Threads = 64;
+    explicit CountingThreads(std::atomic<int>& accepted) : ThreadPool(Threads), accepted_(accepted) {}
+    void enqueue(std::function<void()> connection) override {
+        ++accepted_;
+        ThreadPool::enqueue(std::move(connection));
+    }
+
+private:
+    std::atomic<int>& accepted_;
+};
 
 /// Sends the head and half of the body, then closes the connection.
 void SetTruncated(httplib::Response& response, std::string body, const std::string& contentType) {
@@ -105,6 +133,7 @@ struct DevServer::Impl {
     std::unique_ptr<httplib::Server> server;
     std::thread listener;
     int port = 0;
+    std::atomic<int> accepted{0};
     std::mutex stopMutex;
     std::condition_variable stopChanged;
     bool stopping = false;
@@ -163,13 +192,30 @@ struct DevServer::Impl {
         response.set_content(answer.body, answer.IsJson() ? "application/json" : "text/plain");
     }
 
+    /// The commerce pages answer only an Android client, as the game server does.
+    static bool NeedsOsType(std::string_view path) {
+        return path == "other/specialCommercial" || path == "other/fundSettlement";
+    }
+
+    /// A page answers the delay, drop, status and truncate faults of its path.
     void ServePage(const httplib::Request& request, httplib::Response& response) {
-        const auto page = fixtures.Page(std::string_view(request.path).substr(1));
+        const ApiRequest api = ToApiRequest(request);
+        requests.Record(api.path, api.headers, {});
+        const Fault fault = faults.Find(api.path).value_or(Fault{});
+        if (!Wait(fault.delay)) return;
+        if (fault.dropConnection) return DropConnection(request);
+        const auto osType = api.headers.find("x-os-type");
+        if (NeedsOsType(api.path) && (osType == api.headers.end() || osType->second != "2")) {
+            response.status = 400;
+            response.set_content("this page needs the header X-OS-TYPE: 2", "text/plain");
+            return;
+        }
+        const auto page = fixtures.Page(api.path);
         if (!page) {
             response.status = 404;
             return;
         }
-        response.set_content(*page, "text/html; charset=utf-8");
+        Write(response, {*page, "text/html; charset=utf-8", {}}, fault);
     }
 
     void Route() {
@@ -217,6 +263,12 @@ engine::Result<int> DevServer::Start(int port) {
     impl.server = MakeServer(impl.options);
     if (!impl.server->is_valid()) return engine::Fail("devserver: the TLS certificate or key does not load");
     impl.Route();
+    impl.accepted = 0;
+    impl.server->new_task_queue = [&impl] { return new CountingThreads(impl.accepted); };
+    // Connections stay open longer than a client keeps an idle one (30 s), so that the client closes
+    // them, never the server under a request on its way.
+    impl.server->set_keep_alive_max_count(KeepAliveRequests);
+    impl.server->set_keep_alive_timeout(KeepAliveSeconds);
     // The library's default also sets SO_REUSEPORT, which would let a second server share a taken port.
     impl.server->set_socket_options([](int socket) {
         int yes = 1;
@@ -259,11 +311,24 @@ void DevServer::Stop() {
     }
     impl_->stopChanged.notify_all();
     impl_->server->stop();
+    // A kept-alive connection waits for the next request up to its time-out: it reads the end now, while
+    // an answer under way is still written.
+    const int port = impl_->port;
+    for (const int fd : ConnectedSockets([port](int local, int) { return local == port; })) shutdown(fd, SHUT_RD);
     impl_->listener.join();
     impl_->port = 0;
 }
 
 int DevServer::Port() const { return impl_->port; }
+
+DevServer::ConnectionCounts DevServer::Connections() const {
+    ConnectionCounts counts;
+    counts.connections = impl_->accepted.load();
+    if (!impl_->options.tlsCertificate.empty() && impl_->server)
+        counts.handshakes = static_cast<int>(
+            SSL_CTX_sess_accept_good(static_cast<httplib::SSLServer&>(*impl_->server).ssl_context()));
+    return counts;
+}
 
 std::string DevServer::Scheme() const { return impl_->options.tlsCertificate.empty() ? "http" : "https"; }
 

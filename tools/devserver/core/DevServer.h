@@ -1,6 +1,7 @@
 #pragma once
 // The development game server: answers the client's protocol on a loopback port from fixtures,
-// serves content files by hash, and injects faults per path when asked on its control paths.
+// serves content files by hash and the fixtures' web pages (the commerce pages only to a request with
+// "X-OS-TYPE: 2"), and injects faults per path when asked on its control paths.
 
 #include "engine/Result.h"
 
@@ -43,10 +44,16 @@ public:
     /// Reads the fixtures and listens on 127.0.0.1; port 0 takes a free port. Returns the port
     /// listened on.
     engine::Result<int> Start(int port);
-    /// Stops listening and waits for the answers in progress (an injected delay ends at once); the
-    /// server can start again. Faults stay set.
+    /// Stops listening and waits for the answers in progress (an injected delay ends at once), closing
+    /// the kept-alive connections; the server can start again. Faults stay set.
     void Stop();
     int Port() const;
+    struct ConnectionCounts {
+        int connections = 0;  ///< TCP connections accepted
+        int handshakes = 0;   ///< TLS handshakes completed; 0 over plain HTTP
+    };
+    /// Since the last Start.
+    ConnectionCounts Connections() const;
     /// "http" or "https", for building base URLs.
     std::string Scheme() const;
 

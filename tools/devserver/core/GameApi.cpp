@@ -6,6 +6,7 @@
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/QuestRules.h"
+#include "devserver/core/RosterRules.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/HandshakeIssuer.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -230,6 +231,12 @@ struct GameApi::Impl {
             std::int32_t refusal = IllegalRequest;
             auto payload = QuestRules::Answer(request.path, request.body, fixtures, state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
+            SaveState(*user, state);
+            return Success(request, *payload);
+        }
+        if (RosterRules::Serves(request.path)) {
+            auto payload = RosterRules::Answer(request.path, request.body, state);
+            if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
             SaveState(*user, state);
             return Success(request, *payload);
         }

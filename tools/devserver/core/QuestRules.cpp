@@ -1,9 +1,9 @@
 #include "devserver/core/QuestRules.h"
 
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -14,17 +14,6 @@ namespace devserver {
 namespace {
 
 using nlohmann::json;
-
-/// A whole number sent as a JSON number or as decimal text.
-std::optional<std::int64_t> WholeNumber(const json& value) {
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    if (!value.is_string()) return std::nullopt;
-    const std::string& text = value.get_ref<const std::string&>();
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return number;
-}
 
 std::int64_t AmountOf(const json& row, const char* key) {
     return row.contains(key) ? WholeNumber(row[key]).value_or(0) : 0;

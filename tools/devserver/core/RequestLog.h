@@ -1,5 +1,5 @@
 #pragma once
-// Every API request and download the server received, in arrival order, for tests that check the
+// Every API request, download and page the server received, in arrival order, for tests that check the
 // order of a client's calls. Safe to use from several threads.
 
 #include <map>
@@ -10,7 +10,7 @@
 namespace devserver {
 
 struct LoggedRequest {
-    std::string path;                            ///< "user/login", or "download/<hash>"
+    std::string path;                            ///< "user/login", "download/<hash>" or a page's "information/list"
     std::map<std::string, std::string> headers;  ///< the "X-" headers, names in upper case
     std::string body;
 };

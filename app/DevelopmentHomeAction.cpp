@@ -1,0 +1,42 @@
+#include "DevelopmentHomeAction.h"
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "events/loginbonus/LoginBonusManager.h"
+#include "home/MainMenuDestinations.h"
+#include "net/request/NetworkIndicator.h"
+#include "shell/scenes/SceneList.h"
+#include "shell/scenes/SceneManager.h"
+
+#include <utility>
+
+void DevelopmentHomeAction::Set(std::string option, std::function<void()> action) {
+    option_ = std::move(option);
+    action_ = std::move(action);
+}
+
+const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Screens() {
+    static const std::map<std::string, std::function<void()>> screens{
+        {"notices", [] { GetMainMenuDestinations().OpenInformation(); }},
+    };
+    return screens;
+}
+
+void DevelopmentHomeAction::Update() {
+    const Talvane::SceneManager* manager = Talvane::SceneManager::Instance();
+    if (!manager || manager->Switching()) return;
+    using SceneList::Scene;
+    const Scene scene = manager->ActiveScene();
+    if (scene == Scene::None || scene == Scene::Splash || scene == Scene::Title) return;
+    if (scene == Scene::MyPage) {
+        // The home scene's own arrival comes first: the login bonus boards and its requests.
+        if (LoginBonusManager::IsOpen() || NetworkIndicator::AnyShown()) return;
+        engine::Log(engine::LogLevel::Info, option_ + ": acting on the home scene");
+        if (action_) action_();
+    } else {
+        engine::Log(engine::LogLevel::Warning,
+                    option_ + ": the login handed over to " + SceneList::Name(scene) + ", not to the home scene; nothing is done");
+    }
+    GetRuntime().Destroy(GetObject());
+}

@@ -1,0 +1,34 @@
+// The development option "--open": once a new player has reached home and the day's login bonus board
+// is closed, the client opens the notices as the main menu's notices button does.
+#include "ClientLoginFixture.h"
+
+#include "events/loginbonus/LoginBonusManager.h"
+#include "shell/Information.h"
+#include "shell/PopupBase.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+class DevelopmentOpenInClientTest : public app_test::ClientLoginFixture {};
+
+TEST_F(DevelopmentOpenInClientTest, HomeOpensTheNoticesOnceTheLoginBonusBoardIsClosed) {
+    openScreen = "notices";
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    EXPECT_TRUE(boardSeen) << "the day's board came first";
+    Information* notices = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        notices = PopupBase::ParentNode()->GetComponentInChildren<Information>();
+        return notices && notices->GetInputListener();
+    })) << "the notices are shown";
+    EXPECT_FALSE(LoginBonusManager::IsOpen());
+    ASSERT_TRUE(StepUntil([&] {
+        const auto paths = Paths(Requests());
+        return std::find(paths.begin(), paths.end(), "information/list") != paths.end();
+    }));
+    app->Step(30);
+    EXPECT_EQ(PopupBase::ParentNode()->GetComponentsInChildren<Information>().size(), 1u) << "opened once";
+}
+
+}  // namespace
