@@ -102,6 +102,8 @@ void ClientRoadFixture::SetUp() {
     auto keys = devserver::ServerKeyPair::FromPem(ServerKeyPem());
     ASSERT_TRUE(keys);
     const std::string publicKey = keys->PublicKeyXml();
+    std::ifstream in(fs::path(source) / "data/builtin/settings.json");
+    nlohmann::json settings = nlohmann::json::parse(in);
     devserver::DevServerOptions options;
     options.tlsCertificate = certificates.certificate.string();
     options.tlsKey = certificates.key.string();
@@ -111,13 +113,13 @@ void ClientRoadFixture::SetUp() {
     // The shop sells the sample tables, and the development store's purchases count, as in scripts/run.
     options.masterFolder = (fs::path(source) / "data/sample/master").string();
     options.developmentStore = true;
+    // As scripts/run starts it: the content list names the bundles and cue sheets.
+    options.archivePassword = settings.value("zipPassword", "");
     server = std::make_unique<devserver::DevServer>(std::move(options), std::move(*keys), devserver::UserStore());
     const auto started = server->Start(0);
     ASSERT_TRUE(started) << started.Error();
     port = *started;
 
-    std::ifstream in(fs::path(source) / "data/builtin/settings.json");
-    nlohmann::json settings = nlohmann::json::parse(in);
     settings["scheme"] = "https";
     settings["host"] = "127.0.0.1";
     settings["port"] = port;

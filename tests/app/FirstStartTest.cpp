@@ -11,7 +11,10 @@
 
 #include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
+#include "content/ResourceEnums.h"
+#include "content/SaveResourceMetadata.h"
 #include "content/SoundManager.h"
+#include "content/Thum256x256TextureResource.h"
 #include "devserver/core/ContentCatalogue.h"
 #include "engine/Bundle.h"
 #include "net/request/NetworkIndicator.h"
@@ -59,13 +62,18 @@
 #include "shell/TimeUtil.h"
 #include "engine/FramePhase.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -146,11 +154,42 @@ protected:
 
     void WatchFirstClient() override { WatchIndicatorIcons(); }
 
+    /// The error lines logged while it lives; it goes with the fixture, after TearDown has stopped the
+    /// client's threads.
+    class ErrorLines {
+    public:
+        ErrorLines() {
+            engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+                if (level != engine::LogLevel::Error) return;
+                std::lock_guard lock(mutex_);
+                (lines_ += line) += '\n';
+            });
+        }
+        ~ErrorLines() { engine::SetLogSink({}); }
+        ErrorLines(const ErrorLines&) = delete;
+        ErrorLines& operator=(const ErrorLines&) = delete;
+        std::string Lines() {
+            std::lock_guard lock(mutex_);
+            return lines_;
+        }
+
+    private:
+        std::mutex mutex_;
+        std::string lines_;
+    };
+
     std::vector<IndicatorIcon> icons;
+    std::optional<ErrorLines> errorLines;
 };
 
 TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondStartOnlyLogsIn) {
+    // A new player's way home logs no error: every table, bundle, picture and script it asks for is there.
+    errorLines.emplace();
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    EXPECT_EQ(errorLines->Lines(), "");
+    ASSERT_NE(Thum256x256TextureResource::Instance(), nullptr) << "the start scene carries the thumbnail set";
+    EXPECT_TRUE(Thum256x256TextureResource::Instance()->IsLoadEnd());
+    EXPECT_NE(Thum256x256TextureResource::Instance()->getSprite("i00002"), nullptr);
     EXPECT_TRUE(downloadPopupSeen);
     EXPECT_TRUE(boardSeen) << "the first login bonus call of the day grants one";
     EXPECT_GT(indicatorFrames, 0) << "the login's calls ran behind the indicator";
@@ -179,7 +218,15 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
         EXPECT_GT(static_cast<std::ptrdiff_t>(i), masterList) << paths[i];
         EXPECT_LT(static_cast<std::ptrdiff_t>(i), userData) << paths[i];
     }
-    EXPECT_GE(downloads, MasterData::metadataList().size());
+    // Only the tables came: the content list names every bundle and cue sheet at the version of the
+    // built-in copies, so none is due.
+    EXPECT_EQ(downloads, MasterData::metadataList().size());
+    std::set<std::string> listed;
+    for (const auto& row : MasterData::resourceList()) listed.insert(ResourceEnumsName(row.Type()) + "/" + row.Name());
+    EXPECT_GT(listed.size(), 100u);
+    for (const char* file : {"UiScene/Pack_MyPage.assetbundle.bytes", "Se/battle.acb.bytes"})
+        EXPECT_TRUE(listed.contains(file)) << file;
+    EXPECT_TRUE(SaveResourceMetadata::NameCache().empty()) << "no content file was recorded";
 
     // Every indicator carries the repeating effect, and each takes the motion on from where the one
     // before it stopped: the time handed on is the last time seen plus a step, within a step (or a

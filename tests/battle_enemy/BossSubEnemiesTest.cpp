@@ -7,6 +7,7 @@
 #include "../battle/BossSkillRows.h"
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossCreateEnemy.h"
+#include "battle/enemies/BossDamage.h"
 #include "battle/enemies/EnemyActionDeathBehaviour.h"
 #include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyData.h"

@@ -10,6 +10,7 @@
 #include "battle/enemies/BossDamage.h"
 #include "battle/hud/BattleDamagePopUp.h"
 #include "battle/party/BattleParty.h"
+#include "battle/party/PcActionNormal.h"
 #include "battle/rules/StunCondition.h"
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "battle/rules/TemporaryBattleBossParts.h"

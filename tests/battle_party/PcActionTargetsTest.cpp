@@ -7,6 +7,7 @@
 
 #include "battle/enemies/BossDamage.h"
 #include "battle/party/LoopRotate.h"
+#include "battle/party/PcActionNormal.h"
 #include "battle/party/PcActionTargets.h"
 #include "battle/rules/TemporaryBattleBossParts.h"
 #include "content/MasterBossParts.h"

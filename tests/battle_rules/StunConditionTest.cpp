@@ -19,6 +19,7 @@
 #include "script/TvActionScriptResource.h"
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "shell/TimeUtil.h"
+#include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryMonsterBase.h"
 

@@ -46,6 +46,40 @@ TEST(ContentCatalogue, ListsTheArchivesOfEveryIndexByNameUnderTheirContentHash) 
     EXPECT_EQ(catalogue.Find(rank), folder.Path() / "master" / rank);
 }
 
+TEST(ContentCatalogue, ListsTheContentFilesByPathWithoutTheIndexesAndTheirArchives) {
+    platform_tests::TemporaryFolder folder;
+    const std::string rank(64, 'a');
+    std::filesystem::create_directories(folder.Path() / "bundles/UiScene");
+    std::filesystem::create_directories(folder.Path() / "bundles/Se");
+    std::filesystem::create_directories(folder.Path() / "master");
+    folder.Write("bundles/UiScene/Pack_Title.assetbundle", "abc");
+    folder.Write("bundles/Se/common.acb", "sheet");
+    folder.Write("master/" + rank, "rank archive");
+    folder.Write("master/index.json", R"([{"name":"rank","hash":")" + rank + R"(","size":12}])");
+    ContentCatalogue catalogue({folder.Path() / "bundles", folder.Path() / "master"});
+    const auto files = catalogue.ContentFiles();
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(files[0].path, "Se/common.acb");
+    EXPECT_EQ(files[1].path, "UiScene/Pack_Title.assetbundle");
+    EXPECT_EQ(files[1].hash, AbcHash);
+    EXPECT_EQ(files[1].size, 3);
+}
+
+TEST(ContentCatalogue, ReadsServedBytesBeforeAFileOfTheSameHashAndFilesOtherwise) {
+    platform_tests::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "bundles");
+    folder.Write("bundles/a.bytes", "abc");
+    ContentCatalogue catalogue({folder.Path() / "bundles"});
+    EXPECT_EQ(catalogue.Read(AbcHash), "abc");
+    const std::string made(64, 'd');
+    EXPECT_FALSE(catalogue.Read(made));
+    catalogue.Serve(made, "a table the server made");
+    EXPECT_EQ(catalogue.Read(made), "a table the server made");
+    EXPECT_FALSE(catalogue.Find(made)) << "served bytes are no file";
+    catalogue.Serve(AbcHash, "served");
+    EXPECT_EQ(catalogue.Read(AbcHash), "served");
+}
+
 TEST(ContentCatalogue, SkipsAnIndexThatIsNotAList) {
     platform_tests::TemporaryFolder folder;
     std::filesystem::create_directories(folder.Path() / "master");

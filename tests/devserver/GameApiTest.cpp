@@ -1,5 +1,6 @@
 #include "devserver/core/GameApi.h"
 
+#include "content/ZipEntryReader.h"
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
@@ -10,6 +11,7 @@
 #include "devserver/signing/WireBytes.h"
 #include "sdk/accounts/MaskData.h"
 #include "sdk/accounts/RandomString.h"
+#include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,7 +24,10 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -286,6 +291,59 @@ TEST_F(GameApiTest, ASetMasterVersionOutdatesExactlyThatTable) {
     EXPECT_EQ(list[1]["version"], 7);
     EXPECT_EQ(list[1]["hash"], std::string(64, 'b')) << "the file stays";
 }
+
+struct ContentListCase {
+    const char* what;
+    const char* password;
+    bool served;     ///< an index serves its own "resource" table
+    bool listed;     ///< the server lists the table it made
+};
+void PrintTo(const ContentListCase& list, std::ostream* out) { *out << list.what; }
+
+class GameApiContentList : public GameApiTest, public testing::WithParamInterface<ContentListCase> {};
+
+TEST_P(GameApiContentList, NamesTheContentFilesForTheHostUnlessAnIndexServesTheTable) {
+    const auto folder = std::filesystem::temp_directory_path() / ("gameapi_content_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "bundles/Se");
+    std::filesystem::create_directories(folder / "master");
+    std::ofstream(folder / "bundles/Se/battle.acb") << "sheet";
+    const std::string served(64, 'e');
+    std::ofstream(folder / "master/index.json")
+        << (GetParam().served ? R"([{"name":"resource","hash":")" + served + R"(","size":1}])" : std::string("[]"));
+    if (GetParam().served) std::ofstream(folder / "master" / served) << "x";
+    content = devserver::ContentCatalogue({folder / "bundles", folder / "master"});
+    api.ListContentFiles(GetParam().password);
+    SignIn();
+    const auto list = Call("master/list")["MasterList"];
+    const auto sheet = content.ContentFiles();
+    std::filesystem::remove_all(folder);
+    std::vector<nlohmann::json> tables;
+    for (const auto& row : list)
+        if (row["name"] == "resource") tables.push_back(row);
+    ASSERT_EQ(tables.size(), GetParam().served || GetParam().listed ? 1u : 0u);
+    if (!GetParam().listed) {
+        if (GetParam().served) {
+            EXPECT_EQ(tables[0]["hash"], served);
+        }
+        return;
+    }
+    ASSERT_EQ(sheet.size(), 1u);
+    EXPECT_EQ(tables[0]["uri"], "127.0.0.1:8080/download");
+    EXPECT_EQ(tables[0]["version"], 1);
+    const auto archive = content.Read(tables[0]["hash"].get<std::string>());
+    ASSERT_TRUE(archive) << "the made table is served by its hash";
+    EXPECT_EQ(tables[0]["size"], archive->size());
+    const auto csv = ZipEntryReader::ExtractSingleEntryFromMemory(*archive, GetParam().password);
+    ASSERT_TRUE(csv) << csv.Error();
+    EXPECT_EQ(*csv, "id,os,type,name,hash,size,version,uri\n1,2,16,battle.acb.bytes," + sheet[0].hash +
+                        ",5,0,127.0.0.1:8080/download\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GameApiContentList,
+                         testing::Values(ContentListCase{"WithoutAPassword", "", false, false},
+                                         ContentListCase{"WithAPassword", "secret", false, true},
+                                         ContentListCase{"BesideAServedTable", "secret", true, false}),
+                         testing_support::NameFromWhat{});
 
 TEST_F(GameApiTest, TheLoginAnswersTheTutorialProgressTheClientReported) {
     UseRepositoryFixtures();

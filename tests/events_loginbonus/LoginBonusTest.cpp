@@ -27,12 +27,13 @@ namespace {
 
 constexpr float LoginBonusFrame = 1.0f / 30;
 
-/// A reward table of item rows for the sheets, in the order given: "sheet:item" each.
-std::string LoginBonusRewardTable(const std::vector<std::pair<int, int>>& rows) {
+/// A reward table of item rows for the sheets, in the order given: "sheet:item" each, so many of each.
+std::string LoginBonusRewardTable(const std::vector<std::pair<int, int>>& rows, int count = 1) {
     std::string csv = "id,login_bonus_sheet_id,days,reward_type,reward_id,reward_num\n";
     int id = 1;
     for (const auto& [sheet, item] : rows)
-        csv += std::to_string(id++) + "," + std::to_string(sheet) + ",1,1," + std::to_string(item) + ",1\n";
+        csv += std::to_string(id++) + "," + std::to_string(sheet) + ",1,1," + std::to_string(item) + "," +
+               std::to_string(count) + "\n";
     return csv;
 }
 
@@ -256,6 +257,36 @@ TEST_F(LoginBonusTest, RewardsArePlacedByRowOrderWithTheirNamesAndThumbnails) {
     // Not day 7: the next sheet stays empty.
     EXPECT_EQ(Names("BoardActionNext")[0], "");
 }
+
+class LoginBonusCounts : public LoginBonusTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LoginBonusCounts, StayInsideThePicturesOfTheirThumbnails) {
+    Install({{"login_bonus_reward.csv",
+              LoginBonusRewardTable({{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}}, GetParam())}});
+    ASSERT_NE(Open(), nullptr);
+    const std::string shown = "×" + std::to_string(GetParam());
+    int checked = 0;
+    for (const Thum205x115* thumbnail : Node("BoardAction")->GetComponentsInChildren<Thum205x115>(true)) {
+        const engine::Object* count = thumbnail->NodeGroup().CountText.Get();
+        const engine::Object* picture = thumbnail->NodeGroup().ThumImage->Parent();
+        ASSERT_TRUE(count && picture);
+        const auto* text = count->GetComponent<engine::Text>();
+        ASSERT_TRUE(count->ActiveSelf() && text);
+        EXPECT_EQ(text->GetText(), shown);
+        // The count is right-aligned on one line: it runs left from its box's right edge.
+        const auto box = count->GetComponent<engine::RectTransform>()->WorldCorners();
+        const auto inside = picture->GetComponent<engine::RectTransform>()->WorldCorners();
+        const float scale = (box[2].x - box[1].x) / count->GetComponent<engine::RectTransform>()->LocalRect().width;
+        EXPECT_LE(box[2].x, inside[2].x) << shown;
+        EXPECT_GE(box[2].x - text->PreferredWidth() * scale, inside[0].x) << shown;
+        EXPECT_GE(box[0].y, inside[0].y) << shown;
+        EXPECT_LE(box[0].y + text->PreferredHeight() * scale, inside[1].y) << shown;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 8) << "a thumbnail a day, two on the seventh";
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, LoginBonusCounts, testing::Values(2, 50, 1000, 99999));
 
 TEST_F(LoginBonusTest, ASheetOfOtherThanEightRowsFillsTheSlotsItHas) {
     Install({{"login_bonus_reward.csv", LoginBonusRewardTable({{1, 5}, {1, 4}, {1, 3}})}});

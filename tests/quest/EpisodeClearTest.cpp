@@ -11,6 +11,7 @@
 #include "engine/GridLayoutGroup.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "net/RewardRecords.h"
 #include "quest/routes/CharacterReveal.h"
 #include "script/TvActionScriptResource.h"
 #include "shell/NewLabel.h"

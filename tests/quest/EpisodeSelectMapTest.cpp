@@ -1,6 +1,7 @@
 // The catalog of the quest map header, driven by taps down to an episode whose route map opens.
 #include "QuestMapSceneTest.h"
 #include "QuestTreeRows.h"
+#include "engine/Button.h"
 #include "quest/map/Map.h"
 #include "quest/map/QuestMainMenu.h"
 #include "quest/map/QuestMapHeader.h"

@@ -10,6 +10,7 @@
 #include "quest/menus/EpisodeList.h"
 #include "quest/menus/EpisodeListButton.h"
 #include "content/MasterQuestEpisode.h"
+#include "shell/ScrollPositionFitter.h"
 #include "state/SaveData.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"

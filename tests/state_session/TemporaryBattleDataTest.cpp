@@ -3,6 +3,7 @@
 
 #include "state/session/TemporaryBattleData.h"
 
+#include "BattleRows.h"
 #include "FriendRows.h"
 #include "PartyMemberFixture.h"
 #include "content/MasterQuestReward.h"

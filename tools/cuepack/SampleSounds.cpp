@@ -1,9 +1,10 @@
 // make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
 // FOLDER/Se, FOLDER/Me, FOLDER/Bgm, FOLDER/VoiceAdvCharacter, FOLDER/VoiceBattleMonster,
-// FOLDER/VoiceBattleBoss and FOLDER/VoiceBattleCharacter: the common button, swipe and popup sounds,
-// two story-scene sounds, the battle's drop and last-hit sounds, a jingle, four two-second music
-// loops, a story voice line, the sample monsters' cries, the sample boss's roars and the sample
-// party's battle calls and cries.
+// FOLDER/VoiceBattleBoss and FOLDER/VoiceBattleCharacter: the common button, swipe, tab and popup
+// sounds, two story-scene sounds, the quest map's sounds, the battle's sounds (drops, hits, the
+// panels, gauges, skills, bursts, formations, treasure and stun), four jingles, five music loops, a story
+// voice line, the sample monsters' cries, the sample boss's roars and every sample character's
+// battle call and cry, which their menu voices share.
 
 #include "platform/WaveFile.h"
 
@@ -90,14 +91,18 @@ bool WriteBossVoices(const std::filesystem::path& folder) {
            Write(base.string() + "_shout.wav", Render({{73.42, 0.08}, {110.0, 0.1}, {146.83, 0.14}}, 0.5, 0.9));
 }
 
-/// The sample party's battle voices: a short call in the member's own speaking range, and a falling
-/// cry for hurt and dying.
+/// The sample characters' battle voices: a short call in the character's own speaking range, and a
+/// falling cry for hurt and dying.
 bool WriteCharacterVoices(const std::filesystem::path& folder) {
     struct Member {
         const char* id;
         double hertz;
     };
-    for (const Member& member : {Member{"c10001", 220.0}, Member{"c10002", 261.63}, Member{"c10003", 196.0}}) {
+    static const Member members[] = {
+        {"c10001", 220.0},  {"c10002", 261.63}, {"c10003", 196.0},  {"c10004", 164.81}, {"c10005", 293.66},
+        {"c10006", 246.94}, {"c10007", 329.63}, {"c10008", 146.83}, {"c10009", 277.18}, {"c10010", 207.65},
+        {"c10011", 311.13}, {"c10012", 233.08}, {"c10013", 185.0},  {"c10014", 174.61}, {"c10015", 138.59}};
+    for (const Member& member : members) {
         const std::filesystem::path base = folder / "VoiceBattleCharacter" / (std::string("vo_") + member.id);
         if (!Write(base.string() + "_call.wav",
                    Render({{member.hertz, 0.1}, {member.hertz * 1.25, 0.15}, {member.hertz * 1.125, 0.15}}, 0.4, 0.6)) ||
@@ -105,6 +110,77 @@ bool WriteCharacterVoices(const std::filesystem::path& folder) {
                    Render({{member.hertz * 1.5, 0.1}, {member.hertz * 1.2, 0.2}, {member.hertz, 0.3}}, 0.4, 0.6)))
             return false;
     }
+    return true;
+}
+
+/// A short sound: its file below the folder and its notes.
+struct Effect {
+    const char* file;
+    std::vector<Note> notes;
+    double volume;
+    double overtone = 0;
+};
+
+/// The battle's sounds beyond the drops and the last hit, the common ones beyond the buttons and the
+/// quest map's arcs.
+bool WriteEffects(const std::filesystem::path& folder) {
+    static const Effect effects[] = {
+        // The quest begins: a rising call to arms.
+        {"Se/se_btl_questStart.wav", {{392, 0.08}, {523.25, 0.08}, {659.25, 0.08}, {783.99, 0.25}}, 0.4, 0.4},
+        // A prism melts away: a soft falling sparkle.
+        {"Se/se_btl_prism_erase.wav", {{2093, 0.04}, {1567.98, 0.05}, {1174.66, 0.08}}, 0.25, 0.2},
+        // Stunned: birds twittering round the head.
+        {"Se/se_btl_piyori.wav", {{1318.5, 0.06}, {1567.98, 0.06}, {1318.5, 0.06}, {1567.98, 0.06}, {1318.5, 0.08}}, 0.3},
+        {"Se/se_btl_acitveSkill_start.wav", {{440, 0.05}, {660, 0.05}, {880, 0.05}, {1320, 0.15}}, 0.35, 0.5},
+        {"Se/se_btl_buff_start.wav", {{659.25, 0.06}, {880, 0.06}, {1174.66, 0.14}}, 0.3, 0.3},
+        {"Se/se_btl_debuff_start.wav", {{587.33, 0.06}, {440, 0.06}, {293.66, 0.14}}, 0.35, 0.6},
+        // The world turns to its shadow: a deep falling sweep.
+        {"Se/se_btl_change_world_02.wav", {{110, 0.1}, {82.41, 0.1}, {55, 0.3}}, 0.45, 0.9},
+        {"Se/se_btl_charaMenu_ok.wav", {{987.77, 0.05}, {1318.5, 0.08}}, 0.4},
+        {"Se/se_btl_charaMenu_close.wav", {{1318.5, 0.05}, {987.77, 0.08}}, 0.35},
+        {"Se/se_btl_criticalHit.wav", {{196, 0.04}, {1760, 0.05}, {1318.5, 0.12}}, 0.5, 0.7},
+        {"Se/se_btl_dropItem_erase.wav", {{1760, 0.03}, {2349.3, 0.05}}, 0.2},
+        {"Se/se_btl_dropItem_move.wav", {{783.99, 0.03}, {1046.5, 0.03}, {1318.5, 0.04}}, 0.25},
+        // Formations: they rise as they start, fall as they end and stutter as they come back.
+        {"Se/se_btl_formation_start.wav", {{523.25, 0.06}, {783.99, 0.06}, {1046.5, 0.18}}, 0.35, 0.3},
+        {"Se/se_btl_formation_finish.wav", {{1046.5, 0.06}, {783.99, 0.06}, {523.25, 0.14}}, 0.3, 0.3},
+        {"Se/se_btl_formation_reboot.wav", {{523.25, 0.05}, {659.25, 0.05}, {523.25, 0.05}, {783.99, 0.12}}, 0.3},
+        // The full burst: a bright cut-in and a crushing blow.
+        {"Se/se_btl_fullBurst_cutIn.wav", {{880, 0.05}, {1174.66, 0.05}, {1760, 0.05}, {2349.3, 0.2}}, 0.3, 0.3},
+        {"Se/se_btl_fullBurst_atk.wav", {{73.42, 0.05}, {146.83, 0.05}, {1174.66, 0.25}}, 0.5, 0.9},
+        // The treasure box opens with a chime, the mimic's with a growl, and the mimic shouts.
+        {"Se/se_btl_gimmickTreasure_open.wav", {{261.63, 0.05}, {1046.5, 0.06}, {1318.5, 0.06}, {1567.98, 0.2}}, 0.35},
+        {"Se/se_btl_gimmickTreasure_open_mimic.wav", {{261.63, 0.05}, {155.56, 0.08}, {116.54, 0.2}}, 0.45, 0.8},
+        {"Se/se_btl_m00051_shout_00.wav", {{130.81, 0.06}, {174.61, 0.08}, {146.83, 0.14}}, 0.45, 0.8},
+        // The formation panels: touched, broken, back again.
+        {"Se/se_btl_panel_touch.wav", {{1174.66, 0.04}}, 0.25},
+        {"Se/se_btl_panel_break.wav", {{220, 0.03}, {165, 0.05}, {110, 0.1}}, 0.45, 0.9},
+        {"Se/se_btl_panel_repop.wav", {{880, 0.04}, {1174.66, 0.06}}, 0.3},
+        // The prism burst: each member's cut-in a step higher, and the burst itself.
+        {"Se/se_btl_prismBurst_cutIn_01.wav", {{1046.5, 0.06}, {1567.98, 0.14}}, 0.3, 0.3},
+        {"Se/se_btl_prismBurst_cutIn_02.wav", {{1174.66, 0.06}, {1760, 0.14}}, 0.3, 0.3},
+        {"Se/se_btl_prismBurst_cutIn_03.wav", {{1318.5, 0.06}, {1975.53, 0.14}}, 0.3, 0.3},
+        {"Se/se_btl_prismBurst_start.wav", {{659.25, 0.05}, {987.77, 0.05}, {1318.5, 0.05}, {1975.53, 0.25}}, 0.35, 0.3},
+        // A crystal of the prism gauge fills: one chime, higher for each.
+        {"Se/se_btl_prismGauge_01.wav", {{1318.5, 0.12}}, 0.3, 0.2},
+        {"Se/se_btl_prismGauge_02.wav", {{1567.98, 0.12}}, 0.3, 0.2},
+        {"Se/se_btl_prismGauge_03.wav", {{1760, 0.12}}, 0.3, 0.2},
+        {"Se/se_btl_resurrection.wav", {{523.25, 0.08}, {659.25, 0.08}, {783.99, 0.08}, {1046.5, 0.08}, {1318.5, 0.3}}, 0.3, 0.2},
+        {"Se/se_btl_step_start.wav", {{392, 0.04}, {523.25, 0.06}}, 0.3},
+        // A member lands from a jump.
+        {"Se/se_pc_land.wav", {{98, 0.04}, {73.42, 0.08}}, 0.45, 0.6},
+        // The boss's action gauge ticks, and the orb of the shadow world hums.
+        {"Se/se_boss_gauge.wav", {{440, 0.04}, {554.37, 0.04}, {659.25, 0.08}}, 0.3, 0.5},
+        {"Se/se_boss_orb.wav", {{329.63, 0.1}, {415.3, 0.1}, {493.88, 0.25}}, 0.3, 0.6},
+        // Common: a decision, a tab, and the trail of a flying reward.
+        {"Se/se_cmn_decide.wav", {{1046.5, 0.05}, {1567.98, 0.1}}, 0.45},
+        {"Se/se_cmn_tab.wav", {{1318.5, 0.04}}, 0.3},
+        {"Se/se_cmn_trajectory_01.wav", {{1567.98, 0.03}, {1975.53, 0.03}, {2349.3, 0.03}, {2793.83, 0.08}}, 0.25},
+        // The quest map: an arc draws itself to the next symbol.
+        {"Se/se_mnu_questmap_archeffect_01.wav", {{659.25, 0.06}, {830.61, 0.06}, {987.77, 0.06}, {1318.5, 0.2}}, 0.3, 0.2},
+    };
+    for (const Effect& effect : effects)
+        if (!Write(folder / effect.file, Render(effect.notes, effect.volume, effect.overtone))) return false;
     return true;
 }
 
@@ -148,6 +224,7 @@ int main(int argc, char** argv) {
         Write(folder / "Se/se_btl_dropItem_appear_coin.wav", Render({{1567.98, 0.04}, {2093, 0.04}, {1567.98, 0.06}}, 0.3)) &&
         Write(folder / "Se/se_btl_dropItem_appear_object.wav", Render({{196, 0.05}, {261.63, 0.08}}, 0.5, 0.5)) &&
         Write(folder / "Se/se_btl_lastHit.wav", Render({{110, 0.06}, {880, 0.25}}, 0.5, 0.7)) &&
+        WriteEffects(folder) &&
         WriteMonsterVoices(folder) &&
         WriteBossVoices(folder) &&
         WriteCharacterVoices(folder) &&
@@ -158,6 +235,13 @@ int main(int argc, char** argv) {
         // Jingle: a short C major fanfare that does not loop.
         Write(folder / "Me/me001.wav",
               Render({{523.25, 0.15}, {659.25, 0.15}, {783.99, 0.15}, {1046.5, 0.6}}, 0.35, 0.3)) &&
+        // The boss warning: a siren of two alternating notes.
+        Write(folder / "Me/me002.wav", Render({{880, 0.12}, {660, 0.12}, {880, 0.12}, {660, 0.12}}, 0.35, 0.5)) &&
+        // The quest is cleared: a victory call ending on a long high note.
+        Write(folder / "Me/me003.wav",
+              Render({{523.25, 0.12}, {523.25, 0.12}, {783.99, 0.12}, {1046.5, 0.5}}, 0.35, 0.3)) &&
+        // The quest is failed: a slow falling line in A minor.
+        Write(folder / "Me/me005.wav", Render({{440, 0.2}, {392, 0.2}, {349.23, 0.2}, {293.66, 0.6}}, 0.3, 0.3)) &&
         // Title: C major arpeggio in eighths at 120 bpm.
         Write(folder / "Bgm/bgm001.wav", Render(Loop({523.25, 659.25, 783.99, 1046.5}, 0.25), 0.3)) &&
         // Home: F major, slower and softer.
@@ -166,7 +250,12 @@ int main(int argc, char** argv) {
         Write(folder / "Bgm/bgm006.wav", Render(Loop({392.0, 493.88, 587.33, 739.99, 587.33, 493.88}, 0.25), 0.22)) &&
         // Battle: A minor in sixteenths with an overtone.
         Write(folder / "Bgm/bgm017.wav",
-              Render(Loop({220.0, 261.63, 329.63, 261.63, 220.0, 329.63, 392.0, 329.63}, 0.125), 0.3, 0.5));
+              Render(Loop({220.0, 261.63, 329.63, 261.63, 220.0, 329.63, 392.0, 329.63}, 0.125), 0.3, 0.5)) &&
+        // The harbour's battle: D minor in sixteenths, darker than the forest's.
+        Write(folder / "Bgm/bgm002.wav",
+              Render(Loop({293.66, 349.23, 440.0, 349.23, 293.66, 440.0, 523.25, 440.0}, 0.125), 0.3, 0.5)) &&
+
+        Write(folder / "Bgm/bgm005.wav", Render(Loop({329.63, 392.0, 493.88, 392.0}, 0.5), 0.25, 0.2));
     if (!written) {
         std::fprintf(stderr, "make_sample_sounds: cannot write into %s\n", argv[1]);
         return 1;

@@ -6,6 +6,7 @@
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/tls/DevelopmentCertificates.h"
+#include "state/GameConfig.h"
 
 #include <CLI/CLI.hpp>
 
@@ -51,8 +52,21 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_flag("--development-store", options.developmentStore,
                  "Credit purchases without proof (the development store's) against the oldest open payload");
+    std::string masterSettings;
+    app.add_option("--master-settings", masterSettings,
+                   "List the content folders' files in a content list \"resource\" among the master tables, "
+                   "packed with the archive password of this client settings file")
+        ->check(CLI::ExistingFile);
     app.add_flag("--control", options.control, "Answer the control paths below /control/ (faults, quest, clock, master, tutorial, requests)");
     CLI11_PARSE(app, argc, argv);
+
+    if (!masterSettings.empty()) {
+        if (auto loaded = GameConfig::Load(masterSettings); !loaded) {
+            std::cerr << loaded.Error() << '\n';
+            return 1;
+        }
+        options.archivePassword = GameConfig::ZipPassword();
+    }
 
     auto keys = keyFile.empty() ? engine::Result<devserver::ServerKeyPair>(
                                       devserver::ServerKeyPair::Generate(devserver::ServerKeyFile::KeyBits))

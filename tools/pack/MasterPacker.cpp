@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -24,21 +25,24 @@ bool IsArchiveName(const std::string& name) {
 
 }  // namespace
 
-engine::Result<void> WriteZipArchive(const std::filesystem::path& archive, const std::vector<ZipEntry>& entries,
-                                     const std::string& password) {
-    const std::string where = "master archive " + archive.string();
-    if (entries.empty()) return engine::Fail(where + ": an archive needs an entry");
-    int code = 0;
-    zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+engine::Result<std::string> ZipArchiveBytes(const std::vector<ZipEntry>& entries, const std::string& password) {
+    if (entries.empty()) return engine::Fail("master archive: an archive needs an entry");
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* zip = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
     if (!zip) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
         const std::string text = zip_error_strerror(&error);
         zip_error_fini(&error);
-        return engine::Fail(where + ": cannot be created (" + text + ")");
+        if (buffer) zip_source_free(buffer);
+        return engine::Fail("master archive: cannot be made (" + text + ")");
     }
+    zip_error_fini(&error);
+    // The buffer outlives the archive: zip_close writes into it.
+    zip_source_keep(buffer);
+    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> kept(buffer, &zip_source_free);
     const auto failWith = [&](const std::string& what) {
-        const std::string message = where + ": " + what + " (" + zip_strerror(zip) + ")";
+        const std::string message = "master archive: " + what + " (" + zip_strerror(zip) + ")";
         zip_discard(zip);
         return engine::Fail(message);
     };
@@ -55,9 +59,38 @@ engine::Result<void> WriteZipArchive(const std::filesystem::path& archive, const
             zip_file_set_encryption(zip, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256, password.c_str()) != 0)
             return failWith("cannot encrypt " + entry.name);
     }
-    // libzip writes a temporary file beside the archive and renames it on success.
     if (zip_close(zip) != 0) return failWith("cannot be written");
-    return {};
+
+    std::string bytes;
+    if (zip_source_open(buffer) != 0) return engine::Fail("master archive: the written archive cannot be read");
+    if (zip_source_seek(buffer, 0, SEEK_END) == 0) {
+        const zip_int64_t size = zip_source_tell(buffer);
+        if (size > 0 && zip_source_seek(buffer, 0, SEEK_SET) == 0) {
+            bytes.resize(static_cast<std::size_t>(size));
+            if (zip_source_read(buffer, bytes.data(), static_cast<zip_uint64_t>(size)) != size) bytes.clear();
+        }
+    }
+    zip_source_close(buffer);
+    if (bytes.empty()) return engine::Fail("master archive: the written archive cannot be read");
+    return bytes;
+}
+
+engine::Result<void> WriteZipArchive(const std::filesystem::path& archive, const std::vector<ZipEntry>& entries,
+                                     const std::string& password) {
+    auto bytes = ZipArchiveBytes(entries, password);
+    if (!bytes) return engine::Fail(archive.string() + ": " + bytes.Error());
+    return engine::WriteFileAtomically(archive, *bytes);
+}
+
+engine::Result<PackedTable> PackMasterTable(const std::string& fileName, std::string csv, const std::string& password) {
+    if (auto header = TableCsvReader::Load(fileName, csv); !header) return engine::Fail(header.Error());
+    const auto hash = TableCsvReader::ContentHash(fileName, csv);
+    PackedTable table{{std::string(TableCsvReader::TableName(fileName)), Tessera::Hmac::ToHex(hash), 0}, {}};
+    auto bytes = ZipArchiveBytes({{fileName, std::move(csv)}}, password);
+    if (!bytes) return engine::Fail("master table " + fileName + ": " + bytes.Error());
+    table.bytes = std::move(*bytes);
+    table.archive.size = table.bytes.size();
+    return table;
 }
 
 engine::Result<std::vector<MasterArchive>> PackMasterTables(const std::filesystem::path& sourceFolder,
@@ -74,18 +107,13 @@ engine::Result<std::vector<MasterArchive>> PackMasterTables(const std::filesyste
 
     std::vector<MasterArchive> packed;
     for (const std::filesystem::path& table : tables) {
-        const std::string fileName = table.filename().string();
         auto bytes = engine::ReadFileBytes(table);
         if (!bytes) return engine::Fail("master table " + table.string() + ": cannot be read");
-        auto header = TableCsvReader::Load(fileName, *bytes);
-        if (!header) return engine::Fail(header.Error());
-        const auto hash = TableCsvReader::ContentHash(fileName, *bytes);
-        MasterArchive archive{std::string(TableCsvReader::TableName(fileName)), Tessera::Hmac::ToHex(hash), 0};
-        const std::filesystem::path path = outputFolder / archive.hash;
-        if (auto written = WriteZipArchive(path, {{fileName, std::move(*bytes)}}, password); !written)
+        auto made = PackMasterTable(table.filename().string(), std::move(*bytes), password);
+        if (!made) return engine::Fail(made.Error());
+        if (auto written = engine::WriteFileAtomically(outputFolder / made->archive.hash, made->bytes); !written)
             return engine::Fail(written.Error());
-        archive.size = std::filesystem::file_size(path, ec);
-        packed.push_back(std::move(archive));
+        packed.push_back(std::move(made->archive));
     }
 
     std::set<std::string> current;

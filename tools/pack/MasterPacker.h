@@ -23,10 +23,21 @@ struct MasterArchive {
     std::uint64_t size = 0;
 };
 
-/// Writes a ZIP archive of the entries, each deflated and AES-256 encrypted with the password,
-/// replacing the file. An archive without entries cannot be written.
+/// One table packed in memory: its index entry and the archive's bytes.
+struct PackedTable {
+    MasterArchive archive;
+    std::string bytes;
+};
+
+/// A ZIP archive of the entries, each deflated and AES-256 encrypted with the password, in memory.
+/// An archive without entries cannot be made.
+engine::Result<std::string> ZipArchiveBytes(const std::vector<ZipEntry>& entries, const std::string& password);
+/// Writes ZipArchiveBytes of the entries, replacing the file.
 engine::Result<void> WriteZipArchive(const std::filesystem::path& archive, const std::vector<ZipEntry>& entries,
                                      const std::string& password);
+/// Packs one CSV table, its header checked first, in memory: the entry is named like the file
+/// ("rank.csv"), the archive by the table's content hash.
+engine::Result<PackedTable> PackMasterTable(const std::string& fileName, std::string csv, const std::string& password);
 
 /// Packs every "*.csv" of sourceFolder (its header checked first) into an archive below outputFolder
 /// named by the table's content hash, the entry named like the CSV file, and writes "index.json":

@@ -1,5 +1,6 @@
 #include "shell/scenes/StartScene.h"
 
+#include "content/Thum256x256TextureResource.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
@@ -76,6 +77,7 @@ engine::Object& BuildStartSceneWithoutScenes(engine::Runtime& runtime) {
     AddRunLong<TvActionScriptResource>(runtime, "TvActionScriptResource");
     AddRunLong<CharacterManager>(runtime, "CharacterManager");
     AddRunLong<CharaMotionSpriteResouces>(runtime, "CharaMotionSpriteResouces");
+    AddRunLong<Thum256x256TextureResource>(runtime, "Thum256x256TextureResource");
     return mainCanvas;
 }
 

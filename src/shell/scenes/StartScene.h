@@ -14,7 +14,8 @@ class SceneManager;
 /// The base scene with its canvases adjusted to the screen, the full-screen fade ("FadeManager" with
 /// its child "Image") under the main canvas, "CutinInfoManager", "SpriteInstantiator",
 /// "TouchEffectGenerator", the action-script line cache "TvActionScriptResource", the
-/// "CharacterManager", the sprite-motion cache "CharaMotionSpriteResouces" and last "SceneManager"
+/// "CharacterManager", the sprite-motion cache "CharaMotionSpriteResouces", the shared 256 x 256
+/// thumbnail set "Thum256x256TextureResource" and last "SceneManager"
 /// under the main canvas (so that the scene views fill the design area), which shows the splash. All
 /// persistent.
 Talvane::SceneManager& BuildStartScene(engine::Runtime& runtime);

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace devserver {
 namespace {
@@ -17,6 +19,7 @@ struct HashedFile {
     std::uintmax_t size = 0;
     fs::file_time_type written;
     std::string hash;
+    std::string path;  // below its folder
 };
 
 std::vector<MasterArchiveEntry> ReadIndex(const fs::path& index) {
@@ -42,11 +45,14 @@ struct ContentCatalogue::Impl {
     std::mutex mutex;
     std::map<fs::path, HashedFile> hashed;  // kept between scans: a file is hashed again only when it changed
     std::map<std::string, fs::path, std::less<>> byHash;
+    std::map<std::string, std::string, std::less<>> served;  // made by the server, by hash
     std::vector<MasterArchiveEntry> archives;
+    std::set<fs::path> archiveFiles;  // the files the indexes list
 
     void Scan() {
         byHash.clear();
         archives.clear();
+        archiveFiles.clear();
         std::map<fs::path, HashedFile> seen;
         for (const fs::path& folder : folders) {
             std::error_code error;
@@ -61,11 +67,13 @@ struct ContentCatalogue::Impl {
                         const fs::path archive = file.parent_path() / entry.hash;
                         if (!fs::is_regular_file(archive, fileError)) continue;
                         byHash[entry.hash] = archive;
+                        archiveFiles.insert(archive);
                         archives.push_back(std::move(entry));
                     }
                     continue;
                 }
-                HashedFile current{it->file_size(fileError), it->last_write_time(fileError), {}};
+                HashedFile current{it->file_size(fileError), it->last_write_time(fileError), {},
+                                   file.lexically_relative(folder).generic_string()};
                 const auto known = hashed.find(file);
                 const bool unchanged = known != hashed.end() && known->second.size == current.size &&
                                        known->second.written == current.written;
@@ -92,6 +100,36 @@ std::vector<MasterArchiveEntry> ContentCatalogue::MasterArchives() {
     std::lock_guard lock(impl_->mutex);
     impl_->Scan();
     return impl_->archives;
+}
+
+std::vector<ContentFile> ContentCatalogue::ContentFiles() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->Scan();
+    std::vector<ContentFile> files;
+    for (const auto& [file, hashed] : impl_->hashed) {
+        // An archive an index lists is served as a master table, not as content.
+        if (impl_->archiveFiles.contains(file)) continue;
+        files.push_back({hashed.path, hashed.hash, static_cast<std::int64_t>(hashed.size)});
+    }
+    std::sort(files.begin(), files.end(), [](const ContentFile& a, const ContentFile& b) { return a.path < b.path; });
+    return files;
+}
+
+void ContentCatalogue::Serve(std::string hash, std::string bytes) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->served.insert_or_assign(std::move(hash), std::move(bytes));
+}
+
+std::optional<std::string> ContentCatalogue::Read(std::string_view hash) {
+    {
+        std::lock_guard lock(impl_->mutex);
+        if (const auto made = impl_->served.find(hash); made != impl_->served.end()) return made->second;
+    }
+    const auto file = Find(hash);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::optional<fs::path> ContentCatalogue::Find(std::string_view hash) {

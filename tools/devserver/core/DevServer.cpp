@@ -24,9 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -180,16 +178,13 @@ struct DevServer::Impl {
         const Fault fault = faults.Find(FaultTable::DownloadPath).value_or(Fault{});
         if (!Wait(fault.delay)) return;
         if (fault.dropConnection) return DropConnection(request);
-        const auto file = content->Find(request.matches[1].str());
-        std::ifstream in(file.value_or(fs::path()), std::ios::binary);
-        if (!file || !in) {
+        auto bytes = content->Read(request.matches[1].str());
+        if (!bytes) {
             response.status = 404;
             response.set_content("no file with this hash", "text/plain");
             return;
         }
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        Write(response, {bytes.str(), "application/octet-stream", {}}, fault);
+        Write(response, {std::move(*bytes), "application/octet-stream", {}}, fault);
     }
 
     void ServeControl(const httplib::Request& request, httplib::Response& response) {
@@ -272,6 +267,7 @@ engine::Result<int> DevServer::Start(int port) {
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
     impl.api = std::make_unique<GameApi>(impl.keys, impl.users, impl.fixtures, *impl.content);
     impl.api->UseShop(impl.shop, impl.options.developmentStore);
+    impl.api->ListContentFiles(impl.options.archivePassword);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
     if (auto player = impl.api->StartRegistrationsAs(impl.options.player); !player)
         return engine::Fail("devserver: " + player.Error());

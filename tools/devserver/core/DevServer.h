@@ -32,6 +32,9 @@ struct DevServerOptions {
     std::string masterFolder;
     /// The development-store mode: a purchase without proof is credited (ShopRules).
     bool developmentStore = false;
+    /// The master archives' password, with which the server packs its content list of the content
+    /// folders' files (GameApi::ListContentFiles); empty: no content list.
+    std::string archivePassword;
 };
 
 class DevServer {

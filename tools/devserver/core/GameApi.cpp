@@ -1,7 +1,9 @@
 #include "devserver/core/GameApi.h"
 
+#include "content/TableCsvReader.h"
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/DataLinkRules.h"
+#include "devserver/core/ContentList.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/JsonMembers.h"
@@ -13,6 +15,8 @@
 #include "devserver/signing/HandshakeIssuer.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/SignatureRules.h"
+#include "engine/Log.h"
+#include "pack/MasterPacker.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +79,7 @@ struct GameApi::Impl {
 
     /// The answers a repeat may still ask for; older ones are forgotten.
     static constexpr std::size_t KeptAnswers = 256;
+    std::string contentListPassword;                        // empty: the server lists no content files
 
     std::chrono::system_clock::time_point Clock() const { return std::chrono::system_clock::now() + clockOffset; }
     std::string Now() const { return Envelope::FormatTime(Clock()); }
@@ -171,7 +176,8 @@ struct GameApi::Impl {
     json MasterList(const std::string& host, bool masterAhead) {
         json list = json::array();
         std::int32_t nextId = fixtures.HighestMasterTableId();
-        for (const MasterArchiveEntry& archive : content.MasterArchives()) {
+        const std::string uri = host + "/" + std::string(DownloadFolder);
+        const auto add = [&](const MasterArchiveEntry& archive) {
             MasterTableVersion table = fixtures.MasterTable(archive.name).value_or(MasterTableVersion{++nextId, 1});
             if (const auto set = masterVersions.find(table.id); set != masterVersions.end()) table.version = set->second;
             list.push_back({{"id", table.id},
@@ -179,9 +185,29 @@ struct GameApi::Impl {
                             {"hash", archive.hash},
                             {"size", archive.size},
                             {"version", table.version + (masterAhead ? 1 : 0)},
-                            {"uri", host + "/" + std::string(DownloadFolder)}});
-        }
+                            {"uri", uri}});
+        };
+        const std::vector<MasterArchiveEntry> archives = content.MasterArchives();
+        for (const MasterArchiveEntry& archive : archives) add(archive);
+        const std::string_view contentTable = TableCsvReader::TableName(ContentList::FileName);
+        const bool served = std::any_of(archives.begin(), archives.end(),
+                                        [&](const MasterArchiveEntry& archive) { return archive.name == contentTable; });
+        if (!contentListPassword.empty() && !served)
+            if (auto made = MakeContentList(uri)) add(*made);
         return list;
+    }
+
+    /// The content list for the uri, served from now on; none (logged) when it cannot be packed.
+    std::optional<MasterArchiveEntry> MakeContentList(const std::string& uri) {
+        auto packed = pack::PackMasterTable(std::string(ContentList::FileName), ContentList::Csv(content.ContentFiles(), uri),
+                                            contentListPassword);
+        if (!packed) {
+            engine::Log(engine::LogLevel::Error, "content list: " + packed.Error());
+            return std::nullopt;
+        }
+        content.Serve(packed->archive.hash, std::move(packed->bytes));
+        return MasterArchiveEntry{packed->archive.name, packed->archive.hash,
+                                  static_cast<std::int64_t>(packed->archive.size)};
     }
 
     ApiAnswer SessionCall(const ApiRequest& request, bool masterAhead) {
@@ -519,6 +545,11 @@ void GameApi::SetMasterVersion(std::int32_t id, std::int32_t version) {
 void GameApi::ReloginNextUnlink() {
     std::lock_guard lock(impl_->mutex);
     impl_->dataLinks.ReloginNextUnlink();
+}
+
+void GameApi::ListContentFiles(std::string archivePassword) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->contentListPassword = std::move(archivePassword);
 }
 
 void GameApi::StartNextTutorialAfresh() {

@@ -95,6 +95,10 @@ public:
     void SetMasterVersion(std::int32_t id, std::int32_t version);
     /// The next "data_link/unlink" answers that the account-ID service must be signed in to again (1003).
     void ReloginNextUnlink();
+    /// "master/list" also lists the content list "resource" (ContentList) of the catalogue's content
+    /// files for the request's host, packed with this archive password, unless an index serves a
+    /// table of that name; the empty password lists none.
+    void ListContentFiles(std::string archivePassword);
     /// The next registration starts with every tutorial and description row undone and active, so
     /// that its login plays the tutorial; later registrations get the finished starter again.
     void StartNextTutorialAfresh();
