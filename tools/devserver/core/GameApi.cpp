@@ -75,11 +75,11 @@ struct GameApi::Impl {
     bool developmentStore = false;                          // purchases without proof are taken
     std::map<std::string, ApiAnswer> answered;              // by search id and request id, for repeats
     std::deque<std::string> answeredOrder;                  // the oldest repeat key first
+    std::string contentListPassword;                        // empty: the server lists no content files
     DataLinkRules dataLinks{keys, users};
 
     /// The answers a repeat may still ask for; older ones are forgotten.
     static constexpr std::size_t KeptAnswers = 256;
-    std::string contentListPassword;                        // empty: the server lists no content files
 
     std::chrono::system_clock::time_point Clock() const { return std::chrono::system_clock::now() + clockOffset; }
     std::string Now() const { return Envelope::FormatTime(Clock()); }
@@ -455,7 +455,7 @@ struct GameApi::Impl {
 };
 
 GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
-    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}, nullptr, false, {}, {}}) {}
+    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}, nullptr, false, {}, {}, {}}) {}
 
 GameApi::~GameApi() = default;
 
