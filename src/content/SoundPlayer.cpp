@@ -37,6 +37,8 @@ platform::Playback SoundPlayer::Play(const std::string& cueName, std::int64_t st
                                                 (attachedAcbResource_ ? attachedAcbResource_->FilePath() : ""));
         return {};
     }
+    // The same shape as the line above, so that what listens to the log hears every cue asked for.
+    engine::Log(engine::LogLevel::Debug, "Cue: cue name = " + cueName + ", acb = " + attachedAcbResource_->FilePath());
     player_->SetCue(attachedAcbResource_->Acb(), cueName);
     player_->SetVoicePriority(priority_);
     player_->SetStartTime(startTimeMs);

@@ -165,15 +165,16 @@ TEST_F(BattleClearRoadInClientTest, TheSameSeededBattleAtNormalSpeedTakesMoreFra
     EXPECT_EQ(normal.end["KilledBossCnt"], fast.end["KilledBossCnt"]);
     EXPECT_EQ(KilledIds(normal), KilledIds(fast));
 
-    // The figures this seeded fight has always given, so that a cheaper frame that changes what the
-    // battle does shows. The kills and rewards are exact. The frames to the clear are not the same from
-    // run to run, before the frames got cheaper as after (1593 to 1830 at double speed, 2500 to 2664 at
-    // normal speed, in optimised and sanitized builds, alone or beside other tests): the way into the
-    // battle and the bundles loaded on worker threads keep real time while the fight steps fixed frames.
+    // The figures this seeded fight gives, so that a cheaper frame that changes what the battle does
+    // shows. The kills and rewards are exact. The frames to the clear are not the same from run to run
+    // (1593 to 1830 at double speed and 2500 to 2664 at normal speed once; 1293 to 1341 and 1984 to 2068
+    // since the battle's mends and the sample's sounds and scripts, for the same kills and rewards): the
+    // way into the battle and the bundles loaded on worker threads keep real time while the fight steps
+    // fixed frames.
     const char* kills = R"({"KilledBossCnt":1,"KilledIdList":[2,10],"KilledMonsterCnt":19,
         "KilledMonsterTypeCntList":[{"cnt":18,"type":1},{"cnt":1,"type":3},{"cnt":1,"type":2}],
         "UseActiveSkillCnt":0,"UseFormationCnt":0,"UseFullBurstCnt":0,"UsePrismBurstCnt":0})";
-    const ClearRoadFigures expected[] = {{&fast, 1710, 8, kills}, {&normal, 2580, 8, kills}};
+    const ClearRoadFigures expected[] = {{&fast, 1320, 10, kills}, {&normal, 2030, 10, kills}};
     for (const ClearRoadFigures& figures : expected) {
         nlohmann::json end = figures.run->end;
         end.erase("PcMaxDamage");

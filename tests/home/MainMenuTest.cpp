@@ -101,8 +101,10 @@ protected:
         SceneTest::SetUp();
         if (IsSkipped()) return;
         RegisterHomeViews(test.runtime.Registry());
-        // The menu is tested over a home scene that is ready at once.
+        // The menu is tested over home and party scenes that are ready at once (the party scene's view
+        // lives in a library above the menu).
         test.runtime.Registry().Add<SceneStandInView>("MyPage");
+        test.runtime.Registry().Add<SceneStandInView>("Party");
         RegisterChallengeViews(test.runtime.Registry());
         overlay.Register();
         pointer = std::make_unique<testing_support::PointerScript>(test);
@@ -379,6 +381,7 @@ TEST_F(MainMenuTest, TheHomeButtonOnHomeAndThePartyButtonOnThePartySceneSwitchNo
     EXPECT_FALSE(manager->Switching());
     MainMenu& party = Reach(Scene::Party);
     party.Open();
+    test.Step(60);  // the menu's opening plays to its end, after which its footer answers its buttons
     Click(party.Footer()->NodeGroup().PartyButton.Get());
     EXPECT_FALSE(manager->Switching());
     Click(party.Footer()->NodeGroup().BaseButton.Get());
