@@ -78,15 +78,8 @@ TEST_F(TutorialPartyRoadInClientTest, ThePartyGuideLeadsThroughRecommendAndSaveA
     EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialParty));
 
     // Home: the party's message, then the mask whose guide lifts the menu's party button.
-    ASSERT_TRUE(TutorialRoadReadMessage(SystemMessageType::TutorialPartyInfo));
-    const MyPageGuidTutorial* guide = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            guide = app->Runtime().FindObjectOfType<MyPageGuidTutorial>();
-            return guide && guide->Ref_Button();
-        },
-        30))
-        << "the home screen's mask carries the guide, which takes the party button";
+    const MyPageGuidTutorial* guide = TutorialRoadHomeGuide(SystemMessageType::TutorialPartyInfo);
+    ASSERT_NE(guide, nullptr) << "the home screen's mask carries the guide, which takes the party button";
     EXPECT_EQ(guide->Ref_Button()->Name(), MyPageGuidTutorial::PartyButtonName);
     app->Step(15);
     ASSERT_NO_FATAL_FAILURE(TapOn(*guide->Ref_Button()));

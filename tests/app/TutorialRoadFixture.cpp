@@ -2,6 +2,8 @@
 
 #include "engine/Button.h"
 #include "engine/Ref.h"
+#include "engine/Runtime.h"
+#include "settings/tutorial/MyPageGuidTutorial.h"
 #include "shell/MessageWindow.h"
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,18 @@ bool TutorialRoadFixture::TutorialRoadReadMessage(SystemMessageType id) {
         TapOn(area->GetObject());
     }
     return StepUntil([&] { return !window; }, 30);
+}
+
+MyPageGuidTutorial* TutorialRoadFixture::TutorialRoadHomeGuide(SystemMessageType message) {
+    if (!TutorialRoadReadMessage(message)) return nullptr;
+    MyPageGuidTutorial* guide = nullptr;
+    const bool taken = StepUntil(
+        [&] {
+            guide = app->Runtime().FindObjectOfType<MyPageGuidTutorial>();
+            return guide && guide->Ref_Button();
+        },
+        30);
+    return taken ? guide : nullptr;
 }
 
 std::vector<std::string> TutorialRoadFixture::TutorialRoadLog() {

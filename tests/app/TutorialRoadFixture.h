@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+class MyPageGuidTutorial;
+
 namespace app_test {
 
 class TutorialRoadFixture : public BattleRoadFixture {
@@ -29,6 +31,9 @@ protected:
 
     /// Steps until the message window of that id shows, then taps its touch area until it has gone.
     bool TutorialRoadReadMessage(SystemMessageType id);
+    /// Home's tutorial: reads its message, then steps until the guide on the mask that follows has taken
+    /// the menu's button; nullptr when either never came.
+    MyPageGuidTutorial* TutorialRoadHomeGuide(SystemMessageType message);
 
     /// The steps the server was told of ("step N"), in order, and the other requests of the road between
     /// them: the login, the quest's start and end and the party's save.

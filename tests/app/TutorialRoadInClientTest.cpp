@@ -191,15 +191,8 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesAndTheFirstB
     EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha));
 
     // Home: the gacha's message, then the mask whose guide lifts the gacha button with the cursor.
-    ASSERT_TRUE(TutorialRoadReadMessage(SystemMessageType::TutorialInductionGacha));
-    const MyPageGuidTutorial* guide = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            guide = app->Runtime().FindObjectOfType<MyPageGuidTutorial>();
-            return guide && guide->Ref_Button();
-        },
-        30))
-        << "the home screen's mask carries the guide, which takes the gacha button";
+    const MyPageGuidTutorial* guide = TutorialRoadHomeGuide(SystemMessageType::TutorialInductionGacha);
+    ASSERT_NE(guide, nullptr) << "the home screen's mask carries the guide, which takes the gacha button";
     EXPECT_EQ(guide->Ref_Button()->Name(), MyPageGuidTutorial::GachaButtonName);
     EXPECT_EQ(guide->Ref_Button()->Parent(), &guide->GetObject()) << "the button is lifted above the mask";
     EXPECT_EQ(guide->GetObject().Children().size(), 2u) << "the button and the cursor";
