@@ -2,7 +2,7 @@
 // player "tutorial" starts every registration with a party and the whole tutorial still to play: the
 // login, the download with the opening, the tutorial scene's first story, the first battle, the story
 // after it and home; the server's log holds the reports in the order they were played.
-#include "BattleRoadFixture.h"
+#include "TutorialRoadFixture.h"
 
 #include "battle/flow/Battle.h"
 #include "content/download/AssetDownload.h"
@@ -16,7 +16,6 @@
 #include "settings/tutorial/TutorialActionScript.h"
 #include "settings/tutorial/TutorialPopup.h"
 #include "shell/MessageWindow.h"
-#include "shell/PopupBase.h"
 #include "shell/TutorialSteps.h"
 
 #include <cstddef>
@@ -27,19 +26,8 @@ namespace {
 
 using Scene = SceneList::Scene;
 
-class TutorialRoadInClientTest : public app_test::BattleRoadFixture {
+class TutorialRoadInClientTest : public app_test::TutorialRoadFixture {
 protected:
-    /// Frames between two taps on a story: enough for a line's text and its effects to play.
-    static constexpr int StoryTapFrames = 45;
-    static constexpr int StoryTaps = 40;
-
-    static engine::Object* TutorialRoadPopupRoot() { return PopupBase::ParentNode(); }
-    template <typename View>
-    static View* TutorialRoadShown() {
-        engine::Object* root = TutorialRoadPopupRoot();
-        return root ? root->GetComponentInChildren<View>() : nullptr;
-    }
-
     /// Steps until a story view opens under the popup root, then taps the screen's middle until it
     /// has gone; false when none opened or it never ended.
     bool TutorialRoadReadStory() {
@@ -50,39 +38,6 @@ protected:
             if (story) app->Tap({screenWidth / 2.0f, screenHeight / 2.0f});
         }
         return StepUntil([&] { return !story; }, 30);
-    }
-
-    /// Steps until the message window of that id shows, then taps its touch area until it has gone.
-    bool TutorialRoadReadMessage(SystemMessageType id) {
-        const auto shown = [id] {
-            MessageWindow* window = TutorialRoadShown<MessageWindow>();
-            return window && window->MessageId() == static_cast<int32_t>(id) ? window : nullptr;
-        };
-        if (!StepUntil([&] { return shown() != nullptr; })) return false;
-        const engine::Ref<MessageWindow> window = shown();
-        for (int tap = 0; tap < StoryTaps && window; ++tap) {
-            app->Step(StoryTapFrames);
-            if (!window) break;
-            engine::Button* area = window->NodeGroup().TouchArea.Get();
-            if (!area || !area->GetObject().ActiveInHierarchy()) continue;
-            TapOn(area->GetObject());
-        }
-        return StepUntil([&] { return !window; }, 30);
-    }
-
-    /// The steps the server was told of, in order, and the other requests of the road between them.
-    std::vector<std::string> TutorialRoadLog() {
-        std::vector<std::string> road;
-        for (const auto& request : Requests()) {
-            const std::string path = request.value("path", "");
-            if (path == "tutorial/setTutorialProgress") {
-                const auto body = nlohmann::json::parse(request.value("body", ""), nullptr, false);
-                road.push_back("step " + (body.is_object() ? body.value("tutorial_id", std::string("?")) : "?"));
-            } else if (path == "user/login" || path == "quest/start" || path == "quest/end") {
-                road.push_back(path);
-            }
-        }
-        return road;
     }
 
     /// Taps the middle of the object's rectangle, whatever lies over it; false when it is not shown.
@@ -236,15 +191,8 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesAndTheFirstB
     EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha));
 
     // Home: the gacha's message, then the mask whose guide lifts the gacha button with the cursor.
-    ASSERT_TRUE(TutorialRoadReadMessage(SystemMessageType::TutorialInductionGacha));
-    const MyPageGuidTutorial* guide = nullptr;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            guide = app->Runtime().FindObjectOfType<MyPageGuidTutorial>();
-            return guide && guide->Ref_Button();
-        },
-        30))
-        << "the home screen's mask carries the guide, which takes the gacha button";
+    const MyPageGuidTutorial* guide = TutorialRoadHomeGuide(SystemMessageType::TutorialInductionGacha);
+    ASSERT_NE(guide, nullptr) << "the home screen's mask carries the guide, which takes the gacha button";
     EXPECT_EQ(guide->Ref_Button()->Name(), MyPageGuidTutorial::GachaButtonName);
     EXPECT_EQ(guide->Ref_Button()->Parent(), &guide->GetObject()) << "the button is lifted above the mask";
     EXPECT_EQ(guide->GetObject().Children().size(), 2u) << "the button and the cursor";
