@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "pack/MasterPacker.h"
 #include "sdk/accounts/StoreKeyHash.h"
+#include "sdk/net/KeptAliveConnections.h"
 #include "shell/scenes/UserDataAnswer.h"
 #include "state/SaveItem.h"
 #include "state/possession/SaveCharacter.h"
@@ -143,8 +144,13 @@ TEST_F(LoginTest, AFirstLoginSharesAFewKeptAliveConnectionsAmongAllItsRequests) 
     ASSERT_NO_FATAL_FAILURE(StartRoad());
     ClearRequests();
     const auto before = server->Connections();
+    const std::size_t closedBefore = Tessera::Network::KeptAliveConnections::Shared().ClosedIdleCount();
     ASSERT_NO_FATAL_FAILURE(LoginToMyPage());
     const auto after = server->Connections();
+    // The frames that wait for answers run the test's clock faster than real time, so a connection can
+    // reach its idle time between two requests; each one closed so is opened again.
+    const auto reopened =
+        static_cast<int>(Tessera::Network::KeptAliveConnections::Shared().ClosedIdleCount() - closedBefore);
     const auto calls = Requests();
     const auto downloads = std::count_if(calls.begin(), calls.end(),
                                          [](const login_testing::LoggedCall& call) { return call.path.starts_with("download/"); });
@@ -154,7 +160,7 @@ TEST_F(LoginTest, AFirstLoginSharesAFewKeptAliveConnectionsAmongAllItsRequests) 
               << handshakes << " handshakes\n";
     EXPECT_GT(downloads, 70);
     const int workers = Tessera::Network::Config::WebClientConnectionPoolSize() + Tessera::Network::Config::WwwConnectionPoolSize();
-    EXPECT_LE(connections, workers) << "at most one connection a worker";
+    EXPECT_LE(connections, workers + reopened) << "at most one connection a worker, and one for each closed idle";
     EXPECT_EQ(handshakes, connections);
 }
 

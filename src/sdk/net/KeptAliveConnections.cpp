@@ -45,6 +45,7 @@ struct KeptAliveConnections::State {
     /// Oldest first.
     std::vector<Idle> idle;
     std::uint64_t generation = 0;
+    std::size_t closedIdle = 0;
 };
 
 KeptAliveConnections::Lease::Lease(KeptAliveConnections& owner, std::unique_ptr<Handles> handles,
@@ -112,6 +113,7 @@ void KeptAliveConnections::CloseIdle(double now) {
             if (now - entry.since >= MaxIdleSeconds) closing.push_back(std::move(entry.handles));
         }
         std::erase_if(state_->idle, [](const State::Idle& entry) { return !entry.handles; });
+        state_->closedIdle += closing.size();
     }
     // Closing sends the TLS close alerts: outside the lock.
     closing.clear();
@@ -129,6 +131,11 @@ void KeptAliveConnections::CloseAll() {
 std::size_t KeptAliveConnections::IdleCount() const {
     std::lock_guard lock(state_->lock);
     return state_->idle.size();
+}
+
+std::size_t KeptAliveConnections::ClosedIdleCount() const {
+    std::lock_guard lock(state_->lock);
+    return state_->closedIdle;
 }
 
 }  // namespace Tessera::Network

@@ -65,6 +65,8 @@ public:
     void CloseAll();
     /// Idle handles with the connections they keep.
     std::size_t IdleCount() const;
+    /// The idle handles CloseIdle has closed so far, each with its connection.
+    std::size_t ClosedIdleCount() const;
 
 private:
     struct State;
