@@ -8,9 +8,15 @@
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__clang__)
+// Clang's intrinsics carry their own targets; the attribute reaches only what follows them.
+#include <immintrin.h>
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
 #include <immintrin.h>
+#endif
 
 #include "engine/PixelSpans.h"
 
@@ -81,7 +87,11 @@ void BlendPickedAvx2(std::uint8_t* dst, const std::uint8_t* row, int rowTexels, 
 }  // namespace
 }  // namespace engine::pixel_spans
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 namespace engine::pixel_spans {
 
