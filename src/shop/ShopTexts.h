@@ -12,9 +12,14 @@ inline std::string Grouped(int64_t value) {
     const bool negative = value < 0;
     // Through the unsigned magnitude, so that the lowest value has one too.
     const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    for (auto at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-    return negative ? "-" + digits : digits;
+    const std::string digits = std::to_string(magnitude);
+    std::string grouped = negative ? "-" : "";
+    grouped.reserve(grouped.size() + digits.size() + digits.size() / 3);
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
 }
 
 /// As Grouped, but zero gives an empty text (the format "#,#").

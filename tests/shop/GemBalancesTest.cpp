@@ -7,7 +7,10 @@
 #include "sdk/core/Config.h"
 #include "sdk/core/WebView.h"
 #include "sdk_core/RecordingWebView.h"
+#include "engine/Button.h"
+#include "shell/SpecificTrade.h"
 #include "shop/FundSettlementMethod.h"
+#include "shop/GemPurchase.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +136,19 @@ TEST_F(FundSettlementMethodTest, AFailedPageClosesThePopupThenShowsTheCommunicat
     EXPECT_EQ(Live<FundSettlementMethod>(), nullptr);
     runtime.Step(10);
     EXPECT_EQ(Messages(), std::vector<std::string>{"CommunicationError"});
+}
+
+TEST_F(FundSettlementMethodTest, TheGemShopsButtonsOpenTheCommerceAndPaymentMethodNotices) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(shop_test::StoreKind::Scripted));
+    GemPurchase* shop = OpenGems();
+    ASSERT_NE(shop, nullptr);
+    shop->NodeGroup().SpecificTradeButton->OnClick().Raise();
+    EXPECT_NE(Live<SpecificTrade>(), nullptr);
+    shop->NodeGroup().FundSettlementMethodButton->OnClick().Raise();
+    EXPECT_NE(Live<FundSettlementMethod>(), nullptr);
+    EXPECT_TRUE(LoadedPage("other/fundSettlement"));
+    shop->NodeGroup().CloseButton->OnClick().Raise();
+    EXPECT_EQ(GemPurchase::Instance(), nullptr);
 }
 
 }  // namespace
