@@ -98,6 +98,24 @@ TEST_F(GemPurchaseTest, OpeningResumesFetchesTheBillingInfoThenListsTheGemsInDis
     EXPECT_FALSE(GemPurchase::IsQuerying());
 }
 
+TEST_F(GemPurchaseTest, ThePackFormShowsItsTitleAndLaysItsGridOutForBanners) {
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    GemPurchase::Open(PurchaseType::SetPurchase);
+    ASSERT_TRUE(Settle([&] { return !Scripted().queries.empty(); }));
+    Scripted().AnswerProducts(ScriptedProducts());
+    runtime.Step(10);
+    GemPurchase* shop = GemPurchase::Instance();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->Type(), PurchaseType::SetPurchase);
+    EXPECT_FALSE(shop->NodeGroup().TitleJemPurchase->ActiveSelf());
+    EXPECT_TRUE(shop->NodeGroup().TitlePackPurchase->ActiveSelf());
+    const auto* grid = shop->NodeGroup().ScrollContent->GetComponent<engine::GridLayoutGroup>();
+    EXPECT_EQ(grid->CellSize(), (engine::Vector2{800, 160}));
+    EXPECT_EQ(grid->Spacing(), (engine::Vector2{5, 5}));
+    EXPECT_TRUE(Rows(*shop).empty()) << "gem rows only in the gem form";
+    EXPECT_FALSE(GemPurchase::IsQuerying());
+}
+
 struct RowTextCase {
     const char* what;
     const char* productId;
