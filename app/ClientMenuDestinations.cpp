@@ -5,10 +5,13 @@
 #include "events/banner/Banner.h"
 #include "home/MyPage.h"
 #include "shell/Information.h"
+#include "shop/GemPurchase.h"
 
 void ClientMenuDestinations::OpenInformation() {
     if (Information* information = Information::Create("")) information->Appear();
 }
+
+void ClientMenuDestinations::OpenGemPurchase() { GemPurchase::Open(PurchaseType::GemPurchase); }
 
 void ClientMenuDestinations::CreateBanner(engine::Object& position) {
     Banner* banner = Banner::Create();

@@ -1,6 +1,7 @@
 #pragma once
 // The client's one answer to what the main menu opens beyond the scene switches: the home screen's
-// character change, the notices and the home banner carousel. Later screens add their own members.
+// character change, the notices, the gem shop and the home banner carousel. Later screens add their
+// own members.
 
 #include "home/MainMenuDestinations.h"
 
@@ -8,6 +9,8 @@ class ClientMenuDestinations final : public MainMenuDestinations {
 public:
     /// The notice list, shown.
     void OpenInformation() override;
+    /// The gem shop for gems.
+    void OpenGemPurchase() override;
     /// The home banner carousel, appearing under position at its origin.
     void CreateBanner(engine::Object& position) override;
     /// Answered by the home screen when one is shown.

@@ -112,6 +112,9 @@ public:
     static const std::vector<GemShopProduct>& ProductList();
     /// "shop/saveClientOperationLog"; onSuccess (may be empty) after its success.
     static void SaveOperationRequest(const std::string& productId, PurchaseOperationStatus status, Action onSuccess);
+    /// The same; onFailure (may be empty) runs once after a failure's standard reaction.
+    static void SaveOperationRequest(const std::string& productId, PurchaseOperationStatus status, Action onSuccess,
+                                     Action onFailure);
     /// The actions a purchase the resume completes ends in; each Purchase clears them.
     static void SetResumeDelegate(ResumeSuccessAction onSuccess, Action onFailure);
     /// Hands the store's unfinished purchases to the server's receipt check, when the shop is supported.
@@ -141,7 +144,7 @@ public:
 
 private:
     /// The operation log; onError (may be empty) runs with the request's error message before its
-    /// standard reaction.
+    /// standard reaction, onFailed (may be empty) after it.
     static void SendOperationLog(const std::string& productId, PurchaseOperationStatus status, Action onSuccess,
-                                 std::function<void(const std::string& message)> onError);
+                                 std::function<void(const std::string& message)> onError, Action onFailed = {});
 };

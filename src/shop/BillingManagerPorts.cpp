@@ -2,8 +2,11 @@
 
 #include "home/PurchaseResume.h"
 #include "home/ShopPackQueries.h"
+#include "shell/GemOffer.h"
 #include "shell/scenes/BillingInfoCache.h"
 #include "shop/BillingManager.h"
+#include "shop/BillingResumePopup.h"
+#include "shop/ContinueGemPurchaseConfirm.h"
 #include "state/GemBalance.h"
 
 namespace {
@@ -34,13 +37,21 @@ public:
     DateTime GetShopPackEndAt(int32_t shopId) const override { return BillingManager::GetShopPackEndAt(shopId); }
 };
 
-/// The result popups stay the port's own until the purchase popups take them.
 class BillingPurchaseResume final : public PurchaseResume {
 public:
     void SetResumeDelegate(SuccessAction onSuccess, Action onFailure) override {
         BillingManager::SetResumeDelegate(std::move(onSuccess), std::move(onFailure));
     }
     void Resume() override { BillingManager::Resume(); }
+    void OpenStoneBillingResumeSuccess(const Tessera::Billing::Product& product) override {
+        BillingResumePopup::OpenStoneBillingResumeSuccess(product);
+    }
+    void OpenStoneBillingResumeFailure() override { BillingResumePopup::OpenStoneBillingResumeFailure(); }
+};
+
+class BillingGemOffer final : public GemOffer {
+public:
+    PopupBase* CreateContinueGemPurchaseConfirm() override { return ContinueGemPurchaseConfirm::Create(); }
 };
 
 }  // namespace
@@ -50,6 +61,7 @@ struct BillingManagerPorts::Impl {
     BillingInfoAnswer info;
     BillingPackQueries packs;
     BillingPurchaseResume resume;
+    BillingGemOffer offer;
 };
 
 BillingManagerPorts::BillingManagerPorts() : impl_(std::make_unique<Impl>()) {}
@@ -61,6 +73,7 @@ void BillingManagerPorts::Register() {
     SetBillingInfoCache(&impl_->info);
     SetShopPackQueries(&impl_->packs);
     SetPurchaseResume(&impl_->resume);
+    SetGemOffer(&impl_->offer);
 }
 
 void BillingManagerPorts::Unregister() {
@@ -68,4 +81,5 @@ void BillingManagerPorts::Unregister() {
     SetBillingInfoCache(nullptr);
     SetShopPackQueries(nullptr);
     SetPurchaseResume(nullptr);
+    SetGemOffer(nullptr);
 }

@@ -33,8 +33,13 @@ void BillingManager::SaveOperationRequest(const std::string& productId, Purchase
     SendOperationLog(productId, status, std::move(onSuccess), {});
 }
 
+void BillingManager::SaveOperationRequest(const std::string& productId, PurchaseOperationStatus status, Action onSuccess,
+                                          Action onFailure) {
+    SendOperationLog(productId, status, std::move(onSuccess), {}, std::move(onFailure));
+}
+
 void BillingManager::SendOperationLog(const std::string& productId, PurchaseOperationStatus status, Action onSuccess,
-                                      std::function<void(const std::string& message)> onError) {
+                                      std::function<void(const std::string& message)> onError, Action onFailed) {
     const net::wire::BillingPurchaseOperationRequest body{productId, static_cast<int32_t>(status)};
     auto indicator = NetworkIndicator::Create("shop/saveClientOperationLog", net::WriteRecord(body));
     // A retried log that succeeds after its failure was reported starts nothing more.
@@ -43,11 +48,22 @@ void BillingManager::SendOperationLog(const std::string& productId, PurchaseOper
         if (onSuccess && !*reported) onSuccess();
         *reported = true;
     });
-    if (onError)
-        indicator->SetErrorAction([onError = std::move(onError), reported](NetworkIndicator& failed) {
+    if (onError || onFailed)
+        indicator->SetErrorAction([onError = std::move(onError), onFailed = std::move(onFailed), reported](NetworkIndicator& failed) {
             if (*reported) return;
             *reported = true;
-            onError(failed.ErrorMessage());
+            if (onError) onError(failed.ErrorMessage());
+            if (!onFailed) return;
+            // The result's own handler runs after this action: onFailed follows it.
+            NetworkIndicator::HandlerTable& handlers = failed.ErrorHandlers();
+            const auto own = handlers.find(failed.ErrorCode());
+            NetworkIndicator::Action standard =
+                own != handlers.end() ? own->second : handlers.at(NetworkErrorCode::UnknownError);
+            // Retries share the table: onFailed runs for the first failure only.
+            handlers[failed.ErrorCode()] = [standard, onFailed, once = std::make_shared<bool>(false)](NetworkIndicator& done) {
+                if (standard) standard(done);
+                if (!std::exchange(*once, true)) onFailed();
+            };
         });
     indicator->Appear();
 }

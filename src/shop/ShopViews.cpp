@@ -3,8 +3,23 @@
 #include "engine/ComponentRegistry.h"
 #include "shop/BirthDateRegistration.h"
 #include "shop/BirthDateRegistrationConfirm.h"
+#include "shop/ContinueGemPurchaseConfirm.h"
+#include "shop/FundSettlementMethod.h"
+#include "shop/GemBalances.h"
+#include "shop/GemListItem.h"
+#include "shop/GemPurchase.h"
+#include "shop/PurchaseLimit.h"
 
 void RegisterShopViews(engine::ComponentRegistry& registry) {
     registry.Add<BirthDateRegistration>("BirthDateRegistration");
     registry.Add<BirthDateRegistrationConfirm>("BirthDateRegistrationConfirm");
+    registry.Add<GemPurchase>("GemPurchase");
+    registry.Add<GemListItem>("GemListItem");
+    registry.Add<PurchaseLimit>("PurchaseLimit");
+    registry.Add<ContinueGemPurchaseConfirm>("ContinueGemPurchaseConfirm");
+    registry.Add<FundSettlementMethod>("FundSettlementMethod");
+    registry.Add<GemTotalBalance>("GemTotalBalance");
+    registry.Add<GemFreeBalance>("GemFreeBalance");
+    registry.Add<GemCompensationBalance>("GemCompensationBalance");
+    registry.Add<GemCompensationBalanceItem>("GemCompensationBalanceItem");
 }

@@ -13,6 +13,7 @@
 #include "home/MainMenuRightArea.h"
 #include "net/request/NetworkIndicator.h"
 #include "quest/entry/QuestEntryForm.h"
+#include "quest/entry/QuestEntryFormDifficultyButton.h"
 #include "quest/entry/UnlockItemConfirm.h"
 #include "quest/entry/UnlockItemResult.h"
 #include "quest/map/Map.h"
@@ -25,6 +26,8 @@
 #include "shell/PopupBase.h"
 #include "shell/ProvisionalCharacters.h"
 #include "shell/scenes/SceneManager.h"
+#include "shop/ContinueGemPurchaseConfirm.h"
+#include "state/GemBalance.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
 #include "state/SaveReleaseEpisodeInfo.h"
@@ -330,6 +333,33 @@ TEST_F(QuestStartInClientTest, ADueRemovalShowsItsNoticeAndTheRefusalForPointsOp
     app->Step(30);
     EXPECT_EQ(QuestEntryForm::Instance(app->Runtime()), form) << "the form stays";
     EXPECT_FALSE(form->IsRunningDisappearEnumeartor());
+}
+
+TEST_F(QuestStartInClientTest, DecliningTheGemOfferOfTheShortageBringsTheShortageBackForTheFormsQuest) {
+    ASSERT_NO_FATAL_FAILURE(ReachRouteMap());
+    QuestEntryForm* form = OpenForm(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_NE(form->SelectedDifficultyButton(), nullptr);
+    const int32_t questId = form->SelectedDifficultyButton()->Quest()->id();
+    Control("/control/fault", {{"path", "quest/start"}, {"result", 300}});
+    form->OnQuestStartButtonClick();
+    LackOfQuestStartAp* shortage = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (shortage = LackOfQuestStartAp::Instance()) != nullptr; }));
+    app->Step(30);
+    GetGemBalance().SetFreeGems(0);
+    GetGemBalance().SetPaidGems(0);
+    TapOn(shortage->NodeGroup().GemButton->GetObject());
+    ContinueGemPurchaseConfirm* offer = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (offer = ContinueGemPurchaseConfirm::Instance()) != nullptr; }, 30))
+        << "too few gems: the shop's offer";
+    app->Step(30);
+    EXPECT_EQ(LackOfQuestStartAp::Instance(), nullptr) << "the shortage went";
+    TapOn(offer->NodeGroup().NoButton->GetObject());
+    ASSERT_TRUE(StepUntil([&] { return (shortage = LackOfQuestStartAp::Instance()) != nullptr; }, 30));
+    ASSERT_NE(shortage->Quest(), nullptr);
+    ASSERT_NE(shortage->Quest()->master, nullptr);
+    EXPECT_EQ(shortage->Quest()->master->id(), questId) << "back for the form's quest";
+    EXPECT_EQ(ContinueGemPurchaseConfirm::Instance(), nullptr);
 }
 
 class QuestStartLeaveTest : public QuestStartInClientTest, public testing::WithParamInterface<int> {};

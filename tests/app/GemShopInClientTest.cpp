@@ -1,0 +1,236 @@
+// The gem shop in the whole client against the development server: the header's gem button opens
+// it, a new player registers a birth month on the way to the first purchase, and a purchase whose
+// answer the server lost is sent again by home's resume after a restart and credited once.
+#include "ClientLoginFixture.h"
+
+#include "engine/Button.h"
+#include "engine/Text.h"
+#include "home/MainMenuHeader.h"
+#include "net/RewardRecords.h"
+#include "sdk/accounts/StoredPreferences.h"
+#include "sdk/billing/Product.h"
+#include "shell/CommonPopup.h"
+#include "shell/PopupBase.h"
+#include "shell/scenes/Title.h"
+#include "shop/BillingResumePopup.h"
+#include "shop/BirthDateRegistration.h"
+#include "shop/BirthDateRegistrationConfirm.h"
+#include "shop/GemListItem.h"
+#include "shop/GemPurchase.h"
+#include "state/SaveData.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GemShopInClientTest : public app_test::ClientLoginFixture {
+protected:
+    /// The settings' "store" for the clients started from now on.
+    void UseStore(const std::string& store) {
+        std::ifstream in(settingsFile);
+        nlohmann::json settings = nlohmann::json::parse(in);
+        settings["store"] = store;
+        std::ofstream(settingsFile) << settings.dump();
+    }
+    MainMenuHeader* Header() { return app->Runtime().FindObjectOfType<MainMenuHeader>(); }
+    std::string HeaderGems() {
+        MainMenuHeader* header = Header();
+        engine::Object* gems = header ? header->GetObject().Find(MainMenuHeader::GemTextPath) : nullptr;
+        auto* text = gems ? gems->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
+    /// The message popup of the node that is shown and not going, under either root.
+    static CommonPopup* Shown(CommonPopupSmallNode small, CommonPopupMiddleNode middle = CommonPopupMiddleNode::None) {
+        for (const engine::Object* root : {PopupBase::ParentNode(), PopupBase::ErrorParentNode()})
+            for (CommonPopup* popup : root ? root->GetComponentsInChildren<CommonPopup>() : std::vector<CommonPopup*>{})
+                if (!popup->IsRunningDisappearEnumeartor() && popup->HasStartedAppear() &&
+                    ((small != CommonPopupSmallNode::None && popup->SmallNode() == small) ||
+                     (middle != CommonPopupMiddleNode::None && popup->MiddleNode() == middle)))
+                    return popup;
+        return nullptr;
+    }
+    CommonPopup* WaitFor(CommonPopupSmallNode small, CommonPopupMiddleNode middle = CommonPopupMiddleNode::None) {
+        CommonPopup* popup = nullptr;
+        StepUntil([&] { return (popup = Shown(small, middle)) != nullptr; }, 60);
+        if (popup) app->Step(15);  // its in-animation, after which it takes taps
+        return popup;
+    }
+    void TapButton(const CommonPopup& popup, const char* name) {
+        engine::Object* button = popup.ActiveNode() ? popup.ActiveNode()->Find(name) : nullptr;
+        ASSERT_NE(button, nullptr) << name;
+        TapOn(*button);
+    }
+    static std::string NodeText(const CommonPopup& popup, const char* path) {
+        engine::Object* node = popup.ActiveNode() ? popup.ActiveNode()->Find(path) : nullptr;
+        auto* text = node ? node->GetComponent<engine::Text>() : nullptr;
+        return text ? text->GetText() : "<none>";
+    }
+    /// Taps the header's gem button and waits for the listed shop.
+    GemPurchase* OpenShopFromHeader() {
+        MainMenuHeader* header = Header();
+        if (!header || !header->NodeGroup().GlintPurchaseButton) return nullptr;
+        TapOn(header->NodeGroup().GlintPurchaseButton->GetObject());
+        GemPurchase* shop = nullptr;
+        StepUntil([&] {
+            shop = GemPurchase::Instance();
+            return shop && !GemPurchase::IsQuerying() && shop->NodeGroup().ScrollContent->ChildCount() > 0;
+        }, 60);
+        if (shop) app->Step(15);
+        return shop;
+    }
+    static GemListItem* Row(const GemPurchase& shop, const std::string& productId) {
+        for (engine::Object* child : shop.NodeGroup().ScrollContent->Children())
+            if (auto* row = child->GetComponent<GemListItem>(); row && row->Product() && row->Product()->ProductId() == productId)
+                return row;
+        return nullptr;
+    }
+    /// Taps the row's buy frame; the birth month 2000/5 is registered on the way when none is.
+    void TapRow(GemPurchase& shop, const std::string& productId, bool registersBirth) {
+        GemListItem* row = Row(shop, productId);
+        ASSERT_NE(row, nullptr) << productId;
+        TapOn(*row->GetObject().Find(GemListItem::BuyFramePath));
+        if (!registersBirth) return;
+        BirthDateRegistration* registration = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (registration = Live<BirthDateRegistration>()) != nullptr; }, 30));
+        app->Step(15);
+        registration->SelectYearDropdown(2000);
+        registration->SelectMonthDropdown(5);
+        TapOn(registration->NodeGroup().RegisterButton->GetObject());
+        BirthDateRegistrationConfirm* confirm = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (confirm = Live<BirthDateRegistrationConfirm>()) != nullptr; }, 30));
+        app->Step(15);
+        TapOn(confirm->NodeGroup().RegisterButton->GetObject());
+        CommonPopup* registered = WaitFor(CommonPopupSmallNode::BirthRegistrationResult);
+        ASSERT_NE(registered, nullptr) << "shop/saveBirth succeeded";
+        TapButton(*registered, CommonPopup::OkButtonName);
+    }
+    template <typename View>
+    static View* Live() {
+        engine::Object* root = PopupBase::ParentNode();
+        for (View* view : root ? root->GetComponentsInChildren<View>() : std::vector<View*>{})
+            if (!view->IsRunningDisappearEnumeartor()) return view;
+        return nullptr;
+    }
+    /// From the confirmation's Yes to the end of the purchase's server calls.
+    void ConfirmPurchase() {
+        CommonPopup* confirm = WaitFor(CommonPopupSmallNode::None, CommonPopupMiddleNode::GemPurchaseConfirm);
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(NodeText(*confirm, "Ref_PurchaseGemCount_Text"), "1300");
+        EXPECT_EQ(NodeText(*confirm, "Ref_PurchasePriceCount_Text"), "1,200");
+        TapButton(*confirm, CommonPopup::YesButtonName);
+    }
+    /// The state the server keeps for the player.
+    nlohmann::json ServerState() {
+        httplib::SSLClient client("127.0.0.1", port);
+        client.set_ca_cert_path(certificates.ca.c_str());
+        client.enable_server_certificate_verification(true);
+        const nlohmann::json body{{"searchId", Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey())}};
+        const auto answer = client.Post("/control/user", body.dump(), "application/json");
+        return answer && answer->status == 200 ? nlohmann::json::parse(answer->body, nullptr, false) : nlohmann::json();
+    }
+    std::size_t ServerCredits() {
+        const nlohmann::json shop = ServerState().value("Shop", nlohmann::json::object());
+        return shop.value("orders", nlohmann::json::array()).size();
+    }
+    /// A new process on the same data folder, logged in again up to home.
+    void RestartToHome() {
+        StopClient();
+        ASSERT_NO_FATAL_FAILURE(StartClient());
+        Title* title = ReachTitle();
+        ASSERT_NE(title, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+        ReachHome();
+    }
+    std::vector<std::string> ShopPaths() {
+        std::vector<std::string> paths;
+        for (const std::string& path : Paths(Requests()))
+            if (path.starts_with("shop/")) paths.push_back(path);
+        return paths;
+    }
+};
+
+TEST_F(GemShopInClientTest, TheHeadersGemButtonSellsGemsOfTheDevelopmentStoreToANewPlayer) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    EXPECT_EQ(HeaderGems(), "300");
+    // A pack completed by a resume while home is shown counts its presents on the badge.
+    const net::wire::SavePresentBadge badge = SaveData::PresentBadge();
+    BillingResumePopup::OpenStoneBillingResumeSuccess(
+        Tessera::Billing::Product("pack_beginner", "", "", "500", "\u00a5500", std::nullopt));
+    CommonPopup* packResult = WaitFor(CommonPopupSmallNode::LimitedPackPurchaseResult);
+    ASSERT_NE(packResult, nullptr);
+    EXPECT_EQ(SaveData::PresentBadge().all, badge.all + 2);
+    EXPECT_EQ(SaveData::PresentBadge().limit_less, badge.limit_less + 2);
+    TapButton(*packResult, CommonPopup::OkButtonName);
+    ASSERT_TRUE(StepUntil([] { return !Shown(CommonPopupSmallNode::LimitedPackPurchaseResult); }, 30));
+    app->Step(15);
+    ClearRequests();
+
+    GemPurchase* shop = OpenShopFromHeader();
+    ASSERT_NE(shop, nullptr) << "the header's gem button opens the gem shop";
+    std::vector<std::string> ids;
+    for (engine::Object* child : shop->NodeGroup().ScrollContent->Children())
+        if (auto* row = child->GetComponent<GemListItem>()) ids.push_back(row->Product()->ProductId());
+    EXPECT_EQ(ids, (std::vector<std::string>{"gem_daily_0120", "gem_first_0600", "gem_1300", "gem_2800", "gem_6000"}));
+
+    ASSERT_NO_FATAL_FAILURE(TapRow(*shop, "gem_1300", true));
+    ASSERT_NO_FATAL_FAILURE(ConfirmPurchase());
+    CommonPopup* result = WaitFor(CommonPopupSmallNode::GemPurchaseResult);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(NodeText(*result, "Ref_GemPurchaseResult_GemText"), "1300");
+    app->Step(2);
+    EXPECT_EQ(HeaderGems(), "1600");
+    const auto paths = ShopPaths();
+    EXPECT_EQ(paths, (std::vector<std::string>{"shop/getBillingInfo", "shop/saveBirth", "shop/saveClientOperationLog",
+                                                "shop/prePurchase", "shop/googlePurchase"}));
+    for (const auto& entry : Requests()) {
+        const nlohmann::json body = nlohmann::json::parse(entry.value("body", "{}"), nullptr, false);
+        if (entry.value("path", "") == "shop/googlePurchase") {
+            EXPECT_TRUE(body.value("IsSkipVerification", false)) << "the development store's purchase has no proof";
+        }
+        if (entry.value("path", "") == "shop/saveClientOperationLog") {
+            EXPECT_EQ(body.value("Status", 0), 1) << "REQUEST";
+        }
+    }
+
+    ASSERT_NO_FATAL_FAILURE(RestartToHome());
+    EXPECT_EQ(HeaderGems(), "1600");
+}
+
+TEST_F(GemShopInClientTest, APurchaseWhoseAnswerWasLostIsResumedAfterARestartAndCreditedOnce) {
+    UseStore("standin");
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    GemPurchase* shop = OpenShopFromHeader();
+    ASSERT_NE(shop, nullptr);
+    Control("/control/fault", {{"path", "shop/googlePurchase"}, {"applyThenDrop", true}});
+    ClearRequests();
+    ASSERT_NO_FATAL_FAILURE(TapRow(*shop, "gem_1300", true));
+    ASSERT_NO_FATAL_FAILURE(ConfirmPurchase());
+    CommonPopup* error = WaitFor(CommonPopupSmallNode::GemPurchaseError);
+    ASSERT_NE(error, nullptr) << "the lost answer fails the purchase";
+    EXPECT_NE(Shown(CommonPopupSmallNode::SystemErrorRetry), nullptr) << "the retry popup, left alone, lies over it";
+    std::vector<int> statuses;
+    for (const auto& entry : Requests())
+        if (entry.value("path", "") == "shop/saveClientOperationLog")
+            statuses.push_back(nlohmann::json::parse(entry.value("body", "{}"), nullptr, false).value("Status", 0));
+    EXPECT_EQ(statuses, (std::vector<int>{1, 3})) << "REQUEST, then FAILURE";
+    EXPECT_EQ(HeaderGems(), "300");
+    EXPECT_EQ(ServerCredits(), 1u) << "the server applied the purchase before it dropped the answer";
+
+    Control("/control/clear", nlohmann::json::object());
+    ASSERT_NO_FATAL_FAILURE(RestartToHome());
+    CommonPopup* resumed = WaitFor(CommonPopupSmallNode::GemPurchaseResult);
+    ASSERT_NE(resumed, nullptr) << "home's resume sends the purchase again";
+    EXPECT_EQ(NodeText(*resumed, "Ref_GemPurchaseResult_GemText"), "1300");
+    EXPECT_EQ(ServerCredits(), 1u) << "one credit for the order";
+    app->Step(2);
+    EXPECT_EQ(HeaderGems(), "1600");
+}
+
+}  // namespace
