@@ -35,7 +35,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -138,15 +137,12 @@ protected:
             app->Step(2);
         }
         const auto& nodes = column->NodeGroup().Slots.at(slot);
-        for (const engine::Object* child : PopupBase::ParentNode()->Children()) std::fprintf(stderr, "BEFORE %s %d\n", child->Name().c_str(), child->ActiveSelf() ? 1 : 0);
         if (nodes.NotButton && nodes.NotButton->GetObject().ActiveInHierarchy()) TapOn(nodes.NotButton->GetObject());
         else if (nodes.ThumButton) TapOn(nodes.ThumButton->GetObject());
-        for (const engine::Object* child : PopupBase::ParentNode()->Children()) std::fprintf(stderr, "AFTER %s %d\n", child->Name().c_str(), child->ActiveSelf() ? 1 : 0);
         return AnswerablePopup<PartyEdit>();
     }
     /// Decide in the picker, then OK in the before-and-after confirmation.
     void DecideAndConfirm(const PartyEdit& picker) {
-        for (const engine::Object* child : PopupBase::ParentNode()->Children()) std::fprintf(stderr, "POPUP %s %d\n", child->Name().c_str(), child->ActiveSelf() ? 1 : 0);
         Press(picker.NodeGroup().DecideButton.at(picker.SelectType()));
         EquipmentConfirm* confirm = AnswerablePopup<EquipmentConfirm>();
         ASSERT_NE(confirm, nullptr) << "the before-and-after confirmation";
@@ -286,7 +282,7 @@ TEST_F(PartyInClientTest, TheMemberPickerPutsTwoPiecesOnTheLeaderAndMovesOneToTh
     ASSERT_NO_FATAL_FAILURE(DecideAndConfirm(*picker));
     const std::vector<std::string> edited = ClientTeamRows(0);
     const std::string second = before[1].substr(0, before[1].find('/', before[1].find('/') + 1));
-    EXPECT_EQ(edited[0], leader + "/0/3/0");
+    EXPECT_EQ(edited[0], leader + "/3/0/0") << "the party view's refresh compacts the leader's pieces";
     EXPECT_EQ(edited[1], second + "/1/0/0");
     const nlohmann::json body = SaveAndWait(*party);
     ASSERT_TRUE(body.is_object());

@@ -160,63 +160,63 @@ TEST_P(PartyEditSlots, WriteTheTeamRowsAfterOk) {
     EXPECT_TRUE(!picker || picker->IsRunningDisappearEnumeartor()) << "OK closes the picker";
 }
 
-using CT = CharacterColumnType;
-using PR = PartyRole;
+using PickerColumn = CharacterColumnType;
+using PickerRole = PartyRole;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PartyEditSlots,
     testing::Values(
-        SlotCase{"AWeaponInSlotADimsEveryWeaponForSlotB", {"0:1/0/1/0/0"}, CT::Equipment_2, PR::Leader,
+        SlotCase{"AWeaponInSlotADimsEveryWeaponForSlotB", {"0:1/0/1/0/0"}, PickerColumn::Equipment_2, PickerRole::Leader,
                  {"dimmed 3", "dimmed 5", "tap 3", "tap 5", "tap 2", "decide", "ok"}, {"0:1/0/1/2/0"}},
-        SlotCase{"RechoosingTheSamePieceKeepsIt", {"0:1/0/1/0/0"}, CT::Equipment_1, PR::Leader,
+        SlotCase{"RechoosingTheSamePieceKeepsIt", {"0:1/0/1/0/0"}, PickerColumn::Equipment_1, PickerRole::Leader,
                  {"tap 1", "no change", "decide", "ok"}, {"0:1/0/1/0/0"}},
-        SlotCase{"ResetOnSlotCEmptiesIt", {"0:1/0/1/2/4"}, CT::Equipment_3, PR::Leader, {"reset", "decide", "ok"},
+        SlotCase{"ResetOnSlotCEmptiesIt", {"0:1/0/1/2/4"}, PickerColumn::Equipment_3, PickerRole::Leader, {"reset", "decide", "ok"},
                  {"0:1/0/1/2/0"}},
         SlotCase{"AMoveFromTheSecondAcceptedThenResetLeavesNeitherWearingIt", {"0:1/0/0/0/0", "1:2/0/1/0/0"},
-                 CT::Equipment_1, PR::Leader, {"tap 1", "change ok", "reset", "decide", "ok"},
+                 PickerColumn::Equipment_1, PickerRole::Leader, {"tap 1", "change ok", "reset", "decide", "ok"},
                  {"0:1/0/0/0/0", "1:2/0/0/0/0"}},
-        SlotCase{"AMoveFromTheSecondAcceptedMovesIt", {"0:1/0/0/0/0", "1:2/0/1/0/0"}, CT::Equipment_1, PR::Leader,
+        SlotCase{"AMoveFromTheSecondAcceptedMovesIt", {"0:1/0/0/0/0", "1:2/0/1/0/0"}, PickerColumn::Equipment_1, PickerRole::Leader,
                  {"tap 1", "change ok", "decide", "ok"}, {"0:1/0/1/0/0", "1:2/0/0/0/0"}},
-        SlotCase{"SlotAAcceptedAndSlotBCancelledTakeTwoDecides", {"0:1/0/0/0/0", "1:2/0/1/2/0"}, CT::Equipment_1,
-                 PR::Leader,
+        SlotCase{"SlotAAcceptedAndSlotBCancelledTakeTwoDecides", {"0:1/0/0/0/0", "1:2/0/1/2/0"}, PickerColumn::Equipment_1,
+                 PickerRole::Leader,
                  {"tap 1", "change ok", "B", "tap 2", "change cancel", "decide", "no confirm", "decide", "ok"},
                  {"0:1/0/1/0/0", "1:2/0/0/2/0"}},
-        SlotCase{"DecideWithoutAChangeRewritesTheSameIds", {"0:1/0/1/2/4", "1:2/0/3/0/0"}, CT::Equipment_2, PR::Leader,
+        SlotCase{"DecideWithoutAChangeRewritesTheSameIds", {"0:1/0/1/2/4", "1:2/0/3/0/0"}, PickerColumn::Equipment_2, PickerRole::Leader,
                  {"decide", "ok"}, {"0:1/0/1/2/4", "1:2/0/3/0/0"}},
-        SlotCase{"ASlotEmptyAtOpeningKeepsResetOff", {"0:1/0/1/0/0"}, CT::Equipment_1, PR::Leader,
+        SlotCase{"ASlotEmptyAtOpeningKeepsResetOff", {"0:1/0/1/0/0"}, PickerColumn::Equipment_1, PickerRole::Leader,
                  {"B", "tap 2", "A", "B", "reset off", "decide", "ok"}, {"0:1/0/1/2/0"}},
         SlotCase{"APieceWornInAnotherTeamIsChosenWithoutAConfirmationAndStaysWornThere",
-                 {"0:1/0/0/0/0", "4:3/0/1/0/0"}, CT::Equipment_1, PR::Leader, {"tap 1", "no change", "decide", "ok"},
+                 {"0:1/0/0/0/0", "4:3/0/1/0/0"}, PickerColumn::Equipment_1, PickerRole::Leader, {"tap 1", "no change", "decide", "ok"},
                  {"0:1/0/1/0/0", "4:3/0/1/0/0"}},
-        SlotCase{"TheSecondMemberTakesTheLeadersPieceInItsOwnSlot", {"0:1/0/1/0/0", "1:2/0/0/0/0"}, CT::Equipment_3,
-                 PR::Second, {"tap 1", "change ok", "decide", "ok"}, {"0:1/0/0/0/0", "1:2/0/0/0/1"}}),
+        SlotCase{"TheSecondMemberTakesTheLeadersPieceInItsOwnSlot", {"0:1/0/1/0/0", "1:2/0/0/0/0"}, PickerColumn::Equipment_3,
+                 PickerRole::Second, {"tap 1", "change ok", "decide", "ok"}, {"0:1/0/0/0/0", "1:2/0/0/0/1"}}),
     [](const testing::TestParamInfo<SlotCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PartyEditEquipment, TheOpenedSlotIsSelectedAndOnlyTheOtherSlotButtonsShow) {
     OwnSome();
     Put(0, 1, 0, 1, 2, 0);
-    Pick(CT::Equipment_2, PR::Leader);
+    Pick(PickerColumn::Equipment_2, PickerRole::Leader);
     const auto& nodes = picker->NodeGroup().EquipmentNode;
-    EXPECT_TRUE(roster_testing::Active(nodes.SelectButton.at(CT::Equipment_1)));
-    EXPECT_FALSE(roster_testing::Active(nodes.SelectButton.at(CT::Equipment_2)));
-    EXPECT_TRUE(roster_testing::Active(nodes.SelectButton.at(CT::Equipment_3)));
+    EXPECT_TRUE(roster_testing::Active(nodes.SelectButton.at(PickerColumn::Equipment_1)));
+    EXPECT_FALSE(roster_testing::Active(nodes.SelectButton.at(PickerColumn::Equipment_2)));
+    EXPECT_TRUE(roster_testing::Active(nodes.SelectButton.at(PickerColumn::Equipment_3)));
     EXPECT_TRUE(ResetOn());
-    EXPECT_TRUE(roster_testing::Active(picker->NodeGroup().ResultTop.at(CT::Equipment_2)));
-    ASSERT_NE(picker->GetSelectEquipmentThum(CT::Equipment_1), nullptr);
-    EXPECT_FALSE(picker->GetSelectEquipmentThum(CT::Equipment_1)->GetObject().ActiveSelf());
-    EXPECT_TRUE(picker->GetSelectEquipmentThum(CT::Equipment_2)->GetObject().ActiveSelf());
-    EXPECT_EQ(picker->GetSelectEquipmentThum(CT::Equipment_3), nullptr);
+    EXPECT_TRUE(roster_testing::Active(picker->NodeGroup().ResultTop.at(PickerColumn::Equipment_2)));
+    ASSERT_NE(picker->GetSelectEquipmentThum(PickerColumn::Equipment_1), nullptr);
+    EXPECT_FALSE(picker->GetSelectEquipmentThum(PickerColumn::Equipment_1)->GetObject().ActiveSelf());
+    EXPECT_TRUE(picker->GetSelectEquipmentThum(PickerColumn::Equipment_2)->GetObject().ActiveSelf());
+    EXPECT_EQ(picker->GetSelectEquipmentThum(PickerColumn::Equipment_3), nullptr);
     ASSERT_NO_FATAL_FAILURE(Slot('C'));
     EXPECT_FALSE(ResetOn());
-    EXPECT_FALSE(picker->GetSelectEquipmentThum(CT::Equipment_2)->GetObject().ActiveSelf());
+    EXPECT_FALSE(picker->GetSelectEquipmentThum(PickerColumn::Equipment_2)->GetObject().ActiveSelf());
 }
 
 TEST_F(PartyEditEquipment, TheGridMarksOtherMembersPiecesTheChosenOnesAndDimsTheTakenCategories) {
     OwnSome();
     Put(0, 1, 0, 1, 2, 0);
     Put(1, 2, 0, 3, 0, 0);
-    Pick(CT::Equipment_1, PR::Leader);
-    EXPECT_EQ(RoleLabelOf(*Grid(3)), PR::Second);
+    Pick(PickerColumn::Equipment_1, PickerRole::Leader);
+    EXPECT_EQ(RoleLabelOf(*Grid(3)), PickerRole::Second);
     EXPECT_FALSE(Dimmed(*Grid(3))) << "slot A itself may take another weapon";
     EXPECT_TRUE(Marked(*Grid(1))) << "slot A's choice";
     EXPECT_TRUE(EquipmentLabelShown(*Grid(1)));
@@ -230,23 +230,23 @@ TEST_F(PartyEditEquipment, TheGridMarksOtherMembersPiecesTheChosenOnesAndDimsThe
 TEST_F(PartyEditEquipment, ReChoosingTheSamePieceRemembersItAsTheReplacedChoice) {
     OwnSome();
     Put(0, 1, 0, 1, 0, 0);
-    Pick(CT::Equipment_1, PR::Leader);
+    Pick(PickerColumn::Equipment_1, PickerRole::Leader);
     EXPECT_EQ(picker->PrevEquipment(), nullptr);
     TapGrid(1);
     ASSERT_NE(picker->PrevEquipment(), nullptr);
     EXPECT_EQ(picker->PrevEquipment()->id, 1);
-    EXPECT_EQ(IdOf(*picker->GetSelectEquipmentThum(CT::Equipment_1)), 1);
+    EXPECT_EQ(IdOf(*picker->GetSelectEquipmentThum(PickerColumn::Equipment_1)), 1);
 }
 
 TEST_F(PartyEditEquipment, CancellingAMoveGivesTheSlotItsFormerChoiceBackAndCopiesTheTeamAfresh) {
     OwnSome();
     Put(0, 1, 0, 3, 0, 0);
     Put(1, 2, 0, 1, 0, 0);
-    Pick(CT::Equipment_1, PR::Leader);
+    Pick(PickerColumn::Equipment_1, PickerRole::Leader);
     TapGrid(1);
     EXPECT_EQ(party_testing::RowText(picker->EquipmentCheckPartyList()[1]), "2/0/0/0/0") << "taken in the copy";
     ASSERT_NO_FATAL_FAILURE(Run("change cancel"));
-    EXPECT_EQ(IdOf(*picker->GetSelectEquipmentThum(CT::Equipment_1)), 3);
+    EXPECT_EQ(IdOf(*picker->GetSelectEquipmentThum(PickerColumn::Equipment_1)), 3);
     EXPECT_TRUE(ResetOn());
     EXPECT_EQ(party_testing::RowText(picker->EquipmentCheckPartyList()[1]), "2/0/1/0/0");
     EXPECT_EQ(RowOf(1), "2/0/1/0/0") << "nothing written";
@@ -263,7 +263,7 @@ protected:
     static std::string Arrowed(int32_t before, int32_t after) {
         return std::to_string(after) + (after > before ? " up" : after < before ? " down" : "");
     }
-    static size_t HeldIn(const EquipmentConfirm& confirm, CT slot) {
+    static size_t HeldIn(const EquipmentConfirm& confirm, PickerColumn slot) {
         const engine::Object* holder = confirm.NodeGroup().ThumPosition.at(slot).Get();
         return holder ? holder->GetComponentsInChildren<Thum205x115Extend>().size() : 99;
     }
@@ -272,22 +272,22 @@ protected:
 TEST_F(PartyEditConfirm, AMemberWhoWoreNothingGetsZeroesBeforeAndUpArrowsForWhatThePieceRaises) {
     OwnSome();
     Put(0, 1);
-    Pick(CT::Equipment_2, PR::Leader);
+    Pick(PickerColumn::Equipment_2, PickerRole::Leader);
     TapGrid(2);
     EquipmentConfirm& confirm = OpenConfirm();
     const SaveEquipment& cloak = PieceOf(2);
     EXPECT_EQ(StatsOf(confirm.NodeGroup().Left), "0, 0, 0");
     EXPECT_EQ(StatsOf(confirm.NodeGroup().Right),
               Arrowed(0, cloak.hp) + ", " + Arrowed(0, cloak.attack) + ", " + Arrowed(0, cloak.defense));
-    EXPECT_EQ(HeldIn(confirm, CT::Equipment_1), 0u);
-    EXPECT_EQ(HeldIn(confirm, CT::Equipment_2), 1u);
-    EXPECT_EQ(HeldIn(confirm, CT::Equipment_3), 0u);
+    EXPECT_EQ(HeldIn(confirm, PickerColumn::Equipment_1), 0u);
+    EXPECT_EQ(HeldIn(confirm, PickerColumn::Equipment_2), 1u);
+    EXPECT_EQ(HeldIn(confirm, PickerColumn::Equipment_3), 0u);
 }
 
 TEST_F(PartyEditConfirm, AnEmptiedSlotLeavesItsHolderEmptyWithDownArrowsForWhatThePieceGave) {
     OwnSome();
     Put(0, 1, 0, 1, 0, 0);
-    Pick(CT::Equipment_1, PR::Leader);
+    Pick(PickerColumn::Equipment_1, PickerRole::Leader);
     Reset();
     EquipmentConfirm& confirm = OpenConfirm();
     const SaveEquipment& sword = PieceOf(1);
@@ -295,7 +295,7 @@ TEST_F(PartyEditConfirm, AnEmptiedSlotLeavesItsHolderEmptyWithDownArrowsForWhatT
               std::to_string(sword.hp) + ", " + std::to_string(sword.attack) + ", " + std::to_string(sword.defense));
     EXPECT_EQ(StatsOf(confirm.NodeGroup().Right),
               Arrowed(sword.hp, 0) + ", " + Arrowed(sword.attack, 0) + ", " + Arrowed(sword.defense, 0));
-    EXPECT_EQ(HeldIn(confirm, CT::Equipment_1), 0u);
+    EXPECT_EQ(HeldIn(confirm, PickerColumn::Equipment_1), 0u);
     EXPECT_EQ(StatsOf(picker->NodeGroup().EquipmentNode.Right), StatsOf(confirm.NodeGroup().Right))
         << "the picker's panel agrees";
 }
@@ -303,18 +303,18 @@ TEST_F(PartyEditConfirm, AnEmptiedSlotLeavesItsHolderEmptyWithDownArrowsForWhatT
 TEST_F(PartyEditConfirm, EqualTotalsShowNoArrows) {
     OwnSome();
     Put(0, 1, 0, 1, 2, 0);
-    Pick(CT::Equipment_1, PR::Leader);
+    Pick(PickerColumn::Equipment_1, PickerRole::Leader);
     EquipmentConfirm& confirm = OpenConfirm();
     EXPECT_EQ(StatsOf(confirm.NodeGroup().Left), StatsOf(confirm.NodeGroup().Right));
     EXPECT_EQ(StatsOf(confirm.NodeGroup().Right).find(" up"), std::string::npos);
     EXPECT_EQ(StatsOf(confirm.NodeGroup().Right).find(" down"), std::string::npos);
-    EXPECT_EQ(HeldIn(confirm, CT::Equipment_1) + HeldIn(confirm, CT::Equipment_2), 2u);
+    EXPECT_EQ(HeldIn(confirm, PickerColumn::Equipment_1) + HeldIn(confirm, PickerColumn::Equipment_2), 2u);
 }
 
 TEST_F(PartyEditConfirm, CancelKeepsThePickerAndItsChoicesAndDecideOpensANewConfirmation) {
     OwnSome();
     Put(0, 1, 0, 1, 0, 0);
-    Pick(CT::Equipment_1, PR::Leader);
+    Pick(PickerColumn::Equipment_1, PickerRole::Leader);
     TapGrid(3);
     EquipmentConfirm& first = OpenConfirm();
     const engine::Ref<EquipmentConfirm> firstRef = &first;
@@ -322,7 +322,7 @@ TEST_F(PartyEditConfirm, CancelKeepsThePickerAndItsChoicesAndDecideOpensANewConf
     ASSERT_TRUE(StepUntilGone(firstRef));
     ASSERT_TRUE(picker);
     EXPECT_FALSE(picker->IsRunningDisappearEnumeartor());
-    EXPECT_EQ(IdOf(*picker->GetSelectEquipmentThum(CT::Equipment_1)), 3);
+    EXPECT_EQ(IdOf(*picker->GetSelectEquipmentThum(PickerColumn::Equipment_1)), 3);
     EXPECT_EQ(RowOf(0), "1/0/1/0/0");
     EquipmentConfirm& second = OpenConfirm();
     EXPECT_NE(&second, firstRef.Get());
@@ -333,7 +333,7 @@ TEST_F(PartyEditConfirm, CancelKeepsThePickerAndItsChoicesAndDecideOpensANewConf
 TEST_F(PartyEditConfirm, TheBackKeyCancelsOnlyWhileTheConfirmationIsTopmost) {
     OwnSome();
     Put(0, 1, 0, 1, 0, 0);
-    Pick(CT::Equipment_1, PR::Leader);
+    Pick(PickerColumn::Equipment_1, PickerRole::Leader);
     EquipmentConfirm& confirm = OpenConfirm();
     const engine::Ref<EquipmentConfirm> held = &confirm;
     PressBack();
