@@ -5,10 +5,15 @@
 #include "roster/detail/ElementStoneDetail.h"
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/detail/ItemDetail.h"
+#include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
 #include "roster/party/CharacterColumn.h"
+#include "roster/party/EquipmentChangeConfirm.h"
+#include "roster/party/EquipmentConfirm.h"
 #include "roster/party/Party.h"
+#include "roster/party/PartyEdit.h"
 #include "roster/party/PartyPopupEditor.h"
+#include "roster/party/PossesionThumSelected.h"
 #include "roster/party/StatusElementStone.h"
 #include "roster/party/StatusEquipment.h"
 
@@ -21,13 +26,20 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<StatusEquipment>("StatusEquipment");
     registry.Add<Party>("Party");
     registry.Add<CharacterColumn>("CharacterColumn");
+    registry.Add<PartyEdit>("PartyEdit");
+    registry.Add<PossesionThumSelected>("PossesionThumSelected");
+    registry.Add<EquipmentChangeConfirm>("EquipmentChangeConfirm");
+    registry.Add<EquipmentConfirm>("EquipmentConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
     SetPartyEditor(&partyEditor);
+    static RosterSortedListScreens sortedLists;
+    SetSortedListScreens(&sortedLists);
 }
 
 void UnregisterRosterSeams() {
     SetDetailPopups(nullptr);
     SetPartyEditor(nullptr);
+    SetSortedListScreens(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Registers the roster screens' views under their template names and their answers to the seams of
-// the libraries below: the detail popups and the quest entry form's party editor.
+// the libraries below: the detail popups, the quest entry form's party editor and the
+// sorted lists the sort popup rebuilds.
 
 namespace engine {
 class ComponentRegistry;

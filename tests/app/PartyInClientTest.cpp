@@ -1,27 +1,36 @@
 // The party scene in the assembled client, reached from home through the menu as a player would: team
 // switches, the stat panels, Recommend and Save, the saved team after a restart; then the party popup
-// over the quest entry form, whose save on another team leaves the form on that team.
+// over the quest entry form, whose save on another team leaves the form on that team; and the member
+// picker's equipment slots, two pieces for the leader and one of them moved to the second member.
 #include "ClientLoginFixture.h"
 
 #include "content/MasterData.h"
 #include "content/MasterQuestGroup.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
+#include "engine/ScrollRect.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuFooter.h"
 #include "home/MainMenuRightArea.h"
 #include "quest/entry/QuestEntryForm.h"
 #include "quest/entry/QuestEntryFormPartyListItem.h"
 #include "quest/map/Map.h"
+#include "roster/party/CharacterColumn.h"
+#include "roster/party/EquipmentChangeConfirm.h"
+#include "roster/party/EquipmentConfirm.h"
 #include "roster/party/Party.h"
+#include "roster/party/PartyEdit.h"
 #include "roster/party/PartyPopup.h"
+#include "shell/ButtonExtra.h"
 #include "shell/PopupBase.h"
 #include "shell/scenes/SceneManager.h"
 #include "state/SaveData.h"
+#include "state/SaveEquipment.h"
 #include "state/SaveUser.h"
 #include "state/possession/SaveParty.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
+#include "ui/Thum205x115Extend.h"
 
 #include <nlohmann/json.hpp>
 
@@ -93,6 +102,53 @@ protected:
         });
         app->Step(5);
         return body;
+    }
+    /// The popup of the type under the popup root once it takes input; nullptr when none came.
+    template <typename View>
+    View* AnswerablePopup() {
+        View* found = nullptr;
+        StepUntil([&] {
+            found = PopupBase::ParentNode()->GetComponentInChildren<View>();
+            return found && found->GetInputListener() && !found->IsRunningDisappearEnumeartor();
+        });
+        return found && found->GetInputListener() ? found : nullptr;
+    }
+    /// Taps the picker's grid thumbnail of the piece once it is built and takes taps.
+    void TapPiece(const PartyEdit& picker, int32_t pieceId) {
+        Thum205x115Extend* shown = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            for (Thum205x115Extend* thum : picker.GetThums()) {
+                const auto piece = thum->ReferencedSaveEquipmentData();
+                if (piece && piece->id == pieceId && thum->GetInputListener()) shown = thum;
+            }
+            return shown != nullptr;
+        })) << "no grid thumbnail of piece " << pieceId;
+        ASSERT_NO_FATAL_FAILURE(TapOn(*shown->NodeGroup().ButtonArea));
+        app->Step(2);
+    }
+    /// Opens the picker from the member's equipment slot.
+    PartyEdit* OpenSlot(const Party& party, PartyRole role, CharacterColumnType slot) {
+        const CharacterColumn* column = party.Columns().at(role).Get();
+        if (!column) return nullptr;
+        // The equipment slots lie below the view's first screen: scrolled to its end as a player would.
+        const engine::Object* view = party.GetObject().Find("Ref_Scroll View");
+        if (auto* scroll = view ? view->GetComponent<engine::ScrollRect>() : nullptr) {
+            scroll->SetVerticalNormalizedPosition(0);
+            app->Step(2);
+        }
+        const auto& nodes = column->NodeGroup().Slots.at(slot);
+        if (nodes.NotButton && nodes.NotButton->GetObject().ActiveInHierarchy()) TapOn(nodes.NotButton->GetObject());
+        else if (nodes.ThumButton) TapOn(nodes.ThumButton->GetObject());
+        return AnswerablePopup<PartyEdit>();
+    }
+    /// Decide in the picker, then OK in the before-and-after confirmation.
+    void DecideAndConfirm(const PartyEdit& picker) {
+        Press(picker.NodeGroup().DecideButton.at(picker.SelectType()));
+        EquipmentConfirm* confirm = AnswerablePopup<EquipmentConfirm>();
+        ASSERT_NE(confirm, nullptr) << "the before-and-after confirmation";
+        Press(confirm->NodeGroup().OkButton);
+        ASSERT_TRUE(StepUntil([] { return !PopupBase::ParentNode()->GetComponentInChildren<PartyEdit>(); }))
+            << "the picker closes";
     }
 };
 
@@ -187,6 +243,57 @@ TEST_F(PartyInClientTest, TheMenusPartyButtonSavesTheRecommendedTeamAndTheEntryF
     app->Step(5);
     ASSERT_NE(form->SelectedPartyListItem(), nullptr);
     EXPECT_EQ(form->SelectedPartyListItem()->PartyAttribute(), PartyAttribute::Wind) << "the form shows Wind";
+    StopClient();
+}
+
+TEST_F(PartyInClientTest, TheMemberPickerPutsTwoPiecesOnTheLeaderAndMovesOneToTheSecondThroughItsConfirmation) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    MainMenu* menu = Talvane::SceneManager::Instance()->MainMenu()->GetComponent<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    app->Step(15);
+    ASSERT_NO_FATAL_FAILURE(TapOn(menu->Footer()->NodeGroup().PartyButton->GetObject()));
+    ASSERT_TRUE(ReachScene(Scene::Party));
+    Party* party = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (party = ShownParty()) != nullptr; }));
+    const std::vector<std::string> before = ClientTeamRows(0);
+    ASSERT_EQ(before.size(), 4u);
+    ASSERT_NE(before[1].substr(0, 2), "0/") << "the starter team has a second member";
+
+    // The leader: the starter's sword (1) in slot A, its cloak (3) in slot B.
+    PartyEdit* picker = OpenSlot(*party, PartyRole::Leader, CharacterColumnType::Equipment_1);
+    ASSERT_NE(picker, nullptr) << "the picker takes input";
+    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 1));
+    Press(picker->NodeGroup().EquipmentNode.SelectButton.at(CharacterColumnType::Equipment_2));
+    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 3));
+    ASSERT_NO_FATAL_FAILURE(DecideAndConfirm(*picker));
+    const std::string leader = before[0].substr(0, before[0].find('/', before[0].find('/') + 1));
+    EXPECT_EQ(ClientTeamRows(0)[0], leader + "/1/3/0");
+    EXPECT_TRUE(SaveOn(*party));
+
+    // The second takes the sword through the change confirmation.
+    picker = OpenSlot(*party, PartyRole::Second, CharacterColumnType::Equipment_1);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 1));
+    EquipmentChangeConfirm* change = AnswerablePopup<EquipmentChangeConfirm>();
+    ASSERT_NE(change, nullptr) << "the leader wears it";
+    const engine::Ref<EquipmentChangeConfirm> answered = change;
+    Press(change->NodeGroup().OkButton);
+    ASSERT_TRUE(StepUntil([&] { return !answered; })) << "the change confirmation closes";
+    ASSERT_NO_FATAL_FAILURE(DecideAndConfirm(*picker));
+    const std::vector<std::string> edited = ClientTeamRows(0);
+    const std::string second = before[1].substr(0, before[1].find('/', before[1].find('/') + 1));
+    EXPECT_EQ(edited[0], leader + "/3/0/0") << "the party view's refresh compacts the leader's pieces";
+    EXPECT_EQ(edited[1], second + "/1/0/0");
+    const nlohmann::json body = SaveAndWait(*party);
+    ASSERT_TRUE(body.is_object());
+    EXPECT_EQ(SentTeamRows(body, 0), edited);
+
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ReachHome();
+    EXPECT_EQ(ClientTeamRows(0), edited) << "the login reports the saved rows";
     StopClient();
 }
 

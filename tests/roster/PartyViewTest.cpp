@@ -4,6 +4,7 @@
 #include "PartyViewFixture.h"
 
 #include "engine/Runtime.h"
+#include "roster/party/PartyEdit.h"
 #include "roster/party/StatusElementStone.h"
 #include "roster/party/StatusEquipment.h"
 #include "shell/CommonPopup.h"
@@ -191,7 +192,7 @@ TEST_F(PartyViewLook, AMemberWithoutACharacterShowsFiveEmptySlotsAndOnlyItsChara
     EXPECT_TRUE(second.OpenPartyEdit(CharacterColumnType::Character));
     EXPECT_FALSE(second.OpenPartyEdit(CharacterColumnType::ElementStone));
     EXPECT_FALSE(second.OpenPartyEdit(CharacterColumnType::Equipment_2));
-    EXPECT_TRUE(PopupsOf<PopupBase>().empty()) << "the picker opens nothing yet";
+    EXPECT_EQ(PopupsOf<PartyEdit>().size(), 1u) << "the character slot's picker alone";
 
     const CharacterColumn& leader = Column(PartyRole::Leader);
     EXPECT_EQ(SlotState(leader, CharacterColumnType::Character), "filled");

@@ -35,14 +35,6 @@ QuestType PageTypeOf(EpisodeListTab tab) {
     }
 }
 
-/// Whether the rectangles overlap, either of them possibly of negative size.
-bool PageRectsOverlap(engine::Rect a, engine::Rect b) {
-    const auto low = [](float at, float size) { return std::min(at, at + size); };
-    const auto high = [](float at, float size) { return std::max(at, at + size); };
-    return high(b.x, b.width) > low(a.x, a.width) && low(b.x, b.width) < high(a.x, a.width) &&
-           high(b.y, b.height) > low(a.y, a.height) && low(b.y, b.height) < high(a.y, a.height);
-}
-
 std::optional<engine::Rect> PageWorldRect(const engine::Object* object) {
     const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect) return std::nullopt;
@@ -149,7 +141,7 @@ bool EpisodeListPage::IsWithinScrollViewport(const engine::Object& row) const {
     const engine::Object* content = m_NodeGroup.ScrollContent.Get();
     const auto viewport = PageWorldRect(content ? content->Parent() : nullptr);
     const auto rect = PageWorldRect(&row);
-    return viewport && rect && PageRectsOverlap(*rect, *viewport);
+    return viewport && rect && RectTransformExtentions::Overlaps(*rect, *viewport);
 }
 
 bool EpisodeListPage::ShouldPutListItemAt(const engine::Object& row) const {

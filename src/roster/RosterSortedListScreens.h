@@ -1,0 +1,10 @@
+#pragma once
+// The roster's answers to the sort popup: the lists it rebuilds once a new sort option is saved.
+
+#include "ui/SortedListScreens.h"
+
+class RosterSortedListScreens final : public SortedListScreens {
+public:
+    /// The member picker found under the popup canvas rebuilds its grid.
+    void RefreshPartyEditThumbnails(engine::Object& systemCanvas) override;
+};

@@ -1,0 +1,105 @@
+#include "ui/LazyThumbnailFill.h"
+
+#include "engine/LayoutRebuilder.h"
+#include "engine/Object.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "shell/ViewBase.h"
+#include "ui/extensions/RectTransformExtentions.h"
+
+#include <utility>
+
+LazyThumbnailFill::LazyThumbnailFill(ViewBase& view, engine::Object* content, engine::Object* viewport,
+                                     Settings settings, Callbacks callbacks)
+    : view_(view), content_(content), viewport_(viewport), settings_(settings), callbacks_(std::move(callbacks)) {}
+
+void LazyThumbnailFill::Rebuild(int32_t count) {
+    items_.clear();
+    slots_.clear();
+    engine::Object* content = content_.Get();
+    if (!content) return;
+    for (engine::Object* child : content->Children()) {
+        child->SetParent(nullptr, false);
+        content->GetRuntime().Destroy(*child);
+    }
+    slots_.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    for (int32_t i = 0; i < count; ++i) {
+        engine::Object& slot = content->CreateChild("Slot");
+        slot.SetLayer(content->Layer());
+        slot.AddComponent<engine::RectTransform>();
+        slots_.emplace_back(slot);
+    }
+    // The slots take their places now, not in the layout's late step, so that a step in the same
+    // frame already tests them where they will show.
+    engine::LayoutRebuilder::Rebuild(*content);
+}
+
+bool LazyThumbnailFill::ReadViewport() {
+    const engine::Object* viewport = viewport_.Get();
+    const auto* rect = viewport ? viewport->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return false;
+    viewportRect_ = RectTransformExtentions::GetWorldRect(*rect);
+    return true;
+}
+
+bool LazyThumbnailFill::Overlaps(const engine::Object* slot) const {
+    const auto* rect = slot ? slot->GetComponent<engine::RectTransform>() : nullptr;
+    return rect && RectTransformExtentions::Overlaps(RectTransformExtentions::GetWorldRect(*rect), viewportRect_);
+}
+
+bool LazyThumbnailFill::InView(const engine::Object& slot) const {
+    const engine::Object* viewport = viewport_.Get();
+    const auto* rect = viewport ? viewport->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* own = slot.GetComponent<engine::RectTransform>();
+    return rect && own &&
+           RectTransformExtentions::Overlaps(RectTransformExtentions::GetWorldRect(*own),
+                                             RectTransformExtentions::GetWorldRect(*rect));
+}
+
+engine::Object* LazyThumbnailFill::KeptItemOutside() const {
+    for (const engine::Ref<engine::Object>& held : items_)
+        if (engine::Object* item = held.Get(); item && !Overlaps(item->Parent())) return item;
+    return nullptr;
+}
+
+void LazyThumbnailFill::Step() {
+    if (settings_.skipWhileViewSequence) {
+        const ViewBase* view = view_.Get();
+        if (view && (view->IsRunningAppearEnumeartor() || view->IsRunningDisappearEnumeartor())) return;
+    }
+    if (!content_ || !ReadViewport()) return;
+    targets_.clear();
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const engine::Object* slot = slots_[i].Get();
+        if (slot && slot->ChildCount() == 0 && Overlaps(slot)) targets_.push_back(static_cast<int32_t>(i));
+    }
+    if (targets_.empty()) return;
+    if (!KeptItemOutside() && settings_.cap >= 0 && targets_.size() > static_cast<size_t>(settings_.cap))
+        targets_.resize(static_cast<size_t>(settings_.cap));
+    for (const int32_t index : targets_) {
+        engine::Object* slot = slots_[static_cast<size_t>(index)].Get();
+        if (!slot) continue;
+        engine::Object* item = KeptItemOutside();
+        if (item) {
+            item->SetParent(slot, false);
+            if (callbacks_.point) callbacks_.point(*item, index);
+        } else {
+            item = callbacks_.make ? callbacks_.make(*slot, index) : nullptr;
+            if (!item) continue;
+            items_.emplace_back(*item);
+        }
+        if (callbacks_.afterFill) callbacks_.afterFill(*item, index);
+    }
+}
+
+std::vector<engine::Object*> LazyThumbnailFill::Items() const {
+    std::vector<engine::Object*> items;
+    for (const engine::Ref<engine::Object>& held : items_)
+        if (engine::Object* item = held.Get()) items.push_back(item);
+    return items;
+}
+
+engine::Object* LazyThumbnailFill::Slot(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= slots_.size()) return nullptr;
+    return slots_[static_cast<size_t>(index)].Get();
+}
