@@ -4,6 +4,7 @@
 #include "content/MasterData.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/SpriteSheetManager.h"
+#include "engine/AsyncLoad.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
@@ -196,6 +197,9 @@ bool ClientRoadFixture::StepFramesUntil(const std::function<bool()>& condition, 
     clock->SetFrameStep(1.0 / 30);
     bool held = condition();
     for (int frame = 0; frame < frames && !held; ++frame) {
+        // A load a frame started on a worker ends before the next frame, as on a machine that is
+        // never busy: the frames a fight takes do not depend on the machine's load.
+        engine::AsyncLoads::WaitForAll();
         app->Step();
         held = condition();
     }
