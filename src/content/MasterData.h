@@ -157,7 +157,7 @@ public:
     /// Replaces resourceList by the rows of "resource.csv", in file order.
     static engine::Result<void> ReadResourceMetadata();
     /// The lowercase hex of the content hashes of the 16 tables the server checks before a battle:
-    /// 1024 characters. Reads the archives again at every call.
+    /// 1024 characters. Reads again the archives not checked against their rows in this run.
     static engine::Result<std::string> CalcImportantMasterHash();
     /// The recommended attribute of the group's first quest; Wind when that quest has no recommended
     /// row or the group has no quest.

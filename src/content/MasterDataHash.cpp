@@ -2,12 +2,12 @@
 
 #include "content/MasterData.h"
 
+#include "content/SaveMasterMetadata.h"
 #include "content/TableCsvReader.h"
 #include "ui/extensions/ArrayExtentions.h"
 
 #include <array>
-#include <cstdint>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -34,13 +34,19 @@ constexpr std::array<const char*, 16> ImportantTables{
 }  // namespace
 
 engine::Result<std::string> MasterData::CalcImportantMasterHash() {
-    std::vector<uint8_t> joined;
-    joined.reserve(ImportantTables.size() * sizeof(TableCsvReader::Hash));
+    std::string joined;
+    joined.reserve(ImportantTables.size() * sizeof(TableCsvReader::Hash) * 2);
     for (const char* table : ImportantTables) {
+        // A checked archive's content hash is its row's hash, in the same lowercase hex: the archive
+        // need not be extracted again.
+        const std::string name(TableCsvReader::TableName(table));
+        if (SaveMasterMetadata::IsChecked(name)) {
+            joined += SaveMasterMetadata::GetHashByName(name);
+            continue;
+        }
         const auto reader = TableCsvReader::Load(table);
         if (!reader) return engine::Fail(reader.Error());
-        const TableCsvReader::Hash& hash = reader->FileHash();
-        joined.insert(joined.end(), hash.begin(), hash.end());
+        joined += ArrayExtentions::ToHexString(reader->FileHash());
     }
-    return ArrayExtentions::ToHexString(joined);
+    return joined;
 }

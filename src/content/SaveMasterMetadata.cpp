@@ -9,12 +9,19 @@
 #include <algorithm>
 #include <iterator>
 #include <system_error>
+#include <unordered_map>
 
 namespace {
 
 std::vector<MasterMetadata>& Contents() {
     static std::vector<MasterMetadata> contents;
     return contents;
+}
+
+/// Table name to the row hash its archive's content hash was found equal to.
+std::unordered_map<std::string, std::string>& Checked() {
+    static std::unordered_map<std::string, std::string> checked;
+    return checked;
 }
 
 const MasterMetadata* FindById(int32_t id) {
@@ -36,6 +43,7 @@ bool IsBroken(const MasterMetadata& row, const SaveMasterMetadata::ArchiveConten
 
 void SaveMasterMetadata::Read() {
     Contents().clear();
+    Checked().clear();
     const std::string text = PlayerCaches::GetString(SAVE_KEY);
     if (text.empty()) return;
     auto rows = MetadataJson::ReadMasters(text);
@@ -53,6 +61,7 @@ void SaveMasterMetadata::Write() {
 
 void SaveMasterMetadata::Clear() {
     Contents().clear();
+    Checked().clear();
     Write();
 }
 
@@ -98,11 +107,25 @@ void SaveMasterMetadata::CleanBrokenFiles(const ArchiveContentHash& contentHash)
         return !std::filesystem::is_regular_file(DownloadedFile::PathOf(row.Hash()), ec);
     });
     std::erase_if(contents, [&](const MasterMetadata& row) {
-        if (!IsBroken(row, contentHash)) return false;
+        if (!IsBroken(row, contentHash)) {
+            NoteChecked(row);
+            return false;
+        }
+        Checked().erase(row.Name());
         std::filesystem::remove(DownloadedFile::PathOf(row.Hash()), ec);
         return true;
     });
     Write();
 }
 
-void SaveMasterMetadata::Reset() { Contents().clear(); }
+void SaveMasterMetadata::NoteChecked(const MasterMetadata& row) { Checked()[row.Name()] = row.Hash(); }
+
+bool SaveMasterMetadata::IsChecked(const std::string& name) {
+    const auto checked = Checked().find(name);
+    return checked != Checked().end() && !checked->second.empty() && checked->second == GetHashByName(name);
+}
+
+void SaveMasterMetadata::Reset() {
+    Contents().clear();
+    Checked().clear();
+}

@@ -43,9 +43,15 @@ public:
     /// cache file name is logged and not recorded: returns false.
     static bool WriteMetadata(const MasterMetadata& row);
     /// Drops rows whose archive is missing; deletes and drops those whose archive cannot be extracted
-    /// or whose content hash differs from the row's; writes.
+    /// or whose content hash differs from the row's; writes. The rows kept count as checked.
     static void CleanBrokenFiles(const ArchiveContentHash& contentHash);
+    /// Notes that the archive of this row was found to have the row's hash as its content hash (a
+    /// download's check), until the table's row changes.
+    static void NoteChecked(const MasterMetadata& row);
+    /// Whether the table's archive was checked against its current row in this run: its content hash
+    /// is then the row's hash, and need not be extracted to be known.
+    static bool IsChecked(const std::string& name);
 
-    /// Tests only: empties the list in memory.
+    /// Tests only: empties the list in memory and forgets the checks.
     static void Reset();
 };

@@ -89,7 +89,7 @@ std::optional<float> ParseFloat(std::string_view text) {
 
 }  // namespace
 
-TableCsvReader::TableCsvReader(std::string fileName, std::string text)
+TableCsvReader::TableCsvReader(std::string fileName, EntryBytes text)
     : fileName_(std::move(fileName)), text_(std::move(text)) {}
 
 engine::Result<TableCsvReader> TableCsvReader::Load(const std::string& fileName) {
@@ -101,9 +101,9 @@ engine::Result<TableCsvReader> TableCsvReader::Load(const std::string& fileName)
 engine::Result<TableCsvReader> TableCsvReader::LoadArchive(const std::filesystem::path& archive,
                                                            const std::string& fileName, const std::string& password,
                                                            engine::TaskPool* pool) {
-    auto entry = ZipEntryReader::ExtractSingleEntryFromFile(archive, password, pool);
+    auto entry = ZipEntryReader::ExtractSingleEntryBytesFromFile(archive, password, pool);
     if (!entry) return engine::Fail("table " + fileName + ": " + entry.Error());
-    const std::size_t start = TextStart(*entry);
+    const std::size_t start = TextStart(entry->View());
     auto reader = FromText(fileName, std::move(*entry), start, pool);
     if (reader) reader->fromArchive_ = true;
     return reader;
@@ -111,18 +111,18 @@ engine::Result<TableCsvReader> TableCsvReader::LoadArchive(const std::filesystem
 
 engine::Result<TableCsvReader> TableCsvReader::LoadFromMemory(std::string bytes) {
     const std::size_t start = TextStart(bytes);
-    return FromText({}, std::move(bytes), start, nullptr);
+    return FromText({}, EntryBytes(std::move(bytes)), start, nullptr);
 }
 
 engine::Result<TableCsvReader> TableCsvReader::Load(std::string name, std::string text) {
-    return FromText(std::move(name), std::move(text), 0, nullptr);
+    return FromText(std::move(name), EntryBytes(std::move(text)), 0, nullptr);
 }
 
-engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, std::string text, std::size_t position,
+engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, EntryBytes text, std::size_t position,
                                                         engine::TaskPool* pool) {
     TableCsvReader reader(std::move(fileName), std::move(text));
     const std::string where = reader.fileName_.empty() ? "CSV text" : "table " + reader.fileName_;
-    const std::string_view all = reader.text_;
+    const std::string_view all = reader.text_.View();
     if (all.size() > MaxTextSize)
         return engine::Fail(where + ": the text is larger than " + std::to_string(MaxTextSize) + " bytes");
     if (position >= all.size()) return engine::Fail(where + ": the text has no header line");
@@ -143,7 +143,7 @@ engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, st
 }
 
 void TableCsvReader::SplitRows(std::size_t from, engine::TaskPool* pool) {
-    const std::string_view all = text_;
+    const std::string_view all = text_.View();
     // Pieces of at least MinPiece bytes, cut at line starts, a few per thread: on a busy machine a
     // thread that runs late leaves its queued pieces to the others.
     constexpr std::size_t MinPiece = std::size_t{256} << 10;
@@ -230,7 +230,7 @@ const TableCsvReader::Hash& TableCsvReader::FileHash() const {
     static constexpr Hash None{};
     if (!fromArchive_) return None;
     // The text is the entry's bytes as stored: the byte-order mark is skipped, not removed.
-    if (!fileHash_) fileHash_ = ContentHash(fileName_, text_);
+    if (!fileHash_) fileHash_ = ContentHash(fileName_, text_.View());
     return *fileHash_;
 }
 
@@ -257,7 +257,7 @@ std::string_view TableCsvReader::CellOf(std::string_view column) const {
     const std::size_t first = piece.rowStarts[row_];
     if (index >= piece.rowStarts[row_ + 1] - first) ThrowCellError("Row too short", column);
     const Cell& cell = piece.cells[first + index];
-    return std::string_view(text_).substr(cell.begin, cell.size);
+    return text_.View().substr(cell.begin, cell.size);
 }
 
 void TableCsvReader::ThrowCellError(const char* what, std::string_view column) const {

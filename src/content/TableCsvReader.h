@@ -2,6 +2,7 @@
 // Reads one master table: a CSV text, as a rule the single entry of the table's archive in the cache
 // folder, cut into rows and cells when it is loaded and walked row by row with typed cell getters.
 
+#include "content/EntryBytes.h"
 #include "engine/Result.h"
 
 #include <array>
@@ -76,8 +77,8 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
 
-    TableCsvReader(std::string fileName, std::string text);
-    static engine::Result<TableCsvReader> FromText(std::string fileName, std::string text, std::size_t position,
+    TableCsvReader(std::string fileName, EntryBytes text);
+    static engine::Result<TableCsvReader> FromText(std::string fileName, EntryBytes text, std::size_t position,
                                                    engine::TaskPool* pool);
     void SplitRows(std::size_t from, engine::TaskPool* pool);
     std::string_view CellOf(std::string_view column) const;
@@ -85,7 +86,7 @@ private:
 
     std::string fileName_;
     // Cells are offsets into the text, so that moving the reader keeps them valid.
-    std::string text_;
+    EntryBytes text_;
     std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> columnNumbers_;
     std::vector<std::string> columnNames_;
     /// The rows of a piece of the text: their cells, row after row, and the index of each row's first

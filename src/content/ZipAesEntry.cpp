@@ -85,8 +85,8 @@ bool DecryptRange(const AesEntry& aes, const unsigned char* key, const unsigned 
 
 /// The whole entry in one call when the directory states its size: libdeflate inflates about twice as
 /// fast as zlib. Nothing when the stated size is too small for the data, which zlib then inflates.
-std::optional<engine::Result<std::string>> InflateStatedSize(std::string_view compressed, std::uint64_t expected,
-                                                             const std::string& where) {
+std::optional<engine::Result<EntryBytes>> InflateStatedSize(std::string_view compressed, std::uint64_t expected,
+                                                            const std::string& where) {
     // A damaged directory may state anything: only a size the data can reach (deflate packs at most
     // 1032 to 1) and no more than zlib's first buffer is taken at its word.
     constexpr std::uint64_t MostTrusted = std::uint64_t{16} << 20;
@@ -96,14 +96,15 @@ std::optional<engine::Result<std::string>> InflateStatedSize(std::string_view co
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> decompressor(
         libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
     if (!decompressor) return std::nullopt;
-    std::string out(static_cast<std::size_t>(expected), '\0');
+    // Not cleared first: the inflate writes every byte it reports.
+    EntryBytes out = EntryBytes::Uninitialised(static_cast<std::size_t>(expected));
     std::size_t size = 0;
-    switch (libdeflate_deflate_decompress(decompressor.get(), compressed.data(), compressed.size(), out.data(), out.size(),
+    switch (libdeflate_deflate_decompress(decompressor.get(), compressed.data(), compressed.size(), out.Data(), out.Size(),
                                           &size)) {
-    case LIBDEFLATE_SUCCESS: out.resize(size); return engine::Result<std::string>(std::move(out));
+    case LIBDEFLATE_SUCCESS: out.Shrink(size); return engine::Result<EntryBytes>(std::move(out));
     case LIBDEFLATE_INSUFFICIENT_SPACE: return std::nullopt;
     default:
-        return engine::Result<std::string>(engine::Fail(where + ": cannot extract the entry (damaged compressed data)"));
+        return engine::Result<EntryBytes>(engine::Fail(where + ": cannot extract the entry (damaged compressed data)"));
     }
 }
 
@@ -140,8 +141,8 @@ engine::Result<std::string> InflateGrowing(std::string_view compressed, std::uin
 /// one of its threads while the data is decrypted in pieces and inflated into the size the directory
 /// states (bounded): an inflate error counts only once the MAC has matched, so that a damaged archive
 /// reports the failed authentication, and the growing inflate of an unstated size waits for the MAC.
-engine::Result<std::string> Decode(const std::string& data, const AesEntry& aes, const std::string& password,
-                                   std::uint64_t expectedSize, const std::string& where, engine::TaskPool* pool) {
+engine::Result<EntryBytes> Decode(const std::string& data, const AesEntry& aes, const std::string& password,
+                                  std::uint64_t expectedSize, const std::string& where, engine::TaskPool* pool) {
     const std::size_t saltSize = aes.keySize / 2;
     constexpr std::size_t CheckSize = 2;
     constexpr std::size_t MacSize = 10;
@@ -171,7 +172,7 @@ engine::Result<std::string> Decode(const std::string& data, const AesEntry& aes,
     const std::unique_ptr<unsigned char[]> decrypted(new unsigned char[std::max<std::size_t>(size, 1)]);
     const std::string_view compressed(reinterpret_cast<const char*>(decrypted.get()), size);
     bool decryptedAll = false;
-    std::optional<engine::Result<std::string>> inflated;
+    std::optional<engine::Result<EntryBytes>> inflated;
     const auto decryptAndInflate = [&] {
         unsigned char* out = decrypted.get();
         // Pieces of whole blocks, at least 1 MB each: a thread decrypts a smaller one in less time than
@@ -199,16 +200,18 @@ engine::Result<std::string> Decode(const std::string& data, const AesEntry& aes,
         return engine::Fail(where + ": cannot extract the entry (authentication failed): wrong password or damaged archive");
     if (!decryptedAll) return engine::Fail(where + ": cannot decrypt the entry");
     if (inflated) return std::move(*inflated);
-    return InflateGrowing(compressed, expectedSize, where);
+    auto grown = InflateGrowing(compressed, expectedSize, where);
+    if (!grown) return engine::Fail(grown.Error());
+    return EntryBytes(std::move(*grown));
 }
 
 }  // namespace
 
 bool ZipAesEntry::IsAes(std::uint16_t encryptionMethod) { return AesOf(encryptionMethod).has_value(); }
 
-engine::Result<std::string> ZipAesEntry::DecodeDeflated(std::string raw, std::uint16_t encryptionMethod,
-                                                        const std::string& password, std::uint64_t expectedSize,
-                                                        const std::string& where, engine::TaskPool* pool) {
+engine::Result<EntryBytes> ZipAesEntry::DecodeDeflated(std::string raw, std::uint16_t encryptionMethod,
+                                                       const std::string& password, std::uint64_t expectedSize,
+                                                       const std::string& where, engine::TaskPool* pool) {
     const auto aes = AesOf(encryptionMethod);
     if (!aes) return engine::Fail(where + ": the entry is not AES encrypted");
     return Decode(raw, *aes, password, expectedSize, where, pool);

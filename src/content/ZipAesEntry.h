@@ -1,6 +1,7 @@
 #pragma once
 // WinZip AES entries of a ZIP archive, decoded from their raw bytes with OpenSSL, libdeflate and zlib.
 
+#include "content/EntryBytes.h"
 #include "engine/Result.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     /// the archive's directory) only sizes the output: data that inflates to more is inflated again
     /// in growing buffers. Messages start with `where`. With a pool, the key's blocks, the MAC and
     /// pieces of the data are worked on its threads.
-    static engine::Result<std::string> DecodeDeflated(std::string raw, std::uint16_t encryptionMethod,
-                                                      const std::string& password, std::uint64_t expectedSize,
-                                                      const std::string& where, engine::TaskPool* pool = nullptr);
+    static engine::Result<EntryBytes> DecodeDeflated(std::string raw, std::uint16_t encryptionMethod,
+                                                     const std::string& password, std::uint64_t expectedSize,
+                                                     const std::string& where, engine::TaskPool* pool = nullptr);
 };

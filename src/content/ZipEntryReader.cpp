@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -52,17 +53,17 @@ engine::Result<std::string> ReadAll(zip_file_t* file, const std::string& where, 
     return bytes;
 }
 
-engine::Result<std::string> ExtractAes(zip_t* archive, const zip_stat_t& stat, const std::string& where,
-                                       const std::string& password, engine::TaskPool* pool) {
+engine::Result<EntryBytes> ExtractAes(zip_t* archive, const zip_stat_t& stat, const std::string& where,
+                                      const std::string& password, engine::TaskPool* pool) {
     EntryFile file{zip_fopen_index(archive, 0, ZIP_FL_ENCRYPTED)};
     if (!file) return engine::Fail(where + ": cannot open the entry (" + zip_strerror(archive) + ")");
     auto raw = ReadAll(file.get(), where, stat.comp_size);
-    if (!raw) return raw;
+    if (!raw) return engine::Fail(raw.Error());
     return ZipAesEntry::DecodeDeflated(std::move(*raw), stat.encryption_method, password, stat.size, where, pool);
 }
 
-engine::Result<std::string> ExtractSingle(zip_t* archive, const std::string& where, const std::string& password,
-                                          engine::TaskPool* pool) {
+engine::Result<EntryBytes> ExtractSingle(zip_t* archive, const std::string& where, const std::string& password,
+                                         engine::TaskPool* pool) {
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
     if (entries != 1)
         return engine::Fail(where + ": holds " + std::to_string(entries) + " entries, expected exactly one");
@@ -86,7 +87,14 @@ engine::Result<std::string> ExtractSingle(zip_t* archive, const std::string& whe
         if (code == ZIP_ER_WRONGPASSWD) return engine::Fail(where + ": wrong archive password");
         return engine::Fail(where + ": cannot open the entry (" + ErrorText(code) + ")");
     }
-    return ReadAll(file.get(), where, size);
+    auto bytes = ReadAll(file.get(), where, size);
+    if (!bytes) return engine::Fail(bytes.Error());
+    return EntryBytes(std::move(*bytes));
+}
+
+engine::Result<std::string> AsText(engine::Result<EntryBytes> bytes) {
+    if (!bytes) return engine::Fail(bytes.Error());
+    return std::move(*bytes).ToString();
 }
 
 }  // namespace
@@ -94,6 +102,12 @@ engine::Result<std::string> ExtractSingle(zip_t* archive, const std::string& whe
 engine::Result<std::string> ZipEntryReader::ExtractSingleEntryFromFile(const std::filesystem::path& archive,
                                                                        const std::string& password,
                                                                        engine::TaskPool* pool) {
+    return AsText(ExtractSingleEntryBytesFromFile(archive, password, pool));
+}
+
+engine::Result<EntryBytes> ZipEntryReader::ExtractSingleEntryBytesFromFile(const std::filesystem::path& archive,
+                                                                          const std::string& password,
+                                                                          engine::TaskPool* pool) {
     const std::string where = "archive " + archive.string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(archive, ec)) return engine::Fail(where + ": no such file");
@@ -121,5 +135,5 @@ engine::Result<std::string> ZipEntryReader::ExtractSingleEntryFromMemory(std::st
         return engine::Fail(where + ": not a readable ZIP archive (" + text + ")");
     }
     zip_error_fini(&error);
-    return ExtractSingle(opened.get(), where, password, nullptr);
+    return AsText(ExtractSingle(opened.get(), where, password, nullptr));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The single entry of a password-protected ZIP archive, extracted into memory.
 
+#include "content/EntryBytes.h"
 #include "engine/Result.h"
 
 #include <cstdint>
@@ -24,6 +25,11 @@ public:
     static engine::Result<std::string> ExtractSingleEntryFromFile(const std::filesystem::path& archive,
                                                                   const std::string& password,
                                                                   engine::TaskPool* pool = nullptr);
+    /// The same without a copy into a string: a large deflated AES entry is inflated into a buffer
+    /// that is not cleared first.
+    static engine::Result<EntryBytes> ExtractSingleEntryBytesFromFile(const std::filesystem::path& archive,
+                                                                      const std::string& password,
+                                                                      engine::TaskPool* pool = nullptr);
     /// The same for archive bytes in memory.
     static engine::Result<std::string> ExtractSingleEntryFromMemory(std::string_view archive,
                                                                     const std::string& password);

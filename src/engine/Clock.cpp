@@ -16,14 +16,18 @@ SystemClock::SystemClock() : start_(SteadySeconds()) {}
 
 double SystemClock::Now() const { return SteadySeconds() - start_; }
 
-void SystemClock::WaitForNextFrame(double interval) {
+double SystemClock::WaitForNextFrame(double interval) {
     const double now = Now();
     if (interval <= 0 || nextFrame_ <= now) {
         nextFrame_ = now + interval;
-        return;
+        return now;
     }
-    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrame_ - now));
+    // The sleep ends at the due time or a little after; the frame takes the due time rather than
+    // reading the clock again, which also keeps frame deltas even.
+    const double due = nextFrame_;
+    std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
     nextFrame_ += interval;
+    return due;
 }
 
 }  // namespace engine

@@ -8,8 +8,9 @@ public:
     virtual ~Clock() = default;
     /// Seconds since an arbitrary start.
     virtual double Now() const = 0;
-    /// Called before each frame with the target frame interval (0: as fast as possible).
-    virtual void WaitForNextFrame(double interval) = 0;
+    /// Called before each frame with the target frame interval (0: as fast as possible); returns the
+    /// frame's time, so that a frame reads the clock once.
+    virtual double WaitForNextFrame(double interval) = 0;
 };
 
 /// Sleeps until the next frame is due.
@@ -17,7 +18,7 @@ class SystemClock final : public Clock {
 public:
     SystemClock();
     double Now() const override;
-    void WaitForNextFrame(double interval) override;
+    double WaitForNextFrame(double interval) override;
 
 private:
     double start_;
@@ -29,7 +30,7 @@ private:
 class ManualClock final : public Clock {
 public:
     double Now() const override { return now_; }
-    void WaitForNextFrame(double interval) override { now_ += frameStep_ < 0 ? interval : frameStep_; }
+    double WaitForNextFrame(double interval) override { return now_ += frameStep_ < 0 ? interval : frameStep_; }
     void Advance(double seconds) { now_ += seconds; }
     void SetFrameStep(double seconds) { frameStep_ = seconds; }
 

@@ -4,10 +4,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,16 +49,28 @@ void SyncDirectory(const std::filesystem::path& directory) {
 }  // namespace
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    // A read that fails after the open throws out of the stream buffer instead of setting a state bit.
-    try {
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad()) return std::nullopt;
-        return bytes;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
+    // One read of the stated size, not a stream read byte by byte: bundles and pictures are read
+    // whole on the frame.
+    const FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (in.Get() < 0) return std::nullopt;
+    struct stat status {};
+    if (::fstat(in.Get(), &status) != 0) return std::nullopt;
+    // One byte more, so that the read that meets the end needs no growth; a file whose size is not
+    // stated (0) or that grows is read on in larger buffers.
+    std::string bytes(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)) + 1, '\0');
+    std::size_t used = 0;
+    for (;;) {
+        if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+        const ssize_t count = ::read(in.Get(), bytes.data() + used, bytes.size() - used);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        used += static_cast<std::size_t>(count);
     }
+    bytes.resize(used);
+    return bytes;
 }
 
 Result<void> WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes) {

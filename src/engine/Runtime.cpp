@@ -85,8 +85,7 @@ void Runtime::StepFrame() {
             for (auto& hook : std::exchange(loadHooks_, {})) hook();
         });
     }
-    clock_.WaitForNextFrame(targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0);
-    AdvanceTime();
+    AdvanceTime(clock_.WaitForNextFrame(targetFrameRate_ > 0 ? 1.0 / targetFrameRate_ : 0.0));
     RunPhase(FramePhase::Input, [&] { messages_.Deliver(*this); });
     RunPhase(FramePhase::Start, [&] { StartComponents(); });
     RunPhase(FramePhase::Update, [&] { UpdateComponents(false); });
@@ -102,8 +101,7 @@ void Runtime::StepFrame() {
     RunPhase(FramePhase::EndOfFrame, [&] { AdvanceRoutines(true); });
 }
 
-void Runtime::AdvanceTime() {
-    const double now = clock_.Now();
+void Runtime::AdvanceTime(double now) {
     const double unscaled = std::clamp(now - lastFrameTime_, 0.0, MaxFrameDelta);
     lastFrameTime_ = now;
     unscaledDeltaTime_ = static_cast<float>(unscaled);

@@ -140,7 +140,7 @@ private:
     };
 
     void StepFrame();
-    void AdvanceTime();
+    void AdvanceTime(double now);
     /// Counts the changes of the scene that FindObjectOfType sees: objects and components made or
     /// destroyed, activity, enabled flags, parents, sibling order, names, tags.
     void SceneChanged() { ++sceneVersion_; }

@@ -44,12 +44,11 @@ struct ClearRoadRun {
     nlohmann::json end;
 };
 
-/// What a fight of the seeded sample quest must give: the frames to the clear, within a share of them,
-/// and the body of "quest/end" without the party's highest damage, which follows the frames.
+/// What a fight of the seeded sample quest must give: the frames to the clear and the body of
+/// "quest/end" without the party's highest damage, which follows the frames.
 struct ClearRoadFigures {
     const ClearRoadRun* run;
     int frames;
-    int framesPercent;
     const char* end;
 };
 
@@ -166,21 +165,17 @@ TEST_F(BattleClearRoadInClientTest, TheSameSeededBattleAtNormalSpeedTakesMoreFra
     EXPECT_EQ(KilledIds(normal), KilledIds(fast));
 
     // The figures this seeded fight gives, so that a cheaper frame that changes what the battle does
-    // shows. The kills and rewards are exact. The frames to the clear are not the same from run to run
-    // (1593 to 1830 at double speed and 2500 to 2664 at normal speed once; 1293 to 1341 and 1984 to 2068
-    // since the battle's mends and the sample's sounds and scripts, for the same kills and rewards): the
-    // way into the battle and the bundles loaded on worker threads keep real time while the fight steps
-    // fixed frames.
+    // shows. They are exact: the fight steps fixed frames, and each bundle it loads on a worker thread
+    // ends within the frame that started it, however busy the machine.
     const char* kills = R"({"KilledBossCnt":1,"KilledIdList":[2,10],"KilledMonsterCnt":19,
         "KilledMonsterTypeCntList":[{"cnt":18,"type":1},{"cnt":1,"type":3},{"cnt":1,"type":2}],
         "UseActiveSkillCnt":0,"UseFormationCnt":0,"UseFullBurstCnt":0,"UsePrismBurstCnt":0})";
-    const ClearRoadFigures expected[] = {{&fast, 1320, 10, kills}, {&normal, 2030, 10, kills}};
+    const ClearRoadFigures expected[] = {{&fast, 1324, kills}, {&normal, 2087, kills}};
     for (const ClearRoadFigures& figures : expected) {
         nlohmann::json end = figures.run->end;
         end.erase("PcMaxDamage");
         EXPECT_EQ(end, nlohmann::json::parse(figures.end)) << "the kills quest/end sends";
-        EXPECT_NEAR(figures.run->frames, figures.frames, figures.frames * figures.framesPercent / 100)
-            << "the frames to the clear";
+        EXPECT_EQ(figures.run->frames, figures.frames) << "the frames to the clear";
         EXPECT_EQ(figures.run->collected, (std::vector<int32_t>{2, 10})) << "the rewards of the collected drops";
         EXPECT_EQ(figures.run->bags, 1);
         EXPECT_EQ(figures.run->boxes, 1);

@@ -4,6 +4,7 @@
 #include "content/MasterData.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/SpriteSheetManager.h"
+#include "engine/AsyncLoad.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
@@ -175,14 +176,17 @@ bool ClientRoadFixture::StepUntil(const std::function<bool()>& condition, double
     auto last = Clock::now();
     bool held = condition();
     while (!held && Clock::now() <= cap) {
-        // Frame time never runs ahead of real time (at most a frame interval a frame): the transfers
-        // run in real time, and a fast build would otherwise see a request indicator give up on an
-        // answer that is still on its way.
+        // While a request is on its way, frame time never runs ahead of real time (at most a frame
+        // interval a frame): the transfers run in real time, and a fast build would otherwise see a
+        // request indicator give up on an answer that is still coming. Without one, a frame is a whole
+        // interval, so that the screens' own timing takes no more frames than it needs.
         const auto now = Clock::now();
-        clock->SetFrameStep(std::min(1.0 / 30, std::chrono::duration<double>(now - last).count()));
+        const bool transferring = Tessera::Network::HTTPService::IsTransferring();
+        clock->SetFrameStep(transferring ? std::min(1.0 / 30, std::chrono::duration<double>(now - last).count())
+                                         : 1.0 / 30);
         last = now;
         app->Step();
-        std::this_thread::yield();
+        if (transferring) std::this_thread::yield();
         held = condition();
     }
     clock->SetFrameStep(-1);
@@ -193,6 +197,9 @@ bool ClientRoadFixture::StepFramesUntil(const std::function<bool()>& condition, 
     clock->SetFrameStep(1.0 / 30);
     bool held = condition();
     for (int frame = 0; frame < frames && !held; ++frame) {
+        // A load a frame started on a worker ends before the next frame, as on a machine that is
+        // never busy: the frames a fight takes do not depend on the machine's load.
+        engine::AsyncLoads::WaitForAll();
         app->Step();
         held = condition();
     }

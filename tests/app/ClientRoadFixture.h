@@ -41,10 +41,12 @@ protected:
     virtual void ClientStarted() {}
     virtual void ClientStopping() {}
 
-    /// Steps frames until the condition holds; false after `seconds` of real time.
+    /// Steps frames until the condition holds; false after `seconds` of real time. Frame time keeps to
+    /// real time while a request is on its way, and moves a frame interval a frame otherwise.
     bool StepUntil(const std::function<bool()>& condition, double seconds = RoadSeconds);
     /// Steps frames of a fixed 1/30 s until the condition holds, for scenes that wait for no transfer
-    /// (a battle in play); false after `frames` frames.
+    /// (a battle in play); false after `frames` frames. Loads on worker threads end within the frame
+    /// that started them.
     bool StepFramesUntil(const std::function<bool()>& condition, int frames);
     /// The middle of the object's rectangle in screen pixels (a camera canvas's world units are the
     /// camera's, not the screen's); none without a rectangle.

@@ -3,10 +3,20 @@
 #include "content/MasterData.h"
 
 #include "MasterSetFixture.h"
+#include "content/DownloadedFile.h"
+#include "content/MasterMetadata.h"
+#include "content/SaveMasterMetadata.h"
+#include "content/TableCsvReader.h"
+#include "engine/Result.h"
+#include "state/GameConfig.h"
+#include "ui/extensions/ArrayExtentions.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -73,6 +83,62 @@ TEST_F(MasterDataHash, FailsWithTheTableThatCannotBeOpened) {
     const auto value = MasterData::CalcImportantMasterHash();
     ASSERT_FALSE(value.Ok());
     EXPECT_NE(value.Error().find("equipment.csv"), std::string::npos) << value.Error();
+}
+
+engine::Result<std::array<std::uint8_t, 32>> HashTestArchiveContent(const std::filesystem::path& archive,
+                                                                    const std::string& name) {
+    auto table = TableCsvReader::LoadArchive(archive, name + ".csv", GameConfig::ZipPassword());
+    if (!table) return engine::Fail(table.Error());
+    return table->FileHash();
+}
+
+void BreakArchive(const std::string& name) {
+    std::ofstream(DownloadedFile::PathOf(SaveMasterMetadata::GetHashByName(name)), std::ios::binary) << "broken";
+}
+
+TEST_F(MasterDataHash, TablesCheckedByTheCleanUpAreNotExtractedAgainAndGiveTheSameValue) {
+    const std::string extracted = MasterData::CalcImportantMasterHash().Value();
+    SaveMasterMetadata::CleanBrokenFiles(HashTestArchiveContent);
+    for (const char* table : Tables) BreakArchive(std::string(TableCsvReader::TableName(table)));
+
+    const auto reused = MasterData::CalcImportantMasterHash();
+    ASSERT_TRUE(reused.Ok()) << reused.Error();
+    EXPECT_EQ(*reused, extracted);
+}
+
+TEST_F(MasterDataHash, ATableCheckedByItsDownloadIsNotExtractedAgain) {
+    const std::string extracted = MasterData::CalcImportantMasterHash().Value();
+    Install("chara.csv", "id\n2\n");
+    const std::string changed = MasterData::CalcImportantMasterHash().Value();
+    ASSERT_NE(changed, extracted);
+    const std::string hash = SaveMasterMetadata::GetHashByName("chara");
+    SaveMasterMetadata::NoteChecked(MasterMetadata(99, "chara", hash, 0, 2, "127.0.0.1/m"));
+    BreakArchive("chara");
+
+    const auto reused = MasterData::CalcImportantMasterHash();
+    ASSERT_TRUE(reused.Ok()) << reused.Error();
+    EXPECT_EQ(*reused, changed);
+}
+
+TEST_F(MasterDataHash, AChangedRowIsExtractedAgainAfterTheCheck) {
+    SaveMasterMetadata::CleanBrokenFiles(HashTestArchiveContent);
+    Install("chara.csv", "id\n2\n");  // recorded without a check
+    const auto value = MasterData::CalcImportantMasterHash();
+    ASSERT_TRUE(value.Ok()) << value.Error();
+    EXPECT_EQ(value->substr(6 * 64, 64),
+              ArrayExtentions::ToHexString(TableCsvReader::ContentHash("chara.csv", "id\n2\n")));
+
+    BreakArchive("chara");
+    const auto broken = MasterData::CalcImportantMasterHash();
+    ASSERT_FALSE(broken.Ok()) << "an unchecked archive is read";
+    EXPECT_NE(broken.Error().find("chara.csv"), std::string::npos) << broken.Error();
+}
+
+TEST_F(MasterDataHash, ReadingTheBookkeepingAgainForgetsTheChecks) {
+    SaveMasterMetadata::CleanBrokenFiles(HashTestArchiveContent);
+    SaveMasterMetadata::Read();
+    BreakArchive("boss_parts");
+    EXPECT_FALSE(MasterData::CalcImportantMasterHash().Ok());
 }
 
 }  // namespace

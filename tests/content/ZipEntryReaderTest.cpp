@@ -239,6 +239,11 @@ TEST_P(ZipEntryReaderPooled, DecodesALargeEntryAsWithoutAPool) {
         }
         ASSERT_EQ(pooled.Ok(), alone.Ok());
         EXPECT_EQ(pooled.Ok() ? std::string() : pooled.Error(), alone.Ok() ? std::string() : alone.Error());
+        // The entry's bytes as they come, before any copy into a string: the same outcome.
+        const auto entry = ZipEntryReader::ExtractSingleEntryBytesFromFile(path, ArchivePassword, &pool);
+        ASSERT_EQ(entry.Ok(), pooled.Ok()) << threads << " threads";
+        if (entry.Ok()) EXPECT_TRUE(entry->View() == table) << threads << " threads";
+        else EXPECT_EQ(entry.Error(), pooled.Error());
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -20,6 +21,18 @@ TEST_F(FileBytesTest, ReadsAFileWholeAndAnEmptyOneAsNoBytes) {
     EXPECT_EQ(engine::ReadFileBytes(file), std::string("a\0b", 3));
     std::ofstream(file, std::ios::binary).close();
     EXPECT_EQ(engine::ReadFileBytes(file), std::string());
+}
+
+TEST_F(FileBytesTest, AFileLargerThanItsStatedSizeIsReadToItsEnd) {
+    // The kernel states no size for the file of the process's status.
+    const auto status = engine::ReadFileBytes("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->starts_with("Name:")) << *status;
+    EXPECT_NE(status->find("\nPid:"), std::string::npos);
+
+    const std::string large(3 << 20, 'x');
+    std::ofstream(file, std::ios::binary) << large;
+    EXPECT_EQ(engine::ReadFileBytes(file), large);
 }
 
 TEST_F(FileBytesTest, AFileThatCannotBeOpenedOrReadGivesNone) {

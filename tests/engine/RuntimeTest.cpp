@@ -1,6 +1,8 @@
 #include "engine/Runtime.h"
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 
 #include "support/TestRuntime.h"
 
@@ -168,6 +170,26 @@ TEST_F(RuntimeTest, TimeFollowsTheClockAndTheTimeScale) {
     test.clock.Advance(10);  // a long stall is clamped
     test.Step();
     EXPECT_NEAR(test.runtime.UnscaledDeltaTime(), engine::Runtime::MaxFrameDelta, 1e-6);
+}
+
+/// A clock that counts how often the frame asks it for the time.
+class ReadCountingClock final : public engine::Clock {
+public:
+    double Now() const override { return ++reads, now; }
+    double WaitForNextFrame(double interval) override { return ++reads, now += interval; }
+    mutable int reads = 0;
+    double now = 0;
+};
+
+TEST_F(RuntimeTest, EachFrameReadsTheClockOnceAndTakesItsTime) {
+    ReadCountingClock clock;
+    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
+    runtime.CreateObject("Object");
+    const int before = clock.reads;
+    runtime.Step(10);
+    EXPECT_EQ(clock.reads - before, 10);
+    EXPECT_NEAR(runtime.UnscaledTime(), 10.0 / 30, 1e-9);
+    EXPECT_NEAR(runtime.UnscaledDeltaTime(), 1.0f / 30, 1e-6f);
 }
 
 TEST_F(RuntimeTest, PhasesAreTimedOnlyWhenAsked) {

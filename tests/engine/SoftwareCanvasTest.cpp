@@ -128,6 +128,36 @@ TEST_F(SoftwareCanvasTest, StretchedQuadsMatchSdlsSoftwareTriangles) {
     }
 }
 
+TEST_F(SoftwareCanvasTest, PicturesWithClearBordersMatchSdlsSoftwareTrianglesAtAnyScaleAndTurn) {
+    for (int round = 0; round < 300; ++round) {
+        RandomClip();
+        Texture texture = RandomTexture();
+        // Each row clear from either side to a random depth, some rows wholly; the rest as it came.
+        for (int y = 0; y < texture.height; ++y) {
+            const int left = Between(0, texture.width), right = Between(0, texture.width);
+            for (int x = 0; x < texture.width; ++x)
+                if (x < left || texture.width - 1 - x < right) texture.rgba[(static_cast<std::size_t>(y) * texture.width + x) * 4 + 3] = 0;
+        }
+        SDL_Texture* sdlTexture = SdlTexture(texture);
+        float left = Coordinate(-20, CanvasWidth), right = left + Coordinate(1, 160);
+        float top = Coordinate(-20, CanvasHeight), bottom = top + Coordinate(1, 120);
+        if (random() % 3 == 0) {
+            std::swap(left, right);
+            std::swap(top, bottom);
+        }
+        const PixelColor tint = Tint();
+        const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+        const SDL_Vertex vertices[] = {{{left, bottom}, color, {0, 1}}, {{left, top}, color, {0, 0}},
+                                       {{right, top}, color, {1, 0}}, {{right, bottom}, color, {1, 1}}};
+        const int indices[] = {0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer, sdlTexture, vertices, 4, indices, 6);
+        SDL_DestroyTexture(sdlTexture);
+        canvas.DrawStretched(texture, StretchedQuad{left, top, right, bottom, 0, 0, texture.width, texture.height}, tint);
+        ASSERT_EQ(FirstDifference(), -1) << "round " << round << ": " << texture.width << "x" << texture.height << " at "
+                                         << left << ".." << right << ", " << top << ".." << bottom;
+    }
+}
+
 TEST_F(SoftwareCanvasTest, AQuadMirroredOnOneAxisShowsTheSamePictureReversed) {
     Texture texture = RandomTexture();
     for (std::size_t i = 3; i < texture.rgba.size(); i += 4) texture.rgba[i] = 255;

@@ -81,6 +81,22 @@ TEST_F(HTTPServiceTest, StartsSevenRequestsOverFiveWorkersInArrivalOrder) {
     for (const auto& outcome : outcomes) EXPECT_EQ(outcome.responses, 1);
 }
 
+TEST_F(HTTPServiceTest, IsTransferringWhileARequestIsQueuedOrServedUntilTheLastIsAnswered) {
+    EXPECT_FALSE(HTTPService::IsTransferring()) << "no service yet";
+    HTTPService::Instance();
+    EXPECT_FALSE(HTTPService::IsTransferring()) << "an idle service";
+    std::list<Outcome> outcomes;
+    for (int i = 0; i < 6; ++i) {
+        auto request = std::make_shared<Post>(server.Url("/slow/" + std::to_string(i)));
+        outcomes.emplace_back().Watch(*request);
+        request->Send();
+    }
+    EXPECT_TRUE(HTTPService::IsTransferring());
+    gate.Open();
+    ASSERT_TRUE(StepUntil([&] { return !HTTPService::IsTransferring(); }));
+    for (const auto& outcome : outcomes) EXPECT_TRUE(outcome.Answered()) << "none left when the service is idle";
+}
+
 TEST_F(HTTPServiceTest, SendsEveryTypeToTheEngineRequestPoolWhenNoTypeUsesTheWebClient) {
     HTTPService::SetWwwWorkerFactory([](engine::Object& host) -> HTTPWorker& { return host.AddComponent<HoldingWorker>(); });
     Config::SetHTTPRequestTypesUsingWebClient(std::nullopt);

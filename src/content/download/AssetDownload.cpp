@@ -181,7 +181,8 @@ engine::Routine AssetDownload::DownloadMastersEnumerator() {
                            [row](const std::string& path) { return DownloadedFileCheck::IsMasterArchive(path, row); },
                            [row] {
                                const std::string oldHash = SaveMasterMetadata::GetHashByName(row.Name());
-                               SaveMasterMetadata::WriteMetadata(row);
+                               // Recorded only once its check passed: the content hash is the row's.
+                               if (SaveMasterMetadata::WriteMetadata(row)) SaveMasterMetadata::NoteChecked(row);
                                RemoveReplacedFile(oldHash, row.Hash());
                            }});
     }

@@ -52,6 +52,11 @@ void HTTPService::Clean() {
     if (instance) instance->GetRuntime().DestroyImmediate(instance->GetObject());
 }
 
+bool HTTPService::IsTransferring() {
+    return instance && ((instance->wwwImpl_ && instance->wwwImpl_->IsBusy()) ||
+                        (instance->webClientImpl_ && instance->webClientImpl_->IsBusy()));
+}
+
 void HTTPService::SetWwwWorkerFactory(WorkerFactory factory) { WwwWorkerFactory() = std::move(factory); }
 
 void HTTPService::SetUp() {

@@ -34,6 +34,8 @@ public:
     static HTTPService& Instance();
     /// Destroys the service's object when a service exists; the next use makes a fresh one.
     static void Clean();
+    /// Whether a service exists and one of its requests is queued or being served.
+    static bool IsTransferring();
     /// Adds the engine-request worker to a pool object; the client registers it at start-up. A
     /// service made without one has no engine-request workers.
     static void SetWwwWorkerFactory(WorkerFactory factory);

@@ -20,6 +20,13 @@ void HTTPServiceImpl::CancelAll() {
     requestQueue_.clear();
 }
 
+bool HTTPServiceImpl::IsBusy() const {
+    if (!requestQueue_.empty()) return true;
+    for (const auto& worker : connectionPool_)
+        if (worker && worker->IsConnected()) return true;
+    return false;
+}
+
 void HTTPServiceImpl::ProcessRequestQueue() {
     if (requestQueue_.empty()) return;
     usableConnections_.clear();

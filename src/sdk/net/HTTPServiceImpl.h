@@ -26,6 +26,8 @@ public:
     void ProcessRequestQueue();
 
     std::size_t QueuedCount() const { return requestQueue_.size(); }
+    /// Whether a request waits in the queue or a worker serves one.
+    bool IsBusy() const;
     bool HasWorkers() const { return !connectionPool_.empty(); }
 
 private:
