@@ -83,9 +83,10 @@ TEST(PresentRulesTest, AReceiveGrantsExpiresAndReturnsEachPresentByItsRule) {
 
 TEST(PresentRulesTest, APresentReceivedBeforeGrantsNothingAndAnswersItsRecordedRewards) {
     json state = BoxState();
-    const json first = Call("present/receive", R"({"Ids": ["1"]})", state);
-    const json again = Call("present/receive", R"({"Ids": ["1"]})", state);
+    const json first = Call("present/receive", R"({"Ids": ["1", 3]})", state);
+    const json again = Call("present/receive", R"({"Ids": ["1", 3]})", state);
     EXPECT_EQ(again["RewardList"], first["RewardList"]);
+    EXPECT_EQ(again["ExpiredIdList"], json::array({3}));
     EXPECT_EQ(state["UserData"]["UserItemList"][0]["number"], "15");
 }
 

@@ -110,6 +110,7 @@ engine::Result<json> Receive(const json& sent, json& state, const std::string& n
     json& data = ObjectIn(changed, "UserData");
     json& box = ArrayIn(data, "UserPresentList");
     json& receipts = ObjectIn(changed, "PresentReceipts");
+    json& expiries = ArrayIn(changed, "PresentExpiries");
     json rewards = json::array(), expired = json::array();
     for (const std::int64_t id : ids) {
         const std::string key = std::to_string(id);
@@ -117,10 +118,15 @@ engine::Result<json> Receive(const json& sent, json& state, const std::string& n
             for (const json& reward : receipts[key]) rewards.push_back(reward);
             continue;
         }
+        if (std::find(expiries.begin(), expiries.end(), json(id)) != expiries.end()) {
+            expired.push_back(id);
+            continue;
+        }
         const auto present = std::find_if(box.begin(), box.end(), [&](const json& row) { return NumberAt(row, "id") == id; });
         if (present == box.end()) continue;
         if (Expired(*present, now)) {
             expired.push_back(id);
+            expiries.push_back(id);
             box.erase(present);
             continue;
         }

@@ -25,9 +25,9 @@ public:
     ///   in the box's order, `limit` of them from `offset`, as "UserPresentList";
     /// - "present/badge": "Extra.PresentBadge" {all, limit_less, limited} of the presents not expired;
     /// - "present/receive" {Ids}: per id in order: one received before grants nothing and answers the
-    ///   rewards recorded then; an expired one leaves the box and goes to "ExpiredIdList"; an item or
-    ///   material that would pass HoldingCap stays and is answered as a reward carrying its present
-    ///   ("UserPresent"); any other is granted ("UserItem", "UserMaterial" with the new total; other kinds
+    ///   rewards recorded then, and one found expired before goes to "ExpiredIdList" again; an expired one
+    ///   leaves the box and goes to "ExpiredIdList"; an item or material that would pass HoldingCap stays
+    ///   and is answered as a reward carrying its present ("UserPresent"); any other is granted ("UserItem", "UserMaterial" with the new total; other kinds
     ///   with no record), leaves the box and its rewards are recorded. An unknown id is passed over.
     /// Fails, the state untouched, for a body it cannot read.
     static engine::Result<nlohmann::json> Answer(std::string_view path, std::string_view body,
