@@ -19,6 +19,7 @@
 #include "events/banner/BannerViews.h"
 #include "events/challenge/ChallengeViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
+#include "events/present/ReceiveResultPopups.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -256,6 +257,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterTutorialComponents(registry);
     RegisterShopViews(registry);
     RegisterSettingsOptionsViews(registry);
+    RegisterEventsPresentViews(registry);
     RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
 }

@@ -10,7 +10,7 @@
 #include "shell/Badge.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
-#include "state/possession/PresentBox.h"
+#include "state/possession/SaveDataPresents.h"
 
 MainMenuLeftArea_NodeGroup::MainMenuLeftArea_NodeGroup(const engine::Object& root)
     : InformationButton(FindNodeComponent<engine::Button>(root, "Ref_Information/Ref_Button")),
@@ -22,7 +22,7 @@ MainMenuLeftArea* MainMenuLeftArea::Create(engine::Object* parent) {
     MainMenuLeftArea* area = CreateView<MainMenuLeftArea>(BundlePath, TemplatePath, parent);
     if (!area) return nullptr;
     area->nodeGroup_ = MainMenuLeftArea_NodeGroup(area->GetObject());
-    PresentBox::DeleteExpiredPresents();
+    SaveDataPresents::DeleteExpiredPresents();
     if (engine::Object* banner = area->nodeGroup_.BannerPosition.Get()) GetMainMenuDestinations().CreateBanner(*banner);
     area->SetPresentCount(SaveData::PresentBadge().all);
     return area;

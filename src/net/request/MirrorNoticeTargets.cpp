@@ -3,11 +3,11 @@
 #include "content/MasterData.h"
 #include "content/MasterExchange.h"
 #include "engine/Log.h"
-#include "state/possession/PresentBox.h"
+#include "state/possession/SaveDataPresents.h"
 #include "state/session/ExchangeOpening.h"
 
 void MirrorNoticeTargets::OverwriteNotReceivedPresentList(const net::wire::List<net::wire::UserPresent>& presents) {
-    if (auto overwritten = PresentBox::OverwriteNotReceivedPresentList(presents); !overwritten)
+    if (auto overwritten = SaveDataPresents::OverwriteNotReceivedPresentList(presents); !overwritten)
         engine::Log(engine::LogLevel::Warning, "server notice: " + overwritten.Error() + "; present box kept");
 }
 

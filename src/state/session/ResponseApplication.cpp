@@ -14,7 +14,7 @@
 #include "state/SaveReleaseEpisodeInfo.h"
 #include "state/SaveUser.h"
 #include "state/possession/PossessionOverwrites.h"
-#include "state/possession/PresentBox.h"
+#include "state/possession/SaveDataPresents.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SavePresent.h"
 #include "state/progress/QuestHistoryUpdate.h"
@@ -171,7 +171,7 @@ engine::Result<std::vector<std::shared_ptr<TemporaryReward>>> ResponseApplicatio
     if (!responseParam.EpisodeRewardList.empty()) episodeRewards = ApplyRewardList(responseParam.EpisodeRewardList);
     if (const int32_t periodId = episode->GetQuestEventPeriodId(); periodId != 0)
         SaveData::SetQuestPoint(periodId, responseParam.EventPoint.TotalPoint.value_or(""));
-    AppliedAsChecked(PresentBox::OverwriteNotReceivedPresentList(responseParam.PointRewardList));
+    AppliedAsChecked(SaveDataPresents::OverwriteNotReceivedPresentList(responseParam.PointRewardList));
     if (historyCleared) AppliedAsChecked(QuestHistoryUpdate::UpdateQuestHistory(responseParam.UserQuestHistory));
     AppliedAsChecked(QuestHistoryUpdate::ApplyQuestEpisode(responseParam.UserQuestEpisode));
 

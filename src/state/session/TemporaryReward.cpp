@@ -15,7 +15,7 @@
 #include "state/SaveItem.h"
 #include "state/SaveMaterial.h"
 #include "state/possession/PossessionOverwrites.h"
-#include "state/possession/PresentBox.h"
+#include "state/possession/SaveDataPresents.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/possession/SavePresent.h"
@@ -129,7 +129,7 @@ void TemporaryReward::ApplyItem() {
         TakeItem();
         receiveResult_ = RewardReceiveResult::AddPossessionItem;
     } else if (present_) {
-        PresentBox::OverwriteNotReceivedPresent(present_);
+        SaveDataPresents::OverwriteNotReceivedPresent(present_);
         presentAdded = true;
         receiveResult_ = RewardReceiveResult::AddGemAsPresent;
     }
@@ -139,7 +139,7 @@ void TemporaryReward::ApplyItem() {
             receiveResult_ = RewardReceiveResult::AddPossessionGem;
         }
     } else if (present_) {
-        if (!presentAdded) PresentBox::OverwriteNotReceivedPresent(present_);
+        if (!presentAdded) SaveDataPresents::OverwriteNotReceivedPresent(present_);
         receiveResult_ = RewardReceiveResult::AddGemAsPresent;
     }
 }
@@ -170,7 +170,7 @@ void TemporaryReward::ApplyEquipment() {
         else PossessionOverwrites::OverwriteEquipmentList(equipmentList_);
         receiveResult_ = RewardReceiveResult::AddPossessionEquipment;
     } else if (present_) {
-        PresentBox::OverwriteNotReceivedPresent(present_);
+        SaveDataPresents::OverwriteNotReceivedPresent(present_);
         receiveResult_ = RewardReceiveResult::AddEquipmentAsPresent;
     }
 }

@@ -103,6 +103,12 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const auto set = api_.ForcePurchaseResult(searchId.get<std::string>(), code.get<std::int32_t>(), count.get<std::int32_t>());
         return set ? Done() : Refused(set.Error());
     }
+    if (path == "/control/presents") {
+        const json searchId = request.value("searchId", json());
+        if (!searchId.is_string()) return Refused("presents: 'searchId' must be a text");
+        const auto given = api_.GivePresents(searchId.get<std::string>(), request.value("presents", json()));
+        return given ? Done() : Refused(given.Error());
+    }
     if (path == "/control/user") {
         const json searchId = request.value("searchId", json());
         if (!searchId.is_string()) return Refused("user: 'searchId' must be a text");

@@ -36,6 +36,8 @@ public:
     ///   player ("" the starter alone)
     /// - POST "/control/purchase" {"searchId": text, "resultCode", "count": integers}: the user's next
     ///   count receipt checks answer resultCode and credit nothing
+    /// - POST "/control/presents" {"searchId": text, "presents": [{"type", "id", "number": integers,
+    ///   "expire": text ("" or absent: none), "text": text}]}: presents into the user's box
     /// - POST "/control/user" {"searchId": text}: the state the server keeps for the user
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);

@@ -7,6 +7,7 @@
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/JsonMembers.h"
+#include "devserver/core/PresentRules.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/ShopRules.h"
@@ -273,6 +274,12 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (PresentRules::Serves(request.path)) {
+            auto payload = PresentRules::Answer(request.path, request.body, Clock(), state);
+            if (!payload) return Refuse(request, PresentRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (RosterRules::Serves(request.path)) {
             auto payload = RosterRules::Answer(request.path, request.body, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
@@ -421,6 +428,27 @@ struct GameApi::Impl {
         return {};
     }
 
+    engine::Result<void> GivePresents(const std::string& searchId, const json& presents) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("presents: no user with search id " + searchId);
+        if (!presents.is_array()) return engine::Fail("presents: 'presents' must be a list");
+        json state = ObjectOrEmpty(user->state);
+        for (const json& present : presents) {
+            const auto number = [&](const char* key) -> std::optional<std::int32_t> {
+                if (!present.is_object() || !present.contains(key) || !present[key].is_number_integer()) return std::nullopt;
+                return present[key].get<std::int32_t>();
+            };
+            const auto text = [&](const char* key) {
+                return present.is_object() && present.contains(key) && present[key].is_string() ? present[key].get<std::string>() : "";
+            };
+            if (!number("type") || !number("id") || !number("number"))
+                return engine::Fail("presents: each needs integers 'type', 'id' and 'number'");
+            PresentRules::GivePresent(state, *number("type"), *number("id"), *number("number"), text("expire"), text("text"), Clock());
+        }
+        SaveState(*user, state);
+        return {};
+    }
+
     engine::Result<void> GiveParty(const std::string& searchId) {
         auto user = users.Find(searchId);
         if (!user) return engine::Fail("party: no user with search id " + searchId);
@@ -523,6 +551,11 @@ void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
 engine::Result<void> GameApi::ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count) {
     std::lock_guard lock(impl_->mutex);
     return impl_->ForcePurchaseResult(searchId, resultCode, count);
+}
+
+engine::Result<void> GameApi::GivePresents(const std::string& searchId, const json& presents) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->GivePresents(searchId, presents);
 }
 
 engine::Result<std::string> GameApi::UserState(const std::string& searchId) const {

@@ -6,6 +6,8 @@
 
 #include "engine/Result.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -112,6 +114,10 @@ public:
     /// The user's next `count` receipt checks answer `resultCode` and credit nothing. Fails for an
     /// unknown search id.
     engine::Result<void> ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count);
+    /// Puts presents into the user's box (PresentRules::GivePresent): each of `presents` an object with
+    /// "type", "id", "number" (integers) and optional "expire" and "text" (texts). Fails, changing
+    /// nothing, for an unknown search id or an entry not of that shape.
+    engine::Result<void> GivePresents(const std::string& searchId, const nlohmann::json& presents);
     /// The state the server keeps for the user, as JSON object text. Fails for an unknown search id.
     engine::Result<std::string> UserState(const std::string& searchId) const;
 

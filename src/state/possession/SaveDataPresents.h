@@ -1,5 +1,5 @@
 #pragma once
-// The mirror's present box: the presents not yet taken, their expiry and the badge counts.
+// The mirror's present operations: the presents not yet taken, their expiry and the badge counts.
 
 #include "engine/Result.h"
 #include "net/WireTypes.h"
@@ -11,7 +11,7 @@
 namespace net::wire { struct UserPresent; }
 
 /// Main thread only.
-class PresentBox {
+class SaveDataPresents {
 public:
     /// Builds a present of each record, in order, and only then replaces SaveData::NotReceivedPresentList
     /// with them; a record that fails leaves the list as it was and names the failure.
@@ -23,6 +23,6 @@ public:
     static SaveData::List<SavePresent> GetLimitedPresentList();
     /// Removes the presents that expired before the application time; one expiring now stays.
     static void DeleteExpiredPresents();
-    /// Lowers the badge counts by the presents taken; there is no lower bound.
+    /// Lowers the badge counts by the presents taken; a count stops at 0 (logged when a count would pass it).
     static void SetPresentBadge(int32_t limitless, int32_t limited);
 };

@@ -1,0 +1,16 @@
+#include "events/present/ReceiveResultPopupsInputListener.h"
+
+#include "engine/Button.h"
+#include "events/present/ReceiveResultPopups.h"
+
+void ReceiveResultPopupInputListener::SetUp() {
+    const engine::Ref<ReceiveResultPopup> popup = GetComponent<ReceiveResultPopup>();
+    if (!popup) return;
+    if (engine::Button* ok = popup->NodeGroup().OkButton.Get())
+        AddClickListener(*ok, [popup] {
+            if (popup) popup->OnOkButtonClick();
+        });
+    AddAndroidBackButtonListener([popup] {
+        if (popup && popup->IsNeareset()) popup->OnOkButtonClick();
+    });
+}
