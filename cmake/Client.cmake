@@ -53,12 +53,16 @@ endfunction()
 
 option(CLIENT_UNITY_TESTS "Compile each test executable's files in batches (scripts/test does)" OFF)
 
-# client_test(AREA [DEPS targets...]): one GoogleTest executable of every .cpp file in the calling folder.
-# With CLIENT_UNITY_TESTS its files are compiled eight to a unit, which parses their common headers and
-# instantiates their common templates once: the names a test file declares outside its tests
+# client_test(AREA [CASE_BY_CASE] [DEPS targets...]): one GoogleTest executable of every .cpp file in the
+# calling folder. With CLIENT_UNITY_TESTS its files are compiled eight to a unit, which parses their common
+# headers and instantiates their common templates once: the names a test file declares outside its tests
 # (anonymous namespace included) must then differ from those of every other file of the executable.
+# ctest runs each suite as one test, in one process: the start of a sanitized executable with its shared
+# libraries costs more than most cases, and the suite's failing cases are named in its output. Areas of
+# long cases (CASE_BY_CASE) give each case its own test instead, so that one case's time is its test's.
+set(CLIENT_SUITE_TESTS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ClientTestSuites.cmake)
 function(client_test area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "CASE_BY_CASE" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${area}_tests)
   add_executable(${target} ${sources})
@@ -67,8 +71,24 @@ function(client_test area)
   endif()
   target_link_libraries(${target} PRIVATE test_support ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   add_dependencies(${target} client_content)
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES LABELS ${area}
-                                  ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-                       ENVIRONMENT_MODIFICATION "CLIENT_SAMPLE_BUNDLES=set:${CLIENT_SAMPLE_BUNDLES}")
+  if(ARG_CASE_BY_CASE)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST
+                         PROPERTIES LABELS ${area}
+                                    ENVIRONMENT "CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+                         ENVIRONMENT_MODIFICATION "CLIENT_SAMPLE_BUNDLES=set:${CLIENT_SAMPLE_BUNDLES}")
+    return()
+  endif()
+  set(properties "LABELS [==[${area}]==] ENVIRONMENT [==[CLIENT_SOURCE_DIR=${PROJECT_SOURCE_DIR}]==] ")
+  string(APPEND properties "ENVIRONMENT_MODIFICATION [==[CLIENT_SAMPLE_BUNDLES=set:${CLIENT_SAMPLE_BUNDLES}]==]")
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+       "if(EXISTS [==[$<TARGET_FILE:${target}>]==])
+  include([==[${CLIENT_SUITE_TESTS_SCRIPT}]==])
+  client_add_suite_tests([==[$<TARGET_FILE:${target}>]==] [==[${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake]==]
+                         [===[${properties}]===])
+else()
+  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()

@@ -1,0 +1,26 @@
+# Run by ctest before the tests (client_test's TEST_INCLUDE_FILES): lists the suites of a GoogleTest
+# executable and adds one test per suite, which runs the suite's cases in one process. The list is kept
+# beside the executable and made again only when the executable is newer.
+function(client_add_suite_tests executable tests_file properties)
+  if(NOT EXISTS "${tests_file}" OR NOT "${tests_file}" IS_NEWER_THAN "${executable}")
+    execute_process(COMMAND "${executable}" --gtest_list_tests
+                    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "Listing the tests of ${executable} failed (${result}):\n${listing}${errors}")
+    endif()
+    string(REPLACE "\n" ";" lines "${listing}")
+    set(content "")
+    foreach(line IN LISTS lines)
+      # A suite's line starts in the first column ("Suite." or "Prefix/Suite.  # TypeParam = ..."); its
+      # cases follow indented.
+      if(line MATCHES "^([^ #.]+)\\.")
+        set(suite "${CMAKE_MATCH_1}")
+        string(APPEND content
+               "add_test([==[${suite}]==] [==[${executable}]==] [==[--gtest_filter=${suite}.*]==])\n"
+               "set_tests_properties([==[${suite}]==] PROPERTIES ${properties})\n")
+      endif()
+    endforeach()
+    file(WRITE "${tests_file}" "${content}")
+  endif()
+  include("${tests_file}")
+endfunction()
