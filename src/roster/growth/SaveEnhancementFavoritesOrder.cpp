@@ -79,21 +79,33 @@ const MasterEquipment* MasterOf(const SaveEquipment& piece) {
     return found == MasterData::equipmentList().end() ? nullptr : found->second.get();
 }
 
-/// The attack type TypeMatch compares with; none admits every piece, a missing base none.
-std::optional<std::optional<AttackType>> TypeToMatch(EnhancementTopItem item) {
+/// What TypeMatch compares with: nothing in a flow without a base kind, else the base's attack type;
+/// a missing base (or its master row) matches no piece.
+struct TypeFilter {
+    bool filters = false;
+    bool hasBase = false;
+    AttackType type = AttackType::None;
+};
+
+TypeFilter TypeToMatch(EnhancementTopItem item) {
+    TypeFilter filter;
     if (item == EnhancementTopItem::EnhancementEquipment) {
+        filter.filters = true;
         const auto base = TemporaryEnhancementData::SelectedBaseEquipment();
-        const MasterEquipment* master = base ? MasterOf(*base) : nullptr;
-        return std::optional<AttackType>(master ? std::optional(master->attack_type()) : std::nullopt);
-    }
-    if (item == EnhancementTopItem::EnhancementCharacter) {
+        if (const MasterEquipment* master = base ? MasterOf(*base) : nullptr) {
+            filter.hasBase = true;
+            filter.type = master->attack_type();
+        }
+    } else if (item == EnhancementTopItem::EnhancementCharacter) {
+        filter.filters = true;
         const auto base = TemporaryEnhancementData::SelectedBaseCharacter();
-        if (!base) return std::optional<AttackType>();
-        const auto found = MasterData::charaList().find(base->chara_id);
-        if (found == MasterData::charaList().end()) return std::optional<AttackType>();
-        return std::optional<AttackType>(found->second->attack_type());
+        const auto found = base ? MasterData::charaList().find(base->chara_id) : MasterData::charaList().end();
+        if (found != MasterData::charaList().end()) {
+            filter.hasBase = true;
+            filter.type = found->second->attack_type();
+        }
     }
-    return std::nullopt;
+    return filter;
 }
 
 SortingMenuNumber MaterialMenu(EnhancementTopItem item) {
@@ -188,9 +200,9 @@ SaveData::List<SaveEquipment> SaveEnhancementFavoritesOrder::Sort(const SaveData
     if (Holds(other, Other::Evolution))
         filters.emplace_back([](const SaveEquipment& piece, const MasterEquipment&) { return piece.combine_cnt != 0; });
     if (Holds(other, Other::TypeMatch)) {
-        if (const auto type = TypeToMatch(item))
-            filters.emplace_back([type = *type](const SaveEquipment&, const MasterEquipment& master) {
-                return type == master.attack_type();
+        if (const TypeFilter type = TypeToMatch(item); type.filters)
+            filters.emplace_back([type](const SaveEquipment&, const MasterEquipment& master) {
+                return type.hasBase && type.type == master.attack_type();
             });
     }
     if (filters.empty()) return list;
