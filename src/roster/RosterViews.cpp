@@ -7,6 +7,8 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/EnhancementTop.h"
+#include "roster/growth/EnhancementTopInputListener.h"
 #include "roster/party/CharacterColumn.h"
 #include "roster/party/EquipmentChangeConfirm.h"
 #include "roster/party/EquipmentConfirm.h"
@@ -30,6 +32,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossesionThumSelected>("PossesionThumSelected");
     registry.Add<EquipmentChangeConfirm>("EquipmentChangeConfirm");
     registry.Add<EquipmentConfirm>("EquipmentConfirm");
+    registry.Add<EnhancementTop>("EnhancementTop");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
