@@ -4,6 +4,7 @@
 #include "shell/scenes/SceneManager.h"
 
 #include "SceneTestSupport.h"
+#include "content/AssetBundleCache.h"
 #include "engine/Image.h"
 #include "engine/InputServices.h"
 #include "engine/RectTransform.h"
@@ -336,6 +337,25 @@ TEST_F(SceneManagerTest, AForcedSwitchAskedForDuringTheFadeInReplacesTheSwitchOn
     ASSERT_TRUE(StepUntil([&] { return !manager->Switching(); }, LoadFrames));
     EXPECT_NE(manager->SceneView(Scene::Title), nullptr);
     EXPECT_EQ(manager->Loading(), nullptr);
+}
+
+TEST_F(SceneManagerTest, ASceneWhoseViewCannotBeMadeLeadsBackToTheSceneBefore) {
+    std::optional<Scene> missing;
+    for (int32_t value = SceneList::SceneCount - 1; value > 0 && !missing; --value) {
+        const auto scene = static_cast<Scene>(value);
+        if (!AssetBundleCache::LoadAssetBundle(std::string(Talvane::SceneManager::ScenePackPrefix) + SceneList::Name(scene)))
+            missing = scene;
+    }
+    if (!missing) GTEST_SKIP() << "every scene has its bundle";
+    ReachTitle();
+    SwitchTo(Scene::MyPage);
+    manager->NextScene(*missing);
+    ASSERT_TRUE(StepUntil([&] { return manager->ActiveScene() == Scene::MyPage && !manager->Switching(); }, LoadFrames))
+        << "back from " << SceneList::Name(*missing);
+    EXPECT_NE(manager->SceneView(Scene::MyPage), nullptr);
+    EXPECT_EQ(manager->PrevScene(), *missing);
+    EXPECT_EQ(manager->Loading(), nullptr) << "the overlay is gone";
+    EXPECT_TRUE(InputListener::m_AndroidBackButtonEndLoading);
 }
 
 TEST_F(SceneManagerTest, ASwitchDropsTheSceneCacheAndKeepsTheApplicationCache) {

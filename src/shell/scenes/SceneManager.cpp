@@ -165,10 +165,13 @@ engine::Routine SceneManager::LoadScene() {
     phase_ = SwitchPhase::WaitingForView;
     ViewBase* view = AssetBundleCache::CreateView<ViewBase>(SceneBundle(scene), SceneTemplate(scene), &GetObject());
     if (!view) {
-        // The content layer has logged why; the overlay stays, later requests may still leave.
+        // The content layer has logged why. Left here the player would face the overlay alone: back to
+        // the scene they came from, unless that one is what failed to come back.
         EndSwitch();
+        ReturnFromMissingView(scene);
         co_return;
     }
+    returningFromMissingView_ = false;
     engine::Object& object = view->GetObject();
     object.SetName(SceneList::Name(scene));
     object.SetParent(&GetObject(), false);
@@ -189,6 +192,19 @@ engine::Routine SceneManager::LoadScene() {
     }
     // A forced switch asked for while this one was entering does not wait for the view's FadeFinish.
     if (phase_ == SwitchPhase::WaitingForView) AcceptQueuedForcedSwitch();
+}
+
+void SceneManager::ReturnFromMissingView(Scene scene) {
+    if (phase_ != SwitchPhase::Idle) return;  // a queued request leaves already
+    const std::string missing = "scene manager: the scene " + SceneList::Name(scene) + " has no view, ";
+    if (returningFromMissingView_ || prevScene_ == Scene::None || prevScene_ == Scene::Splash || prevScene_ == scene) {
+        engine::Log(engine::LogLevel::Error, missing + "nowhere to go back to");
+        returningFromMissingView_ = false;
+        return;
+    }
+    engine::Log(engine::LogLevel::Error, missing + "back to " + SceneList::Name(prevScene_));
+    returningFromMissingView_ = true;
+    Accept({prevScene_, false});
 }
 
 void SceneManager::DestroyScene() {

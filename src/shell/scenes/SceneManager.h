@@ -71,6 +71,8 @@ private:
     /// Accepts the first forced request of the queue, dropping the requests before it.
     void AcceptQueuedForcedSwitch();
     void EndSwitch();
+    /// After a switch whose view could not be made: switches back to the scene before it, once.
+    void ReturnFromMissingView(SceneList::Scene scene);
     void FadeIn();
     void Finish();
     engine::Routine LoadScene();
@@ -88,6 +90,8 @@ private:
     std::function<void()> act_;
     std::deque<Request> queued_;
     SwitchPhase phase_ = SwitchPhase::Idle;
+    /// While the switch back from a scene without view runs.
+    bool returningFromMissingView_ = false;
     SceneSurroundings surroundings_{*this};
 };
 
