@@ -5,7 +5,7 @@
 
 #include <date/date.h>
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -15,9 +15,8 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 std::string TwoDigits(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02u", value);
-    return text;
+    std::string text = std::to_string(value);
+    return text.size() < 2 ? "0" + text : text;
 }
 
 }  // namespace
