@@ -65,6 +65,12 @@ TEST_F(GachaRulesTest, AUserWhoseGachaStepIsNextGetsOnlyTheTutorialGroup) {
     EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, ended)), (std::vector<std::string>{"1", "2"}));
 }
 
+TEST_F(GachaRulesTest, GroupsTheUserWasGivenStandInPlaceOfTheFixtures) {
+    nlohmann::json state = TutorialAt({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
+    state["UserData"]["GachaGroupList"] = {{{"id", "x1"}, {"title", "t"}}};
+    EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, state)), (std::vector<std::string>{"x1"}));
+}
+
 TEST_F(GachaRulesTest, TheTreasureCallsAnswerTheFixturesCampaignAndAnEmptyPromotion) {
     const nlohmann::json state = nlohmann::json::object();
     EXPECT_EQ(devserver::GachaRules::Answer("treasure/getActiveTreasure", fixtures, state)["TreasureInfo"]["TreasureHuntID"], 0);

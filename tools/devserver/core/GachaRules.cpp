@@ -38,16 +38,19 @@ bool GachaRules::Serves(const std::string& path) {
 }
 
 json GachaRules::Lists(const Fixtures& fixtures, const json& state) {
-    const json fixture = ListFixture(fixtures);
-    const std::string tutorialGroup = TextOf(fixture, "TutorialGroupId");
-    const bool tutorial = GachaTutorialPending(state);
-    json groups = json::array();
-    const json all = fixture.value("GachaGroupList", json::array());
-    if (all.is_array())
-        for (const json& group : all)
-            if (group.is_object() && (TextOf(group, "id") == tutorialGroup) == tutorial) groups.push_back(group);
     const json data = Member(state, "UserData");
-    json lists = {{"GachaGroupList", std::move(groups)}};
+    json lists = {{"GachaGroupList", data.value("GachaGroupList", json::array())}};
+    if (!lists["GachaGroupList"].is_array() || lists["GachaGroupList"].empty()) {
+        const json fixture = ListFixture(fixtures);
+        const std::string tutorialGroup = TextOf(fixture, "TutorialGroupId");
+        const bool tutorial = GachaTutorialPending(state);
+        json groups = json::array();
+        const json all = fixture.value("GachaGroupList", json::array());
+        if (all.is_array())
+            for (const json& group : all)
+                if (group.is_object() && (TextOf(group, "id") == tutorialGroup) == tutorial) groups.push_back(group);
+        lists["GachaGroupList"] = std::move(groups);
+    }
     for (const char* key : {"UserGachaHistoryList", "UserGachaGroupHistoryList"}) {
         const json rows = data.value(key, json::array());
         lists[key] = rows.is_array() ? rows : json::array();

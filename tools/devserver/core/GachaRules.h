@@ -17,8 +17,9 @@ bool Serves(const std::string& path);
 /// fixture's TreasureInfo (id 0 when it has none); "treasure/isPromotion": an empty TreasureInfo.
 nlohmann::json Answer(const std::string& path, const Fixtures& fixtures, const nlohmann::json& state);
 
-/// The three gacha lists of a user, as "gacha/list" and "user/data" answer them: a user whose gacha
-/// tutorial step is pending gets only the fixture's tutorial group, every other user all but it.
+/// The three gacha lists of a user, as "gacha/list" and "user/data" answer them. The groups are the
+/// user's own "UserData.GachaGroupList" when a test gave it rows; else the fixture's: only its tutorial
+/// group for a user whose gacha tutorial step is pending, all but it for every other user.
 nlohmann::json Lists(const Fixtures& fixtures, const nlohmann::json& state);
 
 }  // namespace GachaRules
