@@ -394,6 +394,8 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
                                                              engine::Renderer& renderer) {
     if (options.openScreen && !DevelopmentHomeAction::Screens().contains(*options.openScreen))
         return engine::Fail("--open: no screen is named '" + *options.openScreen + "'");
+    if (options.sceneName && !SceneList::FromName(*options.sceneName))
+        return engine::Fail("--scene: no scene is named '" + *options.sceneName + "'");
     auto impl = std::make_unique<Impl>(clock, renderer, options);
     engine::Runtime& runtime = impl->runtime;
     if (options.seed) runtime.GetRandom().Seed(*options.seed);
@@ -468,6 +470,10 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
                       [quest = *options.questId] { Battle::RequestQuestNoFrend(quest); });
     if (options.openScreen)
         AddHomeAction(runtime, "--open " + *options.openScreen, DevelopmentHomeAction::Screens().at(*options.openScreen));
+    if (options.sceneName)
+        AddHomeAction(runtime, "--scene " + *options.sceneName, [scene = *SceneList::FromName(*options.sceneName)] {
+            if (auto* manager = Talvane::SceneManager::Instance()) manager->NextScene(scene);
+        });
     return app;
 }
 

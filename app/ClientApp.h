@@ -54,6 +54,9 @@ struct ClientOptions {
     /// A development start: once the login hands the player over to the home scene, this screen opens
     /// as its button would ("--open"); a name DevelopmentHomeAction::Screens lacks fails Create.
     std::optional<std::string> openScreen;
+    /// A development start: once the login hands the player over to the home scene, the scene of this
+    /// SceneList name follows ("--scene"); an unknown name fails Create.
+    std::optional<std::string> sceneName;
     /// The program that opens external addresses (mail, store pages); empty: the desktop's own.
     std::string urlOpener;
     /// A development start: the platform game service signs in as this player, at once, whenever asked

@@ -4,6 +4,7 @@
 #include "DevelopmentHomeAction.h"
 
 #include "engine/Log.h"
+#include "shell/scenes/SceneList.h"
 
 #include <CLI/CLI.hpp>
 
@@ -79,6 +80,9 @@ int main(int argc, char** argv) {
     std::string openScreen;
     auto* openOption = app.add_option("--open", openScreen, "Development: open this screen as its button would "
                                                             "once the login reaches the home scene (datalink, notices)");
+    std::string sceneName;
+    auto* sceneOption = app.add_option("--scene", sceneName, "Development: switch to this scene (a SceneList name, "
+                                                             "as Gacha) once the login reaches the home scene");
     std::string gameServicePlayer;
     auto* gameServiceOption = app.add_option("--game-service-player", gameServicePlayer,
                                              "Development: the platform game service signs in as this player "
@@ -90,6 +94,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         options.openScreen = openScreen;
+    }
+    if (sceneOption->count() > 0) {
+        if (!SceneList::FromName(sceneName)) {
+            engine::Log(engine::LogLevel::Error, "--scene: no scene is named '" + sceneName + "'");
+            return 1;
+        }
+        options.sceneName = sceneName;
     }
     if (seedOption->count() > 0) options.seed = seed;
     if (gameServiceOption->count() > 0) options.gameServicePlayer = gameServicePlayer;

@@ -5,7 +5,9 @@
 
 #include "state/SeamRegistration.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class MasterChara;
 class MasterElementStone;
@@ -36,6 +38,25 @@ public:
     virtual void ItemDetail(const std::shared_ptr<const MasterItem>& /*item*/) {}
     virtual void ItemDetail(const std::shared_ptr<SaveMaterial>& /*material*/) {}
     virtual void ItemDetail(const std::shared_ptr<const MasterMaterial>& /*material*/) {}
+
+    /// The same popups with an action run once the popup has gone; with no popup it runs at once.
+    virtual void CharacterDetail(const std::shared_ptr<SaveCharacter>& /*character*/, bool /*Attention*/,
+                                 std::function<void()> afterDisappear) {
+        Run(std::move(afterDisappear));
+    }
+    virtual void ElementStoneDetail(const std::shared_ptr<const MasterElementStone>& /*stone*/,
+                                    std::function<void()> afterDisappear) {
+        Run(std::move(afterDisappear));
+    }
+    virtual void EquipmentDetail(const std::shared_ptr<SaveEquipment>& /*equipment*/, bool /*Attention*/,
+                                 std::function<void()> afterDisappear) {
+        Run(std::move(afterDisappear));
+    }
+
+protected:
+    static void Run(std::function<void()> action) {
+        if (action) action();
+    }
 };
 
 /// nullptr restores the default; the implementation must outlive its registration.

@@ -155,6 +155,7 @@ void ClientRoadFixture::StartClient() {
     options.seed = seed;
     options.questId = quest;
     options.openScreen = openScreen;
+    options.sceneName = sceneName;
     options.urlOpener = urlOpener;
     options.gameServicePlayer = gameServicePlayer;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());

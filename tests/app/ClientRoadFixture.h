@@ -80,6 +80,8 @@ protected:
     /// The "--quest" and "--open" of the next StartClient.
     std::optional<int32_t> quest;
     std::optional<std::string> openScreen;
+    /// The "--scene" of the next StartClient.
+    std::optional<std::string> sceneName;
     /// The "--game-service-player" of the next StartClient; none: nobody signs in.
     std::optional<std::string> gameServicePlayer;
     /// The external-address opener of the next StartClient; empty: the desktop's own.

@@ -84,6 +84,7 @@ TEST(ClientTest, RefusesAMissingOrMalformedSettingsFileAndBadOptions) {
     EXPECT_EQ(RunClientProcess({"--frames", "1", "--size", "2436"}), 1) << "a size needs both sides";
     EXPECT_EQ(RunClientProcess({"--frames", "1", "--size", "0x600"}), 1);
     EXPECT_EQ(RunClientProcess({"--frames", "1", "--open", "nowhere"}), 1) << "no screen of that name";
+    EXPECT_EQ(RunClientProcess({"--frames", "1", "--scene", "Nowhere"}), 1) << "no scene of that name";
 }
 
 }  // namespace

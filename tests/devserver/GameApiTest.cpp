@@ -191,6 +191,16 @@ TEST_F(GameApiTest, ASessionCallMustBeSignedForItsOwnUrl) {
     EXPECT_EQ(Code(api.Answer(Request("user/data", {{"x-search-id", searchId}}))), GameApi::RequestSignatureUnmatched);
 }
 
+TEST_F(GameApiTest, TheGachaListAndTheUserDataAnswerTheSameGroups) {
+    UseRepositoryFixtures();
+    SignIn();
+    const auto list = Call("gacha/list");
+    ASSERT_EQ(list["GachaGroupList"].size(), 2u);
+    EXPECT_EQ(list["GachaGroupList"][0]["id"], "1");
+    EXPECT_EQ(Call("user/data")["GachaGroupList"], list["GachaGroupList"]);
+    EXPECT_EQ(Call("treasure/getActiveTreasure")["TreasureInfo"]["TreasureHuntID"], 0);
+}
+
 TEST_F(GameApiTest, ResumeReportsTheQuestInProgressUntilItIsGivenUp) {
     UseRepositoryFixtures();
     SignIn();

@@ -9,6 +9,7 @@
 #include "roster/detail/ElementStoneDetail.h"
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/detail/ItemDetail.h"
+#include "shell/PopupBase.h"
 #include "state/SaveItem.h"
 #include "state/SaveMaterial.h"
 #include "ui/DetailPopups.h"
@@ -18,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -158,6 +161,52 @@ TEST_F(RosterDetailPopupsTest, ALongPressOnAPartyCardOrAThumbnailOpensItsDetail)
     ASSERT_TRUE(thum.NodeGroup().ButtonArea);
     press(*thum.NodeGroup().ButtonArea);
     EXPECT_EQ(PopupsOf<ElementStoneDetail>().size(), 1u);
+}
+
+TEST_F(RosterDetailPopupsTest, TheRecommendedPagesPopupsRunTheirActionOnceTheyHaveGone) {
+    struct Opening {
+        const char* name;
+        std::function<void(DetailPopups&, std::function<void()>)> open;
+    };
+    const std::vector<Opening> openings = {
+        {"character",
+         [](DetailPopups& popups, std::function<void()> done) {
+             popups.CharacterDetail(OwnCharacter(1, roster_testing::Hero, 5), true, std::move(done));
+         }},
+        {"stone",
+         [](DetailPopups& popups, std::function<void()> done) {
+             popups.ElementStoneDetail(MasterData::elementStoneList().at(roster_testing::FlameStone), std::move(done));
+         }},
+        {"piece",
+         [](DetailPopups& popups, std::function<void()> done) {
+             popups.EquipmentDetail(OwnPiece(1, roster_testing::Sword, 3), true, std::move(done));
+         }},
+    };
+    for (const auto& opening : openings) {
+        int runs = 0;
+        opening.open(GetDetailPopups(), [&runs] { ++runs; });
+        const auto popups = PopupRoot().GetComponentsInChildren<PopupBase>(true);
+        ASSERT_EQ(popups.size(), 1u) << opening.name;
+        engine::Ref<PopupBase> popup(popups.front());
+        for (int frame = 0; frame < 60 && popup->IsRunningAppearEnumeartor(); ++frame) test.Step();
+        EXPECT_EQ(runs, 0) << opening.name << ": not while it is shown";
+        popup->Disappear();
+        ASSERT_TRUE(StepUntilGone(popup)) << opening.name;
+        test.Step(5);
+        EXPECT_EQ(runs, 1) << opening.name;
+    }
+}
+
+TEST_F(RosterDetailPopupsTest, WithoutAPopupTheActionRunsAtOnce) {
+    int runs = 0;
+    GetDetailPopups().CharacterDetail(std::shared_ptr<SaveCharacter>(), true, [&runs] { ++runs; });
+    EXPECT_EQ(runs, 1) << "a record it cannot show";
+    UnregisterRosterSeams();
+    GetDetailPopups().CharacterDetail(OwnCharacter(1, roster_testing::Hero, 5), true, [&runs] { ++runs; });
+    GetDetailPopups().ElementStoneDetail(MasterData::elementStoneList().at(roster_testing::FlameStone), [&runs] { ++runs; });
+    GetDetailPopups().EquipmentDetail(OwnPiece(1, roster_testing::Sword, 3), true, [&runs] { ++runs; });
+    EXPECT_EQ(runs, 4) << "the default";
+    EXPECT_TRUE(PopupRoot().GetComponentsInChildren<PopupBase>(true).empty());
 }
 
 }  // namespace

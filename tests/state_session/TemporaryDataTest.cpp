@@ -80,7 +80,7 @@ TEST_F(TemporaryDataTest, LoadsTheSampleVoiceAndGachaTables) {
     EXPECT_EQ(menu.AwakeningVoiceNames(), VoiceNames{"vo_c10001_awakening_01"});
     EXPECT_EQ(menu.MessAwakeningVoice().size(), 1u);
     EXPECT_EQ(TemporaryData::battleBossVoiceList()->size(), 4u);
-    EXPECT_EQ(TemporaryData::GachaList()->size(), 3u);
+    EXPECT_EQ(TemporaryData::GachaList()->size(), 4u);
     // Groups 1 and 3 of the ordinary draws, then group 2 of the last draw.
     EXPECT_EQ(TemporaryData::GachaOddsList()->front()->gacha_odds_group_id(), 1);
     EXPECT_EQ(TemporaryData::GachaOddsList()->back()->gacha_odds_group_id(), 2);

@@ -5,10 +5,23 @@
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/detail/ItemDetail.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 void Show(PopupBase* popup) {
     if (popup) popup->Appear();
+}
+
+/// The action runs once the popup has disappeared, or at once when there is no popup.
+void Show(PopupBase* popup, std::function<void()> afterDisappear) {
+    if (!popup) {
+        if (afterDisappear) afterDisappear();
+        return;
+    }
+    if (afterDisappear) popup->AddAfterDisappearAction([action = std::move(afterDisappear)](ViewBase&) { action(); });
+    popup->Appear();
 }
 
 }  // namespace
@@ -55,4 +68,19 @@ void RosterDetailPopups::ItemDetail(const std::shared_ptr<SaveMaterial>& materia
 
 void RosterDetailPopups::ItemDetail(const std::shared_ptr<const MasterMaterial>& material) {
     if (material) Show(::ItemDetail::Create(*material));
+}
+
+void RosterDetailPopups::CharacterDetail(const std::shared_ptr<SaveCharacter>& character, bool Attention,
+                                         std::function<void()> afterDisappear) {
+    Show(character ? ::CharacterDetail::Create(*character, Attention) : nullptr, std::move(afterDisappear));
+}
+
+void RosterDetailPopups::ElementStoneDetail(const std::shared_ptr<const MasterElementStone>& stone,
+                                            std::function<void()> afterDisappear) {
+    Show(::ElementStoneDetail::Create(stone), std::move(afterDisappear));
+}
+
+void RosterDetailPopups::EquipmentDetail(const std::shared_ptr<SaveEquipment>& equipment, bool Attention,
+                                         std::function<void()> afterDisappear) {
+    Show(::EquipmentDetail::Create(equipment, Attention), std::move(afterDisappear));
 }

@@ -17,4 +17,10 @@ public:
     void ItemDetail(const std::shared_ptr<const MasterItem>& item) override;
     void ItemDetail(const std::shared_ptr<SaveMaterial>& material) override;
     void ItemDetail(const std::shared_ptr<const MasterMaterial>& material) override;
+    void CharacterDetail(const std::shared_ptr<SaveCharacter>& character, bool Attention,
+                         std::function<void()> afterDisappear) override;
+    void ElementStoneDetail(const std::shared_ptr<const MasterElementStone>& stone,
+                            std::function<void()> afterDisappear) override;
+    void EquipmentDetail(const std::shared_ptr<SaveEquipment>& equipment, bool Attention,
+                         std::function<void()> afterDisappear) override;
 };

@@ -15,4 +15,10 @@ const std::string& Name(Scene scene) {
     return index < names.size() ? names[index] : unknown;
 }
 
+std::optional<Scene> FromName(std::string_view name) {
+    for (int32_t index = 1; index < SceneCount; ++index)
+        if (Name(static_cast<Scene>(index)) == name) return static_cast<Scene>(index);
+    return std::nullopt;
+}
+
 }  // namespace SceneList

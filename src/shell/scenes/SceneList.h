@@ -3,7 +3,9 @@
 // name), its template's (the name plus ".prefab") and its view object's.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace SceneList {
 
@@ -15,5 +17,7 @@ enum class Scene : int32_t {
 inline constexpr int32_t SceneCount = 23;
 
 const std::string& Name(Scene scene);
+/// The scene of that name; none for an unknown name and for "None".
+std::optional<Scene> FromName(std::string_view name);
 
 }  // namespace SceneList

@@ -68,24 +68,38 @@ engine::Result<void> ApplyPossessions(const net::wire::ResponseData& answer) {
 
 }  // namespace
 
-engine::Result<UserDataAnswer> UserDataAnswer::Read(const net::wire::ResponseData& answer) {
-    UserDataAnswer read(answer);
+engine::Result<UserDataAnswer::GachaLists> UserDataAnswer::ReadGachaLists(const net::wire::ResponseData& answer) {
+    GachaLists read;
     for (const auto& row : answer.GachaGroupList) {
         auto id = ReadId("gacha group", row.id);
         if (!id) return engine::Fail(id.Error());
-        read.gachaGroups_.push_back({*id, row.title.value_or(""), row.sort_no, row.start_at.value_or(""),
-                                     row.end_at.value_or(""), row.draw_limit, row.link.value_or(""), row.banner_type});
+        read.groups.push_back({*id, row.title.value_or(""), row.sort_no, row.start_at.value_or(""),
+                               row.end_at.value_or(""), row.draw_limit, row.link.value_or(""), row.banner_type});
     }
     for (const auto& row : answer.UserGachaHistoryList) {
         auto id = ReadId("gacha history", row.id);
         if (!id) return engine::Fail(id.Error());
-        read.gachaHistories_.push_back({*id, row.gacha_id, row.date, row.draw_cnt});
+        read.histories.push_back({*id, row.gacha_id, row.date, row.draw_cnt});
     }
     for (const auto& row : answer.UserGachaGroupHistoryList) {
         auto id = ReadId("gacha group history", row.id);
         if (!id) return engine::Fail(id.Error());
-        read.gachaGroupHistories_.push_back({*id, row.gacha_group_id, row.draw_cnt});
+        read.groupHistories.push_back({*id, row.gacha_group_id, row.draw_cnt});
     }
+    return read;
+}
+
+void UserDataAnswer::GachaLists::Apply() const {
+    TemporaryData::SetGachaGroupList(groups);
+    TemporaryData::SetGachaHistoryList(histories);
+    TemporaryData::SetGachaGroupHistoryList(groupHistories);
+}
+
+engine::Result<UserDataAnswer> UserDataAnswer::Read(const net::wire::ResponseData& answer) {
+    UserDataAnswer read(answer);
+    auto gacha = ReadGachaLists(answer);
+    if (!gacha) return engine::Fail(gacha.Error());
+    read.gacha_ = std::move(gacha).Value();
     if (auto checked = QuestHistoryUpdate::CheckQuestHistoryList(answer.UserQuestHistoryList); !checked)
         return engine::Fail(checked.Error());
     if (auto checked = QuestHistoryUpdate::CheckQuestEpisodeList(answer.UserQuestEpisodeList); !checked)
@@ -109,9 +123,7 @@ engine::Result<void> UserDataAnswer::Apply() const {
     (void)histories;
     (void)counts;
     SaveData::NotReceivedPresentList() = presents_;
-    TemporaryData::SetGachaGroupList(gachaGroups_);
-    TemporaryData::SetGachaHistoryList(gachaHistories_);
-    TemporaryData::SetGachaGroupHistoryList(gachaGroupHistories_);
+    gacha_.Apply();
     TemporaryEventData::QuestEventPeriodList() = answer.QuestEventPeriodList;
     return {};
 }

@@ -14,6 +14,19 @@ struct ResponseData;
 
 class UserDataAnswer {
 public:
+    /// The gacha groups and draw histories of an answer, read whole.
+    struct GachaLists {
+        std::vector<TemporaryGachaGroup> groups;
+        std::vector<TemporaryGachaHistory> histories;
+        std::vector<TemporaryGachaGroupHistory> groupHistories;
+
+        /// Replaces the three session lists, an empty list of the answer by an empty one.
+        void Apply() const;
+    };
+
+    /// Fails, naming the row, for a group or history id that is not a decimal integer.
+    static engine::Result<GachaLists> ReadGachaLists(const net::wire::ResponseData& answer);
+
     /// Builds the gacha and present records and checks every number of the answer. Fails, naming the
     /// row, for a gacha or history id, a quest history or episode number, or a present that cannot be
     /// read. The answer must outlive the result.
@@ -28,8 +41,6 @@ private:
     explicit UserDataAnswer(const net::wire::ResponseData& answer) : answer_(&answer) {}
 
     const net::wire::ResponseData* answer_;
-    std::vector<TemporaryGachaGroup> gachaGroups_;
-    std::vector<TemporaryGachaHistory> gachaHistories_;
-    std::vector<TemporaryGachaGroupHistory> gachaGroupHistories_;
+    GachaLists gacha_;
     SaveData::List<SavePresent> presents_;
 };

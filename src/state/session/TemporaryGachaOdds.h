@@ -21,6 +21,12 @@ public:
     RecommendedType recommended() const { return recommended_; }
     int32_t is_label() const { return is_label_; }
     int32_t sort_no() const { return sort_no_; }
+    /// Shown as a recommended page of its banner.
+    bool IsRecommended() const {
+        return recommended_ == RecommendedType::Recommended || recommended_ == RecommendedType::All;
+    }
+    /// Its character's story scenes are offered beside the banner.
+    bool IsEpisode() const { return recommended_ == RecommendedType::Epsode || recommended_ == RecommendedType::All; }
 
 private:
     int32_t id_ = 0;

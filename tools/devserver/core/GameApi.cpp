@@ -6,6 +6,7 @@
 #include "devserver/core/ContentList.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/GachaRules.h"
 #include "devserver/core/JsonMembers.h"
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/QuestRules.h"
@@ -248,7 +249,12 @@ struct GameApi::Impl {
 
         if (request.path == "master/list")
             return Success(request, {{"MasterList", MasterList(request.host, masterAhead)}});
-        if (request.path == "user/data") return Success(request, Member(state, "UserData"));
+        if (request.path == "user/data") {
+            json data = Member(state, "UserData");
+            data.update(GachaRules::Lists(fixtures, state));
+            return Success(request, data);
+        }
+        if (GachaRules::Serves(request.path)) return Success(request, GachaRules::Answer(request.path, fixtures, state));
         if (ShopRules::Serves(request.path)) {
             const ShopCall call{searchId, Clock(), developmentStore, [this](const std::string& other) -> std::optional<json> {
                                     const auto found = users.Find(other);
