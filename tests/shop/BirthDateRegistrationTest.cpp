@@ -50,19 +50,6 @@ struct BirthDateRegistrationTest : shop_test::ShopRoadFixture {
         runtime.Step(10);
         return popup;
     }
-    template <typename View>
-    View* Live() {
-        for (engine::Object* root : runtime.runtime.Roots())
-            for (View* view : root->GetComponentsInChildren<View>())
-                if (!view->IsRunningDisappearEnumeartor()) return view;
-        return nullptr;
-    }
-    CommonPopup* SmallPopupOf(CommonPopupSmallNode node) {
-        for (engine::Object* root : runtime.runtime.Roots())
-            for (CommonPopup* popup : root->GetComponentsInChildren<CommonPopup>())
-                if (popup->SmallNode() == node && !popup->IsRunningDisappearEnumeartor()) return popup;
-        return nullptr;
-    }
     static void Choose(BirthDateRegistration& popup, std::optional<int32_t> year, std::optional<int32_t> month) {
         if (year) popup.SelectYearDropdown(*year);
         if (month) popup.SelectMonthDropdown(*month);

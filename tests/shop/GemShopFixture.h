@@ -61,19 +61,6 @@ protected:
             if (row->Product() && row->Product()->ProductId() == productId) return row;
         return nullptr;
     }
-    template <typename View>
-    View* Live() {
-        for (engine::Object* root : runtime.runtime.Roots())
-            for (View* view : root->GetComponentsInChildren<View>())
-                if (!view->IsRunningDisappearEnumeartor()) return view;
-        return nullptr;
-    }
-    CommonPopup* SmallPopupOf(CommonPopupSmallNode node) {
-        for (engine::Object* root : runtime.runtime.Roots())
-            for (CommonPopup* popup : root->GetComponentsInChildren<CommonPopup>())
-                if (popup->SmallNode() == node && !popup->IsRunningDisappearEnumeartor()) return popup;
-        return nullptr;
-    }
     /// The open message popups, by node name.
     std::vector<std::string> Messages() {
         std::vector<std::string> names;

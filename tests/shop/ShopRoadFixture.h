@@ -222,6 +222,21 @@ protected:
                 if (popup->MiddleNode() == node && !popup->IsRunningDisappearEnumeartor()) return popup;
         return nullptr;
     }
+    /// The open common popup of the small node, or nullptr.
+    CommonPopup* SmallPopupOf(CommonPopupSmallNode node) {
+        for (engine::Object* root : runtime.runtime.Roots())
+            for (CommonPopup* popup : root->GetComponentsInChildren<CommonPopup>())
+                if (popup->SmallNode() == node && !popup->IsRunningDisappearEnumeartor()) return popup;
+        return nullptr;
+    }
+    /// The first view of the type that is not on its way out, or nullptr.
+    template <typename View>
+    View* Live() {
+        for (engine::Object* root : runtime.runtime.Roots())
+            for (View* view : root->GetComponentsInChildren<View>())
+                if (!view->IsRunningDisappearEnumeartor()) return view;
+        return nullptr;
+    }
 
     std::shared_ptr<sdk_billing_test::EventLog> events = std::make_shared<sdk_billing_test::EventLog>();
     std::shared_ptr<platform::StandInStore> store = std::make_shared<platform::StandInStore>();

@@ -168,23 +168,27 @@ void PartyEdit::commonDisp() {
     thumbnail::SetActive(m_NodeGroup.ResultTop[m_SelectType], true);
 }
 
-void PartyEdit::characterDisp() {
-    const SaveParty row = MemberRow();
-    const std::shared_ptr<SaveCharacter> character = row.user_character_id != 0 ? row.GetCharacter() : nullptr;
-    const auto& nodes = m_NodeGroup.CharacterNode;
-    if (character) {
-        m_OriginalThum = Thum205x115Extend::Create(*character, Thum205x115ExtendForm::Lv, nodes.OriginalPosition.Get());
-        m_ChangeThum = Thum205x115Extend::Create(*character, Thum205x115ExtendForm::Lv, nodes.ChangePosition.Get());
+template <typename Record>
+void PartyEdit::ShowMemberEntry(const Record* record, Thum205x115ExtendForm form, engine::Object* originalPosition,
+                                engine::Object* changePosition) {
+    if (record) {
+        m_OriginalThum = Thum205x115Extend::Create(*record, form, originalPosition);
+        m_ChangeThum = Thum205x115Extend::Create(*record, form, changePosition);
         if (Thum205x115Extend* original = m_OriginalThum.Get()) {
             original->SetRoleLabel(m_PartyRole);
             original->Appear();
         }
         if (Thum205x115Extend* change = m_ChangeThum.Get()) change->Appear();
-        SetResetInteractable(true);
-    } else {
-        SetResetInteractable(false);
     }
-    m_Thum205x115ExtendForm = Thum205x115ExtendForm::Lv;
+    SetResetInteractable(record != nullptr);
+    m_Thum205x115ExtendForm = form;
+}
+
+void PartyEdit::characterDisp() {
+    const SaveParty row = MemberRow();
+    const std::shared_ptr<SaveCharacter> character = row.user_character_id != 0 ? row.GetCharacter() : nullptr;
+    const auto& nodes = m_NodeGroup.CharacterNode;
+    ShowMemberEntry(character.get(), Thum205x115ExtendForm::Lv, nodes.OriginalPosition.Get(), nodes.ChangePosition.Get());
     // A Leader who is the team's only character cannot be taken out.
     SetResetInteractable(ResetInteractable() && (getCharacterCount() != 1 || m_PartyRole != PartyRole::Leader));
     refresh();
@@ -194,19 +198,8 @@ void PartyEdit::elementStoneDisp() {
     const SaveParty row = MemberRow();
     const std::shared_ptr<SaveElementStone> stone = row.user_element_stone_id != 0 ? row.GetElementStone() : nullptr;
     const auto& nodes = m_NodeGroup.ElmentStoneNode;
-    if (stone) {
-        m_OriginalThum = Thum205x115Extend::Create(*stone, Thum205x115ExtendForm::FormationLv, nodes.OriginalPosition.Get());
-        m_ChangeThum = Thum205x115Extend::Create(*stone, Thum205x115ExtendForm::FormationLv, nodes.ChangePosition.Get());
-        if (Thum205x115Extend* original = m_OriginalThum.Get()) {
-            original->SetRoleLabel(m_PartyRole);
-            original->Appear();
-        }
-        if (Thum205x115Extend* change = m_ChangeThum.Get()) change->Appear();
-        SetResetInteractable(true);
-    } else {
-        SetResetInteractable(false);
-    }
-    m_Thum205x115ExtendForm = Thum205x115ExtendForm::FormationLv;
+    ShowMemberEntry(stone.get(), Thum205x115ExtendForm::FormationLv, nodes.OriginalPosition.Get(),
+                    nodes.ChangePosition.Get());
     if (engine::Button* formSwitch = m_NodeGroup.FormSwitchButton.Get()) formSwitch->GetObject().SetActive(false);
     refresh();
 }

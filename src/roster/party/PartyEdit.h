@@ -111,6 +111,10 @@ protected:
 
 private:
     void commonDisp();
+    /// The member's entry beside the one chosen (both the same until a choice), Reset on while there is one.
+    template <typename Record>
+    void ShowMemberEntry(const Record* record, Thum205x115ExtendForm form, engine::Object* originalPosition,
+                         engine::Object* changePosition);
     void characterDisp();
     void elementStoneDisp();
     void equipmentDisp();
