@@ -162,6 +162,14 @@ const MasterData::List<MasterShopProduct>* BillingManager::GetPlatformShopProduc
     return nullptr;
 }
 
+const MasterShopProduct* BillingManager::GetPlatformShopProduct(const std::string& productId) {
+    const MasterData::List<MasterShopProduct>* rows = GetPlatformShopProducts();
+    if (!rows) return nullptr;
+    for (const auto& row : *rows)
+        if (row && row->platform_product_id() == productId) return row.get();
+    return nullptr;
+}
+
 bool BillingManager::IsShopSupported() { return Tessera::Billing::BillingService::Instance().IsBillingSupported(); }
 
 bool BillingManager::IsUserDifferent() { return State().isUserDifferent; }

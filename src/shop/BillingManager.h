@@ -89,6 +89,8 @@ public:
     static DateTime GetShopPackEndAt(int32_t shop_id);
     /// The product table of the platform: Android's (OS type 2), iOS's (1), else none.
     static const MasterData::List<MasterShopProduct>* GetPlatformShopProducts();
+    /// The platform's row of the store's product id; nullptr when there is none.
+    static const MasterShopProduct* GetPlatformShopProduct(const std::string& productId);
     static bool IsShopSupported();
     static bool IsUserDifferent();
     static const std::optional<UserDifferent>& UserDifferentInfo();

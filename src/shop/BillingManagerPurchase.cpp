@@ -32,14 +32,6 @@ using Tessera::Billing::PurchaseError;
 
 BillingManagerState& State() { return BillingManagerState::Get(); }
 
-const MasterShopProduct* PlatformRow(const std::string& productId) {
-    const MasterData::List<MasterShopProduct>* rows = BillingManager::GetPlatformShopProducts();
-    if (!rows) return nullptr;
-    for (const auto& row : *rows)
-        if (row && row->platform_product_id() == productId) return row.get();
-    return nullptr;
-}
-
 /// A sale whose counter has reached one of its limits.
 bool IsSoldOut(const MasterVirtualMoneyShopSale& sale) {
     const std::shared_ptr<net::wire::BillingInfo>& info = State().userBillingInfo;
@@ -172,7 +164,7 @@ void BillingManager::Resume() {
 void BillingManager::OnPrePurchaseRequest(Tessera::Billing::PrePurchaseProduct product,
                                           Tessera::Billing::StartPurchaseAction onStartPurchase,
                                           Tessera::Billing::FailPurchaseAction onFailurePrePurchase) {
-    const MasterShopProduct* row = PlatformRow(product.Id());
+    const MasterShopProduct* row = BillingManager::GetPlatformShopProduct(product.Id());
     if (!row) {
         onFailurePrePurchase(PurchaseError::FailedOnPrePurchase(product.Id(), "no platform product row"));
         return;

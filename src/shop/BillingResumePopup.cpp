@@ -25,14 +25,6 @@ constexpr int32_t GemShopType = 1;
 
 void CloseMessage(CommonPopup& popup) { popup.Disappear(); }
 
-const MasterShopProduct* PlatformRow(const std::string& productId) {
-    const MasterData::List<MasterShopProduct>* rows = BillingManager::GetPlatformShopProducts();
-    if (!rows) return nullptr;
-    for (const auto& row : *rows)
-        if (row && row->platform_product_id() == productId) return row.get();
-    return nullptr;
-}
-
 void ShowGems(const GemShopProduct& product) {
     CommonPopup* popup = CommonPopup::Open(CommonPopupSmallNode::GemPurchaseResult, CloseMessage);
     engine::Object* node = popup ? popup->ActiveNode() : nullptr;
@@ -59,7 +51,7 @@ void ShowPack(const GemShopProduct& product) {
 
 void BillingResumePopup::OpenStoneBillingResumeSuccess(const Tessera::Billing::Product& product) {
     const GemShopProduct resumed(product);
-    const MasterShopProduct* row = PlatformRow(product.Id());
+    const MasterShopProduct* row = BillingManager::GetPlatformShopProduct(product.Id());
     if (!row)
         engine::Log(engine::LogLevel::Warning,
                     "resume: " + product.Id() + " has no row in the platform's product table; shown as gems");
