@@ -197,13 +197,14 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesAndTheFirstB
     EXPECT_EQ(guide->Ref_Button()->Parent(), &guide->GetObject()) << "the button is lifted above the mask";
     EXPECT_EQ(guide->GetObject().Children().size(), 2u) << "the button and the cursor";
 
-    // The lifted button takes the tap: the guide goes with it and the gacha's scene comes, where the
-    // road ends until the gacha is there.
+    // The lifted button takes the tap: the guide goes with it and the gacha's scene is asked for, where
+    // the road ends until the gacha is there (its scene has no view yet, so the switch leads back home).
     const engine::Ref<engine::Object> guideObject(&guide->GetObject());
     app->Step(15);
     TapOn(*guide->Ref_Button());
     EXPECT_FALSE(guideObject) << "the guide goes with the button's tap";
-    EXPECT_TRUE(ReachScene(Scene::Gacha));
+    EXPECT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Gacha; }));
+    EXPECT_TRUE(ReachScene(Scene::MyPage));
 
     EXPECT_EQ(TutorialRoadLog(), (std::vector<std::string>{"user/login", "step 1", "step 2", "step 3", "quest/start",
                                                            "quest/end", "step 4", "step 5"}));
