@@ -1,9 +1,17 @@
 #include "devserver/core/ChallengeRules.h"
 
+#include "net/ResponseData.h"
+#include "net/WireCodec.h"
+#include "state/SaveChallenge.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -180,5 +188,32 @@ INSTANTIATE_TEST_SUITE_P(BadBodies, ChallengeRulesRefusal,
                                          ChallengeRefusalCase{"challenge/equip", R"({"ChallengeId": "x"})"},
                                          ChallengeRefusalCase{"challenge/equip", R"({"ChallengeId": 504})"},
                                          ChallengeRefusalCase{"challenge/equip", R"({"ChallengeId": 77})"}));
+
+TEST(ChallengeRulesTest, TheRepositorysChallengesReadAsTheClientsRecordsOfTheirCategory) {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    ASSERT_TRUE(source) << "the test runs under CTest, which names the source folder";
+    std::ifstream file(std::filesystem::path(source) / "data/devserver/api/challenge/list.json");
+    const json table = json::parse(file, nullptr, false);
+    ASSERT_TRUE(table.is_object());
+    std::set<int32_t> ids;
+    const int notCleared[] = {1, 2, 4, 8, 256, 1024};
+    for (int category = 1; category <= 6; ++category) {
+        json state = json::object();
+        const std::string body = json{{"limit", 20}, {"offset", 0}, {"target", notCleared[category - 1]}}.dump();
+        const auto answer = ChallengeRules::Answer("challenge/list", body, table, ChallengeClock(), state);
+        ASSERT_TRUE(answer) << answer.Error();
+        const auto read = net::ReadRecord<net::wire::ResponseData>(answer->dump());
+        ASSERT_TRUE(read) << read.Error();
+        ASSERT_FALSE(read->ChallengeList.empty()) << category;
+        EXPECT_EQ(read->ListItemCount, static_cast<int32_t>(read->ChallengeList.size()));
+        for (const auto& row : read->ChallengeList) {
+            const SaveChallenge challenge(row);
+            EXPECT_EQ(static_cast<int>(challenge.category), category) << challenge.id;
+            EXPECT_TRUE(ids.insert(challenge.id).second) << "ids are unique: " << challenge.id;
+            EXPECT_GT(challenge.record_cnt, 0) << challenge.id;
+            EXPECT_NE(challenge.end_at, ZeroDateTime()) << challenge.id;
+        }
+    }
+}
 
 }  // namespace

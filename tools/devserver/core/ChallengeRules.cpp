@@ -51,10 +51,21 @@ json Shown(json row) {
     return row;
 }
 
+/// The rows by category text; an empty object when the table has none.
+const json& CategoriesOf(const json& challenges) {
+    static const json none = json::object();
+    if (!challenges.is_object() || !challenges.contains("Categories") || !challenges["Categories"].is_object()) return none;
+    return challenges["Categories"];
+}
+
+/// The rewards of the user's received challenges by id.
+json ReceiptsOf(const json& state) {
+    return state.is_object() && state.contains("ChallengeReceipts") ? state["ChallengeReceipts"] : json::object();
+}
+
 std::vector<json> RowsOf(const json& challenges, std::int32_t category) {
     std::vector<json> rows;
-    if (!challenges.is_object() || !challenges.contains("Categories") || !challenges["Categories"].is_object()) return rows;
-    const json& categories = challenges["Categories"];
+    const json& categories = CategoriesOf(challenges);
     const auto found = categories.find(std::to_string(category));
     if (found == categories.end() || !found->is_array()) return rows;
     for (const json& row : *found)
@@ -63,8 +74,7 @@ std::vector<json> RowsOf(const json& challenges, std::int32_t category) {
 }
 
 const json* FindRow(const json& challenges, std::int64_t id) {
-    if (!challenges.is_object() || !challenges.contains("Categories") || !challenges["Categories"].is_object()) return nullptr;
-    for (const json& rows : challenges["Categories"]) {
+    for (const json& rows : CategoriesOf(challenges)) {
         if (!rows.is_array()) continue;
         for (const json& row : rows)
             if (NumberAt(row, "id") == id) return &row;
@@ -72,7 +82,9 @@ const json* FindRow(const json& challenges, std::int64_t id) {
     return nullptr;
 }
 
-bool Received(const json& receipts, std::int64_t id) { return receipts.is_object() && receipts.contains(std::to_string(id)); }
+bool Received(const json& receipts, std::int64_t id) {
+    return receipts.is_object() && receipts.contains(std::to_string(id));
+}
 
 json Page(const json& sent, const json& challenges, const json& receipts) {
     const ChallengeRules::Target target = ChallengeRules::TargetOf(NumberAt(sent, "target"));
@@ -158,11 +170,10 @@ engine::Result<json> Receive(const json& sent, const json& challenges, std::chro
 }
 
 engine::Result<json> Equip(const json& sent, const json& challenges, json& state) {
-    const auto id = sent.is_object() && sent.contains("ChallengeId") ? WholeNumber(sent["ChallengeId"]) : std::nullopt;
+    const auto id = sent.contains("ChallengeId") ? WholeNumber(sent["ChallengeId"]) : std::nullopt;
     if (!id) return engine::Fail("challenge/equip: no 'ChallengeId'");
     const json* row = FindRow(challenges, *id);
-    const json receipts = state.is_object() && state.contains("ChallengeReceipts") ? state["ChallengeReceipts"] : json();
-    if (!row || !(Cleared(*row) || Received(receipts, *id)))
+    if (!row || !(Cleared(*row) || Received(ReceiptsOf(state), *id)))
         return engine::Fail("challenge/equip: challenge " + std::to_string(*id) + " is not the user's to wear");
     ObjectIn(state, "UserData")["Challenge"] = Shown(*row);
     return json{{"Challenge", Shown(*row)}};
@@ -186,11 +197,9 @@ ChallengeRules::Target ChallengeRules::TargetOf(std::int64_t code) {
 engine::Result<json> ChallengeRules::Answer(std::string_view path, std::string_view body, const json& challenges,
                                             std::chrono::system_clock::time_point now, json& state) {
     const json sent = body.empty() ? json::object() : json::parse(body, nullptr, false);
-    if (sent.is_discarded() || !sent.is_object()) return engine::Fail(std::string(path) + ": the body is no JSON object");
-    if (path == "challenge/list") {
-        const json receipts = state.is_object() && state.contains("ChallengeReceipts") ? state["ChallengeReceipts"] : json();
-        return Page(sent, challenges, receipts);
-    }
+    if (sent.is_discarded() || !sent.is_object())
+        return engine::Fail(std::string(path) + ": the body is no JSON object");
+    if (path == "challenge/list") return Page(sent, challenges, ReceiptsOf(state));
     if (path == "challenge/receive") return Receive(sent, challenges, now, state);
     return Equip(sent, challenges, state);
 }
