@@ -644,10 +644,11 @@ TEST_F(GameApiTest, ACallThatGrantsAnswersARepeatOfItsRequestIdWithItsFirstAnswe
 
 TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
     for (const char* path : {"shop/googlePurchase", "shop/applePurchase", "shop/prePurchase", "quest/start",
-                             "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus"})
+                             "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus", "challenge/receive",
+                             "challenge/equip"})
         EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
     for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog",
-                             "quest/resume", "master/list"})
+                             "quest/resume", "master/list", "challenge/list"})
         EXPECT_FALSE(GameApi::SpendsOrGrants(path)) << path;
     UseRepositoryFixtures();
     SignIn();
@@ -655,6 +656,30 @@ TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
     EXPECT_EQ(nlohmann::json::parse(api.Answer(resume).body)["d"]["UserQuest"]["quest_id"], "");
     ASSERT_TRUE(api.SetQuestInProgress(searchId, "3"));
     EXPECT_EQ(nlohmann::json::parse(api.Answer(resume).body)["d"]["UserQuest"]["quest_id"], "3") << "answered anew";
+}
+
+TEST_F(GameApiTest, AChallengeReceiveRetriedWithItsRequestIdAnswersItsFirstGrantOnce) {
+    UseRepositoryFixtures();
+    SignIn();
+    EXPECT_EQ(Call("challenge/list", R"({"limit": 20, "offset": 0, "target": 256})")["ListItemCount"], 5);
+    const ApiRequest receive = SignedFor("127.0.0.1:8080/challenge/receive", "challenge/receive",
+                                         R"({"ChallengeIds": [501, 502, 503], "limit": 20, "offset": 0, "target": 256})");
+    const ApiAnswer first = api.Answer(receive);
+    ASSERT_EQ(Code(first), 0);
+    const auto granted = nlohmann::json::parse(first.body)["d"];
+    EXPECT_EQ(granted["RewardList"].size(), 3u);
+    EXPECT_EQ(granted["ListItemCount"], 2);
+    EXPECT_EQ(granted.value("Challenge", nlohmann::json::object()).value("id", ""), "503");
+    EXPECT_EQ(api.Answer(receive).body, first.body) << "the lost answer's retry";
+    const auto badge = Call("present/badge")["Extra"]["PresentBadge"];
+    EXPECT_EQ(badge["limited"], 1) << "502 went into the box once";
+    EXPECT_EQ(badge["limit_less"], 1) << "so did 503";
+    const auto again = Call("challenge/receive", R"({"ChallengeIds": [501], "limit": 20, "offset": 0, "target": 256})");
+    EXPECT_EQ(again["RewardList"][0], granted["RewardList"][0]) << "a new call for a received challenge grants nothing";
+    EXPECT_EQ(Call("user/data")["Challenge"]["id"], "503");
+    EXPECT_EQ(Call("challenge/equip", R"({"ChallengeId": 101})")["Challenge"]["id"], "101");
+    EXPECT_EQ(Call("user/data")["Challenge"]["id"], "101");
+    EXPECT_TRUE(Call("challenge/equip", R"({"ChallengeId": 504})").is_null()) << "not cleared";
 }
 
 TEST_F(GameApiTest, TheLoginAndTheShopAnswerTheUsersOwnBillingInformation) {

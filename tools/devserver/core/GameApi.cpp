@@ -8,6 +8,7 @@
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/GachaRules.h"
 #include "devserver/core/JsonMembers.h"
+#include "devserver/core/ChallengeRules.h"
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
@@ -286,6 +287,14 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (ChallengeRules::Serves(request.path)) {
+            // The scripted challenges are the fixture of the list's path.
+            const json challenges = json::parse(fixtures.Payload("challenge/list").value_or("{}"), nullptr, false);
+            auto payload = ChallengeRules::Answer(request.path, request.body, challenges, Clock(), state);
+            if (!payload) return Refuse(request, ChallengeRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (RosterRules::Serves(request.path)) {
             auto payload = RosterRules::Answer(request.path, request.body, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
@@ -545,7 +554,8 @@ engine::Result<void> GameApi::SetNextLoginBonus(const std::string& searchId, con
 bool GameApi::SpendsOrGrants(std::string_view path) {
     return path == "shop/googlePurchase" || path == "shop/applePurchase" || path == "shop/prePurchase" ||
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
-           path == "user/apRecovery" || path == "user/loginBonus";
+           path == "user/apRecovery" || path == "user/loginBonus" || path == "challenge/receive" ||
+           path == "challenge/equip";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
