@@ -644,11 +644,11 @@ TEST_F(GameApiTest, ACallThatGrantsAnswersARepeatOfItsRequestIdWithItsFirstAnswe
 
 TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
     for (const char* path : {"shop/googlePurchase", "shop/applePurchase", "shop/prePurchase", "quest/start",
-                             "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus", "challenge/receive",
-                             "challenge/equip"})
+                             "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus", "present/receive",
+                             "challenge/receive", "challenge/equip"})
         EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
     for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog",
-                             "quest/resume", "master/list", "challenge/list"})
+                             "quest/resume", "master/list", "present/list", "challenge/list"})
         EXPECT_FALSE(GameApi::SpendsOrGrants(path)) << path;
     UseRepositoryFixtures();
     SignIn();

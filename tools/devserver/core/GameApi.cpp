@@ -554,8 +554,8 @@ engine::Result<void> GameApi::SetNextLoginBonus(const std::string& searchId, con
 bool GameApi::SpendsOrGrants(std::string_view path) {
     return path == "shop/googlePurchase" || path == "shop/applePurchase" || path == "shop/prePurchase" ||
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
-           path == "user/apRecovery" || path == "user/loginBonus" || path == "challenge/receive" ||
-           path == "challenge/equip";
+           path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
+           path == "challenge/receive" || path == "challenge/equip";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
