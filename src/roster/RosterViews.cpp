@@ -7,6 +7,7 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/EnhancementFavorites.h"
 #include "roster/growth/EnhancementTop.h"
 #include "roster/growth/EnhancementTopInputListener.h"
 #include "roster/party/CharacterColumn.h"
@@ -33,6 +34,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EquipmentChangeConfirm>("EquipmentChangeConfirm");
     registry.Add<EquipmentConfirm>("EquipmentConfirm");
     registry.Add<EnhancementTop>("EnhancementTop");
+    registry.Add<EnhancementFavorites>("EnhancementFavorites");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
