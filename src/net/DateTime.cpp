@@ -1,10 +1,24 @@
 #include "net/DateTime.h"
 
+#include <algorithm>
 #include <sstream>
 
 DateTime ZeroDateTime() { return DateTime{date::local_days{date::year{1} / 1 / 1}}; }
 
+namespace {
+
+/// The formats' characters only. The parser reads the seconds as a floating-point number, so a text such
+/// as "nan" or "0x1p3" there would reach its rounding as a value no integer holds.
+bool HasDateTimeCharacters(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '/' || c == ':' || c == ' ' || c == 'T' || c == '.';
+    });
+}
+
+}  // namespace
+
 std::optional<DateTime> TryParseDateTime(std::string_view text) {
+    if (!HasDateTimeCharacters(text)) return std::nullopt;
     for (const char* format : {"%Y-%m-%d %H:%M:%S", "%Y-%m-%dT%H:%M:%S", "%Y/%m/%d %H:%M:%S", "%Y-%m-%d"}) {
         std::istringstream in{std::string(text)};
         DateTime value{};
