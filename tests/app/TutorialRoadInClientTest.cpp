@@ -94,27 +94,31 @@ protected:
         engine::Ref<MessageWindow> message;
         engine::Ref<TutorialPopup> description;
         int frames = 0;
-        return StepFramesUntil(
-            [&] {
-                const auto* guide = app->Runtime().FindObjectOfType<TutorialActionScript>();
-                MessageWindow* window = TutorialRoadShown<MessageWindow>();
-                if (window != message.Get()) {
-                    message = window;
-                    if (window) messages.push_back(window->MessageId());
-                    if (window) litAtMessage.push_back(guide ? guide->AdditiveObjList.size() : 0);
-                }
-                TutorialPopup* popup = TutorialRoadShown<TutorialPopup>();
-                if (popup != description.Get()) {
-                    description = popup;
-                    if (popup) descriptions.push_back(popup->TutorialId());
-                }
-                if (++frames % StoryTapFrames == 0) {
-                    if (popup) TutorialRoadReadPages(*popup);
-                    else if (window && guide && guide->TutorialWait) TutorialRoadAnswer(*window);
-                }
-                return State() == Battle::Status::Clear && !GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone);
-            },
-            FightFrames);
+        const auto fight = [&] {
+            const auto* guide = app->Runtime().FindObjectOfType<TutorialActionScript>();
+            MessageWindow* window = TutorialRoadShown<MessageWindow>();
+            if (window != message.Get()) {
+                message = window;
+                if (window) messages.push_back(window->MessageId());
+                if (window) litAtMessage.push_back(guide ? guide->AdditiveObjList.size() : 0);
+            }
+            TutorialPopup* popup = TutorialRoadShown<TutorialPopup>();
+            if (popup != description.Get()) {
+                description = popup;
+                if (popup) descriptions.push_back(popup->TutorialId());
+            }
+            if (++frames % StoryTapFrames == 0) {
+                if (popup) TutorialRoadReadPages(*popup);
+                else if (window && guide && guide->TutorialWait) TutorialRoadAnswer(*window);
+            }
+            return State() == Battle::Status::Clear;
+        };
+        if (!StepFramesUntil(fight, FightFrames)) return false;
+        // The clear reports the tutorial step to the server, whose answer comes in real time.
+        return StepUntil([&] {
+            fight();
+            return !GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialBattleDone);
+        });
     }
 
     static bool TutorialRoadInScene(const ClientApp& client, Scene scene) {
