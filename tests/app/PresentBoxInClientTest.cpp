@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "events/present/PresentBox.h"
 #include "events/present/PresentBoxListPage.h"
 #include "events/present/ReceiveResultPopups.h"
