@@ -118,7 +118,7 @@ struct BoxScene {
         if (!pagePosition) {
             pagePosition = &runtime.CreateObject("PagePosition", runtime.Find("MainAdjustmentCanvas/MainCanvas"));
             pagePosition->SetLayer(5);
-            pagePosition->AddComponent<engine::RectTransform>().SetSizeDelta({920, 380});
+            pagePosition->AddComponent<engine::RectTransform>().SetSizeDelta({920, 370});
         }
         return pagePosition;
     }
