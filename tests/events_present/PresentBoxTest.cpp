@@ -1,6 +1,7 @@
 // The present box scene view against the development server: its pager and receive-all button by tab,
 // the rows of each tab (capped ones silent, received ones without a tap), the dates in two digits, the
-// rows made one a frame and reused after a scroll, and the page lowered after the last one is taken.
+// rows made one a frame and reused after a scroll, the page lowered after the last one is taken, and a
+// refused receive that changes nothing.
 
 #include "events/present/PresentBox.h"
 
@@ -343,6 +344,24 @@ TEST_F(PresentBoxTest, ReceivingTheLastPageLowersThePageAndLoadsTheNewLastOne) {
     EXPECT_FALSE(box->NodeGroup().Pager->ActiveSelf());
     EXPECT_EQ(box->CurrentPage()->Presents().size(), 20u);
     EXPECT_EQ(SaveData::ReceivedPresentList().size(), 1u);
+}
+
+TEST_F(PresentBoxTest, AReceiveTheServerRefusesLeavesThePageAndTheCountsAsTheyWere) {
+    ASSERT_NO_FATAL_FAILURE(Give(2));
+    SaveData::PresentBadge() = {2, 2, 0};
+    PresentBox* box = OpenBox();
+    ASSERT_TRUE(box);
+    PresentBoxListPage* page = box->CurrentPage();
+    SetFault({{"path", "present/receive"}, {"result", 302}});
+    box->NodeGroup().GetButton->OnClick().Raise();
+    ASSERT_TRUE(StepUntil([&] { return !seams.popups.opened.empty(); }, 20)) << "the request popup";
+    runtime.Step(3);
+    EXPECT_EQ(box->CurrentPage(), page);
+    EXPECT_EQ(page->Presents().size(), 2u);
+    EXPECT_EQ(SaveData::PresentBadge().all, 2);
+    EXPECT_EQ(SaveData::PresentBadge().limit_less, 2);
+    EXPECT_TRUE(SaveData::ReceivedPresentList().empty());
+    EXPECT_EQ(PopupBase::ParentNode()->GetComponentInChildren<PresentReceiveResult>(), nullptr);
 }
 
 }  // namespace
