@@ -364,4 +364,30 @@ TEST_F(PresentBoxTest, AReceiveTheServerRefusesLeavesThePageAndTheCountsAsTheyWe
     EXPECT_EQ(PopupBase::ParentNode()->GetComponentInChildren<PresentReceiveResult>(), nullptr);
 }
 
+TEST_F(PresentBoxTest, TheLimitedTabThenATapOnARowReceivesThatPresentAlone) {
+    ASSERT_NO_FATAL_FAILURE(Give(1));
+    ASSERT_NO_FATAL_FAILURE(Give(2, true));
+    SaveData::PresentBadge() = {3, 1, 2};
+    PresentBox* box = OpenBox();
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->Tab(), PresentBoxTab::LimitlessList);
+    box->NodeGroup().InactiveTabs[static_cast<std::size_t>(PresentBoxTab::LimitedList)]->OnClick().Raise();
+    Settle(*box);
+    ASSERT_EQ(box->Tab(), PresentBoxTab::LimitedList);
+    EXPECT_EQ(Bodies("present/list").back(), (json{{"limit", 20}, {"offset", 0}, {"target", 2}}));
+    EXPECT_TRUE(box->NodeGroup().ActiveTabs[1]->ActiveSelf());
+    EXPECT_FALSE(box->NodeGroup().InactiveTabs[1]->GetObject().ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return box->CurrentPage()->ListItemInstances().size() == 2; }));
+    PresentListItem* row = box->CurrentPage()->ListItemInstances().back();
+    const int32_t id = row->ReferencedSavePresent()->id;
+    row->NodeGroup().ButtonArea->OnClick().Raise();
+    ASSERT_TRUE(StepUntil([&] { return PopupBase::ParentNode()->GetComponentInChildren<PresentReceiveResult>() != nullptr; }, 20));
+    Settle(*box);
+    ASSERT_EQ(Bodies("present/receive").size(), 1u);
+    EXPECT_EQ(Bodies("present/receive").front()["Ids"], json::array({id}));
+    EXPECT_EQ(SaveData::PresentBadge().limited, 1);
+    EXPECT_EQ(SaveData::PresentBadge().limit_less, 1);
+    EXPECT_EQ(box->CurrentPage()->Presents().size(), 1u);
+}
+
 }  // namespace
