@@ -83,11 +83,11 @@ struct PresentBoxTest : net_request_test::RequestRoadFixture {
         RequestRoadFixture::TearDown();
     }
 
-    /// count presents of item 4 (one each) without expiry, or with one when limited.
-    void Give(int count, bool limited = false) {
+    /// count presents of the item (one each) without expiry, or with one when limited.
+    void Give(int count, bool limited = false, int32_t item = 4) {
         json presents = json::array();
         for (int i = 0; i < count; ++i) {
-            json present{{"type", 1}, {"id", 4}, {"number", 1}};
+            json present{{"type", 1}, {"id", item}, {"number", 1}};
             if (limited) present["expire"] = "2099-01-01 00:00:00";
             presents.push_back(present);
         }
@@ -388,6 +388,30 @@ TEST_F(PresentBoxTest, TheLimitedTabThenATapOnARowReceivesThatPresentAlone) {
     EXPECT_EQ(SaveData::PresentBadge().limited, 1);
     EXPECT_EQ(SaveData::PresentBadge().limit_less, 1);
     EXPECT_EQ(box->CurrentPage()->Presents().size(), 1u);
+}
+
+TEST_F(PresentBoxTest, ReceiveAllLeavesOutThePresentsThatWouldPassAHoldingCap) {
+    ASSERT_NO_FATAL_FAILURE(Give(1));
+    ASSERT_NO_FATAL_FAILURE(Give(1, false, 5));
+    SaveData::PresentBadge() = {2, 2, 0};
+    auto held = std::make_shared<SaveItem>();
+    held->ItemId = 4;
+    held->Number = SaveItem::ITEM_MAX;
+    SaveData::ItemList().push_back(held);
+    PresentBox* box = OpenBox();
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->CurrentPage()->Presents().size(), 2u);
+    const auto selectable = box->CurrentPage()->GetSelectableItems();
+    ASSERT_EQ(selectable.size(), 1u);
+    EXPECT_EQ(selectable.front()->present_id, 5);
+    EXPECT_TRUE(box->NodeGroup().GetButton->Interactable());
+    box->NodeGroup().GetButton->OnClick().Raise();
+    ASSERT_TRUE(StepUntil([&] { return PopupBase::ParentNode()->GetComponentInChildren<PresentReceiveResult>() != nullptr; }, 20));
+    Settle(*box);
+    ASSERT_EQ(Bodies("present/receive").size(), 1u);
+    EXPECT_EQ(Bodies("present/receive").front()["Ids"], json::array({selectable.front()->id}));
+    ASSERT_EQ(box->CurrentPage()->Presents().size(), 1u);
+    EXPECT_EQ(box->CurrentPage()->Presents().front()->present_id, 4) << "the capped one waits";
 }
 
 }  // namespace
