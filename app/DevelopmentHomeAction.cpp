@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "events/loginbonus/LoginBonusManager.h"
 #include "home/MainMenuDestinations.h"
+#include "home/MainMenuSwitch.h"
 #include "net/request/NetworkIndicator.h"
 #include "settings/datalink/DataLink.h"
 #include "shell/scenes/SceneList.h"
@@ -21,6 +22,7 @@ const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Scree
     static const std::map<std::string, std::function<void()>> screens{
         {"datalink", [] { DataLink::AppearLinkView(); }},
         {"notices", [] { GetMainMenuDestinations().OpenInformation(); }},
+        {"presents", [] { SwitchScene(SceneList::Scene::PresentBox); }},
     };
     return screens;
 }
