@@ -3,11 +3,12 @@
 // rows in view stand (one new row a frame), and against them the one frame that makes all the page's
 // rows at once. The frame counters are the worst frame as a share of the 33 ms frame at 30 a second.
 
+#include "ThumbnailPictures.h"
+
 #include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/MasterItem.h"
 #include "content/Thum256x256TextureResource.h"
-#include "engine/BuiltinResources.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
@@ -83,17 +84,7 @@ struct BoxScene {
         RegisterUiViews(runtime.Registry());
         RegisterEventsPresentViews(runtime.Registry());
         canvas = &BuildBaseScene(runtime);
-        AssetBundleCache::Reset();
-        AssetBundleCache::UseBuiltinResources(std::make_shared<engine::BuiltinResources>(CLIENT_BUILTIN_DIR));
-        for (const char* resident :
-             {"Download/Other/Pack_Material", "Download/UiScene/Pack_Common", "Download/Other/Pack_ActionScript"})
-            if (!AssetBundleCache::LoadAssetBundle(resident)) {
-                std::cerr << "no sample bundle " << resident << " in " << CLIENT_BUILTIN_DIR << "\n";
-                std::abort();
-            }
-        pictures = &runtime.CreateObject("ThumbnailSet").AddComponent<Thum256x256TextureResource>();
-        pictures->Setup();
-        while (!pictures->IsLoadEnd()) runtime.Step();
+        pictures = &LoadThumbnailPictures(runtime);
         MasterData::Reset();
         SaveData::Reset();
         PlayerCaches::Reset();
