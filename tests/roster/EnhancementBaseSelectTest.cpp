@@ -20,6 +20,7 @@
 #include "shell_scenes/LoginFixture.h"
 #include "state/PlayerCaches.h"
 #include "state/SaveEquipment.h"
+#include "state/SaveItem.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/session/TemporaryEnhancementData.h"
@@ -344,6 +345,22 @@ TEST_F(EnhancementBaseSelectTest, TheSortPopupsFilterRebuildsThePageThroughTheRo
     EXPECT_EQ(ListedIds(), std::vector<int32_t>{5}) << "the R characters are filtered out";
     EXPECT_FALSE(scene->NodeGroup().SortButton->GetObject().ActiveSelf());
     EXPECT_TRUE(scene->NodeGroup().SortButtonNow->GetObject().ActiveSelf()) << "the filter look";
+}
+
+TEST_F(EnhancementBaseSelectTest, AfterAnAwakeningTheLastAwakeningLeavesAndTheMasksFollowTheItemsHeld) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NO_FATAL_FAILURE(ReachBase(Flow::AwakeningCharacter));
+    for (const auto& character : SaveData::CharacterList())
+        if (character->id == 3) character->awakening_cnt = 4;
+    Page().AwakeningRefresh();
+    runtime.Step(3);
+    EXPECT_EQ(ListedIds(), InSortedOrder(Flow::AwakeningCharacter, {1, 4, 5}));
+    EXPECT_EQ(GridIds(), ListedIds());
+    // The awakening item spent: no R character can awaken any more.
+    for (const auto& item : SaveData::ItemList())
+        if (item->ItemId == 7) item->Number = 0;
+    Page().UpdateMasks();
+    for (Thum205x115Extend* thum : Page().GetThums()) EXPECT_TRUE(Dimmed(*thum)) << IdOf(*thum);
 }
 
 struct BaseTapCase {
