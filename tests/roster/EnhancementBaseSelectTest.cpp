@@ -27,6 +27,7 @@
 #include "support/PointerScript.h"
 #include "ui/SaveSortingOrder.h"
 #include "ui/SceneCanvases.h"
+#include "ui/SortedListScreens.h"
 #include "ui/SortingOrder.h"
 #include "ui/Thum205x115.h"
 #include "ui/Thum205x115Extend.h"
@@ -329,6 +330,11 @@ TEST_F(EnhancementBaseSelectTest, AStoredFormThatIsNoneOfTheFlowsReadsAsTheFirst
 
 TEST_F(EnhancementBaseSelectTest, TheSortPopupsFilterRebuildsThePageThroughTheRosterRegistration) {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
+    // Without a base selection on the main canvas the registered answer finds nothing to rebuild.
+    ASSERT_NE(SceneCanvases::MainCanvas(), nullptr);
+    GetSortedListScreens().StartEnhancementBasePageTransition(*SceneCanvases::MainCanvas());
+    runtime.Step(2);
+    EXPECT_TRUE(InScene(Scene::MyPage)) << Describe();
     ASSERT_NO_FATAL_FAILURE(ReachBase(Flow::AwakeningCharacter));
     ASSERT_NO_FATAL_FAILURE(Press(scene->NodeGroup().SortButton));
     SortingOrder* popup = nullptr;
