@@ -1,8 +1,13 @@
 #include "roster/RosterSortedListScreens.h"
 
 #include "engine/Object.h"
+#include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/party/PartyEdit.h"
 
 void RosterSortedListScreens::RefreshPartyEditThumbnails(engine::Object& systemCanvas) {
     if (PartyEdit* picker = systemCanvas.GetComponentInChildren<PartyEdit>()) picker->ThumRefresh();
+}
+
+void RosterSortedListScreens::StartEnhancementBasePageTransition(engine::Object& mainCanvas) {
+    if (EnhancementBaseSelect* scene = mainCanvas.GetComponentInChildren<EnhancementBaseSelect>()) scene->StartPageTransition();
 }

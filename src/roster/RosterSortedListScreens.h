@@ -5,6 +5,8 @@
 
 class RosterSortedListScreens final : public SortedListScreens {
 public:
+    /// The base selection found under the main canvas rebuilds its page.
+    void StartEnhancementBasePageTransition(engine::Object& mainCanvas) override;
     /// The member picker found under the popup canvas rebuilds its grid.
     void RefreshPartyEditThumbnails(engine::Object& systemCanvas) override;
 };

@@ -7,6 +7,8 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/EnhancementBaseSelect.h"
+#include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementFavorites.h"
 #include "roster/growth/EnhancementTop.h"
 #include "roster/growth/EnhancementTopInputListener.h"
@@ -35,6 +37,8 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EquipmentConfirm>("EquipmentConfirm");
     registry.Add<EnhancementTop>("EnhancementTop");
     registry.Add<EnhancementFavorites>("EnhancementFavorites");
+    registry.Add<EnhancementBaseSelect>("EnhancementBaseSelect");
+    registry.Add<EnhancementBaseSelectPage>("EnhancementBaseSelectPage");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;

@@ -12,7 +12,8 @@ public:
     /// Whether a team holds a character whose event has ended.
     virtual bool IsDeleteCharacterPaty() const { return false; }
     /// Creates and shows the removal popup; once it closes on the home screen it calls
-    /// MyPage::ResetCharacterStanding, on the quest map the entry form rebuilds its parties.
+    /// MyPage::ResetCharacterStanding, on the quest map the entry form rebuilds its parties, on the
+    /// enhancement base selection EnhancementBaseSelect::StartPageTransition.
     virtual void Create() {}
 };
 

@@ -1,13 +1,30 @@
 // The enhancement top screen in the assembled client, reached from home through the menu as a player
-// would, and left by its back button for home.
+// would, each flow's base list from the starter's possession, a filter set in the sort popup, and the
+// way back to the top screen and home.
 #include "ClientLoginFixture.h"
 
+#include "content/SoundManager.h"
+#include "content/SoundPlayer.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuFooter.h"
+#include "roster/growth/EnhancementBaseSelect.h"
+#include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementTop.h"
+#include "settings/tutorial/TutorialPopup.h"
+#include "shell/PopupBase.h"
 #include "shell/scenes/SceneManager.h"
+#include "state/SaveEquipment.h"
+#include "state/possession/SaveCharacter.h"
+#include "state/possession/SaveElementStone.h"
+#include "state/session/TemporaryEnhancementData.h"
+#include "ui/SortingOrder.h"
+#include "ui/Thum205x115.h"
+#include "ui/Thum205x115Extend.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -18,6 +35,53 @@ protected:
     EnhancementTop* ShownTop() {
         EnhancementTop* top = app->Runtime().FindObjectOfType<EnhancementTop>();
         return top && top->GetInputListener() ? top : nullptr;
+    }
+    /// The base selection once its listener is attached and its page has filled every slot.
+    EnhancementBaseSelect* ShownBaseSelect() {
+        EnhancementBaseSelect* scene = app->Runtime().FindObjectOfType<EnhancementBaseSelect>();
+        if (!scene || !scene->GetInputListener() || scene->IsRunningAnyEnumerators()) return nullptr;
+        const EnhancementBaseSelectPage* page = scene->Page();
+        return page && page->HasStartedAppear() && !page->IsRunningAppearEnumeartor() &&
+                       static_cast<int32_t>(page->GetThums().size()) == page->ListCount()
+                   ? scene
+                   : nullptr;
+    }
+    static std::vector<int32_t> ShownIds(const EnhancementBaseSelectPage& page) {
+        std::vector<int32_t> ids;
+        for (const Thum205x115Extend* thum : page.GetThums()) {
+            if (const auto character = thum->ReferencedSaveCharacterData()) ids.push_back(character->id);
+            else if (const auto stone = thum->ReferencedSaveElementStoneData()) ids.push_back(stone->id);
+            else if (const auto piece = thum->ReferencedSaveEquipmentData()) ids.push_back(piece->id);
+        }
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    static bool Dimmed(const Thum205x115Extend& thum) {
+        const Thum205x115* inner = thum.InnerThum();
+        return inner && inner->NodeGroup().SelectMask && inner->NodeGroup().SelectMask->ActiveSelf();
+    }
+    static TutorialPopup* ShownDescription() {
+        const engine::Object* root = PopupBase::ParentNode();
+        TutorialPopup* popup = root ? root->GetComponentInChildren<TutorialPopup>() : nullptr;
+        return popup && popup->GetInputListener() ? popup : nullptr;
+    }
+    /// The growth flows' one-time description over the list, closed by its button.
+    void CloseDescription() {
+        ASSERT_TRUE(StepUntil([] { return ShownDescription() != nullptr && ShownIndicator() == nullptr; }))
+            << "the flow's description";
+        const engine::Object* close = ShownDescription()->GetObject().Find(TutorialPopup::CloseButtonPath);
+        ASSERT_NE(close, nullptr);
+        app->Step(15);
+        ASSERT_NO_FATAL_FAILURE(TapOn(*close));
+        ASSERT_TRUE(StepUntil([] {
+            const engine::Object* root = PopupBase::ParentNode();
+            return !root || !root->GetComponentInChildren<TutorialPopup>();
+        }));
+    }
+    static bool TransitionCuePlays() {
+        const SoundManager* sound = SoundManager::Instance();
+        return sound && (sound->CommonSePlayer().IsPlaying(EnhancementTop::TransitionSe) ||
+                         sound->SceneSePlayer().IsPlaying(EnhancementTop::TransitionSe));
     }
 };
 
@@ -38,6 +102,92 @@ TEST_F(EnhancementInClientTest, TheMenusEnhancementButtonOpensTheTopScreenWhoseB
                                "Ref_EnhancementEquipmentButton", "Ref_AwakeningCharacterButton",
                                "Ref_AwakeningElementStoneButton"})
         EXPECT_NE(top->GetObject().Find(button), nullptr) << button;
+    engine::Object* back = top->GetObject().Find("Ref_button_back");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapOn(*back));
+    EXPECT_TRUE(ReachScene(Scene::MyPage));
+}
+
+struct RoadFlow {
+    const char* button;
+    EnhancementTopItem flow;
+    std::vector<int32_t> ids;
+    /// The first enhancement and the first awakening describe their function once.
+    bool described;
+};
+
+TEST_F(EnhancementInClientTest, EachFlowListsTheStartersBasesAndASortFilterNarrowsTheList) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    MainMenu* menu = Talvane::SceneManager::Instance()->MainMenu()->GetComponent<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    app->Step(15);
+    ASSERT_TRUE(menu->Footer() && menu->Footer()->NodeGroup().EnhancementButton);
+    ASSERT_NO_FATAL_FAILURE(TapOn(menu->Footer()->NodeGroup().EnhancementButton->GetObject()));
+    ASSERT_TRUE(ReachScene(Scene::EnhancementTop));
+    bool heard = false;
+    ASSERT_TRUE(StepUntil([&] {
+        heard = heard || TransitionCuePlays();
+        return ShownTop() != nullptr && heard;
+    })) << "the top screen takes input after its transition sound";
+
+    // The starter's characters and stones are below every maximum and hold the items to awaken; of its
+    // equipment 7, 9, 10 and 12 can rise no further.
+    const RoadFlow flows[] = {
+        {"Ref_EnhancementCharacterButton", EnhancementTopItem::EnhancementCharacter, {1, 2, 3, 4}, true},
+        {"Ref_EnhancementElementStoneButton", EnhancementTopItem::EnhancementElementStone, {1, 2, 3, 4}, false},
+        {"Ref_EnhancementEquipmentButton", EnhancementTopItem::EnhancementEquipment, {1, 2, 3, 4, 5, 6, 8, 11}, false},
+        {"Ref_AwakeningCharacterButton", EnhancementTopItem::AwakeningCharacter, {1, 2, 3, 4}, true},
+        {"Ref_AwakeningElementStoneButton", EnhancementTopItem::AwakeningElementStone, {1, 2, 3, 4}, false},
+    };
+    for (const RoadFlow& flow : flows) {
+        SCOPED_TRACE(flow.button);
+        EnhancementTop* top = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (top = ShownTop()) != nullptr; }));
+        engine::Object* button = top->GetObject().Find(flow.button);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NO_FATAL_FAILURE(TapOn(*button));
+        ASSERT_TRUE(ReachScene(Scene::EnhancementBaseSelect));
+        EnhancementBaseSelect* scene = nullptr;
+        ASSERT_TRUE(StepUntil([&] { return (scene = ShownBaseSelect()) != nullptr; })) << "the base list is shown";
+        EXPECT_EQ(TemporaryEnhancementData::SelectedTopItem(), flow.flow);
+        EXPECT_EQ(ShownIds(*scene->Page()), flow.ids);
+        for (const Thum205x115Extend* thum : scene->Page()->GetThums()) EXPECT_FALSE(Dimmed(*thum));
+        if (flow.described) ASSERT_NO_FATAL_FAILURE(CloseDescription());
+        else EXPECT_EQ(ShownDescription(), nullptr);
+
+        if (flow.flow == EnhancementTopItem::EnhancementCharacter) {
+            // One element off in the sort popup: its character leaves the list, the sort button shows
+            // the filter.
+            ASSERT_TRUE(scene->NodeGroup().SortButton && scene->NodeGroup().SortButton->GetObject().ActiveSelf());
+            ASSERT_NO_FATAL_FAILURE(TapOn(scene->NodeGroup().SortButton->GetObject()));
+            SortingOrder* popup = nullptr;
+            ASSERT_TRUE(StepUntil([&] {
+                const engine::Object* popups = PopupBase::ParentNode();
+                popup = popups ? popups->GetComponentInChildren<SortingOrder>() : nullptr;
+                return popup && popup->GetInputListener();
+            })) << "the sort popup takes input";
+            const auto& elements = popup->NodeGroup().Character.FourElements;
+            ASSERT_FALSE(elements.empty());
+            ASSERT_TRUE(elements.begin()->second);
+            ASSERT_NO_FATAL_FAILURE(TapOn(elements.begin()->second->GetObject()));
+            ASSERT_TRUE(popup->NodeGroup().Common.DecideButton);
+            const engine::Ref<EnhancementBaseSelectPage> before = scene->Page();
+            ASSERT_NO_FATAL_FAILURE(TapOn(popup->NodeGroup().Common.DecideButton->GetObject()));
+            ASSERT_TRUE(StepUntil([&] {
+                const engine::Object* popups = PopupBase::ParentNode();
+                if (popups && popups->GetComponentInChildren<SortingOrder>()) return false;
+                return !before && (scene = ShownBaseSelect()) != nullptr;
+            })) << "the popup gone, the page is built anew";
+            EXPECT_EQ(ShownIds(*scene->Page()), (std::vector<int32_t>{2, 3, 4}));
+            EXPECT_TRUE(scene->NodeGroup().SortButtonNow->GetObject().ActiveSelf());
+            EXPECT_FALSE(scene->NodeGroup().SortButton->GetObject().ActiveSelf());
+        }
+        ASSERT_TRUE(scene->NodeGroup().BackButton);
+        ASSERT_NO_FATAL_FAILURE(TapOn(scene->NodeGroup().BackButton->GetObject()));
+        ASSERT_TRUE(ReachScene(Scene::EnhancementTop));
+    }
+    EnhancementTop* top = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (top = ShownTop()) != nullptr; }));
     engine::Object* back = top->GetObject().Find("Ref_button_back");
     ASSERT_NE(back, nullptr);
     ASSERT_NO_FATAL_FAILURE(TapOn(*back));
