@@ -209,12 +209,11 @@ public:
 
     int Texel() const { return static_cast<int>(first_ + quotient_); }
     void Next() {
-        quotient_ += stepQuotient_;
+        // Without a branch: whether the remainder carries follows no pattern a processor foresees.
         remainder_ += stepRemainder_;
-        if (remainder_ >= width_) {
-            ++quotient_;
-            remainder_ -= width_;
-        }
+        const long long carry = remainder_ >= width_;
+        quotient_ += stepQuotient_ + carry;
+        remainder_ -= carry * width_;
     }
 
 private:
@@ -299,22 +298,28 @@ void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& 
     quad.rows = rows_.size();
     for (TexelSteps row(quad.box.y, y0, y1, t0, t1); rows_.size() - quad.rows < static_cast<std::size_t>(quad.box.height); row.Next())
         rows_.push_back(std::clamp(row.Texel(), 0, texture.height - 1));
-    bool oneColumn = true;
+    columns_.resize(quad.columns + static_cast<std::size_t>(quad.box.width));
+    int* columns = columns_.data() + quad.columns;
     TexelSteps texel(quad.box.x, x0, x1, s0, s1);
+    int breaks = 0;  // columns not beside the one before
     for (int i = 0; i < quad.box.width; ++i, texel.Next()) {
-        const int column = std::clamp(texel.Texel(), 0, texture.width - 1);
-        if (i > 0) oneColumn = oneColumn && column == columns_[quad.columns];
-        if (i == 0 || column != columns_.back() + 1) runs_.push_back(i);
-        columns_.push_back(column);
+        columns[i] = std::clamp(texel.Texel(), 0, texture.width - 1);
+        breaks += i > 0 && columns[i] != columns[i - 1] + 1;
     }
     // A picture drawn at about its own size has a few long runs of side-by-side columns (SDL's sampling
     // splits even a same-size copy in two); each run blends as texels side by side.
-    constexpr std::size_t ShortestRun = 16;
-    quad.runCount = runs_.size() - quad.runs;
-    quad.sampling = oneColumn ? Quad::Sampling::OneColumn
-                    : quad.runCount * ShortestRun <= static_cast<std::size_t>(quad.box.width) ? Quad::Sampling::Runs
-                                                                                               : Quad::Sampling::Picked;
-    runs_.push_back(quad.box.width);
+    constexpr int ShortestRun = 48;
+    if (columns[0] == columns[quad.box.width - 1]) {
+        quad.sampling = Quad::Sampling::OneColumn;
+    } else if ((breaks + 1) * ShortestRun <= quad.box.width) {
+        quad.sampling = Quad::Sampling::Runs;
+        for (int i = 0; i < quad.box.width; ++i)
+            if (i == 0 || columns[i] != columns[i - 1] + 1) runs_.push_back(i);
+        quad.runCount = runs_.size() - quad.runs;
+        runs_.push_back(quad.box.width);
+    } else {
+        quad.sampling = Quad::Sampling::Picked;
+    }
     Take(quad);
 }
 
