@@ -8,11 +8,12 @@
 // set gives the same bytes.
 //
 // L gives: Reg; Pixels (pixels per register); Zero(); Set16(v); Set32(v); Repeat4(r, g, b, a) (16-bit
-// lanes, one pixel's pattern repeated); AlphaLanes() (all ones in each pixel's alpha lane); Mullo,
-// Mulhi (unsigned), Add, Sub, Min (16-bit lanes); And, Or, AndNot; Shift7 (right by 7 in 16-bit lanes);
-// Alpha (each pixel's alpha lane copied to its four lanes); UnpackLow, UnpackHigh (bytes to 16-bit
-// lanes, the pixels of each half), Pack (back, saturating); Equal32; AllSet(mask); Load, Store (Pixels
-// pixels, unaligned); Gather(row, rowTexels, columns) (the texels of Pixels columns of a row).
+// lanes, one pixel's pattern repeated); Mullo, Mulhi (unsigned), Add, Sub, Min (16-bit lanes); Shift7
+// (right by 7 in 16-bit lanes); Alpha (each pixel's alpha lane copied to its four lanes); Premultiplier
+// (each pixel's alpha lane copied to its colour lanes, 255 in its own); UnpackLow, UnpackHigh (bytes to
+// 16-bit lanes, the pixels of each half), Pack (back, saturating); AllClear, AllOpaque (the pixels'
+// alpha bytes all 0, all 255); Load, Store (Pixels pixels, unaligned);
+// Gather(row, rowTexels, columns) (the texels of Pixels columns of a row).
 
 #include "engine/SoftwareCanvas.h"
 
@@ -51,22 +52,17 @@ template <typename L, TexelTint Tint>
                            typename L::Reg add) {
     if constexpr (Tint != TexelTint::None) source = Div255<L>(L::Mullo(source, tint));
     if constexpr (Tint == TexelTint::MultiplyAdd) source = L::Min(L::Add(source, add), L::Set16(255));
-    const auto alpha = L::Alpha(source);
     // The colour lanes are multiplied by alpha, the alpha lane by 255 (left as it is).
-    const auto alphaLanes = L::AlphaLanes();
-    const auto premultiplier = L::Or(L::AndNot(alphaLanes, alpha), L::And(alphaLanes, L::Set16(255)));
-    const auto premultiplied = Div255<L>(L::Mullo(source, premultiplier));
-    const auto inverse = L::Sub(L::Set16(255), alpha);
+    const auto premultiplied = Div255<L>(L::Mullo(source, L::Premultiplier(source)));
+    const auto inverse = L::Sub(L::Set16(255), L::Alpha(source));
     return L::Add(premultiplied, Div255<L>(L::Mullo(inverse, destination)));
 }
 
 /// A register of texels blended over the pixels at out; clear texels leave theirs as they are.
 template <typename L, TexelTint Tint>
 [[gnu::always_inline]] inline void BlendGroup(std::uint8_t* out, typename L::Reg source, typename L::Reg tint, typename L::Reg add) {
-    const auto alphaMask = L::Set32(static_cast<std::int32_t>(0xFF000000u));
-    const auto alpha = L::And(source, alphaMask);
-    if (L::AllSet(L::Equal32(alpha, L::Zero()))) return;
-    if (Tint == TexelTint::None && L::AllSet(L::Equal32(alpha, alphaMask))) {
+    if (L::AllClear(source)) return;
+    if (Tint == TexelTint::None && L::AllOpaque(source)) {
         L::Store(out, source);
         return;
     }

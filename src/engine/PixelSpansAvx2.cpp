@@ -32,23 +32,30 @@ struct Avx2Lanes {
     static Reg Repeat4(short r, short g, short b, short a) {
         return _mm256_set_epi16(a, b, g, r, a, b, g, r, a, b, g, r, a, b, g, r);
     }
-    static Reg AlphaLanes() { return _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0); }
     static Reg Mullo(Reg a, Reg b) { return _mm256_mullo_epi16(a, b); }
     static Reg Mulhi(Reg a, Reg b) { return _mm256_mulhi_epu16(a, b); }
     static Reg Add(Reg a, Reg b) { return _mm256_add_epi16(a, b); }
     static Reg Sub(Reg a, Reg b) { return _mm256_sub_epi16(a, b); }
     static Reg Min(Reg a, Reg b) { return _mm256_min_epi16(a, b); }
-    static Reg And(Reg a, Reg b) { return _mm256_and_si256(a, b); }
-    static Reg Or(Reg a, Reg b) { return _mm256_or_si256(a, b); }
-    static Reg AndNot(Reg a, Reg b) { return _mm256_andnot_si256(a, b); }
     static Reg Shift7(Reg a) { return _mm256_srli_epi16(a, 7); }
-    static Reg Alpha(Reg a) { return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(a, 0xFF), 0xFF); }
+    // One byte shuffle each: the alpha lane's low byte to the lanes' low bytes, zeros (index bit 7) or
+    // 255 elsewhere.
+    static Reg Alpha(Reg a) {
+        return _mm256_shuffle_epi8(a, _mm256_setr_epi8(6, -1, 6, -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1, 6, -1, 6,
+                                                       -1, 6, -1, 6, -1, 14, -1, 14, -1, 14, -1, 14, -1));
+    }
+    static Reg Premultiplier(Reg a) {
+        const Reg colours = _mm256_shuffle_epi8(a, _mm256_setr_epi8(6, -1, 6, -1, 6, -1, -1, -1, 14, -1, 14, -1, 14, -1, -1, -1,
+                                                                    6, -1, 6, -1, 6, -1, -1, -1, 14, -1, 14, -1, 14, -1, -1, -1));
+        return _mm256_or_si256(colours, _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0));
+    }
     // Each 128-bit half unpacks and packs its own four pixels, so that the pixels keep their order.
     static Reg UnpackLow(Reg a) { return _mm256_unpacklo_epi8(a, _mm256_setzero_si256()); }
     static Reg UnpackHigh(Reg a) { return _mm256_unpackhi_epi8(a, _mm256_setzero_si256()); }
     static Reg Pack(Reg low, Reg high) { return _mm256_packus_epi16(low, high); }
-    static Reg Equal32(Reg a, Reg b) { return _mm256_cmpeq_epi32(a, b); }
-    static bool AllSet(Reg mask) { return _mm256_movemask_epi8(mask) == -1; }
+    static Reg AlphaBytes() { return _mm256_set1_epi32(static_cast<std::int32_t>(0xFF000000u)); }
+    static bool AllClear(Reg a) { return _mm256_testz_si256(a, AlphaBytes()); }
+    static bool AllOpaque(Reg a) { return _mm256_testc_si256(a, AlphaBytes()); }
     static Reg Load(const std::uint8_t* at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)); }
     static void Store(std::uint8_t* at, Reg value) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), value); }
     /// Columns within 16 texels from the first (as a stretched row's are) come from one or two loads of

@@ -129,6 +129,8 @@ struct SdlRenderer::Impl {
     std::function<bool(const Runtime&)> drawsFrame;
     std::optional<SDL_Rect> clip;
     std::vector<ScreenRect> rects;  // kept between meshes for its storage
+    /// The textures of the quads the canvas holds, kept alive until it draws them.
+    std::vector<std::shared_ptr<Texture>> held;
     // The post steps' picture of the frame and their output, and (accelerated) the output on its way
     // to the window.
     RenderTexture postPicture{1, 1};
@@ -160,6 +162,7 @@ struct SdlRenderer::Impl {
         renderer = SDL_CreateSoftwareRenderer(frame);
         if (!renderer) return Fail(std::string("renderer: cannot create software renderer: ") + SDL_GetError());
         canvas.emplace(static_cast<std::uint8_t*>(frame->pixels), width, height, frame->pitch);
+        canvas->SetHolding(true);
         return {};
     }
 
@@ -167,6 +170,7 @@ struct SdlRenderer::Impl {
         if (!frame) return;
         DropTextures();
         canvas.reset();
+        held.clear();
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
         SDL_FreeSurface(frame);
@@ -206,6 +210,12 @@ struct SdlRenderer::Impl {
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer, &width, &height);
         return height;
+    }
+
+    /// What the canvas holds lands in the frame, before anything else draws into it or reads it.
+    void FlushCanvas() {
+        if (canvas) canvas->Flush();
+        held.clear();
     }
 
     static void Release(const TextureEntry& entry) {
@@ -283,8 +293,10 @@ struct SdlRenderer::Impl {
                 if (textured) canvas->DrawStretched(*texture, rect.quad, tint, add);
                 else canvas->Fill(rect.quad.x0, rect.quad.y0, rect.quad.x1, rect.quad.y1, tint);
             }
+            if (textured) held.push_back(texture);
             return;
         }
+        FlushCanvas();
         std::vector<SDL_Vertex> vertices;
         vertices.reserve(mesh.vertices.size());
         for (const UiVertex& v : mesh.vertices)
@@ -313,6 +325,7 @@ struct SdlRenderer::Impl {
         const PixelColor add = AddOf(look);
         if (canvas) {
             canvas->DrawAt(*raster->picture, raster->x, raster->y, {tint.r, tint.g, tint.b, tint.a}, add);
+            held.push_back(raster->picture);
             return;
         }
         const auto copy = [&](SDL_Texture* texture, SDL_Color color) {
@@ -421,6 +434,7 @@ struct SdlRenderer::Impl {
         const SDL_Color color = ToSdl(clear, 1);
         if (canvas) {
             canvas->Clear({color.r, color.g, color.b, color.a});
+            held.clear();
             return;
         }
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -476,6 +490,7 @@ void SdlRenderer::Render(Runtime& runtime) {
         if (item.graphic) impl.Draw(*item.graphic, height);
         else impl.Draw(*item.mesh, height);
     }
+    impl.FlushCanvas();
     SDL_RenderSetClipRect(impl.renderer, nullptr);
     impl.RunPostSteps(runtime, *this);
     impl.texts->EndFrame();

@@ -16,7 +16,8 @@ namespace engine {
 /// mask clipping and their materials' tints (MaterialTint), and the mesh renderers among them. Texts use their font, or IPA Gothic by
 /// default; each label is rasterised once and reused while its text, style and placement stay.
 /// Headless mode, and windows without an accelerated renderer, draw in memory: unturned rectangles of
-/// one colour by the engine's own quad drawing, turned ones, shaded ones and other shapes by SDL's
+/// one colour by the engine's own quad drawing (held until something else draws or the frame ends,
+/// then drawn a band of rows at a time), turned ones, shaded ones and other shapes by SDL's
 /// software triangles. Headless mode needs no display: it never starts SDL's video subsystem. Post
 /// steps run in memory over the drawn frame (PictureBlit stands in for their shaders).
 class SdlRenderer final : public Renderer {

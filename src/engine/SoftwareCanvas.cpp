@@ -57,7 +57,6 @@ struct Sse2Lanes {
     static Reg Set16(std::int16_t value) { return _mm_set1_epi16(value); }
     static Reg Set32(std::int32_t value) { return _mm_set1_epi32(value); }
     static Reg Repeat4(short r, short g, short b, short a) { return _mm_set_epi16(a, b, g, r, a, b, g, r); }
-    static Reg AlphaLanes() { return _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0); }
     static Reg Mullo(Reg a, Reg b) { return _mm_mullo_epi16(a, b); }
     static Reg Mulhi(Reg a, Reg b) { return _mm_mulhi_epu16(a, b); }
     static Reg Add(Reg a, Reg b) { return _mm_add_epi16(a, b); }
@@ -68,11 +67,21 @@ struct Sse2Lanes {
     static Reg AndNot(Reg a, Reg b) { return _mm_andnot_si128(a, b); }
     static Reg Shift7(Reg a) { return _mm_srli_epi16(a, 7); }
     static Reg Alpha(Reg a) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0xFF), 0xFF); }
+    static Reg Premultiplier(Reg a) {
+        const Reg alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+        return _mm_or_si128(_mm_andnot_si128(alphaLanes, Alpha(a)), _mm_and_si128(alphaLanes, _mm_set1_epi16(255)));
+    }
     static Reg UnpackLow(Reg a) { return _mm_unpacklo_epi8(a, _mm_setzero_si128()); }
     static Reg UnpackHigh(Reg a) { return _mm_unpackhi_epi8(a, _mm_setzero_si128()); }
     static Reg Pack(Reg low, Reg high) { return _mm_packus_epi16(low, high); }
-    static Reg Equal32(Reg a, Reg b) { return _mm_cmpeq_epi32(a, b); }
-    static bool AllSet(Reg mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+    static int OpaqueMask(Reg a) {
+        const Reg alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(a, alpha), alpha));
+    }
+    static bool AllClear(Reg a) {
+        return _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(a, _mm_set1_epi32(static_cast<int>(0xFF000000u))), Zero())) == 0xFFFF;
+    }
+    static bool AllOpaque(Reg a) { return OpaqueMask(a) == 0xFFFF; }
     static Reg Load(const std::uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
     static void Store(std::uint8_t* at, Reg value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
     static Reg Gather(const std::uint8_t* row, int /*rowTexels*/, const int* columns) {
@@ -179,16 +188,37 @@ long long FloorDivide(long long a, long long b) {
     return (a % b != 0 && (a < 0) != (b < 0)) ? quotient - 1 : quotient;
 }
 
-/// The texel SDL's software triangles show at pixel p of the span [p0, p1) whose edges carry texels
-/// s0 and s1: pixel centres spread evenly from s0 to one texel short of s1, so that the texel at the
-/// far edge gets less than its share.
-int TexelAt(int p, int p0, int p1, int s0, int s1) {
-    const long long span = s1 - s0;
-    const long long centre = 2LL * (p - p0) + 1, width = 2LL * (p1 - p0);
-    if (span > 0) return s0 + static_cast<int>(FloorDivide(centre * (span - 1), width));
-    if (span < 0) return s0 - 1 + static_cast<int>(FloorDivide(centre * (span + 1), width));
-    return s0;
-}
+/// The texels SDL's software triangles show at pixels p, p + 1, ... of the span [p0, p1) whose edges
+/// carry texels s0 and s1: pixel centres spread evenly from s0 to one texel short of s1, so that the
+/// texel at the far edge gets less than its share. Each next pixel's texel comes by adding, not
+/// dividing.
+class TexelSteps {
+public:
+    TexelSteps(int p, int p0, int p1, int s0, int s1) : width_(2LL * (p1 - p0)) {
+        const long long span = s1 - s0;
+        const long long slope = span > 0 ? span - 1 : span < 0 ? span + 1 : 0;
+        first_ = span < 0 ? s0 - 1 : s0;
+        // The texel is first_ + (centre × slope) / width rounded down, the centre 2(p - p0) + 1 rising by
+        // 2 a pixel: kept as a quotient and a remainder in [0, width).
+        const long long numerator = (2LL * (p - p0) + 1) * slope;
+        quotient_ = FloorDivide(numerator, width_);
+        remainder_ = numerator - quotient_ * width_;
+        stepQuotient_ = FloorDivide(2 * slope, width_);
+        stepRemainder_ = 2 * slope - stepQuotient_ * width_;
+    }
+
+    int Texel() const { return static_cast<int>(first_ + quotient_); }
+    void Next() {
+        // Without a branch: whether the remainder carries follows no pattern a processor foresees.
+        remainder_ += stepRemainder_;
+        const long long carry = remainder_ >= width_;
+        quotient_ += stepQuotient_ + carry;
+        remainder_ -= carry * width_;
+    }
+
+private:
+    long long width_, first_ = 0, quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0;
+};
 
 }  // namespace
 
@@ -213,26 +243,37 @@ PixelBox SoftwareCanvas::Visible(int x0, int y0, int x1, int y1) const {
 }
 
 void SoftwareCanvas::Clear(PixelColor color) {
+    // Everything held would be painted over.
+    DropHeld();
+    if (holding_) heldClear_ = color;
+    else ClearRows(color, 0, height_);
+}
+
+void SoftwareCanvas::ClearRows(PixelColor color, int from, int to) {
     const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
     const std::uint32_t pixel = LoadPixel(bytes);
-    for (int x = 0; x < width_; ++x) StorePixel(pixels_ + x * 4, pixel);
-    for (int y = 1; y < height_; ++y) std::memcpy(Row(y), pixels_, static_cast<std::size_t>(width_) * 4);
+    std::uint8_t* first = Row(from);
+    for (int x = 0; x < width_; ++x) StorePixel(first + x * 4, pixel);
+    for (int y = from + 1; y < to; ++y) std::memcpy(Row(y), first, static_cast<std::size_t>(width_) * 4);
 }
 
 void SoftwareCanvas::Fill(float x0, float y0, float x1, float y1, PixelColor color) {
-    if (!Drawable({x0, y0, x1, y1})) return;
-    const PixelBox box = Visible(static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1)),
-                                 static_cast<int>(std::max(x0, x1)), static_cast<int>(std::max(y0, y1)));
-    for (int y = box.y; y < box.y + box.height; ++y) FillSpan(Row(y) + box.x * 4, color, box.width);
+    if (!Drawable({x0, y0, x1, y1}) || color.a == 0) return;
+    Quad quad;
+    quad.kind = Quad::Kind::Fill;
+    quad.box = Visible(static_cast<int>(std::min(x0, x1)), static_cast<int>(std::min(y0, y1)),
+                       static_cast<int>(std::max(x0, x1)), static_cast<int>(std::max(y0, y1)));
+    quad.tint = color;
+    Take(quad);
 }
 
-void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& quad, PixelColor tint, PixelColor add) {
+void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& stretched, PixelColor tint, PixelColor add) {
     if (texture.width <= 0 || texture.height <= 0 ||
         texture.rgba.size() < static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4)
         return;
-    if (!Drawable({quad.x0, quad.y0, quad.x1, quad.y1})) return;
-    int x0 = static_cast<int>(quad.x0), x1 = static_cast<int>(quad.x1), s0 = quad.s0, s1 = quad.s1;
-    int y0 = static_cast<int>(quad.y0), y1 = static_cast<int>(quad.y1), t0 = quad.t0, t1 = quad.t1;
+    if (!Drawable({stretched.x0, stretched.y0, stretched.x1, stretched.y1})) return;
+    int x0 = static_cast<int>(stretched.x0), x1 = static_cast<int>(stretched.x1), s0 = stretched.s0, s1 = stretched.s1;
+    int y0 = static_cast<int>(stretched.y0), y1 = static_cast<int>(stretched.y1), t0 = stretched.t0, t1 = stretched.t1;
     if (x0 > x1) {
         std::swap(x0, x1);
         std::swap(s0, s1);
@@ -241,32 +282,128 @@ void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& 
         std::swap(y0, y1);
         std::swap(t0, t1);
     }
-    const PixelBox box = Visible(x0, y0, x1, y1);
-    if (box.width == 0 || box.height == 0) return;
-    columns_.resize(static_cast<std::size_t>(box.width));
-    bool oneColumn = true, sideBySide = true;
-    for (int i = 0; i < box.width; ++i) {
-        columns_[i] = std::clamp(TexelAt(box.x + i, x0, x1, s0, s1), 0, texture.width - 1);
-        oneColumn = oneColumn && columns_[i] == columns_[0];
-        sideBySide = sideBySide && columns_[i] == columns_[0] + i;
+    Quad quad;
+    quad.kind = Quad::Kind::Stretched;
+    quad.box = Visible(x0, y0, x1, y1);
+    if (quad.box.width == 0 || quad.box.height == 0) return;
+    quad.texture = &texture;
+    quad.tint = tint;
+    quad.add = add;
+    quad.y0 = y0;
+    quad.y1 = y1;
+    quad.t0 = t0;
+    quad.t1 = t1;
+    quad.columns = columns_.size();
+    quad.runs = runs_.size();
+    quad.rows = rows_.size();
+    for (TexelSteps row(quad.box.y, y0, y1, t0, t1); rows_.size() - quad.rows < static_cast<std::size_t>(quad.box.height); row.Next())
+        rows_.push_back(std::clamp(row.Texel(), 0, texture.height - 1));
+    columns_.resize(quad.columns + static_cast<std::size_t>(quad.box.width));
+    int* columns = columns_.data() + quad.columns;
+    TexelSteps texel(quad.box.x, x0, x1, s0, s1);
+    int breaks = 0;  // columns not beside the one before
+    for (int i = 0; i < quad.box.width; ++i, texel.Next()) {
+        columns[i] = std::clamp(texel.Texel(), 0, texture.width - 1);
+        breaks += i > 0 && columns[i] != columns[i - 1] + 1;
     }
-    for (int y = box.y; y < box.y + box.height; ++y) {
-        const int row = std::clamp(TexelAt(y, y0, y1, t0, t1), 0, texture.height - 1);
-        const std::uint8_t* texels = texture.rgba.data() + static_cast<std::size_t>(row) * texture.width * 4;
-        std::uint8_t* out = Row(y) + box.x * 4;
-        if (oneColumn) BlendConstant(out, texels + columns_[0] * 4, box.width, tint, add);
-        else if (sideBySide) Spans().packed(out, texels + columns_[0] * 4, box.width, tint, add);
-        else Spans().picked(out, texels, texture.width, columns_.data(), box.width, tint, add);
+    // A picture drawn at about its own size has a few long runs of side-by-side columns (SDL's sampling
+    // splits even a same-size copy in two); each run blends as texels side by side.
+    constexpr int ShortestRun = 48;
+    if (columns[0] == columns[quad.box.width - 1]) {
+        quad.sampling = Quad::Sampling::OneColumn;
+    } else if ((breaks + 1) * ShortestRun <= quad.box.width) {
+        quad.sampling = Quad::Sampling::Runs;
+        for (int i = 0; i < quad.box.width; ++i)
+            if (i == 0 || columns[i] != columns[i - 1] + 1) runs_.push_back(i);
+        quad.runCount = runs_.size() - quad.runs;
+        runs_.push_back(quad.box.width);
+    } else {
+        quad.sampling = Quad::Sampling::Picked;
     }
+    Take(quad);
 }
 
 void SoftwareCanvas::DrawAt(const Texture& texture, int x, int y, PixelColor tint, PixelColor add) {
     if (texture.rgba.size() < static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4) return;
-    const PixelBox box = Visible(x, y, x + texture.width, y + texture.height);
-    for (int row = box.y; row < box.y + box.height; ++row) {
-        const std::uint8_t* texels =
-            texture.rgba.data() + (static_cast<std::size_t>(row - y) * texture.width + static_cast<std::size_t>(box.x - x)) * 4;
-        Spans().packed(Row(row) + box.x * 4, texels, box.width, tint, add);
+    Quad quad;
+    quad.kind = Quad::Kind::At;
+    quad.box = Visible(x, y, x + texture.width, y + texture.height);
+    if (quad.box.width == 0 || quad.box.height == 0) return;
+    quad.texture = &texture;
+    quad.tint = tint;
+    quad.add = add;
+    quad.y0 = y;
+    quad.t0 = x;
+    Take(quad);
+}
+
+void SoftwareCanvas::SetHolding(bool holding) {
+    if (!holding) Flush();
+    holding_ = holding;
+}
+
+void SoftwareCanvas::Flush() {
+    if (held_.empty() && !heldClear_) return;
+    // A band of rows small enough to stay in the processor's cache while every quad crosses it.
+    // Bands of rows small enough to stay in the processor's cache while every quad crosses them.
+    constexpr int BandRows = 16;
+    for (int top = 0; top < height_; top += BandRows) {
+        const int bottom = std::min(top + BandRows, height_);
+        if (heldClear_) ClearRows(*heldClear_, top, bottom);
+        for (const Quad& quad : held_)
+            for (int y = std::max(top, quad.box.y); y < std::min(bottom, quad.box.y + quad.box.height); ++y)
+                DrawRow(quad, y);
+    }
+    DropHeld();
+}
+
+void SoftwareCanvas::Take(const Quad& quad) {
+    if (quad.box.width == 0 || quad.box.height == 0) return;
+    if (holding_) {
+        held_.push_back(quad);
+        return;
+    }
+    for (int y = quad.box.y; y < quad.box.y + quad.box.height; ++y) DrawRow(quad, y);
+    DropHeld();
+}
+
+void SoftwareCanvas::DropHeld() {
+    heldClear_.reset();
+    held_.clear();
+    columns_.clear();
+    runs_.clear();
+    rows_.clear();
+}
+
+void SoftwareCanvas::DrawRow(const Quad& quad, int y) const {
+    const PixelBox& box = quad.box;
+    std::uint8_t* out = Row(y) + box.x * 4;
+    const int count = box.width;
+    switch (quad.kind) {
+    case Quad::Kind::Fill: FillSpan(out, quad.tint, count); return;
+    case Quad::Kind::At: {
+        const Texture& texture = *quad.texture;
+        const std::uint8_t* texels = texture.rgba.data() + (static_cast<std::size_t>(y - quad.y0) * texture.width +
+                                                            static_cast<std::size_t>(box.x - quad.t0)) * 4;
+        Spans().packed(out, texels, count, quad.tint, quad.add);
+        return;
+    }
+    case Quad::Kind::Stretched: {
+        const Texture& texture = *quad.texture;
+        const int* columns = columns_.data() + quad.columns;
+        const int* runs = runs_.data() + quad.runs;
+        const std::uint8_t* texels = texture.rgba.data() + static_cast<std::size_t>(rows_[quad.rows + (y - box.y)]) * texture.width * 4;
+        switch (quad.sampling) {
+        case Quad::Sampling::OneColumn: BlendConstant(out, texels + columns[0] * 4, count, quad.tint, quad.add); return;
+        case Quad::Sampling::Runs:
+            for (std::size_t r = 0; r < quad.runCount; ++r)
+                Spans().packed(out + runs[r] * 4, texels + columns[runs[r]] * 4, runs[r + 1] - runs[r], quad.tint, quad.add);
+            return;
+        case Quad::Sampling::Picked:
+            Spans().picked(out, texels, texture.width, columns, count, quad.tint, quad.add);
+            return;
+        }
+    }
     }
 }
 

@@ -3,6 +3,7 @@
 // stretched textures, texture copies; tinted, and lit by an added colour) blended the way SDL's
 // software renderer blends.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -40,7 +41,8 @@ public:
 
     /// Later drawing stays inside the box (and the frame); none leaves only the frame.
     void SetClip(std::optional<PixelBox> clip);
-    /// Sets every pixel of the frame, clip or not.
+    /// Sets every pixel of the frame, clip or not; held quads are dropped, as it paints over them, and
+    /// while holding the clear is held too.
     void Clear(PixelColor color);
     void Fill(float x0, float y0, float x1, float y1, PixelColor color);
     /// Texel channels are multiplied by tint's, then add's red, green and blue are added to theirs (up
@@ -49,15 +51,52 @@ public:
     /// One texel per pixel, the texture's top-left texel at (x, y).
     void DrawAt(const Texture& texture, int x, int y, PixelColor tint, PixelColor add = NoAdd);
 
+    /// While holding, quads are kept (with the clip of their time) instead of drawn, and Flush draws
+    /// them all a band of rows at a time, so that the frame's rows stay in the processor's cache while
+    /// the quads cross them; the pixels come out as drawn one by one. The textures of held quads must
+    /// stay alive and unchanged until Flush. Holding off flushes.
+    void SetHolding(bool holding);
+    void Flush();
+
 private:
+    /// A quad to draw: what it draws, where, and how its texels are picked.
+    struct Quad {
+        enum class Kind : std::uint8_t { Fill, Stretched, At };
+        /// A stretched quad's columns: one texel for all, runs of side-by-side texels, or each its own.
+        enum class Sampling : std::uint8_t { OneColumn, Runs, Picked };
+        Kind kind = Kind::Fill;
+        Sampling sampling = Sampling::Picked;
+        PixelBox box;  // what the clip lets through
+        const Texture* texture = nullptr;
+        PixelColor tint, add = NoAdd;  // a fill's colour is its tint
+        // Stretched: the rows' edges and texels. At: the texture's top-left pixel at (t0, y0).
+        int y0 = 0, y1 = 0, t0 = 0, t1 = 0;
+        // Stretched: where its texel columns (one per pixel of the box), its runs and its texel rows
+        // (one per row of the box) start.
+        std::size_t columns = 0, runs = 0, runCount = 0, rows = 0;
+    };
+
     /// The frame pixels of [x0, x1) × [y0, y1) that the clip lets through.
     PixelBox Visible(int x0, int y0, int x1, int y1) const;
     std::uint8_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
+    /// Drawn now, or held.
+    void Take(const Quad& quad);
+    /// The quad's pixels of row y.
+    void DrawRow(const Quad& quad, int y) const;
+    void DropHeld();
+    void ClearRows(PixelColor color, int from, int to);
 
     std::uint8_t* pixels_;
     int width_, height_, pitch_;
     PixelBox clip_;
+    bool holding_ = false;
+    std::optional<PixelColor> heldClear_;  // before the held quads
+    std::vector<Quad> held_;
+    // The texel columns of the stretched quads held (or the one drawing), and where each run of
+    // side-by-side columns starts, each quad's ended by its width.
     std::vector<int> columns_;
+    std::vector<int> runs_;
+    std::vector<int> rows_;
 };
 
 }  // namespace engine

@@ -158,6 +158,93 @@ TEST_F(SoftwareCanvasTest, PicturesWithClearBordersMatchSdlsSoftwareTrianglesAtA
     }
 }
 
+TEST_F(SoftwareCanvasTest, PicturesDrawnAtAboutTheirOwnSizeMatchSdlsSoftwareTriangles) {
+    for (int round = 0; round < 200; ++round) {
+        RandomClip();
+        Texture texture = RandomTexture();
+        texture.width = Between(30, 120);
+        texture.rgba.resize(static_cast<std::size_t>(texture.width) * texture.height * 4);
+        for (auto& byte : texture.rgba) byte = Byte();
+        SDL_Texture* sdlTexture = SdlTexture(texture);
+        // The picture's own size, a few pixels more or less, upright or turned half round.
+        float left = Coordinate(-20, CanvasWidth - 20), right = left + static_cast<float>(texture.width + Between(-3, 3));
+        float top = Coordinate(-20, CanvasHeight - 20), bottom = top + static_cast<float>(texture.height + Between(-3, 3));
+        if (random() % 4 == 0) {
+            std::swap(left, right);
+            std::swap(top, bottom);
+        }
+        const PixelColor tint = Tint();
+        const SDL_Color color{tint.r, tint.g, tint.b, tint.a};
+        const SDL_Vertex vertices[] = {{{left, bottom}, color, {0, 1}}, {{left, top}, color, {0, 0}},
+                                       {{right, top}, color, {1, 0}}, {{right, bottom}, color, {1, 1}}};
+        const int indices[] = {0, 1, 2, 2, 3, 0};
+        SDL_RenderGeometry(renderer, sdlTexture, vertices, 4, indices, 6);
+        SDL_DestroyTexture(sdlTexture);
+        canvas.DrawStretched(texture, StretchedQuad{left, top, right, bottom, 0, 0, texture.width, texture.height}, tint);
+        ASSERT_EQ(FirstDifference(), -1) << "round " << round << ": " << texture.width << "x" << texture.height << " at "
+                                         << left << ".." << right << ", " << top << ".." << bottom;
+    }
+}
+
+// Held quads and clears are drawn a band of rows at a time; the pixels must be those of drawing each
+// at once.
+TEST_F(SoftwareCanvasTest, HeldQuadsLandAtFlushAsDrawnOneByOne) {
+    std::vector<std::uint8_t> expected = pixels;
+    SoftwareCanvas reference{expected.data(), CanvasWidth, CanvasHeight, CanvasWidth * 4};
+    canvas.SetHolding(true);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<Texture> textures;
+        textures.reserve(40);
+        for (int draw = 0; draw < 40; ++draw) {
+            if (random() % 3 == 0) {
+                const PixelBox box{Between(0, CanvasWidth / 2), Between(0, CanvasHeight / 2), Between(1, CanvasWidth),
+                                   Between(1, CanvasHeight)};
+                canvas.SetClip(box);
+                reference.SetClip(box);
+            } else if (random() % 2) {
+                canvas.SetClip(std::nullopt);
+                reference.SetClip(std::nullopt);
+            }
+            const float left = Coordinate(-40, CanvasWidth), top = Coordinate(-40, CanvasHeight);
+            const float right = left + Coordinate(-100, 200), bottom = top + Coordinate(-80, 160);
+            const PixelColor tint = Tint(), add = random() % 3 ? engine::NoAdd : PixelColor{Byte(), Byte(), Byte(), 0};
+            switch (random() % 8) {
+                case 0: {
+                    const PixelColor color{Byte(), Byte(), Byte(), random() % 2 ? std::uint8_t{255} : Byte()};
+                    canvas.Fill(left, top, right, bottom, color);
+                    reference.Fill(left, top, right, bottom, color);
+                    break;
+                }
+                case 1: {
+                    const Texture& texture = textures.emplace_back(RandomTexture());
+                    const int x = Between(-40, CanvasWidth), y = Between(-40, CanvasHeight);
+                    canvas.DrawAt(texture, x, y, tint, add);
+                    reference.DrawAt(texture, x, y, tint, add);
+                    break;
+                }
+                case 2:
+                    if (random() % 4 == 0) {
+                        const PixelColor color{Byte(), Byte(), Byte(), Byte()};
+                        canvas.Clear(color);
+                        reference.Clear(color);
+                        break;
+                    }
+                    [[fallthrough]];
+                default: {
+                    const Texture& texture = textures.emplace_back(RandomTexture());
+                    const StretchedQuad quad{left, top, right, bottom, Between(0, texture.width), Between(0, texture.height),
+                                             Between(0, texture.width), Between(0, texture.height)};
+                    canvas.DrawStretched(texture, quad, tint, add);
+                    reference.DrawStretched(texture, quad, tint, add);
+                    break;
+                }
+            }
+        }
+        canvas.Flush();
+        ASSERT_EQ(pixels, expected) << "round " << round;
+    }
+}
+
 TEST_F(SoftwareCanvasTest, AQuadMirroredOnOneAxisShowsTheSamePictureReversed) {
     Texture texture = RandomTexture();
     for (std::size_t i = 3; i < texture.rgba.size(); i += 4) texture.rgba[i] = 255;
