@@ -238,8 +238,10 @@ void AddCharacterExperience(json& character, std::int64_t gained, const std::vec
 json NewCharacter(json& list, std::int64_t charaId) {
     std::int64_t next = 1;
     for (const json& row : list) next = std::max(next, AmountOf(row, "id") + 1);
-    json row = {{"id", std::to_string(next)}, {"chara_id", std::to_string(charaId)}, {"experience", "0"}, {"level", "1"}};
-    for (const char* key : {"awakening_cnt", "extend_hp", "extend_attack", "extend_defense", "extend_avoidance_prob",
+    // An awakening count of 1 is a character never awakened.
+    json row = {{"id", std::to_string(next)}, {"chara_id", std::to_string(charaId)}, {"experience", "0"}, {"level", "1"},
+                {"awakening_cnt", "1"}};
+    for (const char* key : {"extend_hp", "extend_attack", "extend_defense", "extend_avoidance_prob",
                             "extend_active_skill_1_cnt", "extend_active_skill_2_cnt"})
         row[key] = "0";
     row["expire_time"] = "";
