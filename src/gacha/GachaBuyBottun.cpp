@@ -19,12 +19,19 @@
 #include "state/session/TemporaryGacha.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    for (std::size_t at = 0;;) {
+        const std::size_t found = text.find(from, at);
+        out.append(text.substr(at, found == std::string_view::npos ? std::string_view::npos : found - at));
+        if (found == std::string_view::npos) return out;
+        out.append(to);
+        at = found + from.size();
+    }
 }
 
 void SetText(const engine::Object& root, std::string_view path, const std::string& text) {
@@ -43,11 +50,10 @@ void GachaBuyBottun::Start() {
     SetText(root, "price_text", std::to_string(gachaData_->price()));
     Show(root, "gacha_text_1", false);
     Show(root, "gacha_text_2", false);
-    std::string title = gachaData_->title();
+    const std::string& title = gachaData_->title();
     if (title.find("<br>") != std::string::npos) {
-        ReplaceAll(title, "<br>", "\n");
         Show(root, "gacha_text_2", true);
-        SetText(root, "gacha_text_2", title);
+        SetText(root, "gacha_text_2", Replaced(title, "<br>", "\n"));
     } else {
         Show(root, "gacha_text_1", true);
         SetText(root, "gacha_text_1", title);

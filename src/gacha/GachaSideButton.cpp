@@ -10,12 +10,19 @@
 #include "state/session/TemporaryData.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string out;
+    for (std::size_t at = 0;;) {
+        const std::size_t found = text.find(from, at);
+        out.append(text.substr(at, found == std::string_view::npos ? std::string_view::npos : found - at));
+        if (found == std::string_view::npos) return out;
+        out.append(to);
+        at = found + from.size();
+    }
 }
 
 }  // namespace
@@ -61,7 +68,6 @@ void GachaSideButton::Update() {
     const GachaCatalogue catalogue = GachaCatalogue::Held();
     const TemporaryGachaGroup* group = catalogue.GroupById(GachaGroupNo);
     if (!group) return;
-    std::string text = m_ButtonBaseText;
-    ReplaceAll(text, "{n}", std::to_string(catalogue.GroupDrawsLeft(*group)));
+    const std::string text = Replaced(m_ButtonBaseText, "{n}", std::to_string(catalogue.GroupDrawsLeft(*group)));
     if (text != label->GetText()) label->SetText(text);
 }

@@ -4,6 +4,7 @@
 #include "ClientLoginFixture.h"
 
 #include "content/SoundManager.h"
+#include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "events/banner/Banner.h"
@@ -11,6 +12,7 @@
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
+#include "gacha/GachaRecommended.h"
 #include "gacha/GachaSideButton.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuRightArea.h"
@@ -90,6 +92,11 @@ TEST_F(GachaInClientTest, HomesGachaButtonOpensGroupOneWithItsBannersButtonsAndT
     EXPECT_EQ(first, 1);
     EXPECT_TRUE(StepFramesUntil([&] { return pages->CurrentStopPositionIndexX() == first + 1; }, 8 * 30))
         << "the pages turn after six seconds";
+    // The page in view: group 1's first reward with its sparkle and its small character.
+    engine::Object& shown = pages->GetObject().Find("Viewport/Content")->Child(2);
+    const auto* reward = shown.GetComponent<GachaRecommended>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return reward->EffectObj() && reward->MiniChara(); }, 10));
     EXPECT_TRUE(engine::Runtime::Current()->Find("freeJem/Text") != nullptr);
 }
 

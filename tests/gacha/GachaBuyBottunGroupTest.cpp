@@ -8,6 +8,8 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "gacha/GachaBuyBottun.h"
+#include "gacha/GachaCenterDetailPagecontrol.h"
+#include "shell/ScrollRectExtra.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
 #include "state/session/TemporaryData.h"
@@ -123,6 +125,24 @@ TEST_F(GachaBuyBottunGroupTest, TheEndLabelNamesTheSundayAndTheButtonsShowTheirR
     Buttons().ChangeGachaParentNo(3, false);
     runtime.Step();
     EXPECT_FALSE(Find("GachaDetail")->Find("Scroll View/Viewport/Content/big_banner(Clone)/Gacha_End_at(Clone)")->ActiveSelf());
+}
+
+TEST_F(GachaBuyBottunGroupTest, AGroupWithoutRecommendedRewardsShowsOneStillBanner) {
+    ASSERT_NO_FATAL_FAILURE(ReachWithTutorialGroup());
+    engine::Object* content = Node("Ref_GachaCenterDetailItem/GachaDetail/Scroll View/Viewport/Content");
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->ChildCount(), 5u) << "group 1: the last reward, the banner, two rewards, the banner";
+    Buttons().ChangeGachaParentNo(2, false);
+    runtime.Step();
+    engine::Object* detail = Node("Ref_GachaCenterDetailItem/GachaDetail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->Find("Scroll View/Viewport/Content")->ChildCount(), 1u);
+    EXPECT_FALSE(detail->Find("Ref_L_Arrow")->ActiveSelf());
+    EXPECT_FALSE(detail->Find("Ref_R_Arrow")->ActiveSelf());
+    EXPECT_FALSE(detail->Find("Scroll View")->GetComponent<ScrollRectExtra>()->Horizontal());
+    EXPECT_EQ(GachaCenterDetailPagecontrol::Instance()->GetObject().ChildCount(), 1u);
+    EXPECT_FALSE(Node("button_charalist")->ActiveSelf()) << "no character's scenes are offered";
+    EXPECT_FALSE(Node("button_gacha_detailinfo")->ActiveSelf()) << "the group has no link";
 }
 
 struct LimitCase {
