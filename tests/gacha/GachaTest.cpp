@@ -10,6 +10,8 @@
 #include "gacha/GachaSideButton.h"
 #include "home/MainMenu.h"
 #include "shell/CommonPopup.h"
+#include "shell/Information.h"
+#include "shell/PopupBase.h"
 #include "shell/ScrollPositionFitter.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
@@ -136,6 +138,16 @@ TEST_F(GachaTest, TheBalancesFollowTheMirror) {
     SaveData::ItemList().push_back(glint);
     runtime.Step();
     EXPECT_EQ(TextOf(Find("Glint/Text")), "1234");
+}
+
+TEST_F(GachaTest, TheInformationButtonOpensTheGroupsNoticeThroughItsLink) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NO_FATAL_FAILURE(ReachGacha());
+    engine::Button* button = Find("button_gacha_detailinfo")->GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    button->OnClick().Raise();
+    EXPECT_TRUE(StepFrames([] { return PopupBase::ParentNode()->GetComponentInChildren<Information>() != nullptr; }))
+        << Describe();
 }
 
 struct BackKeyCase {
