@@ -32,7 +32,8 @@
 
 namespace {
 
-constexpr const char* TutorialRemoved[] = {"MainMenu", "GlintLabel", "Glint", "freeJemLabel", "freeJem", "button_charalist"};
+constexpr const char* TutorialRemoved[] = {"MainMenu", "GlintLabel", "Glint",
+                                           "freeJemLabel", "freeJem", "button_charalist"};
 constexpr const char* PagesPath = "GachaDetail/Scroll View";
 
 void Lend(const std::string& path, const IAssetBundleBorrowable& borrower) {
@@ -56,7 +57,9 @@ std::string Gacha::GroupBundle(int32_t groupId) {
     return std::string(GroupBundlePrefix) + digits;
 }
 
-std::optional<InputListenerClass> Gacha::InputListenerType() const { return InputListenerClass::Of<GachaInputListener>(); }
+std::optional<InputListenerClass> Gacha::InputListenerType() const {
+    return InputListenerClass::Of<GachaInputListener>();
+}
 
 bool Gacha::InTutorial() const { return GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha); }
 
@@ -92,7 +95,8 @@ void Gacha::TreasureHuntListReceived() {
     const engine::Ref<Gacha> self(this);
     indicator->SetSuccessAction([self](NetworkIndicator& answer) {
         if (!self) return;
-        if (const net::wire::ResponseData* data = answer.ReceivedData(); data && data->TreasureInfo.TreasureHuntID != 0) {
+        if (const net::wire::ResponseData* data = answer.ReceivedData();
+            data && data->TreasureInfo.TreasureHuntID != 0) {
             const auto& info = data->TreasureInfo;
             TemporaryData::SetTreasureHuntList(std::make_shared<TemporaryTreasureHunt>(
                 info.TreasureHuntID, info.start_at.value_or(""), info.end_at.value_or("")));
@@ -129,8 +133,10 @@ void Gacha::OnGachaListReceived() {
             false);
     Lend(EffectBundle, *this);
     if (engine::Object* effect = AssetBundleCache::GetInstantiatedTemplate(EffectTemplate)) {
-        if (engine::Object* background = GetRuntime().Find(BackgroundName)) effect->SetParent(background, false);
-        else engine::Log(engine::LogLevel::Warning, "gacha: the scene has no \"Gacha_Bg\"");
+        if (engine::Object* background = GetRuntime().Find(BackgroundName))
+            effect->SetParent(background, false);
+        else
+            engine::Log(engine::LogLevel::Warning, "gacha: the scene has no \"Gacha_Bg\"");
     }
     std::set<int32_t> lent;
     for (const auto& group : GachaCatalogue::Held().Groups())
@@ -163,8 +169,10 @@ void Gacha::WireButtons() {
     click("button_gacha_detailinfo", call(&Gacha::Information));
     click("button_probability", call(&Gacha::DisplayProbability));
     if (engine::Object* charaList = root.FindDescendant("button_charalist")) {
-        if (InTutorial()) charaList->SetActive(false);
-        else if (auto* button = charaList->GetComponent<engine::Button>()) button->OnClick().Add(call(&Gacha::DisplayCharaScene));
+        if (InTutorial())
+            charaList->SetActive(false);
+        else if (auto* button = charaList->GetComponent<engine::Button>())
+            button->OnClick().Add(call(&Gacha::DisplayCharaScene));
     }
     if (engine::Object* dots = root.FindDescendant("CenterDetailPagecontrol")) dots->SetActive(true);
     if (engine::Object* gems = GetRuntime().Find("button_jemplus"))

@@ -30,7 +30,8 @@ namespace {
 
 std::string Digits(int32_t value, int width) {
     std::string text = std::to_string(value);
-    if (value >= 0 && static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
+    if (value >= 0 && static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
     return text;
 }
 
@@ -63,15 +64,19 @@ void WireArrow(engine::Object& detail, std::string_view path, ScrollPositionFitt
     arrow->OnClick().Add([pages, back] {
         if (!pages) return;
         pages->SetMute(false);
-        if (back) pages->ScrollToBack();
-        else pages->ScrollToFront();
+        if (back)
+            pages->ScrollToBack();
+        else
+            pages->ScrollToFront();
         if (Gacha* scene = Gacha::Instance()) scene->RestartPaging();
     });
 }
 
 }  // namespace
 
-std::string GachaBuyBottunGroup::ItemIcon(int32_t itemId) { return std::string(ItemIconPrefix) + Digits(itemId, 5) + ".png"; }
+std::string GachaBuyBottunGroup::ItemIcon(int32_t itemId) {
+    return std::string(ItemIconPrefix) + Digits(itemId, 5) + ".png";
+}
 
 engine::Object* GachaBuyBottunGroup::SceneControls() const {
     engine::Object* ancestor = &GetObject();
@@ -81,7 +86,8 @@ engine::Object* GachaBuyBottunGroup::SceneControls() const {
 
 std::shared_ptr<const TemporaryGacha> GachaBuyBottunGroup::MainGacha() const {
     auto main = GachaCatalogue::MainGachaOf(GachaCatalogue::Held().GachasOfGroup(m_GroupId));
-    if (!main) engine::Log(engine::LogLevel::Warning, "gacha: group " + std::to_string(m_GroupId) + " has no main gacha");
+    if (!main)
+        engine::Log(engine::LogLevel::Warning, "gacha: group " + std::to_string(m_GroupId) + " has no main gacha");
     return main;
 }
 

@@ -21,7 +21,8 @@ bool GachaInputListener::BackAllowed() {
 void GachaInputListener::SetUp() {
     AddAndroidBackButtonListener([] {
         if (!BackAllowed()) return;
-        if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance()) scenes->NextScene(SceneList::Scene::MyPage, false);
+        if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance())
+            scenes->NextScene(SceneList::Scene::MyPage, false);
         if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe("se_cmn_popup_close");
     });
 }

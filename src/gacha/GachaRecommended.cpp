@@ -71,12 +71,12 @@ std::string GachaRecommended::PictureOf(int32_t groupId, int32_t rewardType, con
     const std::string pickup = PickupPath(groupId, resourceId);
     if (AssetBundleCache::GetSprite(pickup)) return pickup;
     switch (rewardType) {
-    case EquipmentReward:
-        return DummyEquipment;
-    case ElementStoneReward:
-        return DummyElementStone;
-    default:
-        return DummyCharacter;
+        case EquipmentReward:
+            return DummyEquipment;
+        case ElementStoneReward:
+            return DummyElementStone;
+        default:
+            return DummyCharacter;
     }
 }
 
@@ -84,17 +84,17 @@ std::string GachaRecommended::ResourceId() const {
     if (!TemporaryGachaOdds) return {};
     const int32_t id = TemporaryGachaOdds->reward_id();
     switch (TemporaryGachaOdds->reward_type()) {
-    case EquipmentReward:
-        if (auto row = Row(MasterData::equipmentList(), id)) return row->GetResourceId();
-        break;
-    case CharacterReward:
-        if (auto row = Row(MasterData::charaList(), id)) return row->GetResourceId();
-        break;
-    case ElementStoneReward:
-        if (auto row = Row(MasterData::elementStoneList(), id)) return row->GetResourceId();
-        break;
-    default:
-        break;
+        case EquipmentReward:
+            if (auto row = Row(MasterData::equipmentList(), id)) return row->GetResourceId();
+            break;
+        case CharacterReward:
+            if (auto row = Row(MasterData::charaList(), id)) return row->GetResourceId();
+            break;
+        case ElementStoneReward:
+            if (auto row = Row(MasterData::elementStoneList(), id)) return row->GetResourceId();
+            break;
+        default:
+            break;
     }
     return {};
 }
@@ -106,32 +106,33 @@ void GachaRecommended::Start() {
     const int32_t id = TemporaryGachaOdds->reward_id();
     const int32_t kind = TemporaryGachaOdds->reward_type();
     switch (kind) {
-    case EquipmentReward:
-        Show(root, "Ref_CharaVoice", false);
-        Show(root, "Ref_MiniChara_root", false);
-        if (auto master = Row(MasterData::equipmentList(), id)) {
-            const auto preview = PreviewEquipment(*master);
-            ShowStats(root, preview->hp, preview->attack, preview->defense);
-        }
-        break;
-    case ElementStoneReward:
-        Show(root, "Ref_CharaVoice", false);
-        Show(root, "Ref_Status", false);
-        Show(root, "Ref_MiniChara_root", false);
-        break;
-    case CharacterReward:
-        if (auto master = Row(MasterData::charaList(), id)) {
-            SetText(root, "Ref_CharaVoice/Ref_VoiceActor", master->voice_actor());
-            const auto preview = PreviewCharacter(id);
-            ShowStats(root, preview->hp, preview->attack, preview->defense);
-        }
-        break;
-    default:
-        break;
+        case EquipmentReward:
+            Show(root, "Ref_CharaVoice", false);
+            Show(root, "Ref_MiniChara_root", false);
+            if (auto master = Row(MasterData::equipmentList(), id)) {
+                const auto preview = PreviewEquipment(*master);
+                ShowStats(root, preview->hp, preview->attack, preview->defense);
+            }
+            break;
+        case ElementStoneReward:
+            Show(root, "Ref_CharaVoice", false);
+            Show(root, "Ref_Status", false);
+            Show(root, "Ref_MiniChara_root", false);
+            break;
+        case CharacterReward:
+            if (auto master = Row(MasterData::charaList(), id)) {
+                SetText(root, "Ref_CharaVoice/Ref_VoiceActor", master->voice_actor());
+                const auto preview = PreviewCharacter(id);
+                ShowStats(root, preview->hp, preview->attack, preview->defense);
+            }
+            break;
+        default:
+            break;
     }
     const std::string resourceId = ResourceId();
     if (auto* picture = FindNodeComponent<engine::Image>(root, "Ref_Bg"))
-        if (auto sprite = AssetBundleCache::GetSprite(PictureOf(GachaGroupId, kind, resourceId))) picture->SetSprite(sprite);
+        if (auto sprite = AssetBundleCache::GetSprite(PictureOf(GachaGroupId, kind, resourceId)))
+            picture->SetSprite(sprite);
     if (auto* button = FindNodeComponent<engine::Button>(root, "Ref_gacha_button_status")) {
         const engine::Ref<GachaRecommended> self(this);
         button->OnClick().Add(this, [self] {
@@ -144,27 +145,27 @@ void GachaRecommended::OnDetail() {
     if (!TemporaryGachaOdds) return;
     const int32_t id = TemporaryGachaOdds->reward_id();
     switch (TemporaryGachaOdds->reward_type()) {
-    case EquipmentReward:
-        if (auto master = Row(MasterData::equipmentList(), id)) {
-            if (Gacha* scene = Gacha::Instance()) scene->IsDetailAnim = false;
-            GetDetailPopups().EquipmentDetail(PreviewEquipment(*master), true, ResumePaging);
-        }
-        return;
-    case ElementStoneReward:
-        if (auto master = Row(MasterData::elementStoneList(), id)) {
-            if (Gacha* scene = Gacha::Instance()) scene->IsDetailAnim = false;
-            GetDetailPopups().ElementStoneDetail(master, ResumePaging);
-        }
-        return;
-    case CharacterReward:
-        if (Row(MasterData::charaList(), id)) {
-            if (Gacha* scene = Gacha::Instance()) scene->IsDetailAnim = false;
-            GetDetailPopups().CharacterDetail(PreviewCharacter(id), true, ResumePaging);
-        }
-        return;
-    default:
-        // Another kind opens nothing, and the pages keep turning.
-        return;
+        case EquipmentReward:
+            if (auto master = Row(MasterData::equipmentList(), id)) {
+                if (Gacha* scene = Gacha::Instance()) scene->IsDetailAnim = false;
+                GetDetailPopups().EquipmentDetail(PreviewEquipment(*master), true, ResumePaging);
+            }
+            return;
+        case ElementStoneReward:
+            if (auto master = Row(MasterData::elementStoneList(), id)) {
+                if (Gacha* scene = Gacha::Instance()) scene->IsDetailAnim = false;
+                GetDetailPopups().ElementStoneDetail(master, ResumePaging);
+            }
+            return;
+        case CharacterReward:
+            if (Row(MasterData::charaList(), id)) {
+                if (Gacha* scene = Gacha::Instance()) scene->IsDetailAnim = false;
+                GetDetailPopups().CharacterDetail(PreviewCharacter(id), true, ResumePaging);
+            }
+            return;
+        default:
+            // Another kind opens nothing, and the pages keep turning.
+            return;
     }
 }
 

@@ -36,7 +36,8 @@ void GachaSideButton::Setup(bool isActiveGacha, int32_t no) {
     } else if (cursor) {
         cursor->SetActive(false);
     }
-    if (const auto* label = FindNodeComponent<engine::Text>(GetObject(), LimitTextPath)) m_ButtonBaseText = label->GetText();
+    if (const auto* label = FindNodeComponent<engine::Text>(GetObject(), LimitTextPath))
+        m_ButtonBaseText = label->GetText();
 }
 
 void GachaSideButton::Start() {

@@ -52,7 +52,8 @@ int32_t GachaSideButtonGroup::ChosenGroup(const std::vector<int32_t>& openIds, i
 
 void GachaSideButtonGroup::Setup() {
     const GachaCatalogue catalogue = GachaCatalogue::Held();
-    const auto ids = OpenGroupIds(catalogue, [](int32_t item) { return static_cast<int64_t>(SaveData::GetItemCount(item)); });
+    const auto ids =
+        OpenGroupIds(catalogue, [](int32_t item) { return static_cast<int64_t>(SaveData::GetItemCount(item)); });
     const int32_t chosen = ChosenGroup(ids, TemporaryData::GachaBannerLinkNumber());
     engine::Object* content = GetObject().FindDescendant(ContentName);
     if (!content) {

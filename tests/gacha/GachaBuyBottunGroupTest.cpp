@@ -82,10 +82,11 @@ TEST_P(GachaBuyBottunGroupModes, ShowTheGroupsRowsOfTheCorrectedModeInTheirSlots
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GachaBuyBottunGroupModes,
-    testing::Values(ModeCase{"TwoGemGachasStandLeftAndRight", 1, false, false, {2, 3}, {-135, 135}, {1, 2}, false, false},
-                    ModeCase{"GemGachasOnlyOpenNoItemModeAndNoSwitch", 1, true, false, {2, 3}, {-135, 135}, {1, 2}, false, false},
-                    ModeCase{"ItemGachasOnlyOpenItemMode", 2, false, true, {3}, {0}, {3}, false, false},
-                    ModeCase{"OneFreeGachaStandsInTheMiddle", 3, false, false, {3}, {0}, {4}, false, false}),
+    testing::Values(
+        ModeCase{"TwoGemGachasStandLeftAndRight", 1, false, false, {2, 3}, {-135, 135}, {1, 2}, false, false},
+        ModeCase{"GemGachasOnlyOpenNoItemModeAndNoSwitch", 1, true, false, {2, 3}, {-135, 135}, {1, 2}, false, false},
+        ModeCase{"ItemGachasOnlyOpenItemMode", 2, false, true, {3}, {0}, {3}, false, false},
+        ModeCase{"OneFreeGachaStandsInTheMiddle", 3, false, false, {3}, {0}, {4}, false, false}),
     [](const testing::TestParamInfo<ModeCase>& info) { return info.param.what; });
 
 TEST_F(GachaBuyBottunGroupTest, TheSameGroupAndModeAgainChangeNothing) {
@@ -124,7 +125,8 @@ TEST_F(GachaBuyBottunGroupTest, TheEndLabelNamesTheSundayAndTheButtonsShowTheirR
     // Group 3 ends never: no label.
     Buttons().ChangeGachaParentNo(3, false);
     runtime.Step();
-    EXPECT_FALSE(Find("GachaDetail")->Find("Scroll View/Viewport/Content/big_banner(Clone)/Gacha_End_at(Clone)")->ActiveSelf());
+    EXPECT_FALSE(
+        Find("GachaDetail")->Find("Scroll View/Viewport/Content/big_banner(Clone)/Gacha_End_at(Clone)")->ActiveSelf());
 }
 
 TEST_F(GachaBuyBottunGroupTest, AGroupWithoutRecommendedRewardsShowsOneStillBanner) {

@@ -44,8 +44,10 @@ TEST_F(GachaRecommendedTest, TheLastRewardOpensTheLoopAndEachShowsItsPickupOrThe
     EXPECT_EQ(pages[2]->TemporaryGachaOdds->id(), 102);
     EXPECT_EQ(GachaRecommended::PictureOf(1, GachaRecommended::CharacterReward, "c10001"),
               GachaRecommended::PickupPath(1, "c10001"));
-    EXPECT_EQ(GachaRecommended::PictureOf(1, GachaRecommended::CharacterReward, "c10009"), GachaRecommended::DummyCharacter);
-    EXPECT_EQ(GachaRecommended::PictureOf(2, GachaRecommended::EquipmentReward, "eq00001"), GachaRecommended::DummyEquipment);
+    EXPECT_EQ(GachaRecommended::PictureOf(1, GachaRecommended::CharacterReward, "c10009"),
+              GachaRecommended::DummyCharacter);
+    EXPECT_EQ(GachaRecommended::PictureOf(2, GachaRecommended::EquipmentReward, "eq00001"),
+              GachaRecommended::DummyEquipment);
     EXPECT_EQ(GachaRecommended::PictureOf(2, GachaRecommended::ElementStoneReward, "el00001"),
               GachaRecommended::DummyElementStone);
     const auto* picture = FindNodeComponent<engine::Image>(pages[1]->GetObject(), "Ref_Bg");

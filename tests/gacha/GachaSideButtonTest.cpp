@@ -18,7 +18,8 @@ class GachaSideButtonTest : public gacha_test::GachaSceneFixture {
 protected:
     /// The banners built again over these groups; the ids in their column's order.
     std::vector<int32_t> Rebuild(std::vector<TemporaryGachaGroup> groups) {
-        for (const auto& group : groups) static_cast<void>(AssetBundleCache::LendAssetBundle(Gacha::GroupBundle(group.id), *Gacha::Instance()));
+        for (const auto& group : groups)
+            static_cast<void>(AssetBundleCache::LendAssetBundle(Gacha::GroupBundle(group.id), *Gacha::Instance()));
         TemporaryData::SetGachaGroupList(std::move(groups));
         auto* sides = Gacha::Instance()->GetObject().GetComponentInChildren<GachaSideButtonGroup>(true);
         engine::Object* content = sides->GetObject().FindDescendant(GachaSideButtonGroup::ContentName);
@@ -29,7 +30,8 @@ protected:
         sides->Setup();
         runtime.Step();
         std::vector<int32_t> ids;
-        for (engine::Object* banner : content->Children()) ids.push_back(banner->GetComponent<GachaSideButton>()->GachaGroupNo);
+        for (engine::Object* banner : content->Children())
+            ids.push_back(banner->GetComponent<GachaSideButton>()->GachaGroupNo);
         return ids;
     }
     static TemporaryGachaGroup Group(int32_t id, int32_t sortNo, int32_t bannerType = 0) {
@@ -95,7 +97,8 @@ TEST_F(GachaSideButtonTest, TheLimitLabelCountsTheGroupsDrawsLeft) {
     TemporaryData::SetGachaGroupHistoryList({{1, 3, 2}, {2, 3, 1}});
     runtime.Step();
     const auto* label = FindNodeComponent<engine::Text>(
-        Gacha::Instance()->GetObject().GetComponentInChildren<GachaSideButton>()->GetObject(), GachaSideButton::LimitTextPath);
+        Gacha::Instance()->GetObject().GetComponentInChildren<GachaSideButton>()->GetObject(),
+        GachaSideButton::LimitTextPath);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->GetText(), "残り3回") << "the first history row counts";
 }
