@@ -16,6 +16,7 @@
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaGroup.h"
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,21 @@ TEST_F(GachaBuyBottunGroupTest, AFreeDrawIsSentOnceAtOnceAndAPricedOneIsNot) {
     EXPECT_TRUE(Node(Gacha::RaycastName)->ActiveSelf()) << "the scene's input is blocked";
     ASSERT_TRUE(StepFrames([&] { return Count("gacha/start") >= 1; })) << Describe();
     runtime.Step(30);
+    EXPECT_EQ(Count("gacha/start"), 1);
+    // The server knows no draw here: its refusal gives the scene its input back behind the error's popup.
+    EXPECT_TRUE(StepFrames([&] { return !Node(Gacha::RaycastName)->ActiveSelf(); })) << Describe();
+}
+
+TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGivesTheSceneItsInputBackWhileNoPresentationIsRegistered) {
+    std::ofstream(folder / "devserver/api/gacha/start.json") << "{}";
+    ASSERT_NO_FATAL_FAILURE(ReachWithTutorialGroup());
+    Buttons().ChangeGachaParentNo(3, false);
+    runtime.Step();
+    ASSERT_NE(Button(3), nullptr);
+    Button(3)->OnPress();
+    EXPECT_TRUE(Node(Gacha::RaycastName)->ActiveSelf());
+    ASSERT_TRUE(StepFrames([&] { return !Node(Gacha::RaycastName)->ActiveSelf(); })) << Describe();
+    EXPECT_TRUE(Popups().empty()) << "the draw was answered";
     EXPECT_EQ(Count("gacha/start"), 1);
 }
 
