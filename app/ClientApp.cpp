@@ -95,6 +95,7 @@
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
 #include "shop/BillingManagerPorts.h"
+#include "gacha/GachaViews.h"
 #include "shop/ShopViews.h"
 #include "state/GameConfig.h"
 #include "state/possession/PossessionAnswers.h"
@@ -256,6 +257,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterQuestComponents(registry);
     RegisterTutorialComponents(registry);
     RegisterShopViews(registry);
+    RegisterGachaViews(registry);
     RegisterSettingsOptionsViews(registry);
     RegisterEventsPresentViews(registry);
     RegisterSettingsDatalinkViews(registry);

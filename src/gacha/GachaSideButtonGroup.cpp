@@ -1,6 +1,15 @@
 #include "gacha/GachaSideButtonGroup.h"
 
+#include "content/AssetBundleCache.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "gacha/Gacha.h"
+#include "gacha/GachaSideButton.h"
+#include "state/SaveData.h"
+#include "state/session/TemporaryData.h"
+
 #include <algorithm>
+#include <string>
 
 bool GachaSideButtonGroup::CheckOpen(const TemporaryGachaGroup& group, const GachaCatalogue& catalogue,
                                      const ItemCount& held) {
@@ -39,4 +48,24 @@ std::vector<int32_t> GachaSideButtonGroup::OpenGroupIds(const GachaCatalogue& ca
 int32_t GachaSideButtonGroup::ChosenGroup(const std::vector<int32_t>& openIds, int32_t linkNumber) {
     if (linkNumber != 0) return linkNumber;
     return openIds.empty() ? 0 : openIds.front();
+}
+
+void GachaSideButtonGroup::Setup() {
+    const GachaCatalogue catalogue = GachaCatalogue::Held();
+    const auto ids =
+        OpenGroupIds(catalogue, [](int32_t item) { return static_cast<int64_t>(SaveData::GetItemCount(item)); });
+    const int32_t chosen = ChosenGroup(ids, TemporaryData::GachaBannerLinkNumber());
+    engine::Object* content = GetObject().FindDescendant(ContentName);
+    if (!content) {
+        engine::Log(engine::LogLevel::Warning, "gacha: the side banners have no \"Content\"");
+        return;
+    }
+    for (const int32_t id : ids) {
+        const std::string path = Gacha::GroupBundle(id) + "/small_banner.prefab";
+        engine::Object* banner = AssetBundleCache::GetInstantiatedTemplate(path, content);
+        if (!banner) continue;
+        banner->SetLocalScale(engine::Vector3::One());
+        banner->SetLocalPosition(engine::Vector3{});
+        banner->AddComponent<GachaSideButton>().Setup(id == chosen, id);
+    }
 }

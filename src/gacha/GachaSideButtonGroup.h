@@ -1,14 +1,22 @@
 #pragma once
-// Which gacha groups get a side banner, in what order, and which one is chosen first.
+// The side banners: which gacha groups get one, in what order, and which one is chosen first.
 
+#include "engine/Component.h"
 #include "gacha/GachaCatalogue.h"
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-class GachaSideButtonGroup {
+/// A scene component; its descendant "Content" holds the banners.
+class GachaSideButtonGroup final : public engine::Component {
 public:
+    static constexpr const char* ContentName = "Content";
+
+    /// One small banner per open group, by sort_no; the linked group, else the first, is chosen and
+    /// shown by the buy-button group.
+    void Setup();
+
     /// The held number of a master item.
     using ItemCount = std::function<int64_t(int32_t itemId)>;
 

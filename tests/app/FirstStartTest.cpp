@@ -28,6 +28,7 @@
 #include "shell/SystemMessages.h"
 #include "state/GameConfig.h"
 #include "content/MasterQuestGroup.h"
+#include "gacha/Gacha.h"
 #include "home/ExpApGauge.h"
 #include "quest/map/Map.h"
 #include "quest/map/QuestMainMenu.h"
@@ -455,9 +456,8 @@ TEST_F(FirstStartTest, TheGachaButtonSwitchesToTheGachaWithItsMusic) {
     app->Step(15);
     TapOn(home->RightArea()->NodeGroup().GuildButton->GetObject());
     EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), MainMenuRightArea::GachaBgm);
-    EXPECT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Gacha; })) << "the gacha's scene is asked for";
-    // Until the gacha's screens are in the sample, its scene has no view and the switch leads back home.
-    EXPECT_TRUE(ReachScene(Scene::MyPage));
+    EXPECT_TRUE(ReachScene(Scene::Gacha)) << "the gacha's scene shows its view";
+    EXPECT_TRUE(StepUntil([] { return Gacha::Instance() != nullptr; })) << "once its list has come";
 }
 
 TEST_F(FirstStartTest, AFreshTutorialReportsItsStartHoldsTheBackKeyAndEndsOnTheTutorialScene) {

@@ -10,6 +10,9 @@
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "engine/RectTransform.h"
+#include "gacha/Gacha.h"
+#include "gacha/GachaBuyBottun.h"
+#include "gacha/GachaBuyBottunGroup.h"
 #include "quest/results/QuestResult.h"
 #include "scenario/view/Avg.h"
 #include "settings/tutorial/MyPageGuidTutorial.h"
@@ -17,7 +20,9 @@
 #include "settings/tutorial/TutorialPopup.h"
 #include "shell/MessageWindow.h"
 #include "shell/TutorialSteps.h"
+#include "state/session/TemporaryGacha.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -201,17 +206,43 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesAndTheFirstB
     EXPECT_EQ(guide->Ref_Button()->Parent(), &guide->GetObject()) << "the button is lifted above the mask";
     EXPECT_EQ(guide->GetObject().Children().size(), 2u) << "the button and the cursor";
 
-    // The lifted button takes the tap: the guide goes with it and the gacha's scene is asked for, where
-    // the road ends until the gacha is there (its scene has no view yet, so the switch leads back home).
+    // The lifted button takes the tap: the guide goes with it and the gacha opens on the tutorial's
+    // group alone, without the treasure hunt's check, stripped to its buy button.
     const engine::Ref<engine::Object> guideObject(&guide->GetObject());
     app->Step(15);
     TapOn(*guide->Ref_Button());
     EXPECT_FALSE(guideObject) << "the guide goes with the button's tap";
-    EXPECT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::Gacha; }));
-    EXPECT_TRUE(ReachScene(Scene::MyPage));
+    ASSERT_TRUE(ReachScene(Scene::Gacha));
+    ASSERT_TRUE(StepUntil([] { return Gacha::Instance() != nullptr; }));
+    const GachaBuyBottunGroup* buttons = GachaBuyBottunGroup::Instance();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->CurrentGroupId(), 3);
+    ASSERT_TRUE(TutorialRoadReadMessage(SystemMessageType::TutorialGachaInfo)) << "the gacha's message";
+    for (const char* removed : {"MainMenu", "freeJem", "Glint", "button_charalist"})
+        EXPECT_EQ(app->Runtime().Find(removed), nullptr) << removed << " is removed in the tutorial";
+    engine::Object* slot = app->Runtime().Find(Gacha::TutorialSlotName);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return slot->Find("TutorialCursor2(Clone)") != nullptr; })) << "the cursor points at it";
+    EXPECT_NEAR(slot->Find("TutorialCursor2(Clone)")->Position().x, slot->Position().x + Gacha::TutorialCursorOffsetX, 0.01)
+        << "110 units left of the slot";
+    const GachaBuyBottun* draw = slot->GetComponent<GachaBuyBottun>();
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->GachaData()->price(), 0) << "the tutorial's ten draws are free";
+    TapOn(*slot);
+    ASSERT_TRUE(StepUntil([&] {
+        const auto paths = Paths(Requests());
+        return std::find(paths.begin(), paths.end(), "gacha/start") != paths.end();
+    })) << "the free draw is sent at once";
+
+    for (const auto& request : Requests()) {
+        if (request.value("path", "") != "gacha/start") continue;
+        EXPECT_EQ(nlohmann::json::parse(request.value("body", ""), nullptr, false), (nlohmann::json{{"GachaId", "4"}}));
+    }
 
     EXPECT_EQ(TutorialRoadLog(), (std::vector<std::string>{"user/login", "step 1", "step 2", "step 3", "quest/start",
                                                            "quest/end", "step 4", "step 5"}));
+    const auto paths = Paths(Requests());
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "treasure/getActiveTreasure"), 0) << "not in the tutorial";
     StopClient();
 }
 

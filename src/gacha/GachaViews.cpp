@@ -1,0 +1,27 @@
+#include "gacha/GachaViews.h"
+
+#include "engine/ComponentRegistry.h"
+#include "gacha/Gacha.h"
+#include "gacha/GachaBase.h"
+#include "gacha/GachaBuyBottun.h"
+#include "gacha/GachaBuyBottunGroup.h"
+#include "gacha/GachaCenterDetailPagecontrol.h"
+#include "gacha/GachaConfirm.h"
+#include "gacha/GachaInputListener.h"
+#include "gacha/GachaRecommended.h"
+#include "gacha/GachaSideButton.h"
+#include "gacha/GachaSideButtonGroup.h"
+
+void RegisterGachaViews(engine::ComponentRegistry& registry) {
+    registry.Add<Gacha>("Gacha");
+    registry.Add<GachaInputListener>("GachaInputListener");
+    registry.Add<GachaBase>("GachaBase");
+    registry.Add<GachaAll>("GachaAll");
+    registry.Add<GachaBuyBottunGroup>("GachaBuyBottunGroup");
+    registry.Add<GachaBuyBottun>("GachaBuyBottun");
+    registry.Add<GachaSideButtonGroup>("GachaSideButtonGroup");
+    registry.Add<GachaSideButton>("GachaSideButton");
+    registry.Add<GachaRecommended>("GachaRecommended");
+    registry.Add<GachaCenterDetailPagecontrol>("GachaCenterDetailPagecontrol");
+    registry.Add<GachaConfirm>("GachaConfirm");
+}

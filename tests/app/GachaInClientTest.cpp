@@ -1,0 +1,125 @@
+// The gacha scene against the development server: home's gacha button opens it after "gacha/list" and
+// the treasure hunt's check, on group 1 with its side banners, buy buttons and turning pages; the home
+// carousel's gacha banner opens it on the banner's group.
+#include "ClientLoginFixture.h"
+
+#include "content/SoundManager.h"
+#include "engine/Button.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "events/banner/Banner.h"
+#include "gacha/Gacha.h"
+#include "gacha/GachaBuyBottun.h"
+#include "gacha/GachaBuyBottunGroup.h"
+#include "gacha/GachaCenterDetailPagecontrol.h"
+#include "gacha/GachaRecommended.h"
+#include "gacha/GachaSideButton.h"
+#include "home/MainMenu.h"
+#include "home/MainMenuRightArea.h"
+#include "shell/ScrollPositionFitter.h"
+#include "shell/scenes/SceneList.h"
+#include "shell/scenes/SceneManager.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryGacha.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using SceneList::Scene;
+
+class GachaInClientTest : public app_test::ClientLoginFixture {
+protected:
+    static MainMenu* HomeMenu() {
+        const auto* manager = Talvane::SceneManager::Instance();
+        return manager && manager->MainMenu() ? manager->MainMenu()->GetComponent<MainMenu>() : nullptr;
+    }
+    static std::vector<int32_t> SideGroups() {
+        std::vector<int32_t> groups;
+        for (const GachaSideButton* side : Gacha::Instance()->GetObject().GetComponentsInChildren<GachaSideButton>())
+            groups.push_back(side->GachaGroupNo);
+        return groups;
+    }
+    static ScrollPositionFitter* Pages() {
+        engine::Object* pages = engine::Runtime::Current()->Find("GachaDetail/Scroll View");
+        return pages ? pages->GetComponent<ScrollPositionFitter>() : nullptr;
+    }
+    /// Steps until the scene's view has handled its list and the overlay is gone.
+    bool ReachGacha() {
+        return ReachScene(Scene::Gacha) && StepUntil([] { return Gacha::Instance() != nullptr; });
+    }
+};
+
+TEST_F(GachaInClientTest, HomesGachaButtonOpensGroupOneWithItsBannersButtonsAndTurningPages) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    MainMenu* home = HomeMenu();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->RightArea(), nullptr);
+    app->Step(15);
+    ClearRequests();
+    TapOn(home->RightArea()->NodeGroup().GuildButton->GetObject());
+    ASSERT_TRUE(ReachGacha()) << "the gacha scene has its view";
+    EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), Gacha::Bgm);
+    const auto paths = Paths(Requests());
+    const auto list = std::find(paths.begin(), paths.end(), "gacha/list");
+    ASSERT_NE(list, paths.end());
+    EXPECT_NE(std::find(list, paths.end(), "treasure/getActiveTreasure"), paths.end()) << "after the list";
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "treasure/isPromotion"), 0) << "no campaign runs";
+
+    // Group 1 is chosen: the tutorial's group is not offered after the tutorial; the starter's ticket
+    // opens the ticket group's banner.
+    EXPECT_EQ(SideGroups(), (std::vector<int32_t>{1, 2}));
+    const GachaBuyBottunGroup* buttons = GachaBuyBottunGroup::Instance();
+    ASSERT_NE(buttons, nullptr);
+    EXPECT_EQ(buttons->CurrentGroupId(), 1);
+    EXPECT_FALSE(buttons->CurrentIsItem());
+    const engine::Object& group = buttons->GetObject();
+    EXPECT_FALSE(group.Find("Ref_gacha_button_run_base1")->ActiveSelf());
+    ASSERT_NE(group.Find("Ref_gacha_button_run_base2")->GetComponent<GachaBuyBottun>(), nullptr);
+    EXPECT_FLOAT_EQ(group.Find("Ref_gacha_button_run_base2")->LocalPosition().x, -135);
+    EXPECT_EQ(group.Find("Ref_gacha_button_run_base3")->GetComponent<GachaBuyBottun>()->GachaData()->id(), 2);
+
+    // Two recommended rewards around the banner: five pages and three dots, from the first banner on.
+    ScrollPositionFitter* pages = Pages();
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(pages->GetNormalizedStopPositionXs().size(), 5u);
+    EXPECT_TRUE(pages->IsLoop());
+    ASSERT_NE(GachaCenterDetailPagecontrol::Instance(), nullptr);
+    EXPECT_EQ(GachaCenterDetailPagecontrol::Instance()->GetObject().ChildCount(), 3u);
+    const int first = pages->CurrentStopPositionIndexX();
+    EXPECT_EQ(first, 1);
+    EXPECT_TRUE(StepFramesUntil([&] { return pages->CurrentStopPositionIndexX() == first + 1; }, 8 * 30))
+        << "the pages turn after six seconds";
+    // The page in view: group 1's first reward with its sparkle and its small character.
+    engine::Object& shown = pages->GetObject().Find("Viewport/Content")->Child(2);
+    const auto* reward = shown.GetComponent<GachaRecommended>();
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(StepUntil([&] { return reward->EffectObj() && reward->MiniChara(); }, 10));
+    EXPECT_TRUE(engine::Runtime::Current()->Find("freeJem/Text") != nullptr);
+}
+
+TEST_F(GachaInClientTest, TheHomeCarouselsGachaBannerOpensTheGachaOnTheBannersGroup) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    Banner* banner = engine::Runtime::Current()->FindObjectOfType<Banner>();
+    ASSERT_NE(banner, nullptr);
+    const std::vector<int32_t> ids = banner->BannerIds();
+    ASSERT_NE(std::find(ids.begin(), ids.end(), 5), ids.end()) << "the sample's gacha banner is up";
+    const auto stop = static_cast<int>(std::find(ids.begin(), ids.end(), 5) - ids.begin()) + 1;
+    const auto current = [&] {
+        return banner->NodeGroup().ScrollView->GetComponent<ScrollPositionFitter>()->CurrentStopPositionIndexX();
+    };
+    ASSERT_TRUE(StepUntil([&] { return current() == stop && banner->ScrollTime() > 0.5f; }, 60));
+    TapOn(*banner->BannerObject().at(5).Banner.Get());
+    ASSERT_TRUE(ReachGacha());
+    EXPECT_EQ(TemporaryData::GachaBannerLinkNumber(), 1);
+    ASSERT_NE(GachaBuyBottunGroup::Instance(), nullptr);
+    EXPECT_EQ(GachaBuyBottunGroup::Instance()->CurrentGroupId(), 1);
+    const auto sides = Gacha::Instance()->GetObject().GetComponentsInChildren<GachaSideButton>();
+    ASSERT_FALSE(sides.empty());
+    EXPECT_EQ(sides[0]->GachaGroupNo, 1);
+    EXPECT_EQ(GachaSideButton::CursorImage(), sides[0]->GetObject().Find(GachaSideButton::CursorName));
+}
+
+}  // namespace
