@@ -1,9 +1,10 @@
 // The challenge list through the whole client: the footer's challenge button opens page 1 of Buster,
-// a row's Get takes one reward into the present box, the result popup shows it, the home screen's
-// present count is raised, and the footer is redrawn once the list has gone; "--open challenges" opens
-// the same list.
+// a row's Get takes one reward into the present box, the result popup shows it and the home screen's
+// present count is raised; a reward that makes its challenge the title shows it in the header; the
+// shown category's icon does nothing; "--open challenges" opens the same list.
 #include "ClientLoginFixture.h"
 
+#include "content/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -11,9 +12,11 @@
 #include "events/challengelist/ChallengeList.h"
 #include "events/challengelist/ChallengeListItems.h"
 #include "events/challengelist/ChallengeListPages.h"
+#include "events/challengelist/ListCategoryIcon.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuFooter.h"
+#include "home/MainMenuHeader.h"
 #include "home/MainMenuLeftArea.h"
 #include "shell/Badge.h"
 #include "shell/PopupBase.h"
@@ -27,10 +30,12 @@ namespace {
 
 class ChallengeListInClientTest : public app_test::ClientLoginFixture {
 protected:
-    /// The list once its page has appeared and it takes input.
+    /// The list once its page has appeared and nothing lies over it.
     ChallengeList* ShownList() {
         ChallengeList* list = app->Runtime().FindObjectOfType<ChallengeList>();
         if (!list || !list->GetInputListener() || list->IsSwitchingPage()) return nullptr;
+        // The request indicator takes the taps until it has gone.
+        if (PopupBase::ParentNode()->Find("NetworkIndicator")) return nullptr;
         const ViewBase* page = list->PageView();
         return page && !page->IsRunningAppearEnumeartor() ? list : nullptr;
     }
@@ -92,6 +97,35 @@ TEST_F(ChallengeListInClientTest, TheFooterButtonOpensBusterAndAGetRaisesTheHome
     ASSERT_TRUE(StepUntil([&] { return (list = ShownList()) != nullptr && !Row(*list, 502); }))
         << "the page without the received challenge";
     EXPECT_EQ(list->ListItemCount(), 4);
+
+    // 503 makes itself the worn title when taken: the header shows it.
+    ASSERT_TRUE(StepUntil([&] { return (row = Row(*list, 503)) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(TapOn(row->NodeGroup().GetButton->GetObject()));
+    ASSERT_TRUE(StepUntil([&] {
+        result = app->Runtime().FindObjectOfType<ReceiveResultMulti>();
+        return result && result->GetInputListener();
+    }));
+    ASSERT_TRUE(menu->Header() && menu->Header()->NodeGroup().ChallengeNameText);
+    EXPECT_EQ(menu->Header()->NodeGroup().ChallengeNameText->GetText(), "Defeat twenty bosses");
+    ASSERT_NO_FATAL_FAILURE(TapOn(result->NodeGroup().OkButton->GetObject()));
+    ASSERT_TRUE(StepUntil([&] { return (list = ShownList()) != nullptr && !Row(*list, 503); }));
+
+    // The shown category tapped asks nothing and plays nothing; another plays the tab sound.
+    const auto lists = [&] {
+        const auto paths = Paths(Requests());
+        return std::count(paths.begin(), paths.end(), "challenge/list");
+    };
+    const auto listed = lists();
+    ASSERT_TRUE(list->Icon(net::wire::ListCategory::Buster));
+    ASSERT_NO_FATAL_FAILURE(TapOn(list->Icon(net::wire::ListCategory::Buster)->NodeGroup().ButtonArea->GetObject()));
+    EXPECT_FALSE(SoundManager::Instance()->IsPlayingSe("se_cmn_tab"));
+    app->Step(10);
+    EXPECT_EQ(lists(), listed);
+    ASSERT_NO_FATAL_FAILURE(TapOn(list->Icon(net::wire::ListCategory::Quest)->NodeGroup().ButtonArea->GetObject()));
+    EXPECT_TRUE(SoundManager::Instance()->IsPlayingSe("se_cmn_tab"));
+    ASSERT_TRUE(StepUntil([&] { return (list = ShownList()) != nullptr && list->Category() == net::wire::ListCategory::Quest; }));
+    EXPECT_EQ(LastBody("challenge/list")["target"], 1);
+
     ASSERT_NO_FATAL_FAILURE(TapOn(list->NodeGroup().CloseButton->GetObject()));
     ASSERT_TRUE(StepUntil([&] { return app->Runtime().FindObjectOfType<ChallengeList>() == nullptr; }));
 }

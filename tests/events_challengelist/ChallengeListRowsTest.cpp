@@ -109,7 +109,9 @@ TEST_P(ChallengeListTimeLeft, ShowsOneUnitOrTheExpiredTextWithoutGetAndGo) {
     if (!c.limitShown) return;
     for (int unit = 0; unit < 4; ++unit) EXPECT_EQ(Shown(nodes.TimeUnits[unit]), unit == c.unit) << unit;
     EXPECT_EQ(Shown(nodes.Expire), c.unit < 0);
-    if (c.unit >= 0) EXPECT_EQ(TextOf(nodes.TimeNumbers[c.unit]), c.number);
+    if (c.unit >= 0) {
+        EXPECT_EQ(TextOf(nodes.TimeNumbers[c.unit]), c.number);
+    }
     EXPECT_EQ(Shown(nodes.GetButton), c.unit >= 0) << "cleared";
     EXPECT_FALSE(Shown(nodes.GoButton));
 }

@@ -309,7 +309,11 @@ void ChallengeList::StartChallengesReceiveRequest(const std::vector<const SaveCh
     m_ReceiveRequest = body;
     auto indicator = NetworkIndicator::Create("challenge/receive", net::WriteRecord(body));
     indicator->SetSuccessAction([self = engine::Ref<ChallengeList>(this)](NetworkIndicator& done) {
-        if (self && done.ReceivedData()) self->OnChallengeReceiveRequestSuccess(*done.ReceivedData());
+        const net::wire::ResponseData* data = done.ReceivedData();
+        if (!data) return;
+        // The server has granted them: they go into the mirror even when the list has gone meanwhile.
+        auto rewards = ResponseApplication::ApplyRewardList(data->RewardList);
+        if (self) self->OnChallengeReceiveRequestSuccess(*data, rewards);
     });
     indicator->Appear();
 }
@@ -321,8 +325,8 @@ void ChallengeList::ReciveRewardsInPage() {
     StartChallengesReceiveRequest(targets);
 }
 
-void ChallengeList::OnChallengeReceiveRequestSuccess(const net::wire::ResponseData& data) {
-    const auto rewards = ResponseApplication::ApplyRewardList(data.RewardList);
+void ChallengeList::OnChallengeReceiveRequestSuccess(const net::wire::ResponseData& data,
+                                                     const std::vector<std::shared_ptr<TemporaryReward>>& rewards) {
 
     const SceneList::Scene scene = ChallengeListActiveScene();
     if (scene == SceneList::Scene::MyPage || scene == SceneList::Scene::PresentBox) {
@@ -366,11 +370,13 @@ void ChallengeList::OnReceiveResultDisappeared(const ReceivedPage& page) {
     ServerNotices::RemoveChallengesFromRewardTargets(m_ReceiveRequest.ChallengeIds);
     TakePage(page.challenges, page.listItemCount);
     if (m_Category == ListCategory::Beginner && m_ListItemCount == 0) {
-        CommonPopup::Open(CommonPopupMiddleNode::BeginnerChallengeClear,
-                          [self = engine::Ref<ChallengeList>(this)](CommonPopup& popup) {
-                              if (self) self->OnBeginnerClear();
-                              popup.Disappear();
-                          });
+        const CommonPopup* popup = CommonPopup::Open(CommonPopupMiddleNode::BeginnerChallengeClear,
+                                                     [self = engine::Ref<ChallengeList>(this)](CommonPopup& shown) {
+                                                         if (self) self->OnBeginnerClear();
+                                                         shown.Disappear();
+                                                     });
+        // Without its message the list still moves on to the daily challenges.
+        if (!popup) OnBeginnerClear();
         return;
     }
     Refresh();

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -24,6 +25,7 @@ struct ResponseData;
 class ChallengeRank;
 class ListCategoryIcon;
 class SaveChallenge;
+class TemporaryReward;
 
 struct ChallengeList_NodeGroup {
     ChallengeList_NodeGroup() = default;
@@ -122,7 +124,9 @@ private:
     /// The response's page into the mirror, its challenges no longer new, and its count.
     void TakePage(const net::wire::List<net::wire::Challenge>& challenges, int32_t listItemCount);
     void OnChallengeListRequestSuccess(const net::wire::ResponseData& data);
-    void OnChallengeReceiveRequestSuccess(const net::wire::ResponseData& data);
+    /// After the rewards have been applied.
+    void OnChallengeReceiveRequestSuccess(const net::wire::ResponseData& data,
+                                          const std::vector<std::shared_ptr<TemporaryReward>>& rewards);
     /// What a receive answer holds for the page shown after its result popup.
     struct ReceivedPage {
         net::wire::List<net::wire::Challenge> challenges;
