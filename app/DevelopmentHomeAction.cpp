@@ -7,6 +7,7 @@
 #include "home/MainMenu.h"
 #include "home/MainMenuDestinations.h"
 #include "home/MainMenuFooter.h"
+#include "home/MainMenuSwitch.h"
 #include "net/request/NetworkIndicator.h"
 #include "settings/datalink/DataLink.h"
 #include "shell/scenes/SceneList.h"
@@ -32,6 +33,7 @@ const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Scree
          }},
         {"datalink", [] { DataLink::AppearLinkView(); }},
         {"notices", [] { GetMainMenuDestinations().OpenInformation(); }},
+        {"presents", [] { SwitchScene(SceneList::Scene::PresentBox); }},
     };
     return screens;
 }

@@ -2,11 +2,12 @@
 // rebuild (the sorted list and its 3,000 slots), and one frame of a fast scroll through the grid with the
 // picker's recycling fill, against the same scroll building a new thumbnail for every slot it shows.
 
+#include "ThumbnailPictures.h"
+
 #include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/MasterEquipment.h"
 #include "content/Thum256x256TextureResource.h"
-#include "engine/BuiltinResources.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/GridLayoutGroup.h"
@@ -86,17 +87,7 @@ struct PickerScene {
         RegisterUiViews(runtime.Registry());
         RegisterRosterViews(runtime.Registry());
         canvas = &BuildBaseScene(runtime);
-        AssetBundleCache::Reset();
-        AssetBundleCache::UseBuiltinResources(std::make_shared<engine::BuiltinResources>(CLIENT_BUILTIN_DIR));
-        for (const char* resident :
-             {"Download/Other/Pack_Material", "Download/UiScene/Pack_Common", "Download/Other/Pack_ActionScript"})
-            if (!AssetBundleCache::LoadAssetBundle(resident)) {
-                std::cerr << "no sample bundle " << resident << " in " << CLIENT_BUILTIN_DIR << "\n";
-                std::abort();
-            }
-        pictures = &runtime.CreateObject("ThumbnailSet").AddComponent<Thum256x256TextureResource>();
-        pictures->Setup();
-        while (!pictures->IsLoadEnd()) runtime.Step();
+        pictures = &LoadThumbnailPictures(runtime);
         AddPieceRows();
     }
     ~PickerScene() {

@@ -1,6 +1,8 @@
 // A long reward list: 100 small thumbnails created and filled from granted rewards of every kind, and
 // the one frame that follows, over the packed sample bundles.
 
+#include "ThumbnailPictures.h"
+
 #include "content/AssetBundleCache.h"
 #include "content/MasterChara.h"
 #include "content/MasterData.h"
@@ -9,7 +11,6 @@
 #include "content/MasterItem.h"
 #include "content/MasterMaterial.h"
 #include "content/Thum256x256TextureResource.h"
-#include "engine/BuiltinResources.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
@@ -28,8 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -134,17 +133,7 @@ void BM_RewardListOfThumbnails(benchmark::State& state) {
     RegisterShellViews(runtime.Registry());
     RegisterUiViews(runtime.Registry());
     engine::Object& canvas = BuildBaseScene(runtime);
-    AssetBundleCache::Reset();
-    AssetBundleCache::UseBuiltinResources(std::make_shared<engine::BuiltinResources>(CLIENT_BUILTIN_DIR));
-    for (const char* resident :
-         {"Download/Other/Pack_Material", "Download/UiScene/Pack_Common", "Download/Other/Pack_ActionScript"})
-        if (!AssetBundleCache::LoadAssetBundle(resident)) {
-            std::cerr << "no sample bundle " << resident << " in " << CLIENT_BUILTIN_DIR << "\n";
-            std::abort();
-        }
-    auto& pictures = runtime.CreateObject("ThumbnailSet").AddComponent<Thum256x256TextureResource>();
-    pictures.Setup();
-    while (!pictures.IsLoadEnd()) runtime.Step();
+    auto& pictures = LoadThumbnailPictures(runtime);
     AddMasterRows();
     const auto rewards = RewardList();
 

@@ -58,18 +58,6 @@ struct Layout<EquipmentSortingOption> {
                                                         &O::ExclusionEquipmentCategories});
 };
 
-std::optional<int32_t> WholeNumber(const Json& value) {
-    constexpr int64_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<uint64_t>();
-        if (number <= static_cast<uint64_t>(high)) return static_cast<int32_t>(number);
-    } else if (value.is_number_integer()) {
-        const auto number = value.get<int64_t>();
-        if (number >= low && number <= high) return static_cast<int32_t>(number);
-    }
-    return std::nullopt;
-}
-
 template <typename Option, typename Value>
 void WriteList(Json& json, const Option& option, const ListField<Option, Value>& field) {
     const auto& list = option.*field.member;
@@ -92,7 +80,7 @@ bool ReadList(const Json& json, Option& option, const ListField<Option, Value>& 
     }
     auto& list = (option.*field.member).emplace();
     for (const Json& element : *found) {
-        const std::optional<int32_t> code = WholeNumber(element);
+        const std::optional<int32_t> code = SortingOptionJson::WholeNumber(element);
         if (!code) {
             error = std::string("'") + field.key + "' holds something other than a whole number";
             return false;
@@ -125,7 +113,7 @@ engine::Result<Option> SortingOptionJson::Read(std::string_view text) {
     if (!json.is_object()) return engine::Fail("sort option: the text is not an object");
     Option option;
     if (const auto order = json.find(OrderKey); order != json.end()) {
-        const std::optional<int32_t> code = WholeNumber(*order);
+        const std::optional<int32_t> code = SortingOptionJson::WholeNumber(*order);
         if (!code) return engine::Fail("sort option: 'SortingOrder' is not a whole number");
         option.SortingOrder = static_cast<decltype(option.SortingOrder)>(*code);
     }
@@ -138,3 +126,15 @@ engine::Result<Option> SortingOptionJson::Read(std::string_view text) {
 template engine::Result<CharacterSortingOption> SortingOptionJson::Read(std::string_view);
 template engine::Result<ElementStoneSortingOption> SortingOptionJson::Read(std::string_view);
 template engine::Result<EquipmentSortingOption> SortingOptionJson::Read(std::string_view);
+
+std::optional<std::int32_t> SortingOptionJson::WholeNumber(const Json& value) {
+    constexpr int64_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<uint64_t>();
+        if (number <= static_cast<uint64_t>(high)) return static_cast<int32_t>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<int64_t>();
+        if (number >= low && number <= high) return static_cast<int32_t>(number);
+    }
+    return std::nullopt;
+}

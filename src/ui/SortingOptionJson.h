@@ -4,6 +4,10 @@
 
 #include "engine/Result.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,4 +26,7 @@ public:
     /// or null. Keys the record lacks are ignored; a missing key leaves the constructed value.
     template <typename Option>
     static engine::Result<Option> Read(std::string_view text);
+
+    /// The value as a 32-bit number when it is a whole JSON number in range (not 1.0, not "1").
+    static std::optional<std::int32_t> WholeNumber(const nlohmann::ordered_json& value);
 };

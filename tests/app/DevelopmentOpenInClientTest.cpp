@@ -1,8 +1,10 @@
 // The development option "--open": once a new player has reached home and the day's login bonus board
-// is closed, the client opens the notices as the main menu's notices button does.
+// is closed, the client opens the notices as the main menu's notices button does, or the present box as
+// the present button does.
 #include "ClientLoginFixture.h"
 
 #include "events/loginbonus/LoginBonusManager.h"
+#include "events/present/PresentBox.h"
 #include "shell/Information.h"
 #include "shell/PopupBase.h"
 
@@ -29,6 +31,13 @@ TEST_F(DevelopmentOpenInClientTest, HomeOpensTheNoticesOnceTheLoginBonusBoardIsC
     }));
     app->Step(30);
     EXPECT_EQ(PopupBase::ParentNode()->GetComponentsInChildren<Information>().size(), 1u) << "opened once";
+}
+
+TEST_F(DevelopmentOpenInClientTest, PresentsSwitchesHomeToThePresentBox) {
+    openScreen = "presents";
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    ASSERT_TRUE(ReachScene(SceneList::Scene::PresentBox));
+    ASSERT_TRUE(StepUntil([] { return PresentBox::Shown() && PresentBox::Shown()->CurrentPage(); }));
 }
 
 }  // namespace

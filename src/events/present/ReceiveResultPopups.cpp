@@ -5,6 +5,9 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
+#include "events/present/PresentBox.h"
+#include "events/present/PresentBoxListPage.h"
+#include "events/present/PresentListItem.h"
 #include "events/present/ReceiveResultPopupsInputListener.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/session/TemporaryReward.h"
@@ -79,6 +82,9 @@ ReceiveResultMulti* ReceiveResultMulti::Create(const std::vector<std::shared_ptr
 }
 
 void RegisterEventsPresentViews(engine::ComponentRegistry& registry) {
+    registry.Add<PresentBox>("PresentBox");
+    registry.Add<PresentBoxListPage>("PresentBoxListPage");
+    registry.Add<PresentListItem>("PresentListItem");
     registry.Add<PresentReceiveResult>("PresentReceiveResult");
     registry.Add<ReceiveResultMulti>("ReceiveResultMulti");
 }

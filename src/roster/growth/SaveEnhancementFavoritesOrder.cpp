@@ -10,12 +10,12 @@
 #include "state/possession/SaveCharacter.h"
 #include "state/session/TemporaryEnhancementData.h"
 #include "ui/SaveSortingOrder.h"
+#include "ui/SortingOptionJson.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <functional>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -27,18 +27,6 @@ constexpr const char* RarityKey = "ExclusionRarity";
 constexpr const char* OtherKey = "ExclusionOther";
 /// An object holding arrays: anything deeper is not a record.
 constexpr int RecordNesting = 2;
-
-std::optional<int32_t> WholeNumber(const Json& value) {
-    constexpr int64_t low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<uint64_t>();
-        if (number <= static_cast<uint64_t>(high)) return static_cast<int32_t>(number);
-    } else if (value.is_number_integer()) {
-        const auto number = value.get<int64_t>();
-        if (number >= low && number <= high) return static_cast<int32_t>(number);
-    }
-    return std::nullopt;
-}
 
 template <typename Value>
 Json WriteList(const std::optional<std::vector<Value>>& list) {
@@ -59,7 +47,7 @@ bool ReadList(const Json& json, const char* key, int32_t first, int32_t last, st
     }
     auto& values = list.emplace();
     for (const Json& element : *found) {
-        const std::optional<int32_t> code = WholeNumber(element);
+        const std::optional<int32_t> code = SortingOptionJson::WholeNumber(element);
         if (!code) {
             error = std::string("'") + key + "' holds something other than a whole number";
             return false;
