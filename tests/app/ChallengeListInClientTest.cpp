@@ -1,7 +1,8 @@
 // The challenge list through the whole client: the footer's challenge button opens page 1 of Buster,
 // a row's Get takes one reward into the present box, the result popup shows it and the home screen's
 // present count is raised; a reward that makes its challenge the title shows it in the header; the
-// shown category's icon does nothing; "--open challenges" opens the same list.
+// shown category's icon does nothing; over the present box such a reward reloads the box's limited tab;
+// "--open challenges" opens the same list.
 #include "ClientLoginFixture.h"
 
 #include "content/SoundManager.h"
@@ -13,11 +14,14 @@
 #include "events/challengelist/ChallengeListItems.h"
 #include "events/challengelist/ChallengeListPages.h"
 #include "events/challengelist/ListCategoryIcon.h"
+#include "events/present/PresentBox.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "home/MainMenu.h"
+#include "home/MainMenuDestinations.h"
 #include "home/MainMenuFooter.h"
 #include "home/MainMenuHeader.h"
 #include "home/MainMenuLeftArea.h"
+#include "net/request/NetworkIndicator.h"
 #include "shell/Badge.h"
 #include "shell/PopupBase.h"
 #include "shell/scenes/SceneManager.h"
@@ -128,6 +132,33 @@ TEST_F(ChallengeListInClientTest, TheFooterButtonOpensBusterAndAGetRaisesTheHome
 
     ASSERT_NO_FATAL_FAILURE(TapOn(list->NodeGroup().CloseButton->GetObject()));
     ASSERT_TRUE(StepUntil([&] { return app->Runtime().FindObjectOfType<ChallengeList>() == nullptr; }));
+}
+
+TEST_F(ChallengeListInClientTest, OverThePresentBoxAGetIntoTheBoxReloadsItsLimitedTab) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    MainMenu* menu = Talvane::SceneManager::Instance()->MainMenu()->GetComponent<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return menu->LeftArea() && !NetworkIndicator::AnyShown(); }));
+    ASSERT_NO_FATAL_FAILURE(TapOn(menu->LeftArea()->NodeGroup().PresentBoxtButton->GetObject()));
+    ASSERT_TRUE(ReachScene(SceneList::Scene::PresentBox));
+    PresentBox* box = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        box = PresentBox::Shown();
+        return box && box->CurrentPage() && !box->IsSwitching() && !NetworkIndicator::AnyShown() && box->GetInputListener();
+    }));
+    EXPECT_EQ(box->Tab(), PresentBoxTab::LimitlessList) << "no present waits";
+    // The box's menu is closed; the list opens as the menu's footer would open it.
+    GetMainMenuDestinations().OpenChallengeList({});
+    ChallengeList* list = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (list = ShownList()) != nullptr; }));
+    ChallengeListDetailItem* row = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (row = Row(*list, 502)) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(TapOn(row->NodeGroup().GetButton->GetObject()));
+    ASSERT_TRUE(StepUntil([&] { return app->Runtime().FindObjectOfType<ReceiveResultMulti>() != nullptr; }));
+    EXPECT_EQ(SaveData::PresentBadge().limited, 1);
+    ASSERT_TRUE(StepUntil([&] { return LastBody("present/list") == nlohmann::json{{"limit", 20}, {"offset", 0}, {"target", 2}}; }))
+        << "the box asks for page 1 of its limited tab";
+    EXPECT_EQ(box->Tab(), PresentBoxTab::LimitedList);
 }
 
 TEST_F(ChallengeListInClientTest, OpenChallengesOpensTheListOnceHomeIsReached) {

@@ -12,6 +12,7 @@
 #include "events/challengelist/ChallengeListPages.h"
 #include "events/challengelist/ChallengeList_InputListener.h"
 #include "events/challengelist/ListCategoryIcon.h"
+#include "events/present/PresentBox.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuHeader.h"
@@ -345,6 +346,8 @@ void ChallengeList::OnChallengeReceiveRequestSuccess(const net::wire::ResponseDa
             if (scene == SceneList::Scene::MyPage) {
                 if (MainMenu* menu = ChallengeListMainMenu(); menu && menu->LeftArea())
                     menu->LeftArea()->SetPresentCount(badge.all);
+            } else if (PresentBox* box = PresentBox::Shown()) {
+                box->GetPresentList(1, limited > limitless ? PresentBoxTab::LimitedList : PresentBoxTab::LimitlessList);
             }
         }
     }
