@@ -4,6 +4,7 @@
 
 #include "ChallengeListFixture.h"
 
+#include "engine/KeyCode.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "events/challengelist/ChallengeListItems.h"
@@ -15,6 +16,7 @@
 #include "state/SaveChallenge.h"
 #include "state/SaveNotify.h"
 #include "state/progress/QuestProgressClock.h"
+#include "support/PointerScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -290,6 +292,29 @@ TEST_F(ChallengeListTest, TheSimpleTabShowsSimpleRowsAndItsTabTappedAgainAsksNot
     list->NodeGroup().SimpleOff->OnClick().Raise();
     StepFrames(3);
     EXPECT_EQ(Bodies("challenge/list").size(), asked);
+}
+
+TEST_F(ChallengeListTest, TheBackKeyClosesItOnlyWhileTopmostAndNoLoadingShows) {
+    testing_support::PointerScript keys(runtime);
+    ChallengeList* list = Open(ChallengeListForm::List);
+    ASSERT_TRUE(list);
+    const engine::Ref<ChallengeList> held(list);
+    ReceiveResultMulti* above = ReceiveResultMulti::Create({});
+    ASSERT_TRUE(above);
+    above->AppearImmediately();
+    keys.Source().KeyPress(engine::KeyCode::Escape);
+    runtime.Step();
+    EXPECT_TRUE(held && !held->IsRunningDisappearEnumeartor()) << "another popup lies above";
+    above->DisappearImmediately();
+    StepFrames(2);
+    engine::Object& loading = runtime.Create("Loading");
+    keys.Source().KeyPress(engine::KeyCode::Escape);
+    runtime.Step();
+    EXPECT_TRUE(held && !held->IsRunningDisappearEnumeartor()) << "a scene loads";
+    runtime.runtime.Destroy(loading);
+    StepFrames(2);
+    keys.Source().KeyPress(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] { return !held; })) << "topmost, it closes";
 }
 
 TEST_F(ChallengeListTest, ARefusedReceiveAppliesNothing) {
