@@ -18,6 +18,7 @@
 #include "engine/BuiltinResources.h"
 #include "events/banner/BannerViews.h"
 #include "events/challenge/ChallengeViews.h"
+#include "events/challengelist/ChallengeList.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "engine/Clock.h"
@@ -260,6 +261,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterGachaViews(registry);
     RegisterSettingsOptionsViews(registry);
     RegisterEventsPresentViews(registry);
+    RegisterEventsChallengeListViews(registry);
     RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
 }

@@ -3,9 +3,24 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "events/banner/Banner.h"
+#include "events/challengelist/ChallengeList.h"
 #include "home/MyPage.h"
 #include "shell/Information.h"
 #include "shop/GemPurchase.h"
+
+#include <utility>
+
+void ClientMenuDestinations::OpenChallengeList(std::function<void()> afterDisappear) {
+    ChallengeList* list = ChallengeList::Create(ChallengeListForm::List);
+    if (!list) {
+        if (afterDisappear) afterDisappear();
+        return;
+    }
+    list->AddAfterDisappearAction([afterDisappear = std::move(afterDisappear)](ViewBase&) {
+        if (afterDisappear) afterDisappear();
+    });
+    list->Appear();
+}
 
 void ClientMenuDestinations::OpenInformation() {
     if (Information* information = Information::Create("")) information->Appear();

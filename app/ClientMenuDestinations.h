@@ -1,12 +1,15 @@
 #pragma once
 // The client's one answer to what the main menu opens beyond the scene switches: the home screen's
-// character change, the notices, the gem shop and the home banner carousel. Later screens add their
-// own members.
+// character change, the challenge list, the notices, the gem shop and the home banner carousel. Later
+// screens add their own members.
 
 #include "home/MainMenuDestinations.h"
 
 class ClientMenuDestinations final : public MainMenuDestinations {
 public:
+    /// The challenge list in its list form, shown; afterDisappear runs once it has gone, also when it
+    /// cannot be built.
+    void OpenChallengeList(std::function<void()> afterDisappear) override;
     /// The notice list, shown.
     void OpenInformation() override;
     /// The gem shop for gems.

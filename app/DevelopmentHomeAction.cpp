@@ -4,7 +4,9 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "events/loginbonus/LoginBonusManager.h"
+#include "home/MainMenu.h"
 #include "home/MainMenuDestinations.h"
+#include "home/MainMenuFooter.h"
 #include "home/MainMenuSwitch.h"
 #include "net/request/NetworkIndicator.h"
 #include "settings/datalink/DataLink.h"
@@ -20,6 +22,15 @@ void DevelopmentHomeAction::Set(std::string option, std::function<void()> action
 
 const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Screens() {
     static const std::map<std::string, std::function<void()>> screens{
+        {"challenges",
+         [] {
+             // As the footer's button does: the footer redrawn once the list has gone.
+             GetMainMenuDestinations().OpenChallengeList([] {
+                 const engine::Runtime* runtime = engine::Runtime::Current();
+                 const MainMenu* menu = runtime ? runtime->FindObjectOfType<MainMenu>() : nullptr;
+                 if (MainMenuFooter* footer = menu ? menu->Footer() : nullptr) footer->Refresh();
+             });
+         }},
         {"datalink", [] { DataLink::AppearLinkView(); }},
         {"notices", [] { GetMainMenuDestinations().OpenInformation(); }},
         {"presents", [] { SwitchScene(SceneList::Scene::PresentBox); }},
