@@ -19,6 +19,7 @@
 #include "shop/FundSettlementMethod.h"
 #include "shop/GemListItem.h"
 #include "shop/GemPurchaseInputListeners.h"
+#include "shop/Shop.h"
 #include "shop/ShopTexts.h"
 
 #include <string>
@@ -168,6 +169,7 @@ bool GemPurchase::IsQuerying() { return m_NetworkIndicator != nullptr; }
 
 void GemPurchase::OnBeforeDisappear() {
     const engine::Runtime& runtime = GetObject().GetRuntime();
+    if (Shop* shop = runtime.FindObjectOfType<Shop>()) shop->Refresh();
     if (auto* continuePopup = runtime.FindObjectOfType<PopupBattleContinueConfirm>()) {
         continuePopup->Refresh();
         if (auto* group = continuePopup->GetObject().GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);

@@ -9,6 +9,7 @@
 #include "shop/GemListItem.h"
 #include "shop/GemPurchase.h"
 #include "shop/PurchaseLimit.h"
+#include "shop/Shop.h"
 
 void RegisterShopViews(engine::ComponentRegistry& registry) {
     registry.Add<BirthDateRegistration>("BirthDateRegistration");
@@ -22,4 +23,5 @@ void RegisterShopViews(engine::ComponentRegistry& registry) {
     registry.Add<GemFreeBalance>("GemFreeBalance");
     registry.Add<GemCompensationBalance>("GemCompensationBalance");
     registry.Add<GemCompensationBalanceItem>("GemCompensationBalanceItem");
+    registry.Add<Shop>("Shop");
 }

@@ -1,0 +1,57 @@
+#include "shop/ShopInputListeners.h"
+
+#include "content/SoundManager.h"
+#include "engine/Button.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "home/MainMenu.h"
+#include "shell/PopupBase.h"
+#include "shell/scenes/SceneManager.h"
+#include "shop/GemPurchase.h"
+#include "shop/Shop.h"
+
+namespace {
+
+void PlayShopSe(const char* name) {
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->PlaySe(name);
+}
+
+engine::Button* ButtonOf(const engine::Ref<engine::Object>& node) {
+    engine::Object* object = node.Get();
+    return object ? object->GetComponent<engine::Button>() : nullptr;
+}
+
+/// The main menu overlay is open, or a popup is.
+bool ShopCoveredByMenuOrPopup() {
+    const Talvane::SceneManager* scenes = Talvane::SceneManager::Instance();
+    engine::Object* menuObject = scenes ? scenes->MainMenu() : nullptr;
+    if (const MainMenu* menu = menuObject ? menuObject->GetComponent<MainMenu>() : nullptr; menu && menu->IsOpen())
+        return true;
+    const engine::Object* popups = PopupBase::ParentNode();
+    return popups && !popups->Children().empty();
+}
+
+}  // namespace
+
+void Shop_InputListener::SetUp() {
+    const engine::Ref<Shop> shop = GetComponent<Shop>();
+    if (!shop) return;
+    const Shop_NodeGroup nodes = shop->NodeGroup();
+    if (engine::Button* pack = ButtonOf(nodes.LimitedPackButton))
+        AddClickListener(*pack, [] { GemPurchase::Open(PurchaseType::SetPurchase); });
+    if (engine::Button* gems = ButtonOf(nodes.GemBuyButton))
+        AddClickListener(*gems, [] { GemPurchase::Open(PurchaseType::GemPurchase); });
+    if (engine::Button* storage = ButtonOf(nodes.EquipmentExtensionButton))
+        AddClickListener(*storage, [shop] {
+            if (shop) shop->EquipmentExtensionExec();
+        });
+    if (engine::Button* exchange = ButtonOf(nodes.ExchangeButton))
+        AddClickListener(*exchange, [] {
+            PlayShopSe("se_cmn_tab");
+            if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance()) scenes->NextScene(SceneList::Scene::ExchangeTop);
+        });
+    AddAndroidBackButtonListener([] {
+        if (ShopCoveredByMenuOrPopup()) return;
+        if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance()) scenes->NextScene(SceneList::Scene::MyPage);
+    });
+}
