@@ -8,6 +8,8 @@
 #include "shell/PopupBase.h"
 #include "shell/scenes/SceneManager.h"
 #include "shop/GemPurchase.h"
+#include "shop/LimitedPackBanner.h"
+#include "shop/LimitedPackConfirm.h"
 #include "shop/Shop.h"
 
 namespace {
@@ -53,5 +55,35 @@ void Shop_InputListener::SetUp() {
     AddAndroidBackButtonListener([] {
         if (ShopCoveredByMenuOrPopup()) return;
         if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance()) scenes->NextScene(SceneList::Scene::MyPage);
+    });
+}
+
+void LimitedPackBanner_InputListener::SetUp() {
+    const engine::Ref<LimitedPackBanner> banner = GetComponent<LimitedPackBanner>();
+    if (!banner) return;
+    if (engine::Button* tap = ButtonOf(banner->NodeGroup().BannerButton))
+        AddClickListener(*tap, [banner] {
+            if (banner) banner->OnBannerButton();
+        });
+}
+
+void LimitedPackConfirm_InputListener::SetUp() {
+    const engine::Ref<LimitedPackConfirm> offer = GetComponent<LimitedPackConfirm>();
+    if (!offer) return;
+    const LimitedPackConfirm_NodeGroup& nodes = offer->NodeGroup();
+    if (engine::Button* more = nodes.MoreDetailButton.Get())
+        AddClickListener(*more, [offer] {
+            if (offer) offer->OnMoreDateil();
+        });
+    if (engine::Button* cancel = nodes.CancelButton.Get())
+        AddClickListener(*cancel, [offer] {
+            if (offer) offer->OnCancel();
+        });
+    if (engine::Button* purchase = nodes.PurchaseButton.Get())
+        AddClickListener(*purchase, [offer] {
+            if (offer) offer->Select();
+        });
+    AddAndroidBackButtonListener([offer] {
+        if (offer && offer->IsNeareset()) offer->OnCancel();
     });
 }

@@ -8,3 +8,14 @@ class Shop_InputListener final : public InputListener {
 protected:
     void SetUp() override;
 };
+
+/// The banner's tap opens its offer.
+class LimitedPackBanner_InputListener final : public InputListener {
+protected:
+    void SetUp() override;
+};
+
+class LimitedPackConfirm_InputListener final : public InputListener {
+protected:
+    void SetUp() override;
+};

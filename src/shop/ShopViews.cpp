@@ -8,6 +8,9 @@
 #include "shop/GemBalances.h"
 #include "shop/GemListItem.h"
 #include "shop/GemPurchase.h"
+#include "shop/LimitedPackBanner.h"
+#include "shop/LimitedPackConfirm.h"
+#include "shop/ProductDetail.h"
 #include "shop/PurchaseLimit.h"
 #include "shop/Shop.h"
 
@@ -24,4 +27,7 @@ void RegisterShopViews(engine::ComponentRegistry& registry) {
     registry.Add<GemCompensationBalance>("GemCompensationBalance");
     registry.Add<GemCompensationBalanceItem>("GemCompensationBalanceItem");
     registry.Add<Shop>("Shop");
+    registry.Add<LimitedPackBanner>("LimitedPackBanner");
+    registry.Add<LimitedPackConfirm>("LimitedPackConfirm");
+    registry.Add<ProductDetail>("ProductDetail");
 }
