@@ -10,6 +10,7 @@
 #include "shop/GemPurchase.h"
 #include "shop/LimitedPackBanner.h"
 #include "shop/LimitedPackConfirm.h"
+#include "shop/PurchaseHistory.h"
 #include "shop/Shop.h"
 
 namespace {
@@ -86,4 +87,31 @@ void LimitedPackConfirm_InputListener::SetUp() {
     AddAndroidBackButtonListener([offer] {
         if (offer && offer->IsNeareset()) offer->OnCancel();
     });
+}
+
+void PurchaseHistory_InputListener::SetUp() {
+    const engine::Ref<PurchaseHistory> history = GetComponent<PurchaseHistory>();
+    if (!history) return;
+    const PurchaseHistory_NodeGroup& nodes = history->NodeGroup();
+    if (engine::Button* close = nodes.CloseButton.Get())
+        AddClickListener(*close, [history] {
+            if (history) history->Close();
+        });
+    AddAndroidBackButtonListener([history] {
+        if (history && history->IsNeareset()) history->Close();
+    });
+    for (const auto& [tab, button] : nodes.TabButton)
+        if (engine::Button* tap = button.Get())
+            AddClickListener(*tap, [history, tab = tab] {
+                PlayShopSe("se_cmn_tab");
+                if (history) history->SwitchTab(tab);
+            });
+    if (engine::Button* previous = ButtonOf(nodes.PagerPrevButton))
+        AddClickListener(*previous, [history] {
+            if (history) history->PreviousHistoryPage();
+        });
+    if (engine::Button* next = ButtonOf(nodes.PagerNextButton))
+        AddClickListener(*next, [history] {
+            if (history) history->NextHistoryPage();
+        });
 }

@@ -19,3 +19,8 @@ class LimitedPackConfirm_InputListener final : public InputListener {
 protected:
     void SetUp() override;
 };
+
+class PurchaseHistory_InputListener final : public InputListener {
+protected:
+    void SetUp() override;
+};

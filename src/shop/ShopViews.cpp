@@ -11,6 +11,8 @@
 #include "shop/LimitedPackBanner.h"
 #include "shop/LimitedPackConfirm.h"
 #include "shop/ProductDetail.h"
+#include "shop/PurchaseHistory.h"
+#include "shop/PurchaseHistoryPages.h"
 #include "shop/PurchaseLimit.h"
 #include "shop/Shop.h"
 
@@ -30,4 +32,9 @@ void RegisterShopViews(engine::ComponentRegistry& registry) {
     registry.Add<LimitedPackBanner>("LimitedPackBanner");
     registry.Add<LimitedPackConfirm>("LimitedPackConfirm");
     registry.Add<ProductDetail>("ProductDetail");
+    registry.Add<PurchaseHistory>("PurchaseHistory");
+    registry.Add<PurchaseHistoryListPage>("PurchaseHistoryListPage");
+    registry.Add<PurchaseHistoryBreakdownPage>("PurchaseHistoryBreakdownPage");
+    registry.Add<PurchaseHistoryListItem>("PurchaseHistoryListItem");
+    registry.Add<PurchaseHistoryList_LimitedPack>("PurchaseHistoryList_LimitedPack");
 }
