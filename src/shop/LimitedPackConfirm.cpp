@@ -125,7 +125,9 @@ void LimitedPackConfirm::Init() {
 }
 
 void LimitedPackConfirm::Select() {
-    if (!m_GemProduct || IsPurchasing() || IsRunningDisappearEnumeartor()) return;
+    // A second press while the birth month's registration or a confirmation lies over the offer opens
+    // no second one.
+    if (!m_GemProduct || IsPurchasing() || IsRunningDisappearEnumeartor() || !IsNeareset()) return;
     if (BillingManager::IsBirthInputed()) {
         ShowPurchaseConfirm();
     } else {

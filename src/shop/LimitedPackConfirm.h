@@ -56,7 +56,8 @@ public:
     /// no pack row.
     static LimitedPackConfirm* Create(const GemShopProduct& product);
 
-    /// The purchase button: the birth month first when none is registered. Ignored while a purchase runs.
+    /// The purchase button: the birth month first when none is registered. Ignored while a purchase runs
+    /// or another popup lies over the offer.
     void Select();
     /// Adults buy at once, minors within the month's limit confirm first, the others see the limit.
     void ShowPurchaseConfirm();

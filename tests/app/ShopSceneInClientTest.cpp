@@ -4,6 +4,10 @@
 #include "ClientLoginFixture.h"
 
 #include "engine/Button.h"
+#include "content/MasterData.h"
+#include "content/MasterVirtualMoneyShopPack.h"
+#include "engine/KeyCode.h"
+#include "engine/ScriptedInputSource.h"
 #include "engine/Text.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuFooter.h"
@@ -32,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +125,17 @@ protected:
             ServerState().value("UserData", nlohmann::json::object()).value("UserPresentList", nlohmann::json::array());
         for (const nlohmann::json& present : presents) texts.push_back(present.value("text", present.dump()));
         return texts;
+    }
+    void PressShopBack() {
+        app->ScriptedInput()->KeyPress(engine::KeyCode::Escape);
+        app->Step(10);
+    }
+    /// The settings' "store" for the clients started from now on.
+    void UseStore(const std::string& store) {
+        std::ifstream in(settingsFile);
+        nlohmann::json settings = nlohmann::json::parse(in);
+        settings["store"] = store;
+        std::ofstream(settingsFile) << settings.dump();
     }
     Shop* ToShopFromFooter() {
         MainMenu* menu = Talvane::SceneManager::Instance()->MainMenu()->GetComponent<MainMenu>();
@@ -243,6 +259,65 @@ TEST_F(ShopSceneInClientTest, ANewPlayerBuysTheBeginnerPackInTheShopSceneAndSees
     }
     std::sort(rows.begin(), rows.end());
     EXPECT_EQ(rows, (std::vector<std::string>{"gems +100(無償)/+1200(有償)", "pack ビギナーパック"}));
+}
+
+TEST_F(ShopSceneInClientTest, TheBackKeyGoesHomeOnlyWhileNoPopupLiesOverTheShop) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    Shop* shop = ToShopFromFooter();
+    ASSERT_NE(shop, nullptr);
+    CommonPopup::Open(CommonPopupSmallNode::GemPurchaseError, [](CommonPopup& popup) { popup.Disappear(); });
+    app->Step(15);
+    app->ScriptedInput()->KeyPress(engine::KeyCode::Escape);
+    app->Step(2);
+    EXPECT_EQ(Talvane::SceneManager::Instance()->ActiveScene(), SceneList::Scene::Shop) << "a popup lay over it";
+    ASSERT_TRUE(StepUntil([] { return PopupBase::ParentNode()->Children().empty(); }, 30));
+    PressShopBack();
+    EXPECT_TRUE(ReachScene(SceneList::Scene::MyPage));
+}
+
+TEST_F(ShopSceneInClientTest, APackWhoseAnswerWasLostIsResumedAfterARestartAndCreditedOnce) {
+    UseStore("standin");
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    Shop* shop = ToShopFromFooter();
+    ASSERT_NE(shop, nullptr);
+    GemPurchase* form = OpenPackForm(*shop);
+    ASSERT_NE(form, nullptr);
+    LimitedPackBanner* beginner = Banner(*form, "pack_beginner");
+    ASSERT_NE(beginner, nullptr);
+    TapOn(*beginner->NodeGroup().BannerButton.Get());
+    LimitedPackConfirm* offer = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (offer = LivePopup<LimitedPackConfirm>()) != nullptr; }, 30));
+    app->Step(15);
+    Control("/control/fault", {{"path", "shop/googlePurchase"}, {"applyThenDrop", true}});
+    // Pressed twice in one frame: one purchase.
+    ASSERT_TRUE(offer->NodeGroup().PurchaseButton);
+    offer->NodeGroup().PurchaseButton->OnClick().Raise();
+    offer->NodeGroup().PurchaseButton->OnClick().Raise();
+    ASSERT_NO_FATAL_FAILURE(RegisterBirth());
+    CommonPopup* error = WaitFor(CommonPopupSmallNode::GemPurchaseError);
+    ASSERT_NE(error, nullptr) << "the lost answer fails the purchase";
+    const auto paths = Paths(Requests());
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "shop/prePurchase"), 1);
+
+    Control("/control/clear", nlohmann::json::object());
+    StopClient();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ReachHome();
+    CommonPopup* resumed = WaitFor(CommonPopupSmallNode::LimitedPackPurchaseResult);
+    ASSERT_NE(resumed, nullptr) << "home's resume sends the pack's purchase again";
+    const nlohmann::json state = ServerState();
+    EXPECT_EQ(state.value("Shop", nlohmann::json::object()).value("orders", nlohmann::json::array()).size(), 1u);
+    const std::vector<std::string> presents = PresentTexts();
+    EXPECT_EQ(std::count(presents.begin(), presents.end(), "ビギナーパックのジェムを受け取りました"), 1);
+    EXPECT_EQ(std::count(presents.begin(), presents.end(), "ビギナーパックのおまけを受け取りました"), 1);
+    const MasterVirtualMoneyShopPack* pack = nullptr;
+    for (const auto& row : MasterData::virtualMoneyShopPack())
+        if (row->shop_id() == 11) pack = row.get();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(BillingManager::GetPackRemainCount(*pack), 0) << "one pack count";
 }
 
 }  // namespace
