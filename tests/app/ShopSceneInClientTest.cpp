@@ -261,7 +261,7 @@ TEST_F(ShopSceneInClientTest, ANewPlayerBuysTheBeginnerPackInTheShopSceneAndSees
     EXPECT_EQ(rows, (std::vector<std::string>{"gems +100(無償)/+1200(有償)", "pack ビギナーパック"}));
 }
 
-TEST_F(ShopSceneInClientTest, TheBackKeyGoesHomeOnlyWhileNoPopupLiesOverTheShop) {
+TEST_F(ShopSceneInClientTest, TheBackKeyGoesHomeOnlyWhileNoPopupLiesOverTheShopAndTheExchangeEntrySwitchesScene) {
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
     Shop* shop = ToShopFromFooter();
     ASSERT_NE(shop, nullptr);
@@ -272,7 +272,12 @@ TEST_F(ShopSceneInClientTest, TheBackKeyGoesHomeOnlyWhileNoPopupLiesOverTheShop)
     EXPECT_EQ(Talvane::SceneManager::Instance()->ActiveScene(), SceneList::Scene::Shop) << "a popup lay over it";
     ASSERT_TRUE(StepUntil([] { return PopupBase::ParentNode()->Children().empty(); }, 30));
     PressShopBack();
-    EXPECT_TRUE(ReachScene(SceneList::Scene::MyPage));
+    ASSERT_TRUE(ReachScene(SceneList::Scene::MyPage));
+
+    shop = ToShopFromFooter();
+    ASSERT_NE(shop, nullptr);
+    TapOn(*shop->NodeGroup().ExchangeButton.Get());
+    EXPECT_TRUE(ReachScene(SceneList::Scene::ExchangeTop)) << "the exchange scene's stand-in";
 }
 
 TEST_F(ShopSceneInClientTest, APackWhoseAnswerWasLostIsResumedAfterARestartAndCreditedOnce) {
