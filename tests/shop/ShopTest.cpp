@@ -140,6 +140,20 @@ TEST_F(ShopTest, APackSoldOutForTodayIsMarkedAndASaleLaterGivesTheEntryBack) {
     EXPECT_EQ(shop->PackState(), LimitedPackState::Sell) << "a pack without limits";
 }
 
+TEST_F(ShopTest, ClosingTheGemShopJudgesThePackEntryAgain) {
+    PackRows({{901, 1}});
+    Shop* shop = OpenScreen();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->PackState(), LimitedPackState::Sell);
+    GemPurchase* gems = OpenGems();
+    ASSERT_NE(gems, nullptr);
+    Bought(901, 1);
+    gems->Close();
+    Animate(30);
+    EXPECT_EQ(GemPurchase::Instance(), nullptr);
+    EXPECT_EQ(shop->PackState(), LimitedPackState::SoldOut);
+}
+
 TEST_F(ShopTest, TheStorageCountFollowsARefresh) {
     PackRows({});
     Shop* shop = OpenScreen();
