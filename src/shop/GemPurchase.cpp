@@ -4,7 +4,6 @@
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GridLayoutGroup.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
@@ -19,6 +18,8 @@
 #include "shop/FundSettlementMethod.h"
 #include "shop/GemListItem.h"
 #include "shop/GemPurchaseInputListeners.h"
+#include "shop/LimitedPackBanner.h"
+#include "shop/Shop.h"
 #include "shop/ShopTexts.h"
 
 #include <string>
@@ -124,9 +125,12 @@ void GemPurchase::ShowRequestProductsSuccess(const engine::Ref<GemPurchase>& pop
             }
         } else {
             SetGrid(content, PackCellSize, PackSpacing);
-            if (!products.empty())
-                engine::Log(engine::LogLevel::Info, "gem shop: " + std::to_string(products.size()) +
-                                                        " packs on sale, and no pack banner to show them");
+            for (const GemShopProduct& product : products) {
+                LimitedPackBanner* banner = LimitedPackBanner::Create(product);
+                if (!banner) continue;
+                banner->GetObject().SetParent(content, false);
+                banner->Appear();
+            }
         }
     }
     CloseNetworkIndicator();
@@ -168,6 +172,7 @@ bool GemPurchase::IsQuerying() { return m_NetworkIndicator != nullptr; }
 
 void GemPurchase::OnBeforeDisappear() {
     const engine::Runtime& runtime = GetObject().GetRuntime();
+    if (Shop* shop = runtime.FindObjectOfType<Shop>()) shop->Refresh();
     if (auto* continuePopup = runtime.FindObjectOfType<PopupBattleContinueConfirm>()) {
         continuePopup->Refresh();
         if (auto* group = continuePopup->GetObject().GetComponent<engine::CanvasGroup>()) group->SetAlpha(1);

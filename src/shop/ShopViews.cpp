@@ -8,7 +8,13 @@
 #include "shop/GemBalances.h"
 #include "shop/GemListItem.h"
 #include "shop/GemPurchase.h"
+#include "shop/LimitedPackBanner.h"
+#include "shop/LimitedPackConfirm.h"
+#include "shop/ProductDetail.h"
+#include "shop/PurchaseHistory.h"
+#include "shop/PurchaseHistoryPages.h"
 #include "shop/PurchaseLimit.h"
+#include "shop/Shop.h"
 
 void RegisterShopViews(engine::ComponentRegistry& registry) {
     registry.Add<BirthDateRegistration>("BirthDateRegistration");
@@ -22,4 +28,13 @@ void RegisterShopViews(engine::ComponentRegistry& registry) {
     registry.Add<GemFreeBalance>("GemFreeBalance");
     registry.Add<GemCompensationBalance>("GemCompensationBalance");
     registry.Add<GemCompensationBalanceItem>("GemCompensationBalanceItem");
+    registry.Add<Shop>("Shop");
+    registry.Add<LimitedPackBanner>("LimitedPackBanner");
+    registry.Add<LimitedPackConfirm>("LimitedPackConfirm");
+    registry.Add<ProductDetail>("ProductDetail");
+    registry.Add<PurchaseHistory>("PurchaseHistory");
+    registry.Add<PurchaseHistoryListPage>("PurchaseHistoryListPage");
+    registry.Add<PurchaseHistoryBreakdownPage>("PurchaseHistoryBreakdownPage");
+    registry.Add<PurchaseHistoryListItem>("PurchaseHistoryListItem");
+    registry.Add<PurchaseHistoryList_LimitedPack>("PurchaseHistoryList_LimitedPack");
 }

@@ -89,9 +89,10 @@ TEST_F(MasterShopGemTable, ReadsTheSampleShopInFileOrder) {
     EXPECT_EQ(beginner.name(), "ビギナーパック");
     EXPECT_EQ(beginner.shop_type(), 2);
     EXPECT_EQ(beginner.image_path(), "Ref_Gem_7");
-    EXPECT_EQ(beginner.start_at(), ZeroDateTime());
-    EXPECT_EQ(beginner.end_at(), ZeroDateTime());
-    EXPECT_FALSE(MasterData::shopGems().back()->IsOffered(December1)) << "an entry without an end";
+    EXPECT_EQ(beginner.start_at(), DateTime{date::local_days{date::year{2020} / 1 / 1}});
+    EXPECT_TRUE(beginner.IsOffered(December1));
+    EXPECT_EQ(MasterData::shopGems().back()->end_at(), DateTime{date::local_days{date::year{2200} / 12 / 31}})
+        << "the pack without an end to show";
     EXPECT_TRUE(MasterData::shopGems().front()->IsOffered(December1));
 }
 

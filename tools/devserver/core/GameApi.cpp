@@ -130,6 +130,8 @@ struct GameApi::Impl {
         master["name"] = text;
         master["login_at"] = Now();
         master["action_point_recovery_time"] = Now();
+        // The finished starter's tutorial ends with its registration; a fresh one's when it is done.
+        master["tutorial_completed_at"] = TutorialFinished(state) ? Now() : std::string();
         state["UserMaster"] = master;
         UserRecord updated = user;
         updated.state = state.dump();
@@ -309,6 +311,7 @@ struct GameApi::Impl {
             SaveState(user, state);
         } else if (request.path == "tutorial/tutorialDone") {
             state["UserMaster"]["tutorial"] = "1";
+            state["UserMaster"]["tutorial_completed_at"] = Now();
             SaveState(user, state);
         }
         const auto fixture = fixtures.Payload(request.path);
@@ -486,6 +489,14 @@ struct GameApi::Impl {
             state["TutorialProgress"] = *steps;
             if (state.contains("UserMaster") && state["UserMaster"].is_object()) state["UserMaster"]["tutorial"] = "0";
         }
+    }
+
+    /// Every tutorial row is done.
+    static bool TutorialFinished(const json& state) {
+        const json rows = state.value("TutorialProgress", json::array());
+        if (!rows.is_array()) return false;
+        return std::all_of(rows.begin(), rows.end(),
+                           [](const json& row) { return row.is_object() && TextOf(row, "done") == "1"; });
     }
 
     /// The characters and teams of a party or player fixture replace the user's.
