@@ -425,9 +425,18 @@ void SoftwareCanvas::Flush() {
         const int bottom = std::min(top + BandRows, height_);
         band_.clear();
         for (std::size_t i = 0; i < held_.size(); ++i)
-            if (const Quad& quad = held_[i]; quad.box.y < bottom && quad.box.y + quad.box.height > top)
-                band_.push_back({i, quad.box.y, quad.box.y + quad.box.height, quad.pieces});
-        for (int y = top; y < bottom; ++y) DrawHeldRow(y);
+            if (const Quad& quad = held_[i]; quad.box.y < bottom && quad.box.y + quad.box.height > top) band_.push_back(i);
+        // The band's pieces row by row, copied a quad at a time: reading them a row at a time from
+        // every quad's own would miss the cache at nearly each quad.
+        const std::size_t quads = band_.size();
+        bandPieces_.assign(quads * static_cast<std::size_t>(bottom - top), RowPiece{});
+        for (std::size_t k = 0; k < quads; ++k) {
+            const Quad& quad = held_[band_[k]];
+            const int from = std::max(top, quad.box.y), to = std::min(bottom, quad.box.y + quad.box.height);
+            const RowPiece* rows = rowPieces_.data() + quad.pieces + static_cast<std::size_t>(from - quad.box.y);
+            for (int y = from; y < to; ++y) bandPieces_[static_cast<std::size_t>(y - top) * quads + k] = rows[y - from];
+        }
+        for (int y = top; y < bottom; ++y) DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads);
     }
     DropHeld();
 }
@@ -436,10 +445,10 @@ void SoftwareCanvas::AddRowPieces(Quad& quad, const TexelRuns& texelRuns) {
     const int* columns = columns_.data() + quad.columns;
     const int firstColumn = columns[0], lastColumn = columns[quad.box.width - 1];
     // For each column c of [firstColumn, lastColumn + 1], the first pixel showing c or a later one.
-    firstPixels_.clear();
+    firstPixels_.resize(static_cast<std::size_t>(lastColumn - firstColumn) + 2);
     for (int c = firstColumn, i = 0; c <= lastColumn + 1; ++c) {
         while (i < quad.box.width && columns[i] < c) ++i;
-        firstPixels_.push_back(i);
+        firstPixels_[static_cast<std::size_t>(c - firstColumn)] = i;
     }
     quad.pieces = rowPieces_.size();
     const bool hides = quad.tint.a == 255;
@@ -450,8 +459,9 @@ void SoftwareCanvas::AddRowPieces(Quad& quad, const TexelRuns& texelRuns) {
             continue;
         }
         // From the first texels that are not clear to the last, and the longest opaque run among them.
-        Piece piece{0, quad.box.width, 0, 0, 0};
+        RowPiece piece{quad.box.width, 0, 0, 0};
         for (const TexelRuns::Run& run : texelRuns.Row(t)) {
+            if (run.from > lastColumn) break;
             const int first = std::max(run.from, firstColumn), last = std::min(run.to, lastColumn + 1);
             if (first >= last) continue;
             const int left = firstPixels_[static_cast<std::size_t>(first - firstColumn)];
@@ -466,7 +476,7 @@ void SoftwareCanvas::AddRowPieces(Quad& quad, const TexelRuns& texelRuns) {
         }
         piece.to = std::max(piece.from, piece.to);
         const bool hiding = piece.hideFrom < piece.hideTo;
-        rowPieces_.push_back({0, quad.box.x + piece.from, quad.box.x + piece.to, hiding ? quad.box.x + piece.hideFrom : 0,
+        rowPieces_.push_back({quad.box.x + piece.from, quad.box.x + piece.to, hiding ? quad.box.x + piece.hideFrom : 0,
                               hiding ? quad.box.x + piece.hideTo : 0});
     }
     quad.hasPieces = true;
@@ -498,18 +508,16 @@ void MarkBlocks(std::uint64_t* words, int from, int end) {
 
 }  // namespace
 
-void SoftwareCanvas::DrawHeldRow(int y) {
+void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows) {
     // Written in place: a row crosses at most every quad of the band.
     pieces_.resize(band_.size());
     std::size_t count = 0;
     bool hiding = false;
-    for (const BandQuad& quad : band_) {
-        if (y < quad.top || y >= quad.bottom) continue;
-        Piece piece = rowPieces_[quad.pieces + static_cast<std::size_t>(y - quad.top)];
-        if (piece.from >= piece.to) continue;
-        piece.quad = quad.quad;
-        hiding |= piece.hideFrom < piece.hideTo;
-        pieces_[count++] = piece;
+    for (std::size_t k = 0; k < band_.size(); ++k) {
+        const RowPiece& row = rows[k];
+        if (row.from >= row.to) continue;
+        hiding |= row.hideFrom < row.hideTo;
+        pieces_[count++] = {band_[k], row.from, row.to, row.hideFrom, row.hideTo};
     }
     pieces_.resize(count);
     // The clear, when held, goes first: a piece of no quad, hidden like the others.
@@ -559,7 +567,7 @@ void SoftwareCanvas::Take(const Quad& quad) {
             const int left = quad.box.x, right = quad.box.x + quad.box.width;
             kept.pieces = rowPieces_.size();
             rowPieces_.insert(rowPieces_.end(), static_cast<std::size_t>(quad.box.height),
-                              Piece{0, left, right, hides ? left : 0, hides ? right : 0});
+                              RowPiece{left, right, hides ? left : 0, hides ? right : 0});
         }
         return;
     }

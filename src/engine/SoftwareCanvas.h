@@ -112,6 +112,10 @@ private:
         std::size_t quad = 0;
         int from = 0, to = 0, hideFrom = 0, hideTo = 0;
     };
+    /// A piece kept for one row of a held quad.
+    struct RowPiece {
+        int from = 0, to = 0, hideFrom = 0, hideTo = 0;
+    };
 
     /// The frame pixels of [x0, x1) × [y0, y1) that the clip lets through.
     PixelBox Visible(int x0, int y0, int x1, int y1) const;
@@ -122,8 +126,9 @@ private:
     void DrawRow(const Quad& quad, int y, int from, int count) const;
     /// The pieces of the quad's rows, counted from its box's left.
     void AddRowPieces(Quad& quad, const TexelRuns& texelRuns);
-    /// Row y of the held quads, without the pixels that later opaque ones hide.
-    void DrawHeldRow(int y);
+    /// Row y of the held quads of the band, given their pieces of it, without the pixels that later
+    /// opaque ones hide.
+    void DrawHeldRow(int y, const RowPiece* rows);
     void DropHeld();
     void ClearRows(PixelColor color, int from, int to);
     void ClearSpan(PixelColor color, int y, int from, int to);
@@ -139,15 +144,11 @@ private:
     std::vector<int> columns_;
     std::vector<int> runs_;
     std::vector<int> rows_;
-    std::vector<Piece> rowPieces_;
+    std::vector<RowPiece> rowPieces_;
     std::vector<int> firstPixels_;  // scratch
     // Flush's: the quads crossing a band, a row's pieces, what opaque pieces cover, what shows.
-    struct BandQuad {
-        std::size_t quad = 0;
-        int top = 0, bottom = 0;
-        std::size_t pieces = 0;
-    };
-    std::vector<BandQuad> band_;
+    std::vector<std::size_t> band_;
+    std::vector<RowPiece> bandPieces_;  // a row of the band after another, a piece for each of its quads
     std::vector<Piece> pieces_, shown_;
     std::vector<std::uint64_t> covered_;  // a bit for each block of a row's pixels
 };
