@@ -309,8 +309,15 @@ PixelBox SoftwareCanvas::Visible(int x0, int y0, int x1, int y1) const {
 void SoftwareCanvas::Clear(PixelColor color) {
     // Everything held would be painted over.
     DropHeld();
-    if (holding_) heldClear_ = color;
-    else ClearRows(color, 0, height_);
+    if (holding_) {
+        // A row of the colour, copied where rows are cleared.
+        heldClear_ = color;
+        const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
+        clearRow_.resize(static_cast<std::size_t>(width_) * 4);
+        for (int x = 0; x < width_; ++x) std::memcpy(clearRow_.data() + x * 4, bytes, 4);
+    } else {
+        ClearRows(color, 0, height_);
+    }
 }
 
 void SoftwareCanvas::ClearRows(PixelColor color, int from, int to) {
@@ -321,11 +328,8 @@ void SoftwareCanvas::ClearRows(PixelColor color, int from, int to) {
     for (int y = from + 1; y < to; ++y) std::memcpy(Row(y), first, static_cast<std::size_t>(width_) * 4);
 }
 
-void SoftwareCanvas::ClearSpan(PixelColor color, int y, int from, int to) {
-    const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
-    const std::uint32_t pixel = LoadPixel(bytes);
-    std::uint8_t* row = Row(y);
-    for (int x = from; x < to; ++x) StorePixel(row + x * 4, pixel);
+void SoftwareCanvas::ClearSpan(int y, int from, int to) {
+    std::memcpy(Row(y) + from * 4, clearRow_.data() + from * 4, static_cast<std::size_t>(to - from) * 4);
 }
 
 void SoftwareCanvas::Fill(float x0, float y0, float x1, float y1, PixelColor color) {
@@ -524,14 +528,14 @@ void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows) {
     constexpr std::size_t ClearPiece = static_cast<std::size_t>(-1);
     const auto draw = [this, y](const Piece& piece) {
         if (piece.quad == ClearPiece) {
-            ClearSpan(*heldClear_, y, piece.from, piece.to);
+            ClearSpan(y, piece.from, piece.to);
             return;
         }
         const Quad& quad = held_[piece.quad];
         DrawRow(quad, y, piece.from - quad.box.x, piece.to - piece.from);
     };
     if (!hiding) {
-        if (heldClear_) ClearSpan(*heldClear_, y, 0, width_);
+        if (heldClear_) ClearSpan(y, 0, width_);
         for (const Piece& piece : pieces_) draw(piece);
         return;
     }

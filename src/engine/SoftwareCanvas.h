@@ -131,13 +131,15 @@ private:
     void DrawHeldRow(int y, const RowPiece* rows);
     void DropHeld();
     void ClearRows(PixelColor color, int from, int to);
-    void ClearSpan(PixelColor color, int y, int from, int to);
+    /// Pixels [from, to) of row y in the held clear's colour.
+    void ClearSpan(int y, int from, int to);
 
     std::uint8_t* pixels_;
     int width_, height_, pitch_;
     PixelBox clip_;
     bool holding_ = false;
     std::optional<PixelColor> heldClear_;  // before the held quads
+    std::vector<std::uint8_t> clearRow_;   // a row of its colour
     std::vector<Quad> held_;
     // The texel columns of the stretched quads held (or the one drawing), and where each run of
     // side-by-side columns starts, each quad's ended by its width.
