@@ -12,7 +12,8 @@
 // (right by 7 in 16-bit lanes); Alpha (each pixel's alpha lane copied to its four lanes); Premultiplier
 // (each pixel's alpha lane copied to its colour lanes, 255 in its own); UnpackLow, UnpackHigh (bytes to
 // 16-bit lanes, the pixels of each half), Pack (back, saturating); AllClear, AllOpaque (the pixels'
-// alpha bytes all 0, all 255); Load, Store (Pixels pixels, unaligned);
+// alpha bytes all 0, all 255); Load, Store (Pixels pixels, unaligned); LoadFirst, StoreFirst (the first
+// count pixels, fewer than Pixels; the other lanes loaded as zero, not stored);
 // Gather(row, rowTexels, columns) (the texels of Pixels columns of a row).
 
 #include "engine/SoftwareCanvas.h"
@@ -98,11 +99,14 @@ void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor ti
     for (; i + L::Pixels <= count; i += L::Pixels) BlendGroup<L, Tint>(dst + i * 4, texels.Group(i), tintLanes, addLanes);
     if (const int rest = count - i; rest > 0) {
         // The last pixels go through a full group in scratch space; clear texels leave the rest as it was.
-        alignas(32) std::uint8_t source[L::Pixels * 4] = {}, pixels[L::Pixels * 4] = {};
+        alignas(32) std::uint8_t source[L::Pixels * 4] = {};
         for (int k = 0; k < rest; ++k) std::memcpy(source + k * 4, texels.At(i + k), 4);
-        std::memcpy(pixels, dst + i * 4, static_cast<std::size_t>(rest) * 4);
-        BlendGroup<L, Tint>(pixels, L::Load(source), tintLanes, addLanes);
-        std::memcpy(dst + i * 4, pixels, static_cast<std::size_t>(rest) * 4);
+        const auto texelGroup = L::Load(source);
+        if (L::AllClear(texelGroup)) return;
+        const auto destination = L::LoadFirst(dst + i * 4, rest);
+        const auto low = BlendLanes<L, Tint>(L::UnpackLow(texelGroup), L::UnpackLow(destination), tintLanes, addLanes);
+        const auto high = BlendLanes<L, Tint>(L::UnpackHigh(texelGroup), L::UnpackHigh(destination), tintLanes, addLanes);
+        L::StoreFirst(dst + i * 4, L::Pack(low, high), rest);
     }
 }
 

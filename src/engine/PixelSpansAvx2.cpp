@@ -58,6 +58,16 @@ struct Avx2Lanes {
     static bool AllOpaque(Reg a) { return _mm256_testc_si256(a, AlphaBytes()); }
     static Reg Load(const std::uint8_t* at) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at)); }
     static void Store(std::uint8_t* at, Reg value) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(at), value); }
+    /// The lanes of the first count pixels.
+    static Reg FirstLanes(int count) {
+        return _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    }
+    static Reg LoadFirst(const std::uint8_t* at, int count) {
+        return _mm256_maskload_epi32(reinterpret_cast<const int*>(at), FirstLanes(count));
+    }
+    static void StoreFirst(std::uint8_t* at, Reg value, int count) {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(at), FirstLanes(count), value);
+    }
     /// Columns within 16 texels from the first (as a stretched row's are) come from one or two loads of
     /// the row, put in place by permutes; others load one by one, which beats the gather instruction on
     /// the processors at hand.

@@ -125,6 +125,12 @@ struct SdlRenderer::Impl {
     bool ttfStarted = false;
     Color clear = Color::Black();
     std::unordered_map<const Texture*, TextureEntry> textures;
+    /// Software drawing: where the stretched textures' texels are clear and opaque, found once.
+    struct RunsEntry {
+        std::weak_ptr<Texture> source;
+        std::unique_ptr<const TexelRuns> runs;
+    };
+    std::unordered_map<const Texture*, RunsEntry> texelRuns;
     std::unique_ptr<TextRasterCache> texts;
     std::function<bool(const Runtime&)> drawsFrame;
     std::optional<SDL_Rect> clip;
@@ -278,6 +284,14 @@ struct SdlRenderer::Impl {
             Release(item.second);
             return true;
         });
+        std::erase_if(texelRuns, [](auto& item) { return item.second.source.expired(); });
+    }
+
+    /// The source's runs, found when missing or found for an earlier texture at the same address.
+    const TexelRuns* RunsFor(const std::shared_ptr<Texture>& source) {
+        RunsEntry& entry = texelRuns[source.get()];
+        if (!entry.runs || entry.source.lock() != source) entry = {source, std::make_unique<const TexelRuns>(*source)};
+        return entry.runs.get();
     }
 
     void DrawMesh(const UiMesh& mesh, const std::shared_ptr<Texture>& texture, const Object& object, Color color,
@@ -288,9 +302,10 @@ struct SdlRenderer::Impl {
         const Color tinted = textured ? look.Multiply(color) : look.Solid(color);
         const PixelColor add = textured ? AddOf(look) : NoAdd;
         if (canvas && ScreenQuads(mesh, object, height, map, textured ? texture.get() : nullptr, rects)) {
+            const TexelRuns* runs = textured ? RunsFor(texture) : nullptr;
             for (const ScreenRect& rect : rects) {
                 const PixelColor tint = ToPixel(Multiplied(tinted, rect.color), alpha);
-                if (textured) canvas->DrawStretched(*texture, rect.quad, tint, add);
+                if (textured) canvas->DrawStretched(*texture, rect.quad, tint, add, runs);
                 else canvas->Fill(rect.quad.x0, rect.quad.y0, rect.quad.x1, rect.quad.y1, tint);
             }
             if (textured) held.push_back(texture);

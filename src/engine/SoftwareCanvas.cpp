@@ -84,6 +84,16 @@ struct Sse2Lanes {
     static bool AllOpaque(Reg a) { return OpaqueMask(a) == 0xFFFF; }
     static Reg Load(const std::uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
     static void Store(std::uint8_t* at, Reg value) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), value); }
+    static Reg LoadFirst(const std::uint8_t* at, int count) {
+        alignas(16) std::uint8_t pixels[16] = {};
+        std::memcpy(pixels, at, static_cast<std::size_t>(count) * 4);
+        return Load(pixels);
+    }
+    static void StoreFirst(std::uint8_t* at, Reg value, int count) {
+        alignas(16) std::uint8_t pixels[16];
+        Store(pixels, value);
+        std::memcpy(at, pixels, static_cast<std::size_t>(count) * 4);
+    }
     static Reg Gather(const std::uint8_t* row, int /*rowTexels*/, const int* columns) {
         const auto texel = [&](int i) { return static_cast<int>(LoadPixel(row + columns[i] * 4)); };
         return _mm_set_epi32(texel(3), texel(2), texel(1), texel(0));
@@ -231,6 +241,60 @@ const pixel_spans::SpanBlender& pixel_spans::BaselineSpans() {
     return spans;
 }
 
+TexelRuns::TexelRuns(const Texture& texture) : width_(std::max(texture.width, 0)), height_(std::max(texture.height, 0)) {
+    // Clear gaps and opaque runs shorter than this join the partly covering texels around them: they
+    // would save less than their pieces cost.
+    constexpr int ShortestRun = 8;
+    rowStarts_.reserve(static_cast<std::size_t>(height_) + 1);
+    rowStarts_.push_back(0);
+    if (texture.rgba.size() < static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4) {
+        // Pixels missing: every row one run that is not known to be opaque.
+        for (int t = 0; t < height_; ++t) {
+            runs_.push_back({0, width_, false});
+            rowStarts_.push_back(runs_.size());
+        }
+        return;
+    }
+    for (int t = 0; t < height_; ++t) {
+        const std::uint8_t* row = texture.rgba.data() + static_cast<std::size_t>(t) * static_cast<std::size_t>(width_) * 4;
+        const auto alpha = [row](int s) { return row[s * 4 + 3]; };
+        int s = 0;
+        while (s < width_) {
+            while (s < width_ && alpha(s) == 0) ++s;
+            if (s == width_) break;
+            // A stretch of texels that are not clear, up to a clear gap as long as ShortestRun.
+            const int from = s;
+            int to = s, clear = 0;
+            for (; s < width_ && clear < ShortestRun; ++s) {
+                if (alpha(s) == 0) ++clear;
+                else {
+                    clear = 0;
+                    to = s + 1;
+                }
+            }
+            s = to;
+            // Its opaque runs as long as ShortestRun, and what lies between them.
+            int partFrom = from;
+            for (int u = from; u < to;) {
+                if (alpha(u) != 255) {
+                    ++u;
+                    continue;
+                }
+                int end = u;
+                while (end < to && alpha(end) == 255) ++end;
+                if (end - u >= ShortestRun) {
+                    if (partFrom < u) runs_.push_back({partFrom, u, false});
+                    runs_.push_back({u, end, true});
+                    partFrom = end;
+                }
+                u = end;
+            }
+            if (partFrom < to) runs_.push_back({partFrom, to, false});
+        }
+        rowStarts_.push_back(runs_.size());
+    }
+}
+
 SoftwareCanvas::SoftwareCanvas(std::uint8_t* pixels, int width, int height, int pitch)
     : pixels_(pixels), width_(width), height_(height), pitch_(pitch), clip_{0, 0, width, height} {}
 
@@ -245,8 +309,15 @@ PixelBox SoftwareCanvas::Visible(int x0, int y0, int x1, int y1) const {
 void SoftwareCanvas::Clear(PixelColor color) {
     // Everything held would be painted over.
     DropHeld();
-    if (holding_) heldClear_ = color;
-    else ClearRows(color, 0, height_);
+    if (holding_) {
+        // A row of the colour, copied where rows are cleared.
+        heldClear_ = color;
+        const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
+        clearRow_.resize(static_cast<std::size_t>(width_) * 4);
+        for (int x = 0; x < width_; ++x) std::memcpy(clearRow_.data() + x * 4, bytes, 4);
+    } else {
+        ClearRows(color, 0, height_);
+    }
 }
 
 void SoftwareCanvas::ClearRows(PixelColor color, int from, int to) {
@@ -255,6 +326,10 @@ void SoftwareCanvas::ClearRows(PixelColor color, int from, int to) {
     std::uint8_t* first = Row(from);
     for (int x = 0; x < width_; ++x) StorePixel(first + x * 4, pixel);
     for (int y = from + 1; y < to; ++y) std::memcpy(Row(y), first, static_cast<std::size_t>(width_) * 4);
+}
+
+void SoftwareCanvas::ClearSpan(int y, int from, int to) {
+    std::memcpy(Row(y) + from * 4, clearRow_.data() + from * 4, static_cast<std::size_t>(to - from) * 4);
 }
 
 void SoftwareCanvas::Fill(float x0, float y0, float x1, float y1, PixelColor color) {
@@ -267,7 +342,8 @@ void SoftwareCanvas::Fill(float x0, float y0, float x1, float y1, PixelColor col
     Take(quad);
 }
 
-void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& stretched, PixelColor tint, PixelColor add) {
+void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& stretched, PixelColor tint, PixelColor add,
+                                   const TexelRuns* texelRuns) {
     if (texture.width <= 0 || texture.height <= 0 ||
         texture.rgba.size() < static_cast<std::size_t>(texture.width) * static_cast<std::size_t>(texture.height) * 4)
         return;
@@ -320,6 +396,9 @@ void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& 
     } else {
         quad.sampling = Quad::Sampling::Picked;
     }
+    if (holding_ && texelRuns && texelRuns->Width() == texture.width && texelRuns->Height() == texture.height &&
+        columns[0] <= columns[quad.box.width - 1])
+        AddRowPieces(quad, *texelRuns);
     Take(quad);
 }
 
@@ -344,26 +423,159 @@ void SoftwareCanvas::SetHolding(bool holding) {
 
 void SoftwareCanvas::Flush() {
     if (held_.empty() && !heldClear_) return;
-    // A band of rows small enough to stay in the processor's cache while every quad crosses it.
     // Bands of rows small enough to stay in the processor's cache while every quad crosses them.
     constexpr int BandRows = 16;
     for (int top = 0; top < height_; top += BandRows) {
         const int bottom = std::min(top + BandRows, height_);
-        if (heldClear_) ClearRows(*heldClear_, top, bottom);
-        for (const Quad& quad : held_)
-            for (int y = std::max(top, quad.box.y); y < std::min(bottom, quad.box.y + quad.box.height); ++y)
-                DrawRow(quad, y);
+        band_.clear();
+        for (std::size_t i = 0; i < held_.size(); ++i)
+            if (const Quad& quad = held_[i]; quad.box.y < bottom && quad.box.y + quad.box.height > top) band_.push_back(i);
+        // The band's pieces row by row, copied a quad at a time: reading them a row at a time from
+        // every quad's own would miss the cache at nearly each quad.
+        const std::size_t quads = band_.size();
+        bandPieces_.assign(quads * static_cast<std::size_t>(bottom - top), RowPiece{});
+        for (std::size_t k = 0; k < quads; ++k) {
+            const Quad& quad = held_[band_[k]];
+            const int from = std::max(top, quad.box.y), to = std::min(bottom, quad.box.y + quad.box.height);
+            const RowPiece* rows = rowPieces_.data() + quad.pieces + static_cast<std::size_t>(from - quad.box.y);
+            for (int y = from; y < to; ++y) bandPieces_[static_cast<std::size_t>(y - top) * quads + k] = rows[y - from];
+        }
+        for (int y = top; y < bottom; ++y) DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads);
     }
     DropHeld();
+}
+
+void SoftwareCanvas::AddRowPieces(Quad& quad, const TexelRuns& texelRuns) {
+    const int* columns = columns_.data() + quad.columns;
+    const int firstColumn = columns[0], lastColumn = columns[quad.box.width - 1];
+    // For each column c of [firstColumn, lastColumn + 1], the first pixel showing c or a later one.
+    firstPixels_.resize(static_cast<std::size_t>(lastColumn - firstColumn) + 2);
+    for (int c = firstColumn, i = 0; c <= lastColumn + 1; ++c) {
+        while (i < quad.box.width && columns[i] < c) ++i;
+        firstPixels_[static_cast<std::size_t>(c - firstColumn)] = i;
+    }
+    quad.pieces = rowPieces_.size();
+    const bool hides = quad.tint.a == 255;
+    for (int y = 0; y < quad.box.height; ++y) {
+        const int t = rows_[quad.rows + static_cast<std::size_t>(y)];
+        if (y > 0 && t == rows_[quad.rows + static_cast<std::size_t>(y) - 1]) {
+            rowPieces_.push_back(rowPieces_.back());
+            continue;
+        }
+        // From the first texels that are not clear to the last, and the longest opaque run among them.
+        RowPiece piece{quad.box.width, 0, 0, 0};
+        for (const TexelRuns::Run& run : texelRuns.Row(t)) {
+            if (run.from > lastColumn) break;
+            const int first = std::max(run.from, firstColumn), last = std::min(run.to, lastColumn + 1);
+            if (first >= last) continue;
+            const int left = firstPixels_[static_cast<std::size_t>(first - firstColumn)];
+            const int right = firstPixels_[static_cast<std::size_t>(last - firstColumn)];
+            if (left >= right) continue;
+            piece.from = std::min(piece.from, left);
+            piece.to = right;
+            if (hides && run.opaque && right - left > piece.hideTo - piece.hideFrom) {
+                piece.hideFrom = left;
+                piece.hideTo = right;
+            }
+        }
+        piece.to = std::max(piece.from, piece.to);
+        const bool hiding = piece.hideFrom < piece.hideTo;
+        rowPieces_.push_back({quad.box.x + piece.from, quad.box.x + piece.to, hiding ? quad.box.x + piece.hideFrom : 0,
+                              hiding ? quad.box.x + piece.hideTo : 0});
+    }
+    quad.hasPieces = true;
+}
+
+namespace {
+
+/// The first block of [from, end) whose bit is set (or clear), or end.
+[[gnu::always_inline]] inline int FindBlock(const std::uint64_t* words, int from, int end, bool set) {
+    while (from < end) {
+        const int index = from >> 6;
+        const std::uint64_t word = (set ? words[index] : ~words[index]) & (~std::uint64_t{0} << (from & 63));
+        if (word != 0) return std::min(end, index * 64 + __builtin_ctzll(word));
+        from = (index + 1) * 64;
+    }
+    return end;
+}
+
+/// Sets the bits of blocks [from, end).
+void MarkBlocks(std::uint64_t* words, int from, int end) {
+    while (from < end) {
+        const int index = from >> 6, upTo = std::min(end, (index + 1) * 64);
+        const int count = upTo - from;
+        const std::uint64_t bits = count == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1) << (from & 63);
+        words[index] |= bits;
+        from = upTo;
+    }
+}
+
+}  // namespace
+
+void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows) {
+    // Written in place: a row crosses at most every quad of the band.
+    pieces_.resize(band_.size());
+    std::size_t count = 0;
+    bool hiding = false;
+    for (std::size_t k = 0; k < band_.size(); ++k) {
+        const RowPiece& row = rows[k];
+        if (row.from >= row.to) continue;
+        hiding |= row.hideFrom < row.hideTo;
+        pieces_[count++] = {band_[k], row.from, row.to, row.hideFrom, row.hideTo};
+    }
+    pieces_.resize(count);
+    // The clear, when held, goes first: a piece of no quad, hidden like the others.
+    constexpr std::size_t ClearPiece = static_cast<std::size_t>(-1);
+    const auto draw = [this, y](const Piece& piece) {
+        if (piece.quad == ClearPiece) {
+            ClearSpan(y, piece.from, piece.to);
+            return;
+        }
+        const Quad& quad = held_[piece.quad];
+        DrawRow(quad, y, piece.from - quad.box.x, piece.to - piece.from);
+    };
+    if (!hiding) {
+        if (heldClear_) ClearSpan(y, 0, width_);
+        for (const Piece& piece : pieces_) draw(piece);
+        return;
+    }
+    if (heldClear_) pieces_.insert(pieces_.begin(), Piece{ClearPiece, 0, width_, 0, 0});
+    // From the last piece back, each shows the blocks of 8 pixels that no later opaque run covers
+    // whole; then what shows is drawn in the order given, so that a pixel left in a piece that a later
+    // one hides is still painted over.
+    constexpr int BlockShift = 3;
+    const int blocks = (width_ >> BlockShift) + 1;
+    covered_.assign(static_cast<std::size_t>(blocks + 63) / 64, 0);
+    shown_.clear();
+    for (auto piece = pieces_.rbegin(); piece != pieces_.rend(); ++piece) {
+        const int end = ((piece->to - 1) >> BlockShift) + 1;
+        for (int block = piece->from >> BlockShift; block < end;) {
+            const int open = FindBlock(covered_.data(), block, end, false);
+            if (open == end) break;
+            block = FindBlock(covered_.data(), open, end, true);
+            shown_.push_back({piece->quad, std::max(piece->from, open << BlockShift), std::min(piece->to, block << BlockShift), 0, 0});
+        }
+        if (piece->hideFrom < piece->hideTo)
+            MarkBlocks(covered_.data(), (piece->hideFrom + (1 << BlockShift) - 1) >> BlockShift, piece->hideTo >> BlockShift);
+    }
+    for (auto piece = shown_.rbegin(); piece != shown_.rend(); ++piece) draw(*piece);
 }
 
 void SoftwareCanvas::Take(const Quad& quad) {
     if (quad.box.width == 0 || quad.box.height == 0) return;
     if (holding_) {
-        held_.push_back(quad);
+        Quad& kept = held_.emplace_back(quad);
+        if (!kept.hasPieces) {
+            // Its whole box each row.
+            const bool hides = quad.kind == Quad::Kind::Fill && quad.tint.a == 255;
+            const int left = quad.box.x, right = quad.box.x + quad.box.width;
+            kept.pieces = rowPieces_.size();
+            rowPieces_.insert(rowPieces_.end(), static_cast<std::size_t>(quad.box.height),
+                              RowPiece{left, right, hides ? left : 0, hides ? right : 0});
+        }
         return;
     }
-    for (int y = quad.box.y; y < quad.box.y + quad.box.height; ++y) DrawRow(quad, y);
+    for (int y = quad.box.y; y < quad.box.y + quad.box.height; ++y) DrawRow(quad, y, 0, quad.box.width);
     DropHeld();
 }
 
@@ -373,31 +585,34 @@ void SoftwareCanvas::DropHeld() {
     columns_.clear();
     runs_.clear();
     rows_.clear();
+    rowPieces_.clear();
 }
 
-void SoftwareCanvas::DrawRow(const Quad& quad, int y) const {
+void SoftwareCanvas::DrawRow(const Quad& quad, int y, int from, int count) const {
     const PixelBox& box = quad.box;
-    std::uint8_t* out = Row(y) + box.x * 4;
-    const int count = box.width;
+    std::uint8_t* out = Row(y) + (box.x + from) * 4;
     switch (quad.kind) {
     case Quad::Kind::Fill: FillSpan(out, quad.tint, count); return;
     case Quad::Kind::At: {
         const Texture& texture = *quad.texture;
         const std::uint8_t* texels = texture.rgba.data() + (static_cast<std::size_t>(y - quad.y0) * texture.width +
-                                                            static_cast<std::size_t>(box.x - quad.t0)) * 4;
+                                                            static_cast<std::size_t>(box.x + from - quad.t0)) * 4;
         Spans().packed(out, texels, count, quad.tint, quad.add);
         return;
     }
     case Quad::Kind::Stretched: {
         const Texture& texture = *quad.texture;
-        const int* columns = columns_.data() + quad.columns;
+        const int* columns = columns_.data() + quad.columns + from;
         const int* runs = runs_.data() + quad.runs;
         const std::uint8_t* texels = texture.rgba.data() + static_cast<std::size_t>(rows_[quad.rows + (y - box.y)]) * texture.width * 4;
         switch (quad.sampling) {
         case Quad::Sampling::OneColumn: BlendConstant(out, texels + columns[0] * 4, count, quad.tint, quad.add); return;
         case Quad::Sampling::Runs:
-            for (std::size_t r = 0; r < quad.runCount; ++r)
-                Spans().packed(out + runs[r] * 4, texels + columns[runs[r]] * 4, runs[r + 1] - runs[r], quad.tint, quad.add);
+            for (std::size_t r = 0; r < quad.runCount; ++r) {
+                const int left = std::max(runs[r], from), right = std::min(runs[r + 1], from + count);
+                if (left < right)
+                    Spans().packed(out + (left - from) * 4, texels + columns[left - from] * 4, right - left, quad.tint, quad.add);
+            }
             return;
         case Quad::Sampling::Picked:
             Spans().picked(out, texels, texture.width, columns, count, quad.tint, quad.add);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,30 @@ struct StretchedQuad {
     int s0 = 0, t0 = 0, s1 = 0, t1 = 0;
 };
 
+/// Where each row of a texture has texels that are not clear, and among them runs of opaque ones, found
+/// once for a texture whose pixels no longer change: drawing skips clear texels, and a quad's opaque
+/// texels hide what quads before it put under them.
+class TexelRuns {
+public:
+    struct Run {
+        int from = 0, to = 0;  // texel columns [from, to)
+        bool opaque = false;   // every texel's alpha is 255; otherwise some are partly covering
+    };
+
+    explicit TexelRuns(const Texture& texture);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    /// Row t's runs from left to right; the texels between them are clear.
+    std::span<const Run> Row(int t) const {
+        return {runs_.data() + rowStarts_[static_cast<std::size_t>(t)], runs_.data() + rowStarts_[static_cast<std::size_t>(t) + 1]};
+    }
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<Run> runs_;
+    std::vector<std::size_t> rowStarts_;  // one past the last row too
+};
+
 /// Edges are cut to whole pixels toward zero, and a stretched texture is sampled as SDL's software
 /// triangles sample it, so that a quad drawn here matches the same quad drawn as two triangles.
 class SoftwareCanvas {
@@ -47,7 +72,9 @@ public:
     void Fill(float x0, float y0, float x1, float y1, PixelColor color);
     /// Texel channels are multiplied by tint's, then add's red, green and blue are added to theirs (up
     /// to 255; alpha is left), before blending.
-    void DrawStretched(const Texture& texture, const StretchedQuad& quad, PixelColor tint, PixelColor add = NoAdd);
+    /// runs, when given, are the texture's, and stay alive as long as the texture must.
+    void DrawStretched(const Texture& texture, const StretchedQuad& quad, PixelColor tint, PixelColor add = NoAdd,
+                       const TexelRuns* runs = nullptr);
     /// One texel per pixel, the texture's top-left texel at (x, y).
     void DrawAt(const Texture& texture, int x, int y, PixelColor tint, PixelColor add = NoAdd);
 
@@ -74,6 +101,20 @@ private:
         // Stretched: where its texel columns (one per pixel of the box), its runs and its texel rows
         // (one per row of the box) start.
         std::size_t columns = 0, runs = 0, runCount = 0, rows = 0;
+        // Held: where the pieces of its rows start. Stretched with the texture's runs and its columns
+        // rising, they skip clear texels and tell its opaque ones; otherwise each is the box's row.
+        bool hasPieces = false;
+        std::size_t pieces = 0;
+    };
+    /// Pixels [from, to) of a frame row that a held quad draws, and those of them [hideFrom, hideTo)
+    /// that hide what lies under them.
+    struct Piece {
+        std::size_t quad = 0;
+        int from = 0, to = 0, hideFrom = 0, hideTo = 0;
+    };
+    /// A piece kept for one row of a held quad.
+    struct RowPiece {
+        int from = 0, to = 0, hideFrom = 0, hideTo = 0;
     };
 
     /// The frame pixels of [x0, x1) × [y0, y1) that the clip lets through.
@@ -81,22 +122,37 @@ private:
     std::uint8_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
     /// Drawn now, or held.
     void Take(const Quad& quad);
-    /// The quad's pixels of row y.
-    void DrawRow(const Quad& quad, int y) const;
+    /// The quad's pixels [from, from + count) of row y, counted from its box's left.
+    void DrawRow(const Quad& quad, int y, int from, int count) const;
+    /// The pieces of the quad's rows, counted from its box's left.
+    void AddRowPieces(Quad& quad, const TexelRuns& texelRuns);
+    /// Row y of the held quads of the band, given their pieces of it, without the pixels that later
+    /// opaque ones hide.
+    void DrawHeldRow(int y, const RowPiece* rows);
     void DropHeld();
     void ClearRows(PixelColor color, int from, int to);
+    /// Pixels [from, to) of row y in the held clear's colour.
+    void ClearSpan(int y, int from, int to);
 
     std::uint8_t* pixels_;
     int width_, height_, pitch_;
     PixelBox clip_;
     bool holding_ = false;
     std::optional<PixelColor> heldClear_;  // before the held quads
+    std::vector<std::uint8_t> clearRow_;   // a row of its colour
     std::vector<Quad> held_;
     // The texel columns of the stretched quads held (or the one drawing), and where each run of
     // side-by-side columns starts, each quad's ended by its width.
     std::vector<int> columns_;
     std::vector<int> runs_;
     std::vector<int> rows_;
+    std::vector<RowPiece> rowPieces_;
+    std::vector<int> firstPixels_;  // scratch
+    // Flush's: the quads crossing a band, a row's pieces, what opaque pieces cover, what shows.
+    std::vector<std::size_t> band_;
+    std::vector<RowPiece> bandPieces_;  // a row of the band after another, a piece for each of its quads
+    std::vector<Piece> pieces_, shown_;
+    std::vector<std::uint64_t> covered_;  // a bit for each block of a row's pixels
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <random>
 #include <vector>
 
@@ -17,6 +19,7 @@ using engine::PixelBox;
 using engine::PixelColor;
 using engine::SoftwareCanvas;
 using engine::StretchedQuad;
+using engine::TexelRuns;
 using engine::Texture;
 
 constexpr int CanvasWidth = 240, CanvasHeight = 160;
@@ -242,6 +245,117 @@ TEST_F(SoftwareCanvasTest, HeldQuadsLandAtFlushAsDrawnOneByOne) {
         }
         canvas.Flush();
         ASSERT_EQ(pixels, expected) << "round " << round;
+    }
+}
+
+/// A picture of long runs, as sprites are: each row clear, soft-edged and opaque in stretches of
+/// random length.
+Texture RunsPicture(std::mt19937& random) {
+    const auto between = [&random](int low, int high) { return low + static_cast<int>(random() % static_cast<unsigned>(high - low + 1)); };
+    Texture texture;
+    texture.width = between(1, 120);
+    texture.height = between(1, 60);
+    texture.rgba.resize(static_cast<std::size_t>(texture.width) * texture.height * 4);
+    for (std::size_t i = 0; i < texture.rgba.size(); ++i) texture.rgba[i] = static_cast<std::uint8_t>(random());
+    for (int y = 0; y < texture.height; ++y)
+        for (int x = 0; x < texture.width;) {
+            const int kind = between(0, 2), length = between(1, 40);
+            for (int end = std::min(texture.width, x + length); x < end; ++x) {
+                std::uint8_t& alpha = texture.rgba[(static_cast<std::size_t>(y) * texture.width + x) * 4 + 3];
+                alpha = kind == 0 ? 0 : kind == 1 ? 255 : std::max<std::uint8_t>(alpha, 1);
+            }
+        }
+    return texture;
+}
+
+// Given their textures' runs, held quads skip clear texels and what later opaque ones hide; the pixels
+// must still be those of drawing each at once.
+TEST_F(SoftwareCanvasTest, HeldQuadsWithTheirTexturesRunsLandAsDrawnOneByOne) {
+    std::vector<std::uint8_t> expected = pixels;
+    SoftwareCanvas reference{expected.data(), CanvasWidth, CanvasHeight, CanvasWidth * 4};
+    canvas.SetHolding(true);
+    for (int round = 0; round < 80; ++round) {
+        std::vector<Texture> textures;
+        std::vector<TexelRuns> runs;
+        textures.reserve(40);
+        runs.reserve(40);
+        if (random() % 2) {
+            const PixelColor color{Byte(), Byte(), Byte(), Byte()};
+            canvas.Clear(color);
+            reference.Clear(color);
+        }
+        for (int draw = 0; draw < 40; ++draw) {
+            if (random() % 4 == 0) {
+                const PixelBox box{Between(0, CanvasWidth / 2), Between(0, CanvasHeight / 2), Between(1, CanvasWidth),
+                                   Between(1, CanvasHeight)};
+                canvas.SetClip(box);
+                reference.SetClip(box);
+            } else if (random() % 2) {
+                canvas.SetClip(std::nullopt);
+                reference.SetClip(std::nullopt);
+            }
+            const float left = Coordinate(-40, CanvasWidth), top = Coordinate(-40, CanvasHeight);
+            const float right = left + Coordinate(-60, 240), bottom = top + Coordinate(-40, 160);
+            // Mostly opaque tints, so that quads hide one another.
+            PixelColor tint = Tint();
+            if (random() % 3) tint.a = 255;
+            const PixelColor add = random() % 3 ? engine::NoAdd : PixelColor{Byte(), Byte(), Byte(), 0};
+            if (random() % 8 == 0) {
+                const PixelColor color{Byte(), Byte(), Byte(), random() % 2 ? std::uint8_t{255} : Byte()};
+                canvas.Fill(left, top, right, bottom, color);
+                reference.Fill(left, top, right, bottom, color);
+                continue;
+            }
+            const Texture& texture = textures.emplace_back(RunsPicture(random));
+            const TexelRuns& textureRuns = runs.emplace_back(texture);
+            // Whole pictures, parts of them, same-size copies and mirrored ones.
+            StretchedQuad quad{left, top, right, bottom, 0, 0, texture.width, texture.height};
+            if (random() % 3 == 0) quad = {left, top, right, bottom, Between(0, texture.width), Between(0, texture.height),
+                                           Between(0, texture.width), Between(0, texture.height)};
+            else if (random() % 3 == 0) quad.x1 = left + static_cast<float>(texture.width), quad.y1 = top + static_cast<float>(texture.height);
+            canvas.DrawStretched(texture, quad, tint, add, &textureRuns);
+            reference.DrawStretched(texture, quad, tint, add);
+        }
+        canvas.Flush();
+        ASSERT_EQ(pixels, expected) << "round " << round;
+    }
+}
+
+TEST(TexelRunsTest, RowsSplitIntoRunsOfTexelsThatAreNotClearWithLongOpaqueRunsApart) {
+    struct Case {
+        std::vector<int> alphas;  // of one row
+        std::vector<TexelRuns::Run> runs;
+    };
+    const auto opaque = [](int from, int to) { return TexelRuns::Run{from, to, true}; };
+    const auto partly = [](int from, int to) { return TexelRuns::Run{from, to, false}; };
+    const auto row = [](std::initializer_list<std::pair<int, int>> stretches) {
+        std::vector<int> alphas;
+        for (auto [alpha, count] : stretches) alphas.insert(alphas.end(), static_cast<std::size_t>(count), alpha);
+        return alphas;
+    };
+    const Case cases[] = {
+        {row({{0, 10}}), {}},
+        {row({{255, 10}}), {opaque(0, 10)}},
+        {row({{0, 3}, {128, 2}, {255, 12}, {40, 2}, {0, 5}}), {partly(3, 5), opaque(5, 17), partly(17, 19)}},
+        // Short opaque runs and short clear gaps join the texels around them.
+        {row({{128, 2}, {255, 7}, {128, 1}}), {partly(0, 10)}},
+        {row({{255, 8}, {0, 7}, {255, 8}}), {opaque(0, 8), partly(8, 15), opaque(15, 23)}},
+        {row({{255, 8}, {0, 8}, {255, 8}}), {opaque(0, 8), opaque(16, 24)}},
+        {row({{20, 1}, {0, 20}, {20, 1}}), {partly(0, 1), partly(21, 22)}},
+    };
+    for (const Case& test : cases) {
+        Texture texture;
+        texture.width = static_cast<int>(test.alphas.size());
+        texture.height = 1;
+        texture.rgba.assign(test.alphas.size() * 4, 7);
+        for (std::size_t i = 0; i < test.alphas.size(); ++i) texture.rgba[i * 4 + 3] = static_cast<std::uint8_t>(test.alphas[i]);
+        const TexelRuns runs(texture);
+        ASSERT_EQ(runs.Row(0).size(), test.runs.size()) << testing::PrintToString(test.alphas);
+        for (std::size_t i = 0; i < test.runs.size(); ++i) {
+            EXPECT_EQ(runs.Row(0)[i].from, test.runs[i].from) << testing::PrintToString(test.alphas);
+            EXPECT_EQ(runs.Row(0)[i].to, test.runs[i].to) << testing::PrintToString(test.alphas);
+            EXPECT_EQ(runs.Row(0)[i].opaque, test.runs[i].opaque) << testing::PrintToString(test.alphas);
+        }
     }
 }
 
