@@ -20,7 +20,8 @@ private:
     std::string name_;
 };
 
-/// Decoded pixels, 8-bit RGBA, rows from the top.
+/// Decoded pixels, 8-bit RGBA, rows from the top. Fixed once drawn: the renderers keep what they derive
+/// from a texture's pixels (its window texture, its clear and opaque runs) for as long as it lives.
 class Texture : public Asset {
 public:
     int width = 0;
