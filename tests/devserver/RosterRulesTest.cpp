@@ -359,6 +359,8 @@ INSTANTIATE_TEST_SUITE_P(
         PossessionRefusalCase{"StoragePastTheMaximum", "user/expandInventory", R"({"ExpandNumber": 1})",
                               R"({"inventory": "305"})"},
         PossessionRefusalCase{"NoSteps", "user/expandInventory", R"({"ExpandNumber": 0})", "{}"},
+        PossessionRefusalCase{"StepsWhosePriceWouldOverflow", "user/expandInventory",
+                              R"({"ExpandNumber": 1844674407370955162})", "{}"},
         PossessionRefusalCase{"StepsThatAreNoNumber", "user/expandInventory", R"({"ExpandNumber": "two"})", "{}"},
         PossessionRefusalCase{"NoBody", "user/expandInventory", "", "{}"}),
     [](const testing::TestParamInfo<PossessionRefusalCase>& info) { return std::string(info.param.name); });

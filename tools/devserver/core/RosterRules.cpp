@@ -4,6 +4,7 @@
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -165,7 +166,9 @@ engine::Result<json> Sell(std::string_view body, const PossessionTables& tables,
 engine::Result<json> ExpandInventory(std::string_view body, const PossessionTables& tables, json& state) {
     const json sent = json::parse(body, nullptr, false);
     const auto steps = sent.is_object() ? WholeNumber(sent.value("ExpandNumber", json())) : std::nullopt;
-    if (!steps || *steps < 1) return engine::Fail("user/expandInventory: no 'ExpandNumber' of 1 or more");
+    // Within the int range the products with the int constants below cannot overflow.
+    if (!steps || *steps < 1 || *steps > std::numeric_limits<std::int32_t>::max())
+        return engine::Fail("user/expandInventory: no 'ExpandNumber' of 1 to 2147483647");
     json changed = state;
     json& user = changed["UserMaster"];
     if (!user.is_object()) user = json::object();

@@ -37,7 +37,7 @@ public:
     ///   the held item 3 of "UserData.UserItemList", answered as "UserItem". Fails for an id the user
     ///   does not own, a piece worn in any team of "UserData.UserPartyList", a locked piece and a piece
     ///   the master does not price.
-    /// - "user/expandInventory": `ExpandNumber` (1 or more) steps of "INVENTORY_EXPAND_NUMBER" places
+    /// - "user/expandInventory": `ExpandNumber` (1 to the int maximum) steps of "INVENTORY_EXPAND_NUMBER" places
     ///   are added to "UserMaster.inventory" for `ExpandNumber` × "INVENTORY_EXPAND_GEM" gems, taken
     ///   from "UserVirtualMoneySummary" free ones first, then the two stores' paid ones; answers
     ///   "UserMaster" and "UserVirtualMoneySummary". Fails at an inventory of "MAX_INVENTORY_NUMBER" or
