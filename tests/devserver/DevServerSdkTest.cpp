@@ -3,6 +3,7 @@
 #include "devserver/core/DevServer.h"
 
 #include "SdkClient.h"
+#include "devserver/core/GameApi.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "engine/Preferences.h"
@@ -22,6 +23,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -96,6 +98,7 @@ protected:
         options.dataFolder = (fs::path(source) / "data/devserver").string();
         options.contentFolders = {sampleBundles.string(), (folder / "master").string()};
         options.control = true;
+        options.masterFolder = (fs::path(source) / "data/sample/master").string();
         server = std::make_unique<DevServer>(std::move(options), std::move(*keys), devserver::UserStore());
         const auto port = server->Start(0);
         ASSERT_TRUE(port) << port.Error();
@@ -258,6 +261,31 @@ struct FaultCase {
 };
 
 void PrintTo(const FaultCase& param, std::ostream* out) { *out << param.name; }
+
+TEST_F(DevServerSdkTest, ASaleAppliedThenDroppedAndRetriedWithItsRequestIdIsAnsweredAndCountedOnce) {
+    SignIn();
+    const auto heldGlint = [this] {
+        const nlohmann::json data = Payload(client->Call("user/data"));
+        for (const auto& row : data.value("UserItemList", nlohmann::json::array()))
+            if (row.value("item_id", "") == "3") return row.value("number", "");
+        return std::string();
+    };
+    const std::string before = heldGlint();
+    ASSERT_FALSE(before.empty());
+    SetFault({{"path", "equipment/sell"}, {"applyThenDrop", true}});
+    const std::string body = R"({"UserEquipmentIds": [1, 9]})";
+    const CallOutcome dropped = client->Call("equipment/sell", body);
+    EXPECT_EQ(SdkClient::ResultCode(dropped), SdkClient::BadRequest);
+    ASSERT_TRUE(dropped.requestId);
+    ASSERT_EQ(client->Call("control/clear").response.Status(), Tessera::Network::HTTPStatus::OK);
+    const CallOutcome retried = client->Call("equipment/sell", body, {}, -1, *dropped.requestId);
+    ASSERT_EQ(SdkClient::ResultCode(retried), 0) << "the retry carries the first call's signature";
+    const std::string after = std::to_string(std::stoll(before) + 100 + 50);
+    EXPECT_EQ(Payload(retried)["UserItem"].value("number", ""), after);
+    EXPECT_EQ(heldGlint(), after) << "the glint counted once";
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("equipment/sell", body)), devserver::GameApi::IllegalRequest)
+        << "a new call for the sold pieces";
+}
 
 class DevServerFaultTest : public DevServerSdkTest, public testing::WithParamInterface<FaultCase> {};
 

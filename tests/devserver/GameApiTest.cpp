@@ -4,6 +4,7 @@
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/PossessionTables.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -645,9 +646,9 @@ TEST_F(GameApiTest, ACallThatGrantsAnswersARepeatOfItsRequestIdWithItsFirstAnswe
 TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
     for (const char* path : {"shop/googlePurchase", "shop/applePurchase", "shop/prePurchase", "quest/start",
                              "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus", "present/receive",
-                             "challenge/receive", "challenge/equip"})
+                             "challenge/receive", "challenge/equip", "equipment/sell", "user/expandInventory"})
         EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
-    for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog",
+    for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog", "equipment/lock",
                              "quest/resume", "master/list", "present/list", "challenge/list"})
         EXPECT_FALSE(GameApi::SpendsOrGrants(path)) << path;
     UseRepositoryFixtures();
@@ -656,6 +657,46 @@ TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
     EXPECT_EQ(nlohmann::json::parse(api.Answer(resume).body)["d"]["UserQuest"]["quest_id"], "");
     ASSERT_TRUE(api.SetQuestInProgress(searchId, "3"));
     EXPECT_EQ(nlohmann::json::parse(api.Answer(resume).body)["d"]["UserQuest"]["quest_id"], "3") << "answered anew";
+}
+
+TEST_F(GameApiTest, ASaleAndAnExpansionRetriedWithTheirRequestIdsAnswerTheirFirstAnswersAppliedOnce) {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    ASSERT_TRUE(source) << "the test runs under CTest, which names the source folder";
+    auto tables = devserver::PossessionTables::Load(std::filesystem::path(source) / "data/sample/master");
+    ASSERT_TRUE(tables) << tables.Error();
+    api.UsePossessionTables(*tables);
+    UseRepositoryFixtures();
+    SignIn();
+    const auto glint = [this] {
+        const nlohmann::json data = Call("user/data");
+        for (const auto& row : data["UserItemList"])
+            if (row["item_id"] == "3") return row["number"].get<std::string>();
+        return std::string();
+    };
+    const std::string held = glint();
+    ASSERT_FALSE(held.empty());
+    const ApiRequest sale = SignedFor("127.0.0.1:8080/equipment/sell", "equipment/sell", R"({"UserEquipmentIds": [1, 9]})");
+    const ApiAnswer sold = api.Answer(sale);
+    ASSERT_EQ(Code(sold), 0) << sold.body;
+    const std::string after = std::to_string(std::stoll(held) + 100 + 50);
+    EXPECT_EQ(nlohmann::json::parse(sold.body)["d"]["UserItem"]["number"], after) << "the sample master's prices";
+    EXPECT_EQ(api.Answer(sale).body, sold.body) << "the lost answer's retry";
+    EXPECT_EQ(glint(), after) << "the glint counted once";
+    EXPECT_EQ(Code(api.Answer(SignedFor("127.0.0.1:8080/equipment/sell", "equipment/sell", R"({"UserEquipmentIds": [1]})"))),
+              GameApi::IllegalRequest)
+        << "a new call for a sold piece is refused";
+
+    const ApiRequest expansion =
+        SignedFor("127.0.0.1:8080/user/expandInventory", "user/expandInventory", R"({"ExpandNumber": 2})");
+    const ApiAnswer expanded = api.Answer(expansion);
+    ASSERT_EQ(Code(expanded), 0) << expanded.body;
+    const auto payload = nlohmann::json::parse(expanded.body)["d"];
+    EXPECT_EQ(payload["UserMaster"]["inventory"], "110");
+    EXPECT_EQ(payload["UserVirtualMoneySummary"]["free_amount"], "280");
+    EXPECT_EQ(api.Answer(expansion).body, expanded.body);
+    const auto state = nlohmann::json::parse(*api.UserState(searchId));
+    EXPECT_EQ(state["UserMaster"]["inventory"], "110") << "the storage grown once";
+    EXPECT_EQ(state["UserVirtualMoneySummary"]["free_amount"], "280") << "the gems taken once";
 }
 
 TEST_F(GameApiTest, AChallengeReceiveRetriedWithItsRequestIdAnswersItsFirstGrantOnce) {

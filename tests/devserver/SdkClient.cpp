@@ -38,7 +38,7 @@ SdkClient::SdkClient(std::string baseUrl, std::string publicKeyXml, std::string 
       waitUntil_(std::move(waitUntil)) {}
 
 CallOutcome SdkClient::Call(const std::string& path, const std::string& body, const Headers& headers,
-                            float timeoutSeconds) {
+                            float timeoutSeconds, const std::string& requestId) {
     auto request = std::make_shared<Tessera::Network::Post>(baseUrl_ + path);
     request->SetRawBody(body);
     request->SetHeader("X-APP-VERSION", "1.0.0");
@@ -46,7 +46,7 @@ CallOutcome SdkClient::Call(const std::string& path, const std::string& body, co
     CallOutcome outcome;
     outcome.path = path;
     if (!path.ends_with("user/regist")) {
-        outcome.requestId = RequestId().ToString();
+        outcome.requestId = requestId.empty() ? RequestId().ToString() : requestId;
         request->SetHeader("X-REQUEST-ID", *outcome.requestId);
     }
     if (searchId_ != "0") request->SetHeader("X-SEARCH-ID", searchId_);

@@ -46,9 +46,10 @@ public:
 
     SdkClient(std::string baseUrl, std::string publicKeyXml, std::string host, WaitUntil waitUntil);
 
-    /// A POST of the path below the base URL with the common headers, answered or not.
+    /// A POST of the path below the base URL with the common headers, answered or not; with a request
+    /// id, a retry of the call that carried it, else a new call.
     CallOutcome Call(const std::string& path, const std::string& body = {}, const Headers& headers = {},
-                     float timeoutSeconds = -1);
+                     float timeoutSeconds = -1, const std::string& requestId = {});
     /// The game's result code of an outcome: the status rules, then the envelope's "r", then the
     /// response signature unless the path is exempt.
     static std::int32_t ResultCode(const CallOutcome& outcome);

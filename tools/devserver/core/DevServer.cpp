@@ -6,6 +6,7 @@
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/GameApi.h"
 #include "devserver/core/RequestLog.h"
+#include "devserver/core/PossessionTables.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -127,6 +128,7 @@ struct DevServer::Impl {
     UserStore users;
     Fixtures fixtures;
     ShopTables shop;
+    PossessionTables possession;
     std::unique_ptr<ContentCatalogue> content;
     std::unique_ptr<GameApi> api;
     FaultTable faults;
@@ -262,11 +264,15 @@ engine::Result<int> DevServer::Start(int port) {
         auto shop = ShopTables::Load(impl.options.masterFolder);
         if (!shop) return engine::Fail("devserver: " + shop.Error());
         impl.shop = std::move(*shop);
+        auto possession = PossessionTables::Load(impl.options.masterFolder);
+        if (!possession) return engine::Fail("devserver: " + possession.Error());
+        impl.possession = std::move(*possession);
     }
     impl.content = std::make_unique<ContentCatalogue>(
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
     impl.api = std::make_unique<GameApi>(impl.keys, impl.users, impl.fixtures, *impl.content);
     impl.api->UseShop(impl.shop, impl.options.developmentStore);
+    impl.api->UsePossessionTables(impl.possession);
     impl.api->ListContentFiles(impl.options.archivePassword);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
     if (auto player = impl.api->StartRegistrationsAs(impl.options.player); !player)

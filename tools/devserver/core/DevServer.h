@@ -28,7 +28,8 @@ struct DevServerOptions {
     bool control = false;
     /// The fixture player new users start as (GameApi::StartRegistrationsAs); empty: the starter alone.
     std::string player;
-    /// The master tables' CSV sources the shop sells from (ShopTables); empty: nothing is sold.
+    /// The master tables' CSV sources the shop sells from (ShopTables) and the possession calls price
+    /// by (PossessionTables); empty: nothing is sold.
     std::string masterFolder;
     /// The development-store mode: a purchase without proof is credited (ShopRules).
     bool developmentStore = false;

@@ -9,6 +9,7 @@
 #include "devserver/core/GachaRules.h"
 #include "devserver/core/JsonMembers.h"
 #include "devserver/core/ChallengeRules.h"
+#include "devserver/core/PossessionTables.h"
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
@@ -75,6 +76,7 @@ struct GameApi::Impl {
     bool freshTutorial = false;                             // the next registration starts the tutorial
     std::string registrationPlayer;                         // the fixture player registrations start as
     const ShopTables* shop = nullptr;                       // the shop's tables; none: nothing is sold
+    const PossessionTables* possession = nullptr;           // the sale prices and storage constants
     bool developmentStore = false;                          // purchases without proof are taken
     std::map<std::string, ApiAnswer> answered;              // by search id and request id, for repeats
     std::deque<std::string> answeredOrder;                  // the oldest repeat key first
@@ -298,7 +300,8 @@ struct GameApi::Impl {
             return Success(request, *payload);
         }
         if (RosterRules::Serves(request.path)) {
-            auto payload = RosterRules::Answer(request.path, request.body, state);
+            static const PossessionTables none;
+            auto payload = RosterRules::Answer(request.path, request.body, possession ? *possession : none, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
@@ -509,7 +512,7 @@ struct GameApi::Impl {
 };
 
 GameApi::GameApi(const ServerKeyPair& keys, UserStore& users, const Fixtures& fixtures, ContentCatalogue& content)
-    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}, nullptr, false, {}, {}, {}}) {}
+    : impl_(new Impl{keys, users, fixtures, content, {}, {}, std::chrono::seconds(0), {}, false, {}, nullptr, nullptr, false, {}, {}, {}}) {}
 
 GameApi::~GameApi() = default;
 
@@ -566,13 +569,19 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
     return path == "shop/googlePurchase" || path == "shop/applePurchase" || path == "shop/prePurchase" ||
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
-           path == "challenge/receive" || path == "challenge/equip";
+           path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
+           path == "user/expandInventory";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
     std::lock_guard lock(impl_->mutex);
     impl_->shop = &tables;
     impl_->developmentStore = developmentStore;
+}
+
+void GameApi::UsePossessionTables(const PossessionTables& tables) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->possession = &tables;
 }
 
 engine::Result<void> GameApi::ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count) {

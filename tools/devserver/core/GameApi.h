@@ -22,6 +22,7 @@ namespace devserver {
 class ContentCatalogue;
 class Fixtures;
 class ServerKeyPair;
+class PossessionTables;
 class ShopTables;
 class UserStore;
 
@@ -74,7 +75,8 @@ public:
     /// first answer, applied once.
     ApiAnswer Answer(const ApiRequest& request, bool masterAhead = false);
     /// The paths whose calls take or give something: the purchases, quest starts, continues and ends,
-    /// action-point recoveries, login bonuses, challenge receives and title equips.
+    /// action-point recoveries, login bonuses, challenge receives, title equips, equipment sales and storage
+    /// expansions.
     static bool SpendsOrGrants(std::string_view path);
     /// An error envelope (HTTP 200, as the client expects refusals), signed like every answer.
     ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message);
@@ -111,6 +113,9 @@ public:
     engine::Result<void> StartRegistrationsAs(const std::string& player);
     /// The shop sells from these tables (ShopRules); with developmentStore it takes purchases without proof.
     void UseShop(const ShopTables& tables, bool developmentStore);
+    /// The master rows the sale and the storage expansion price by; must outlive the interface.
+    /// Without them no piece sells and the expansion's constants are 0.
+    void UsePossessionTables(const PossessionTables& tables);
     /// The user's next `count` receipt checks answer `resultCode` and credit nothing. Fails for an
     /// unknown search id.
     engine::Result<void> ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count);

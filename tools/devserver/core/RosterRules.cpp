@@ -1,8 +1,10 @@
 #include "devserver/core/RosterRules.h"
 
+#include "devserver/core/PossessionTables.h"
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,16 +108,113 @@ engine::Result<json> SaveTeams(std::string_view body, json& state) {
     return json{{"UserPartyList", std::move(answered)}};
 }
 
+/// The glint's item, whose held number a sale raises.
+constexpr std::int64_t GlintItemId = 3;
+
+/// A member that is a whole number or its decimal text; 0 otherwise.
+std::int64_t AmountOf(const json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) return 0;
+    return WholeNumber(object[key]).value_or(0);
+}
+
+bool WornInATeam(const json& data, std::int64_t id) {
+    const json teams = data.value("UserPartyList", json::array());
+    if (!teams.is_array()) return false;
+    for (const json& team : teams)
+        for (const char* field : {"user_equipment_id_1", "user_equipment_id_2", "user_equipment_id_3"})
+            if (team.is_object() && team.contains(field) && WholeNumber(team[field]) == id) return true;
+    return false;
+}
+
+engine::Result<json> Sell(std::string_view body, const PossessionTables& tables, json& state) {
+    auto ids = NamedIds("equipment/sell", body);
+    if (!ids) return engine::Fail(ids.Error());
+    json changed = state;
+    json& data = changed["UserData"];
+    if (!data.is_object()) data = json::object();
+    json& rows = data["UserEquipmentList"];
+    if (!rows.is_array()) rows = json::array();
+    std::int64_t glint = 0;
+    for (const std::int64_t id : *ids) {
+        const auto owned = std::find_if(rows.begin(), rows.end(), [id](const json& row) {
+            return row.is_object() && row.contains("id") && WholeNumber(row["id"]) == id;
+        });
+        const std::string piece = " equipment " + std::to_string(id);
+        if (owned == rows.end()) return engine::Fail("equipment/sell: the user owns no" + piece);
+        if (WornInATeam(data, id)) return engine::Fail("equipment/sell: a team wears" + piece);
+        if (AmountOf(*owned, "locked") != 0) return engine::Fail("equipment/sell: locked" + piece);
+        const auto price = tables.Price(AmountOf(*owned, "equipment_id"));
+        if (!price) return engine::Fail("equipment/sell: the master prices no" + piece);
+        glint += PossessionTables::SellGlint(*price, AmountOf(*owned, "combine_cnt"));
+        rows.erase(owned);
+    }
+    json& items = data["UserItemList"];
+    if (!items.is_array()) items = json::array();
+    auto held = std::find_if(items.begin(), items.end(), [](const json& row) {
+        return row.is_object() && row.contains("item_id") && WholeNumber(row["item_id"]) == GlintItemId;
+    });
+    if (held == items.end()) {
+        items.push_back({{"id", std::to_string(items.size() + 1)}, {"item_id", std::to_string(GlintItemId)}, {"number", "0"}});
+        held = items.end() - 1;
+    }
+    (*held)["number"] = std::to_string(AmountOf(*held, "number") + glint);
+    json answered = *held;
+    state = std::move(changed);
+    return json{{"UserItem", std::move(answered)}};
+}
+
+engine::Result<json> ExpandInventory(std::string_view body, const PossessionTables& tables, json& state) {
+    const json sent = json::parse(body, nullptr, false);
+    const auto steps = sent.is_object() ? WholeNumber(sent.value("ExpandNumber", json())) : std::nullopt;
+    // Within the int range the products with the int constants below cannot overflow.
+    if (!steps || *steps < 1 || *steps > std::numeric_limits<std::int32_t>::max())
+        return engine::Fail("user/expandInventory: no 'ExpandNumber' of 1 to 2147483647");
+    json changed = state;
+    json& user = changed["UserMaster"];
+    if (!user.is_object()) user = json::object();
+    const std::int64_t inventory = AmountOf(user, "inventory");
+    const std::int64_t most = tables.Constant("MAX_INVENTORY_NUMBER");
+    if (inventory >= most)
+        return engine::Fail("user/expandInventory: the storage of " + std::to_string(inventory) + " is at its maximum");
+    const std::int64_t price = *steps * tables.Constant("INVENTORY_EXPAND_GEM");
+    json& money = changed["UserVirtualMoneySummary"];
+    if (!money.is_object()) money = json::object();
+    const char* const order[] = {"free_amount", "apple_amount", "google_amount"};
+    std::int64_t gems = 0;
+    for (const char* key : order) gems += AmountOf(money, key);
+    if (gems < price)
+        return engine::Fail("user/expandInventory: " + std::to_string(gems) + " gems, the price is " + std::to_string(price));
+    std::int64_t due = price;
+    for (const char* key : order) {
+        const std::int64_t taken = std::min(due, AmountOf(money, key));
+        money[key] = std::to_string(AmountOf(money, key) - taken);
+        due -= taken;
+    }
+    user["inventory"] = std::to_string(inventory + *steps * tables.Constant("INVENTORY_EXPAND_NUMBER"));
+    json answered{{"UserMaster", user}, {"UserVirtualMoneySummary", money}};
+    state = std::move(changed);
+    return answered;
+}
+
 }  // namespace
 
 bool RosterRules::Serves(std::string_view path) {
-    return path == "equipment/lock" || path == "equipment/unlock" || path == "party/save";
+    return path == "equipment/lock" || path == "equipment/unlock" || path == "party/save" || path == "equipment/sell" ||
+           path == "user/expandInventory";
 }
 
 engine::Result<json> RosterRules::Answer(std::string_view path, std::string_view body, json& state) {
+    static const PossessionTables none;
+    return Answer(path, body, none, state);
+}
+
+engine::Result<json> RosterRules::Answer(std::string_view path, std::string_view body, const PossessionTables& tables,
+                                         json& state) {
     if (path == "equipment/lock") return SetLocked(path, body, state, "1");
     if (path == "equipment/unlock") return SetLocked(path, body, state, "0");
     if (path == "party/save") return SaveTeams(body, state);
+    if (path == "equipment/sell") return Sell(body, tables, state);
+    if (path == "user/expandInventory") return ExpandInventory(body, tables, state);
     return engine::Fail("not a possession call: " + std::string(path));
 }
 
