@@ -1,8 +1,8 @@
 #include "gacha/GachaDraws.h"
 
-#include "gacha/Gacha.h"
+#include "gacha/PlayGacha.h"
 
-void GachaDraws::OnGachaSuccess(PlayGacha&, NetworkIndicator&) {
+void GachaDraws::Present(PlayGacha&, std::vector<std::shared_ptr<TemporaryReward>>) {
     // Without the draw's presentation the scene must not stay blocked.
-    if (Gacha* scene = Gacha::Instance()) scene->SetRaycast(false);
+    PlayGacha::GachaClear();
 }

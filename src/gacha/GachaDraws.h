@@ -1,20 +1,23 @@
 #pragma once
-// What the gacha scene hands to the draw's answer and to the odds and character-scene popups. Until
-// those screens register theirs, nothing opens and a draw's answer only gives the scene its input back.
+// What the gacha scene hands to the draw's presentation and to the odds and character-scene popups.
+// Until those screens register theirs, nothing opens and an applied draw only gives the scene its input
+// back.
 
 #include "state/SeamRegistration.h"
 
 #include <memory>
+#include <vector>
 
-class NetworkIndicator;
 class PlayGacha;
 class TemporaryGacha;
+class TemporaryReward;
 
 class GachaDraws {
 public:
     virtual ~GachaDraws() = default;
-    /// A successful "gacha/start"; the default releases the scene's input blocker.
-    virtual void OnGachaSuccess(PlayGacha& draw, NetworkIndicator& answer);
+    /// The rewards of an applied draw in reveal order; the presentation ends with PlayGacha::GachaClear.
+    /// The default ends it at once.
+    virtual void Present(PlayGacha& draw, std::vector<std::shared_ptr<TemporaryReward>> rewards);
     /// The odds popup and the character-scene popup of the group's main gacha; the defaults open none.
     virtual void OpenProbability(const std::shared_ptr<const TemporaryGacha>& /*mainGacha*/) {}
     virtual void OpenCharaScene(const std::shared_ptr<const TemporaryGacha>& /*mainGacha*/) {}

@@ -11,8 +11,13 @@ public:
     explicit PlayGacha(std::shared_ptr<const TemporaryGacha> gacha) : gachaData_(std::move(gacha)) {}
 
     const std::shared_ptr<const TemporaryGacha>& GachaData() const { return gachaData_; }
-    /// The success action of "gacha/start": hands the answer to the registered draw screens.
+    /// The success action of "gacha/start": blocks the scene (again, after a retried call's error
+    /// reaction released it), applies the answer and hands its rewards to the draw's presentation. An
+    /// answer that cannot be applied changes nothing, is logged, releases the scene and opens the
+    /// communication error, whose OK returns to the title.
     void onGachaSuccess(NetworkIndicator& answer);
+    /// The presentation's end: releases the gacha scene's input blocker; nothing without the scene.
+    static void GachaClear();
 
 private:
     std::shared_ptr<const TemporaryGacha> gachaData_;

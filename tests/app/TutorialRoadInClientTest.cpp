@@ -20,6 +20,8 @@
 #include "settings/tutorial/TutorialPopup.h"
 #include "shell/MessageWindow.h"
 #include "shell/TutorialSteps.h"
+#include "state/SaveData.h"
+#include "state/possession/SaveCharacter.h"
 #include "state/session/TemporaryGacha.h"
 
 #include <algorithm>
@@ -238,6 +240,19 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesAndTheFirstB
         if (request.value("path", "") != "gacha/start") continue;
         EXPECT_EQ(nlohmann::json::parse(request.value("body", ""), nullptr, false), (nlohmann::json{{"GachaId", "4"}}));
     }
+
+    // The server's answer is applied: the ten characters join, the gacha step is marked played here
+    // without a report of its own, and the scene takes input again.
+    engine::Object* blocker = Gacha::Instance()->GetObject().FindDescendant(Gacha::RaycastName);
+    ASSERT_NE(blocker, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha); }))
+        << "the draw's answer marks the gacha step";
+    ASSERT_TRUE(StepUntil([&] { return !blocker->ActiveSelf(); })) << "the scene is released";
+    const auto held = [](int32_t charaId) {
+        const auto& list = SaveData::CharacterList();
+        return std::any_of(list.begin(), list.end(), [&](const auto& row) { return row && row->chara_id == charaId; });
+    };
+    for (const int32_t drawn : {10005, 10009, 10010}) EXPECT_TRUE(held(drawn)) << drawn << " joined";
 
     EXPECT_EQ(TutorialRoadLog(), (std::vector<std::string>{"user/login", "step 1", "step 2", "step 3", "quest/start",
                                                            "quest/end", "step 4", "step 5"}));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -24,6 +26,23 @@ std::vector<std::string> GroupIds(const nlohmann::json& lists) {
     for (const auto& group : lists["GachaGroupList"]) ids.push_back(group["id"]);
     return ids;
 }
+
+nlohmann::json PastTutorial() { return TutorialAt({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"}); }
+
+nlohmann::json WithGems(nlohmann::json state, int free, int apple, int google) {
+    state["UserVirtualMoneySummary"] = {{"id", "1"},
+                                        {"free_amount", std::to_string(free)},
+                                        {"apple_amount", std::to_string(apple)},
+                                        {"google_amount", std::to_string(google)}};
+    return state;
+}
+
+std::vector<std::string> Gems(const nlohmann::json& state) {
+    const auto& summary = state["UserVirtualMoneySummary"];
+    return {summary["free_amount"], summary["apple_amount"], summary["google_amount"]};
+}
+
+const auto DrawDay = std::chrono::sys_days(std::chrono::year(2026) / 12 / 30) + std::chrono::hours(12);
 
 }  // namespace
 
@@ -77,4 +96,116 @@ TEST_F(GachaRulesTest, TheTreasureCallsAnswerTheFixturesCampaignAndAnEmptyPromot
     EXPECT_EQ(devserver::GachaRules::Answer("treasure/isPromotion", fixtures, state)["TreasureInfo"], nlohmann::json::object());
     EXPECT_TRUE(devserver::GachaRules::Serves("gacha/list"));
     EXPECT_FALSE(devserver::GachaRules::Serves("gacha/start"));
+}
+
+TEST_F(GachaRulesTest, ADrawTakesItsPriceByPaidTypeAndRefusesAShortBalanceChangingNothing) {
+    fixtures.SetPayload("gacha/start/9", R"({"Gacha": {"gacha_group_id": 1, "number": 1, "paid_type": 1, "price": 50},
+                                             "Rewards": [{"reward_type": 1, "reward_id": 5, "reward_num": 2}]})");
+    struct Case {
+        const char* gacha;
+        int free, apple, google;
+        std::vector<std::string> after;  ///< empty: refused
+    };
+    const std::vector<Case> cases = {
+        {"1", 30, 15, 10, {"0", "0", "5"}},       // free gems go first, then apple, then google
+        {"1", 50, 0, 0, {"0", "0", "0"}},         // a balance equal to the price is enough
+        {"1", 20, 20, 9, {}},
+        {"9", 600, 30, 10, {}},                   // paid gems count alone
+        {"9", 600, 30, 20, {"600", "0", "0"}},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json state = WithGems(PastTutorial(), c.free, c.apple, c.google);
+        const nlohmann::json before = state;
+        std::int32_t refusal = 0;
+        const auto answer = devserver::GachaRules::Start(std::string(R"({"GachaId": ")") + c.gacha + "\"}", fixtures,
+                                                         DrawDay, state, &refusal);
+        if (c.after.empty()) {
+            EXPECT_FALSE(answer) << c.gacha << " " << c.free;
+            EXPECT_EQ(refusal, devserver::GachaRules::NotEnoughNumber);
+            EXPECT_EQ(state, before) << "a refused draw changes nothing";
+            continue;
+        }
+        ASSERT_TRUE(answer) << answer.Error();
+        EXPECT_EQ(Gems(state), c.after) << c.gacha << " " << c.free;
+        EXPECT_EQ(Gems(*answer), c.after);
+        const auto usage = state["Shop"]["usage"];
+        ASSERT_EQ(usage.size(), 1u);
+        EXPECT_EQ(usage[0]["FreeAmount"].get<int>() + usage[0]["PaidAmount"].get<int>(), 50) << "the usage entry";
+    }
+}
+
+TEST_F(GachaRulesTest, AnItemDrawSpendsTheItemAndItsDailyLimitCountsByServerDay) {
+    nlohmann::json state = PastTutorial();
+    state["UserData"]["UserItemList"] = {{{"id", "1"}, {"item_id", "4"}, {"number", "2"}}};
+    std::int32_t refusal = 0;
+    const auto first = devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, DrawDay, state, &refusal);
+    ASSERT_TRUE(first) << first.Error();
+    EXPECT_EQ((*first)["UserItem"]["number"], "1");
+    EXPECT_EQ((*first)["UserGachaHistoryList"][0]["draw_cnt"], 1);
+    EXPECT_EQ((*first)["UserGachaHistoryList"][0]["date"], 20261230);
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, DrawDay, state, &refusal))
+        << "one a day";
+    EXPECT_EQ(refusal, devserver::GachaRules::IllegalRequest);
+    const auto nextDay = devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, DrawDay + std::chrono::hours(24),
+                                                      state, &refusal);
+    ASSERT_TRUE(nextDay) << nextDay.Error();
+    EXPECT_EQ((*nextDay)["UserGachaHistoryList"][0]["draw_cnt"], 1);
+    EXPECT_EQ((*nextDay)["UserGachaGroupHistoryList"][0]["draw_cnt"], 2) << "the group's count does not reset";
+    EXPECT_EQ(state["UserData"]["UserItemList"][0]["number"], "0");
+    EXPECT_EQ(state["UserData"]["UserGachaHistoryList"].size(), 1u) << "one row per gacha";
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, DrawDay + std::chrono::hours(48), state,
+                                              &refusal))
+        << "no ticket left";
+    EXPECT_EQ(refusal, devserver::GachaRules::NotEnoughNumber);
+}
+
+TEST_F(GachaRulesTest, TheRewardsCycleANewCharacterJoinsAndAHeldOneGivesItsAwakeningItem) {
+    nlohmann::json state = WithGems(PastTutorial(), 200, 0, 0);
+    state["UserData"]["UserCharacterList"] = {{{"id", "1"}, {"chara_id", "10001"}}};
+    std::vector<std::string> drawn;
+    for (int draw = 0; draw < 4; ++draw) {
+        const auto answer = devserver::GachaRules::Start(R"({"GachaId": 1})", fixtures, DrawDay, state, nullptr);
+        ASSERT_TRUE(answer) << answer.Error();
+        ASSERT_EQ((*answer)["RewardList"].size(), 1u);
+        const auto& reward = (*answer)["RewardList"][0];
+        drawn.push_back(reward["reward_id"].get<std::string>() + (reward["is_new"] == "True" ? " new" : " held"));
+        if (reward["reward_id"] == "10001") {
+            EXPECT_FALSE(reward.contains("UserCharacter"));
+            EXPECT_EQ(reward["UserItem"]["item_id"], "7");
+            EXPECT_EQ(reward["UserItem"]["number"], "1");
+        } else {
+            EXPECT_EQ(reward["UserCharacter"]["chara_id"], reward["reward_id"]);
+        }
+    }
+    EXPECT_EQ(drawn, (std::vector<std::string>{"10005 new", "10001 held", "10009 new", "10002 new"}));
+    EXPECT_EQ(state["UserData"]["UserCharacterList"].size(), 4u);
+    EXPECT_EQ(Gems(state), (std::vector<std::string>{"0", "0", "0"}));
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": 1})", fixtures, DrawDay, state, nullptr));
+}
+
+TEST_F(GachaRulesTest, TheTutorialGroupDrawsOnlyWhileItsStepIsPendingAndOnlyOnce) {
+    nlohmann::json state = WithGems(TutorialAt({"1", "1", "1", "1", "1", "0", "0", "0", "0", "0"}), 0, 0, 0);
+    const auto answer = devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, DrawDay, state, nullptr);
+    ASSERT_TRUE(answer) << answer.Error();
+    EXPECT_EQ((*answer)["RewardList"].size(), 10u);
+    for (const char* key : {"UserItem", "UserVirtualMoneySummary", "GachaGroupList", "UserGachaHistoryList",
+                            "UserGachaGroupHistoryList"})
+        EXPECT_TRUE(answer->contains(key)) << key;
+    std::int32_t refusal = 0;
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, DrawDay, state, &refusal))
+        << "its group's limit is one draw";
+    nlohmann::json past = PastTutorial();
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, DrawDay, past, &refusal));
+    EXPECT_EQ(refusal, devserver::GachaRules::IllegalRequest);
+}
+
+TEST_F(GachaRulesTest, AnUnknownGachaOrAnUnreadableBodyIsRefused) {
+    for (const char* body : {R"({"GachaId": "77"})", R"({"GachaId": "x"})", "{}", "not json"}) {
+        nlohmann::json state = WithGems(PastTutorial(), 600, 0, 0);
+        const nlohmann::json before = state;
+        std::int32_t refusal = 0;
+        EXPECT_FALSE(devserver::GachaRules::Start(body, fixtures, DrawDay, state, &refusal)) << body;
+        EXPECT_EQ(refusal, devserver::GachaRules::IllegalRequest) << body;
+        EXPECT_EQ(state, before) << body;
+    }
 }

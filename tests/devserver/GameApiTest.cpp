@@ -646,7 +646,8 @@ TEST_F(GameApiTest, ACallThatGrantsAnswersARepeatOfItsRequestIdWithItsFirstAnswe
 TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
     for (const char* path : {"shop/googlePurchase", "shop/applePurchase", "shop/prePurchase", "quest/start",
                              "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus", "present/receive",
-                             "challenge/receive", "challenge/equip", "equipment/sell", "user/expandInventory"})
+                             "challenge/receive", "challenge/equip", "equipment/sell", "user/expandInventory",
+                             "gacha/start"})
         EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
     for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog", "equipment/lock",
                              "quest/resume", "master/list", "present/list", "challenge/list"})
@@ -721,6 +722,27 @@ TEST_F(GameApiTest, AChallengeReceiveRetriedWithItsRequestIdAnswersItsFirstGrant
     EXPECT_EQ(Call("challenge/equip", R"({"ChallengeId": 101})")["Challenge"]["id"], "101");
     EXPECT_EQ(Call("user/data")["Challenge"]["id"], "101");
     EXPECT_TRUE(Call("challenge/equip", R"({"ChallengeId": 504})").is_null()) << "not cleared";
+}
+
+TEST_F(GameApiTest, ADrawRetriedWithItsRequestIdAnswersItsFirstDrawChargedOnce) {
+    UseRepositoryFixtures();
+    ASSERT_TRUE(api.StartRegistrationsAs("drawer"));
+    SignIn();
+    const ApiRequest draw = SignedFor("127.0.0.1:8080/gacha/start", "gacha/start", R"({"GachaId": "1"})");
+    const ApiAnswer first = api.Answer(draw);
+    ASSERT_EQ(Code(first), 0) << first.body;
+    const auto drawn = nlohmann::json::parse(first.body)["d"];
+    EXPECT_EQ(drawn["UserVirtualMoneySummary"]["free_amount"], "550");
+    EXPECT_EQ(drawn["RewardList"][0]["reward_id"], "10005");
+    EXPECT_EQ(api.Answer(draw).body, first.body) << "the lost answer's retry";
+    const auto data = Call("user/data");
+    EXPECT_EQ(data["UserGachaHistoryList"][0]["draw_cnt"], 1);
+    EXPECT_EQ(data["UserGachaGroupHistoryList"][0]["draw_cnt"], 1);
+    EXPECT_EQ(data["UserCharacterList"].size(), 2u) << "the drawn character joined once";
+    const auto state = nlohmann::json::parse(*api.UserState(searchId));
+    EXPECT_EQ(state["UserVirtualMoneySummary"]["free_amount"], "550");
+    const ApiAnswer unknown = api.Answer(SignedFor("127.0.0.1:8080/gacha/start", "gacha/start", R"({"GachaId": "77"})"));
+    EXPECT_EQ(Code(unknown), 302) << "an error envelope";
 }
 
 TEST_F(GameApiTest, TheLoginAndTheShopAnswerTheUsersOwnBillingInformation) {

@@ -207,7 +207,10 @@ TEST_F(GachaBuyBottunGroupTest, AFreeDrawIsSentOnceAtOnceAndAPricedOneIsNot) {
 }
 
 TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGivesTheSceneItsInputBackWhileNoPresentationIsRegistered) {
-    std::ofstream(folder / "devserver/api/gacha/start.json") << "{}";
+    // The user is past the tutorial, whose group the server would refuse: the free gacha draws for another.
+    std::ofstream(folder / "devserver/api/gacha/start/4.json")
+        << R"({"Gacha": {"gacha_group_id": 9, "number": 1, "paid_type": 0, "price": 0},
+              "Rewards": [{"reward_type": 4, "reward_id": 10005, "reward_num": 1}]})";
     ASSERT_NO_FATAL_FAILURE(ReachWithTutorialGroup());
     Buttons().ChangeGachaParentNo(3, false);
     runtime.Step();

@@ -61,7 +61,8 @@ public:
     ///   user can be given
     /// - "players/<name>.json": the same shape as "party.json", the characters and teams of a fixture
     ///   player that new users can start as, optionally with "FreshTutorial" (true: the whole tutorial
-    ///   to play) or "TutorialProgress" (the tutorial's rows the player starts with)
+    ///   to play), "TutorialProgress" (the tutorial's rows the player starts with) or
+    ///   "UserVirtualMoneySummary" (the gems the player starts with)
     /// - "api/<path>.json": the payload `d` of that path, one JSON object
     /// - "pages/<path>.html": a web page under the API host
     /// Every file is optional; one that is not what it should be fails the whole load.
@@ -69,6 +70,7 @@ public:
 
     /// The payload of an API path ("quest/resume") as JSON object text.
     std::optional<std::string> Payload(std::string_view path) const;
+    void SetPayload(std::string path, std::string text) { payloads_[std::move(path)] = std::move(text); }
     std::optional<std::string> Page(std::string_view path) const;
     /// "X-TERM-VERSION" of "other/term"; empty when not set.
     const std::string& TermVersion() const { return termVersion_; }

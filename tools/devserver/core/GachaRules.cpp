@@ -1,8 +1,11 @@
 #include "devserver/core/GachaRules.h"
 
+#include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/JsonMembers.h"
+#include "devserver/core/WholeNumber.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace devserver {
@@ -31,6 +34,134 @@ bool GachaTutorialPending(const json& state) {
 
 json ListFixture(const Fixtures& fixtures) { return ObjectOrEmpty(fixtures.Payload("gacha/list").value_or("{}")); }
 
+constexpr std::int64_t PaidByGems = 0;
+constexpr std::int64_t PaidByPaidGems = 1;
+constexpr std::int64_t PaidByItem = 2;
+constexpr std::int64_t CharacterReward = 4;
+
+std::int64_t NumberAt(const json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) return 0;
+    return WholeNumber(object[key]).value_or(0);
+}
+
+json& ArrayIn(json& object, const char* key) {
+    if (!object.is_object()) object = json::object();
+    json& member = object[key];
+    if (!member.is_array()) member = json::array();
+    return member;
+}
+
+json& ObjectIn(json& object, const char* key) {
+    if (!object.is_object()) object = json::object();
+    json& member = object[key];
+    if (!member.is_object()) member = json::object();
+    return member;
+}
+
+std::int64_t NextId(const json& rows) {
+    std::int64_t next = 1;
+    for (const json& row : rows) next = std::max(next, NumberAt(row, "id") + 1);
+    return next;
+}
+
+/// The server day as yyyymmdd.
+std::int64_t DayOf(std::chrono::system_clock::time_point now) {
+    std::string day = Envelope::FormatTime(now).substr(0, 10);
+    day.erase(std::remove(day.begin(), day.end(), '-'), day.end());
+    return std::atoll(day.c_str());
+}
+
+json* RowWith(json& rows, const char* key, std::int64_t value) {
+    for (json& row : rows)
+        if (NumberAt(row, key) == value) return &row;
+    return nullptr;
+}
+
+/// Adds to the user's stack of the item, made when missing; the stack as it is now.
+json AddItem(json& data, std::int64_t itemId, std::int64_t number) {
+    json& rows = ArrayIn(data, "UserItemList");
+    if (json* row = RowWith(rows, "item_id", itemId)) {
+        (*row)["number"] = std::to_string(NumberAt(*row, "number") + number);
+        return *row;
+    }
+    rows.push_back({{"id", std::to_string(NextId(rows))}, {"item_id", std::to_string(itemId)}, {"number", std::to_string(number)}});
+    return rows.back();
+}
+
+json NewCharacter(json& rows, std::int64_t charaId) {
+    // An awakening count of 1 is a character never awakened.
+    json row = {{"id", std::to_string(NextId(rows))}, {"chara_id", std::to_string(charaId)}, {"experience", "0"},
+                {"level", "1"}, {"awakening_cnt", "1"}};
+    for (const char* key : {"extend_hp", "extend_attack", "extend_defense", "extend_avoidance_prob",
+                            "extend_active_skill_1_cnt", "extend_active_skill_2_cnt"})
+        row[key] = "0";
+    row["expire_time"] = "";
+    rows.push_back(row);
+    return row;
+}
+
+json Grant(json& data, std::int64_t rowId, const json& drawn) {
+    const std::int64_t type = NumberAt(drawn, "reward_type");
+    const std::int64_t id = NumberAt(drawn, "reward_id");
+    const std::int64_t number = std::max<std::int64_t>(1, NumberAt(drawn, "reward_num"));
+    json row = {{"id", std::to_string(rowId)},
+                {"reward_type", std::to_string(type)},
+                {"reward_id", std::to_string(id)},
+                {"reward_num", std::to_string(number)},
+                {"is_new", "False"}};
+    if (type == CharacterReward) {
+        json& characters = ArrayIn(data, "UserCharacterList");
+        if (RowWith(characters, "chara_id", id)) {
+            row["UserItem"] = AddItem(data, NumberAt(drawn, "awakening_item_id"), 1);
+        } else {
+            row["UserCharacter"] = NewCharacter(characters, id);
+            row["is_new"] = "True";
+        }
+    } else if (type == 1) {
+        row["UserItem"] = AddItem(data, id, number);
+    }
+    return row;
+}
+
+/// Takes the price from the user's balance; false, nothing taken, when it is short. `free` and `paid`
+/// say how many free and paid gems went.
+bool Pay(json& state, const json& gacha, std::int64_t& free, std::int64_t& paid, json& spentItem) {
+    const std::int64_t price = NumberAt(gacha, "price");
+    const std::int64_t paidType = NumberAt(gacha, "paid_type");
+    free = paid = 0;
+    if (paidType == PaidByItem) {
+        json& data = ObjectIn(state, "UserData");
+        json& items = ArrayIn(data, "UserItemList");
+        json* row = RowWith(items, "item_id", NumberAt(gacha, "item_id"));
+        const std::int64_t held = row ? NumberAt(*row, "number") : 0;
+        if (held < price) return false;
+        if (row) {
+            (*row)["number"] = std::to_string(held - price);
+            spentItem = *row;
+        }
+        return true;
+    }
+    if (paidType != PaidByGems && paidType != PaidByPaidGems) return false;
+    json& summary = ObjectIn(state, "UserVirtualMoneySummary");
+    const std::int64_t freeHeld = NumberAt(summary, "free_amount");
+    const std::int64_t apple = NumberAt(summary, "apple_amount");
+    const std::int64_t google = NumberAt(summary, "google_amount");
+    const std::int64_t usable = paidType == PaidByGems ? freeHeld + apple + google : apple + google;
+    if (usable < price) return false;
+    free = paidType == PaidByGems ? std::min(freeHeld, price) : 0;
+    paid = price - free;
+    const std::int64_t fromApple = std::min(apple, paid);
+    summary["free_amount"] = std::to_string(freeHeld - free);
+    summary["apple_amount"] = std::to_string(apple - fromApple);
+    summary["google_amount"] = std::to_string(google - (paid - fromApple));
+    return true;
+}
+
+engine::Result<json> Refuse(std::int32_t code, std::int32_t* refusal, const std::string& why) {
+    if (refusal) *refusal = code;
+    return engine::Fail("gacha/start: " + why);
+}
+
 }  // namespace
 
 bool GachaRules::Serves(const std::string& path) {
@@ -56,6 +187,91 @@ json GachaRules::Lists(const Fixtures& fixtures, const json& state) {
         lists[key] = rows.is_array() ? rows : json::array();
     }
     return lists;
+}
+
+engine::Result<json> GachaRules::Start(std::string_view body, const Fixtures& fixtures,
+                                       std::chrono::system_clock::time_point now, json& state, std::int32_t* refusal) {
+    const json sent = ObjectOrEmpty(body);
+    const auto gachaId = sent.contains("GachaId") ? WholeNumber(sent["GachaId"]) : std::nullopt;
+    if (!gachaId) return Refuse(IllegalRequest, refusal, "no gacha id");
+    const json fixture = ObjectOrEmpty(fixtures.Payload("gacha/start/" + std::to_string(*gachaId)).value_or("{}"));
+    const json gacha = Member(fixture, "Gacha");
+    const json rewards = fixture.value("Rewards", json::array());
+    if (gacha.empty() || !rewards.is_array() || rewards.empty())
+        return Refuse(IllegalRequest, refusal, "no gacha " + std::to_string(*gachaId));
+
+    const json list = ListFixture(fixtures);
+    const std::int64_t groupId = NumberAt(gacha, "gacha_group_id");
+    if (TextOf(list, "TutorialGroupId") == std::to_string(groupId) && !GachaTutorialPending(state))
+        return Refuse(IllegalRequest, refusal, "the tutorial gacha is past");
+    std::int64_t groupLimit = 0;
+    for (const json& group : list.value("GachaGroupList", json::array()))
+        if (NumberAt(group, "id") == groupId) groupLimit = NumberAt(group, "draw_limit");
+
+    json changed = state;
+    json& data = ObjectIn(changed, "UserData");
+    json& histories = ArrayIn(data, "UserGachaHistoryList");
+    json& groupHistories = ArrayIn(data, "UserGachaGroupHistoryList");
+    const std::int64_t today = DayOf(now);
+    json* history = RowWith(histories, "gacha_id", *gachaId);
+    const std::int64_t drawnToday = history && NumberAt(*history, "date") == today ? NumberAt(*history, "draw_cnt") : 0;
+    const std::int64_t dailyLimit = NumberAt(gacha, "daily_draw_limit");
+    if (dailyLimit > 0 && drawnToday >= dailyLimit) return Refuse(IllegalRequest, refusal, "the daily limit is used up");
+    json* groupHistory = RowWith(groupHistories, "gacha_group_id", groupId);
+    const std::int64_t drawnInGroup = groupHistory ? NumberAt(*groupHistory, "draw_cnt") : 0;
+    if (groupLimit > 0 && drawnInGroup >= groupLimit) return Refuse(IllegalRequest, refusal, "the group limit is used up");
+
+    std::int64_t free = 0, paid = 0;
+    json spentItem;
+    if (!Pay(changed, gacha, free, paid, spentItem)) return Refuse(NotEnoughNumber, refusal, "the balance is short of the price");
+
+    if (!history) {
+        histories.push_back({{"id", std::to_string(NextId(histories))}, {"gacha_id", *gachaId}});
+        history = &histories.back();
+    }
+    (*history)["date"] = today;
+    (*history)["draw_cnt"] = drawnToday + 1;
+    if (!groupHistory) {
+        groupHistories.push_back({{"id", std::to_string(NextId(groupHistories))}, {"gacha_group_id", groupId}});
+        groupHistory = &groupHistories.back();
+    }
+    (*groupHistory)["draw_cnt"] = drawnInGroup + 1;
+    const json historyRow = *history, groupHistoryRow = *groupHistory;
+
+    json& shop = ObjectIn(changed, "Shop");
+    ArrayIn(shop, "usage").push_back({{"Name", TextOf(gacha, "title")},
+                                      {"Price", NumberAt(gacha, "price")},
+                                      {"PurchasedTime", Envelope::FormatTime(now)},
+                                      {"FreeAmount", free},
+                                      {"PaidAmount", paid},
+                                      {"ShopType", 0}});
+
+    json& cursors = ObjectIn(changed, "GachaCursors");
+    const std::string key = std::to_string(*gachaId);
+    std::int64_t cursor = NumberAt(cursors, key.c_str());
+    json granted = json::array();
+    const std::int64_t number = std::max<std::int64_t>(1, NumberAt(gacha, "number"));
+    json& grantedData = ObjectIn(changed, "UserData");
+    for (std::int64_t drawn = 0; drawn < number; ++drawn, ++cursor)
+        granted.push_back(Grant(grantedData, drawn + 1, rewards[static_cast<std::size_t>(cursor) % rewards.size()]));
+    cursors[key] = cursor % static_cast<std::int64_t>(rewards.size());
+
+    json summary = Member(changed, "UserVirtualMoneySummary");
+    if (!summary.contains("id")) summary["id"] = "1";
+    if (!summary.contains("virtual_money_master_id")) summary["virtual_money_master_id"] = "1";
+    for (const char* amount : {"apple_amount", "google_amount", "free_amount"})
+        summary[amount] = std::to_string(NumberAt(summary, amount));
+    changed["UserVirtualMoneySummary"] = summary;
+
+    json answer = {{"RewardList", std::move(granted)},
+                   {"UserItem", spentItem.is_object() ? spentItem : json{{"id", nullptr}}},
+                   {"UserVirtualMoneySummary", summary},
+                   {"GachaGroupList", json::array()},
+                   {"UserGachaHistoryList", json::array({historyRow})},
+                   {"UserGachaGroupHistoryList", json::array({groupHistoryRow})}};
+    state = std::move(changed);
+    answer["GachaGroupList"] = Lists(fixtures, state)["GachaGroupList"];
+    return answer;
 }
 
 json GachaRules::Answer(const std::string& path, const Fixtures& fixtures, const json& state) {

@@ -1,15 +1,23 @@
 #pragma once
 // The gacha list and the treasure hunt's active campaign as the development server answers them.
 
+#include "engine/Result.h"
+
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace devserver {
 
 class Fixtures;
 
 namespace GachaRules {
+
+constexpr std::int32_t NotEnoughNumber = 202;
+constexpr std::int32_t IllegalRequest = 302;
 
 bool Serves(const std::string& path);
 
@@ -21,6 +29,18 @@ nlohmann::json Answer(const std::string& path, const Fixtures& fixtures, const n
 /// user's own "UserData.GachaGroupList" when a test gave it rows; else the fixture's: only its tutorial
 /// group for a user whose gacha tutorial step is pending, all but it for every other user.
 nlohmann::json Lists(const Fixtures& fixtures, const nlohmann::json& state);
+
+/// "gacha/start" {GachaId}: one draw of the gacha whose fixture is "gacha/start/<id>" ({"Gacha": its
+/// group, number of rewards, paid type, item, price and daily limit; "Rewards": the rewards drawn in
+/// turn, over and over}). The price is taken by paid type (0 gems, free ones first; 1 paid gems only; 2
+/// the item), the draw counted in the user's histories (the daily one by server day) and in the billing
+/// usage history, and the next `number` rewards granted: a character the user lacks joins as new, one
+/// held gives its "awakening_item_id" instead. Fails, the state untouched and `refusal` set, for an
+/// unknown gacha (IllegalRequest), a balance short of the price (NotEnoughNumber), a used-up daily or
+/// group limit, or the tutorial group once its step is past (IllegalRequest).
+engine::Result<nlohmann::json> Start(std::string_view body, const Fixtures& fixtures,
+                                     std::chrono::system_clock::time_point now, nlohmann::json& state,
+                                     std::int32_t* refusal);
 
 }  // namespace GachaRules
 }  // namespace devserver

@@ -259,6 +259,13 @@ struct GameApi::Impl {
             data.update(GachaRules::Lists(fixtures, state));
             return Success(request, data);
         }
+        if (request.path == "gacha/start") {
+            std::int32_t refusal = GachaRules::IllegalRequest;
+            auto payload = GachaRules::Start(request.body, fixtures, Clock(), state, &refusal);
+            if (!payload) return Refuse(request, refusal, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (GachaRules::Serves(request.path)) return Success(request, GachaRules::Answer(request.path, fixtures, state));
         if (ShopRules::Serves(request.path)) {
             const ShopCall call{searchId, Clock(), developmentStore, [this](const std::string& other) -> std::optional<json> {
@@ -486,6 +493,8 @@ struct GameApi::Impl {
     static void TakePlayer(std::string_view fixture, json& state) {
         TakeCharacters(fixture, state);
         const json player = ObjectOrEmpty(fixture);
+        if (const auto gems = player.find("UserVirtualMoneySummary"); gems != player.end() && gems->is_object())
+            state["UserVirtualMoneySummary"] = *gems;
         if (const auto fresh = player.find("FreshTutorial"); fresh != player.end() && *fresh == true)
             StartTutorialAfresh(state);
         if (const auto steps = player.find("TutorialProgress"); steps != player.end() && steps->is_array()) {
@@ -570,7 +579,7 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
-           path == "user/expandInventory";
+           path == "user/expandInventory" || path == "gacha/start";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {

@@ -286,7 +286,7 @@ json ShopRules::BillingInfo(const json& state, const ShopTables& tables, std::ch
             {"PurchaseCounterInfo", Counters(ObjectAt(shop, "sales"), tables.Sales(), "ShopSaleID", now)},
             {"PurchaseCounterInfoPack", Counters(ObjectAt(shop, "packs"), tables.Packs(), "ShopPackID", now)},
             {"PurchaseHistoryInfo", ArrayAt(shop, "history")},
-            {"UsageHistoryInfo", json::array()},
+            {"UsageHistoryInfo", ArrayAt(shop, "usage")},
             {"BalanceInfo", ArrayAt(shop, "balances")}};
 }
 
