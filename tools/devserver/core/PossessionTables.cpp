@@ -1,20 +1,12 @@
 #include "devserver/core/PossessionTables.h"
 
+#include "devserver/core/CsvTable.h"
+
 #include <charconv>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace devserver {
 namespace {
-
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream in(line);
-    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
-    if (!line.empty() && line.back() == ',') cells.emplace_back();
-    return cells;
-}
 
 std::optional<std::int64_t> Number(const std::string& text) {
     if (text.empty()) return 0;
@@ -28,25 +20,15 @@ std::optional<std::int64_t> Number(const std::string& text) {
 template <typename Reader>
 engine::Result<void> ReadColumns(const std::filesystem::path& file, const std::vector<std::string>& columns, Reader read) {
     const std::string name = file.filename().string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Fail("possession tables: " + file.string() + " cannot be read");
-    std::string line;
-    if (!std::getline(in, line)) return engine::Fail("possession tables: " + name + " has no header row");
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> header = Cells(line);
-    std::vector<std::size_t> at;
-    for (const std::string& column : columns) {
-        std::size_t index = 0;
-        while (index < header.size() && header[index] != column) ++index;
-        if (index == header.size()) return engine::Fail("possession tables: " + name + " has no column " + column);
-        at.push_back(index);
-    }
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        const std::vector<std::string> cells = Cells(line);
+    auto rows = ReadCsvTable(file);
+    if (!rows) return engine::Fail("possession tables: " + rows.Error());
+    if (!rows->empty())
+        for (const std::string& column : columns)
+            if (!rows->front().contains(column))
+                return engine::Fail("possession tables: " + name + " has no column " + column);
+    for (const CsvRow& row : *rows) {
         std::vector<std::string> picked;
-        for (const std::size_t index : at) picked.push_back(index < cells.size() ? cells[index] : "");
+        for (const std::string& column : columns) picked.push_back(row.find(column)->second);
         if (auto done = read(picked); !done) return engine::Fail("possession tables: " + name + ": " + done.Error());
     }
     return {};

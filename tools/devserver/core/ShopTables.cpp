@@ -1,45 +1,21 @@
 #include "devserver/core/ShopTables.h"
 
+#include "devserver/core/CsvTable.h"
+
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 namespace devserver {
 namespace {
 
-/// One table: its rows as column name to cell text.
-using Rows = std::vector<std::map<std::string, std::string, std::less<>>>;
-
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::stringstream in(line);
-    for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
-    if (!line.empty() && line.back() == ',') cells.emplace_back();
-    return cells;
-}
-
-engine::Result<Rows> ReadTable(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return engine::Fail("shop tables: " + file.string() + " cannot be read");
-    std::string line;
-    if (!std::getline(in, line)) return engine::Fail("shop tables: " + file.string() + " has no header row");
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> header = Cells(line);
-    Rows rows;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        const std::vector<std::string> cells = Cells(line);
-        auto& row = rows.emplace_back();
-        for (std::size_t i = 0; i < header.size(); ++i) row[header[i]] = i < cells.size() ? cells[i] : "";
-    }
+engine::Result<std::vector<CsvRow>> ReadTable(const std::filesystem::path& file) {
+    auto rows = ReadCsvTable(file);
+    if (!rows) return engine::Fail("shop tables: " + rows.Error());
     return rows;
 }
 
 /// A cell as a whole number; an empty cell is 0, anything else that is no number fails.
-engine::Result<std::int32_t> Number(const std::map<std::string, std::string, std::less<>>& row, std::string_view column,
+engine::Result<std::int32_t> Number(const CsvRow& row, std::string_view column,
                                     const std::string& table) {
     const auto found = row.find(column);
     if (found == row.end()) return engine::Fail("shop tables: " + table + " has no column " + std::string(column));
@@ -52,7 +28,7 @@ engine::Result<std::int32_t> Number(const std::map<std::string, std::string, std
     return value;
 }
 
-std::string Text(const std::map<std::string, std::string, std::less<>>& row, std::string_view column) {
+std::string Text(const CsvRow& row, std::string_view column) {
     const auto found = row.find(column);
     return found == row.end() ? std::string() : found->second;
 }
@@ -71,7 +47,7 @@ engine::Result<std::vector<Record>> ReadAll(const std::filesystem::path& folder,
     return records;
 }
 
-using Row = std::map<std::string, std::string, std::less<>>;
+using Row = CsvRow;
 
 engine::Result<ShopLimit> ReadLimit(const Row& row, const std::string& table) {
     ShopLimit limit;
