@@ -19,6 +19,7 @@
 #include "events/banner/BannerViews.h"
 #include "events/challenge/ChallengeViews.h"
 #include "events/challengelist/ChallengeList.h"
+#include "home/friends/FriendListItem.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "engine/Clock.h"
@@ -262,6 +263,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterSettingsOptionsViews(registry);
     RegisterEventsPresentViews(registry);
     RegisterEventsChallengeListViews(registry);
+    RegisterHomeFriendsViews(registry);
     RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
 }
