@@ -15,6 +15,7 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "home/friends/FriendListItem_InputListener.h"
+#include "home/friends/FriendListPage.h"
 #include "shell/ButtonExtra.h"
 #include "shell/TimeUtil.h"
 #include "shell/ViewNodeLookup.h"
@@ -313,4 +314,5 @@ std::optional<InputListenerClass> FriendListItem::InputListenerType() const {
 
 void RegisterHomeFriendsViews(engine::ComponentRegistry& registry) {
     registry.Add<FriendListItem>("FriendListItem");
+    registry.Add<FriendListPage>("FriendListPage");
 }
