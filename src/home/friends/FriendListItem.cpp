@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "home/friends/FriendListItem_InputListener.h"
 #include "home/friends/FriendListPage.h"
+#include "home/friends/FriendSelect.h"
 #include "shell/ButtonExtra.h"
 #include "shell/TimeUtil.h"
 #include "shell/ViewNodeLookup.h"
@@ -315,4 +316,6 @@ std::optional<InputListenerClass> FriendListItem::InputListenerType() const {
 void RegisterHomeFriendsViews(engine::ComponentRegistry& registry) {
     registry.Add<FriendListItem>("FriendListItem");
     registry.Add<FriendListPage>("FriendListPage");
+    registry.Add<FriendSelect>("FriendSelect");
+    registry.Add<FriendSelectPage>("FriendSelectPage");
 }

@@ -9,6 +9,7 @@
 #include "state/SaveData.h"
 #include "ui/LazyThumbnailFill.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,12 @@ public:
     std::vector<FriendListItem*> ListItemInstances() const;
     const FriendPage_NodeGroup& NodeGroup() const { return m_NodeGroup; }
     const LazyThumbnailFill& Fill() const { return m_Fill; }
+
+    /// A page switch fades the old page out and the new one in.
+    std::string InAnimationFileName() const override { return "CommonPopupIn"; }
+    std::string InAnimationTag() const override { return "IN"; }
+    std::string OutAnimationFileName() const override { return "CommonPopupOut"; }
+    std::string OutAnimationTag() const override { return "OUT"; }
 
 protected:
     void Update() override;
