@@ -10,6 +10,7 @@
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "shell/InputListener.h"
 #include "shell/SupportFriendChoice.h"
 #include "shell/TimeUtil.h"
@@ -75,7 +76,9 @@ struct FriendSelectTest : shell_testing::ViewTest {
         });
         FriendSelect* popup = test.runtime.FindObjectOfType<FriendSelect>();
         EXPECT_TRUE(popup);
-        if (popup) EXPECT_TRUE(Settle(*popup));
+        if (popup) {
+            EXPECT_TRUE(Settle(*popup));
+        }
         return popup;
     }
     bool Settle(FriendSelect& popup) {
