@@ -19,6 +19,8 @@
 #include "events/banner/BannerViews.h"
 #include "events/challenge/ChallengeViews.h"
 #include "events/challengelist/ChallengeList.h"
+#include "home/friends/FriendListItem.h"
+#include "home/friends/FriendSelect.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "engine/Clock.h"
@@ -262,6 +264,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterSettingsOptionsViews(registry);
     RegisterEventsPresentViews(registry);
     RegisterEventsChallengeListViews(registry);
+    RegisterHomeFriendsViews(registry);
     RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
 }
@@ -317,6 +320,7 @@ struct ClientApp::Impl {
         SetQuestMainMenu(&questMainMenu);
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
+        SetSupportFriendChoice(&supportFriendChoice);
         SetQuestResultScreens(&questResultScreens);
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
@@ -349,6 +353,7 @@ struct ClientApp::Impl {
         SetQuestMainMenu(nullptr);
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
+        SetSupportFriendChoice(nullptr);
         SetQuestResultScreens(nullptr);
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
@@ -386,6 +391,7 @@ struct ClientApp::Impl {
     HomeQuestMainMenu questMainMenu;
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
+    FriendSelectChoice supportFriendChoice;
     QuestResultAnswers questResultScreens;
     TutorialScriptWait tutorialWait;
     TutorialDescriptionPopups descriptionPopups;
