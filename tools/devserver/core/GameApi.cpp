@@ -6,6 +6,7 @@
 #include "devserver/core/ContentList.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/FriendRules.h"
 #include "devserver/core/GachaRules.h"
 #include "devserver/core/JsonMembers.h"
 #include "devserver/core/ChallengeRules.h"
@@ -303,6 +304,15 @@ struct GameApi::Impl {
             const json challenges = json::parse(fixtures.Payload("challenge/list").value_or("{}"), nullptr, false);
             auto payload = ChallengeRules::Answer(request.path, request.body, challenges, Clock(), state);
             if (!payload) return Refuse(request, ChallengeRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
+        if (FriendRules::Serves(request.path)) {
+            // The other players are those of the list's fixture.
+            const json players = json::parse(fixtures.Payload("friend/list").value_or("{}"), nullptr, false);
+            std::int32_t refusal = FriendRules::IllegalRequest;
+            auto payload = FriendRules::Answer(request.path, request.body, players, fixtures.BanWords(), state, &refusal);
+            if (!payload) return Refuse(request, refusal, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
