@@ -589,7 +589,8 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
-           path == "user/expandInventory" || path == "gacha/start";
+           path == "user/expandInventory" || path == "gacha/start" || path == "friend/follow" ||
+           path == "friend/unFollow" || path == "friend/unFollower";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
