@@ -24,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,9 +206,36 @@ TEST_F(DevServerSdkTest, AnswersTheRestOfTheMainRoadSigned) {
 
 TEST_F(DevServerSdkTest, RefusesAPathWithoutFixtureWithACodeTheClientDoesNotHandle) {
     SignIn();
-    const CallOutcome outcome = client->Call("friend/search", R"({"SearchId":1})");
+    const CallOutcome outcome = client->Call("guild/search", R"({"SearchId":1})");
     EXPECT_EQ(outcome.response.Status(), Tessera::Network::HTTPStatus::OK);
     EXPECT_EQ(SdkClient::ResultCode(outcome), 999);
+}
+
+TEST_F(DevServerSdkTest, ServesTheFriendCallsOverTheFixturesPlayersAndKeepsTheUsersFollows) {
+    SignIn();
+    const auto searchIds = [](const nlohmann::json& list) {
+        std::vector<std::string> ids;
+        for (const auto& record : list) ids.push_back(record["FriendMaster"].value("search_id", ""));
+        return ids;
+    };
+    const nlohmann::json helpers = Payload(client->Call("friend/list", R"({"limit":20,"offset":0,"target":18,"option":1})"));
+    EXPECT_EQ(searchIds(helpers["FollowListOrderLoginAt"]), (std::vector<std::string>{"500000101", "500000102"}))
+        << "a new user follows whom the fixture lists";
+    EXPECT_EQ(helpers.value("FollowCount", -1), 2);
+
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("friend/follow", R"({"SearchId":"500000201"})")), 0);
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("friend/follow", R"({"SearchId":"500000201"})")), 402);
+    const nlohmann::json follows = Payload(client->Call("friend/list", R"({"limit":20,"offset":0,"target":1,"option":0})"));
+    EXPECT_EQ(searchIds(follows["FollowListOrderFollowTime"]).front(), "500000201");
+    EXPECT_EQ(follows.value("FollowCount", -1), 3);
+
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("friend/search", R"({"SearchId":)" + client->SearchId() + "}")), 406);
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("friend/search", R"({"SearchId":1})")), 405);
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("user/update", R"({"Name":"禁止語さん","Comment":""})")), 13);
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("user/update", R"({"Name":"ノア","Comment":"やあ"})")), 0);
+    const nlohmann::json bonus = Payload(client->Call("user/loginBonus"));
+    EXPECT_EQ(bonus["UserMaster"].value("name", ""), "ノア");
+    EXPECT_EQ(bonus["UserMaster"].value("comment", ""), "やあ");
 }
 
 TEST_F(DevServerSdkTest, RefusesCallsWithoutASessionAndAReusedAuthCount) {

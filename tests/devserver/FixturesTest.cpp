@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenFixture{"PlayerWithoutTeams", "players/weak.json", R"({"UserCharacterList":[]})"},
                     BrokenFixture{"QuestGainNotAnInteger", "server.json", R"({"quests":[{"id":1,"exp":"100"}]})"},
                     BrokenFixture{"QuestRewardWithoutId", "server.json", R"({"quests":[{"id":1,"rewards":[{"type":1}]}]})"},
-                    BrokenFixture{"TermVersionNotText", "server.json", R"({"termVersion":1})"}),
+                    BrokenFixture{"TermVersionNotText", "server.json", R"({"termVersion":1})"},
+                    BrokenFixture{"BanWordNotText", "server.json", R"({"banWords":["a", 2]})"}),
     [](const testing::TestParamInfo<BrokenFixture>& info) { return std::string(info.param.name); });
 
 TEST(Fixtures, AnEmptyFolderServesNothing) {

@@ -647,10 +647,11 @@ TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
     for (const char* path : {"shop/googlePurchase", "shop/applePurchase", "shop/prePurchase", "quest/start",
                              "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus", "present/receive",
                              "challenge/receive", "challenge/equip", "equipment/sell", "user/expandInventory",
-                             "gacha/start"})
+                             "gacha/start", "friend/follow", "friend/unFollow", "friend/unFollower"})
         EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
     for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog", "equipment/lock",
-                             "quest/resume", "master/list", "present/list", "challenge/list"})
+                             "quest/resume", "master/list", "present/list", "challenge/list", "friend/list",
+                             "friend/search"})
         EXPECT_FALSE(GameApi::SpendsOrGrants(path)) << path;
     UseRepositoryFixtures();
     SignIn();

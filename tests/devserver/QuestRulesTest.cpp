@@ -1,6 +1,7 @@
 #include "devserver/core/QuestRules.h"
 
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/FriendRules.h"
 #include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -334,5 +335,30 @@ INSTANTIATE_TEST_SUITE_P(Friends, QuestFriendCases,
                                          FriendCase{"Unlisted", "999", false, "", 0},
                                          FriendCase{"None", "null", false, "", 0}),
                          [](const testing::TestParamInfo<FriendCase>& info) { return std::string(info.param.name); });
+
+TEST_F(QuestRulesTest, TheEndsFollowOfferFollowsTheUsersFollowState) {
+    fixtures.SetPayload("friend/list", R"({
+        "FollowListOrderFollowTime": [{"FriendMaster": {"search_id": "100", "name": "Ayu", "rank": "12"}}],
+        "RecommendList": [{"FriendMaster": {"search_id": "200", "name": "Cid", "rank": "30"}}]})");
+    const json players = json::parse(*fixtures.Payload("friend/list"));
+    state["UserMaster"]["max_follow_cnt"] = "20";
+    const auto change = [&](const char* path, const char* body) {
+        std::int32_t refusal = 0;
+        EXPECT_TRUE(devserver::FriendRules::Answer(path, body, players, {}, state, &refusal)) << path;
+    };
+    const auto offer = [&](const char* searchId) {
+        Call("quest/start", std::string(R"({"QuestId": 1, "FriendSearchId": )") + searchId + "}");
+        return Call("quest/end")["Extra"];
+    };
+    change("friend/follow", R"({"SearchId": "200"})");
+    json extra = offer("200");
+    EXPECT_EQ(extra["CanFollow"], false);
+    EXPECT_EQ(extra["FollowCount"], 2);
+    change("friend/unFollow", R"({"SearchId": "100"})");
+    extra = offer("100");
+    EXPECT_EQ(extra["CanFollow"], true);
+    EXPECT_EQ(extra["FollowCount"], 1);
+    EXPECT_EQ(extra["FriendName"], "Ayu");
+}
 
 }  // namespace

@@ -164,6 +164,10 @@ engine::Result<void> ReadServerSettings(const fs::path& file, Fixtures& fixtures
         if (!values) return engine::Fail(values.Error());
         (fixtures.*setting)(std::move(*values));
     }
+    const auto words = json->value("banWords", nlohmann::json::array());
+    if (!words.is_array() || !std::all_of(words.begin(), words.end(), [](const auto& word) { return word.is_string(); }))
+        return engine::Fail(file.string() + ": 'banWords' is not a list of texts");
+    fixtures.SetBanWords(words.get<std::vector<std::string>>());
     const auto list = json->value("masterTables", nlohmann::json::array());
     if (!list.is_array()) return engine::Fail(file.string() + ": 'masterTables' is not a list");
     for (const auto& table : list) {

@@ -55,7 +55,8 @@ public:
     ///   "episodes": [{"id", "rewards": [...]}, ...] (the rewards of the first clear of the episode's
     ///   route 0, as a quest's), "rankExp": [...] (the total experience each rank up to the highest
     ///   reaches the next with), "characterLevelExp": [...] (by level, the experience a character
-    ///   needs for the next; the last level is the highest)}
+    ///   needs for the next; the last level is the highest), "banWords": [text, ...] (words a name or
+    ///   comment may not contain)}
     /// - "starter.json": {"UserMaster": {...}, "UserData": {...}}, the state of a new user
     /// - "party.json": {"UserCharacterList": [...], "UserPartyList": [...]}, the characters and teams a
     ///   user can be given
@@ -98,6 +99,9 @@ public:
     const std::vector<std::int32_t>& CharacterLevelExp() const { return characterLevelExp_; }
     void SetRankExp(std::vector<std::int32_t> exp) { rankExp_ = std::move(exp); }
     void SetCharacterLevelExp(std::vector<std::int32_t> exp) { characterLevelExp_ = std::move(exp); }
+    /// See "banWords" above; empty when not set.
+    const std::vector<std::string>& BanWords() const { return banWords_; }
+    void SetBanWords(std::vector<std::string> words) { banWords_ = std::move(words); }
     /// JSON object text with "UserMaster" and "UserData".
     const std::string& StarterState() const { return starterState_; }
     /// JSON object text with "UserCharacterList" and "UserPartyList"; none when not set.
@@ -122,6 +126,7 @@ private:
     std::map<std::int32_t, std::map<std::int32_t, QuestReward>> episodeRewards_;
     std::vector<std::int32_t> rankExp_;
     std::vector<std::int32_t> characterLevelExp_;
+    std::vector<std::string> banWords_;
     std::string starterState_ = R"({"UserMaster":{},"UserData":{}})";
     std::optional<std::string> partyState_;
     std::map<std::string, std::string, std::less<>> playerStates_;

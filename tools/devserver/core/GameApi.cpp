@@ -6,6 +6,7 @@
 #include "devserver/core/ContentList.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/FriendRules.h"
 #include "devserver/core/GachaRules.h"
 #include "devserver/core/JsonMembers.h"
 #include "devserver/core/ChallengeRules.h"
@@ -306,6 +307,15 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (FriendRules::Serves(request.path)) {
+            // The other players are those of the list's fixture.
+            const json players = json::parse(fixtures.Payload("friend/list").value_or("{}"), nullptr, false);
+            std::int32_t refusal = FriendRules::IllegalRequest;
+            auto payload = FriendRules::Answer(request.path, request.body, players, fixtures.BanWords(), state, &refusal);
+            if (!payload) return Refuse(request, refusal, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (RosterRules::Serves(request.path)) {
             static const PossessionTables none;
             auto payload = RosterRules::Answer(request.path, request.body, possession ? *possession : none, state);
@@ -579,7 +589,8 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
-           path == "user/expandInventory" || path == "gacha/start";
+           path == "user/expandInventory" || path == "gacha/start" || path == "friend/follow" ||
+           path == "friend/unFollow" || path == "friend/unFollower";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {

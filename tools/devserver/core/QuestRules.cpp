@@ -1,6 +1,7 @@
 #include "devserver/core/QuestRules.h"
 
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/FriendRules.h"
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
@@ -355,34 +356,15 @@ void ApplyEpisodeClear(const QuestTerms& terms, const Fixtures& fixtures, json& 
     state["UserData"] = std::move(data);
 }
 
-/// "Extra" of the support friend of the quest start, as the "friend/list" fixture lists it: its name
-/// and rank, and whether it can be followed (it is not followed yet); with the count of followed users.
+/// "Extra" of the support friend of the quest start, a player of the "friend/list" fixture: its name
+/// and rank, and whether it can be followed (the user does not follow it now); with the count of the
+/// players the user follows.
 void AnswerFriend(const json& state, const Fixtures& fixtures, json& extra) {
     const std::int64_t searchId = state.contains("QuestFriendSearchId") ? WholeNumber(state["QuestFriendSearchId"]).value_or(0) : 0;
-    const json lists = PlainFixture(fixtures, "friend/list");
-    // The followed users, in either order the fixture lists them, each once.
-    json followed = json::array();
-    std::vector<std::int64_t> followedIds;
-    for (const char* key : {"FollowListOrderFollowTime", "FollowListOrderLoginAt"})
-        for (const json& detail : lists.value(key, json::array())) {
-            const json master = ObjectAt(detail, "FriendMaster");
-            const std::int64_t id = master.contains("search_id") ? WholeNumber(master["search_id"]).value_or(0) : 0;
-            if (std::find(followedIds.begin(), followedIds.end(), id) != followedIds.end()) continue;
-            followedIds.push_back(id);
-            followed.push_back(detail);
-        }
-    const json recommended = lists.value("RecommendList", json::array());
-    const auto find = [searchId](const json& list) -> std::optional<json> {
-        for (const json& detail : list.is_array() ? list : json::array()) {
-            const json master = ObjectAt(detail, "FriendMaster");
-            if (searchId != 0 && master.contains("search_id") && WholeNumber(master["search_id"]) == searchId) return master;
-        }
-        return std::nullopt;
-    };
-    const auto friendFollowed = find(followed);
-    const auto friendMaster = friendFollowed ? friendFollowed : find(recommended);
-    extra["FollowCount"] = followed.size();
-    extra["CanFollow"] = friendMaster && !friendFollowed;
+    const json players = PlainFixture(fixtures, "friend/list");
+    const auto friendMaster = FriendRules::Player(players, searchId);
+    extra["FollowCount"] = FriendRules::FollowCount(players, state);
+    extra["CanFollow"] = friendMaster && !FriendRules::Follows(players, state, searchId);
     extra["FriendName"] = friendMaster ? friendMaster->value("name", json("")) : json("");
     extra["FriendRank"] = friendMaster ? AmountOf(*friendMaster, "rank") : 0;
 }

@@ -51,8 +51,8 @@ public:
     ///   rewards as "EpisodeRewardList" (a character the user lacks added as new), and the quest's
     ///   episode as "UserQuestEpisode", counted up by every clear of its route 0; the quest's
     ///   "UserQuestHistory" row with the quest marked cleared, "Extra.ContinueCnt" the continues used
-    ///   and the start's support friend as "friend/list" lists it in "Extra" (`FriendName`,
-    ///   `FriendRank`, `CanFollow` when it is not followed, `FollowCount`); the action points stay;
+    ///   and the start's support friend, a player of the "friend/list" fixture, in "Extra" (`FriendName`,
+    ///   `FriendRank`, `CanFollow` when the user does not follow it, `FollowCount`, FriendRules); the action points stay;
     ///   "quest/giveup" and "quest/gameover" their fixtures; end and give-up clear the quest in
     ///   progress;
     /// - "user/apRecovery": `ApRecoveryWay` 1 takes an item 5 and adds the maximum action points, 2
