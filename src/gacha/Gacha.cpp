@@ -13,6 +13,7 @@
 #include "gacha/GachaDraws.h"
 #include "gacha/GachaInputListener.h"
 #include "gacha/GachaListAnswer.h"
+#include "gacha/GachaPopupProbability.h"
 #include "gacha/GachaSideButtonGroup.h"
 #include "net/ResponseData.h"
 #include "net/request/NetworkIndicator.h"
@@ -215,7 +216,7 @@ void Gacha::Information() {
 
 void Gacha::DisplayProbability() {
     if (const GachaBuyBottunGroup* group = GachaBuyBottunGroup::Instance())
-        if (auto main = group->MainGacha()) GetGachaDraws().OpenProbability(main);
+        if (auto main = group->MainGacha()) GachaPopupProbability::Open(std::move(main));
 }
 
 void Gacha::DisplayCharaScene() {

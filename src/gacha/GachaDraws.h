@@ -1,5 +1,5 @@
 #pragma once
-// What the gacha scene hands to the draw's presentation and to the odds and character-scene popups.
+// What the gacha scene hands to the draw's presentation and to the character-scene popup.
 // Until those screens register theirs, nothing opens and an applied draw only gives the scene its input
 // back.
 
@@ -18,8 +18,7 @@ public:
     /// The rewards of an applied draw in reveal order; the presentation ends with PlayGacha::GachaClear.
     /// The default ends it at once.
     virtual void Present(PlayGacha& draw, std::vector<std::shared_ptr<TemporaryReward>> rewards);
-    /// The odds popup and the character-scene popup of the group's main gacha; the defaults open none.
-    virtual void OpenProbability(const std::shared_ptr<const TemporaryGacha>& /*mainGacha*/) {}
+    /// The character-scene popup of the group's main gacha; the default opens none.
     virtual void OpenCharaScene(const std::shared_ptr<const TemporaryGacha>& /*mainGacha*/) {}
 };
 

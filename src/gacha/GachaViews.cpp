@@ -8,6 +8,7 @@
 #include "gacha/GachaCenterDetailPagecontrol.h"
 #include "gacha/GachaConfirm.h"
 #include "gacha/GachaInputListener.h"
+#include "gacha/GachaPopupProbability.h"
 #include "gacha/GachaRecommended.h"
 #include "gacha/GachaSideButton.h"
 #include "gacha/GachaSideButtonGroup.h"
@@ -24,4 +25,7 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaRecommended>("GachaRecommended");
     registry.Add<GachaCenterDetailPagecontrol>("GachaCenterDetailPagecontrol");
     registry.Add<GachaConfirm>("GachaConfirm");
+    registry.Add<GachaPopupProbability>("GachaPopupProbability");
+    registry.Add<GachaPopupProbabilityDataLayout>("GachaPopupProbabilityDataLayout");
+    registry.Add<GachaProbabilityInputListener>("GachaProbabilityInputListener");
 }

@@ -34,6 +34,13 @@ void LazyThumbnailFill::Rebuild(int32_t count) {
     engine::LayoutRebuilder::Rebuild(*content);
 }
 
+void LazyThumbnailFill::Adopt(const std::vector<engine::Object*>& slots) {
+    items_.clear();
+    slots_.clear();
+    slots_.reserve(slots.size());
+    for (engine::Object* slot : slots) slots_.push_back(slot ? engine::Ref<engine::Object>(*slot) : engine::Ref<engine::Object>());
+}
+
 bool LazyThumbnailFill::ReadViewport() {
     const engine::Object* viewport = viewport_.Get();
     const auto* rect = viewport ? viewport->GetComponent<engine::RectTransform>() : nullptr;

@@ -43,6 +43,9 @@ public:
     /// Destroys every child of the content (the old slots with their items) and lays out count empty
     /// slots, each placed by the content's layout at once.
     void Rebuild(int32_t count);
+    /// Takes slots the owner laid out itself, in fill order and under any parents (a list split
+    /// over several nodes); the items built so far stay with their old slots.
+    void Adopt(const std::vector<engine::Object*>& slots);
     /// Fills the empty slots in view: all of them once an item lies outside, else at most the cap.
     void Step();
 

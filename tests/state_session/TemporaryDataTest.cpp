@@ -84,7 +84,7 @@ TEST_F(TemporaryDataTest, LoadsTheSampleVoiceAndGachaTables) {
     // Groups 1 and 3 of the ordinary draws, then group 2 of the last draw.
     EXPECT_EQ(TemporaryData::GachaOddsList()->front()->gacha_odds_group_id(), 1);
     EXPECT_EQ(TemporaryData::GachaOddsList()->back()->gacha_odds_group_id(), 2);
-    EXPECT_EQ(TemporaryData::GachaOddsList()->size(), 25u);
+    EXPECT_EQ(TemporaryData::GachaOddsList()->size(), 29u);
 }
 
 TEST_F(TemporaryDataTest, ReadsEachOddsFileOnceInCatalogueOrderThenLastDrawOrder) {

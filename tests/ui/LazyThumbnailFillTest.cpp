@@ -238,3 +238,31 @@ TEST_F(LazyThumbnailFillTest, ARebuildDropsTheOldSlotsAndItems) {
 }
 
 }  // namespace
+
+TEST_F(LazyThumbnailFillTest, AdoptedSlotsUnderSeveralParentsFillInTheGivenOrderFromOnePool) {
+    Open(0, -1);
+    engine::Object& first = test.Create("First", &content);
+    first.AddComponent<engine::RectTransform>();
+    engine::Object& second = test.Create("Second", &content);
+    second.AddComponent<engine::RectTransform>();
+    // Three rows of the first node fill the viewport; the second node's three rows lie below it.
+    std::vector<engine::Object*> slots;
+    for (int32_t row = 0; row < 6; ++row) {
+        engine::Object& slot = test.Create("Slot", row < 3 ? &first : &second);
+        auto& rect = slot.AddComponent<engine::RectTransform>();
+        rect.SetSizeDelta({FillCell, FillCell});
+        rect.SetAnchoredPosition({0, -FillCell / 2 - FillCell * static_cast<float>(row)});
+        slots.push_back(&slot);
+    }
+    fill.Adopt(slots);
+    ASSERT_EQ(fill.SlotCount(), 6);
+    fill.Step();
+    EXPECT_EQ(made, (std::vector<int32_t>{0, 1, 2}));
+    ScrollTo(FillCell * 3);
+    fill.Step();
+    EXPECT_EQ(made, (std::vector<int32_t>{0, 1, 2})) << "the items scrolled out are taken over";
+    EXPECT_EQ(moves, (std::vector<std::string>{"Item0>3", "Item1>4", "Item2>5"}));
+    EXPECT_EQ(ItemIn(3), "Item3");
+    EXPECT_EQ(fill.Slot(5)->Parent(), &second);
+    EXPECT_EQ(ItemCount(), 3);
+}
