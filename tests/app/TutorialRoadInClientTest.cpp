@@ -1,7 +1,7 @@
 // A new player's tutorial through the whole client against the development server, whose fixture
 // player "tutorial" starts every registration with a party and the whole tutorial still to play: the
 // login, the download with the opening, the tutorial scene's first story, the first battle, the story
-// after it and home; the server's log holds the reports in the order they were played.
+// after it, home and the gacha's free draw; the server's log holds the reports in the order they were played.
 #include "TutorialRoadFixture.h"
 
 #include "battle/flow/Battle.h"
@@ -133,7 +133,7 @@ protected:
     }
 };
 
-TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesAndTheFirstBattleInOrderUpToTheGachaButtonAtHome) {
+TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesTheFirstBattleAndTheFreeDrawInOrder) {
     Control("/control/player", {{"player", "tutorial"}});
     ASSERT_NO_FATAL_FAILURE(StartClient());
     Title* title = ReachTitle();
