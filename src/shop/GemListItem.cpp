@@ -13,6 +13,7 @@
 #include "shop/BirthDateRegistration.h"
 #include "shop/GemPurchase.h"
 #include "shop/GemPurchaseInputListeners.h"
+#include "shop/MinorPurchaseConfirm.h"
 #include "shop/PurchaseLimit.h"
 #include "shop/ShopTexts.h"
 
@@ -36,8 +37,6 @@ constexpr const char* IconFolder = "Ref_GemIcon/";
 constexpr const char* GemCountPath = "Ref_PurchaseGemCount_Text";
 constexpr const char* PriceCountPath = "Ref_PurchasePriceCount_Text";
 constexpr const char* ResultGemPath = "Ref_GemPurchaseResult_GemText";
-constexpr const char* AgeTextsPath = "Ref_Monthy_PurchaseLimit_Text";
-constexpr const char* SpentTextPath = "Ref_ThisMonthy_PurchaseLimit_Text/Ref_PurchaseText";
 
 void SetText(const engine::Object& root, const char* path, const std::string& text) {
     if (auto* label = FindNodeComponent<engine::Text>(root, path)) label->SetText(text);
@@ -122,24 +121,9 @@ void GemListItem::ShowPurchaseConfirm() {
 
 void GemListItem::ShowPurchaseConfirmUnder20() {
     const engine::Ref<GemListItem> self = this;
-    CommonPopup* popup = CommonPopup::Open(
-        CommonPopupMiddleNode::GemPurchaseMinorConfirm,
-        [self](CommonPopup& confirm) {
-            if (!Closing(confirm) && self) self->PurchaseConfirm();
-        },
-        [](CommonPopup& confirm) {
-            if (Closing(confirm)) return;
-            CommonPopup::Open(CommonPopupSmallNode::GemPurchasePermitError, [](CommonPopup& error) { error.Disappear(); });
-        });
-    engine::Object* node = popup ? popup->ActiveNode() : nullptr;
-    if (!node) return;
-    const int32_t bracket = PurchaseLimit::Bracket(BillingManager::Age());
-    const char* ages[] = {"Ref_Under_14years_old", "Ref_Under_14_17years_old", "Ref_Under_18_19years_old",
-                          "Ref_20years_and_over"};
-    for (int32_t i = 0; i < 4; ++i) SetActive(*node, std::string(AgeTextsPath) + "/" + ages[i], i == bracket);
-    if (auto* spent = FindNodeComponent<engine::Text>(*node, SpentTextPath))
-        spent->SetText(ShopTexts::ReplaceAll(spent->GetText(), PurchaseLimit::AmountPlaceholder,
-                                             ShopTexts::Grouped(BillingManager::PurchasedThisMonth())));
+    MinorPurchaseConfirm::Open([self] {
+        if (self) self->PurchaseConfirm();
+    });
 }
 
 void GemListItem::PurchaseConfirm() {

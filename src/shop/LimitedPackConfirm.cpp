@@ -20,6 +20,7 @@
 #include "shop/GemListItem.h"
 #include "shop/GemPurchase.h"
 #include "shop/LimitedPackRules.h"
+#include "shop/MinorPurchaseConfirm.h"
 #include "shop/ProductDetail.h"
 #include "shop/PurchaseLimit.h"
 #include "shop/ShopInputListeners.h"
@@ -33,8 +34,6 @@ namespace {
 using Tessera::Billing::PurchaseError;
 
 constexpr const char* Content = "Ref_PopFrame/Ref_Scroll View/Ref_Viewport/Ref_Content/";
-constexpr const char* AgeTextsPath = "Ref_Monthy_PurchaseLimit_Text";
-constexpr const char* SpentTextPath = "Ref_ThisMonthy_PurchaseLimit_Text/Ref_PurchaseText";
 
 std::string ContentPath(const char* rest) { return std::string(Content) + rest; }
 
@@ -151,28 +150,9 @@ void LimitedPackConfirm::ShowPurchaseConfirm() {
 
 void LimitedPackConfirm::ShowPurchaseConfirmUnder20() {
     const engine::Ref<LimitedPackConfirm> self = this;
-    CommonPopup* popup = CommonPopup::Open(
-        CommonPopupMiddleNode::GemPurchaseMinorConfirm,
-        [self](CommonPopup& confirm) {
-            if (!Closing(confirm) && self) self->Purchase();
-        },
-        [](CommonPopup& confirm) {
-            if (!Closing(confirm)) ShowPurchaseParentError();
-        });
-    engine::Object* node = popup ? popup->ActiveNode() : nullptr;
-    if (!node) return;
-    const int32_t bracket = PurchaseLimit::Bracket(BillingManager::Age());
-    const char* ages[] = {"Ref_Under_14years_old", "Ref_Under_14_17years_old", "Ref_Under_18_19years_old",
-                          "Ref_20years_and_over"};
-    for (int32_t i = 0; i < 4; ++i)
-        if (engine::Object* age = node->Find(std::string(AgeTextsPath) + "/" + ages[i])) age->SetActive(i == bracket);
-    if (auto* spent = FindNodeComponent<engine::Text>(*node, SpentTextPath))
-        spent->SetText(ShopTexts::ReplaceAll(spent->GetText(), PurchaseLimit::AmountPlaceholder,
-                                             ShopTexts::Grouped(BillingManager::PurchasedThisMonth())));
-}
-
-void LimitedPackConfirm::ShowPurchaseParentError() {
-    CommonPopup::Open(CommonPopupSmallNode::GemPurchasePermitError, CloseMessage);
+    MinorPurchaseConfirm::Open([self] {
+        if (self) self->Purchase();
+    });
 }
 
 void LimitedPackConfirm::Purchase() {

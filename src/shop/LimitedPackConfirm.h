@@ -62,7 +62,6 @@ public:
     /// Adults buy at once, minors within the month's limit confirm first, the others see the limit.
     void ShowPurchaseConfirm();
     void ShowPurchaseConfirmUnder20();
-    static void ShowPurchaseParentError();
     /// The balance cap, then the purchase under the offer's blocking indicator.
     void Purchase();
     void ShowPurchaseFinished(const Tessera::Billing::Product& product);
