@@ -10,6 +10,7 @@
 #include "battle/rules/TemporaryBattleMonster.h"
 #include "content/MasterQuestReward.h"
 #include "content/SoundPlayer.h"
+#include "engine/AsyncLoad.h"
 #include "engine/Button.h"
 #include "shell/TutorialSteps.h"
 #include "state/session/BattleBackupFile.h"
@@ -107,6 +108,8 @@ TEST_P(EnemyWaveWarning, EntersAtTheMidPointOrWithABossAtTheEndAndHoldsTheEndUnt
     int frames = 0;
     while (Labels().empty() && frames++ < 30 * 8) {
         EXPECT_FALSE(creator->IsEnd()) << "frame " << frames;
+        // The enemy's bundle loads on a worker: it ends before the next frame however busy the machine is.
+        engine::AsyncLoads::WaitForAll();
         test.Step();
     }
     ASSERT_EQ(Labels(), LabelList{"a"});
