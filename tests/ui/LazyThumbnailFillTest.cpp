@@ -237,8 +237,6 @@ TEST_F(LazyThumbnailFillTest, ARebuildDropsTheOldSlotsAndItems) {
     EXPECT_EQ(ItemCount(), 3);
 }
 
-}  // namespace
-
 TEST_F(LazyThumbnailFillTest, AdoptedSlotsUnderSeveralParentsFillInTheGivenOrderFromOnePool) {
     Open(0, -1);
     engine::Object& first = test.Create("First", &content);
@@ -266,3 +264,5 @@ TEST_F(LazyThumbnailFillTest, AdoptedSlotsUnderSeveralParentsFillInTheGivenOrder
     EXPECT_EQ(fill.Slot(5)->Parent(), &second);
     EXPECT_EQ(ItemCount(), 3);
 }
+
+}  // namespace
