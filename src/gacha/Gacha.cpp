@@ -10,9 +10,9 @@
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCatalogue.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
-#include "gacha/GachaDraws.h"
 #include "gacha/GachaInputListener.h"
 #include "gacha/GachaListAnswer.h"
+#include "gacha/GachaPopupCharaScene.h"
 #include "gacha/GachaPopupProbability.h"
 #include "gacha/GachaSideButtonGroup.h"
 #include "net/ResponseData.h"
@@ -221,7 +221,7 @@ void Gacha::DisplayProbability() {
 
 void Gacha::DisplayCharaScene() {
     if (const GachaBuyBottunGroup* group = GachaBuyBottunGroup::Instance())
-        if (auto main = group->MainGacha()) GetGachaDraws().OpenCharaScene(main);
+        if (auto main = group->MainGacha()) GachaPopupCharaScene::Open(std::move(main));
 }
 
 void Gacha::SetBigBanner() {

@@ -8,6 +8,7 @@
 #include "gacha/GachaCenterDetailPagecontrol.h"
 #include "gacha/GachaConfirm.h"
 #include "gacha/GachaInputListener.h"
+#include "gacha/GachaPopupCharaScene.h"
 #include "gacha/GachaPopupProbability.h"
 #include "gacha/GachaRecommended.h"
 #include "gacha/GachaSideButton.h"
@@ -28,4 +29,6 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaPopupProbability>("GachaPopupProbability");
     registry.Add<GachaPopupProbabilityDataLayout>("GachaPopupProbabilityDataLayout");
     registry.Add<GachaProbabilityInputListener>("GachaProbabilityInputListener");
+    registry.Add<GachaPopupCharaScene>("GachaPopupCharaScene");
+    registry.Add<GachaCharaSceneInputListener>("GachaCharaSceneInputListener");
 }
