@@ -98,8 +98,7 @@ void GachaPopupCharaScene::CreateChara(const GachaCatalogue::OddsRows& table) {
     rows_.clear();
     // Looked up in the popup only: the odds popup's nodes carry the same names.
     const GachaCatalogue catalogue(nullptr, &table, nullptr, nullptr, nullptr);
-    const GachaCatalogue::OddsRows episodes =
-        gachaData_ ? catalogue.Episodes(*gachaData_) : GachaCatalogue::OddsRows{};
+    const GachaCatalogue::OddsRows episodes = gachaData_ ? catalogue.Episodes(*gachaData_) : GachaCatalogue::OddsRows{};
     for (const auto& odds : episodes) {
         if (odds->reward_type() != CharacterReward) continue;
         const auto found = MasterData::charaList().find(odds->reward_id());
@@ -113,9 +112,8 @@ void GachaPopupCharaScene::CreateChara(const GachaCatalogue::OddsRows& table) {
         engine::Object* node = chara->rarity() == Rarity::R ? nullptr : Node(ContentPath);
         if (node) node = node->FindDescendant(NodeName(chara->rarity()));
         if (!node) {
-            engine::Log(engine::LogLevel::Warning,
-                        fmt::format("gacha scenes: no list for character {} of rarity {}", chara->id(),
-                                    thumbnail::Word(chara->rarity())));
+            engine::Log(engine::LogLevel::Warning, fmt::format("gacha scenes: no list for character {} of rarity {}",
+                                                               chara->id(), thumbnail::Word(chara->rarity())));
             continue;
         }
         engine::Object* row =
@@ -125,8 +123,7 @@ void GachaPopupCharaScene::CreateChara(const GachaCatalogue::OddsRows& table) {
             break;
         }
         if (Thum205x115* thumbnail = Thum205x115::Create(*chara)) {
-            if (engine::Object* host = row->Find("Thum205x115"))
-                thumbnail->GetObject().SetParent(host, false);
+            if (engine::Object* host = row->Find("Thum205x115")) thumbnail->GetObject().SetParent(host, false);
             thumbnail->GetObject().SetLocalPosition({0, 0, 0});
             thumbnail->OverwriteLongPressAction({});
             thumbnail->Appear();
@@ -228,7 +225,8 @@ void GachaPopupCharaScene::AddBlackBoard() {
     board.SetLayer(GetObject().Layer());
     auto& rect = board.AddComponent<engine::RectTransform>();
     if (const engine::Object* canvas = SceneCanvases::SystemCanvas())
-        if (const auto* canvasRect = canvas->GetComponent<engine::RectTransform>()) rect.SetSizeDelta(canvasRect->Size());
+        if (const auto* canvasRect = canvas->GetComponent<engine::RectTransform>())
+            rect.SetSizeDelta(canvasRect->Size());
     board.AddComponent<engine::Image>().SetColor({0, 0, 0, 1});
 }
 

@@ -36,30 +36,31 @@
 
 namespace {
 
-struct EpisodePathCase {
+struct CharaScenePathCase {
     int32_t charaId;
     int32_t mapSymbolId;
     const char* path;
 };
 
-class GachaPopupCharaScenePaths : public testing::TestWithParam<EpisodePathCase> {};
+class GachaPopupCharaScenePaths : public testing::TestWithParam<CharaScenePathCase> {};
 
 TEST_P(GachaPopupCharaScenePaths, PadTheCharacterToFiveDigitsAndTheMapSymbolToThree) {
-    const EpisodePathCase& row = GetParam();
+    const CharaScenePathCase& row = GetParam();
     EXPECT_EQ(GachaPopupCharaScene::EpisodePath(row.charaId, row.mapSymbolId), row.path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GachaPopupCharaScenePaths,
-                         testing::Values(EpisodePathCase{123, 7, "Pack_c00123_ch01_ep01_sym007"},
-                                         EpisodePathCase{123456, 7, "Pack_c123456_ch01_ep01_sym007"},
-                                         EpisodePathCase{10009, 3, "Pack_c10009_ch01_ep01_sym003"},
-                                         EpisodePathCase{10001, 1234, "Pack_c10001_ch01_ep01_sym1234"}));
+                         testing::Values(CharaScenePathCase{123, 7, "Pack_c00123_ch01_ep01_sym007"},
+                                         CharaScenePathCase{123456, 7, "Pack_c123456_ch01_ep01_sym007"},
+                                         CharaScenePathCase{10009, 3, "Pack_c10009_ch01_ep01_sym003"},
+                                         CharaScenePathCase{10001, 1234, "Pack_c10001_ch01_ep01_sym1234"}));
 
 std::shared_ptr<const TemporaryGacha> SceneGacha(int32_t oddsGroup) {
-    const std::string csv = "id,gacha_group_id,type,gacha_odds_group_id,last_gacha_odds_group_id,number,paid_type,"
-                            "item_id,price,button_no,reference_gacha_name,title,sub_title,daily_draw_limit\n"
-                            "95,1,1," +
-                            std::to_string(oddsGroup) + ",0,10,0,1,500,1,,t,s,0\n";
+    const std::string csv =
+        "id,gacha_group_id,type,gacha_odds_group_id,last_gacha_odds_group_id,number,paid_type,"
+        "item_id,price,button_no,reference_gacha_name,title,sub_title,daily_draw_limit\n"
+        "95,1,1," +
+        std::to_string(oddsGroup) + ",0,10,0,1,500,1,,t,s,0\n";
     auto reader = TableCsvReader::Load("gacha.csv", csv);
     EXPECT_TRUE(reader.Ok());
     EXPECT_TRUE(reader->Step());
@@ -70,17 +71,17 @@ std::shared_ptr<const TemporaryGachaOdds> SceneOdds(int32_t reward, int32_t reco
                                                     int32_t type = 4) {
     static int32_t next = 900;
     const std::string csv = "id,gacha_odds_group_id,weight,reward_type,reward_id,recommended,is_label,sort_no\n" +
-                            std::to_string(++next) + "," + std::to_string(group) + ",10," + std::to_string(type) +
-                            "," + std::to_string(reward) + "," + std::to_string(recommended) + ",0,1\n";
+                            std::to_string(++next) + "," + std::to_string(group) + ",10," + std::to_string(type) + "," +
+                            std::to_string(reward) + "," + std::to_string(recommended) + ",0,1\n";
     auto reader = TableCsvReader::Load("gacha_odds_9.csv", csv);
     EXPECT_TRUE(reader.Ok());
     EXPECT_TRUE(reader->Step());
     return TemporaryGachaOdds::FromRow(*reader);
 }
 
-constexpr int32_t Witch = 10009;    // UR, episode on map symbol 3 in the sample's episode bundle
-constexpr int32_t Empress = 10013;  // LE, without an episode record
-constexpr const char* WitchTitle = "紅蓮の記憶";
+constexpr int32_t CharaSceneWitch = 10009;    // UR, episode on map symbol 3 in the sample's episode bundle
+constexpr int32_t CharaSceneEmpress = 10013;  // LE, without an episode record
+constexpr const char* CharaSceneWitchTitle = "紅蓮の記憶";
 
 class GachaPopupCharaSceneTest : public gacha_test::GachaSceneFixture {
 protected:
@@ -177,9 +178,11 @@ TEST_F(GachaPopupCharaSceneTest, TheCharacterButtonOpensTheMainGachasEpisodeChar
     auto* popup = runtime.runtime.FindObjectOfType<GachaPopupCharaScene>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->GachaData(), Buttons().MainGacha());
-    EXPECT_EQ(RowIds(*popup), (std::vector<int32_t>{Witch})) << "the episode character of rarity R gets no row";
+    EXPECT_EQ(RowIds(*popup), (std::vector<int32_t>{CharaSceneWitch}))
+        << "the episode character of rarity R gets no row";
     EXPECT_FALSE(Gacha::Instance()->IsDetailAnim) << "the pages stop while the popup is open";
-    const auto* pickup = popup->GetObject().FindDescendant(GachaPopupCharaScene::PickupName)->GetComponent<engine::Image>();
+    const auto* pickup =
+        popup->GetObject().FindDescendant(GachaPopupCharaScene::PickupName)->GetComponent<engine::Image>();
     EXPECT_EQ(pickup->GetSprite(), AssetBundleCache::GetSprite("Download/Gacha/Pack_g00001/Image/episode_pickup.png"));
     ASSERT_TRUE(StepFrames([&] { return !popup->IsRunningAppearEnumeartor(); }));
     const engine::Ref<GachaPopupCharaScene> held(popup);
@@ -188,7 +191,7 @@ TEST_F(GachaPopupCharaSceneTest, TheCharacterButtonOpensTheMainGachasEpisodeChar
     EXPECT_TRUE(Gacha::Instance()->IsDetailAnim);
 }
 
-struct RowsCase {
+struct CharaSceneRowsCase {
     const char* what;
     std::vector<std::shared_ptr<const TemporaryGachaOdds>> odds;
     std::vector<int32_t> rows;
@@ -196,10 +199,11 @@ struct RowsCase {
     std::vector<std::string> hidden;
 };
 
-class GachaPopupCharaSceneRows : public GachaPopupCharaSceneTest, public testing::WithParamInterface<RowsCase> {};
+class GachaPopupCharaSceneRows : public GachaPopupCharaSceneTest,
+                                 public testing::WithParamInterface<CharaSceneRowsCase> {};
 
 TEST_P(GachaPopupCharaSceneRows, ListOnlyTheEpisodeCharactersOfTheOrdinaryOddsByRarity) {
-    const RowsCase& row = GetParam();
+    const CharaSceneRowsCase& row = GetParam();
     GachaPopupCharaScene* popup = OpenOn(row.odds);
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(RowIds(*popup), row.rows);
@@ -210,38 +214,41 @@ TEST_P(GachaPopupCharaSceneRows, ListOnlyTheEpisodeCharactersOfTheOrdinaryOddsBy
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GachaPopupCharaSceneRows,
-    testing::Values(
-        RowsCase{"OtherGroupsOtherRewardsRAndUnknownCharactersGetNone",
-                 {SceneOdds(10012, 2, 8), SceneOdds(Witch, 2), SceneOdds(20005, 2, 9, 5), SceneOdds(10003, 3),
-                  SceneOdds(99999, 2), SceneOdds(Empress, 3), SceneOdds(10011, 1), SceneOdds(10010, 0)},
-                 {Witch, Empress},
-                 {"Ref_Node_LE_Character", "probability_base_title_LE", "Ref_Node_UR_Character",
-                  "probability_base_title UR"},
-                 {"Ref_Node_SR_Character", "probability_base_title SR"}},
-        RowsCase{"NoneMarkedForTheEpisodeShowsTheNotice",
-                 {SceneOdds(Witch, 0), SceneOdds(Empress, 1), SceneOdds(10005, 1)},
-                 {},
-                 {},
-                 {"Ref_Node_LE_Character", "probability_base_title_LE", "Ref_Node_UR_Character",
-                  "probability_base_title UR", "Ref_Node_SR_Character", "probability_base_title SR"}},
-        RowsCase{"SRAloneInTableOrder",
-                 {SceneOdds(10006, 3), SceneOdds(10005, 2)},
-                 {10006, 10005},
-                 {"Ref_Node_SR_Character", "probability_base_title SR"},
-                 {"Ref_Node_LE_Character", "probability_base_title_LE", "Ref_Node_UR_Character",
-                  "probability_base_title UR"}}),
-    [](const testing::TestParamInfo<RowsCase>& info) { return std::string(info.param.what); });
+    testing::Values(CharaSceneRowsCase{"OtherGroupsOtherRewardsRAndUnknownCharactersGetNone",
+                                       {SceneOdds(10012, 2, 8), SceneOdds(CharaSceneWitch, 2),
+                                        SceneOdds(20005, 2, 9, 5), SceneOdds(10003, 3), SceneOdds(99999, 2),
+                                        SceneOdds(CharaSceneEmpress, 3), SceneOdds(10011, 1), SceneOdds(10010, 0)},
+                                       {CharaSceneWitch, CharaSceneEmpress},
+                                       {"Ref_Node_LE_Character", "probability_base_title_LE", "Ref_Node_UR_Character",
+                                        "probability_base_title UR"},
+                                       {"Ref_Node_SR_Character", "probability_base_title SR"}},
+                    CharaSceneRowsCase{
+                        "NoneMarkedForTheEpisodeShowsTheNotice",
+                        {SceneOdds(CharaSceneWitch, 0), SceneOdds(CharaSceneEmpress, 1), SceneOdds(10005, 1)},
+                        {},
+                        {},
+                        {"Ref_Node_LE_Character", "probability_base_title_LE", "Ref_Node_UR_Character",
+                         "probability_base_title UR", "Ref_Node_SR_Character", "probability_base_title SR"}},
+                    CharaSceneRowsCase{"SRAloneInTableOrder",
+                                       {SceneOdds(10006, 3), SceneOdds(10005, 2)},
+                                       {10006, 10005},
+                                       {"Ref_Node_SR_Character", "probability_base_title SR"},
+                                       {"Ref_Node_LE_Character", "probability_base_title_LE", "Ref_Node_UR_Character",
+                                        "probability_base_title UR"}}),
+    [](const testing::TestParamInfo<CharaSceneRowsCase>& info) { return std::string(info.param.what); });
 
 TEST_F(GachaPopupCharaSceneTest, ARowShowsTheCharacterAndItsFirstEpisodeAndTheLastRowOfANodeHasNoDivider) {
-    EpisodeRecord(190001, Witch, 3, WitchTitle);
-    EpisodeRecord(190002, Witch, 5, "二話");
-    GachaPopupCharaScene* popup = OpenOn({SceneOdds(Witch, 2), SceneOdds(10010, 2), SceneOdds(Empress, 2)});
+    EpisodeRecord(190001, CharaSceneWitch, 3, CharaSceneWitchTitle);
+    EpisodeRecord(190002, CharaSceneWitch, 5, "二話");
+    GachaPopupCharaScene* popup =
+        OpenOn({SceneOdds(CharaSceneWitch, 2), SceneOdds(10010, 2), SceneOdds(CharaSceneEmpress, 2)});
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->Rows().size(), 3u);
     const auto& witch = popup->Rows()[0];
     EXPECT_EQ(witch.episodePath, "Pack_c10009_ch01_ep01_sym003") << "the first episode in the records' order";
     EXPECT_EQ(FindNodeComponent<engine::Text>(*witch.view, "text_name")->GetText(), "リゼ");
-    EXPECT_EQ(FindNodeComponent<engine::Text>(*witch.view, "layer_content/text_episode_title")->GetText(), WitchTitle);
+    EXPECT_EQ(FindNodeComponent<engine::Text>(*witch.view, "layer_content/text_episode_title")->GetText(),
+              CharaSceneWitchTitle);
     const engine::Object* host = witch.view->Find("Thum205x115");
     ASSERT_EQ(host->ChildCount(), 1u);
     const auto* thumbnail = host->Children().front()->GetComponent<Thum205x115>();
@@ -252,7 +259,8 @@ TEST_F(GachaPopupCharaSceneTest, ARowShowsTheCharacterAndItsFirstEpisodeAndTheLa
     EXPECT_FALSE(popup->Rows()[1].view->Find("present_line_partition")->ActiveSelf()) << "the last UR row";
     EXPECT_FALSE(popup->Rows()[2].view->Find("present_line_partition")->ActiveSelf()) << "the only LE row";
     EXPECT_TRUE(popup->Rows()[1].episodePath.empty());
-    EXPECT_EQ(FindNodeComponent<engine::Text>(*popup->Rows()[1].view, "layer_content/text_episode_title")->GetText(), "");
+    EXPECT_EQ(FindNodeComponent<engine::Text>(*popup->Rows()[1].view, "layer_content/text_episode_title")->GetText(),
+              "");
 
     // A row without an episode does nothing.
     popup->Rows()[2].view->Find("button_episode")->GetComponent<engine::Button>()->OnClick().Raise();
@@ -262,10 +270,11 @@ TEST_F(GachaPopupCharaSceneTest, ARowShowsTheCharacterAndItsFirstEpisodeAndTheLa
 }
 
 TEST_F(GachaPopupCharaSceneTest, AnUnownedCharactersLockedEpisodePlaysBothScenesFromItsBundleThenTheGachaMusic) {
-    EpisodeRecord(190001, Witch, 3, WitchTitle);
+    EpisodeRecord(190001, CharaSceneWitch, 3, CharaSceneWitchTitle);
     const auto& owned = SaveData::CharacterList();
-    ASSERT_TRUE(std::none_of(owned.begin(), owned.end(), [](const auto& c) { return c && c->chara_id == Witch; }));
-    const engine::Ref<GachaPopupCharaScene> popup = OpenOn({SceneOdds(Witch, 2)});
+    ASSERT_TRUE(
+        std::none_of(owned.begin(), owned.end(), [](const auto& c) { return c && c->chara_id == CharaSceneWitch; }));
+    const engine::Ref<GachaPopupCharaScene> popup = OpenOn({SceneOdds(CharaSceneWitch, 2)});
     ASSERT_TRUE(popup);
     ASSERT_TRUE(StepFrames([&] { return !popup->IsRunningAppearEnumeartor(); }));
     SoundManager::Instance()->PlayBgm("bgm_story", 0, 0);
@@ -287,7 +296,7 @@ TEST_F(GachaPopupCharaSceneTest, AnUnownedCharactersLockedEpisodePlaysBothScenes
     EXPECT_TRUE(popup->IsRunningDisappearEnumeartor()) << "the back key closes it again after the scenes";
 }
 
-struct ScenesCase {
+struct CharaScenesCase {
     const char* what;
     std::optional<std::string> before;
     std::optional<std::string> after;
@@ -295,11 +304,12 @@ struct ScenesCase {
     std::vector<int> covers;
 };
 
-class GachaPopupCharaSceneScenes : public GachaPopupCharaSceneTest, public testing::WithParamInterface<ScenesCase> {};
+class GachaPopupCharaSceneScenes : public GachaPopupCharaSceneTest,
+                                   public testing::WithParamInterface<CharaScenesCase> {};
 
 TEST_P(GachaPopupCharaSceneScenes, PlayWhatThereIsWithTheCoverOnlyBetweenTwoThenTheGachaMusic) {
-    const ScenesCase& row = GetParam();
-    const engine::Ref<GachaPopupCharaScene> popup = OpenOn({SceneOdds(Witch, 2)});
+    const CharaScenesCase& row = GetParam();
+    const engine::Ref<GachaPopupCharaScene> popup = OpenOn({SceneOdds(CharaSceneWitch, 2)});
     ASSERT_TRUE(popup);
     ASSERT_TRUE(StepFrames([&] { return !popup->IsRunningAppearEnumeartor(); }));
     SoundManager::Instance()->PlayBgm("bgm_story", 0, 0);
@@ -313,18 +323,20 @@ TEST_P(GachaPopupCharaSceneScenes, PlayWhatThereIsWithTheCoverOnlyBetweenTwoThen
     EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), "bgm004");
 }
 
-const std::string FirstScene = "<name=リゼ>,前,<key=1>,<end=1>";
-const std::string SecondScene = "<name=リゼ>,後,<key=1>,<end=1>";
+const std::string CharaSceneFirst = "<name=リゼ>,前,<key=1>,<end=1>";
+const std::string CharaSceneSecond = "<name=リゼ>,後,<key=1>,<end=1>";
 
-INSTANTIATE_TEST_SUITE_P(Table, GachaPopupCharaSceneScenes,
-                         testing::Values(ScenesCase{"BeforeOnly", FirstScene, std::nullopt, {FirstScene}, {0}},
-                                         ScenesCase{"AfterOnly", std::nullopt, SecondScene, {SecondScene}, {0}},
-                                         ScenesCase{"Both", FirstScene, SecondScene, {FirstScene, SecondScene}, {1, 0}},
-                                         ScenesCase{"None", std::nullopt, std::nullopt, {}, {}}),
-                         [](const testing::TestParamInfo<ScenesCase>& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, GachaPopupCharaSceneScenes,
+    testing::Values(CharaScenesCase{"BeforeOnly", CharaSceneFirst, std::nullopt, {CharaSceneFirst}, {0}},
+                    CharaScenesCase{"AfterOnly", std::nullopt, CharaSceneSecond, {CharaSceneSecond}, {0}},
+                    CharaScenesCase{
+                        "Both", CharaSceneFirst, CharaSceneSecond, {CharaSceneFirst, CharaSceneSecond}, {1, 0}},
+                    CharaScenesCase{"None", std::nullopt, std::nullopt, {}, {}}),
+    [](const testing::TestParamInfo<CharaScenesCase>& info) { return std::string(info.param.what); });
 
 TEST_F(GachaPopupCharaSceneTest, AnEpisodeWithoutScriptsOnlySoundsTheConfirmationAndPlaysTheGachaMusic) {
-    const engine::Ref<GachaPopupCharaScene> popup = OpenOn({SceneOdds(Witch, 2)});
+    const engine::Ref<GachaPopupCharaScene> popup = OpenOn({SceneOdds(CharaSceneWitch, 2)});
     ASSERT_TRUE(popup);
     ASSERT_TRUE(StepFrames([&] { return !popup->IsRunningAppearEnumeartor(); }));
     SoundManager::Instance()->PlayBgm("bgm_story", 0, 0);
