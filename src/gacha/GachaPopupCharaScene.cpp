@@ -96,7 +96,6 @@ void GachaPopupCharaScene::CreateChara() {
 
 void GachaPopupCharaScene::CreateChara(const GachaCatalogue::OddsRows& table) {
     rows_.clear();
-    // Looked up in the popup only: the odds popup's nodes carry the same names.
     const GachaCatalogue catalogue(nullptr, &table, nullptr, nullptr, nullptr);
     const GachaCatalogue::OddsRows episodes = gachaData_ ? catalogue.Episodes(*gachaData_) : GachaCatalogue::OddsRows{};
     for (const auto& odds : episodes) {
@@ -109,6 +108,7 @@ void GachaPopupCharaScene::CreateChara(const GachaCatalogue::OddsRows& table) {
                         fmt::format("gacha scenes: character {} has no master row", odds->reward_id()));
             continue;
         }
+        // Looked up in the popup only: the odds popup's lists carry the same names. There is none for R.
         engine::Object* node = chara->rarity() == Rarity::R ? nullptr : Node(ContentPath);
         if (node) node = node->FindDescendant(NodeName(chara->rarity()));
         if (!node) {

@@ -12,6 +12,7 @@
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
+#include "gacha/GachaPopupCharaScene.h"
 #include "gacha/GachaRecommended.h"
 #include "gacha/GachaSideButton.h"
 #include "home/MainMenu.h"
@@ -98,6 +99,19 @@ TEST_F(GachaInClientTest, HomesGachaButtonOpensGroupOneWithItsBannersButtonsAndT
     ASSERT_NE(reward, nullptr);
     EXPECT_TRUE(StepUntil([&] { return reward->EffectObj() && reward->MiniChara(); }, 10));
     EXPECT_TRUE(engine::Runtime::Current()->Find("freeJem/Text") != nullptr);
+
+    // The character button opens the main gacha's story characters: its R one gets no row.
+    const engine::Object* charaList = Gacha::Instance()->GetObject().FindDescendant("button_charalist");
+    ASSERT_NE(charaList, nullptr);
+    TapOn(*charaList);
+    GachaPopupCharaScene* scenes = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        scenes = engine::Runtime::Current()->FindObjectOfType<GachaPopupCharaScene>();
+        return scenes != nullptr;
+    }));
+    EXPECT_EQ(scenes->GachaData(), buttons->MainGacha());
+    ASSERT_EQ(scenes->Rows().size(), 1u);
+    EXPECT_EQ(scenes->Rows().front().charaId, 10009);
 }
 
 TEST_F(GachaInClientTest, TheHomeCarouselsGachaBannerOpensTheGachaOnTheBannersGroup) {
