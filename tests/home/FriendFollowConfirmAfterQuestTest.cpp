@@ -18,6 +18,7 @@
 #include "shell/CommonPopup.h"
 #include "shell/CommonPopupNodes.h"
 #include "shell/InputListener.h"
+#include "shell/PopupBase.h"
 #include "shell_scenes/LoginFixture.h"
 #include "state/SaveData.h"
 #include "state/possession/SaveFriendDetail.h"
@@ -284,7 +285,7 @@ TEST_F(FriendFollowConfirmAfterQuestTest, AFollowShowsTheFollowMessageWhoseOkLea
     EXPECT_EQ(followed->FriendStatus.value_or(""), "1") << "the server keeps the follow";
 }
 
-TEST_F(FriendFollowConfirmAfterQuestTest, TheBackKeyDoesNothing) {
+TEST_F(FriendFollowConfirmAfterQuestTest, TheBackKeyDoesNothingAndASecondOpenAddsNoOffer) {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     ASSERT_NO_FATAL_FAILURE(FoughtWith(FollowOfferNewPlayer, PartyAttribute::Free_1, false));
     FriendFollowConfirmAfterQuest* popup = Offer();
@@ -296,6 +297,13 @@ TEST_F(FriendFollowConfirmAfterQuestTest, TheBackKeyDoesNothing) {
     EXPECT_TRUE(held && held->GetInputListener());
     EXPECT_EQ(leaves, 0);
     EXPECT_EQ(FollowCalls(), 0);
+
+    GetFollowOffer().Open(2, "ミオ", 5, [this] { ++leaves; });
+    runtime.Step(30);
+    EXPECT_EQ(PopupBase::ParentNode()->GetComponentsInChildren<FriendFollowConfirmAfterQuest>().size(), 1u);
+    EXPECT_EQ(leaves, 0);
+    Tap(held->NodeGroup().NotFollowButton);
+    EXPECT_EQ(leaves, 1);
 }
 
 }  // namespace

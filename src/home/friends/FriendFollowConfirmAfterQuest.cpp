@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "home/friends/FriendFollowConfirmAfterQuest_InputListener.h"
 #include "net/FriendRecords.h"
@@ -141,6 +142,9 @@ std::optional<InputListenerClass> FriendFollowConfirmAfterQuest::InputListenerTy
 
 void FriendFollowOffer::Open(int32_t followCount, const std::string& friendName, int32_t friendRank,
                              std::function<void()> leave) {
+    // A second call (the results' OK tapped twice) meets the offer that already leads out.
+    if (const engine::Runtime* runtime = engine::Runtime::Current(); runtime && runtime->FindObjectOfType<FriendFollowConfirmAfterQuest>())
+        return;
     // Shared so that the battle is left even when the popup cannot be made.
     auto held = std::make_shared<std::function<void()>>(std::move(leave));
     if (auto* popup = FriendFollowConfirmAfterQuest::Create(followCount, friendName, friendRank, [held] {

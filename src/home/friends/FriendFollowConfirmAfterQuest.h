@@ -84,7 +84,7 @@ private:
 /// The follow offer through this popup; registered by the application at start-up.
 class FriendFollowOffer final : public FollowOffer {
 public:
-    /// Without the popup's template the battle is left at once.
+    /// Without the popup's template the battle is left at once; while an offer stands, nothing.
     void Open(int32_t followCount, const std::string& friendName, int32_t friendRank,
               std::function<void()> leave) override;
 };
