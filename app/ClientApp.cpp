@@ -20,6 +20,7 @@
 #include "events/challenge/ChallengeViews.h"
 #include "events/challengelist/ChallengeList.h"
 #include "home/friends/FriendListItem.h"
+#include "home/friends/FriendFollowConfirmAfterQuest.h"
 #include "home/friends/FriendSelect.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
@@ -321,6 +322,7 @@ struct ClientApp::Impl {
         SetExpApGaugeSource(&questGauge);
         SetQuestEntryScreens(&questEntryScreens);
         SetSupportFriendChoice(&supportFriendChoice);
+        SetFollowOffer(&followOffer);
         SetQuestResultScreens(&questResultScreens);
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
@@ -354,6 +356,7 @@ struct ClientApp::Impl {
         SetExpApGaugeSource(nullptr);
         SetQuestEntryScreens(nullptr);
         SetSupportFriendChoice(nullptr);
+        SetFollowOffer(nullptr);
         SetQuestResultScreens(nullptr);
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
@@ -392,6 +395,7 @@ struct ClientApp::Impl {
     HomeExpApGaugeSource questGauge;
     QuestEntryAnswers questEntryScreens;
     FriendSelectChoice supportFriendChoice;
+    FriendFollowOffer followOffer;
     QuestResultAnswers questResultScreens;
     TutorialScriptWait tutorialWait;
     TutorialDescriptionPopups descriptionPopups;

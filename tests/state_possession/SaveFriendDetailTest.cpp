@@ -85,6 +85,19 @@ TEST_F(SaveFriendDetailTest, ALeaderCharacterNotAmongTheSentOnesIsNone) {
     EXPECT_EQ(record->GetLeaderCharacter(PartyAttribute::Fire), nullptr);
 }
 
+TEST_F(SaveFriendDetailTest, ACharacterOrPieceTheTablesLackIsLeftOutAndItsSlotFindsNone) {
+    auto row = FriendRow();
+    row.FriendCharacterList.front().chara_id = "99999";
+    row.FriendEquipmentList.front().equipment_id = "99999";
+    const auto record = SaveFriendDetail::Create(row);
+    EXPECT_TRUE(record->FriendCharacterList.empty());
+    EXPECT_TRUE(record->FriendEquipmentList.empty());
+    ASSERT_NE(record->GetParty(PartyAttribute::Fire), nullptr);
+    EXPECT_EQ(record->GetLeaderCharacter(PartyAttribute::Fire), nullptr);
+    EXPECT_EQ(record->GetLeaderEquipment2(PartyAttribute::Fire), nullptr);
+    EXPECT_EQ(record->GetLeaderElementStone(PartyAttribute::Fire), record->FriendElementStoneList.front());
+}
+
 TEST_F(SaveFriendDetailTest, APartyNumberWithoutASlotAnswersNone) {
     const auto record = SaveFriendDetail::Create(FriendRow());
     EXPECT_EQ(record->GetParty(PartyAttribute::Wind), nullptr);

@@ -14,6 +14,7 @@
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
+#include "home/friends/FriendFollowConfirmAfterQuest.h"
 #include "home/friends/FriendListItem_InputListener.h"
 #include "home/friends/FriendListPage.h"
 #include "home/friends/FriendSelect.h"
@@ -314,6 +315,7 @@ std::optional<InputListenerClass> FriendListItem::InputListenerType() const {
 }
 
 void RegisterHomeFriendsViews(engine::ComponentRegistry& registry) {
+    registry.Add<FriendFollowConfirmAfterQuest>("FriendFollowConfirmAfterQuest");
     registry.Add<FriendListItem>("FriendListItem");
     registry.Add<FriendListPage>("FriendListPage");
     registry.Add<FriendSelect>("FriendSelect");

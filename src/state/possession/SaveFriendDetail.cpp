@@ -1,5 +1,6 @@
 #include "state/possession/SaveFriendDetail.h"
 
+#include "engine/Log.h"
 #include "net/FriendRecords.h"
 #include "state/SaveChallenge.h"
 #include "state/SaveEquipment.h"
@@ -9,6 +10,7 @@
 #include "ui/extensions/EnumExtentions.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -17,6 +19,23 @@ SaveData::List<Record> RecordsOf(const net::wire::List<Row>& rows) {
     SaveData::List<Record> records;
     records.reserve(rows.size());
     for (const auto& row : rows) records.push_back(std::make_shared<Record>(row));
+    return records;
+}
+
+/// A character or piece whose master row the client lacks (a newer one than its tables) is left
+/// out, logged: the party slot that names it then finds none.
+template <typename Record, typename Row>
+SaveData::List<Record> KnownRecordsOf(const net::wire::List<Row>& rows, const char* kind) {
+    SaveData::List<Record> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) {
+        try {
+            records.push_back(std::make_shared<Record>(row));
+        } catch (const std::out_of_range&) {
+            engine::Log(engine::LogLevel::Warning,
+                        std::string("friend record: no master row for ") + kind + " " + row.id.value_or("") + "; left out");
+        }
+    }
     return records;
 }
 
@@ -35,9 +54,9 @@ void SaveFriendDetail::ApplyServerResponseParam(const net::wire::FriendDetail& r
     // Slots of a record nobody shares would report no owner record, so such a record is refused.
     if (self.expired()) throw std::logic_error("SaveFriendDetail: the record must be held by a shared_ptr");
     FriendMaster = std::make_shared<SaveUser>(row.FriendMaster);
-    FriendCharacterList = RecordsOf<SaveCharacter>(row.FriendCharacterList);
-    FriendElementStoneList = RecordsOf<SaveElementStone>(row.FriendElementStoneList);
-    FriendEquipmentList = RecordsOf<SaveEquipment>(row.FriendEquipmentList);
+    FriendCharacterList = KnownRecordsOf<SaveCharacter>(row.FriendCharacterList, "character");
+    FriendElementStoneList = KnownRecordsOf<SaveElementStone>(row.FriendElementStoneList, "element stone");
+    FriendEquipmentList = KnownRecordsOf<SaveEquipment>(row.FriendEquipmentList, "equipment");
     FriendPartyList = RecordsOf<SaveParty>(row.FriendParty);
     for (const auto& slot : FriendPartyList) slot->FriendDetail = self;
     if (row.Challenge.id) Challenge = std::make_shared<SaveChallenge>(row.Challenge);
