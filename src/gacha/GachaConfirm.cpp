@@ -169,7 +169,7 @@ void GachaConfirm::Build() {
 }
 
 std::shared_ptr<NetworkIndicator> GachaConfirm::Draw() {
-    if (leaving_ || !gachaData_ || !playGacha_) return nullptr;
+    if (leaving_ || IsRunningDisappearEnumeartor() || !gachaData_ || !playGacha_) return nullptr;
     leaving_ = true;
     if (Gacha* scene = Gacha::Instance()) scene->SetRaycast(true);
     net::wire::GachaStartRequest body;

@@ -20,6 +20,7 @@
 #include "shell/scenes/Title.h"
 #include "state/SaveData.h"
 #include "state/session/TemporaryData.h"
+#include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaGroup.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {

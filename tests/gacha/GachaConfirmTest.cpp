@@ -265,6 +265,7 @@ TEST_P(GachaConfirmCloses, GiveTheSceneItsInputAndTurningPagesBackAfterTheDisapp
         PressBackKey();
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->IsRunningDisappearEnumeartor());
+    EXPECT_EQ(popup->Draw(), nullptr) << "a draw once it is closing sends nothing";
     ASSERT_TRUE(StepFrames([&] { return !popup; })) << Describe();
     EXPECT_FALSE(Blocked());
     EXPECT_TRUE(Gacha::Instance()->IsDetailAnim);
