@@ -102,9 +102,7 @@ void GachaBuyBottun::OnPress() {
     auto indicator = NetworkIndicator::Create(DrawPath, net::WriteRecord(body));
     indicator->SetSuccessAction([draw = playGacha_](NetworkIndicator& answer) { draw->onGachaSuccess(answer); });
     // The result code's own reaction follows; the scene must not stay blocked behind it.
-    indicator->SetErrorAction([](NetworkIndicator&) {
-        if (Gacha* scene = Gacha::Instance()) scene->SetRaycast(false);
-    });
+    indicator->SetErrorAction([](NetworkIndicator&) { PlayGacha::OnRefused(); });
     drawing_ = indicator;
     indicator->Appear();
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(DrawSe);

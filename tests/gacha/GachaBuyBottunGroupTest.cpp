@@ -9,6 +9,8 @@
 #include "engine/Text.h"
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
+#include "gacha/GachaConfirm.h"
+#include "gacha/GachaRoot.h"
 #include "shell/ScrollRectExtra.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
@@ -189,6 +191,12 @@ TEST_F(GachaBuyBottunGroupTest, AFreeDrawIsSentOnceAtOnceAndAPricedOneIsNot) {
     Button(3)->OnPress();
     runtime.Step(30);
     EXPECT_EQ(Count("gacha/start"), 0) << "500 gems ask for confirmation first";
+    const engine::Ref<GachaConfirm> confirm(engine::Runtime::Current()->FindObjectOfType<GachaConfirm>());
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->GachaData()->id(), 2);
+    EXPECT_TRUE(Node(Gacha::RaycastName)->ActiveSelf()) << "the confirmation holds the scene";
+    confirm->Close();
+    ASSERT_TRUE(StepFrames([&] { return !confirm; }));
     EXPECT_FALSE(Node(Gacha::RaycastName)->ActiveSelf());
 
     Buttons().ChangeGachaParentNo(3, false);
@@ -206,7 +214,7 @@ TEST_F(GachaBuyBottunGroupTest, AFreeDrawIsSentOnceAtOnceAndAPricedOneIsNot) {
     EXPECT_TRUE(StepFrames([&] { return !Node(Gacha::RaycastName)->ActiveSelf(); })) << Describe();
 }
 
-TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGivesTheSceneItsInputBackWhileNoPresentationIsRegistered) {
+TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGoesThroughThePresentationWhoseEndGivesTheSceneItsInputBack) {
     // The user is past the tutorial, whose group the server would refuse: the free gacha draws for another.
     std::ofstream(folder / "devserver/api/gacha/start/4.json")
         << R"({"Gacha": {"gacha_group_id": 9, "number": 1, "paid_type": 0, "price": 0},
@@ -217,7 +225,26 @@ TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGivesTheSceneItsInputBackWhile
     ASSERT_NE(Button(3), nullptr);
     Button(3)->OnPress();
     EXPECT_TRUE(Node(Gacha::RaycastName)->ActiveSelf());
-    ASSERT_TRUE(StepFrames([&] { return !Node(Gacha::RaycastName)->ActiveSelf(); })) << Describe();
+    engine::Ref<engine::Object> presentation;
+    size_t queued = 0;
+    int32_t drawn = 0;
+    std::string placed;
+    ASSERT_TRUE(StepFrames([&] {
+        if (GachaRoot* root = GachaRoot::Instance(); root && !presentation) {
+            presentation = &root->GetObject();
+            queued = root->RewardQueue.size();
+            drawn = root->GachaData ? root->GachaData->id() : 0;
+            const engine::Object* parent = presentation->Parent();
+            placed = (parent ? parent->Name() : "<none>") + "/" + presentation->Name();
+            EXPECT_TRUE(Node(Gacha::RaycastName)->ActiveSelf()) << "blocked while the presentation runs";
+        }
+        return !Node(Gacha::RaycastName)->ActiveSelf();
+    })) << Describe();
+    EXPECT_EQ(queued, 1u);
+    EXPECT_EQ(drawn, 4);
+    EXPECT_EQ(placed, "SceneManager/gacha");
+    EXPECT_FALSE(presentation) << "the stand-in goes on its first frame";
+    EXPECT_EQ(GachaRoot::Instance(), nullptr);
     EXPECT_TRUE(Popups().empty()) << "the draw was answered";
     EXPECT_EQ(Count("gacha/start"), 1);
 }

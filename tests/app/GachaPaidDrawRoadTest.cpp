@@ -1,0 +1,183 @@
+// A paid draw in the whole client against the development server: the player "drawer" confirms a single
+// draw of 50 gems in the gacha scene; then a draw whose answer the connection lost is retried and
+// counted once, in the client's mirror and on the server, also after a restart.
+#include "ClientLoginFixture.h"
+
+#include "engine/Button.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
+#include "gacha/Gacha.h"
+#include "gacha/GachaBuyBottun.h"
+#include "gacha/GachaBuyBottunGroup.h"
+#include "gacha/GachaConfirm.h"
+#include "home/MainMenu.h"
+#include "home/MainMenuRightArea.h"
+#include "sdk/accounts/StoredPreferences.h"
+#include "shell/CommonPopup.h"
+#include "shell/PopupBase.h"
+#include "shell/scenes/SceneList.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/Title.h"
+#include "state/SaveData.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryGacha.h"
+#include "state/session/TemporaryGachaGroup.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class GachaPaidDrawRoadTest : public app_test::ClientLoginFixture {
+protected:
+    static bool Blocked() {
+        const Gacha* scene = Gacha::Instance();
+        const engine::Object* blocker = scene ? scene->GetObject().FindDescendant(Gacha::RaycastName) : nullptr;
+        return blocker && blocker->ActiveSelf();
+    }
+    /// From home through its gacha button to the scene's buy buttons.
+    void ToGacha() {
+        const auto* manager = Talvane::SceneManager::Instance();
+        MainMenu* home = manager && manager->MainMenu() ? manager->MainMenu()->GetComponent<MainMenu>() : nullptr;
+        ASSERT_TRUE(home && home->RightArea());
+        app->Step(15);
+        TapOn(home->RightArea()->NodeGroup().GuildButton->GetObject());
+        ASSERT_TRUE(ReachScene(SceneList::Scene::Gacha));
+        ASSERT_TRUE(StepUntil([] { return Gacha::Instance() && Gacha::Instance()->GetInputListener(); }));
+        app->Step(15);
+    }
+    /// Taps the single draw's button and, in its confirmation, the draw.
+    void DrawOnce() {
+        engine::Object* slot = GachaBuyBottunGroup::Instance()->GetObject().Find("Ref_gacha_button_run_base2");
+        ASSERT_TRUE(slot && slot->GetComponent<GachaBuyBottun>());
+        ASSERT_EQ(slot->GetComponent<GachaBuyBottun>()->GachaData()->id(), 1);
+        TapOn(*slot);
+        GachaConfirm* confirm = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            confirm = app->Runtime().FindObjectOfType<GachaConfirm>();
+            return confirm && confirm->GetInputListener();
+        }, 30));
+        ASSERT_FALSE(confirm->Short());
+        TapOn(*confirm->GetObject().Find(GachaConfirm::GachaButtonPath));
+        EXPECT_TRUE(Blocked());
+    }
+    static CommonPopup* Shown(CommonPopupSmallNode small) {
+        for (const engine::Object* root : {PopupBase::ParentNode(), PopupBase::ErrorParentNode()})
+            for (CommonPopup* popup : root ? root->GetComponentsInChildren<CommonPopup>() : std::vector<CommonPopup*>{})
+                if (!popup->IsRunningDisappearEnumeartor() && popup->HasStartedAppear() && popup->SmallNode() == small)
+                    return popup;
+        return nullptr;
+    }
+    nlohmann::json ServerState() {
+        httplib::SSLClient client("127.0.0.1", port);
+        client.set_ca_cert_path(certificates.ca.c_str());
+        client.enable_server_certificate_verification(true);
+        const nlohmann::json body{{"searchId", Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey())}};
+        const auto answer = client.Post("/control/user", body.dump(), "application/json");
+        return answer && answer->status == 200 ? nlohmann::json::parse(answer->body, nullptr, false) : nlohmann::json();
+    }
+    int Draws(const std::string& path) {
+        const auto paths = Paths(Requests());
+        return static_cast<int>(std::count(paths.begin(), paths.end(), path));
+    }
+    /// The client's draw counters of gacha 1 and of its group.
+    static std::pair<int32_t, int32_t> Counters() {
+        std::pair<int32_t, int32_t> counts{0, 0};
+        if (const auto* rows = TemporaryData::GachaHistoryList())
+            for (const auto& row : *rows)
+                if (row.gacha_id == 1) counts.first += row.draw_cnt;
+        if (const auto* rows = TemporaryData::GachaGroupHistoryList())
+            for (const auto& row : *rows)
+                if (row.gacha_group_id == 1) counts.second += row.draw_cnt;
+        return counts;
+    }
+    /// The same on the server, with its gems and characters.
+    struct Held {
+        int gachaDraws = 0;
+        int groupDraws = 0;
+        std::string freeGems;
+        std::size_t characters = 0;
+    };
+    Held OnServer() {
+        const nlohmann::json state = ServerState();
+        const nlohmann::json data = state.value("UserData", nlohmann::json::object());
+        Held held;
+        for (const auto& row : data.value("UserGachaHistoryList", nlohmann::json::array()))
+            if (const nlohmann::json id = row.value("gacha_id", nlohmann::json()); id == 1 || id == "1")
+                held.gachaDraws += row.value("draw_cnt", 0);
+        for (const auto& row : data.value("UserGachaGroupHistoryList", nlohmann::json::array()))
+            held.groupDraws += row.value("draw_cnt", 0);
+        held.freeGems = state.value("UserVirtualMoneySummary", nlohmann::json::object()).value("free_amount", "");
+        held.characters = data.value("UserCharacterList", nlohmann::json::array()).size();
+        return held;
+    }
+};
+
+TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetriedAndCountedOnce) {
+    Control("/control/player", {{"player", "drawer"}});
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
+    const std::size_t characters = SaveData::CharacterList().size();
+    ASSERT_NO_FATAL_FAILURE(ToGacha());
+    ClearRequests();
+
+    ASSERT_NO_FATAL_FAILURE(DrawOnce());
+    ASSERT_TRUE(StepUntil([] { return !Blocked(); })) << "the presentation's end releases the scene";
+    const nlohmann::json requests = Requests();
+    const auto sent = std::find_if(requests.begin(), requests.end(),
+                                   [](const nlohmann::json& call) { return call.value("path", "") == "gacha/start"; });
+    ASSERT_NE(sent, requests.end());
+    EXPECT_EQ(nlohmann::json::parse(sent->value("body", "{}"), nullptr, false), nlohmann::json::parse(R"({"GachaId": "1"})"));
+    EXPECT_EQ(Draws("gacha/start"), 1);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 550);
+    EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{1, 1}));
+    EXPECT_EQ(SaveData::CharacterList().size(), characters + 1) << "the drawn character joined";
+    EXPECT_TRUE(Gacha::Instance()->GetInputListener() != nullptr);
+
+    // The server takes the second draw and the answer never arrives.
+    Control("/control/fault", {{"path", "gacha/start"}, {"applyThenDrop", true}});
+    ASSERT_NO_FATAL_FAILURE(DrawOnce());
+    CommonPopup* retry = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (retry = Shown(CommonPopupSmallNode::SystemErrorRetry)) != nullptr; }));
+    EXPECT_FALSE(Blocked()) << "the scene is released behind the error's popup";
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 550) << "nothing of the lost answer is applied";
+    Control("/control/clear", nlohmann::json::object());
+    app->Step(15);
+    ClearRequests();
+    bool blockedAgain = false;
+    engine::Object* yes = retry->GetObject().FindDescendant(CommonPopup::YesButtonName);
+    ASSERT_NE(yes, nullptr);
+    TapOn(*yes);
+    ASSERT_TRUE(StepUntil([&] {
+        blockedAgain = blockedAgain || Blocked();
+        return blockedAgain && !Blocked();
+    })) << "the retried answer blocks the scene again, then its presentation releases it";
+    EXPECT_EQ(Draws("gacha/start"), 1);
+    const Held server = OnServer();
+    EXPECT_EQ(server.freeGems, "500") << "charged once";
+    EXPECT_EQ(server.gachaDraws, 2);
+    EXPECT_EQ(server.groupDraws, 2);
+    EXPECT_EQ(server.characters, characters + 1) << "the second reward was held already: its awakening item";
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 500);
+    EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{2, 2}));
+    EXPECT_EQ(SaveData::CharacterList().size(), characters + 1);
+
+    StopClient();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ReachHome();
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 500);
+    EXPECT_EQ(SaveData::CharacterList().size(), characters + 1);
+    ASSERT_NO_FATAL_FAILURE(ToGacha());
+    EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{2, 2}));
+}
+
+}  // namespace
