@@ -8,6 +8,7 @@
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/Utf8.h"
@@ -34,6 +35,7 @@
 #include "ui/Thum205x205.h"
 #include "ui/Thum205x500.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <stdexcept>
@@ -77,12 +79,22 @@ void ProfileDestroyChildren(const engine::Ref<engine::Object>& node) {
     }
 }
 
+/// Centred under the position and scaled, keeping its proportions, to fit the position's rectangle.
 void ProfilePlaceUnder(engine::Object& child, const engine::Ref<engine::Object>& position) {
-    if (engine::Object* parent = position.Get()) {
-        child.SetParent(parent, false);
-        child.SetLocalPosition({0, 0, 0});
-        child.SetLocalScale({1, 1, 1});
+    engine::Object* parent = position.Get();
+    if (!parent) return;
+    child.SetParent(parent, false);
+    child.SetLocalPosition({0, 0, 0});
+    float scale = 1;
+    const auto* area = parent->GetComponent<engine::RectTransform>();
+    const auto* own = child.GetComponent<engine::RectTransform>();
+    if (area && own) {
+        const engine::Rect outer = area->LocalRect();
+        const engine::Rect inner = own->LocalRect();
+        if (inner.width > 0 && inner.height > 0 && outer.width > 0 && outer.height > 0)
+            scale = std::min(outer.width / inner.width, outer.height / inner.height);
     }
+    child.SetLocalScale({scale, scale, 1});
 }
 
 const MasterChara* ProfileMasterOf(const SaveCharacter& character) {
@@ -367,6 +379,7 @@ void Profile::RefreshLeader() {
             continue;
         }
         if (Thum205x115* thum = Thum205x115::Create(*equipment, info.EquipmentThumPositions[i].Get())) {
+            ProfilePlaceUnder(thum->GetObject(), info.EquipmentThumPositions[i]);
             thum->OverwriteLongPressAction({});
             thum->Appear();
         }
