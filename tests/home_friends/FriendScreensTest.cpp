@@ -224,6 +224,27 @@ TEST_F(FriendScreensTest, AFailedListRequestKeepsTheAskedTabAndTheLastPageShown)
     EXPECT_EQ(Bodies("friend/list").back().value("target", 0), 4);
 }
 
+TEST_F(FriendScreensTest, TheDisplaySwitchKeepsThePageAndATabTapDuringASwitchIsLost) {
+    FriendList* list = OpenList();
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(StepUntil([&] { return list->PageView()->ListItemInstances().size() == 2; }, 5));
+    FriendListPage* page = list->PageView();
+    Click(list->NodeGroup().DispButton);
+    EXPECT_EQ(list->Display(), FriendListItemDisplay::ActiveSkill);
+    EXPECT_EQ(list->PageView(), page);
+    for (FriendListItem* row : page->ListItemInstances()) EXPECT_EQ(row->Display(), FriendListItemDisplay::ActiveSkill);
+    EXPECT_EQ(Bodies("friend/list").size(), 1u);
+
+    ClickObject(list->NodeGroup().InactiveTabs.at(FriendListTab::Follower));
+    ASSERT_TRUE(StepUntil([&] { return list->IsSwitchingPage(); }, 20));
+    ClickObject(list->NodeGroup().InactiveTabs.at(FriendListTab::Follow));
+    EXPECT_EQ(list->Tab(), FriendListTab::Follower);
+    ASSERT_TRUE(SettleList(*list));
+    EXPECT_EQ(list->PageView()->Tab(), FriendListTab::Follower);
+    EXPECT_EQ(list->PageView()->Display(), FriendListItemDisplay::ActiveSkill);
+    EXPECT_EQ(Bodies("friend/list").size(), 2u);
+}
+
 TEST_F(FriendScreensTest, ThePageCountRoundsUpAndGivesOnePageForNone) {
     const struct {
         int32_t count, pages;
