@@ -1,6 +1,7 @@
 // The own profile through the whole client: the header's title area on the home screen opens it, its
 // team buttons switch the leader shown, a new name goes through "user/update" and the header shows
-// it; "--open profile" opens the same card.
+// it; "--open profile" opens the same card, and "--open friends" the friend lists, whose rows open
+// the players' profiles.
 #include "ClientLoginFixture.h"
 
 #include "engine/Button.h"
@@ -11,6 +12,8 @@
 #include "engine/Text.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuHeader.h"
+#include "home/friends/FriendList.h"
+#include "home/friends/FriendListItem.h"
 #include "home/friends/Profile.h"
 #include "shell/PopupBase.h"
 #include "shell/scenes/SceneManager.h"
@@ -100,6 +103,25 @@ TEST_F(ProfileRoadTest, OpenProfileShowsTheOwnCardOnce) {
     app->Step(30);
     EXPECT_EQ(PopupBase::ParentNode()->GetComponentsInChildren<Profile>().size(), 1u);
     EXPECT_FALSE(Shown<Profile>()->FriendDetail());
+}
+
+TEST_F(ProfileRoadTest, OpenFriendsListsTheFollowedPlayersWhoseRowOpensTheirProfile) {
+    openScreen = "friends";
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    FriendList* list = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        list = Shown<FriendList>();
+        return list && !list->IsSwitchingPage() && list->PageView() && list->PageView()->ListItemInstances().size() == 2;
+    })) << "the follow tab with the fixture's two players";
+    EXPECT_EQ(list->NodeGroup().FollowCountText->GetText(), "2");
+    FriendListItem* row = list->PageView()->ListItemInstances()[0];
+    ASSERT_TRUE(StepUntil([&] { return row->GetInputListener() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(TapOn(row->GetObject()));
+    Profile* profile = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (profile = Shown<Profile>()) != nullptr; })) << "the row's profile";
+    ASSERT_TRUE(profile->FriendDetail());
+    EXPECT_EQ(profile->FriendDetail(), row->FriendDetail());
+    EXPECT_TRUE(profile->NodeGroup().UnfollowButton->GetObject().ActiveSelf());
 }
 
 }  // namespace
