@@ -16,8 +16,11 @@
 #include "engine/Text.h"
 #include "home/friends/FriendFollowConfirmAfterQuest.h"
 #include "home/friends/FriendListItem_InputListener.h"
+#include "home/friends/FriendList.h"
 #include "home/friends/FriendListPage.h"
+#include "home/friends/FriendSearch.h"
 #include "home/friends/FriendSelect.h"
+#include "home/friends/Profile.h"
 #include "shell/ButtonExtra.h"
 #include "shell/TimeUtil.h"
 #include "shell/ViewNodeLookup.h"
@@ -320,4 +323,11 @@ void RegisterHomeFriendsViews(engine::ComponentRegistry& registry) {
     registry.Add<FriendListPage>("FriendListPage");
     registry.Add<FriendSelect>("FriendSelect");
     registry.Add<FriendSelectPage>("FriendSelectPage");
+    registry.Add<FriendList>("FriendList");
+    registry.Add<FriendSearch>("FriendSearch");
+    registry.Add<FriendSearchByRecommendPage>("FriendSearchByRecommendPage");
+    registry.Add<FriendSearchByIdPage>("FriendSearchByIdPage");
+    registry.Add<Profile>("Profile");
+    registry.Add<ProfileNameChange>("ProfileNameChange");
+    registry.Add<ProfileCommentEdit>("ProfileCommentEdit");
 }
