@@ -22,6 +22,7 @@
 #include "home/friends/FriendListItem.h"
 #include "home/friends/FriendFollowConfirmAfterQuest.h"
 #include "home/friends/FriendSelect.h"
+#include "home/friends/HomeFriendsViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "engine/Clock.h"

@@ -18,6 +18,7 @@
 #include "home/friends/FriendList.h"
 #include "home/friends/FriendListItem.h"
 #include "home/friends/FriendSearch.h"
+#include "home/friends/HomeFriendsViews.h"
 #include "home/friends/Profile.h"
 #include "net_request/RequestRoadFixture.h"
 #include "platform/FakeNative.h"

@@ -16,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "home/friends/FriendListItem.h"
+#include "home/friends/HomeFriendsViews.h"
 #include "quest/menus/QuestOptions.h"
 #include "shell/TimeUtil.h"
 #include "state/SaveData.h"
