@@ -121,8 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensionStateCase{"storage above the maximum", 304, 500, 0, false, {true, false, false}, false, true, false, false, false, false},
         ExtensionStateCase{"gems short of one step", 100, 5, 4, false, {false, true, false}, true, false, true, false, false, false},
         ExtensionStateCase{"gems for exactly one step", 100, 4, 6, true, {false, false, true}, false, false, true, true, false, false},
-        ExtensionStateCase{"gems for many steps, free and paid", 100, 200, 100, true, {false, false, false}, false, false, true, true, false, true},
-        ExtensionStateCase{"one step takes the storage to the maximum", 295, 300, 0, true, {false, false, false}, false, false, true, true, false, false}),
+        ExtensionStateCase{"gems for many steps, free and paid", 100, 200, 100, true, {false, false, false}, false, false, true,
+                           true, false, true},
+        ExtensionStateCase{"one step takes the storage to the maximum", 295, 300, 0, true, {false, false, false}, false, false,
+                           true, true, false, false}),
     [](const testing::TestParamInfo<ExtensionStateCase>& info) {
         std::string name;
         for (const char* c = info.param.name; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

@@ -79,10 +79,12 @@ void EquipmentExtensionConfirm::Setup() {
     const int64_t places = Constant("INVENTORY_EXPAND_NUMBER");
     const int64_t price = Constant("INVENTORY_EXPAND_GEM");
     const int32_t gems = BillingManager::TotalGemAmount();
-    std::string confirm = thumbnail::Replace(thumbnail::GetText(m_NodeGroup.EquipmentExtensionConfirmText), "<EXT_GEM>", std::to_string(price));
-    thumbnail::SetText(m_NodeGroup.EquipmentExtensionConfirmText, thumbnail::Replace(std::move(confirm), "<EXT_CNT>", std::to_string(places)));
-    thumbnail::SetText(m_NodeGroup.EquipmentPossessionText,
-            thumbnail::Replace(thumbnail::GetText(m_NodeGroup.EquipmentPossessionText), "<CNT>", std::to_string(Inventory())));
+    const auto& confirmText = m_NodeGroup.EquipmentExtensionConfirmText;
+    std::string confirm = thumbnail::Replace(thumbnail::GetText(confirmText), "<EXT_GEM>", std::to_string(price));
+    thumbnail::SetText(confirmText, thumbnail::Replace(std::move(confirm), "<EXT_CNT>", std::to_string(places)));
+    const auto& possessionText = m_NodeGroup.EquipmentPossessionText;
+    thumbnail::SetText(possessionText,
+                       thumbnail::Replace(thumbnail::GetText(possessionText), "<CNT>", std::to_string(Inventory())));
     thumbnail::SetText(m_NodeGroup.PossessionGemText, std::to_string(gems));
 
     m_ExpandNumber = EXPAND_NUMBER_MIN;
