@@ -11,6 +11,7 @@
 #include "gacha/GachaPopupCharaScene.h"
 #include "gacha/GachaPopupProbability.h"
 #include "gacha/GachaRecommended.h"
+#include "gacha/GachaResult.h"
 #include "gacha/GachaRoot.h"
 #include "gacha/GachaSideButton.h"
 #include "gacha/GachaSideButtonGroup.h"
@@ -29,6 +30,8 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaConfirm>("GachaConfirm");
     registry.Add<GachaConfirmInputListener>("GachaConfirmInputListener");
     registry.Add<GachaRoot>("GachaRoot");
+    registry.Add<GachaResult>("GachaResult");
+    registry.Add<GachaResultInputLisner>("GachaResultInputLisner");
     registry.Add<GachaPopupProbability>("GachaPopupProbability");
     registry.Add<GachaPopupProbabilityDataLayout>("GachaPopupProbabilityDataLayout");
     registry.Add<GachaProbabilityInputListener>("GachaProbabilityInputListener");
