@@ -7,6 +7,7 @@
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
 #include "gacha/GachaConfirm.h"
+#include "gacha/GachaDirector.h"
 #include "gacha/GachaInputListener.h"
 #include "gacha/GachaPopupCharaScene.h"
 #include "gacha/GachaPopupProbability.h"
@@ -17,6 +18,9 @@
 #include "gacha/GachaSideButtonGroup.h"
 
 void RegisterGachaViews(engine::ComponentRegistry& registry) {
+    // The card of a newly obtained character also serves the quest map's episode clear.
+    static GachaCharacterReveal reveal;
+    SetCharacterReveal(&reveal);
     registry.Add<Gacha>("Gacha");
     registry.Add<GachaInputListener>("GachaInputListener");
     registry.Add<GachaBase>("GachaBase");
@@ -31,6 +35,10 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaConfirmInputListener>("GachaConfirmInputListener");
     registry.Add<GachaRoot>("GachaRoot");
     registry.Add<GachaResult>("GachaResult");
+    registry.Add<GachaDirector>("GachaDirector");
+    registry.Add<GachaCharacter>("GachaCharacter");
+    registry.Add<GachaElementStone>("GachaElementStone");
+    registry.Add<GachaEqimpent>("GachaEqimpent");
     registry.Add<GachaResultInputLisner>("GachaResultInputLisner");
     registry.Add<GachaPopupProbability>("GachaPopupProbability");
     registry.Add<GachaPopupProbabilityDataLayout>("GachaPopupProbabilityDataLayout");
