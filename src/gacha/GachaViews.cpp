@@ -7,15 +7,20 @@
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
 #include "gacha/GachaConfirm.h"
+#include "gacha/GachaDirector.h"
 #include "gacha/GachaInputListener.h"
 #include "gacha/GachaPopupCharaScene.h"
 #include "gacha/GachaPopupProbability.h"
 #include "gacha/GachaRecommended.h"
+#include "gacha/GachaResult.h"
 #include "gacha/GachaRoot.h"
 #include "gacha/GachaSideButton.h"
 #include "gacha/GachaSideButtonGroup.h"
 
 void RegisterGachaViews(engine::ComponentRegistry& registry) {
+    // The card of a newly obtained character also serves the quest map's episode clear.
+    static GachaCharacterReveal reveal;
+    SetCharacterReveal(&reveal);
     registry.Add<Gacha>("Gacha");
     registry.Add<GachaInputListener>("GachaInputListener");
     registry.Add<GachaBase>("GachaBase");
@@ -29,6 +34,12 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaConfirm>("GachaConfirm");
     registry.Add<GachaConfirmInputListener>("GachaConfirmInputListener");
     registry.Add<GachaRoot>("GachaRoot");
+    registry.Add<GachaResult>("GachaResult");
+    registry.Add<GachaDirector>("GachaDirector");
+    registry.Add<GachaCharacter>("GachaCharacter");
+    registry.Add<GachaElementStone>("GachaElementStone");
+    registry.Add<GachaEqimpent>("GachaEqimpent");
+    registry.Add<GachaResultInputLisner>("GachaResultInputLisner");
     registry.Add<GachaPopupProbability>("GachaPopupProbability");
     registry.Add<GachaPopupProbabilityDataLayout>("GachaPopupProbabilityDataLayout");
     registry.Add<GachaProbabilityInputListener>("GachaProbabilityInputListener");
