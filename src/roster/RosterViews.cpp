@@ -21,6 +21,12 @@
 #include "roster/party/PossesionThumSelected.h"
 #include "roster/party/StatusElementStone.h"
 #include "roster/party/StatusEquipment.h"
+#include "roster/possession/EquipmentSellConfirm.h"
+#include "roster/possession/Possession.h"
+#include "roster/possession/PossessionBaseUi.h"
+#include "roster/possession/PossessionItemPage.h"
+#include "roster/possession/PossessionRecordPage.h"
+#include "roster/possession/PossessionSellEquipmentPage.h"
 
 void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<CharacterDetail>("CharacterDetail");
@@ -39,6 +45,14 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementFavorites>("EnhancementFavorites");
     registry.Add<EnhancementBaseSelect>("EnhancementBaseSelect");
     registry.Add<EnhancementBaseSelectPage>("EnhancementBaseSelectPage");
+    registry.Add<Possession>("Possession");
+    registry.Add<PossessionItemPage>("PossessionItemPage");
+    registry.Add<PossessionCharacterPage>("PossessionCharacterPage");
+    registry.Add<PossessionElementStonePage>("PossessionElementStonePage");
+    registry.Add<PossessionEquipmentPage>("PossessionEquipmentPage");
+    registry.Add<PossessionSellEquipmentPage>("PossessionSellEquipmentPage");
+    registry.Add<PossessionBaseUi>("PossessionBaseUi");
+    registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;

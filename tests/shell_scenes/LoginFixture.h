@@ -301,6 +301,8 @@ protected:
         options.tlsKey = certificates.keyFile;
         options.dataFolder = (folder / "devserver").string();
         options.contentFolders = {masterFolder.string()};
+        // The sale and storage rules price from the sample tables.
+        options.masterFolder = (sourceDir / "data/sample/master").string();
         options.control = true;
         server = std::make_unique<devserver::DevServer>(std::move(options), std::move(*keys), devserver::UserStore());
         const auto started = server->Start(0);
