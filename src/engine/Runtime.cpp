@@ -7,6 +7,8 @@
 #include <chrono>
 #include <exception>
 #include <iterator>
+#include <string_view>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -239,10 +241,31 @@ void Runtime::Rename(Object& object, std::string name) {
 }
 
 void Runtime::ForgetNames(const Object& object) {
-    const auto [first, last] = named_.equal_range(object.name_);
-    const auto entry = std::find_if(first, last, [&](const auto& named) { return named.second == &object; });
-    if (entry != last) named_.erase(entry);
-    for (const auto& child : object.children_) ForgetNames(*child);
+    // One pass over each name's entries for the whole subtree: a list's thousands of equally named
+    // slots would otherwise each scan all the others.
+    std::unordered_set<const Object*> doomed;
+    std::unordered_set<std::string_view> names;
+    std::vector<const Object*> pending{&object};
+    while (!pending.empty()) {
+        const Object* next = pending.back();
+        pending.pop_back();
+        doomed.insert(next);
+        names.insert(next->name_);
+        for (const auto& child : next->children_) pending.push_back(child.get());
+    }
+    // Runs of entries are erased at once: erasing one entry of a long run looks for its predecessor.
+    for (const std::string_view name : names) {
+        auto [entry, last] = named_.equal_range(name);
+        while (entry != last) {
+            if (!doomed.count(entry->second)) {
+                ++entry;
+                continue;
+            }
+            auto end = std::next(entry);
+            while (end != last && doomed.count(end->second)) ++end;
+            entry = named_.erase(entry, end);
+        }
+    }
 }
 
 bool Runtime::Precedes(const Object& a, const Object& b) const {

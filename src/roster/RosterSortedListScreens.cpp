@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/party/PartyEdit.h"
+#include "roster/possession/Possession.h"
 
 void RosterSortedListScreens::RefreshPartyEditThumbnails(engine::Object& systemCanvas) {
     if (PartyEdit* picker = systemCanvas.GetComponentInChildren<PartyEdit>()) picker->ThumRefresh();
@@ -10,4 +11,8 @@ void RosterSortedListScreens::RefreshPartyEditThumbnails(engine::Object& systemC
 
 void RosterSortedListScreens::StartEnhancementBasePageTransition(engine::Object& mainCanvas) {
     if (EnhancementBaseSelect* scene = mainCanvas.GetComponentInChildren<EnhancementBaseSelect>()) scene->StartPageTransition();
+}
+
+void RosterSortedListScreens::SwitchPossessionCategory(engine::Object& mainCanvas, PossessionCategory category) {
+    if (Possession* scene = mainCanvas.GetComponentInChildren<Possession>()) scene->SwitchCategory(category);
 }

@@ -24,6 +24,12 @@
 #include "roster/possession/EquipmentExtensionConfirm.h"
 #include "roster/possession/EquipmentExtensionResult.h"
 #include "roster/possession/EquipmentExtensionShopNeighbours.h"
+#include "roster/possession/EquipmentSellConfirm.h"
+#include "roster/possession/Possession.h"
+#include "roster/possession/PossessionBaseUi.h"
+#include "roster/possession/PossessionItemPage.h"
+#include "roster/possession/PossessionRecordPage.h"
+#include "roster/possession/PossessionSellEquipmentPage.h"
 
 void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<CharacterDetail>("CharacterDetail");
@@ -44,6 +50,14 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementBaseSelectPage>("EnhancementBaseSelectPage");
     registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");
     registry.Add<EquipmentExtensionResult>("EquipmentExtensionResult");
+    registry.Add<Possession>("Possession");
+    registry.Add<PossessionItemPage>("PossessionItemPage");
+    registry.Add<PossessionCharacterPage>("PossessionCharacterPage");
+    registry.Add<PossessionElementStonePage>("PossessionElementStonePage");
+    registry.Add<PossessionEquipmentPage>("PossessionEquipmentPage");
+    registry.Add<PossessionSellEquipmentPage>("PossessionSellEquipmentPage");
+    registry.Add<PossessionBaseUi>("PossessionBaseUi");
+    registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;

@@ -62,8 +62,6 @@ protected:
 
     /// A new player at home: storage 100 and 300 free gems.
     void ReachHome() {
-        // The server prices the expansion by the sample game constants.
-        serverMasterFolder = (sourceDir / "data/sample/master").string();
         ASSERT_NO_FATAL_FAILURE(StartRoad());
         ASSERT_NO_FATAL_FAILURE(InstallMasters());
         ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(Scene::MyPage); }));
