@@ -21,7 +21,7 @@ net::wire::UserEquipment Row(const char* id, const char* equipmentId, const char
 }
 
 /// The possession as ids with their lock flags, in list order.
-std::vector<std::string> Possession() {
+std::vector<std::string> HeldEquipmentLocks() {
     std::vector<std::string> pieces;
     for (const auto& piece : SaveData::EquipmentList())
         pieces.push_back(std::to_string(piece->id) + (piece->locked ? "L" : ""));
@@ -46,7 +46,7 @@ TEST_P(EquipmentLockAnswerApply, ReplacesTheHeldPiecesItNamesAndLeavesOutTheRest
     net::wire::ResponseData answer;
     answer.UserEquipmentList = GetParam().rows;
     EquipmentLockAnswer::Apply(answer);
-    EXPECT_EQ(Possession(), GetParam().possession);
+    EXPECT_EQ(HeldEquipmentLocks(), GetParam().possession);
     EXPECT_EQ(Logged().find("equipment lock:") != std::string::npos, GetParam().logged) << Logged();
 }
 
