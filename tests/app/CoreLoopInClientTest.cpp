@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "gacha/GachaDirector.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuRightArea.h"
 #include "quest/entry/QuestEntryForm.h"
@@ -461,7 +462,12 @@ void CoreLoopInClientTest::PlayQuest(const CoreLoopQuest& road, const std::strin
         ASSERT_TRUE(StepUntil([&] { return (clear = runtime.FindObjectOfType<EpisodeClear>()) != nullptr; }))
             << "the episode-clear rewards";
         const engine::Ref<EpisodeClear> shown = clear;
-        ASSERT_TRUE(StepUntil([&] { return shown && shown->NodeGroup().OkButton && shown->NodeGroup().OkButton->ActiveInHierarchy(); }));
+        // A character new to the roster is revealed by its card first; taps carry the card to its end.
+        ASSERT_TRUE(StepUntil([&] {
+            if (const GachaDirector* card = runtime.FindObjectOfType<GachaDirector>())
+                if (const engine::Object* button = card->GetObject().Find("Button")) TapOn(*button);
+            return shown && shown->NodeGroup().OkButton && shown->NodeGroup().OkButton->ActiveInHierarchy();
+        }));
         EXPECT_FALSE(shown->Thumbnails().empty());
         TapOn(*shown->NodeGroup().OkButton);
         ASSERT_TRUE(StepUntil([&] { return !shown; }));

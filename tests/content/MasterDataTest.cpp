@@ -61,7 +61,7 @@ TEST_F(MasterDataLoad, ReadsTheSampleSetWithMainThenCharacterThenEventRows) {
     EXPECT_EQ(MasterData::guestUser().size(), 2u);
     EXPECT_EQ(MasterData::layoutChara().size(), 3u);
     EXPECT_EQ(MasterData::helpSub().size(), 3u);
-    EXPECT_EQ(MasterData::systemMessage().size(), 18u);
+    EXPECT_EQ(MasterData::systemMessage().size(), 20u);
     EXPECT_EQ(MasterExchange::GetAlchemyUnlockEpisodeId(), 2);
     EXPECT_TRUE(MasterData::questEpisodeReward().empty());
 }
@@ -111,7 +111,7 @@ TEST_F(MasterDataLoad, GoesOnPastATableWithOnlyItsHeader) {
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_TRUE(MasterData::helpSub().empty());
-    EXPECT_EQ(MasterData::systemMessage().size(), 18u);
+    EXPECT_EQ(MasterData::systemMessage().size(), 20u);
 }
 
 TEST_F(MasterDataLoad, KeepsBothOfTwoEqualRowsOfAList) {
