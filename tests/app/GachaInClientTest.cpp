@@ -1,12 +1,16 @@
 // The gacha scene against the development server: home's gacha button opens it after "gacha/list" and
-// the treasure hunt's check, on group 1 with its side banners, buy buttons and turning pages; the home
-// carousel's gacha banner opens it on the banner's group.
+// the treasure hunt's check, on group 1 with its side banners, buy buttons and turning pages, and its
+// character button previews the sample character's episode; the home carousel's gacha banner opens it on
+// the banner's group.
 #include "ClientLoginFixture.h"
 
+#include "content/AssetBundleCache.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "events/banner/Banner.h"
 #include "gacha/Gacha.h"
 #include "gacha/GachaBuyBottun.h"
@@ -17,6 +21,8 @@
 #include "gacha/GachaSideButton.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuRightArea.h"
+#include "scenario/view/Avg.h"
+#include "shell/PopupBase.h"
 #include "shell/ScrollPositionFitter.h"
 #include "shell/scenes/SceneList.h"
 #include "shell/scenes/SceneManager.h"
@@ -24,6 +30,7 @@
 #include "state/session/TemporaryGacha.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +53,12 @@ protected:
     static ScrollPositionFitter* Pages() {
         engine::Object* pages = engine::Runtime::Current()->Find("GachaDetail/Scroll View");
         return pages ? pages->GetComponent<ScrollPositionFitter>() : nullptr;
+    }
+    static int BlackBoards(const GachaPopupCharaScene& popup) {
+        int count = 0;
+        for (const engine::Object* child : popup.GetObject().Children())
+            if (child->Name() == GachaPopupCharaScene::BlackBoardName && child->ActiveSelf()) ++count;
+        return count;
     }
     /// Steps until the scene's view has handled its list and the overlay is gone.
     bool ReachGacha() {
@@ -111,7 +124,49 @@ TEST_F(GachaInClientTest, HomesGachaButtonOpensGroupOneWithItsBannersButtonsAndT
     }));
     EXPECT_EQ(scenes->GachaData(), buttons->MainGacha());
     ASSERT_EQ(scenes->Rows().size(), 1u);
-    EXPECT_EQ(scenes->Rows().front().charaId, 10009);
+    const GachaPopupCharaScene::Row& witch = scenes->Rows().front();
+    EXPECT_EQ(witch.charaId, 10009);
+    ASSERT_EQ(witch.episodePath, "Pack_c10009_ch01_ep01_sym003") << "the sample master gives it an episode";
+    EXPECT_EQ(witch.view->Find("layer_content/text_episode_title")->GetComponent<engine::Text>()->GetText(),
+              "紅蓮の記憶");
+
+    // Its button plays the episode's two scenes over the popup, tapped through: the cover lies between
+    // them, the gacha music is stopped meanwhile and comes back after.
+    const std::string bundle = std::string(GachaPopupCharaScene::EpisodeBundlePrefix) + witch.episodePath;
+    const auto before = AssetBundleCache::GetScenarioText(bundle, GachaPopupCharaScene::BeforeBattleScript);
+    const auto after = AssetBundleCache::GetScenarioText(bundle, GachaPopupCharaScene::AfterBattleScript);
+    ASSERT_TRUE(before && after);
+    const engine::Ref<GachaPopupCharaScene> popup(scenes);
+    ASSERT_TRUE(StepUntil([&] { return !popup->IsRunningAppearEnumeartor(); }));
+    TapOn(*witch.view->Find("button_episode"));
+    ASSERT_TRUE(popup->IsPlaying());
+    std::vector<std::string> played;
+    std::vector<int> coversAtTheEnd;  // of each scene's last frame
+    bool musicStopped = false;
+    engine::Ref<Avg> scene;
+    for (int frame = 0; frame < 3000 && popup && popup->IsPlaying(); ++frame) {
+        Avg* story = PopupBase::ParentNode()->GetComponentInChildren<Avg>();
+        if (story && scene != story) {
+            scene = story;
+            played.push_back(story->ScenarioScriptText().value_or(""));
+            coversAtTheEnd.push_back(0);
+        }
+        if (scene) coversAtTheEnd.back() = BlackBoards(*popup);
+        musicStopped = musicStopped || !SoundManager::Instance()->IsPlayingBgm();
+        const engine::Object* tapArea = story ? story->GetObject().Find("TapArea") : nullptr;
+        const auto middle = tapArea && tapArea->ActiveInHierarchy() ? ScreenMiddle(*tapArea) : std::nullopt;
+        if (frame % 15 == 0 && middle) app->Tap(*middle);
+        else app->Step();
+    }
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->IsPlaying()) << "the scenes end on taps";
+    EXPECT_EQ(played, (std::vector<std::string>{*before, *after}));
+    EXPECT_EQ(coversAtTheEnd, (std::vector<int>{1, 0}));
+    EXPECT_EQ(BlackBoards(*popup), 0);
+    EXPECT_FALSE(popup->IsRunningDisappearEnumeartor()) << "the popup stays open";
+    EXPECT_TRUE(musicStopped);
+    EXPECT_TRUE(SoundManager::Instance()->IsPlayingBgm());
+    EXPECT_EQ(SoundManager::Instance()->GetCurrentBgmName(), "bgm004");
 }
 
 TEST_F(GachaInClientTest, TheHomeCarouselsGachaBannerOpensTheGachaOnTheBannersGroup) {

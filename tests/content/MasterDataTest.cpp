@@ -40,21 +40,21 @@ TEST_F(MasterDataLoad, ReadsTheSampleSetWithMainThenCharacterThenEventRows) {
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
 
     const auto& episodes = MasterData::questEpisode();
-    EXPECT_EQ(IdsOf(episodes), (std::vector<int32_t>{1, 2, 3, 4, 100001, 100002, 200001, 200002}));
+    EXPECT_EQ(IdsOf(episodes), (std::vector<int32_t>{1, 2, 3, 4, 100001, 100002, 100003, 200001, 200002}));
     EXPECT_EQ(episodes[0]->section_no(), 1);
     ASSERT_NE(dynamic_cast<const MasterQuestSubEpisode*>(episodes[4].get()), nullptr);
     EXPECT_EQ(episodes[4]->section_no(), 0);
-    const auto* event = dynamic_cast<const MasterQuestEventEpisode*>(episodes[6].get());
+    const auto* event = dynamic_cast<const MasterQuestEventEpisode*>(episodes[7].get());
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->quest_event_period_id(), 1);
 
-    EXPECT_EQ(IdsOf(MasterData::quest()), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 100001, 100002, 200001, 200002,
-                                                                 200003}));
-    EXPECT_EQ(dynamic_cast<const MasterQuestEvent*>(MasterData::quest()[9].get()), nullptr);
+    EXPECT_EQ(IdsOf(MasterData::quest()), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 100001, 100002, 100003, 200001,
+                                                                 200002, 200003}));
+    EXPECT_EQ(dynamic_cast<const MasterQuestEvent*>(MasterData::quest()[10].get()), nullptr);
     const auto* keyQuest = dynamic_cast<const MasterQuestEvent*>(MasterData::quest().back().get());
     ASSERT_NE(keyQuest, nullptr);
     EXPECT_EQ(keyQuest->unlock_item_id(), 4);
-    EXPECT_EQ(IdsOf(MasterData::questGroup()).size(), 10u);
+    EXPECT_EQ(IdsOf(MasterData::questGroup()).size(), 11u);
     EXPECT_EQ(IdsOf(MasterData::questReward()), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 100001, 200001, 200002}));
     EXPECT_EQ(MasterData::masterQuestRecommended().at(200001)->id(), 4);
     EXPECT_EQ(MasterData::questEventPeriod().size(), 2u);
@@ -84,7 +84,7 @@ TEST_F(MasterDataLoad, BuildsTheGuestUsersAndThenTheQuestTreeFromCompleteTables)
     const auto loaded = MasterData::ReadMasterData();
     SeamRegistration<MasterDerivedState>::Set(nullptr);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
-    EXPECT_EQ(derived.calls, (std::vector<std::string>{"guests of 2 rows", "tree of 13 quests, 3 exchanges"}));
+    EXPECT_EQ(derived.calls, (std::vector<std::string>{"guests of 2 rows", "tree of 14 quests, 3 exchanges"}));
 }
 
 TEST_F(MasterDataLoad, BuildsNothingDerivedAfterAFailure) {
@@ -144,7 +144,7 @@ TEST_P(MasterDataLoadFailure, StopsWithTheMessageAndKeepsTheTablesBefore) {
     const auto loaded = MasterData::ReadMasterData();
     ASSERT_FALSE(loaded.Ok());
     EXPECT_EQ(loaded.Error(), GetParam().message);
-    EXPECT_EQ(MasterData::questEpisode().size(), GetParam().episodesKept ? 8u : 0u);
+    EXPECT_EQ(MasterData::questEpisode().size(), GetParam().episodesKept ? 9u : 0u);
     EXPECT_EQ(MasterData::help().size(), GetParam().helpRows);
     EXPECT_TRUE(MasterData::exchange().empty());
     if (GetParam().helpRows == 0) {

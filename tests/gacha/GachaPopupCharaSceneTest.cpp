@@ -5,6 +5,7 @@
 
 #include "GachaSceneFixture.h"
 #include "content/AssetBundleCache.h"
+#include "content/MasterDerivedState.h"
 #include "content/MasterQuestSubEpisode.h"
 #include "content/SoundManager.h"
 #include "content/TableCsvReader.h"
@@ -19,7 +20,9 @@
 #include "shell/TestSoundService.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
+#include "state/SeamRegistration.h"
 #include "state/possession/SaveCharacter.h"
+#include "state/progress/MasterDerivedSaveData.h"
 #include "state/progress/SaveQuestEpisode.h"
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaOdds.h"
@@ -79,8 +82,9 @@ std::shared_ptr<const TemporaryGachaOdds> SceneOdds(int32_t reward, int32_t reco
     return TemporaryGachaOdds::FromRow(*reader);
 }
 
-constexpr int32_t CharaSceneWitch = 10009;    // UR, episode on map symbol 3 in the sample's episode bundle
+constexpr int32_t CharaSceneWitch = 10009;    // UR, the sample's episode on map symbol 3 with its bundle
 constexpr int32_t CharaSceneEmpress = 10013;  // LE, without an episode record
+constexpr int32_t CharaSceneWitchEpisode = 100003;
 constexpr const char* CharaSceneWitchTitle = "紅蓮の記憶";
 
 class GachaPopupCharaSceneTest : public gacha_test::GachaSceneFixture {
@@ -90,6 +94,8 @@ protected:
         if (IsSkipped() || HasFatalFailure()) return;
         ScenarioUtility::Reset();
         RegisterScenarioComponents(runtime.runtime.Registry());
+        // The login's master load builds the quest tree, and with it the sample's episode records.
+        MasterDerivedSaveData::Register();
         ASSERT_NO_FATAL_FAILURE(ReachHome());
         ASSERT_NO_FATAL_FAILURE(ReachGacha());
         // Nothing after this talks to the server: the sound service's scratch settings may stand in.
@@ -99,6 +105,7 @@ protected:
     void TearDown() override {
         sounds.reset();
         ScenarioUtility::Reset();
+        SeamRegistration<MasterDerivedState>::Set(nullptr);
         GachaSceneFixture::TearDown();
     }
 
@@ -238,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CharaSceneRowsCase>& info) { return std::string(info.param.what); });
 
 TEST_F(GachaPopupCharaSceneTest, ARowShowsTheCharacterAndItsFirstEpisodeAndTheLastRowOfANodeHasNoDivider) {
-    EpisodeRecord(190001, CharaSceneWitch, 3, CharaSceneWitchTitle);
+    // After the sample's own episode of the character, on map symbol 3.
     EpisodeRecord(190002, CharaSceneWitch, 5, "二話");
     GachaPopupCharaScene* popup =
         OpenOn({SceneOdds(CharaSceneWitch, 2), SceneOdds(10010, 2), SceneOdds(CharaSceneEmpress, 2)});
@@ -270,10 +277,12 @@ TEST_F(GachaPopupCharaSceneTest, ARowShowsTheCharacterAndItsFirstEpisodeAndTheLa
 }
 
 TEST_F(GachaPopupCharaSceneTest, AnUnownedCharactersLockedEpisodePlaysBothScenesFromItsBundleThenTheGachaMusic) {
-    EpisodeRecord(190001, CharaSceneWitch, 3, CharaSceneWitchTitle);
     const auto& owned = SaveData::CharacterList();
     ASSERT_TRUE(
         std::none_of(owned.begin(), owned.end(), [](const auto& c) { return c && c->chara_id == CharaSceneWitch; }));
+    const auto episode = SaveData::QuestEpisodeList().find(CharaSceneWitchEpisode);
+    ASSERT_NE(episode, SaveData::QuestEpisodeList().end()) << "the sample's episode of the character";
+    EXPECT_FALSE(episode->second->IsChallengeable());
     const engine::Ref<GachaPopupCharaScene> popup = OpenOn({SceneOdds(CharaSceneWitch, 2)});
     ASSERT_TRUE(popup);
     ASSERT_TRUE(StepFrames([&] { return !popup->IsRunningAppearEnumeartor(); }));

@@ -58,6 +58,7 @@ TEST_F(MasterDerivedSaveDataTest, TheSampleSetBuildsEveryEpisodeWithItsLinks) {
         {4, 3, {6}, 3, 0, "Pack_sc02_ch01_ep01_sym003"},
         {100001, 1, {100001}, 0, 0, "Pack_c10001_ch01_ep01_sym001"},
         {100002, 2, {100002}, 0, 0, "Pack_c10002_ch01_ep01_sym002"},
+        {100003, 3, {100003}, 0, 0, "Pack_c10009_ch01_ep01_sym003"},
         {200001, 4, {200001}, 0, 0, "Pack_ev00001_ch01_ep01_sym004"},
         {200002, 4, {200002}, 200001, 4, "Pack_ev00001_ch02_ep01_sym004"},
     };
