@@ -99,6 +99,7 @@
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
 #include "shop/BillingManagerPorts.h"
+#include "gacha/GachaRoot.h"
 #include "gacha/GachaViews.h"
 #include "shop/ShopViews.h"
 #include "state/GameConfig.h"
@@ -193,7 +194,7 @@ public:
     DateTime QuestMapStartAt() const override { return TemporaryData::QuestData().QuestMapStartAt; }
 };
 
-/// The battle's preloader, quest-start finish and leaving; the draw presentation keeps its default.
+/// The battle's preloader, quest-start finish and leaving, and whether a draw is being presented.
 class ClientSceneNeighbours final : public SceneNeighbours {
 public:
     std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
@@ -203,6 +204,7 @@ public:
     void JumpBattleToNextScene() override {
         if (Battle* battle = Battle::Instance()) battle->JumpToNextScene();
     }
+    bool DrawPresentationOpen(const engine::Object& sceneRoot) const override { return GachaRoot::OpenBelow(sceneRoot); }
 };
 
 /// A component on an object of its own that lives for the whole run.
@@ -310,6 +312,7 @@ struct ClientApp::Impl {
         SetBattlePartyPort(&battleParty);
         SetBattleEnemyPort(&battleEnemies);
         SetSceneNeighbours(&sceneNeighbours);
+        SetGachaPort(&gachaPort);
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
@@ -344,6 +347,7 @@ struct ClientApp::Impl {
         SetBattlePartyPort(nullptr);
         SetBattleEnemyPort(nullptr);
         SetSceneNeighbours(nullptr);
+        SetGachaPort(nullptr);
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
@@ -384,6 +388,7 @@ struct ClientApp::Impl {
     BattleParty battleParty;
     BattleEnemies battleEnemies;
     ClientSceneNeighbours sceneNeighbours;
+    GachaRootPort gachaPort;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     ClientMenuDestinations menuDestinations;

@@ -7,6 +7,7 @@
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
 #include "gacha/GachaConfirm.h"
+#include "gacha/GachaContentsFixPosition.h"
 #include "gacha/GachaInputListener.h"
 #include "gacha/GachaPopupCharaScene.h"
 #include "gacha/GachaPopupProbability.h"
@@ -14,6 +15,8 @@
 #include "gacha/GachaRoot.h"
 #include "gacha/GachaSideButton.h"
 #include "gacha/GachaSideButtonGroup.h"
+#include "gacha/GachaSkipButton.h"
+#include "gacha/GachaTapSkip.h"
 
 void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<Gacha>("Gacha");
@@ -29,6 +32,9 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaConfirm>("GachaConfirm");
     registry.Add<GachaConfirmInputListener>("GachaConfirmInputListener");
     registry.Add<GachaRoot>("GachaRoot");
+    registry.Add<GachaSkipButton>("GachaSkipButton");
+    registry.Add<GachaTapSkip>("GachaTapSkip");
+    registry.Add<GachaContentsFixPosition>("GachaContentsFixPosition");
     registry.Add<GachaPopupProbability>("GachaPopupProbability");
     registry.Add<GachaPopupProbabilityDataLayout>("GachaPopupProbabilityDataLayout");
     registry.Add<GachaProbabilityInputListener>("GachaProbabilityInputListener");
