@@ -29,7 +29,11 @@ void GachaContentsFixPosition::WriteFields(engine::FieldWriter& fields) const {
 }
 
 int GachaContentsFixPosition::Remaining() const {
-    return static_cast<int>(GetObject().GetComponents<GachaContentsFixPosition>().size());
+    int remaining = 0;
+    // A removal is queued until the end of the frame; the flag counts it at once.
+    for (const GachaContentsFixPosition* fix : GetObject().GetComponents<GachaContentsFixPosition>())
+        if (!fix->done_) ++remaining;
+    return remaining;
 }
 
 bool GachaContentsFixPosition::TargetPresent() const { return GetRuntime().Find(TargetPrefix + ResouceName) != nullptr; }
