@@ -243,7 +243,7 @@ TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGoesThroughThePresentationWhos
     EXPECT_EQ(queued, 1u);
     EXPECT_EQ(drawn, 4);
     EXPECT_EQ(placed, "SceneManager/gacha");
-    EXPECT_FALSE(presentation) << "the stand-in goes on its first frame";
+    EXPECT_FALSE(presentation) << "the presentation has ended";
     EXPECT_EQ(GachaRoot::Instance(), nullptr);
     EXPECT_TRUE(Popups().empty()) << "the draw was answered";
     EXPECT_EQ(Count("gacha/start"), 1);
