@@ -1,6 +1,7 @@
 // A paid draw in the whole client against the development server: the player "drawer" confirms a single
 // draw of 50 gems in the gacha scene; then a draw whose answer the connection lost is retried and
-// counted once, in the client's mirror and on the server, also after a restart.
+// counted once, in the client's mirror and on the server, also after a restart. A ten-draw of 500 gems
+// is presented and skipped from its opening.
 #include "ClientLoginFixture.h"
 
 #include "engine/Button.h"
@@ -10,6 +11,8 @@
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaConfirm.h"
+#include "gacha/GachaRoot.h"
+#include "gacha/GachaSkipButton.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuRightArea.h"
 #include "sdk/accounts/StoredPreferences.h"
@@ -52,11 +55,15 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Gacha::Instance() && Gacha::Instance()->GetInputListener(); }));
         app->Step(15);
     }
-    /// Taps the single draw's button and, in its confirmation, the draw.
-    void DrawOnce() {
-        engine::Object* slot = GachaBuyBottunGroup::Instance()->GetObject().Find("Ref_gacha_button_run_base2");
-        ASSERT_TRUE(slot && slot->GetComponent<GachaBuyBottun>());
-        ASSERT_EQ(slot->GetComponent<GachaBuyBottun>()->GachaData()->id(), 1);
+    /// Taps the draw button of the gacha and, in its confirmation, the draw.
+    void DrawOnce(int32_t gacha = 1) {
+        engine::Object* slot = nullptr;
+        for (const char* path : {"Ref_gacha_button_run_base1", "Ref_gacha_button_run_base2", "Ref_gacha_button_run_base3"}) {
+            engine::Object* found = GachaBuyBottunGroup::Instance()->GetObject().Find(path);
+            const GachaBuyBottun* button = found ? found->GetComponent<GachaBuyBottun>() : nullptr;
+            if (button && button->GachaData() && button->GachaData()->id() == gacha) slot = found;
+        }
+        ASSERT_NE(slot, nullptr) << "no button draws gacha " << gacha;
         TapOn(*slot);
         GachaConfirm* confirm = nullptr;
         ASSERT_TRUE(StepUntil([&] {
@@ -178,6 +185,44 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     EXPECT_EQ(SaveData::CharacterList().size(), characters + 1);
     ASSERT_NO_FATAL_FAILURE(ToGacha());
     EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{2, 2}));
+}
+
+TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharactersAlsoAfterARestart) {
+    Control("/control/player", {{"player", "drawer"}});
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
+    const std::size_t before = SaveData::CharacterList().size();
+    ASSERT_NO_FATAL_FAILURE(ToGacha());
+    ClearRequests();
+
+    ASSERT_NO_FATAL_FAILURE(DrawOnce(2));
+    GachaSkipButton* skip = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        skip = GachaRoot::Instance() ? GachaRoot::Instance()->GetGachaSkipButton() : nullptr;
+        return skip != nullptr;
+    })) << "the draw's presentation opens with its skip button";
+    EXPECT_EQ(GachaRoot::Instance()->RewardList.size(), 10u);
+    app->Step(20);
+    ASSERT_NE(GachaRoot::Instance(), nullptr) << "the opening still runs";
+    TapOn(*skip->GetObject().Find(GachaSkipButton::ButtonName));
+    ASSERT_TRUE(StepUntil([] { return GachaRoot::Instance() == nullptr && !Blocked(); }, 30))
+        << "the skip ends the presentation and releases the scene";
+    EXPECT_EQ(Draws("gacha/start"), 1);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 100);
+    const std::size_t after = SaveData::CharacterList().size();
+    EXPECT_GT(after, before) << "the new characters joined";
+    const Held server = OnServer();
+    EXPECT_EQ(server.freeGems, "100");
+    EXPECT_EQ(server.characters, after);
+
+    StopClient();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ReachHome();
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 100);
+    EXPECT_EQ(SaveData::CharacterList().size(), after);
 }
 
 }  // namespace
