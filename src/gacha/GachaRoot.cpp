@@ -140,6 +140,8 @@ void GachaRoot::ShowBackdrop(int32_t rarity) {
 }
 
 int32_t GachaRoot::HighestPromoted() const {
+    // Nothing promoted: the highest rarity shown stands in for the highest of an empty list.
+    if (UpperURList.empty()) return DispMax;
     int32_t highest = 0;
     for (const auto& reward : UpperURList) highest = std::max(highest, reward->Rarity());
     return highest;

@@ -138,6 +138,7 @@ private:
     engine::Object* Jewel(int32_t number) const;
     void ShowJewel(int32_t number, int32_t rarity);
     void ShowBackdrop(int32_t rarity);
+    /// The highest rarity of UpperURList; DispMax when it is empty.
     int32_t HighestPromoted() const;
     engine::Object* CreateReveal(const std::shared_ptr<TemporaryReward>& reward);
     void OpenResults();

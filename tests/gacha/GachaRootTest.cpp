@@ -302,6 +302,17 @@ TEST_F(GachaRootTest, TheWordsActOnTheLiveRootThroughItsPort) {
     EXPECT_EQ(words.GachaRoot(), nullptr) << "no presentation, no root for the words";
 }
 
+TEST_F(GachaRootTest, CenterWithNothingPromotedRaisesTheBackdropToTheHighestShown) {
+    GachaRoot& root = Present({3, 3});
+    test.Step();
+    ASSERT_TRUE(root.UpperURList.empty());
+    presentation->Find(GachaRoot::UrBackdrop)->SetActive(false);
+    presentation->Find(GachaRoot::LowBackdrop)->SetActive(true);
+    root.ChangeGachaEffectStone("center", 0);
+    EXPECT_TRUE(presentation->Find(GachaRoot::UrBackdrop)->ActiveSelf());
+    EXPECT_FALSE(presentation->Find(GachaRoot::LowBackdrop)->ActiveSelf());
+}
+
 TEST_F(GachaRootTest, WithoutTheEffectAnchorNothingIsPlaced) {
     GachaRoot& root = Present({1, 4});
     test.Step();
