@@ -22,6 +22,7 @@
 #include "home/friends/FriendListItem.h"
 #include "home/friends/FriendFollowConfirmAfterQuest.h"
 #include "home/friends/FriendSelect.h"
+#include "home/friends/HomeFriendsViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "engine/Clock.h"
@@ -312,7 +313,6 @@ struct ClientApp::Impl {
         SetBattlePartyPort(&battleParty);
         SetBattleEnemyPort(&battleEnemies);
         SetSceneNeighbours(&sceneNeighbours);
-        SetGachaPort(&gachaPort);
         PushMessagingManager::UseClient(push.get());
         Tessera::Network::WWWCreator::UseTransport(&engineRequests);
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
@@ -347,7 +347,6 @@ struct ClientApp::Impl {
         SetBattlePartyPort(nullptr);
         SetBattleEnemyPort(nullptr);
         SetSceneNeighbours(nullptr);
-        SetGachaPort(nullptr);
         PushMessagingManager::UseClient(nullptr);
         Tessera::Network::WWWCreator::UseTransport(nullptr);
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
@@ -388,7 +387,6 @@ struct ClientApp::Impl {
     BattleParty battleParty;
     BattleEnemies battleEnemies;
     ClientSceneNeighbours sceneNeighbours;
-    GachaRootPort gachaPort;
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     ClientMenuDestinations menuDestinations;

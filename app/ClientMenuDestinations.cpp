@@ -5,10 +5,15 @@
 #include "events/banner/Banner.h"
 #include "events/challengelist/ChallengeList.h"
 #include "home/MyPage.h"
+#include "home/friends/Profile.h"
 #include "shell/Information.h"
 #include "shop/GemPurchase.h"
 
 #include <utility>
+
+void ClientMenuDestinations::OpenProfile() {
+    if (Profile* profile = Profile::Create(nullptr, Profile::OpenType::EtcOpen)) profile->Appear();
+}
 
 void ClientMenuDestinations::OpenChallengeList(std::function<void()> afterDisappear) {
     ChallengeList* list = ChallengeList::Create(ChallengeListForm::List);

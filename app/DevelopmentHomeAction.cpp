@@ -8,6 +8,8 @@
 #include "home/MainMenuDestinations.h"
 #include "home/MainMenuFooter.h"
 #include "home/MainMenuSwitch.h"
+#include "home/friends/FriendList.h"
+#include "home/friends/FriendSearch.h"
 #include "net/request/NetworkIndicator.h"
 #include "settings/datalink/DataLink.h"
 #include "shell/scenes/SceneList.h"
@@ -32,8 +34,19 @@ const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Scree
              });
          }},
         {"datalink", [] { DataLink::AppearLinkView(); }},
+        // The options hub opens these two; until it offers them they are reached from here.
+        {"friends",
+         [] {
+             if (FriendList* list = FriendList::Create()) list->Appear();
+         }},
+        {"friendsearch",
+         [] {
+             if (FriendSearch* search = FriendSearch::Create()) search->Appear();
+         }},
         {"notices", [] { GetMainMenuDestinations().OpenInformation(); }},
         {"presents", [] { SwitchScene(SceneList::Scene::PresentBox); }},
+        // As the header's title area does.
+        {"profile", [] { GetMainMenuDestinations().OpenProfile(); }},
     };
     return screens;
 }

@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
                             ->check(CLI::PositiveNumber);
     std::string openScreen;
     auto* openOption = app.add_option("--open", openScreen, "Development: open this screen as its button would "
-                                                            "once the login reaches the home scene (challenges, datalink, notices, presents)");
+                                                            "once the login reaches the home scene (challenges, datalink, friends, friendsearch, "
+                                                            "notices, presents, profile)");
     std::string sceneName;
     auto* sceneOption = app.add_option("--scene", sceneName, "Development: switch to this scene (a SceneList name, "
                                                              "as Gacha) once the login reaches the home scene");

@@ -20,6 +20,7 @@
 #include "engine/Runtime.h"
 #include "home/friends/FriendListItem.h"
 #include "home/friends/FriendListPage.h"
+#include "home/friends/HomeFriendsViews.h"
 #include "shell/BaseScene.h"
 #include "shell/ShellControls.h"
 #include "shell/ViewTypes.h"

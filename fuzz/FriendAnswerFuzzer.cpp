@@ -26,6 +26,7 @@
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "home/friends/FriendListItem.h"
+#include "home/friends/HomeFriendsViews.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
 #include "shell/BaseScene.h"

@@ -1,7 +1,9 @@
-// Answers to the possession calls that someone changed, applied to the starter's equipment over the
-// sample master tables: the first byte picks the call (0 the lock, 1 the unlock of equipment; later
-// calls take further values), the rest is the answer's payload. Never a crash, no null record, no id
-// twice, no piece added, and each piece of an equipment the table has.
+// Answers to the possession calls that someone changed, applied to the starter's mirror over the
+// sample master tables: the first byte picks the call (0 the lock, 1 the unlock of equipment, 2 the
+// storage expansion; a further call is one more value of Call and one more case), the rest is the
+// answer's payload. Never a crash; for the equipment calls no null record, no id twice, no piece added
+// and each piece of an equipment the table has; for the expansion the profile and each gem balance
+// kept whenever the answer's text for it does not read.
 
 #include "SampleMasterTables.h"
 
@@ -9,11 +11,16 @@
 #include "content/MasterEquipment.h"
 #include "content/MasterGameConstant.h"
 #include "engine/Log.h"
+#include "net/GachaStoreRecords.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
 #include "roster/detail/EquipmentLockAnswer.h"
+#include "roster/possession/EquipmentExtensionAnswer.h"
+#include "sdk/core/TryParseInt32.h"
+#include "shop/BillingManager.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
+#include "state/SaveUser.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,15 +30,30 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
 namespace {
 
-/// The starter's pieces as the login's "user/data" gives them.
-net::wire::List<net::wire::UserEquipment>& StarterPieces() {
-    static net::wire::List<net::wire::UserEquipment> pieces;
-    return pieces;
+/// The calls whose answers the fuzzer applies, by the first byte's value modulo Count.
+enum class Call : std::uint8_t { Lock, Unlock, Expand, Count };
+
+/// The starter's state as the login's "user/data" and the billing information give it.
+struct Starter {
+    net::wire::List<net::wire::UserEquipment> pieces;
+    net::wire::UserMaster profile;
+    net::wire::BillingInfo billing;
+};
+
+Starter& StarterState() {
+    static Starter starter;
+    return starter;
+}
+
+std::optional<int32_t> Amount(const nlohmann::json& summary, const char* key) {
+    const auto value = summary.value(key, nlohmann::json());
+    return value.is_string() ? Tessera::TryParseInt32(value.get<std::string>()) : std::nullopt;
 }
 
 void ReadStarter() {
@@ -43,7 +65,50 @@ void ReadStarter() {
         std::cerr << "starter.json: no equipment possession\n";
         std::abort();
     }
-    StarterPieces() = read->UserEquipmentList;
+    StarterState().pieces = read->UserEquipmentList;
+    auto profile = net::ReadRecord<net::wire::ResponseData>(
+        nlohmann::json{{"UserMaster", starter.value("UserMaster", nlohmann::json::object())}}.dump());
+    const auto gems = starter.value("UserVirtualMoneySummary", nlohmann::json::object());
+    const auto free = Amount(gems, "free_amount"), apple = Amount(gems, "apple_amount"), google = Amount(gems, "google_amount");
+    if (!profile || !profile->UserMaster.id || !free || !apple || !google) {
+        std::cerr << "starter.json: no profile or gem balances\n";
+        std::abort();
+    }
+    StarterState().profile = profile->UserMaster;
+    StarterState().billing.FreeGem = *free;
+    StarterState().billing.PaidGem = *apple + *google;
+}
+
+/// The fixture mirror: the starter's pieces, profile and gems.
+void MirrorStarter() {
+    auto& possession = SaveData::EquipmentList();
+    possession.clear();
+    for (const auto& row : StarterState().pieces) possession.push_back(std::make_shared<SaveEquipment>(row));
+    SaveData::User() = std::make_shared<SaveUser>(StarterState().profile);
+    BillingManager::UpdateBillingInfo(StarterState().billing);
+}
+
+void CheckEquipment(std::size_t before) {
+    std::set<int32_t> ids;
+    for (const auto& piece : SaveData::EquipmentList()) {
+        if (!piece || !ids.insert(piece->id).second || !MasterData::equipmentList().contains(piece->equipment_id))
+            std::abort();
+    }
+    if (SaveData::EquipmentList().size() != before) std::abort();
+}
+
+bool Reads(const net::wire::Text& text) { return text && Tessera::TryParseInt32(*text).has_value(); }
+
+void ApplyExpansion(const net::wire::ResponseData& answer) {
+    const std::shared_ptr<SaveUser> user = SaveData::User();
+    const int32_t free = BillingManager::FreeGems(), paid = BillingManager::PaidGems();
+    EquipmentExtensionAnswer::Apply(answer);
+    if (!SaveData::User()) std::abort();
+    const auto& profile = answer.UserMaster;
+    if ((!profile.id || profile.id->empty() || !Reads(profile.inventory)) && SaveData::User() != user) std::abort();
+    const auto& gems = answer.UserVirtualMoneySummary;
+    if (!Reads(gems.free_amount) && BillingManager::FreeGems() != free) std::abort();
+    if ((!Reads(gems.apple_amount) || !Reads(gems.google_amount)) && BillingManager::PaidGems() != paid) std::abort();
 }
 
 }  // namespace
@@ -62,21 +127,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto answer = net::ReadRecord<net::wire::ResponseData>(
         std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     if (!answer) return 0;
-    auto& possession = SaveData::EquipmentList();
-    possession.clear();
-    for (const auto& row : StarterPieces()) possession.push_back(std::make_shared<SaveEquipment>(row));
-    const std::size_t before = possession.size();
-    switch (data[0] % 2) {
-        case 0:  // equipment/lock
-        case 1:  // equipment/unlock
+    MirrorStarter();
+    const std::size_t before = SaveData::EquipmentList().size();
+    switch (static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count))) {
+        case Call::Lock:    // equipment/lock
+        case Call::Unlock:  // equipment/unlock
             EquipmentLockAnswer::Apply(*answer);
             break;
+        case Call::Expand:  // user/expandInventory
+            ApplyExpansion(*answer);
+            break;
+        case Call::Count:
+            break;
     }
-    std::set<int32_t> ids;
-    for (const auto& piece : possession) {
-        if (!piece || !ids.insert(piece->id).second || !MasterData::equipmentList().contains(piece->equipment_id))
-            std::abort();
-    }
-    if (possession.size() != before) std::abort();
+    CheckEquipment(before);
     return 0;
 }

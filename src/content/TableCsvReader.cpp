@@ -3,7 +3,6 @@
 #include "content/DownloadedFile.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/ZipEntryReader.h"
-#include "engine/TaskPool.h"
 #include "sdk/core/TryParseInt32.h"
 #include "state/GameConfig.h"
 
@@ -13,14 +12,13 @@
 #include <emmintrin.h>
 #endif
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -28,21 +26,6 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Where the text of CSV bytes starts: after a byte-order mark.
 std::size_t TextStart(std::string_view bytes) { return bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0; }
-
-// The first c at or after from; the text's size when there is none.
-std::size_t Find(std::string_view text, char c, std::size_t from) {
-    const void* found = std::memchr(text.data() + from, c, text.size() - from);
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) : text.size();
-}
-
-// Where the line that holds position ends and the next one starts; the text's size at the last line.
-std::size_t NextLineStart(std::string_view text, std::size_t position) {
-    // A CR is looked for only before the LF: a text without CRs is not scanned to its end each time.
-    const std::size_t lineFeed = Find(text, '\n', position);
-    const std::size_t end = Find(text.substr(0, lineFeed), '\r', position);
-    if (end == text.size()) return end;
-    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-}
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -104,32 +87,29 @@ engine::Result<TableCsvReader> TableCsvReader::LoadArchive(const std::filesystem
     auto entry = ZipEntryReader::ExtractSingleEntryBytesFromFile(archive, password, pool);
     if (!entry) return engine::Fail("table " + fileName + ": " + entry.Error());
     const std::size_t start = TextStart(entry->View());
-    auto reader = FromText(fileName, std::move(*entry), start, pool);
+    auto reader = FromText(fileName, std::move(*entry), start);
     if (reader) reader->fromArchive_ = true;
     return reader;
 }
 
 engine::Result<TableCsvReader> TableCsvReader::LoadFromMemory(std::string bytes) {
     const std::size_t start = TextStart(bytes);
-    return FromText({}, EntryBytes(std::move(bytes)), start, nullptr);
+    return FromText({}, EntryBytes(std::move(bytes)), start);
 }
 
 engine::Result<TableCsvReader> TableCsvReader::Load(std::string name, std::string text) {
-    return FromText(std::move(name), EntryBytes(std::move(text)), 0, nullptr);
+    return FromText(std::move(name), EntryBytes(std::move(text)), 0);
 }
 
-engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, EntryBytes text, std::size_t position,
-                                                        engine::TaskPool* pool) {
+engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, EntryBytes text, std::size_t position) {
     TableCsvReader reader(std::move(fileName), std::move(text));
     const std::string where = reader.fileName_.empty() ? "CSV text" : "table " + reader.fileName_;
     const std::string_view all = reader.text_.View();
     if (all.size() > MaxTextSize)
         return engine::Fail(where + ": the text is larger than " + std::to_string(MaxTextSize) + " bytes");
     if (position >= all.size()) return engine::Fail(where + ": the text has no header line");
-    const std::size_t body = NextLineStart(all, position);
     std::vector<Cell> header;
-    std::vector<std::uint32_t> headerStart;
-    SplitLines(all, position, body, header, headerStart);
+    reader.next_ = SplitLine(all, position, header);
     reader.columnNames_.reserve(header.size());
     for (const Cell& cell : header) {
         std::string name(all.substr(cell.begin, cell.size));
@@ -138,71 +118,48 @@ engine::Result<TableCsvReader> TableCsvReader::FromText(std::string fileName, En
             return engine::Fail(where + ": the header names the column \"" + name + "\" twice");
         reader.columnNames_.push_back(std::move(name));
     }
-    reader.SplitRows(body, pool);
+    reader.row_.reserve(header.size());
     return reader;
 }
 
-void TableCsvReader::SplitRows(std::size_t from, engine::TaskPool* pool) {
-    const std::string_view all = text_.View();
-    // Pieces of at least MinPiece bytes, cut at line starts, a few per thread: on a busy machine a
-    // thread that runs late leaves its queued pieces to the others.
-    constexpr std::size_t MinPiece = std::size_t{256} << 10;
-    const std::size_t threads = pool ? pool->Threads() + 1 : 1;
-    constexpr std::size_t PiecesPerThread = 4;
-    const std::size_t count =
-        std::max<std::size_t>(1, std::min(threads * PiecesPerThread, (all.size() - from) / MinPiece));
-    std::vector<std::size_t> bounds{from};
-    for (std::size_t i = 1; i < count; ++i)
-        bounds.push_back(std::max(bounds.back(), NextLineStart(all, from + (all.size() - from) * i / count)));
-    bounds.push_back(all.size());
-    pieces_.resize(count);
-    const auto split = [&](std::size_t i) {
-        Piece& piece = pieces_[i];
-        // About a row per 64 bytes, each of the header's cells: growing by copies would cost more.
-        piece.rowStarts.reserve((bounds[i + 1] - bounds[i]) / 64 + 1);
-        piece.cells.reserve(piece.rowStarts.capacity() * std::max<std::size_t>(columnNames_.size(), 1));
-        SplitLines(all, bounds[i], bounds[i + 1], piece.cells, piece.rowStarts);
-        piece.rowStarts.push_back(static_cast<std::uint32_t>(piece.cells.size()));
-    };
-    engine::TaskPool::ForEach(pool, count, split);
-    piece_ = pieces_.size();
-}
-
-void TableCsvReader::SplitLines(std::string_view text, std::size_t from, std::size_t to, std::vector<Cell>& cells,
-                                std::vector<std::uint32_t>& rowStarts) {
+std::size_t TableCsvReader::SplitLine(std::string_view text, std::size_t from, std::vector<Cell>& cells) {
+    cells.clear();
     const char* const data = text.data();
-    // One pass over the bytes: each comma ends a cell, each line end a cell and its row. A row is
-    // opened by its first cell, so that a text ending in a line end has no empty last row.
+    const std::size_t size = text.size();
+    // One pass over the bytes: each comma ends a cell, the first line end the last cell and the line.
     std::size_t cellStart = from;
-    bool rowOpen = false;
-    const auto atSeparator = [&](std::size_t at) {
-        if (at < cellStart) return;  // the LF of a CR LF, whose CR ended the line
-        if (!rowOpen) rowStarts.push_back(static_cast<std::uint32_t>(cells.size()));
+    const auto endCell = [&](std::size_t at) {
         cells.push_back({static_cast<std::uint32_t>(cellStart), static_cast<std::uint32_t>(at - cellStart)});
-        rowOpen = data[at] == ',';
         cellStart = at + 1;
-        if (data[at] == '\r' && at + 1 < text.size() && data[at + 1] == '\n') ++cellStart;
+    };
+    const auto endLine = [&](std::size_t at) {
+        endCell(at);
+        return at + (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n' ? 2 : 1);
     };
     std::size_t at = from;
 #if defined(__SSE2__)
     const __m128i commas = _mm_set1_epi8(',');
     const __m128i lineFeeds = _mm_set1_epi8('\n');
     const __m128i carriageReturns = _mm_set1_epi8('\r');
-    for (; at + 16 <= to; at += 16) {
+    for (; at + 16 <= size; at += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
-        const __m128i found = _mm_or_si128(_mm_cmpeq_epi8(bytes, commas),
-                                           _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds), _mm_cmpeq_epi8(bytes, carriageReturns)));
-        for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(found)); mask != 0; mask &= mask - 1)
-            atSeparator(at + static_cast<std::size_t>(__builtin_ctz(mask)));
+        const auto lineEnds = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, lineFeeds), _mm_cmpeq_epi8(bytes, carriageReturns))));
+        // Only the commas before the block's first line end belong to this line.
+        auto separators = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, commas))) &
+                          ((lineEnds & (0u - lineEnds)) - 1u);
+        for (; separators != 0; separators &= separators - 1)
+            endCell(at + static_cast<std::size_t>(__builtin_ctz(separators)));
+        if (lineEnds != 0) return endLine(at + static_cast<std::size_t>(__builtin_ctz(lineEnds)));
     }
 #endif
-    for (; at < to; ++at)
-        if (data[at] == ',' || data[at] == '\n' || data[at] == '\r') atSeparator(at);
-    // The last line of the text without a line end, or a row whose last cell is empty.
-    if (cellStart < to || rowOpen) {
-        if (!rowOpen) rowStarts.push_back(static_cast<std::uint32_t>(cells.size()));
-        cells.push_back({static_cast<std::uint32_t>(cellStart), static_cast<std::uint32_t>(to - cellStart)});
+    for (; at < size; ++at) {
+        if (data[at] == ',') endCell(at);
+        else if (data[at] == '\n' || data[at] == '\r') return endLine(at);
     }
+    // The last line of the text, without a line end.
+    cells.push_back({static_cast<std::uint32_t>(cellStart), static_cast<std::uint32_t>(size - cellStart)});
+    return size;
 }
 
 TableCsvReader::Hash TableCsvReader::ContentHash(std::string_view fileName, std::string_view entryBytes) {
@@ -235,15 +192,9 @@ const TableCsvReader::Hash& TableCsvReader::FileHash() const {
 }
 
 bool TableCsvReader::Step() {
-    std::size_t piece = piece_ == pieces_.size() ? 0 : piece_;
-    std::size_t row = piece_ == pieces_.size() ? 0 : row_ + 1;
-    while (piece < pieces_.size() && row + 1 >= pieces_[piece].rowStarts.size()) {
-        ++piece;
-        row = 0;
-    }
-    if (piece == pieces_.size()) return false;
-    piece_ = piece;
-    row_ = row;
+    const std::string_view all = text_.View();
+    if (next_ >= all.size()) return false;
+    next_ = SplitLine(all, next_, row_);
     ++rowsRead_;
     return true;
 }
@@ -252,11 +203,8 @@ std::string_view TableCsvReader::CellOf(std::string_view column) const {
     const auto found = columnNumbers_.find(column);
     if (found == columnNumbers_.end()) ThrowCellError("Column not found", column);
     const auto index = static_cast<std::size_t>(found->second);
-    if (piece_ == pieces_.size()) ThrowCellError("Row too short", column);
-    const Piece& piece = pieces_[piece_];
-    const std::size_t first = piece.rowStarts[row_];
-    if (index >= piece.rowStarts[row_ + 1] - first) ThrowCellError("Row too short", column);
-    const Cell& cell = piece.cells[first + index];
+    if (index >= row_.size()) ThrowCellError("Row too short", column);
+    const Cell& cell = row_[index];
     return text_.View().substr(cell.begin, cell.size);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reads one master table: a CSV text, as a rule the single entry of the table's archive in the cache
-// folder, cut into rows and cells when it is loaded and walked row by row with typed cell getters.
+// folder, walked row by row with typed cell getters; each line is cut into its cells when it becomes
+// the current row, in one pass over its bytes.
 
 #include "content/EntryBytes.h"
 #include "engine/Result.h"
@@ -30,7 +31,7 @@ public:
     /// cannot be extracted, a missing header or a header that names a column twice.
     static engine::Result<TableCsvReader> Load(const std::string& fileName);
     /// An archive at a known path; fileName names the table in messages and in the content hash. With
-    /// a pool, the entry is decrypted and a large text cut into rows on its threads too.
+    /// a pool, the entry is decrypted on its threads too.
     static engine::Result<TableCsvReader> LoadArchive(const std::filesystem::path& archive, const std::string& fileName,
                                                       const std::string& password, engine::TaskPool* pool = nullptr);
     /// CSV bytes already in memory; a leading byte-order mark is dropped. No file name, no hash.
@@ -46,7 +47,8 @@ public:
     /// The file name without its folders and without its last extension: "chara.csv" gives "chara".
     static std::string_view TableName(std::string_view fileName);
 
-    /// Makes the next line the current row; false at the end of the text, leaving the row as it was.
+    /// Makes the next line the current row, cut into its cells; false at the end of the text, leaving
+    /// the row as it was.
     bool Step();
 
     /// Cells of the current row by column name. A column the header lacks, a row too short for the
@@ -67,10 +69,9 @@ private:
         std::uint32_t begin;
         std::uint32_t size;
     };
-    /// The lines of text from `from` up to `to` (a line start or the end), each a row of cells added
-    /// to cells; rowStarts gets the index of each row's first cell. A line ends at LF, CR LF or CR.
-    static void SplitLines(std::string_view text, std::size_t from, std::size_t to, std::vector<Cell>& cells,
-                           std::vector<std::uint32_t>& rowStarts);
+    /// The cells of the line that starts at `from` into cells, cleared first; returns where the next
+    /// line starts, the text's size after the last one. A line ends at LF, CR LF or CR.
+    static std::size_t SplitLine(std::string_view text, std::size_t from, std::vector<Cell>& cells);
 
     struct NameHash {
         using is_transparent = void;
@@ -78,9 +79,7 @@ private:
     };
 
     TableCsvReader(std::string fileName, EntryBytes text);
-    static engine::Result<TableCsvReader> FromText(std::string fileName, EntryBytes text, std::size_t position,
-                                                   engine::TaskPool* pool);
-    void SplitRows(std::size_t from, engine::TaskPool* pool);
+    static engine::Result<TableCsvReader> FromText(std::string fileName, EntryBytes text, std::size_t position);
     std::string_view CellOf(std::string_view column) const;
     [[noreturn]] void ThrowCellError(const char* what, std::string_view column) const;
 
@@ -89,16 +88,9 @@ private:
     EntryBytes text_;
     std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> columnNumbers_;
     std::vector<std::string> columnNames_;
-    /// The rows of a piece of the text: their cells, row after row, and the index of each row's first
-    /// cell, with one entry more at the end.
-    struct Piece {
-        std::vector<Cell> cells;
-        std::vector<std::uint32_t> rowStarts;
-    };
-    std::vector<Piece> pieces_;
-    /// The current row: its piece (pieces_.size() before the first Step) and its index there.
-    std::size_t piece_ = 0;
-    std::size_t row_ = 0;
+    /// The current row's cells (none before the first Step) and where the line after it starts.
+    std::vector<Cell> row_;
+    std::size_t next_ = 0;
     /// Rows stepped onto: the current row's number in messages.
     std::size_t rowsRead_ = 0;
     bool fromArchive_ = false;

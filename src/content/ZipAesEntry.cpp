@@ -8,6 +8,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#include <openssl/params.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -50,10 +51,11 @@ void XorInto(unsigned char* out, const unsigned char* in, const unsigned char* s
     for (; i < size; ++i) out[i] = in[i] ^ stream[i];
 }
 
-/// AES-CTR over the bytes from `from` (a block start) to `to` of in, into out at the same offsets.
-/// The block counter is little-endian and counts from 1 at the data's start.
+/// AES-CTR over the bytes from `from` (a block start) to `to` of in, into out at the same offsets
+/// (out may be in). The block counter is little-endian and counts from 1 at the data's start. With a
+/// MAC, each piece of in goes into it just before it is decrypted, while it is in the core's cache.
 bool DecryptRange(const AesEntry& aes, const unsigned char* key, const unsigned char* in, unsigned char* out,
-                  std::size_t from, std::size_t to) {
+                  std::size_t from, std::size_t to, EVP_MAC_CTX* mac = nullptr) {
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!context || EVP_EncryptInit_ex(context.get(), aes.cipher(), nullptr, key, nullptr) != 1 ||
         EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1)
@@ -77,6 +79,7 @@ bool DecryptRange(const AesEntry& aes, const unsigned char* key, const unsigned 
         int written = 0;
         if (EVP_EncryptUpdate(context.get(), stream.data(), &written, counters.data(), static_cast<int>(blocks * 16)) != 1)
             return false;
+        if (mac && EVP_MAC_update(mac, in + done, chunk) != 1) return false;
         XorInto(out + done, in + done, stream.data(), chunk);
         done += chunk;
     }
@@ -137,11 +140,31 @@ engine::Result<std::string> InflateGrowing(std::string_view compressed, std::uin
     return out;
 }
 
-/// The data decrypted, without salt, check and MAC, and inflated. With a pool, the MAC is checked on
-/// one of its threads while the data is decrypted in pieces and inflated into the size the directory
-/// states (bounded): an inflate error counts only once the MAC has matched, so that a damaged archive
-/// reports the failed authentication, and the growing inflate of an unstated size waits for the MAC.
-engine::Result<EntryBytes> Decode(const std::string& data, const AesEntry& aes, const std::string& password,
+/// Whether the HMAC-SHA1 of the data `from` the piece's start matches `expected` (its first MacSize
+/// bytes), the data decrypted in place meanwhile in one walk over it.
+std::optional<bool> CheckAndDecryptInPlace(const AesEntry& aes, const unsigned char* keys, unsigned char* data,
+                                           std::size_t size, const unsigned char* expected, std::size_t macSize) {
+    const std::unique_ptr<EVP_MAC, decltype(&EVP_MAC_free)> hmac(EVP_MAC_fetch(nullptr, "HMAC", nullptr), &EVP_MAC_free);
+    if (!hmac) return std::nullopt;
+    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> mac(EVP_MAC_CTX_new(hmac.get()), &EVP_MAC_CTX_free);
+    char digest[] = "SHA1";
+    const OSSL_PARAM parameters[] = {OSSL_PARAM_construct_utf8_string("digest", digest, 0), OSSL_PARAM_construct_end()};
+    if (!mac || EVP_MAC_init(mac.get(), keys + aes.keySize, aes.keySize, parameters) != 1) return std::nullopt;
+    if (!DecryptRange(aes, keys, data, data, 0, size, mac.get())) return std::nullopt;
+    std::array<unsigned char, EVP_MAX_MD_SIZE> computed{};
+    std::size_t computedSize = 0;
+    if (EVP_MAC_final(mac.get(), computed.data(), &computedSize, computed.size()) != 1 || computedSize < macSize)
+        return std::nullopt;
+    return CRYPTO_memcmp(computed.data(), expected, macSize) == 0;
+}
+
+/// The data decrypted, without salt, check and MAC, and inflated. Data that decrypts as one piece
+/// is checked and decrypted in place in one walk, then inflated. Larger data on a pool: the MAC is
+/// checked on one of its threads while the data is decrypted in pieces and inflated into the size the
+/// directory states (bounded): an inflate error counts only once the MAC has matched, so that a
+/// damaged archive reports the failed authentication, and the growing inflate of an unstated size
+/// waits for the MAC.
+engine::Result<EntryBytes> Decode(std::string& data, const AesEntry& aes, const std::string& password,
                                   std::uint64_t expectedSize, const std::string& where, engine::TaskPool* pool) {
     const std::size_t saltSize = aes.keySize / 2;
     constexpr std::size_t CheckSize = 2;
@@ -159,7 +182,23 @@ engine::Result<EntryBytes> Decode(const std::string& data, const AesEntry& aes, 
 
     const std::size_t begin = saltSize + CheckSize;
     const std::size_t size = data.size() - begin - MacSize;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(data.data() + begin);
+    auto* const bytes = reinterpret_cast<unsigned char*>(data.data() + begin);
+    // Pieces of whole blocks, at least 1 MB each: a thread decrypts a smaller one in less time than a
+    // busy machine takes to wake another.
+    constexpr std::size_t MinPiece = std::size_t{1} << 20;
+    const std::size_t pieces = std::max<std::size_t>(1, std::min(pool ? pool->Threads() + 1 : 1, size / MinPiece));
+    if (pieces == 1) {
+        // One thread: the MAC and the decryption share one walk over the data, in place.
+        const std::optional<bool> authentic = CheckAndDecryptInPlace(aes, keys.data(), bytes, size, bytes + size, MacSize);
+        if (!authentic) return engine::Fail(where + ": cannot decrypt the entry");
+        if (!*authentic)
+            return engine::Fail(where + ": cannot extract the entry (authentication failed): wrong password or damaged archive");
+        const std::string_view compressed(reinterpret_cast<const char*>(bytes), size);
+        if (auto inflated = InflateStatedSize(compressed, expectedSize, where)) return std::move(*inflated);
+        auto grown = InflateGrowing(compressed, expectedSize, where);
+        if (!grown) return engine::Fail(grown.Error());
+        return EntryBytes(std::move(*grown));
+    }
     bool authentic = false;
     const auto checkMac = [&] {
         std::array<unsigned char, EVP_MAX_MD_SIZE> mac{};
@@ -175,10 +214,6 @@ engine::Result<EntryBytes> Decode(const std::string& data, const AesEntry& aes, 
     std::optional<engine::Result<EntryBytes>> inflated;
     const auto decryptAndInflate = [&] {
         unsigned char* out = decrypted.get();
-        // Pieces of whole blocks, at least 1 MB each: a thread decrypts a smaller one in less time than
-        // a busy machine takes to wake another.
-        constexpr std::size_t MinPiece = std::size_t{1} << 20;
-        const std::size_t pieces = std::max<std::size_t>(1, std::min(pool ? pool->Threads() + 1 : 1, size / MinPiece));
         const std::size_t pieceSize = (size / pieces + 15) / 16 * 16;
         std::vector<char> done(pieces, 0);
         engine::TaskPool::ForEach(pool, pieces, [&](std::size_t piece) {
@@ -189,13 +224,8 @@ engine::Result<EntryBytes> Decode(const std::string& data, const AesEntry& aes, 
         decryptedAll = std::find(done.begin(), done.end(), 0) == done.end();
         if (decryptedAll) inflated = InflateStatedSize(compressed, expectedSize, where);
     };
-    if (pool) {
-        // The MAC is posted first, so that a thread of the pool takes it before the pieces.
-        pool->ForEach(2, [&](std::size_t task) { task == 0 ? decryptAndInflate() : checkMac(); });
-    } else {
-        checkMac();
-        if (authentic) decryptAndInflate();
-    }
+    // The MAC is posted first, so that a thread of the pool takes it before the pieces.
+    pool->ForEach(2, [&](std::size_t task) { task == 0 ? decryptAndInflate() : checkMac(); });
     if (!authentic)
         return engine::Fail(where + ": cannot extract the entry (authentication failed): wrong password or damaged archive");
     if (!decryptedAll) return engine::Fail(where + ": cannot decrypt the entry");

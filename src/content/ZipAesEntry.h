@@ -19,8 +19,8 @@ public:
     /// the encrypted data and a 10-byte HMAC-SHA1 of it. Keys come from PBKDF2-HMAC-SHA1 with 1000
     /// rounds; the data is AES-CTR with a little-endian block counter from 1. expectedSize (from
     /// the archive's directory) only sizes the output: data that inflates to more is inflated again
-    /// in growing buffers. Messages start with `where`. With a pool, the key's blocks, the MAC and
-    /// pieces of the data are worked on its threads.
+    /// in growing buffers. Messages start with `where`. With a pool, data
+    /// of megabytes has its MAC checked and its pieces decrypted on its threads.
     static engine::Result<EntryBytes> DecodeDeflated(std::string raw, std::uint16_t encryptionMethod,
                                                      const std::string& password, std::uint64_t expectedSize,
                                                      const std::string& where, engine::TaskPool* pool = nullptr);

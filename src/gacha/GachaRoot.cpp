@@ -10,11 +10,14 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "gacha/GachaDirector.h"
+#include "gacha/GachaResult.h"
 #include "gacha/GachaSkipButton.h"
 #include "script/TimeEvent.h"
 #include "script/TimeEventController.h"
 #include "script/TvActionScript.h"
 #include "shell/PopupBase.h"
+#include "shell/ViewBase.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaOdds.h"
@@ -280,9 +283,25 @@ void GachaRoot::SetNext() {
     GetRuntime().Destroy(GetObject());
 }
 
-engine::Object* GachaRoot::CreateReveal(const std::shared_ptr<TemporaryReward>& /*reward*/) { return nullptr; }
+engine::Object* GachaRoot::CreateReveal(const std::shared_ptr<TemporaryReward>& reward) {
+    engine::Object* parent = GetObject().Parent();
+    ViewBase::Action next = [self = engine::Ref<GachaRoot>(this)](ViewBase&) {
+        if (GachaRoot* root = self.Get()) root->SetNext();
+    };
+    switch (reward->RewardType()) {
+        case net::wire::PresentType::ElementStone: return GachaElementStone::Create(*reward, parent, std::move(next));
+        case net::wire::PresentType::Character: return GachaCharacter::Create(*reward, parent, true, std::move(next));
+        case net::wire::PresentType::Equipment: return GachaEqimpent::Create(*reward, parent, std::move(next));
+        default: return nullptr;
+    }
+}
 
-void GachaRoot::OpenResults() {}
+void GachaRoot::OpenResults() {
+    // A reveal destroyed by a skip asks for the next one once more: the popup is made only once.
+    if (const engine::Object* shown = GetRuntime().Find(GachaResult::ObjectName); shown && shown->GetComponent<GachaResult>())
+        return;
+    GachaResult::Open(RewardList, GachaData);
+}
 
 void GachaRoot::SetSkip() {
     StopAllRoutines();

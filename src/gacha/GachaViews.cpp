@@ -8,10 +8,12 @@
 #include "gacha/GachaCenterDetailPagecontrol.h"
 #include "gacha/GachaConfirm.h"
 #include "gacha/GachaContentsFixPosition.h"
+#include "gacha/GachaDirector.h"
 #include "gacha/GachaInputListener.h"
 #include "gacha/GachaPopupCharaScene.h"
 #include "gacha/GachaPopupProbability.h"
 #include "gacha/GachaRecommended.h"
+#include "gacha/GachaResult.h"
 #include "gacha/GachaRoot.h"
 #include "gacha/GachaSideButton.h"
 #include "gacha/GachaSideButtonGroup.h"
@@ -19,6 +21,12 @@
 #include "gacha/GachaTapSkip.h"
 
 void RegisterGachaViews(engine::ComponentRegistry& registry) {
+    // The card of a newly obtained character also serves the quest map's episode clear.
+    static GachaCharacterReveal reveal;
+    SetCharacterReveal(&reveal);
+    // The gacha words of action scripts act on the live draw presentation.
+    static GachaRootPort presentation;
+    SetGachaPort(&presentation);
     registry.Add<Gacha>("Gacha");
     registry.Add<GachaInputListener>("GachaInputListener");
     registry.Add<GachaBase>("GachaBase");
@@ -35,6 +43,12 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaSkipButton>("GachaSkipButton");
     registry.Add<GachaTapSkip>("GachaTapSkip");
     registry.Add<GachaContentsFixPosition>("GachaContentsFixPosition");
+    registry.Add<GachaResult>("GachaResult");
+    registry.Add<GachaDirector>("GachaDirector");
+    registry.Add<GachaCharacter>("GachaCharacter");
+    registry.Add<GachaElementStone>("GachaElementStone");
+    registry.Add<GachaEqimpent>("GachaEqimpent");
+    registry.Add<GachaResultInputLisner>("GachaResultInputLisner");
     registry.Add<GachaPopupProbability>("GachaPopupProbability");
     registry.Add<GachaPopupProbabilityDataLayout>("GachaPopupProbabilityDataLayout");
     registry.Add<GachaProbabilityInputListener>("GachaProbabilityInputListener");

@@ -21,6 +21,9 @@
 #include "roster/party/PossesionThumSelected.h"
 #include "roster/party/StatusElementStone.h"
 #include "roster/party/StatusEquipment.h"
+#include "roster/possession/EquipmentExtensionConfirm.h"
+#include "roster/possession/EquipmentExtensionResult.h"
+#include "roster/possession/EquipmentExtensionShopNeighbours.h"
 
 void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<CharacterDetail>("CharacterDetail");
@@ -39,16 +42,21 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementFavorites>("EnhancementFavorites");
     registry.Add<EnhancementBaseSelect>("EnhancementBaseSelect");
     registry.Add<EnhancementBaseSelectPage>("EnhancementBaseSelectPage");
+    registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");
+    registry.Add<EquipmentExtensionResult>("EquipmentExtensionResult");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
     SetPartyEditor(&partyEditor);
     static RosterSortedListScreens sortedLists;
     SetSortedListScreens(&sortedLists);
+    static EquipmentExtensionShopNeighbours shopNeighbours;
+    SetShopNeighbours(&shopNeighbours);
 }
 
 void UnregisterRosterSeams() {
     SetDetailPopups(nullptr);
     SetPartyEditor(nullptr);
     SetSortedListScreens(nullptr);
+    SetShopNeighbours(nullptr);
 }

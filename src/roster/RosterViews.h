@@ -1,7 +1,7 @@
 #pragma once
 // Registers the roster screens' views under their template names and their answers to the seams of
-// the libraries below: the detail popups, the quest entry form's party editor and the
-// sorted lists the sort popup rebuilds.
+// the libraries below: the detail popups, the quest entry form's party editor, the
+// sorted lists the sort popup rebuilds and the shop screen's storage expansion.
 
 namespace engine {
 class ComponentRegistry;

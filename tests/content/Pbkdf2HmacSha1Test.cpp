@@ -1,5 +1,6 @@
 #include "content/Pbkdf2HmacSha1.h"
 
+#include "engine/TaskPool.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DeriveCase{"Aes256KeysOfAnArchive", "FixturePassword0123456789abcdefg", std::string(16, '\x5a'), 1000, 66},
                     DeriveCase{"Aes128Keys", "FixturePassword0123456789abcdefg", "12345678", 1000, 34},
                     DeriveCase{"Aes192Keys", "pw", "123456789012", 1000, 50},
+                    DeriveCase{"SevenPiecesInTwoGroups", "FixturePassword0123456789abcdefg", "0123456789abcdef", 1000, 130},
                     DeriveCase{"OneRound", "password", "salt", 1, 20},
                     DeriveCase{"OneByte", "password", "salt", 2, 1},
                     DeriveCase{"EmptyPasswordAndSalt", "", "", 3, 40},
@@ -47,6 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
                     DeriveCase{"PasswordLongerThanAHashBlockIsHashedFirst", std::string(65, 'p'), "salt", 5, 25},
                     DeriveCase{"ZeroBytesInPasswordAndSalt", std::string("pass\0word", 9), std::string("sa\0lt", 5), 4096, 16}),
     testing_support::NameFromWhat());
+
+TEST(Pbkdf2HmacSha1, DerivesTheSameBytesOnAPool) {
+    const std::string salt = "0123456789abcdef";
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(salt.data());
+    std::vector<std::uint8_t> alone(250), pooled(250);
+    Pbkdf2HmacSha1::Derive("password", bytes, salt.size(), 50, alone.data(), alone.size());
+    engine::TaskPool pool(3);
+    Pbkdf2HmacSha1::Derive("password", bytes, salt.size(), 50, pooled.data(), pooled.size(), &pool);
+    EXPECT_EQ(pooled, alone);
+}
 
 TEST(Pbkdf2HmacSha1, GivesTheStandardsTestVector) {
     // P = "password", S = "salt", c = 2, dkLen = 20.

@@ -168,6 +168,18 @@ TEST(TableCsvReader, CutsCellsAndLinesWhereverTheyFallInTheText) {
     }
 }
 
+TEST(TableCsvReader, KeepsItsRowWhenMovedAndOnceTheTextEnds) {
+    auto reader = Table("id,name\n1,a\n2,bb\n");
+    EXPECT_EQ(ErrorOf([&] { (void)reader.GetString("id"); }), "Row too short : file = chara.csv, column = id, row = 0");
+    ASSERT_TRUE(reader.Step());
+    TableCsvReader moved = std::move(reader);
+    EXPECT_EQ(moved.GetString("name"), "a");
+    ASSERT_TRUE(moved.Step());
+    EXPECT_FALSE(moved.Step());
+    EXPECT_EQ(moved.GetInt("id"), 2);
+    EXPECT_EQ(moved.GetString("name"), "bb");
+}
+
 TEST(TableCsvReader, AnEmptyLineGivesAnEmptyTextAndZero) {
     auto reader = Table("id,name\n1,a\n\n2,b\n");
     ASSERT_TRUE(reader.Step());
@@ -322,8 +334,8 @@ std::pair<std::string, std::size_t> AllCells(TableCsvReader& reader) {
     return {std::move(cells), rows};
 }
 
-// A text of over a megabyte is cut into pieces on the pool's threads: wherever the cuts fall among
-// LF, CR LF, lone CR and empty lines, the rows are those of a reader without a pool.
+// A text of over a megabyte, its entry decrypted on the pool's threads, among LF, CR LF, lone CR and
+// empty lines: the rows are those of a reader without a pool.
 TEST_F(TableCsvReaderLoad, CutsALargeTableOnAPoolIntoTheSameRows) {
     const char* const ends[] = {"\n", "\r\n", "\r", "\n\n", "\r\n\r\n", "\r\r"};
     std::string text = "id,name,rate\r\n";
@@ -336,7 +348,6 @@ TEST_F(TableCsvReaderLoad, CutsALargeTableOnAPoolIntoTheSameRows) {
     ASSERT_TRUE(plain.Ok()) << plain.Error();
     const auto expected = AllCells(*plain);
     EXPECT_GT(expected.second, 50000u);
-    // Two to five pieces: the cuts fall somewhere else each time.
     for (std::size_t threads = 1; threads <= 4; ++threads) {
         engine::TaskPool pool(threads);
         auto pooled = TableCsvReader::LoadArchive(archive, "large.csv", FixturePassword, &pool);

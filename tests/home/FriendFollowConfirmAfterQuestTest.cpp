@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "home/friends/FriendListItem.h"
+#include "home/friends/HomeFriendsViews.h"
 #include "net/FriendRecords.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"

@@ -2,6 +2,7 @@
 // follow icons, the equipment thumbnails and the marquees of the skill texts.
 
 #include "home/friends/FriendListItem.h"
+#include "home/friends/HomeFriendsViews.h"
 
 #include "PossessionRows.h"
 #include "ViewTestSupport.h"

@@ -2,6 +2,7 @@
 // texts of the two tabs, the rows' parties and their refill.
 
 #include "home/friends/FriendListPage.h"
+#include "home/friends/HomeFriendsViews.h"
 
 #include "PossessionRows.h"
 #include "ViewTestSupport.h"

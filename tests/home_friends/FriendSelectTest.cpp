@@ -3,6 +3,7 @@
 // choice handing back the page's attribute, the empty text and the back key.
 
 #include "home/friends/FriendSelect.h"
+#include "home/friends/HomeFriendsViews.h"
 
 #include "PossessionRows.h"
 #include "ViewTestSupport.h"

@@ -75,7 +75,7 @@ protected:
         ASSERT_TRUE(keys);
         publicKey = keys->PublicKeyXml();
         devserver::DevServerOptions options;
-        options.dataFolder = (fs::path(source) / "data/devserver").string();
+        options.dataFolder = serverData.empty() ? (fs::path(source) / "data/devserver").string() : serverData;
         options.control = true;
         options.masterFolder = serverMasters;
         options.developmentStore = developmentStore;
@@ -171,9 +171,10 @@ protected:
     void SetFault(const nlohmann::json& fault) { Control("control/fault", fault.dump()); }
     void ClearFaults() { Control("control/clear", "{}"); }
 
-    /// What a derived fixture may set before SetUp: the shop tables the server sells from and its
-    /// development-store mode (DevServerOptions).
+    /// What a derived fixture may set before SetUp: the shop tables the server sells from, its
+    /// development-store mode (DevServerOptions) and a data folder in place of data/devserver.
     std::string serverMasters;
+    std::string serverData;
     bool developmentStore = false;
     RecordingSeams seams;
     Steps& steps = seams.steps;

@@ -301,6 +301,7 @@ protected:
         options.tlsKey = certificates.keyFile;
         options.dataFolder = (folder / "devserver").string();
         options.contentFolders = {masterFolder.string()};
+        options.masterFolder = serverMasterFolder;
         options.control = true;
         server = std::make_unique<devserver::DevServer>(std::move(options), std::move(*keys), devserver::UserStore());
         const auto started = server->Start(0);
@@ -474,6 +475,8 @@ protected:
     int port = 0;
     std::unique_ptr<engine::Preferences> preferences;
     std::optional<nlohmann::json> starter;
+    /// The master CSV sources the server's shop and possession rules read; set before StartRoad.
+    std::string serverMasterFolder;
     platform::FakeNative native{runtime.runtime.Messages()};
     sdk_net_test::TestCertificates certificates{{"localhost"}, {"127.0.0.1"}};
     LoginRegistration login;

@@ -7,17 +7,13 @@
 #include "content/MasterEquipmentSkillPassive.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
-#include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
-#include "home/friends/FriendFollowConfirmAfterQuest.h"
 #include "home/friends/FriendListItem_InputListener.h"
-#include "home/friends/FriendListPage.h"
-#include "home/friends/FriendSelect.h"
 #include "shell/ButtonExtra.h"
 #include "shell/TimeUtil.h"
 #include "shell/ViewNodeLookup.h"
@@ -312,12 +308,4 @@ engine::Routine FriendListItem::MarqueeRoutine(engine::Ref<engine::ScrollRect> s
 
 std::optional<InputListenerClass> FriendListItem::InputListenerType() const {
     return InputListenerClass::Of<FriendListItem_InputListener>();
-}
-
-void RegisterHomeFriendsViews(engine::ComponentRegistry& registry) {
-    registry.Add<FriendFollowConfirmAfterQuest>("FriendFollowConfirmAfterQuest");
-    registry.Add<FriendListItem>("FriendListItem");
-    registry.Add<FriendListPage>("FriendListPage");
-    registry.Add<FriendSelect>("FriendSelect");
-    registry.Add<FriendSelectPage>("FriendSelectPage");
 }

@@ -20,7 +20,6 @@
 
 namespace engine {
 class Button;
-class ComponentRegistry;
 class Image;
 class ScrollRect;
 class Text;
@@ -133,6 +132,3 @@ private:
     std::array<engine::Ref<Thum205x115>, 3> m_EquipmentThums;
     std::vector<ClickAction> m_ClickEvent;
 };
-
-/// Registers the friend screens' views with the component registry.
-void RegisterHomeFriendsViews(engine::ComponentRegistry& registry);
