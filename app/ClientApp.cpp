@@ -100,6 +100,7 @@
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
 #include "shop/BillingManagerPorts.h"
+#include "gacha/GachaRoot.h"
 #include "gacha/GachaViews.h"
 #include "shop/ShopViews.h"
 #include "state/GameConfig.h"
@@ -194,7 +195,7 @@ public:
     DateTime QuestMapStartAt() const override { return TemporaryData::QuestData().QuestMapStartAt; }
 };
 
-/// The battle's preloader, quest-start finish and leaving; the draw presentation keeps its default.
+/// The battle's preloader, quest-start finish and leaving, and whether a draw is being presented.
 class ClientSceneNeighbours final : public SceneNeighbours {
 public:
     std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
@@ -204,6 +205,7 @@ public:
     void JumpBattleToNextScene() override {
         if (Battle* battle = Battle::Instance()) battle->JumpToNextScene();
     }
+    bool DrawPresentationOpen(const engine::Object& sceneRoot) const override { return GachaRoot::OpenBelow(sceneRoot); }
 };
 
 /// A component on an object of its own that lives for the whole run.

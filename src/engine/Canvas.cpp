@@ -17,6 +17,17 @@ const Canvas* ParentCanvas(const Canvas& canvas) {
 
 }  // namespace
 
+void Canvas::SetWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+    PlaceOnCamera();
+}
+
+const Camera* Canvas::RenderCamera() const {
+    if (renderMode_ != RenderMode::ScreenSpaceCamera) return nullptr;
+    if (const Camera* own = worldCamera_.Get(); own && own->IsActiveAndEnabled()) return own;
+    return Camera::Main(GetRuntime());
+}
+
 bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
 
 std::int32_t Canvas::EffectiveSortingOrder() const {
@@ -37,8 +48,7 @@ Vector2 Canvas::ScreenToLocalPoint(const Object& object, Vector2 screen) {
 }
 
 CanvasScreenMap Canvas::ScreenMap() const {
-    if (renderMode_ != RenderMode::ScreenSpaceCamera) return {};
-    const Camera* camera = Camera::Main(GetRuntime());
+    const Camera* camera = RenderCamera();
     if (!camera) return {};
     const Vector3 origin = camera->WorldToScreenPoint({});
     const Vector3 unit = camera->WorldToScreenPoint({1, 0, 0});
@@ -48,8 +58,7 @@ CanvasScreenMap Canvas::ScreenMap() const {
 }
 
 void Canvas::PlaceOnCamera() {
-    if (renderMode_ != RenderMode::ScreenSpaceCamera) return;
-    const Camera* camera = Camera::Main(GetRuntime());
+    const Camera* camera = RenderCamera();
     if (!camera) return;
     const Screen& screen = GetRuntime().Service<InputServices>().GetScreen();
     const float height = 2 * camera->OrthographicSize();

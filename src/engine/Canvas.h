@@ -3,15 +3,17 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 #include <cstdint>
 
 namespace engine {
 
+class Camera;
 class Object;
 
-/// Overlay: world units are screen pixels. Camera: the canvas, root or nested, is drawn through the
-/// main camera, sits in front of it at world scale 1 and covers its view, so that the world units of
+/// Overlay: world units are screen pixels. Camera: the canvas, root or nested, is drawn through its
+/// render camera (the main camera when it has none), sits in front of it at world scale 1 and covers its view, so that the world units of
 /// its tree are the camera's at any screen size.
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
@@ -40,9 +42,17 @@ public:
     RenderMode GetRenderMode() const { return renderMode_; }
     void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
 
+    /// The camera a camera canvas is drawn through and maps pointers with; none (or one destroyed,
+    /// switched off or on an inactive object) means the main camera.
+    Camera* WorldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera);
+    /// The camera the canvas is drawn through now: its own when usable, else the main camera; nullptr
+    /// for an overlay or without either.
+    const Camera* RenderCamera() const;
+
     bool IsRootCanvas() const;
-    /// The map of the object's tree: the main camera's view when a camera canvas lies above or at the
-    /// object and a main camera exists, else the identity.
+    /// The map of the object's tree: its camera canvas's render camera's view when a camera canvas
+    /// lies above or at the object and that camera exists, else the identity.
     static CanvasScreenMap ScreenMapOf(const Object& object);
     /// A screen point in the object's local units, through the map of its tree.
     static Vector2 ScreenToLocalPoint(const Object& object, Vector2 screen);
@@ -67,6 +77,7 @@ private:
     std::int32_t sortingOrder_ = 0;
     bool overrideSorting_ = false;
     float scaleFactor_ = 1;
+    Ref<Camera> worldCamera_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
 #include "gacha/GachaConfirm.h"
+#include "gacha/GachaContentsFixPosition.h"
 #include "gacha/GachaDirector.h"
 #include "gacha/GachaInputListener.h"
 #include "gacha/GachaPopupCharaScene.h"
@@ -16,11 +17,16 @@
 #include "gacha/GachaRoot.h"
 #include "gacha/GachaSideButton.h"
 #include "gacha/GachaSideButtonGroup.h"
+#include "gacha/GachaSkipButton.h"
+#include "gacha/GachaTapSkip.h"
 
 void RegisterGachaViews(engine::ComponentRegistry& registry) {
     // The card of a newly obtained character also serves the quest map's episode clear.
     static GachaCharacterReveal reveal;
     SetCharacterReveal(&reveal);
+    // The gacha words of action scripts act on the live draw presentation.
+    static GachaRootPort presentation;
+    SetGachaPort(&presentation);
     registry.Add<Gacha>("Gacha");
     registry.Add<GachaInputListener>("GachaInputListener");
     registry.Add<GachaBase>("GachaBase");
@@ -34,6 +40,9 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaConfirm>("GachaConfirm");
     registry.Add<GachaConfirmInputListener>("GachaConfirmInputListener");
     registry.Add<GachaRoot>("GachaRoot");
+    registry.Add<GachaSkipButton>("GachaSkipButton");
+    registry.Add<GachaTapSkip>("GachaTapSkip");
+    registry.Add<GachaContentsFixPosition>("GachaContentsFixPosition");
     registry.Add<GachaResult>("GachaResult");
     registry.Add<GachaDirector>("GachaDirector");
     registry.Add<GachaCharacter>("GachaCharacter");

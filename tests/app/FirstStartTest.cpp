@@ -29,6 +29,7 @@
 #include "state/GameConfig.h"
 #include "content/MasterQuestGroup.h"
 #include "gacha/Gacha.h"
+#include "gacha/GachaRoot.h"
 #include "home/ExpApGauge.h"
 #include "quest/map/Map.h"
 #include "quest/map/QuestMainMenu.h"
@@ -57,9 +58,11 @@
 #include "shell/PopupBase.h"
 #include "shell/scenes/AccountScreens.h"
 #include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/Title.h"
 #include "shell/scenes/UserName.h"
 #include "script/CharacterBodyImage.h"
+#include "script/GachaPort.h"
 #include "shell/TimeUtil.h"
 #include "engine/FramePhase.h"
 #include "engine/Image.h"
@@ -355,6 +358,17 @@ TEST_F(FirstStartTest, TheLoggedInClientAnswersThroughTheSeamsItRegistered) {
     EXPECT_EQ(branch.QuestGroup->master->id(), 3);
     ASSERT_NE(pack.GetScenarioGroupFromQuestGroup(3), nullptr);
     EXPECT_TRUE(pack.GetScenarioGroupFromQuestGroup(3)->BeforeAnabasis());
+
+    // The gacha words reach a draw presentation below the scene manager, which the scene sees.
+    engine::Object* sceneManager = Talvane::SceneManager::Instance() ? &Talvane::SceneManager::Instance()->GetObject() : nullptr;
+    ASSERT_NE(sceneManager, nullptr);
+    EXPECT_FALSE(GetSceneNeighbours().DrawPresentationOpen(*sceneManager));
+    engine::Object& presentation = sceneManager->CreateChild(GachaRoot::ObjectName);
+    presentation.AddComponent<GachaRoot>();
+    EXPECT_EQ(GetGachaPort().GachaRoot(), &presentation);
+    EXPECT_TRUE(GetSceneNeighbours().DrawPresentationOpen(*sceneManager));
+    presentation.GetRuntime().DestroyImmediate(presentation);
+    EXPECT_EQ(GetGachaPort().GachaRoot(), nullptr);
 
     // Back on the title, nothing of the session is left.
     GetResultScreens().NextSceneTitle();

@@ -1,6 +1,7 @@
 // A paid draw in the whole client against the development server: the player "drawer" confirms a single
 // draw of 50 gems in the gacha scene; then a draw whose answer the connection lost is retried and
-// counted once, in the client's mirror and on the server, also after a restart.
+// counted once, in the client's mirror and on the server, also after a restart. A ten-draw of 500 gems
+// is presented and skipped from its opening to its results, whose close brings the scene's music back.
 #include "ClientLoginFixture.h"
 
 #include "engine/Button.h"
@@ -9,7 +10,11 @@
 #include "gacha/Gacha.h"
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaBuyBottunGroup.h"
+#include "content/SoundManager.h"
 #include "gacha/GachaConfirm.h"
+#include "gacha/GachaResult.h"
+#include "gacha/GachaRoot.h"
+#include "gacha/GachaSkipButton.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuRightArea.h"
 #include "sdk/accounts/StoredPreferences.h"
@@ -52,11 +57,15 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Gacha::Instance() && Gacha::Instance()->GetInputListener(); }));
         app->Step(15);
     }
-    /// Taps the single draw's button and, in its confirmation, the draw.
-    void DrawOnce() {
-        engine::Object* slot = GachaBuyBottunGroup::Instance()->GetObject().Find("Ref_gacha_button_run_base2");
-        ASSERT_TRUE(slot && slot->GetComponent<GachaBuyBottun>());
-        ASSERT_EQ(slot->GetComponent<GachaBuyBottun>()->GachaData()->id(), 1);
+    /// Taps the draw button of the gacha and, in its confirmation, the draw.
+    void DrawOnce(int32_t gacha = 1) {
+        engine::Object* slot = nullptr;
+        for (const char* path : {"Ref_gacha_button_run_base1", "Ref_gacha_button_run_base2", "Ref_gacha_button_run_base3"}) {
+            engine::Object* found = GachaBuyBottunGroup::Instance()->GetObject().Find(path);
+            const GachaBuyBottun* button = found ? found->GetComponent<GachaBuyBottun>() : nullptr;
+            if (button && button->GachaData() && button->GachaData()->id() == gacha) slot = found;
+        }
+        ASSERT_NE(slot, nullptr) << "no button draws gacha " << gacha;
         TapOn(*slot);
         GachaConfirm* confirm = nullptr;
         ASSERT_TRUE(StepUntil([&] {
@@ -66,6 +75,34 @@ protected:
         ASSERT_FALSE(confirm->Short());
         TapOn(*confirm->GetObject().Find(GachaConfirm::GachaButtonPath));
         EXPECT_TRUE(Blocked());
+    }
+    /// Taps the skip button once the opening runs; the presentation ends and releases the scene.
+    void SkipPresentation() {
+        GachaSkipButton* skip = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            skip = GachaRoot::Instance() ? GachaRoot::Instance()->GetGachaSkipButton() : nullptr;
+            return skip != nullptr;
+        })) << "the draw's presentation opens with its skip button";
+        app->Step(20);
+        ASSERT_NE(GachaRoot::Instance(), nullptr) << "the opening still runs";
+        TapOn(*skip->GetObject().Find(GachaSkipButton::ButtonName));
+        ASSERT_TRUE(StepUntil([] { return GachaRoot::Instance() == nullptr && !Blocked(); }))
+            << "the skip ends the presentation and releases the scene";
+    }
+    GachaResult* Results() const {
+        engine::Object* shown = app->Runtime().Find(GachaResult::ObjectName);
+        return shown ? shown->GetComponent<GachaResult>() : nullptr;
+    }
+    /// Taps the shown close button of the results popup and steps until it has gone.
+    void CloseResults() {
+        ASSERT_TRUE(StepUntil([&] { return Results() && Results()->GetInputListener(); })) << "the results popup shows";
+        const engine::Object* close = nullptr;
+        for (const char* name : {GachaResult::RedCloseName, GachaResult::BlueCloseName})
+            if (const engine::Object* found = Results()->GetObject().FindDescendant(name); found && found->ActiveInHierarchy())
+                close = found;
+        ASSERT_NE(close, nullptr);
+        TapOn(*close);
+        ASSERT_TRUE(StepUntil([&] { return Results() == nullptr; })) << "the results popup closes";
     }
     static CommonPopup* Shown(CommonPopupSmallNode small) {
         for (const engine::Object* root : {PopupBase::ParentNode(), PopupBase::ErrorParentNode()})
@@ -128,7 +165,8 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     ClearRequests();
 
     ASSERT_NO_FATAL_FAILURE(DrawOnce());
-    ASSERT_TRUE(StepUntil([] { return !Blocked(); })) << "the presentation's end releases the scene";
+    ASSERT_NO_FATAL_FAILURE(SkipPresentation());
+    ASSERT_NO_FATAL_FAILURE(CloseResults());
     const nlohmann::json requests = Requests();
     const auto sent = std::find_if(requests.begin(), requests.end(),
                                    [](const nlohmann::json& call) { return call.value("path", "") == "gacha/start"; });
@@ -154,10 +192,8 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     engine::Object* yes = retry->GetObject().FindDescendant(CommonPopup::YesButtonName);
     ASSERT_NE(yes, nullptr);
     TapOn(*yes);
-    ASSERT_TRUE(StepUntil([&] {
-        blockedAgain = blockedAgain || Blocked();
-        return blockedAgain && !Blocked();
-    })) << "the retried answer blocks the scene again, then its presentation releases it";
+    ASSERT_TRUE(StepUntil([&] { return blockedAgain = blockedAgain || Blocked(); })) << "the retried answer blocks the scene again";
+    ASSERT_NO_FATAL_FAILURE(SkipPresentation());
     EXPECT_EQ(Draws("gacha/start"), 1);
     const Held server = OnServer();
     EXPECT_EQ(server.freeGems, "500") << "charged once";
@@ -178,6 +214,39 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     EXPECT_EQ(SaveData::CharacterList().size(), characters + 1);
     ASSERT_NO_FATAL_FAILURE(ToGacha());
     EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{2, 2}));
+}
+
+TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharactersAlsoAfterARestart) {
+    Control("/control/player", {{"player", "drawer"}});
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
+    const std::size_t before = SaveData::CharacterList().size();
+    ASSERT_NO_FATAL_FAILURE(ToGacha());
+    ClearRequests();
+
+    ASSERT_NO_FATAL_FAILURE(DrawOnce(2));
+    ASSERT_NO_FATAL_FAILURE(SkipPresentation());
+    ASSERT_NE(Results(), nullptr);
+    EXPECT_EQ(Results()->RewardList.size(), 10u) << "the results list the whole draw";
+    ASSERT_NO_FATAL_FAILURE(CloseResults());
+    ASSERT_TRUE(StepUntil([] { return SoundManager::Instance() && SoundManager::Instance()->GetCurrentBgmName() == "bgm004"; }))
+        << "closing the results brings the scene's music back";
+    EXPECT_EQ(Draws("gacha/start"), 1);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 100);
+    const std::size_t after = SaveData::CharacterList().size();
+    EXPECT_GT(after, before) << "the new characters joined";
+    const Held server = OnServer();
+    EXPECT_EQ(server.freeGems, "100");
+    EXPECT_EQ(server.characters, after);
+
+    StopClient();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ReachHome();
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 100);
+    EXPECT_EQ(SaveData::CharacterList().size(), after);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "gacha/Gacha.h"
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaBuyBottunGroup.h"
+#include "gacha/GachaRoot.h"
+#include "gacha/GachaSkipButton.h"
 #include "quest/results/QuestResult.h"
 #include "scenario/view/Avg.h"
 #include "settings/tutorial/MyPageGuidTutorial.h"
@@ -247,6 +249,14 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesTheFirstBatt
     ASSERT_NE(blocker, nullptr);
     ASSERT_TRUE(StepUntil([&] { return !GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha); }))
         << "the draw's answer marks the gacha step";
+    // The presentation opens; its skip button, tapped during the opening, leads to the results.
+    GachaSkipButton* skip = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        skip = GachaRoot::Instance() ? GachaRoot::Instance()->GetGachaSkipButton() : nullptr;
+        return skip != nullptr;
+    })) << "the draw is presented";
+    app->Step(20);
+    TapOn(*skip->GetObject().Find(GachaSkipButton::ButtonName));
     ASSERT_TRUE(StepUntil([&] { return !blocker->ActiveSelf(); })) << "the scene is released";
     const auto held = [](int32_t charaId) {
         const auto& list = SaveData::CharacterList();

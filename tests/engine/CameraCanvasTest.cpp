@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <string>
 
 namespace {
 
@@ -154,6 +155,80 @@ TEST(CameraCanvasTest, WithoutAMainCameraItStaysAnOverlay) {
     EXPECT_EQ(canvas.Position(), (engine::Vector3{50, 50, 0}));
     EXPECT_FLOAT_EQ(engine::Canvas::ScreenMapOf(canvas).scale, 1);
 }
+
+/// A camera canvas, the main camera at (568, 320) and a second camera at (1568, 320), both 320 high.
+struct OwnCameraScene {
+    explicit OwnCameraScene(testing_support::TestRuntime& test) {
+        test.runtime.Service<engine::InputServices>().GetScreen().SetResolution(1136, 640);
+        main = &test.Create("MainCamera");
+        main->SetLocalPosition({568, 320, -100});
+        main->AddComponent<engine::Camera>().SetOrthographicSize(320);
+        engine::Object& eye = test.Create("OwnCamera");
+        eye.SetLocalPosition({1568, 320, -100});
+        own = &eye.AddComponent<engine::Camera>();
+        own->SetOrthographicSize(320);
+        canvas = &testing_support::MakeCanvas(test.runtime, {10, 10}, "Overlay");
+        canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+        button = &testing_support::MakeRect(*canvas, "button", {100, 100}).GetObject();
+        button->AddComponent<engine::Image>();
+    }
+    engine::Canvas& Canvas() const { return *canvas->GetComponent<engine::Canvas>(); }
+    engine::Object* main;
+    engine::Camera* own;
+    engine::Object* canvas;
+    engine::Object* button;
+};
+
+TEST(CameraCanvasTest, ItsOwnRenderCameraPlacesDrawsAndMapsItAlsoWithTheMainCameraOff) {
+    testing_support::TestRuntime test;
+    OwnCameraScene scene(test);
+    EXPECT_EQ(scene.Canvas().WorldCamera(), nullptr);
+    scene.Canvas().SetWorldCamera(scene.own);
+    scene.main->SetActive(false);
+    test.Step();
+    EXPECT_EQ(scene.Canvas().RenderCamera(), scene.own);
+    EXPECT_EQ(scene.canvas->Position().x, 1568);
+    scene.button->SetPosition({1568, 320, 0});
+    test.Step();
+    const engine::Vector2 centre = engine::Canvas::ScreenMapOf(*scene.button).ToScreen({1568, 320});
+    EXPECT_NEAR(centre.x, 568, 0.01f);
+    EXPECT_NEAR(centre.y, 320, 0.01f);
+    engine::EventSystem& events = test.runtime.Service<engine::InputServices>().GetEventSystem();
+    const auto hits = events.RaycastAll({568, 320});
+    ASSERT_EQ(hits.size(), 1u) << "the pointer meets what the canvas's own camera shows";
+    EXPECT_EQ(&hits[0]->GetObject(), scene.button);
+}
+
+struct OwnCameraLoss {
+    const char* name;
+    void (*lose)(const OwnCameraScene& scene);
+};
+
+class CameraCanvasOwnCameraLosses : public testing::TestWithParam<OwnCameraLoss> {};
+
+TEST_P(CameraCanvasOwnCameraLosses, GiveTheCanvasBackToTheMainCamera) {
+    testing_support::TestRuntime test;
+    OwnCameraScene scene(test);
+    scene.Canvas().SetWorldCamera(scene.own);
+    test.Step();
+    ASSERT_EQ(scene.canvas->Position().x, 1568);
+    GetParam().lose(scene);
+    test.Step();  // a destroyed camera goes at the end of the frame
+    test.Step();
+    EXPECT_EQ(scene.Canvas().RenderCamera(), engine::Camera::Main(test.runtime));
+    EXPECT_EQ(scene.canvas->Position().x, 568);
+    EXPECT_NEAR(engine::Canvas::ScreenMapOf(*scene.button).ToScreen({568, 320}).x, 568, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CameraCanvasOwnCameraLosses,
+    testing::Values(
+        OwnCameraLoss{"cleared", [](const OwnCameraScene& scene) { scene.Canvas().SetWorldCamera(nullptr); }},
+        OwnCameraLoss{"switched_off", [](const OwnCameraScene& scene) { scene.own->SetEnabled(false); }},
+        OwnCameraLoss{"object_inactive", [](const OwnCameraScene& scene) { scene.own->GetObject().SetActive(false); }},
+        OwnCameraLoss{"destroyed",
+                      [](const OwnCameraScene& scene) { scene.own->GetRuntime().Destroy(scene.own->GetObject()); }}),
+    [](const testing::TestParamInfo<OwnCameraLoss>& info) { return std::string(info.param.name); });
 
 TEST(CameraCanvasTest, TheSdlBackendDrawsItThroughTheCamera) {
     testing_support::TestRuntime test;

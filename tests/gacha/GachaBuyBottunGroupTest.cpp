@@ -10,6 +10,7 @@
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
 #include "gacha/GachaConfirm.h"
+#include "gacha/GachaDirector.h"
 #include "gacha/GachaRoot.h"
 #include "shell/ScrollRectExtra.h"
 #include "shell/ViewNodeLookup.h"
@@ -238,12 +239,15 @@ TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGoesThroughThePresentationWhos
             placed = (parent ? parent->Name() : "<none>") + "/" + presentation->Name();
             EXPECT_TRUE(Node(Gacha::RaycastName)->ActiveSelf()) << "blocked while the presentation runs";
         }
+        // The drawn character's card stays until it is tapped through.
+        if (GachaRoot* root = GachaRoot::Instance(); root && root->CurrentAnim())
+            if (auto* card = root->CurrentAnim()->GetComponent<GachaDirector>()) card->Tap();
         return !Node(Gacha::RaycastName)->ActiveSelf();
     })) << Describe();
     EXPECT_EQ(queued, 1u);
     EXPECT_EQ(drawn, 4);
     EXPECT_EQ(placed, "SceneManager/gacha");
-    EXPECT_FALSE(presentation) << "the stand-in goes on its first frame";
+    EXPECT_FALSE(presentation) << "the presentation has ended";
     EXPECT_EQ(GachaRoot::Instance(), nullptr);
     EXPECT_TRUE(Popups().empty()) << "the draw was answered";
     EXPECT_EQ(Count("gacha/start"), 1);
