@@ -122,9 +122,9 @@ protected:
         runtime.runtime.DontDestroyOnLoad(push);
         push.AddComponent<PushMessagingManager>();
         manager = &BuildStartScene(runtime.runtime);
-        ASSERT_TRUE(StepFrames([&] { return InScene(Scene::Title); })) << Describe();
+        ASSERT_TRUE(StepFrames([&] { return InScene(SceneList::Scene::Title); })) << Describe();
         runtime.Step();
-        ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(Scene::MyPage); }));
+        ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(SceneList::Scene::MyPage); }));
     }
 };
 
