@@ -1,9 +1,11 @@
 // Answers to the possession calls that someone changed, applied to the starter's mirror over the
-// sample master tables: the first byte picks the call (0 the lock, 1 the unlock of equipment, 2 the
-// storage expansion; a further call is one more value of Call and one more case), the rest is the
-// answer's payload. Never a crash; for the equipment calls no null record, no id twice, no piece added
-// and each piece of an equipment the table has; for the expansion the profile and each gem balance
-// kept whenever the answer's text for it does not read.
+// sample master tables: the first byte modulo Count picks the call (0 the lock, 1 the unlock of
+// equipment, 2 the storage expansion, 3 the sale; a further call is one more value of Call and one more
+// case), the rest is the answer's payload. For the sale, the first byte divided by Count marks which of
+// the starter's first pieces were sold. Never a crash; for the equipment calls no null record, no id
+// twice, no piece added and each piece of an equipment the table has; for the expansion the profile and
+// each gem balance kept whenever the answer's text for it does not read; for the sale the sold pieces
+// gone, the others kept, and every held item stack kept whenever the answer's counted item does not read.
 
 #include "SampleMasterTables.h"
 
@@ -16,10 +18,12 @@
 #include "net/WireCodec.h"
 #include "roster/detail/EquipmentLockAnswer.h"
 #include "roster/possession/EquipmentExtensionAnswer.h"
+#include "roster/possession/EquipmentSaleAnswer.h"
 #include "sdk/core/TryParseInt32.h"
 #include "shop/BillingManager.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
+#include "state/SaveItem.h"
 #include "state/SaveUser.h"
 
 #include <nlohmann/json.hpp>
@@ -33,15 +37,18 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
 /// The calls whose answers the fuzzer applies, by the first byte's value modulo Count.
-enum class Call : std::uint8_t { Lock, Unlock, Expand, Count };
+enum class Call : std::uint8_t { Lock, Unlock, Expand, Sell, Count };
 
 /// The starter's state as the login's "user/data" and the billing information give it.
 struct Starter {
     net::wire::List<net::wire::UserEquipment> pieces;
+    net::wire::List<net::wire::UserItem> items;
     net::wire::UserMaster profile;
     net::wire::BillingInfo billing;
 };
@@ -66,6 +73,7 @@ void ReadStarter() {
         std::abort();
     }
     StarterState().pieces = read->UserEquipmentList;
+    StarterState().items = read->UserItemList;
     auto profile = net::ReadRecord<net::wire::ResponseData>(
         nlohmann::json{{"UserMaster", starter.value("UserMaster", nlohmann::json::object())}}.dump());
     const auto gems = starter.value("UserVirtualMoneySummary", nlohmann::json::object());
@@ -79,11 +87,14 @@ void ReadStarter() {
     StarterState().billing.PaidGem = *apple + *google;
 }
 
-/// The fixture mirror: the starter's pieces, profile and gems.
+/// The fixture mirror: the starter's pieces, item stacks, profile and gems.
 void MirrorStarter() {
     auto& possession = SaveData::EquipmentList();
     possession.clear();
     for (const auto& row : StarterState().pieces) possession.push_back(std::make_shared<SaveEquipment>(row));
+    auto& items = SaveData::ItemList();
+    items.clear();
+    for (const auto& row : StarterState().items) items.push_back(std::make_shared<SaveItem>(row));
     SaveData::User() = std::make_shared<SaveUser>(StarterState().profile);
     BillingManager::UpdateBillingInfo(StarterState().billing);
 }
@@ -98,6 +109,41 @@ void CheckEquipment(std::size_t before) {
 }
 
 bool Reads(const net::wire::Text& text) { return text && Tessera::TryParseInt32(*text).has_value(); }
+
+/// The held stacks as (item, number) in list order.
+std::vector<std::pair<int32_t, int32_t>> Stacks() {
+    std::vector<std::pair<int32_t, int32_t>> stacks;
+    for (const auto& item : SaveData::ItemList()) {
+        if (!item) std::abort();
+        stacks.emplace_back(item->ItemId, item->Number);
+    }
+    return stacks;
+}
+
+bool Held(int32_t id) {
+    for (const auto& piece : SaveData::EquipmentList())
+        if (piece && piece->id == id) return true;
+    return false;
+}
+
+/// Sells the pieces of the starter's first eight whose bit of `marks` is set, and one id nobody holds.
+void ApplySale(const net::wire::ResponseData& answer, unsigned marks, std::size_t& before) {
+    const auto& held = SaveData::EquipmentList();
+    std::vector<int32_t> sold;
+    for (std::size_t i = 0; i < held.size() && i < 8; ++i)
+        if (marks & (1U << i)) sold.push_back(held[i]->id);
+    sold.push_back(999999);
+    const auto stacks = Stacks();
+    const bool taken = EquipmentSaleAnswer::Apply(answer, sold);
+    const auto& row = answer.UserItem;
+    if (taken != (Reads(row.item_id) && Reads(row.number) && Tessera::TryParseInt32(*row.number) >= 0)) std::abort();
+    if (!taken && Stacks() != stacks) std::abort();
+    if (taken && SaveData::GetItemCount(*Tessera::TryParseInt32(*row.item_id)) != *Tessera::TryParseInt32(*row.number))
+        std::abort();
+    for (const int32_t id : sold)
+        if (Held(id)) std::abort();
+    before -= sold.size() - 1;
+}
 
 void ApplyExpansion(const net::wire::ResponseData& answer) {
     const std::shared_ptr<SaveUser> user = SaveData::User();
@@ -128,7 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     if (!answer) return 0;
     MirrorStarter();
-    const std::size_t before = SaveData::EquipmentList().size();
+    std::size_t before = SaveData::EquipmentList().size();
     switch (static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count))) {
         case Call::Lock:    // equipment/lock
         case Call::Unlock:  // equipment/unlock
@@ -136,6 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case Call::Expand:  // user/expandInventory
             ApplyExpansion(*answer);
+            break;
+        case Call::Sell:  // equipment/sell
+            ApplySale(*answer, data[0] / static_cast<std::uint8_t>(Call::Count), before);
             break;
         case Call::Count:
             break;

@@ -1,6 +1,7 @@
 // The possession scene's sell page and the sale's confirmation after a whole login against the
 // development server: what is offered, the picks and their marks, the warnings, a lock from the detail
-// popup, and the sale with its faults, the server's state compared with the mirror each time.
+// popup, and the sale with its faults and a restart at the retry popup, the server's state compared with
+// the mirror each time.
 
 #include "roster/possession/EquipmentSellConfirm.h"
 
@@ -102,6 +103,29 @@ protected:
         EXPECT_EQ(SaveData::GetGlint(), ServerGlint());
     }
     bool AtRest() { return *popups.waiting == 0 && !NetworkIndicator::AnyShown(); }
+    /// The process gone and started again on the same data folder: the views, the requests and every
+    /// store in memory forgotten, the title built anew and the whole login run to the home scene.
+    void Restart() {
+        for (engine::Object* root : runtime.runtime.Roots()) runtime.runtime.DestroyImmediate(*root);
+        Tessera::Network::HTTPService::Clean();
+        SaveData::Reset();
+        TemporaryData::Reset();
+        TemporaryEventData::Reset();
+        TemporaryPossessionData::Reset();
+        MasterData::Reset();
+        PlayerCaches::Reset();
+        NetworkIndicator::Reset();
+        NetworkErrorHandlingMethods::Reset();
+        InputListener::Reset();
+        Login::Reset();
+        engine::Object& push = runtime.Create("PushMessagingManager");
+        runtime.runtime.DontDestroyOnLoad(push);
+        push.AddComponent<PushMessagingManager>();
+        manager = &BuildStartScene(runtime.runtime);
+        ASSERT_TRUE(StepFrames([&] { return InScene(SceneList::Scene::Title); })) << Describe();
+        runtime.Step();
+        ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(SceneList::Scene::MyPage); }));
+    }
 };
 
 TEST_F(EquipmentSellTest, WornAndHiddenPiecesAreNeverOfferedLockedOnesAreDimmedAndRefused) {
@@ -317,6 +341,38 @@ TEST_F(EquipmentSellTest, AnAnswerLostAfterTheSaleIsRetriedToTheFirstAnswerAndCo
     const std::vector<int32_t> held = MirrorPieces();
     EXPECT_EQ(std::count(held.begin(), held.end(), 3), 0);
     EXPECT_EQ(std::count(held.begin(), held.end(), 6), 0);
+}
+
+TEST_F(EquipmentSellTest, AClientStoppedAtTheRetryPopupAfterTheSaleLogsInToTheSaleCountedOnce) {
+    ASSERT_NO_FATAL_FAILURE(ReachSellPage());
+    Tap(3);
+    Tap(6);
+    EquipmentSellConfirm& popup = OpenConfirm();
+    Control("fault", {{"path", "equipment/sell"}, {"applyThenDrop", true}});
+    ClearRequests();
+    Press(popup.NodeGroup().SellButton);
+    ASSERT_TRUE(StepFrames([&] { return RetryPopup() != nullptr; })) << Describe();
+    EXPECT_EQ(SaveData::GetGlint(), 10000) << "the client has not heard";
+    Control("clear", nlohmann::json::object());
+    const int sent = CallsTo("equipment/sell");
+    EXPECT_GE(sent, 1);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    runtime.Step(30);
+    EXPECT_EQ(CallsTo("equipment/sell"), sent) << "the new run sends no sale";
+    EXPECT_EQ(ServerGlint(), 10000 + 100 + 400) << "counted once";
+    EXPECT_EQ(SaveData::GetGlint(), 10500);
+    ExpectMirrorIsServer();
+    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{1, 2, 4, 5, 7, 8, 9, 10, 11, 12}));
+    EXPECT_TRUE(Picks().empty());
+    EXPECT_EQ(RetryPopup(), nullptr);
+    EXPECT_EQ(CompletionMessages(), 0) << "the message belonged to the answer that never came";
+
+    // The sell page of the new run offers what is left.
+    ASSERT_NO_FATAL_FAILURE(ReachPossession());
+    ASSERT_NO_FATAL_FAILURE(Switch(SellCategory::SellEquipment));
+    EXPECT_EQ(Offered(SellPage()), (std::vector<int32_t>{1, 4, 5, 7, 8, 11, 12}));
+    EXPECT_EQ(PossessionTextOf(SellPage().NodeGroup().PossessionGlintNumberText), "10500");
 }
 
 // The answer on its own: rows that do not count an item keep the held glint.

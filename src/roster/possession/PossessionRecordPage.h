@@ -86,6 +86,14 @@ using PossessionCharacterPage = PossessionRecordPage<SaveCharacter>;
 using PossessionElementStonePage = PossessionRecordPage<SaveElementStone>;
 using PossessionEquipmentPage = PossessionRecordPage<SaveEquipment>;
 
+// Declared before the instantiations below so that they do not precede the definitions.
+template <>
+const char* const PossessionRecordPage<SaveCharacter>::TemplatePath;
+template <>
+const char* const PossessionRecordPage<SaveElementStone>::TemplatePath;
+template <>
+const char* const PossessionRecordPage<SaveEquipment>::TemplatePath;
+
 extern template class PossessionRecordPage<SaveCharacter>;
 extern template class PossessionRecordPage<SaveElementStone>;
 extern template class PossessionRecordPage<SaveEquipment>;
