@@ -2,6 +2,7 @@
 // rebuild (the sorted list and its 3,000 slots), and one frame of a fast scroll through the grid with the
 // picker's recycling fill, against the same scroll building a new thumbnail for every slot it shows.
 
+#include "OwnedEquipment.h"
 #include "ThumbnailPictures.h"
 
 #include "content/AssetBundleCache.h"
@@ -47,28 +48,7 @@ constexpr double PickerFrameMilliseconds = 1000.0 / 30;
 constexpr float ScrollPerFrame = 400;
 
 void AddPieceRows() {
-    MasterData::Reset();
-    SaveData::Reset();
-    PlayerCaches::Reset();
-    constexpr EquipmentCategory categories[] = {EquipmentCategory::Weapon, EquipmentCategory::Body, EquipmentCategory::Head};
-    for (int32_t group = 1; group <= 6; ++group)
-        MasterData::equipmentList().insert_or_assign(
-            30000 + group,
-            std::make_shared<MasterEquipment>(30000 + group, group, "Piece", categories[group % 3],
-                                              static_cast<Rarity>(group % 4 + 1), AttackType::Attack, 10, 200, 10, 200,
-                                              10, 200, 40, 5, 0, 0.0f, 100, 100, 10, 50, 0, "", 0));
-    for (int32_t id = 1; id <= OwnedPieces; ++id) {
-        auto piece = std::make_shared<SaveEquipment>(30001 + id % 6, 1 + id % 40, 0, 1);
-        piece->id = id;
-        SaveData::EquipmentList().push_back(piece);
-    }
-    for (int32_t i = 0; i < 24; ++i) {
-        auto row = std::make_shared<SaveParty>();
-        row->id = i + 1;
-        row->party_number = i / 4 + 1;
-        SaveData::PartyList().push_back(row);
-    }
-    SaveData::PartyList()[0]->user_equipment_id_1 = 1;
+    AddOwnedEquipment(OwnedPieces);
     SaveData::PartyList()[1]->user_equipment_id_1 = 2;
 }
 

@@ -12,6 +12,7 @@
 #include "net/WireCodec.h"
 #include "net/request/NetworkIndicator.h"
 #include "quest/menus/QuestOptions.h"
+#include "shell/PageSwap.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
 #include "state/possession/PossessionOverwrites.h"
@@ -144,14 +145,7 @@ FriendListPage* FriendList::PageView() const {
 }
 
 engine::Routine FriendList::SwitchTabEnumerator() {
-    if (FriendListPage* old = PageView()) {
-        auto gone = std::make_shared<bool>(false);
-        old->AddAfterDisappearAction([gone](ViewBase&) { *gone = true; });
-        old->AddDestroyAction([gone](ViewBase&) { *gone = true; });
-        old->Disappear();
-        while (!*gone) co_await engine::NextFrame{};
-        if (FriendListPage* left = PageView()) left->GetObject().SetParent(nullptr, false);
-    }
+    co_await DisappearAndDetach(PageView());
     FriendListPage* page = FriendListPage::Create(m_Tab, m_Display, m_NodeGroup.PagePosition.Get());
     if (!page) co_return;
     page->SetItemClickAction([](FriendListItem& row) {

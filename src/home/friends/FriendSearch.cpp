@@ -13,6 +13,7 @@
 #include "net/request/NetworkIndicator.h"
 #include "quest/menus/QuestOptions.h"
 #include "sdk/accounts/StoredPreferences.h"
+#include "shell/PageSwap.h"
 #include "shell/ViewNodeLookup.h"
 #include "shell/scenes/Title.h"
 #include "state/SaveData.h"
@@ -192,14 +193,7 @@ ViewBase* FriendSearch::PageView() const {
 }
 
 engine::Routine FriendSearch::SwitchTabEnumerator() {
-    if (ViewBase* old = PageView()) {
-        auto gone = std::make_shared<bool>(false);
-        old->AddAfterDisappearAction([gone](ViewBase&) { *gone = true; });
-        old->AddDestroyAction([gone](ViewBase&) { *gone = true; });
-        old->Disappear();
-        while (!*gone) co_await engine::NextFrame{};
-        if (ViewBase* left = PageView()) left->GetObject().SetParent(nullptr, false);
-    }
+    co_await DisappearAndDetach(PageView());
     ViewBase* page = nullptr;
     if (m_Tab == FriendSearchTab::Recommend) page = FriendSearchByRecommendPage::Create(m_Display, m_NodeGroup.PagePosition.Get());
     else page = FriendSearchByIdPage::Create(m_NodeGroup.PagePosition.Get());

@@ -4,6 +4,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "home/friends/FriendSelect_InputListener.h"
+#include "shell/PageSwap.h"
 #include "shell/ViewNodeLookup.h"
 
 #include <array>
@@ -138,15 +139,7 @@ FriendSelectPage* FriendSelect::Page() const {
 void FriendSelect::UpdatePage() { m_UpdatePageEnumerator = StartEnumerator(UpdatePageEnumerator()); }
 
 engine::Routine FriendSelect::UpdatePageEnumerator() {
-    if (FriendSelectPage* old = Page()) {
-        auto gone = std::make_shared<bool>(false);
-        old->AddAfterDisappearAction([gone](ViewBase&) { *gone = true; });
-        old->AddDestroyAction([gone](ViewBase&) { *gone = true; });
-        old->Disappear();
-        while (!*gone) co_await engine::NextFrame{};
-        // Detached at once so that the lookup of the shown page meets only the new one.
-        if (FriendSelectPage* left = Page()) left->GetObject().SetParent(nullptr, false);
-    }
+    co_await DisappearAndDetach(Page());
     FriendSelectPage* page = FriendSelectPage::Create(m_PartyAttribute, m_Display, m_NodeGroup.PagePosition.Get(), m_Choose);
     if (!page) co_return;
     const engine::Ref<FriendSelectPage> held(page);

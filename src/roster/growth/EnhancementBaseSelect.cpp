@@ -6,6 +6,7 @@
 #include "engine/Ref.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementBaseSelect_InputListener.h"
+#include "shell/PageSwap.h"
 #include "shell/ProvisionalCharacters.h"
 #include "shell/TutorialSteps.h"
 #include "shell/scenes/SceneManager.h"
@@ -137,17 +138,7 @@ engine::Routine EnhancementBaseSelect::PageTransitionEnumerator() {
     if (engine::Button* plain = m_NodeGroup.SortButton.Get()) plain->GetObject().SetActive(!filtered);
     if (engine::Button* now = m_NodeGroup.SortButtonNow.Get()) now->GetObject().SetActive(filtered);
 
-    if (EnhancementBaseSelectPage* old = Page()) {
-        const engine::Ref<EnhancementBaseSelectPage> leaving = old;
-        auto gone = std::make_shared<bool>(false);
-        old->AddAfterDisappearAction([gone](ViewBase&) { *gone = true; });
-        old->Disappear();
-        // A page destroyed without its sequence counts as gone too.
-        while (!*gone && leaving) co_await engine::NextFrame{};
-        // Its destruction is queued for the end of the frame: out of the page position now, so that
-        // Page() finds the new one at once.
-        if (EnhancementBaseSelectPage* still = leaving.Get()) still->GetObject().SetParent(nullptr, false);
-    }
+    co_await DisappearAndDetach(Page());
 
     engine::Object* position = m_NodeGroup.PagePosition.Get();
     EnhancementBaseSelectPage* page = nullptr;

@@ -8,6 +8,7 @@
 #include "roster/possession/PossessionRecordPage.h"
 #include "roster/possession/PossessionSellEquipmentPage.h"
 #include "roster/possession/Possession_InputListener.h"
+#include "shell/PageSwap.h"
 #include "shell/scenes/SceneManager.h"
 #include "state/PlayerCaches.h"
 #include "state/SaveEquipment.h"
@@ -161,17 +162,7 @@ engine::Routine Possession::SwitchCategoryEnumerator(PossessionCategory category
     if (engine::Button* plain = NodeOf(m_NodeGroup.SortingButton, category)) plain->GetObject().SetActive(!filtered);
     if (engine::Button* now = NodeOf(m_NodeGroup.SortingButtonNow, category)) now->GetObject().SetActive(filtered);
 
-    if (ViewBase* old = Page(m_PossessionCategory)) {
-        const engine::Ref<ViewBase> leaving = old;
-        auto gone = std::make_shared<bool>(false);
-        old->AddAfterDisappearAction([gone](ViewBase&) { *gone = true; });
-        old->Disappear();
-        // A page destroyed without its sequence counts as gone too.
-        while (!*gone && leaving) co_await engine::NextFrame{};
-        // Its destruction waits for the end of the frame: out of the page position now, so that Page()
-        // finds the new one at once.
-        if (ViewBase* still = leaving.Get()) still->GetObject().SetParent(nullptr, false);
-    }
+    co_await DisappearAndDetach(Page(m_PossessionCategory));
 
     if (category != m_PossessionCategory) m_SelecteNum = -1;
     m_PossessionCategory = category;
