@@ -42,6 +42,7 @@ public:
     void WriteFields(engine::FieldWriter& fields) const override;
 
 protected:
+    using engine::Component::Start;
     void Update() override;
 
 private:

@@ -213,7 +213,7 @@ engine::Result<StoredValue> ReadAs(std::string_view text) {
 template <class... Ts>
 engine::Result<StoredValue> ReadTyped(std::string_view type, std::string_view text, TypeList<Ts...>) {
     engine::Result<StoredValue> result = engine::Fail("unsupported value type " + std::string(type));
-    ((type == SchemaName<Ts>() ? (result = ReadAs<Ts>(text), true) : false) || ...);
+    (void)((type == SchemaName<Ts>() ? (result = ReadAs<Ts>(text), true) : false) || ...);
     return result;
 }
 
