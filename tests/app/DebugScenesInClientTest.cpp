@@ -5,6 +5,7 @@
 #include "ClientLoginFixture.h"
 
 #include "debug/DebugMenu.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
@@ -80,7 +81,13 @@ TEST_F(DebugScenesInClientTest, TheDebugSceneLogsItsHarnessesInOrderAndItsMenuBu
     engine::Object* label = button->Find("Text");
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->GetComponent<engine::Text>()->GetFont(), nullptr) << "the debug buttons' font";
+    engine::Object* animTest = Find("Debug/AnimTest");
+    ASSERT_NE(animTest, nullptr);
+    auto* animator = animTest->GetComponent<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_FALSE(animator->GetBool("IsClicked"));
     ASSERT_NO_FATAL_FAILURE(TapOn(*button));
+    EXPECT_TRUE(animator->GetBool("IsClicked")) << "any press of the primary pointer";
     ASSERT_TRUE(StepFramesUntil([&] { return Find("ActionScriptPlayers/EnhancementMenu") != nullptr; }, 30));
     engine::Object* players = Find("ActionScriptPlayers");
     ASSERT_NE(players, nullptr);
