@@ -75,6 +75,7 @@ TEST_F(DebugScenesInClientTest, TheDebugSceneLogsItsHarnessesInOrderAndItsMenuBu
     const std::vector<std::string> events{"ev1_1", "pc finish", "check 1000"};
     EXPECT_EQ(LoggedOf({"ev1_1", "pc damage", "enemy attack", "pc finish", "check 1000"}), events);
     EXPECT_GT(CountLogged("wait loop"), 20);
+    EXPECT_FALSE(LoggedPart("unknown component type")) << "every type the scene names is registered";
 
     engine::Object* button = Find("Debug/MenuButton");
     ASSERT_NE(button, nullptr);
@@ -112,6 +113,7 @@ TEST_F(DebugScenesInClientTest, TheCharacterSceneListsTheMotionsPlaysATappedOneA
     std::vector<std::string> names;
     for (const engine::Object* child : list->Children()) names.push_back(child->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"wait", "wait_b", "atk", "dmg", "down"}));
+    EXPECT_FALSE(LoggedPart("unknown component type")) << "every type the scene names is registered";
     auto* body = active->GetComponent<CharacterBodySkeleton>();
     ASSERT_NE(body, nullptr);
 
