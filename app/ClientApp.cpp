@@ -13,6 +13,7 @@
 #include "battle/rules/BattleRules.h"
 #include "content/AnimationSePlay.h"
 #include "content/AssetBundleCache.h"
+#include "debug/DebugComponents.h"
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
@@ -271,6 +272,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterHomeFriendsViews(registry);
     RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
+    RegisterDebugComponents(registry);
 }
 
 platform::DesktopNativeOptions NativeOptions(const ClientOptions& options) {

@@ -3,6 +3,7 @@
 #include "ClientApp.h"
 #include "DevelopmentHomeAction.h"
 
+#include "debug/CheckActionScript.h"
 #include "engine/Log.h"
 #include "shell/scenes/SceneList.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 
 namespace {
@@ -84,11 +86,19 @@ int main(int argc, char** argv) {
     std::string sceneName;
     auto* sceneOption = app.add_option("--scene", sceneName, "Development: switch to this scene (a SceneList name, "
                                                              "as Gacha) once the login reaches the home scene");
+    std::string checkScript;
+    auto* checkScriptOption = app.add_option("--check-script", checkScript,
+                                             "Development: print the action-script validator's findings for this "
+                                             "file and quit (code 0: none, 1: some, 2: unreadable); no window, no server");
+    std::string contentRoot = "data/sample";
+    app.add_option("--content-root", contentRoot, "Development: the content source tree whose Download folder the "
+                                                  "\"prefab\" lines of --check-script name (default data/sample)");
     std::string gameServicePlayer;
     auto* gameServiceOption = app.add_option("--game-service-player", gameServicePlayer,
                                              "Development: the platform game service signs in as this player "
                                              "whenever asked (without it, every sign-in is refused)");
     CLI11_PARSE(app, argc, argv);
+    if (checkScriptOption->count() > 0) return CheckActionScript::CheckFile(checkScript, contentRoot, std::cout, std::cerr);
     if (openOption->count() > 0) {
         if (!DevelopmentHomeAction::Screens().contains(openScreen)) {
             engine::Log(engine::LogLevel::Error, "--open: no screen is named '" + openScreen + "'");
