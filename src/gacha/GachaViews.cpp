@@ -19,6 +19,10 @@
 #include "gacha/GachaSideButtonGroup.h"
 #include "gacha/GachaSkipButton.h"
 #include "gacha/GachaTapSkip.h"
+#include "gacha/TreasureDetail.h"
+#include "gacha/TreasureHunt_ClearEffect.h"
+#include "gacha/TreasureHunt_RoadLine.h"
+#include "gacha/TreasureHunt_WipeAction.h"
 
 void RegisterGachaViews(engine::ComponentRegistry& registry) {
     // The card of a newly obtained character also serves the quest map's episode clear.
@@ -54,4 +58,8 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaProbabilityInputListener>("GachaProbabilityInputListener");
     registry.Add<GachaPopupCharaScene>("GachaPopupCharaScene");
     registry.Add<GachaCharaSceneInputListener>("GachaCharaSceneInputListener");
+    registry.Add<TreasureDetail>("TreasureDetail");
+    registry.Add<TreasureHunt_RoadLine>("TreasureHunt_RoadLine");
+    registry.Add<TreasureHunt_ClearEffect>("TreasureHunt_ClearEffect");
+    registry.Add<TreasureHunt_WipeAction>("TreasureHunt_WipeAction");
 }
