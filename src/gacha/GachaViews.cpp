@@ -20,6 +20,8 @@
 #include "gacha/GachaSkipButton.h"
 #include "gacha/GachaTapSkip.h"
 #include "gacha/TreasureDetail.h"
+#include "gacha/TreasureDetailItem.h"
+#include "gacha/TreasureDetailPage.h"
 #include "gacha/TreasureHunt_ClearEffect.h"
 #include "gacha/TreasureHunt_RoadLine.h"
 #include "gacha/TreasureHunt_WipeAction.h"
@@ -59,6 +61,9 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaPopupCharaScene>("GachaPopupCharaScene");
     registry.Add<GachaCharaSceneInputListener>("GachaCharaSceneInputListener");
     registry.Add<TreasureDetail>("TreasureDetail");
+    registry.Add<TreasureDetail_InputListener>("TreasureDetail_InputListener");
+    registry.Add<TreasureDetailPage>("TreasureDetailPage");
+    registry.Add<TreasureDetailItem>("TreasureDetailItem");
     registry.Add<TreasureHunt_RoadLine>("TreasureHunt_RoadLine");
     registry.Add<TreasureHunt_ClearEffect>("TreasureHunt_ClearEffect");
     registry.Add<TreasureHunt_WipeAction>("TreasureHunt_WipeAction");
