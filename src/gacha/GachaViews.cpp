@@ -20,6 +20,8 @@
 #include "gacha/GachaSkipButton.h"
 #include "gacha/GachaTapSkip.h"
 #include "gacha/TreasureDetail.h"
+#include "gacha/TreasureDetailItem.h"
+#include "gacha/TreasureDetailPage.h"
 #include "gacha/TreasureHuntHolding.h"
 #include "gacha/TreasureHuntHowToPopUp.h"
 #include "gacha/TreasureHuntPage.h"
@@ -76,6 +78,9 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<TreasureHuntPage_InputListener>("TreasureHuntPage_InputListener");
     registry.Add<TreasuresPageItem>("TreasuresPageItem");
     registry.Add<TreasureDetail>("TreasureDetail");
+    registry.Add<TreasureDetail_InputListener>("TreasureDetail_InputListener");
+    registry.Add<TreasureDetailPage>("TreasureDetailPage");
+    registry.Add<TreasureDetailItem>("TreasureDetailItem");
     registry.Add<TreasureHunt_RoadLine>("TreasureHunt_RoadLine");
     registry.Add<TreasureHunt_ClearEffect>("TreasureHunt_ClearEffect");
     registry.Add<TreasureHunt_WipeAction>("TreasureHunt_WipeAction");
