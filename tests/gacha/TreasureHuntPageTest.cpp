@@ -271,4 +271,18 @@ TEST_F(TreasureHuntPageTest, TheLineEndFollowsTheLastStepsView) {
     }
 }
 
+TEST_F(TreasureHuntPageTest, AWalkToTheLastStepSendsTheWalkerOffSevenSecondsAfterItEnds) {
+    ASSERT_NO_FATAL_FAILURE(Reach());
+    ASSERT_TRUE(Open(9, 2, 9));
+    ASSERT_TRUE(WalkToEnd());
+    EXPECT_EQ(page->endStep, 9);
+    EXPECT_TRUE(Active(page->NodeGroup().PlayerPosition));
+    int frames = 0;
+    ASSERT_TRUE(StepFrames([&] {
+        ++frames;
+        return !Active(page->NodeGroup().PlayerPosition);
+    }, 30 * 9));
+    EXPECT_NEAR(frames, 7 * 30, 3);
+}
+
 }  // namespace
