@@ -21,16 +21,13 @@ void TreasureHunt_ClearEffect::Play(std::function<void()> action) {
     StartRootEnumerator(PlayRoutine(), "NoName");
 }
 
-engine::Routine TreasureHunt_ClearEffect::LoadRoutine() {
-    std::vector<std::string> paths;
-    paths.push_back(AssetPrefix);
-    co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(BundlePath, std::move(paths));
-}
-
 // Plain loops and named locals rather than awaited temporaries: g++ 12 destroys non-trivial parts of
 // co_await temporaries twice.
 engine::Routine TreasureHunt_ClearEffect::PlayRoutine() {
-    StartRootEnumerator(LoadRoutine(), LoadTag);
+    std::vector<std::string> paths;
+    paths.push_back(AssetPrefix);
+    StartRootEnumerator(AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(BundlePath, std::move(paths)),
+                        LoadTag);
     while (IsExistsEnumerator(LoadTag)) co_await engine::NextFrame{};
     for (float left = 1 - TimeUtil::AnimationTimestep(); left > 0;) {
         co_await engine::NextFrame{};

@@ -15,6 +15,9 @@ protected:
         TreasureListFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         TimeUtil::Reset();
+        // Cached ahead: the effect's own load then ends within the frame instead of waiting on the
+        // worker threads, which fake frames outrun.
+        ASSERT_NE(AssetBundleCache::GetSprite("Download/UiPopup/Pack_TreasureHunt/Clear/clear_ribbon.png"), nullptr);
         effect = &test.Create("Clear").AddComponent<TreasureHunt_ClearEffect>();
     }
     TreasureHunt_ClearEffect* effect = nullptr;
@@ -32,7 +35,8 @@ TEST_F(TreasureHunt_ClearEffectTest, ShowsTheAnimationAfterASecondAndRunsTheEndA
         shownAt = frame;
     }
     ASSERT_NE(effect->AnimationObject(), nullptr) << logged;
-    EXPECT_GE(shownAt, 31) << "the pictures' load, then a second of animation time";
+    EXPECT_GE(shownAt, 30) << "a second of animation time after the load";
+    EXPECT_LE(shownAt, 33);
     EXPECT_EQ(effect->AnimationObject()->Parent(), &effect->GetObject());
     EXPECT_EQ(ends, 0);
     const engine::Ref<engine::Object> shown = effect->AnimationObject();
