@@ -35,7 +35,6 @@ protected:
 
 private:
     engine::Routine PlayRoutine();
-    engine::Routine LoadRoutine();
 
     engine::Ref<engine::Object> animationObject;
     std::function<void()> endAction;
