@@ -1,8 +1,9 @@
 // The treasure hunt at the end of the gacha against the development server, by frames and taps: the
 // server holds step 7 with 3 of them new; the gacha's treasure button opens the road, which walks from
-// step 4 to 7 stamping each while the gacha's pages stand still; the how-to popup presents the featured
-// character; closing lets the pages turn again; a second visit after more steps is skipped: the wipe
-// panel is there, the road jumps to the step reached and stamps it.
+// step 4 to 7 stamping each while the gacha's pages stand still; the reward list stamps up to 7 with the
+// walker there; the how-to popup presents the featured character; closing lets the pages turn again; a
+// second visit after more steps is skipped: the wipe comes in, the road jumps to the step reached and
+// stamps it.
 #include "ClientLoginFixture.h"
 
 #include "engine/Animator.h"
@@ -11,6 +12,9 @@
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "gacha/Gacha.h"
+#include "gacha/TreasureDetail.h"
+#include "gacha/TreasureDetailItem.h"
+#include "gacha/TreasureDetailPage.h"
 #include "gacha/TreasureHuntHowToPopUp.h"
 #include "gacha/TreasureHuntPage.h"
 #include "gacha/TreasureHuntPopUp.h"
@@ -92,6 +96,32 @@ TEST_F(TreasureHuntInClientTest, TheRoadWalksToTheStepReachedShowsTheFeaturedCha
     app->Step(5);
     SaveScreenshot(std::filesystem::path(testing::TempDir()) / "treasure_road_step7.png");
 
+    // The reward list: stamps up to step 7 and the walker on it.
+    ASSERT_TRUE(page->NodeGroup().TreasureDetailButton->GetComponent<engine::Button>()->Interactable());
+    TapOn(*page->NodeGroup().TreasureDetailButton);
+    TreasureDetail* list = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        list = Live<TreasureDetail>();
+        return list && list->Page() && list->GetInputListener();
+    }));
+    EXPECT_EQ(list->MoveNum(), 7);
+    int walkers = 0, shown = 0;
+    for (const auto& item : list->Page()->ListItemInstances()) {
+        if (!item || !item->GetObject().ActiveInHierarchy()) continue;
+        ++shown;
+        const int step = item->GetStepNumber();
+        EXPECT_EQ(item->NodeGroup().Stamp->ActiveSelf(), step <= 7) << step;
+        if (item->Walker()) {
+            ++walkers;
+            EXPECT_EQ(step, 7);
+        }
+    }
+    EXPECT_GT(shown, 7);
+    EXPECT_EQ(walkers, 1);
+    const engine::Ref<TreasureDetail> listShown(list);
+    TapOn(*list->NodeGroup().CloseButton);
+    ASSERT_TRUE(StepUntil([&] { return !listShown; }));
+
     // The how-to popup presents the campaign's character.
     ASSERT_TRUE(page->NodeGroup().TreasureHawToButton->GetComponent<engine::Button>()->Interactable());
     TapOn(*page->NodeGroup().TreasureHawToButton);
@@ -120,9 +150,16 @@ TEST_F(TreasureHuntInClientTest, TheRoadWalksToTheStepReachedShowsTheFeaturedCha
     EXPECT_EQ(page->startStep, 7);
     ASSERT_TRUE(StepFramesUntil([&] { return page->NodeGroup().TreasureSkipButton->ActiveSelf(); }, 30 * 5));
     TapOn(*page->NodeGroup().TreasureSkipButton);
-    ASSERT_NE(page->NodeGroup().BgImageFrontArea->GetComponent<TreasureHunt_WipeAction>(), nullptr) << "the wipe's panel";
-    ASSERT_TRUE(StepFramesUntil([&] { return page->WalkEnded(); }, 30 * 10));
+    const auto* wipe = page->NodeGroup().BgImageFrontArea->GetComponent<TreasureHunt_WipeAction>();
+    ASSERT_NE(wipe, nullptr);
+    bool wipedIn = false;
+    ASSERT_TRUE(StepFramesUntil([&] {
+        wipedIn = wipedIn || wipe->IsWipeMode() == TreasureHunt_WipeAction::WipeMode::WipeIn;
+        return page->WalkEnded();
+    }, 30 * 10));
     EXPECT_TRUE(page->skip);
+    EXPECT_TRUE(wipedIn);
+    EXPECT_EQ(wipe->WipeWindow(), nullptr) << "the panel went after wiping out";
     EXPECT_LT(page->moveCount, 5) << "the walk stopped";
     EXPECT_FLOAT_EQ(page->NodeGroup().ScrollContent->LocalPosition().x, 0) << "the road jumped";
     EXPECT_EQ(page->View(0)->StepNumber(), 12);

@@ -8,6 +8,7 @@
 #include "engine/Button.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
+#include "gacha/TreasureHunt_ClearEffect.h"
 #include "gacha/TreasureHunt_RoadLine.h"
 #include "gacha/TreasuresPageItem.h"
 #include "ui/Thum205x115.h"
@@ -271,18 +272,24 @@ TEST_F(TreasureHuntPageTest, TheLineEndFollowsTheLastStepsView) {
     }
 }
 
-TEST_F(TreasureHuntPageTest, AWalkToTheLastStepSendsTheWalkerOffSevenSecondsAfterItEnds) {
+TEST_F(TreasureHuntPageTest, AWalkToTheLastStepPlaysTheClearEffectThenShowsTheFinishAndTheWalkerGoesSevenSecondsOn) {
     ASSERT_NO_FATAL_FAILURE(Reach());
     ASSERT_TRUE(Open(9, 2, 9));
     ASSERT_TRUE(WalkToEnd());
     EXPECT_EQ(page->endStep, 9);
     EXPECT_TRUE(Active(page->NodeGroup().PlayerPosition));
+    const auto* effect = page->GetObject().GetComponentInChildren<TreasureHunt_ClearEffect>(true);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->IsPlaying()) << "the clear effect plays at the last step";
+    EXPECT_FALSE(Active(page->NodeGroup().Finish));
     int frames = 0;
     ASSERT_TRUE(StepFrames([&] {
         ++frames;
         return !Active(page->NodeGroup().PlayerPosition);
     }, 30 * 9));
     EXPECT_NEAR(frames, 7 * 30, 3);
+    EXPECT_TRUE(StepFrames([&] { return Active(page->NodeGroup().Finish); }, 30 * 10)) << "the finish after the effect";
+    EXPECT_TRUE(Interactable(page->NodeGroup().TreasureDetailButton));
 }
 
 }  // namespace
