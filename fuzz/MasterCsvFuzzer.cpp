@@ -1,9 +1,10 @@
 // Master tables from outside. The first byte picks the form: 0 for archive bytes (extracted with the
 // development archive password, then read as a table), anything else for CSV bytes. Every row is
-// read with every getter.
+// read with every getter, and the table is read once more as the treasure-hunt reward table.
 
 #include "content/TableCsvReader.h"
 #include "content/ZipEntryReader.h"
+#include "gacha/TreasuresItemList.h"
 #include "state/GameConfig.h"
 
 #include <algorithm>
@@ -38,6 +39,21 @@ void ReadEveryCell(TableCsvReader& reader) {
     }
 }
 
+// Campaign 1's road: the start row first, then only that campaign's rows; a reward type that is
+// neither a name nor a number reads as 0.
+void ReadAsTreasureRoad(std::string bytes) {
+    auto reader = TableCsvReader::LoadFromMemory(std::move(bytes));
+    if (!reader) return;
+    try {
+        const TreasureRoad road = TreasureRoadTable::Read(*reader, 1);
+        if (road.rows.empty() || road.rows.front().Id != "0") std::abort();
+        for (std::size_t i = 1; i < road.rows.size(); ++i)
+            if (road.rows[i].TreasureHuntId != 1) std::abort();
+        if (road.character && road.character->RewardType != net::wire::PresentType::Character) std::abort();
+    } catch (const std::runtime_error&) {
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -58,6 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)TableCsvReader::ContentHash("chara.csv", *entry);
         bytes = std::move(*entry);
     }
+    ReadAsTreasureRoad(bytes);
     auto reader = TableCsvReader::LoadFromMemory(std::move(bytes));
     if (reader) ReadEveryCell(*reader);
     return 0;

@@ -19,6 +19,17 @@
 #include "gacha/GachaSideButtonGroup.h"
 #include "gacha/GachaSkipButton.h"
 #include "gacha/GachaTapSkip.h"
+#include "gacha/TreasureDetail.h"
+#include "gacha/TreasureDetailItem.h"
+#include "gacha/TreasureDetailPage.h"
+#include "gacha/TreasureHuntHolding.h"
+#include "gacha/TreasureHuntHowToPopUp.h"
+#include "gacha/TreasureHuntPage.h"
+#include "gacha/TreasureHuntPopUp.h"
+#include "gacha/TreasureHunt_ClearEffect.h"
+#include "gacha/TreasureHunt_RoadLine.h"
+#include "gacha/TreasureHunt_WipeAction.h"
+#include "gacha/TreasuresPageItem.h"
 
 void RegisterGachaViews(engine::ComponentRegistry& registry) {
     // The card of a newly obtained character also serves the quest map's episode clear.
@@ -54,4 +65,23 @@ void RegisterGachaViews(engine::ComponentRegistry& registry) {
     registry.Add<GachaProbabilityInputListener>("GachaProbabilityInputListener");
     registry.Add<GachaPopupCharaScene>("GachaPopupCharaScene");
     registry.Add<GachaCharaSceneInputListener>("GachaCharaSceneInputListener");
+    registry.Add<TreasureHuntButton>("TreasureHuntButton");
+    registry.Add<TreasureHuntPopUp>("TreasureHuntPopUp");
+    registry.Add<TreasureHuntPopUp_InputListener>("TreasureHuntPopUp_InputListener");
+    registry.Add<TreasureHuntHolding>("TreasureHuntHolding");
+    registry.Add<TreasureHuntHolding_InputListener>("TreasureHuntHolding_InputListener");
+    registry.Add<TreasureHuntHowToPopUp>("TreasureHuntHowToPopUp");
+    registry.Add<TreasureHuntHowToPopUp_InputListener>("TreasureHuntHowToPopUp_InputListener");
+    registry.Add<TreasureHuntHowToPage>("TreasureHuntHowToPage");
+    registry.Add<TreasureHuntHowToPage_InputListener>("TreasureHuntHowToPage_InputListener");
+    registry.Add<TreasureHuntPage>("TreasureHuntPage");
+    registry.Add<TreasureHuntPage_InputListener>("TreasureHuntPage_InputListener");
+    registry.Add<TreasuresPageItem>("TreasuresPageItem");
+    registry.Add<TreasureDetail>("TreasureDetail");
+    registry.Add<TreasureDetail_InputListener>("TreasureDetail_InputListener");
+    registry.Add<TreasureDetailPage>("TreasureDetailPage");
+    registry.Add<TreasureDetailItem>("TreasureDetailItem");
+    registry.Add<TreasureHunt_RoadLine>("TreasureHunt_RoadLine");
+    registry.Add<TreasureHunt_ClearEffect>("TreasureHunt_ClearEffect");
+    registry.Add<TreasureHunt_WipeAction>("TreasureHunt_WipeAction");
 }

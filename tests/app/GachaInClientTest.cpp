@@ -80,7 +80,7 @@ TEST_F(GachaInClientTest, HomesGachaButtonOpensGroupOneWithItsBannersButtonsAndT
     const auto list = std::find(paths.begin(), paths.end(), "gacha/list");
     ASSERT_NE(list, paths.end());
     EXPECT_NE(std::find(list, paths.end(), "treasure/getActiveTreasure"), paths.end()) << "after the list";
-    EXPECT_EQ(std::count(paths.begin(), paths.end(), "treasure/isPromotion"), 0) << "no campaign runs";
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), "treasure/isPromotion"), 1) << "campaign 1 runs";
 
     // Group 1 is chosen: the tutorial's group is not offered after the tutorial; the starter's ticket
     // opens the ticket group's banner.

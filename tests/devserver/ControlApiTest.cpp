@@ -76,6 +76,16 @@ TEST_F(ControlApiTest, ForcesTheResultOfAKnownUsersNextPurchasesAndAnswersTheUse
     EXPECT_EQ(kept["UserMaster"]["name"], "A");
 }
 
+TEST_F(ControlApiTest, SetsAKnownUsersTreasureStepsWithOrWithoutTheNewOnes) {
+    const std::string searchId = users.Add({}).searchId;
+    const auto treasure = [&] { return nlohmann::json::parse(users.Find(searchId)->state)["Treasure"]; };
+    EXPECT_EQ(control.Handle("POST", "/control/treasure", R"({"searchId":")" + searchId + R"(","point":7,"new":3})").status,
+              200);
+    EXPECT_EQ(treasure(), nlohmann::json::parse(R"({"Point":7,"New":3})"));
+    EXPECT_EQ(control.Handle("POST", "/control/treasure", R"({"searchId":")" + searchId + R"(","point":9})").status, 200);
+    EXPECT_EQ(treasure(), nlohmann::json::parse(R"({"Point":9})"));
+}
+
 TEST_F(ControlApiTest, ReportsAndClearsTheRequestsAndFaults) {
     requests.Record("user/login", {{"x-search-id", "1"}}, "");
     const auto listed = control.Handle("GET", "/control/requests", "");
@@ -121,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 R"({"searchId":"42","resultCode":14,"count":1})", 400},
                     RefusedCase{"PurchaseCountNotAnInteger", "POST", "/control/purchase",
                                 R"({"searchId":"1","resultCode":14,"count":"1"})", 400},
+                    RefusedCase{"TreasureOfAnUnknownUser", "POST", "/control/treasure", R"({"searchId":"42","point":1})", 400},
+                    RefusedCase{"TreasurePointNotAnInteger", "POST", "/control/treasure", R"({"searchId":"1","point":"1"})", 400},
+                    RefusedCase{"TreasureNewBelowZero", "POST", "/control/treasure",
+                                R"({"searchId":"1","point":1,"new":-1})", 400},
                     RefusedCase{"StateOfAnUnknownUser", "POST", "/control/user", R"({"searchId":"42"})", 400},
                     RefusedCase{"MasterVersionMissing", "POST", "/control/master", R"({"id":3})", 400},
                     RefusedCase{"MasterIdTooLarge", "POST", "/control/master", R"({"id":4294967296,"version":1})", 400},

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,11 @@ TEST_F(GachaRulesTest, GroupsTheUserWasGivenStandInPlaceOfTheFixtures) {
 
 TEST_F(GachaRulesTest, TheTreasureCallsAnswerTheFixturesCampaignAndAnEmptyPromotion) {
     const nlohmann::json state = nlohmann::json::object();
+    const auto active = devserver::GachaRules::Answer("treasure/getActiveTreasure", fixtures, state)["TreasureInfo"];
+    EXPECT_EQ(active["TreasureHuntID"], 1);
+    EXPECT_EQ(active["start_at"], "2026-12-01 00:00:00");
+    EXPECT_EQ(active["end_at"], "2027-03-31 23:59:59");
+    fixtures.SetPayload("treasure/getActiveTreasure", "{}");
     EXPECT_EQ(devserver::GachaRules::Answer("treasure/getActiveTreasure", fixtures, state)["TreasureInfo"]["TreasureHuntID"], 0);
     EXPECT_EQ(devserver::GachaRules::Answer("treasure/isPromotion", fixtures, state)["TreasureInfo"], nlohmann::json::object());
     EXPECT_TRUE(devserver::GachaRules::Serves("gacha/list"));
@@ -208,4 +214,53 @@ TEST_F(GachaRulesTest, AnUnknownGachaOrAnUnreadableBodyIsRefused) {
         EXPECT_EQ(refusal, devserver::GachaRules::IllegalRequest) << body;
         EXPECT_EQ(state, before) << body;
     }
+}
+
+namespace {
+
+std::vector<int> TreasureStepIds(const nlohmann::json& info) {
+    std::vector<int> ids;
+    for (const auto& entry : info["UserTreasureHuntGetReward"]) ids.push_back(entry["id"]);
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(GachaRulesTest, TheTreasureInfoListsTheStepsReachedSinceTheLastAnswerOrTheNumberSet) {
+    struct Call {
+        int point;
+        std::optional<int> fresh;  ///< none: no control call before the answer
+        bool set;
+        std::vector<int> listed;
+    };
+    // One user, in turn: each answer counts as seen.
+    const std::vector<Call> calls = {
+        {0, std::nullopt, false, {}},
+        {4, std::nullopt, true, {1, 2, 3, 4}},
+        {4, std::nullopt, false, {}},
+        {7, 3, true, {5, 6, 7}},
+        {9, std::nullopt, true, {8, 9}},
+        {9, 0, true, {}},
+        {12, 1, true, {12}},
+        {12, std::nullopt, false, {}},
+    };
+    nlohmann::json state = nlohmann::json::object();
+    for (const auto& call : calls) {
+        if (call.set) devserver::GachaRules::SetTreasure(state, call.point, call.fresh);
+        const auto info = devserver::GachaRules::TreasureInfo(fixtures, DrawDay, state)["TreasureInfo"];
+        EXPECT_EQ(info["TreasureHuntID"], 1);
+        EXPECT_EQ(info["start_at"], "2026-12-01 00:00:00");
+        EXPECT_EQ(info["Point"], call.point);
+        EXPECT_EQ(TreasureStepIds(info), call.listed) << "point " << call.point;
+    }
+}
+
+TEST_F(GachaRulesTest, WithoutACampaignTheTreasureInfoNamesNoneAndKeepsTheStepsToList) {
+    nlohmann::json state = nlohmann::json::object();
+    devserver::GachaRules::SetTreasure(state, 3, std::nullopt);
+    fixtures.SetPayload("treasure/getActiveTreasure", R"({"TreasureInfo": {"TreasureHuntID": 0}})");
+    const nlohmann::json before = state;
+    EXPECT_EQ(devserver::GachaRules::TreasureInfo(fixtures, DrawDay, state),
+              (nlohmann::json{{"TreasureInfo", {{"TreasureHuntID", 0}}}}));
+    EXPECT_EQ(state, before);
 }

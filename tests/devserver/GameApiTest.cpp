@@ -27,6 +27,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -199,7 +200,21 @@ TEST_F(GameApiTest, TheGachaListAndTheUserDataAnswerTheSameGroups) {
     ASSERT_EQ(list["GachaGroupList"].size(), 2u);
     EXPECT_EQ(list["GachaGroupList"][0]["id"], "1");
     EXPECT_EQ(Call("user/data")["GachaGroupList"], list["GachaGroupList"]);
-    EXPECT_EQ(Call("treasure/getActiveTreasure")["TreasureInfo"]["TreasureHuntID"], 0);
+    EXPECT_EQ(Call("treasure/getActiveTreasure")["TreasureInfo"]["TreasureHuntID"], 1);
+}
+
+TEST_F(GameApiTest, TheTreasureInfoListsTheUsersNewStepsOnceAndKeepsThemForTheUser) {
+    UseRepositoryFixtures();
+    SignIn();
+    ASSERT_TRUE(api.SetTreasure(searchId, 7, 3));
+    const auto first = Call("treasure/getTreasureInfo")["TreasureInfo"];
+    EXPECT_EQ(first["TreasureHuntID"], 1);
+    EXPECT_EQ(first["Point"], 7);
+    EXPECT_EQ(first["UserTreasureHuntGetReward"].size(), 3u);
+    const auto second = Call("treasure/getTreasureInfo")["TreasureInfo"];
+    EXPECT_EQ(second["Point"], 7);
+    EXPECT_EQ(second["UserTreasureHuntGetReward"].size(), 0u);
+    EXPECT_FALSE(api.SetTreasure("42", 1, std::nullopt));
 }
 
 TEST_F(GameApiTest, ResumeReportsTheQuestInProgressUntilItIsGivenUp) {

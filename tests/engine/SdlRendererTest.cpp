@@ -13,6 +13,7 @@
 #include "engine/PictureBlit.h"
 #include "engine/PngDecoder.h"
 #include "engine/PostRenderStep.h"
+#include "engine/RawImage.h"
 #include "engine/Text.h"
 #include "engine/TextLayout.h"
 #include "engine/UiMesh.h"
@@ -30,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -580,6 +582,52 @@ TEST_F(SdlRendererTest, ACanvasMeshDrawsOnlyTheQuadsItsMaterialRevealsAtItsAlpha
     EXPECT_GT(CountNonBlack(frame, 75, 105, 125, 135), 1000) << "the first quad";
     EXPECT_EQ(CountNonBlack(frame, 135, 100, 250, 140), 0) << "the unrevealed quads";
     EXPECT_NEAR(At(frame, 100, 120).r, 128, 3) << "half alpha over black";
+}
+
+
+// The quad drawing takes the unturned raw image and SDL's triangles the turned one: turned by 30 degrees
+// it shows the same tiles along its slant.
+TEST_F(SdlRendererTest, ARepeatingRawImageTilesItsTextureAlikeThroughTheQuadDrawingAndTheTriangles) {
+    ASSERT_TRUE(renderer);
+    auto texture = std::make_shared<Texture>();
+    texture->width = 8;
+    texture->height = 1;
+    for (const std::uint8_t red : {255, 255, 255, 255, 0, 0, 0, 0})
+        texture->rgba.insert(texture->rgba.end(), {red, 0, static_cast<std::uint8_t>(255 - red), 255});
+    auto& raw = MakeRect(canvas, "Line", {80, 20}).GetObject().AddComponent<engine::RawImage>();  // x 120..200
+    raw.SetTexture(texture);
+    raw.SetWrapMode(engine::TextureWrapMode::Repeat);
+    raw.SetUvRect({-0.25f, 0, 2, 1});
+    const Texture straight = Draw();
+    raw.GetObject().SetLocalEulerZ(30);
+    const Texture turned = Draw();
+    // u -0.25..1.75 over 80 pixels: blue, red, blue, red, blue, cut at x 130 and 170 where a copy ends.
+    struct Band {
+        int x;
+        bool red;
+    };
+    for (const Band band : {Band{125, false}, Band{140, true}, Band{160, false}, Band{180, true}, Band{197, false}}) {
+        EXPECT_EQ(At(straight, band.x, 120).r, band.red ? 255 : 0) << "x " << band.x;
+        EXPECT_EQ(At(straight, band.x, 120).b, band.red ? 0 : 255) << "x " << band.x;
+    }
+    EXPECT_EQ(At(straight, 129, 120).b, 255) << "the end of the first copy";
+    EXPECT_EQ(At(straight, 130, 120).r, 255) << "the start of the second copy";
+    // Turned, the point x along the line is at (160 + lx cos 30, 120 - lx sin 30) from the top, lx = x - 160.
+    const auto alongTurned = [&](int x) {
+        const double lx = x - 160, turn = 30 * 3.14159265358979 / 180;
+        return At(turned, static_cast<int>(std::lround(160 + lx * std::cos(turn))),
+                  static_cast<int>(std::lround(120 - lx * std::sin(turn))));
+    };
+    for (const Band band : {Band{125, false}, Band{140, true}, Band{160, false}, Band{180, true}, Band{197, false}}) {
+        EXPECT_EQ(alongTurned(band.x).r, band.red ? 255 : 0) << "x " << band.x;
+        EXPECT_EQ(alongTurned(band.x).b, band.red ? 0 : 255) << "x " << band.x;
+    }
+    EXPECT_EQ(CountNonBlack(straight, 0, 0, 118, Height), 0);
+    EXPECT_EQ(CountNonBlack(straight, 202, 0, Width, Height), 0);
+    raw.SetWrapMode(engine::TextureWrapMode::Clamp);
+    raw.GetObject().SetLocalEulerZ(0);
+    const Texture clamped = Draw();
+    EXPECT_EQ(At(clamped, 185, 120).b, 255) << "past the texture's edge the last texel stays";
 }
 
 }  // namespace

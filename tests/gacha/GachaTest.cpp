@@ -39,6 +39,7 @@ protected:
 };
 
 TEST_F(GachaTest, SendsTheListThenTheTreasureCheckBeforeItShowsGroupOne) {
+    ActiveTreasure(0);
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     const auto earlier = std::make_shared<TemporaryTreasureHunt>(4, "2026-11-01 00:00:00", "2026-11-30 00:00:00");
     TemporaryData::SetTreasureHuntList(earlier);

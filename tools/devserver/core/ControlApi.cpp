@@ -109,6 +109,16 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const auto given = api_.GivePresents(searchId.get<std::string>(), request.value("presents", json()));
         return given ? Done() : Refused(given.Error());
     }
+    if (path == "/control/treasure") {
+        const json searchId = request.value("searchId", json()), point = request.value("point", json());
+        const json fresh = request.value("new", json());
+        if (!searchId.is_string() || !IsInt32(point) || point < 0 || (!fresh.is_null() && (!IsInt32(fresh) || fresh < 0)))
+            return Refused("treasure: 'searchId' must be a text, 'point' and 'new' integers of at least 0");
+        const std::optional<std::int32_t> newSteps =
+            fresh.is_null() ? std::nullopt : std::optional<std::int32_t>(fresh.get<std::int32_t>());
+        const auto set = api_.SetTreasure(searchId.get<std::string>(), point.get<std::int32_t>(), newSteps);
+        return set ? Done() : Refused(set.Error());
+    }
     if (path == "/control/user") {
         const json searchId = request.value("searchId", json());
         if (!searchId.is_string()) return Refused("user: 'searchId' must be a text");

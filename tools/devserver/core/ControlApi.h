@@ -38,6 +38,8 @@ public:
     ///   count receipt checks answer resultCode and credit nothing
     /// - POST "/control/presents" {"searchId": text, "presents": [{"type", "id", "number": integers,
     ///   "expire": text ("" or absent: none), "text": text}]}: presents into the user's box
+    /// - POST "/control/treasure" {"searchId": text, "point": integer, "new": integer or absent}: the
+    ///   user's treasure-hunt steps reached and how many the next answer lists as new
     /// - POST "/control/user" {"searchId": text}: the state the server keeps for the user
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);

@@ -32,6 +32,14 @@ bool GachaTutorialPending(const json& state) {
     return pending;
 }
 
+/// The campaign "treasure/getActiveTreasure" names: the fixture's TreasureInfo, id 0 when it has none.
+json ActiveTreasure(const Fixtures& fixtures) {
+    json info = Member(ObjectOrEmpty(fixtures.Payload("treasure/getActiveTreasure").value_or("{}")), "TreasureInfo");
+    if (!info.is_object()) info = json::object();
+    if (!info.contains("TreasureHuntID")) info["TreasureHuntID"] = 0;
+    return info;
+}
+
 json ListFixture(const Fixtures& fixtures) { return ObjectOrEmpty(fixtures.Payload("gacha/list").value_or("{}")); }
 
 constexpr std::int64_t PaidByGems = 0;
@@ -277,9 +285,38 @@ engine::Result<json> GachaRules::Start(std::string_view body, const Fixtures& fi
 json GachaRules::Answer(const std::string& path, const Fixtures& fixtures, const json& state) {
     if (path == "gacha/list") return Lists(fixtures, state);
     if (path == "treasure/isPromotion") return {{"TreasureInfo", json::object()}};
-    json info = Member(ObjectOrEmpty(fixtures.Payload(path).value_or("{}")), "TreasureInfo");
-    if (!info.contains("TreasureHuntID")) info["TreasureHuntID"] = 0;
+    return {{"TreasureInfo", ActiveTreasure(fixtures)}};
+}
+
+json GachaRules::TreasureInfo(const Fixtures& fixtures, std::chrono::system_clock::time_point now, json& state) {
+    json info = ActiveTreasure(fixtures);
+    if (NumberAt(info, "TreasureHuntID") == 0) return {{"TreasureInfo", {{"TreasureHuntID", 0}}}};
+    json& treasure = ObjectIn(state, "Treasure");
+    const std::int64_t point = std::max<std::int64_t>(0, NumberAt(treasure, "Point"));
+    const std::int64_t seen = NumberAt(treasure, "Answered");
+    const std::int64_t fresh = treasure.contains("New") ? std::max<std::int64_t>(0, NumberAt(treasure, "New"))
+                                                        : std::max<std::int64_t>(0, point - seen);
+    json rewards = json::array();
+    for (std::int64_t i = 0; i < fresh; ++i)
+        rewards.push_back({{"id", point - fresh + 1 + i},
+                           {"reward_type", 0},
+                           {"item_id", 0},
+                           {"num", 0},
+                           {"create_time", Envelope::FormatTime(now)}});
+    info["Point"] = point;
+    info["UserTreasureHuntGetReward"] = std::move(rewards);
+    treasure["Answered"] = point;
+    treasure.erase("New");
     return {{"TreasureInfo", std::move(info)}};
+}
+
+void GachaRules::SetTreasure(json& state, std::int32_t point, std::optional<std::int32_t> newSteps) {
+    json& treasure = ObjectIn(state, "Treasure");
+    treasure["Point"] = point;
+    if (newSteps)
+        treasure["New"] = *newSteps;
+    else
+        treasure.erase("New");
 }
 
 }  // namespace devserver

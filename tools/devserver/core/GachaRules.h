@@ -1,5 +1,6 @@
 #pragma once
-// The gacha list and the treasure hunt's active campaign as the development server answers them.
+// The gacha list and the treasure hunt (its active campaign and the user's steps) as the development
+// server answers them.
 
 #include "engine/Result.h"
 
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +43,17 @@ nlohmann::json Lists(const Fixtures& fixtures, const nlohmann::json& state);
 engine::Result<nlohmann::json> Start(std::string_view body, const Fixtures& fixtures,
                                      std::chrono::system_clock::time_point now, nlohmann::json& state,
                                      std::int32_t* refusal);
+
+/// "treasure/getTreasureInfo": the active campaign with its period, the user's steps reached as
+/// `Point` and, in "UserTreasureHuntGetReward", one entry per step newly reached (id the step number,
+/// created now): the number set by SetTreasure, else the steps reached since the last answer. The answer
+/// counts as seen: the next one lists only steps reached after it. No campaign: TreasureHuntID 0 alone,
+/// the state untouched. The request's body is not read.
+nlohmann::json TreasureInfo(const Fixtures& fixtures, std::chrono::system_clock::time_point now, nlohmann::json& state);
+
+/// Sets the user's steps reached; `newSteps` (at least 0) is how many of them the next answer lists as
+/// new, none: those reached since the last answer.
+void SetTreasure(nlohmann::json& state, std::int32_t point, std::optional<std::int32_t> newSteps);
 
 }  // namespace GachaRules
 }  // namespace devserver

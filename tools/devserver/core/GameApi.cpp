@@ -267,6 +267,11 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (request.path == "treasure/getTreasureInfo") {
+            json payload = GachaRules::TreasureInfo(fixtures, Clock(), state);
+            SaveState(user, state);
+            return Success(request, payload);
+        }
         if (GachaRules::Serves(request.path)) return Success(request, GachaRules::Answer(request.path, fixtures, state));
         if (ShopRules::Serves(request.path)) {
             const ShopCall call{searchId, Clock(), developmentStore, [this](const std::string& other) -> std::optional<json> {
@@ -466,6 +471,15 @@ struct GameApi::Impl {
         return {};
     }
 
+    engine::Result<void> SetTreasure(const std::string& searchId, std::int32_t point, std::optional<std::int32_t> newSteps) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("treasure: no user with search id " + searchId);
+        json state = ObjectOrEmpty(user->state);
+        GachaRules::SetTreasure(state, point, newSteps);
+        SaveState(*user, state);
+        return {};
+    }
+
     engine::Result<void> GivePresents(const std::string& searchId, const json& presents) {
         auto user = users.Find(searchId);
         if (!user) return engine::Fail("presents: no user with search id " + searchId);
@@ -607,6 +621,12 @@ void GameApi::UsePossessionTables(const PossessionTables& tables) {
 engine::Result<void> GameApi::ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count) {
     std::lock_guard lock(impl_->mutex);
     return impl_->ForcePurchaseResult(searchId, resultCode, count);
+}
+
+engine::Result<void> GameApi::SetTreasure(const std::string& searchId, std::int32_t point,
+                                          std::optional<std::int32_t> newSteps) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->SetTreasure(searchId, point, newSteps);
 }
 
 engine::Result<void> GameApi::GivePresents(const std::string& searchId, const json& presents) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -123,6 +124,9 @@ public:
     /// "type", "id", "number" (integers) and optional "expire" and "text" (texts). Fails, changing
     /// nothing, for an unknown search id or an entry not of that shape.
     engine::Result<void> GivePresents(const std::string& searchId, const nlohmann::json& presents);
+    /// The user's treasure-hunt steps reached and how many of them the next "treasure/getTreasureInfo"
+    /// lists as new (GachaRules::SetTreasure). Fails for an unknown search id.
+    engine::Result<void> SetTreasure(const std::string& searchId, std::int32_t point, std::optional<std::int32_t> newSteps);
     /// The state the server keeps for the user, as JSON object text. Fails for an unknown search id.
     engine::Result<std::string> UserState(const std::string& searchId) const;
 
