@@ -10,6 +10,7 @@
 #include "content/download/AssetDownload.h"
 #include "content/SoundManager.h"
 #include "content/download/DownloadAnim.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "engine/RectTransform.h"
@@ -32,6 +33,7 @@
 #include "state/SaveData.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/session/TemporaryGacha.h"
+#include "ui/AnimatorExtentions.h"
 #include "ui/Thum205x115.h"
 
 #include <nlohmann/json.hpp>
@@ -267,8 +269,7 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesTheFirstBatt
         EXPECT_EQ(nlohmann::json::parse(request.value("body", ""), nullptr, false), (nlohmann::json{{"GachaId", "4"}}));
     }
 
-    // The server's answer is applied: the ten characters join, the gacha step is marked played here
-    // without a report of its own, and the scene takes input again.
+    // The server's answer is applied: the gacha step is marked played here without a report of its own.
     ASSERT_TRUE(StepUntil([&] { return !GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha); }))
         << "the draw's answer marks the gacha step";
     // The presentation opens and plays with taps: the tap area moves the opening on beat by beat and
@@ -279,21 +280,28 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesTheFirstBatt
     const engine::Ref<engine::Object> skip = root->SkipObject();
     app->Step(40);
     ASSERT_NO_FATAL_FAILURE(TutorialRoadShoot("opening"));
+    const auto* opening = root->GetComponent<engine::Animator>();
+    ASSERT_NE(opening, nullptr);
+    const float beforeFirstTap = AnimatorExtentions::GetTime(*opening);
+    float afterFirstTap = -1;
     int openingTaps = 0;
     int openingFrames = 0;
     ASSERT_TRUE(StepFramesUntil(
         [&] {
             if (!root || root->CurrentAnim() || HasFatalFailure()) return true;
             const GachaTapSkip* area = root->GetObject().GetComponentInChildren<GachaTapSkip>();
-            if (area && ++openingFrames % TapFrames == 0) {
-                ++openingTaps;
+            if (area && openingFrames++ % TapFrames == 0) {
                 TapOn(area->GetObject());
+                const auto* animator = root ? root->GetComponent<engine::Animator>() : nullptr;
+                if (++openingTaps == 1 && animator) afterFirstTap = AnimatorExtentions::GetTime(*animator);
             }
             return false;
         },
         OpeningFrames))
         << "the opening ends in the first card";
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LT(beforeFirstTap, GachaTapSkip::FirstBeat);
+    EXPECT_GE(afterFirstTap, GachaTapSkip::FirstBeat) << "the first tap moves the opening on to its first beat";
     EXPECT_GE(openingTaps, 3) << "the opening's beats were tapped through";
 
     std::vector<net::wire::PresentType> revealed;
