@@ -27,6 +27,7 @@
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaGroup.h"
+#include "ui/Thum205x115.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -228,6 +229,12 @@ TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharac
     ASSERT_NO_FATAL_FAILURE(SkipPresentation());
     ASSERT_NE(Results(), nullptr);
     EXPECT_EQ(Results()->RewardList.size(), 10u) << "the results list the whole draw";
+    const engine::Object* rows = Results()->GetObject().FindDescendant(GachaResult::AreaName);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->GetComponentsInChildren<Thum205x115>().size(), 10u) << "ten rows, one thumbnail per reward";
+    const engine::Object* single = Results()->GetObject().FindDescendant(GachaResult::SingleAreaName);
+    ASSERT_NE(single, nullptr);
+    EXPECT_TRUE(single->GetComponentsInChildren<Thum205x115>().empty());
     ASSERT_NO_FATAL_FAILURE(CloseResults());
     ASSERT_TRUE(StepUntil([] { return SoundManager::Instance() && SoundManager::Instance()->GetCurrentBgmName() == "bgm004"; }))
         << "closing the results brings the scene's music back";

@@ -5,15 +5,10 @@
 #include "TutorialRoadFixture.h"
 
 #include "engine/Button.h"
-#include "engine/Ref.h"
-#include "engine/Runtime.h"
+#include "engine/Object.h"
 #include "roster/party/Party.h"
 #include "settings/tutorial/MyPageGuidTutorial.h"
-#include "settings/tutorial/TutorialActionScript.h"
-#include "shell/MessageWindow.h"
 #include "shell/TutorialSteps.h"
-#include "state/SaveData.h"
-#include "state/possession/SaveParty.h"
 
 #include <nlohmann/json.hpp>
 
@@ -26,46 +21,7 @@ namespace {
 
 using Scene = SceneList::Scene;
 
-/// The members of the first team's rows as the wire writes them: the id's text, null for none.
-nlohmann::json FirstTeamMembers() {
-    nlohmann::json members = nlohmann::json::array();
-    const auto& rows = SaveData::PartyList();
-    for (std::size_t i = 0; i < 4 && i < rows.size(); ++i) {
-        const int64_t id = rows[i]->user_character_id;
-        members.push_back(id != 0 ? nlohmann::json(std::to_string(id)) : nlohmann::json());
-    }
-    return members;
-}
-
-class TutorialPartyRoadInClientTest : public app_test::TutorialRoadFixture {
-protected:
-    Party* PartyTakingInput() {
-        Party* party = app->Runtime().FindObjectOfType<Party>();
-        return party && party->GetInputListener() ? party : nullptr;
-    }
-
-    /// The message window on top of the popup root once it has appeared and takes taps; nullptr while
-    /// none does (one still closing lies under the next).
-    static MessageWindow* MessageTakingInput() {
-        const engine::Object* root = PopupBase::ParentNode();
-        if (!root || root->Children().empty()) return nullptr;
-        auto* window = root->Children().back()->GetComponent<MessageWindow>();
-        return window && window->GetInputListener() ? window : nullptr;
-    }
-
-    /// Does what the party guide asks with the message it shows: a message read by touch is tapped,
-    /// the others ask for Recommend or Save. The first team's members are noted after Recommend.
-    void AnswerPartyGuide(const MessageWindow& window, Party& party, nlohmann::json& recommended) {
-        if (const engine::Button* area = window.NodeGroup().TouchArea.Get(); area && area->GetObject().ActiveInHierarchy()) {
-            TapOn(area->GetObject());
-        } else if (window.MessageId() == 214) {
-            TapOn(party.NodeGroup().RecommendButton->GetObject());
-            recommended = FirstTeamMembers();
-        } else if (window.MessageId() == 215) {
-            TapOn(party.NodeGroup().SaveButton->GetObject());
-        }
-    }
-};
+class TutorialPartyRoadInClientTest : public app_test::TutorialRoadFixture {};
 
 TEST_F(TutorialPartyRoadInClientTest, ThePartyGuideLeadsThroughRecommendAndSaveAndTheSaveIsSentBeforeTheStepsReport) {
     Control("/control/player", {{"player", "tutorial_party"}});
@@ -85,32 +41,14 @@ TEST_F(TutorialPartyRoadInClientTest, ThePartyGuideLeadsThroughRecommendAndSaveA
     ASSERT_NO_FATAL_FAILURE(TapOn(*guide->Ref_Button()));
     ASSERT_TRUE(ReachScene(Scene::Party));
     Party* party = nullptr;
-    ASSERT_TRUE(StepUntil([&] { return (party = PartyTakingInput()) != nullptr; }));
-    const engine::Ref<Party> shown(party);
+    ASSERT_TRUE(StepUntil([&] { return (party = TutorialRoadPartyTakingInput()) != nullptr; }));
 
     // The scene's script: its messages one after another, each answered once it takes taps, up to the
     // step's report.
     std::vector<int32_t> messages;
     nlohmann::json recommended;
-    engine::Ref<MessageWindow> answered;
-    int framesSinceAnswer = 0;
-    ASSERT_TRUE(StepUntil([&] {
-        if (!shown || HasFatalFailure()) return true;
-        MessageWindow* window = MessageTakingInput();
-        const auto* script = app->Runtime().FindObjectOfType<TutorialActionScript>();
-        const bool waiting = window && script && script->TutorialWait && !ShownIndicator();
-        // A window answered once is answered again only when it still asks a while later (a next page).
-        if (waiting && (window != answered.Get() || ++framesSinceAnswer >= StoryTapFrames)) {
-            if (window != answered.Get()) messages.push_back(window->MessageId());
-            answered = window;
-            framesSinceAnswer = 0;
-            AnswerPartyGuide(*window, *party, recommended);
-        }
-        return !GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialParty) && !TutorialRoadShown<MessageWindow>() &&
-               !ShownIndicator();
-    })) << "the guide's messages so far: " << testing::PrintToString(messages);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(shown) << "the party scene stays";
+    ASSERT_TRUE(TutorialRoadPartyGuide(*party, messages, recommended))
+        << "the party scene stays and reports its step; the guide's messages so far: " << testing::PrintToString(messages);
     EXPECT_EQ(messages, (std::vector<int32_t>{211, 212, 213, 214, 215})) << "Recommend and Save released the waits";
 
     EXPECT_EQ(TutorialRoadLog(), (std::vector<std::string>{"user/login", "party/save", "step 7"}))

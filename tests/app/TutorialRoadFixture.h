@@ -9,10 +9,15 @@
 #include "shell/PopupBase.h"
 #include "shell/TutorialSteps.h"
 
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
+class MessageWindow;
 class MyPageGuidTutorial;
+class Party;
 
 namespace app_test {
 
@@ -34,6 +39,18 @@ protected:
     /// Home's tutorial: reads its message, then steps until the guide on the mask that follows has taken
     /// the menu's button; nullptr when either never came.
     MyPageGuidTutorial* TutorialRoadHomeGuide(SystemMessageType message);
+
+    /// The party scene once it takes input; nullptr before.
+    Party* TutorialRoadPartyTakingInput();
+    /// The message window on top of the popup root once it has appeared and takes taps; nullptr while
+    /// none does (one still closing lies under the next).
+    static MessageWindow* TutorialRoadMessageTakingInput();
+    /// The members of the first team's rows as the wire writes them: the id's text, null for none.
+    static nlohmann::json TutorialRoadFirstTeam();
+    /// The party scene's guide up to the step's report: each of its messages answered once it takes
+    /// taps (read by touch, or Recommend and Save), the ids noted in order, the first team noted after
+    /// Recommend; false when the report never came or the scene went.
+    bool TutorialRoadPartyGuide(Party& party, std::vector<int32_t>& messages, nlohmann::json& recommended);
 
     /// The steps the server was told of ("step N"), in order, and the other requests of the road between
     /// them: the login, the quest's start and end and the party's save.

@@ -1,21 +1,29 @@
 // A new player's tutorial through the whole client against the development server, whose fixture
 // player "tutorial" starts every registration with a party and the whole tutorial still to play: the
 // login, the download with the opening, the tutorial scene's first story, the first battle, the story
-// after it, home and the gacha's free draw; the server's log holds the reports in the order they were played.
+// after it, home, the gacha's free draw played with taps through its opening, its cards and its results,
+// home again and the party's guide up to its step; the server's log holds the reports in the order they
+// were played. The road saves pictures of the draw's opening, its first card and its results.
 #include "TutorialRoadFixture.h"
 
 #include "battle/flow/Battle.h"
 #include "content/download/AssetDownload.h"
+#include "content/SoundManager.h"
 #include "content/download/DownloadAnim.h"
+#include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Ref.h"
 #include "engine/RectTransform.h"
 #include "gacha/Gacha.h"
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaBuyBottunGroup.h"
+#include "gacha/GachaDirector.h"
+#include "gacha/GachaResult.h"
 #include "gacha/GachaRoot.h"
-#include "gacha/GachaSkipButton.h"
+#include "gacha/GachaTapSkip.h"
+#include "net/ResponseData.h"
 #include "quest/results/QuestResult.h"
+#include "roster/party/Party.h"
 #include "scenario/view/Avg.h"
 #include "settings/tutorial/MyPageGuidTutorial.h"
 #include "settings/tutorial/TutorialActionScript.h"
@@ -25,9 +33,15 @@
 #include "state/SaveData.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/session/TemporaryGacha.h"
+#include "ui/AnimatorExtentions.h"
+#include "ui/Thum205x115.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +51,18 @@ using Scene = SceneList::Scene;
 
 class TutorialRoadInClientTest : public app_test::TutorialRoadFixture {
 protected:
+    /// Frames between two taps on the draw's opening or a card, and the frames each may take at most.
+    static constexpr int TapFrames = 20;
+    static constexpr int OpeningFrames = 900;
+    static constexpr int RevealFrames = 6000;
+
+    /// A picture of the draw's screen in the test's scratch folder, noted in the test's record.
+    void TutorialRoadShoot(const std::string& name) {
+        const std::filesystem::path path = std::filesystem::path(testing::TempDir()) / ("tutorial_draw_" + name + ".png");
+        ASSERT_NO_FATAL_FAILURE(SaveScreenshot(path));
+        RecordProperty("tutorial_draw_" + name, path.string());
+    }
+
     /// Steps until a story view opens under the popup root, then taps the screen's middle until it
     /// has gone; false when none opened or it never ended.
     bool TutorialRoadReadStory() {
@@ -135,7 +161,7 @@ protected:
     }
 };
 
-TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesTheFirstBattleAndTheFreeDrawInOrder) {
+TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesTheFirstBattleTheFreeDrawAndThePartyStepInOrder) {
     Control("/control/player", {{"player", "tutorial"}});
     ASSERT_NO_FATAL_FAILURE(StartClient());
     Title* title = ReachTitle();
@@ -243,31 +269,130 @@ TEST_F(TutorialRoadInClientTest, ANewPlayerPlaysTheOpeningTheStoriesTheFirstBatt
         EXPECT_EQ(nlohmann::json::parse(request.value("body", ""), nullptr, false), (nlohmann::json{{"GachaId", "4"}}));
     }
 
-    // The server's answer is applied: the ten characters join, the gacha step is marked played here
-    // without a report of its own, and the scene takes input again.
-    engine::Object* blocker = Gacha::Instance()->GetObject().FindDescendant(Gacha::RaycastName);
-    ASSERT_NE(blocker, nullptr);
+    // The server's answer is applied: the gacha step is marked played here without a report of its own.
     ASSERT_TRUE(StepUntil([&] { return !GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha); }))
         << "the draw's answer marks the gacha step";
-    // The presentation opens; its skip button, tapped during the opening, leads to the results.
-    GachaSkipButton* skip = nullptr;
+    // The presentation opens and plays with taps: the tap area moves the opening on beat by beat and
+    // through the change stages, then each reward's card is tapped on to its white-out.
+    ASSERT_TRUE(StepUntil([] { return GachaRoot::Instance() && GachaRoot::Instance()->SkipObject(); }))
+        << "the draw is presented with its skip button";
+    const engine::Ref<GachaRoot> root = GachaRoot::Instance();
+    const engine::Ref<engine::Object> skip = root->SkipObject();
+    app->Step(40);
+    ASSERT_NO_FATAL_FAILURE(TutorialRoadShoot("opening"));
+    const auto* opening = root->GetComponent<engine::Animator>();
+    ASSERT_NE(opening, nullptr);
+    const float beforeFirstTap = AnimatorExtentions::GetTime(*opening);
+    float afterFirstTap = -1;
+    int openingTaps = 0;
+    int openingFrames = 0;
+    ASSERT_TRUE(StepFramesUntil(
+        [&] {
+            if (!root || root->CurrentAnim() || HasFatalFailure()) return true;
+            const GachaTapSkip* area = root->GetObject().GetComponentInChildren<GachaTapSkip>();
+            if (area && openingFrames++ % TapFrames == 0) {
+                TapOn(area->GetObject());
+                const auto* animator = root ? root->GetComponent<engine::Animator>() : nullptr;
+                if (++openingTaps == 1 && animator) afterFirstTap = AnimatorExtentions::GetTime(*animator);
+            }
+            return false;
+        },
+        OpeningFrames))
+        << "the opening ends in the first card";
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LT(beforeFirstTap, GachaTapSkip::FirstBeat);
+    EXPECT_GE(afterFirstTap, GachaTapSkip::FirstBeat) << "the first tap moves the opening on to its first beat";
+    EXPECT_GE(openingTaps, 3) << "the opening's beats were tapped through";
+
+    std::vector<net::wire::PresentType> revealed;
+    std::vector<bool> skipShown;
+    std::vector<bool> heldBefore;
+    engine::Ref<GachaDirector> card;
+    int cardFrames = 0;
+    ASSERT_TRUE(StepFramesUntil(
+        [&] {
+            if (!root || HasFatalFailure()) return true;
+            engine::Object* current = root->CurrentAnim();
+            GachaDirector* shown = current ? current->GetComponent<GachaDirector>() : nullptr;
+            if (shown && shown != card.Get()) {
+                card = shown;
+                cardFrames = 0;
+                revealed.push_back(shown->GetPresentType());
+                skipShown.push_back(skip && skip->ActiveSelf());
+                heldBefore.push_back(!shown->IsNew);
+            }
+            if (!card || ++cardFrames % TapFrames != 0) return false;
+            if (revealed.size() == 1 && cardFrames == TapFrames) TutorialRoadShoot("reveal");
+            if (const engine::Object* area = card->GetObject().Find("Button")) TapOn(*area);
+            return false;
+        },
+        RevealFrames))
+        << "the cards are tapped through; " << revealed.size() << " shown";
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(revealed, std::vector<net::wire::PresentType>(10, net::wire::PresentType::Character))
+        << "the tutorial's ten characters, each with its card";
+    EXPECT_EQ(skipShown, heldBefore) << "the skip button shows only over a character held before";
+    EXPECT_NE(std::count(heldBefore.begin(), heldBefore.end(), false), 0) << "some of the ten are new";
+
+    // The results list the ten and offer only the blue close, which goes home without the close sound
+    // and without the scene's music.
+    GachaResult* drawResults = nullptr;
     ASSERT_TRUE(StepUntil([&] {
-        skip = GachaRoot::Instance() ? GachaRoot::Instance()->GetGachaSkipButton() : nullptr;
-        return skip != nullptr;
-    })) << "the draw is presented";
-    app->Step(20);
-    TapOn(*skip->GetObject().Find(GachaSkipButton::ButtonName));
-    ASSERT_TRUE(StepUntil([&] { return !blocker->ActiveSelf(); })) << "the scene is released";
+        engine::Object* shown = app->Runtime().Find(GachaResult::ObjectName);
+        drawResults = shown ? shown->GetComponent<GachaResult>() : nullptr;
+        return drawResults && drawResults->GetInputListener();
+    })) << "the last card opens the results";
+    const engine::Object& popup = drawResults->GetObject();
+    const auto shownInPopup = [&popup](const char* name) {
+        const engine::Object* found = popup.FindDescendant(name);
+        return found && found->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(shownInPopup(GachaResult::BlueCloseName));
+    EXPECT_FALSE(shownInPopup(GachaResult::RedCloseName));
+    EXPECT_FALSE(shownInPopup(GachaResult::RetryName)) << "no retry in the tutorial";
+    const engine::Object* rows = popup.FindDescendant(GachaResult::AreaName);
+    ASSERT_NE(rows, nullptr);
+    EXPECT_EQ(rows->GetComponentsInChildren<Thum205x115>().size(), 10u) << "a thumbnail per reward";
+    app->Step(30);
+    ASSERT_NO_FATAL_FAILURE(TutorialRoadShoot("results"));
+    ASSERT_NO_FATAL_FAILURE(TapOn(*popup.FindDescendant(GachaResult::BlueCloseName)));
+    app->Step(1);
+    SoundManager* sound = SoundManager::Instance();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->IsPlayingSe("se_cmn_popup_close"));
+    EXPECT_NE(sound->GetCurrentBgmName(), Gacha::Bgm) << "not the gacha scene's music";
+    ASSERT_TRUE(ReachScene(Scene::MyPage)) << "closing the tutorial's results goes home";
     const auto held = [](int32_t charaId) {
         const auto& list = SaveData::CharacterList();
         return std::any_of(list.begin(), list.end(), [&](const auto& row) { return row && row->chara_id == charaId; });
     };
     for (const int32_t drawn : {10005, 10009, 10010}) EXPECT_TRUE(held(drawn)) << drawn << " joined";
-
+    EXPECT_FALSE(GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialGacha)) << "home with the gacha step marked";
+    EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::TutorialParty));
     EXPECT_EQ(TutorialRoadLog(), (std::vector<std::string>{"user/login", "step 1", "step 2", "step 3", "quest/start",
-                                                           "quest/end", "step 4", "step 5"}));
+                                                           "quest/end", "step 4", "step 5"}))
+        << "the gacha's step is marked by the draw's answer, without a report of its own";
     const auto paths = Paths(Requests());
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "treasure/getActiveTreasure"), 0) << "not in the tutorial";
+
+    // Home leads on to the party: its message, the guide on the menu's party button, and the party
+    // scene's guide through Recommend and Save up to step 7; the road ends there, in the party scene.
+    const MyPageGuidTutorial* partyGuide = TutorialRoadHomeGuide(SystemMessageType::TutorialPartyInfo);
+    ASSERT_NE(partyGuide, nullptr) << "home's guide takes the party button next";
+    EXPECT_EQ(partyGuide->Ref_Button()->Name(), MyPageGuidTutorial::PartyButtonName);
+    app->Step(15);
+    ASSERT_NO_FATAL_FAILURE(TapOn(*partyGuide->Ref_Button()));
+    ASSERT_TRUE(ReachScene(Scene::Party));
+    Party* party = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (party = TutorialRoadPartyTakingInput()) != nullptr; }));
+    std::vector<int32_t> partyMessages;
+    nlohmann::json recommended;
+    ASSERT_TRUE(TutorialRoadPartyGuide(*party, partyMessages, recommended))
+        << "the party's guide so far: " << testing::PrintToString(partyMessages);
+    EXPECT_EQ(partyMessages, (std::vector<int32_t>{211, 212, 213, 214, 215}));
+    EXPECT_EQ(TutorialRoadLog(), (std::vector<std::string>{"user/login", "step 1", "step 2", "step 3", "quest/start",
+                                                           "quest/end", "step 4", "step 5", "party/save", "step 7"}));
+    EXPECT_TRUE(GetTutorialSteps().IsPlayTutorial(TutorialType::EpisodeSecondHarf)) << "the second episode is next";
     StopClient();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Asset.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "net/WireTypes.h"
 #include "quest/routes/CharacterReveal.h"
@@ -268,6 +269,26 @@ INSTANTIATE_TEST_SUITE_P(
                     EndCase{"AnElementStoneOnDestroy", PresentType::ElementStone, 20001, false},
                     EndCase{"AnEquipmentAfterTheDisappear", PresentType::Equipment, 30001, true}),
     [](const testing::TestParamInfo<EndCase>& info) { return info.param.what; });
+
+TEST_F(GachaDirectorTest, TheCardsLabelsAndLineLieWithinTheDesignScreen) {
+    const engine::Ref<GachaDirector> card(
+        GachaDirector::Create(PresentType::Character, RewardReceiveResult::AddPossessionAwakeningItemInsteadOfCharacter, 10002, true));
+    ASSERT_TRUE(card);
+    runtime.Step(60);
+    ASSERT_TRUE(card);
+    // The card fills the screen around its middle: 1136 × 640 design units.
+    const engine::Vector3 middle = card->GetObject().Position();
+    for (const char* path : {"Ref_Rarity", "Ref_Name", "Ref_Serif", "Ref_NewIcon"}) {
+        SCOPED_TRACE(path);
+        const engine::Object* node = card->GetObject().Find(path);
+        ASSERT_NE(node, nullptr);
+        const auto corners = node->GetComponent<engine::RectTransform>()->WorldCorners();
+        EXPECT_GE(corners[0].x, middle.x - 568);
+        EXPECT_GE(corners[0].y, middle.y - 320);
+        EXPECT_LE(corners[2].x, middle.x + 568);
+        EXPECT_LE(corners[2].y, middle.y + 320);
+    }
+}
 
 TEST_F(GachaDirectorTest, ACardNotNewHidesTheNewMarkInTheFirstFrame) {
     const engine::Ref<GachaDirector> fresh(GachaDirector::Create(*CardReward(PresentType::Equipment, 30002, true), true));

@@ -7,6 +7,7 @@
 #include "content/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Asset.h"
 #include "engine/Text.h"
 #include "gacha/GachaConfirm.h"
@@ -197,6 +198,23 @@ INSTANTIATE_TEST_SUITE_P(Table, GachaResultIcons,
                          testing::Values(IconCase{"AGemGachaShowsItemOne", 2, "500", "icon_item00001"},
                                          IconCase{"AnItemGachaShowsItsItem", 3, "1", "icon_item00004"}),
                          [](const testing::TestParamInfo<IconCase>& info) { return info.param.what; });
+
+TEST_F(GachaResultTest, TheFrameAndEveryButtonLieWithinTheScreen) {
+    ASSERT_NO_FATAL_FAILURE(OpenOn(2, 10));
+    const auto* screen = result->GetObject().GetComponent<engine::RectTransform>();
+    ASSERT_NE(screen, nullptr);
+    const auto bounds = screen->WorldCorners();
+    for (const char* name : {"Frame", GachaResult::BlueCloseName, GachaResult::RedCloseName, GachaResult::RetryName}) {
+        SCOPED_TRACE(name);
+        const engine::Object* node = result->GetObject().FindDescendant(name);
+        ASSERT_NE(node, nullptr);
+        const auto corners = node->GetComponent<engine::RectTransform>()->WorldCorners();
+        EXPECT_GE(corners[0].x, bounds[0].x);
+        EXPECT_GE(corners[0].y, bounds[0].y);
+        EXPECT_LE(corners[2].x, bounds[2].x);
+        EXPECT_LE(corners[2].y, bounds[2].y);
+    }
+}
 
 TEST_F(GachaResultTest, TheRetryOpensTheConfirmationOverTheResults) {
     ASSERT_NO_FATAL_FAILURE(OpenOn(2, 10));
