@@ -10,6 +10,8 @@
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementFavorites.h"
+#include "roster/growth/EnhancementMaterialSelect.h"
+#include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "roster/growth/EnhancementTop.h"
 #include "roster/growth/EnhancementTopInputListener.h"
 #include "roster/party/CharacterColumn.h"
@@ -48,6 +50,8 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementFavorites>("EnhancementFavorites");
     registry.Add<EnhancementBaseSelect>("EnhancementBaseSelect");
     registry.Add<EnhancementBaseSelectPage>("EnhancementBaseSelectPage");
+    registry.Add<EnhancementMaterialSelect>("EnhancementMaterialSelect");
+    registry.Add<EnhancementMaterialSelectPage>("EnhancementMaterialSelectPage");
     registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");
     registry.Add<EquipmentExtensionResult>("EquipmentExtensionResult");
     registry.Add<Possession>("Possession");

@@ -1,0 +1,3 @@
+#include "roster/growth/EnhancementMaterialSelect_InputListener.h"
+
+void EnhancementMaterialSelect_InputListener::SetUp() {}
