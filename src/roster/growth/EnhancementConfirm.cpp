@@ -1,0 +1,3 @@
+#include "roster/growth/EnhancementConfirm.h"
+
+EnhancementConfirm* EnhancementConfirm::Create() { return nullptr; }
