@@ -9,6 +9,7 @@
 #include "roster/detail/RosterDetailPopups.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
+#include "roster/growth/EnhancementEffect.h"
 #include "roster/growth/EnhancementFavorites.h"
 #include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/growth/EnhancementMaterialSelectPage.h"
@@ -50,6 +51,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementFavorites>("EnhancementFavorites");
     registry.Add<EnhancementBaseSelect>("EnhancementBaseSelect");
     registry.Add<EnhancementBaseSelectPage>("EnhancementBaseSelectPage");
+    registry.Add<EnhancementEffect>(EnhancementEffect::ClassName);
     registry.Add<EnhancementMaterialSelect>("EnhancementMaterialSelect");
     registry.Add<EnhancementMaterialSelectPage>("EnhancementMaterialSelectPage");
     registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");

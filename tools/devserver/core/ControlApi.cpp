@@ -1,5 +1,6 @@
 #include "devserver/core/ControlApi.h"
 
+#include "devserver/core/EnhancementRules.h"
 #include "devserver/core/FaultTable.h"
 #include "devserver/core/GameApi.h"
 #include "devserver/core/RequestLog.h"
@@ -108,6 +109,14 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         if (!searchId.is_string()) return Refused("presents: 'searchId' must be a text");
         const auto given = api_.GivePresents(searchId.get<std::string>(), request.value("presents", json()));
         return given ? Done() : Refused(given.Error());
+    }
+    if (path == "/control/enhancement") {
+        const json searchId = request.value("searchId", json());
+        const json skillRise = request.value("skillRise", json(false)), great = request.value("greatSuccess", json(false));
+        if (!searchId.is_string() || !skillRise.is_boolean() || !great.is_boolean())
+            return Refused("enhancement: 'searchId' must be a text, 'skillRise' and 'greatSuccess' true or false");
+        const auto set = api_.ScriptEnhancement(searchId.get<std::string>(), {skillRise.get<bool>(), great.get<bool>()});
+        return set ? Done() : Refused(set.Error());
     }
     if (path == "/control/user") {
         const json searchId = request.value("searchId", json());

@@ -38,6 +38,9 @@ public:
     ///   count receipt checks answer resultCode and credit nothing
     /// - POST "/control/presents" {"searchId": text, "presents": [{"type", "id", "number": integers,
     ///   "expire": text ("" or absent: none), "text": text}]}: presents into the user's box
+    /// - POST "/control/enhancement" {"searchId": text, "skillRise", "greatSuccess": true or false (false
+    ///   when absent)}: the user's next enhancement that succeeds raises the skill level and is a great
+    ///   success as said (EnhancementRules)
     /// - POST "/control/user" {"searchId": text}: the state the server keeps for the user
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);
