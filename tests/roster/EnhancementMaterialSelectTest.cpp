@@ -308,3 +308,23 @@ TEST_F(EnhancementMaterialSelectTest, TheClearButtonEmptiesTheSelectionAndAutoSe
 }
 
 }  // namespace
+
+namespace {
+
+class EnhancementMaterialSelectBackKey : public EnhancementMaterialSelectTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(EnhancementMaterialSelectBackKey, EmptiesTheSelectionOnlyWhileNoPopupCoversTheScene) {
+    const bool popup = GetParam();
+    roster_testing::OwnCharacter(MaterialSceneBase, Swordsman, 1);
+    OwnPieces(101, 2, Sword);
+    ASSERT_NO_FATAL_FAILURE(Open(Flow::EnhancementCharacter, MaterialSceneBase));
+    ASSERT_NO_FATAL_FAILURE(Tap(101));
+    if (popup) test.Create("AnyPopup", &PopupRoot());
+    PressBack();
+    EXPECT_EQ(Picks().empty(), !popup);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnhancementMaterialSelectBackKey, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "UnderAPopup" : "Uncovered"; });
+
+}  // namespace
