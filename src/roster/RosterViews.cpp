@@ -10,6 +10,7 @@
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementConfirm.h"
+#include "roster/growth/EnhancementEffect.h"
 #include "roster/growth/EnhancementFavorites.h"
 #include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/growth/EnhancementMaterialSelectPage.h"
@@ -51,6 +52,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementFavorites>("EnhancementFavorites");
     registry.Add<EnhancementBaseSelect>("EnhancementBaseSelect");
     registry.Add<EnhancementBaseSelectPage>("EnhancementBaseSelectPage");
+    registry.Add<EnhancementEffect>(EnhancementEffect::ClassName);
     registry.Add<EnhancementMaterialSelect>("EnhancementMaterialSelect");
     registry.Add<EnhancementMaterialSelectPage>("EnhancementMaterialSelectPage");
     registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");

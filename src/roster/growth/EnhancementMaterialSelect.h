@@ -68,8 +68,24 @@ private:
     engine::Routine PageTransitionEnumerator();
     void ReadThum205x115ExtendForm();
     void WriteThum205x115ExtendForm() const;
+    void FillBasePanel();
+    void FillCharacterPanel();
+    void FillElementStonePanel();
+    void FillEquipmentPanel();
+    /// The preview of the kind, once a frame.
+    void UpdatePreview();
+    void UpdateCharacterPreview();
+    void UpdateElementStonePreview();
+    void UpdateEquipmentPreview();
+    /// The decision off, the clear button on and the maximum notice shown.
+    void ShowBaseAtMaximum();
+    // Each shows the kind's new values and rises and answers whether the base is now at its maximum.
+    bool ChangeCharacterInfo();
+    bool ChangeElementStoneInfo();
+    bool ChangeEquipmentInfo();
 
     EnhancementMaterialSelect_NodeGroup m_NodeGroup;
     Thum205x115ExtendForm m_Thum205x115ExtendForm = Thum205x115ExtendForm::Lv;
     bool m_EnhancementExec = false;
+    bool m_PreviewFaultLogged = false;
 };

@@ -24,6 +24,30 @@ public:
     /// Grid slots filled in one frame while every built thumbnail lies in view.
     static constexpr int32_t FillCap = 4;
 
+    /// What the base can still take with the current selection.
+    struct Room {
+        /// The base would be at its maximum level (always for a stone, whose level is not raised).
+        bool levelFull = false;
+        /// The base would be at its maximum skill level (equipment only).
+        bool skillFull = false;
+        /// The summed skill or formation chance cut down to a whole number; 0 once the skill is full,
+        /// 100 for a character at its maximum level.
+        int32_t chance = 0;
+        /// levelFull, and skillFull or the chance at 100.
+        bool full = false;
+        /// False without a held base (or its master rows): then the base counts as full.
+        bool known = false;
+    };
+    /// The room for the flow's base and the current selection.
+    static Room CurrentRoom();
+    /// Whether the piece's thumbnail is dimmed with chosen materials and that room.
+    static bool Dimmed(const SaveEquipment& piece, const Room& room, int32_t chosen);
+    /// Whether a tap may add one more with chosen materials and that room.
+    static bool HasRoom(const Room& room, int32_t chosen);
+    /// Whether the flow's grid lists the piece: not worn, not hidden, with its master row; not the base
+    /// itself; for a stone, only pieces that can raise its formation level.
+    static bool Listed(const SaveEquipment& piece);
+
     /// Builds the page under parent with an empty selection and its list; the caller makes it appear.
     /// nullptr (logged) when the template cannot be loaded.
     static EnhancementMaterialSelectPage* Create(Thum205x115ExtendForm form, engine::Object& parent);
@@ -63,4 +87,5 @@ private:
     Thum205x115ExtendForm m_Form = Thum205x115ExtendForm::Lv;
     SaveData::List<SaveEquipment> m_Equipments;
     LazyThumbnailFill m_Fill;
+    bool m_FilledSinceMarks = false;
 };

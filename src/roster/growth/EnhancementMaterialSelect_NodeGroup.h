@@ -14,7 +14,7 @@ class Object;
 /// would give.
 struct StateNodeGroup {
     StateNodeGroup() = default;
-    explicit StateNodeGroup(const engine::Object* root);
+    explicit StateNodeGroup(engine::Object* root);
 
     engine::Ref<engine::Object> Root;
     engine::Ref<engine::Object> NowValue;     ///< "Ref_NowValue"
@@ -28,7 +28,7 @@ struct StateNodeGroup {
 /// The level row of a base panel.
 struct LevelNodeGroup {
     LevelNodeGroup() = default;
-    explicit LevelNodeGroup(const engine::Object* root);
+    explicit LevelNodeGroup(engine::Object* root);
 
     engine::Ref<engine::Object> Name;               ///< "Ref_Name"
     engine::Ref<engine::Object> LevelNextExpValue;  ///< "Ref_LevelNextExpValue"
