@@ -9,6 +9,7 @@
 #include "roster/detail/RosterDetailPopups.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
+#include "roster/growth/EnhancementConfirm.h"
 #include "roster/growth/EnhancementEffect.h"
 #include "roster/growth/EnhancementFavorites.h"
 #include "roster/growth/EnhancementMaterialSelect.h"
@@ -64,6 +65,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossessionSellEquipmentPage>("PossessionSellEquipmentPage");
     registry.Add<PossessionBaseUi>("PossessionBaseUi");
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
+    registry.Add<EnhancementConfirm>("EnhancementConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
