@@ -7,6 +7,8 @@
 
 #include "net/ResponseData.h"
 #include "roster/growth/EnhancementAnswer.h"
+#include "roster/growth/EnhancementMaterialSelect.h"
+#include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "shell/CommonPopup.h"
 #include "shell/ProvisionalCharacters.h"
 #include "state/SaveData.h"
@@ -14,8 +16,14 @@
 #include "state/session/TemporaryEnhancementData.h"
 
 #include "PossessionFixture.h"
+#include "QuestTreeRows.h"
+#include "state/GameConfig.h"
+#include "state/SaveReleaseEpisodeInfo.h"
+#include "state/progress/SaveQuestTree.h"
+#include "support/TempFolder.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -287,6 +295,36 @@ INSTANTIATE_TEST_SUITE_P(
                            true, 300, EnhancementResult::GreatSuccess}),
     [](const testing::TestParamInfo<ConfirmRequestCase>& info) { return std::string(info.param.name); });
 
+TEST_F(EnhancementConfirmTest, OverTheMaterialSceneTheSuccessRebuildsTheGridAndPlaysTheSequence) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    Choose(EnhancementTopItem::EnhancementCharacter, 1, {});
+    manager->NextScene(Scene::EnhancementMaterialSelect);
+    ASSERT_TRUE(StepFrames([&] {
+        const EnhancementMaterialSelect* scene = EnhancementMaterialSelect::Find();
+        return InScene(Scene::EnhancementMaterialSelect) && scene && scene->Page() && scene->GetInputListener();
+    })) << Describe();
+    runtime.Step(5);
+    const engine::Ref<EnhancementMaterialSelect> scene = EnhancementMaterialSelect::Find();
+    const auto listed = [&scene](int32_t id) {
+        const auto& pieces = scene->Page()->Equipments();
+        return std::any_of(pieces.begin(), pieces.end(), [id](const auto& piece) { return piece->id == id; });
+    };
+    ASSERT_TRUE(listed(3) && listed(6));
+    TemporaryEnhancementData::SelectedMaterialIdList() = {3, 6};
+    EnhancementConfirm* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const engine::Ref<EnhancementConfirm> sending = popup;
+    Press(popup->NodeGroup().EnhancementButton);
+    ASSERT_TRUE(StepFrames([&] { return !sending; })) << Describe();
+    EXPECT_TRUE(PossessionShown(scene->NodeGroup().BlackBoard)) << "the sequence plays behind its cover";
+    ASSERT_TRUE(scene->Page());
+    EXPECT_FALSE(listed(3) || listed(6)) << "the grid rebuilt without the used pieces";
+    ASSERT_TRUE(StepFrames([&] { return scene && !PossessionShown(scene->NodeGroup().BlackBoard) && AtRest(); })) << Describe();
+    ExpectMirrorIsServer();
+    ASSERT_NE(SaveData::BeforeEnhancemntCharacter(), nullptr);
+    EXPECT_EQ(SaveData::BeforeEnhancemntCharacter()->lv, 20);
+}
+
 TEST_F(EnhancementConfirmTest, ARefusedEnhancementChangesNothingAndLetsThePlayerTryAgain) {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     // A piece the client believes it holds and the server does not know.
@@ -481,6 +519,60 @@ TEST(EnhancementAnswerResult, ACharacterOrEquipmentIsNeverFailedAndAStoneNeverAG
     EXPECT_EQ(EnhancementAnswer::Result(EnhancementTopItem::EnhancementEquipment, none), EnhancementResult::Success);
     EXPECT_EQ(EnhancementAnswer::Result(EnhancementTopItem::EnhancementElementStone, great), EnhancementResult::Failed);
     EXPECT_EQ(EnhancementAnswer::Result(EnhancementTopItem::EnhancementElementStone, success), EnhancementResult::Success);
+}
+
+}  // namespace
+
+namespace {
+
+using quest_rows::CharaEpisode;
+using quest_rows::ClearGroup;
+using quest_rows::Episode;
+using quest_rows::Group;
+using quest_rows::Quest;
+
+// The character episodes a character enhancement opens, over a tree of the test's own rows: after the
+// main episode 1, the line of character 10001 at unlock levels 5 (cleared), 10 and 30, one of 10002.
+struct EnhancementEpisodes : quest_rows::QuestTreeTest {
+    void SetUp() override {
+        QuestTreeTest::SetUp();
+        GameConfig::Reset();
+        PlayerCaches::Reset();
+        GameConfig::SetPersistentDataPath(folder.Path().string());
+        std::filesystem::create_directories(folder.Path() / "data");
+        Episode(1, 1, 1);
+        CharaEpisode(100002, 10001, 1, 1, 5);
+        CharaEpisode(100001, 10001, 2, 1, 10);
+        CharaEpisode(100003, 10001, 3, 1, 30);
+        CharaEpisode(100004, 10002, 1, 1, 10);
+        for (const int32_t id : {1, 100001, 100002, 100003, 100004}) {
+            Group(id, id, 0);
+            Quest(id, id);
+        }
+        SaveQuestTree::Build();
+        ClearGroup(1);
+        ClearGroup(100002);
+    }
+    void TearDown() override {
+        PlayerCaches::Reset();
+        GameConfig::Reset();
+        QuestTreeTest::TearDown();
+    }
+    TempFolder folder;
+};
+
+TEST_F(EnhancementEpisodes, AnEpisodeTheNewLevelOpensIsRecordedOnceAndAnOpenOneNot) {
+    possessions.owned[10001] = {1, 8};
+    possessions.owned[10002] = {2, 8};
+    const std::vector<int32_t> closed = EnhancementAnswer::ClosedCharacterEpisodes(10001);
+    EXPECT_EQ(closed, (std::vector<int32_t>{100001, 100003})) << "100002 is open at level 8, 100004 is another's, 100003 waits for 100001";
+    possessions.owned[10001].lv = 12;
+    possessions.owned[10002].lv = 12;
+    EXPECT_EQ(EnhancementAnswer::RecordReleasedEpisodes(closed), std::vector<int32_t>{100001});
+    EXPECT_EQ(SaveData::ReleaseEpiosdeInfo().Read(), std::vector<int32_t>{100001});
+    EXPECT_EQ(SaveData::ReleaseEpiosdeInfo().ReadEpisode(), std::vector<int32_t>{100001});
+    EnhancementAnswer::RecordReleasedEpisodes(closed);
+    EXPECT_EQ(SaveData::ReleaseEpiosdeInfo().Read(), std::vector<int32_t>{100001}) << "once";
 }
 
 }  // namespace
