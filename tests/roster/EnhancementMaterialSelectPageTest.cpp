@@ -332,4 +332,14 @@ TEST_F(EnhancementMaterialSelectPageTest, RefreshKeepsTheSelectionAndANewPageEmp
     EXPECT_TRUE(Picks().empty());
 }
 
+TEST_F(EnhancementMaterialSelectPageTest, WithoutAHeldBaseEveryPieceIsDimmedAndNoTapChoosesOne) {
+    OwnPieces(GridFirstMaterial, 3, Sword);
+    ASSERT_NO_FATAL_FAILURE(Open(Flow::EnhancementCharacter, 99));
+    ASSERT_EQ(ListedIds().size(), 3u);
+    for (Thum205x115Extend* thum : Page().GetThums()) EXPECT_TRUE(Dimmed(*thum)) << IdOf(*thum);
+    ASSERT_NO_FATAL_FAILURE(Tap(GridFirstMaterial));
+    EXPECT_TRUE(Picks().empty());
+    EXPECT_NE(Logged().find("no held base"), std::string::npos) << Logged();
+}
+
 }  // namespace

@@ -161,7 +161,8 @@ void EnhancementMaterialSelect::SetUp() {
     } else if (flow == Flow::EnhancementEquipment) {
         if (const auto base = TemporaryEnhancementData::SelectedBaseEquipment()) card = Thum205x500::Create(base);
     }
-    if (card) card->GetObject().SetParent(m_NodeGroup.BaseThumPosition.Get(), false);
+    if (card && m_NodeGroup.BaseThumPosition) card->GetObject().SetParent(m_NodeGroup.BaseThumPosition.Get(), false);
+    else if (card) GetRuntime().Destroy(card->GetObject());
     else engine::Log(engine::LogLevel::Warning, "material selection: no held base of the flow; the card stays empty");
     FillBasePanel();
     thumbnail::SetText(m_NodeGroup.Footer.CostGlint, "0");
