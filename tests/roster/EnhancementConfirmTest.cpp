@@ -298,10 +298,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EnhancementConfirmTest, OverTheMaterialSceneTheSuccessRebuildsTheGridAndPlaysTheSequence) {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     Choose(EnhancementTopItem::EnhancementCharacter, 1, {});
-    manager->NextScene(Scene::EnhancementMaterialSelect);
+    manager->NextScene(SceneList::Scene::EnhancementMaterialSelect);
     ASSERT_TRUE(StepFrames([&] {
         const EnhancementMaterialSelect* scene = EnhancementMaterialSelect::Find();
-        return InScene(Scene::EnhancementMaterialSelect) && scene && scene->Page() && scene->GetInputListener();
+        return InScene(SceneList::Scene::EnhancementMaterialSelect) && scene && scene->Page() && scene->GetInputListener();
     })) << Describe();
     runtime.Step(5);
     const engine::Ref<EnhancementMaterialSelect> scene = EnhancementMaterialSelect::Find();
