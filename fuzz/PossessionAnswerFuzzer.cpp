@@ -1,22 +1,32 @@
 // Answers to the possession calls that someone changed, applied to the starter's mirror over the
 // sample master tables: the first byte modulo Count picks the call (0 the lock, 1 the unlock of
-// equipment, 2 the storage expansion, 3 the sale; a further call is one more value of Call and one more
-// case), the rest is the answer's payload. For the sale, the first byte divided by Count marks which of
-// the starter's first pieces were sold. Never a crash; for the equipment calls no null record, no id
-// twice, no piece added and each piece of an equipment the table has; for the expansion the profile and
-// each gem balance kept whenever the answer's text for it does not read; for the sale the sold pieces
-// gone, the others kept, and every held item stack kept whenever the answer's counted item does not read.
+// equipment, 2 the storage expansion, 3 the sale, 4 to 6 the enhancement of a character, an element
+// stone and a piece; a further call is one more value of Call and one more case), the rest is the
+// answer's payload. For the sale and the enhancements, the first byte divided by Count marks which of
+// the starter's first pieces were sold or used up. Never a crash; for the equipment calls no null record,
+// no id twice, no piece added and each piece of an equipment the table has; for the expansion the
+// profile and each gem balance kept whenever the answer's text for it does not read; for the sale and the
+// enhancements the sold or used pieces gone, the others kept, and every held item stack kept whenever
+// the answer's counted item does not read; for the enhancements the copy of the base taken, and the base
+// kept as it was whenever the answer's base row does not name it or a master the tables have.
 
 #include "SampleMasterTables.h"
 
+#include "content/MasterChara.h"
+#include "content/MasterCharaSkillActive.h"
 #include "content/MasterData.h"
+#include "content/MasterElementSkillActive.h"
+#include "content/MasterElementSkillPassive.h"
+#include "content/MasterElementStone.h"
 #include "content/MasterEquipment.h"
+#include "content/MasterEquipmentSkillPassive.h"
 #include "content/MasterGameConstant.h"
 #include "engine/Log.h"
 #include "net/GachaStoreRecords.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
 #include "roster/detail/EquipmentLockAnswer.h"
+#include "roster/growth/EnhancementAnswer.h"
 #include "roster/possession/EquipmentExtensionAnswer.h"
 #include "roster/possession/EquipmentSaleAnswer.h"
 #include "sdk/core/TryParseInt32.h"
@@ -25,6 +35,8 @@
 #include "state/SaveEquipment.h"
 #include "state/SaveItem.h"
 #include "state/SaveUser.h"
+#include "state/possession/SaveCharacter.h"
+#include "state/possession/SaveElementStone.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +48,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,10 +56,12 @@
 namespace {
 
 /// The calls whose answers the fuzzer applies, by the first byte's value modulo Count.
-enum class Call : std::uint8_t { Lock, Unlock, Expand, Sell, Count };
+enum class Call : std::uint8_t { Lock, Unlock, Expand, Sell, EnhanceCharacter, EnhanceElementStone, EnhanceEquipment, Count };
 
 /// The starter's state as the login's "user/data" and the billing information give it.
 struct Starter {
+    net::wire::List<net::wire::UserCharacter> characters;
+    net::wire::List<net::wire::UserElementStone> stones;
     net::wire::List<net::wire::UserEquipment> pieces;
     net::wire::List<net::wire::UserItem> items;
     net::wire::UserMaster profile;
@@ -68,10 +83,12 @@ void ReadStarter() {
     const auto starter = nlohmann::json::parse(in, nullptr, false);
     const auto data = starter.is_object() ? starter.value("UserData", nlohmann::json::object()) : nlohmann::json();
     auto read = net::ReadRecord<net::wire::ResponseData>(data.dump());
-    if (!read || read->UserEquipmentList.empty()) {
-        std::cerr << "starter.json: no equipment possession\n";
+    if (!read || read->UserEquipmentList.size() < 9 || read->UserCharacterList.empty() || read->UserElementStoneList.empty()) {
+        std::cerr << "starter.json: no characters, stones or nine pieces of equipment\n";
         std::abort();
     }
+    StarterState().characters = read->UserCharacterList;
+    StarterState().stones = read->UserElementStoneList;
     StarterState().pieces = read->UserEquipmentList;
     StarterState().items = read->UserItemList;
     auto profile = net::ReadRecord<net::wire::ResponseData>(
@@ -87,8 +104,14 @@ void ReadStarter() {
     StarterState().billing.PaidGem = *apple + *google;
 }
 
-/// The fixture mirror: the starter's pieces, item stacks, profile and gems.
+/// The fixture mirror: the starter's characters, stones, pieces, item stacks, profile and gems.
 void MirrorStarter() {
+    auto& characters = SaveData::CharacterList();
+    characters.clear();
+    for (const auto& row : StarterState().characters) characters.push_back(std::make_shared<SaveCharacter>(row));
+    auto& stones = SaveData::ElementStoneList();
+    stones.clear();
+    for (const auto& row : StarterState().stones) stones.push_back(std::make_shared<SaveElementStone>(row));
     auto& possession = SaveData::EquipmentList();
     possession.clear();
     for (const auto& row : StarterState().pieces) possession.push_back(std::make_shared<SaveEquipment>(row));
@@ -145,6 +168,58 @@ void ApplySale(const net::wire::ResponseData& answer, unsigned marks, std::size_
     before -= sold.size() - 1;
 }
 
+/// The fields of a base that the answer may change, to tell whether it was kept.
+template <typename Record>
+std::vector<int32_t> FieldsOf(const Record& record) {
+    if constexpr (std::is_same_v<Record, SaveCharacter>) return {record.id, record.chara_id, record.lv, record.exp};
+    else if constexpr (std::is_same_v<Record, SaveElementStone>) return {record.id, record.element_stone_id, record.skill_level};
+    else return {record.id, record.equipment_id, record.level, record.experience, record.skill_level};
+}
+
+template <typename Record>
+void CheckBase(const SaveData::List<Record>& held, const std::shared_ptr<Record>& base, const std::vector<int32_t>& before,
+               const std::shared_ptr<Record>& copy, bool taken) {
+    for (const auto& record : held)
+        if (!record) std::abort();
+    if (!copy || FieldsOf(*copy) != before || copy == base) std::abort();
+    if (!taken && FieldsOf(*base) != before) std::abort();
+}
+
+/// Enhances the last of the flow's held records with the pieces of the starter's first eight whose bit
+/// of `marks` is set, and one id nobody holds.
+void ApplyEnhancement(Call call, const net::wire::ResponseData& answer, unsigned marks, std::size_t& before) {
+    const auto& held = SaveData::EquipmentList();
+    std::vector<int32_t> used;
+    for (std::size_t i = 0; i < held.size() && i < 8; ++i)
+        if (marks & (1U << i)) used.push_back(held[i]->id);
+    used.push_back(999999);
+    const auto stacks = Stacks();
+    const auto character = SaveData::CharacterList().back();
+    const auto stone = SaveData::ElementStoneList().back();
+    const auto piece = SaveData::EquipmentList().back();
+    const auto characterBefore = FieldsOf(*character);
+    const auto stoneBefore = FieldsOf(*stone);
+    const auto pieceBefore = FieldsOf(*piece);
+    const EnhancementTopItem flow = call == Call::EnhanceCharacter      ? EnhancementTopItem::EnhancementCharacter
+                                    : call == Call::EnhanceElementStone ? EnhancementTopItem::EnhancementElementStone
+                                                                        : EnhancementTopItem::EnhancementEquipment;
+    const int32_t baseId = call == Call::EnhanceCharacter ? character->id : call == Call::EnhanceElementStone ? stone->id : piece->id;
+    const auto applied = EnhancementAnswer::Apply(flow, baseId, answer, used);
+    const auto& row = answer.UserItem;
+    if (applied.glint != (Reads(row.item_id) && Reads(row.number) && Tessera::TryParseInt32(*row.number) >= 0)) std::abort();
+    if (!applied.glint && Stacks() != stacks) std::abort();
+    for (const int32_t id : used)
+        if (Held(id)) std::abort();
+    before -= used.size() - 1;
+    if (call == Call::EnhanceCharacter) CheckBase(SaveData::CharacterList(), character, characterBefore, SaveData::BeforeEnhancemntCharacter(), applied.base);
+    if (call == Call::EnhanceElementStone) CheckBase(SaveData::ElementStoneList(), stone, stoneBefore, SaveData::BeforeElementStone(), applied.base);
+    if (call == Call::EnhanceEquipment) CheckBase(SaveData::EquipmentList(), piece, pieceBefore, SaveData::BeforeEquipment(), applied.base);
+    for (const auto& held : SaveData::CharacterList())
+        if (!MasterData::charaList().contains(held->chara_id)) std::abort();
+    for (const auto& held : SaveData::ElementStoneList())
+        if (!MasterData::elementStoneList().contains(held->element_stone_id)) std::abort();
+}
+
 void ApplyExpansion(const net::wire::ResponseData& answer) {
     const std::shared_ptr<SaveUser> user = SaveData::User();
     const int32_t free = BillingManager::FreeGems(), paid = BillingManager::PaidGems();
@@ -162,6 +237,12 @@ void ApplyExpansion(const net::wire::ResponseData& answer) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::SetLogSink([](engine::LogLevel, std::string_view) {});
     fuzz_sample::LoadSampleMap<MasterEquipment>("equipment.csv", MasterData::equipmentList());
+    fuzz_sample::LoadSampleMap<MasterEquipmentSkillPassive>("equipment_skill_passive.csv", MasterData::equipmentSkillPassive());
+    fuzz_sample::LoadSampleMap<MasterChara>("chara.csv", MasterData::charaList());
+    fuzz_sample::LoadSampleMap<MasterCharaSkillActive>("chara_skill_active.csv", MasterData::charaSkillActive());
+    fuzz_sample::LoadSampleMap<MasterElementStone>("element_stone.csv", MasterData::elementStoneList());
+    fuzz_sample::LoadSampleMap<MasterElementSkillActive>("element_skill_active.csv", MasterData::elementSkillActive());
+    fuzz_sample::LoadSampleMap<MasterElementSkillPassive>("element_skill_passive.csv", MasterData::elementSkillPassive());
     fuzz_sample::LoadSampleTable<MasterGameConstant>(
         "game_constant.csv", [](auto row) { MasterData::gameConstant().emplace(row->name(), std::move(row)); });
     ReadStarter();
@@ -185,6 +266,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case Call::Sell:  // equipment/sell
             ApplySale(*answer, data[0] / static_cast<std::uint8_t>(Call::Count), before);
+            break;
+        case Call::EnhanceCharacter:     // enhancement/character
+        case Call::EnhanceElementStone:  // enhancement/elementStone
+        case Call::EnhanceEquipment:     // enhancement/equipment
+            ApplyEnhancement(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer,
+                             data[0] / static_cast<std::uint8_t>(Call::Count), before);
             break;
         case Call::Count:
             break;

@@ -2,6 +2,7 @@
 
 #include "engine/Object.h"
 #include "roster/growth/EnhancementBaseSelect.h"
+#include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/party/PartyEdit.h"
 #include "roster/possession/Possession.h"
 
@@ -15,4 +16,9 @@ void RosterSortedListScreens::StartEnhancementBasePageTransition(engine::Object&
 
 void RosterSortedListScreens::SwitchPossessionCategory(engine::Object& mainCanvas, PossessionCategory category) {
     if (Possession* scene = mainCanvas.GetComponentInChildren<Possession>()) scene->SwitchCategory(category);
+}
+
+void RosterSortedListScreens::StartEnhancementMaterialPageTransition(engine::Object& mainCanvas) {
+    if (EnhancementMaterialSelect* scene = mainCanvas.GetComponentInChildren<EnhancementMaterialSelect>())
+        scene->StartPageTransition();
 }

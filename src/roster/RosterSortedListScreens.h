@@ -7,6 +7,8 @@ class RosterSortedListScreens final : public SortedListScreens {
 public:
     /// The base selection found under the main canvas rebuilds its page.
     void StartEnhancementBasePageTransition(engine::Object& mainCanvas) override;
+    /// The material selection found under the main canvas rebuilds its grid, the selection emptied.
+    void StartEnhancementMaterialPageTransition(engine::Object& mainCanvas) override;
     /// The possession scene found under the main canvas switches to the category, rebuilding its page.
     void SwitchPossessionCategory(engine::Object& mainCanvas, PossessionCategory category) override;
     /// The member picker found under the popup canvas rebuilds its grid.

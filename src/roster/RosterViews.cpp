@@ -9,7 +9,11 @@
 #include "roster/detail/RosterDetailPopups.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
+#include "roster/growth/EnhancementConfirm.h"
+#include "roster/growth/EnhancementEffect.h"
 #include "roster/growth/EnhancementFavorites.h"
+#include "roster/growth/EnhancementMaterialSelect.h"
+#include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "roster/growth/EnhancementTop.h"
 #include "roster/growth/EnhancementTopInputListener.h"
 #include "roster/party/CharacterColumn.h"
@@ -48,6 +52,9 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementFavorites>("EnhancementFavorites");
     registry.Add<EnhancementBaseSelect>("EnhancementBaseSelect");
     registry.Add<EnhancementBaseSelectPage>("EnhancementBaseSelectPage");
+    registry.Add<EnhancementEffect>(EnhancementEffect::ClassName);
+    registry.Add<EnhancementMaterialSelect>("EnhancementMaterialSelect");
+    registry.Add<EnhancementMaterialSelectPage>("EnhancementMaterialSelectPage");
     registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");
     registry.Add<EquipmentExtensionResult>("EquipmentExtensionResult");
     registry.Add<Possession>("Possession");
@@ -58,6 +65,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossessionSellEquipmentPage>("PossessionSellEquipmentPage");
     registry.Add<PossessionBaseUi>("PossessionBaseUi");
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
+    registry.Add<EnhancementConfirm>("EnhancementConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;

@@ -4,11 +4,19 @@
 
 #include "state/SeamRegistration.h"
 
+class SaveCharacter;
+
 class ProvisionalCharacters {
 public:
     virtual ~ProvisionalCharacters() = default;
     /// Whether an event-limited character in the teams has expired.
     virtual bool IsDeleteCharacter() const { return false; }
+    /// Whether the character's event time has run out, or a team holds a character whose event has
+    /// ended; an enhancement does not take such a base.
+    virtual bool IsDeleteCharacter(const SaveCharacter& character) const {
+        (void)character;
+        return false;
+    }
     /// Whether a team holds a character whose event has ended.
     virtual bool IsDeleteCharacterPaty() const { return false; }
     /// Creates and shows the removal popup; once it closes on the home screen it calls

@@ -1,16 +1,20 @@
 // The enhancement top screen in the assembled client, reached from home through the menu as a player
 // would, each flow's base list from the starter's possession, a filter set in the sort popup, and the
-// way back to the top screen and home.
+// way back to the top screen and home; an equipment base goes on to the material scene, whose picks a
+// filter in the sort popup empties as it rebuilds the grid.
 #include "ClientLoginFixture.h"
 
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuFooter.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
+#include "roster/growth/EnhancementMaterialSelect.h"
+#include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "roster/growth/EnhancementTop.h"
 #include "settings/tutorial/TutorialPopup.h"
 #include "shell/PopupBase.h"
@@ -20,6 +24,8 @@
 #include "state/possession/SaveElementStone.h"
 #include "state/session/TemporaryEnhancementData.h"
 #include "ui/SortingOrder.h"
+#include "ui/SortingOrderNodeGroup.h"
+#include "content/MasterEquipment.h"
 #include "ui/Thum205x115.h"
 #include "ui/Thum205x115Extend.h"
 
@@ -192,6 +198,73 @@ TEST_F(EnhancementInClientTest, EachFlowListsTheStartersBasesAndASortFilterNarro
     ASSERT_NE(back, nullptr);
     ASSERT_NO_FATAL_FAILURE(TapOn(*back));
     EXPECT_TRUE(ReachScene(Scene::MyPage));
+}
+
+TEST_F(EnhancementInClientTest, AnEquipmentBaseOpensTheMaterialSceneWhoseSortRebuildsTheGridWithoutThePicks) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    MainMenu* menu = Talvane::SceneManager::Instance()->MainMenu()->GetComponent<MainMenu>();
+    ASSERT_NE(menu, nullptr);
+    app->Step(15);
+    ASSERT_TRUE(menu->Footer() && menu->Footer()->NodeGroup().EnhancementButton);
+    ASSERT_NO_FATAL_FAILURE(TapOn(menu->Footer()->NodeGroup().EnhancementButton->GetObject()));
+    ASSERT_TRUE(ReachScene(Scene::EnhancementTop));
+    EnhancementTop* top = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (top = ShownTop()) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(TapOn(*top->GetObject().Find("Ref_EnhancementEquipmentButton")));
+    ASSERT_TRUE(ReachScene(Scene::EnhancementBaseSelect));
+    EnhancementBaseSelect* base = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (base = ShownBaseSelect()) != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(CloseDescription());
+    ASSERT_FALSE(base->Page()->GetThums().empty());
+    ASSERT_NO_FATAL_FAILURE(TapOn(base->Page()->GetThums().front()->GetObject()));
+    ASSERT_TRUE(ReachScene(Scene::EnhancementMaterialSelect));
+
+    EnhancementMaterialSelect* scene = nullptr;
+    const auto shown = [&] {
+        scene = EnhancementMaterialSelect::Find();
+        const EnhancementMaterialSelectPage* page = scene ? scene->Page() : nullptr;
+        return page && scene->GetInputListener() && !scene->IsRunningAnyEnumerators() && !page->IsRunningAppearEnumeartor() &&
+               page->GetThums().size() >= 2;
+    };
+    ASSERT_TRUE(StepUntil(shown)) << "the material scene shows its grid";
+    const std::vector<Thum205x115Extend*> thums = scene->Page()->GetThums();
+    std::vector<int32_t> free;
+    for (Thum205x115Extend* thum : thums) {
+        if (thum->GetAlphaEnable() || free.size() == 2) continue;
+        ASSERT_NO_FATAL_FAILURE(TapOn(thum->GetObject()));
+        free.push_back(thum->ReferencedSaveEquipmentData()->id);
+    }
+    ASSERT_EQ(free.size(), 2u) << "two pieces the base can take";
+    EXPECT_EQ(TemporaryEnhancementData::SelectedMaterialIdList(), free);
+    app->Step(2);
+    const engine::Text* count = scene->NodeGroup().Footer.SelectCount->GetComponent<engine::Text>();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->GetText(), "2/20");
+
+    ASSERT_NO_FATAL_FAILURE(TapOn(scene->NodeGroup().Header.SortButton->GetObject()));
+    SortingOrder* popup = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::Object* popups = PopupBase::ParentNode();
+        popup = popups ? popups->GetComponentInChildren<SortingOrder>() : nullptr;
+        return popup && popup->GetInputListener();
+    })) << "the sort popup takes input";
+    EXPECT_EQ(popup->SortingMenuNum(), SortingMenuNumber::EnhancementMaterialEquipment);
+    const auto& rarities = popup->NodeGroup().Equipment.RarityType;
+    ASSERT_FALSE(rarities.empty());
+    const Rarity dropped = rarities.begin()->first;
+    ASSERT_NO_FATAL_FAILURE(TapOn(rarities.begin()->second->GetObject()));
+    const engine::Ref<EnhancementMaterialSelectPage> before = scene->Page();
+    ASSERT_NO_FATAL_FAILURE(TapOn(popup->NodeGroup().Common.DecideButton->GetObject()));
+    ASSERT_TRUE(StepUntil([&] {
+        const engine::Object* popups = PopupBase::ParentNode();
+        if (popups && popups->GetComponentInChildren<SortingOrder>()) return false;
+        return !before && shown();
+    })) << "the popup gone, the grid is built anew";
+    EXPECT_TRUE(TemporaryEnhancementData::SelectedMaterialIdList().empty());
+    for (const auto& piece : scene->Page()->Equipments()) EXPECT_NE(piece->MasterEquipment().rarity(), dropped) << piece->id;
+    EXPECT_TRUE(scene->NodeGroup().Header.SortButtonNow->GetObject().ActiveSelf());
+    ASSERT_NO_FATAL_FAILURE(TapOn(scene->NodeGroup().Header.BackButton->GetObject()));
+    EXPECT_TRUE(ReachScene(Scene::EnhancementBaseSelect));
 }
 
 }  // namespace

@@ -86,6 +86,12 @@ TEST_F(ControlApiTest, SetsAKnownUsersTreasureStepsWithOrWithoutTheNewOnes) {
     EXPECT_EQ(treasure(), nlohmann::json::parse(R"({"Point":9})"));
 }
 
+TEST_F(ControlApiTest, ScriptsTheNextEnhancementOfAKnownUser) {
+    const std::string searchId = users.Add({}, R"({"UserMaster":{"name":"A"}})").searchId;
+    EXPECT_EQ(control.Handle("POST", "/control/enhancement", R"({"searchId":")" + searchId + R"(","skillRise":true})").status, 200);
+    EXPECT_EQ(control.Handle("POST", "/control/enhancement", R"({"searchId":")" + searchId + R"("})").status, 200);
+}
+
 TEST_F(ControlApiTest, ReportsAndClearsTheRequestsAndFaults) {
     requests.Record("user/login", {{"x-search-id", "1"}}, "");
     const auto listed = control.Handle("GET", "/control/requests", "");
@@ -136,6 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"TreasureNewBelowZero", "POST", "/control/treasure",
                                 R"({"searchId":"1","point":1,"new":-1})", 400},
                     RefusedCase{"StateOfAnUnknownUser", "POST", "/control/user", R"({"searchId":"42"})", 400},
+                    RefusedCase{"EnhancementOfAnUnknownUser", "POST", "/control/enhancement", R"({"searchId":"42","skillRise":true})", 400},
+                    RefusedCase{"EnhancementRiseNotABool", "POST", "/control/enhancement", R"({"searchId":"1","skillRise":1})", 400},
                     RefusedCase{"MasterVersionMissing", "POST", "/control/master", R"({"id":3})", 400},
                     RefusedCase{"MasterIdTooLarge", "POST", "/control/master", R"({"id":4294967296,"version":1})", 400},
                     RefusedCase{"BodyNotJson", "POST", "/control/clock", "{", 400},

@@ -103,29 +103,6 @@ protected:
         EXPECT_EQ(SaveData::GetGlint(), ServerGlint());
     }
     bool AtRest() { return *popups.waiting == 0 && !NetworkIndicator::AnyShown(); }
-    /// The process gone and started again on the same data folder: the views, the requests and every
-    /// store in memory forgotten, the title built anew and the whole login run to the home scene.
-    void Restart() {
-        for (engine::Object* root : runtime.runtime.Roots()) runtime.runtime.DestroyImmediate(*root);
-        Tessera::Network::HTTPService::Clean();
-        SaveData::Reset();
-        TemporaryData::Reset();
-        TemporaryEventData::Reset();
-        TemporaryPossessionData::Reset();
-        MasterData::Reset();
-        PlayerCaches::Reset();
-        NetworkIndicator::Reset();
-        NetworkErrorHandlingMethods::Reset();
-        InputListener::Reset();
-        Login::Reset();
-        engine::Object& push = runtime.Create("PushMessagingManager");
-        runtime.runtime.DontDestroyOnLoad(push);
-        push.AddComponent<PushMessagingManager>();
-        manager = &BuildStartScene(runtime.runtime);
-        ASSERT_TRUE(StepFrames([&] { return InScene(SceneList::Scene::Title); })) << Describe();
-        runtime.Step();
-        ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(SceneList::Scene::MyPage); }));
-    }
 };
 
 TEST_F(EquipmentSellTest, WornAndHiddenPiecesAreNeverOfferedLockedOnesAreDimmedAndRefused) {

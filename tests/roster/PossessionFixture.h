@@ -18,6 +18,7 @@
 #include "state/SaveItem.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
+#include "state/session/TemporaryEnhancementData.h"
 #include "state/session/TemporaryPossessionData.h"
 #include "support/PointerScript.h"
 #include "ui/SaveSortingOrder.h"
@@ -172,6 +173,31 @@ protected:
         int calls = 0;
         for (const std::string& called : RequestPaths()) calls += called == path;
         return calls;
+    }
+
+    /// The process gone and started again on the same data folder: the views, the requests and every
+    /// store in memory forgotten, the title built anew and the whole login run to the home scene.
+    void Restart() {
+        for (engine::Object* root : runtime.runtime.Roots()) runtime.runtime.DestroyImmediate(*root);
+        Tessera::Network::HTTPService::Clean();
+        SaveData::Reset();
+        TemporaryData::Reset();
+        TemporaryEventData::Reset();
+        TemporaryPossessionData::Reset();
+        TemporaryEnhancementData::Reset();
+        MasterData::Reset();
+        PlayerCaches::Reset();
+        NetworkIndicator::Reset();
+        NetworkErrorHandlingMethods::Reset();
+        InputListener::Reset();
+        Login::Reset();
+        engine::Object& push = runtime.Create("PushMessagingManager");
+        runtime.runtime.DontDestroyOnLoad(push);
+        push.AddComponent<PushMessagingManager>();
+        manager = &BuildStartScene(runtime.runtime);
+        ASSERT_TRUE(StepFrames([&] { return InScene(SceneList::Scene::Title); })) << Describe();
+        runtime.Step();
+        ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(SceneList::Scene::MyPage); }));
     }
 
     MainMenuSceneOverlay overlay;

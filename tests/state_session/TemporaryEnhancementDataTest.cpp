@@ -124,6 +124,26 @@ TEST_F(TemporaryEnhancementDataTest, TheBaseGettersLookInTheirOwnListOnly) {
     EXPECT_EQ(TemporaryEnhancementData::SelectedBaseCharacter(), nullptr);
 }
 
+TEST_F(TemporaryEnhancementDataTest, InAnEnhancementFlowOnlyTheFlowsOwnKindIsTheBase) {
+    // A character, a stone and a piece that share the user id 7.
+    HoldCharacter(7, AttackType::Magic);
+    HoldStone(7, Rarity::SR, 1);
+    HoldPiece(7, AttackPiece, 1, 0);
+    HoldPiece(1, AttackPiece, 5, 0);
+    TemporaryEnhancementData::SelectedBaseId() = 7;
+    TemporaryEnhancementData::SelectedMaterialIdList() = {1};
+    // Without a flow the character, then the stone come first: no type match, the stone's rate 50.
+    EXPECT_EQ(TemporaryEnhancementData::GetGainExp(), 15);
+    EXPECT_DOUBLE_EQ(TemporaryEnhancementData::GetSuccessProb(), 20.0);
+    TemporaryEnhancementData::SelectedTopItem() = EnhancementTopItem::EnhancementEquipment;
+    EXPECT_EQ(TemporaryEnhancementData::GetGainExp(), 23) << "the piece's own attack type matches";
+    EXPECT_DOUBLE_EQ(TemporaryEnhancementData::GetSuccessProb(), 10.0) << "the piece's rate 100";
+    TemporaryEnhancementData::SelectedTopItem() = EnhancementTopItem::EnhancementCharacter;
+    EXPECT_EQ(TemporaryEnhancementData::GetGainExp(), 15);
+    TemporaryEnhancementData::SelectedTopItem() = EnhancementTopItem::EnhancementElementStone;
+    EXPECT_DOUBLE_EQ(TemporaryEnhancementData::GetSuccessProb(), 20.0);
+}
+
 TEST_F(TemporaryEnhancementDataTest, AMaterialIdThatNamesNoHeldEquipmentIsSkipped) {
     HoldPiece(1, AttackPiece, 5, 0);
     HoldPiece(2, MagicPiece, 1, 0);

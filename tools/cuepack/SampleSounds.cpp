@@ -1,10 +1,10 @@
 // make_sample_sounds FOLDER: writes the sample sounds (22050 Hz mono 16-bit wave files) into
 // FOLDER/Se, FOLDER/Me, FOLDER/Bgm, FOLDER/VoiceAdvCharacter, FOLDER/VoiceBattleMonster,
 // FOLDER/VoiceBattleBoss and FOLDER/VoiceBattleCharacter: the common button, swipe, tab and popup
-// sounds, two story-scene sounds, the quest map's sounds, the battle's sounds (drops, hits, the
-// panels, gauges, skills, bursts, formations, treasure and stun), the treasure hunt's reward pick-up,
-// four jingles, five music loops, a story voice line, the sample monsters' cries, the sample boss's
-// roars and every sample character's battle call and cry, which their menu voices share.
+// sounds, two story-scene sounds, the quest map's sounds, the enhancement's results, the battle's
+// sounds (drops, hits, the panels, gauges, skills, bursts, formations, treasure and stun), the treasure
+// hunt's reward pick-up, four jingles, five music loops, a story voice line, the sample monsters' cries,
+// the sample boss's roars and every sample character's battle call and cry, which their menu voices share.
 
 #include "platform/WaveFile.h"
 
@@ -180,6 +180,11 @@ bool WriteEffects(const std::filesystem::path& folder) {
         {"Se/se_mnu_questmap_archeffect_01.wav", {{659.25, 0.06}, {830.61, 0.06}, {987.77, 0.06}, {1318.5, 0.2}}, 0.3, 0.2},
         // The treasure hunt: a reward on the road is taken up as the walker nears it.
         {"Se/se_mnu_alchemy_MaterialAbsorb.wav", {{783.99, 0.05}, {1046.5, 0.05}, {1396.91, 0.14}}, 0.3, 0.3},
+        // An enhancement succeeds (also each notice of what rose), and succeeds greatly: a fanfare a
+        // fifth higher and longer.
+        {"Se/se_mnu_enhancement_success.wav", {{783.99, 0.06}, {1046.5, 0.06}, {1318.5, 0.22}}, 0.3, 0.3},
+        {"Se/se_mnu_enhancement_GreatSuccess.wav",
+         {{1174.66, 0.06}, {1567.98, 0.06}, {1975.53, 0.06}, {2349.3, 0.32}}, 0.3, 0.4},
     };
     for (const Effect& effect : effects)
         if (!Write(folder / effect.file, Render(effect.notes, effect.volume, effect.overtone))) return false;

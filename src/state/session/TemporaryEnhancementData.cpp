@@ -83,9 +83,14 @@ int32_t TemporaryEnhancementData::GetGainExp(const SaveEquipment& material, Atta
 }
 
 int32_t TemporaryEnhancementData::GetGainExp() {
+    // In an enhancement flow only the flow's own kind is the base: the user ids of the three kinds are
+    // counted apart, so a character or stone may share the id of an equipment base.
+    const EnhancementTopItem flow = SelectedTopItem();
     AttackType attackType = AttackType::Attack;
-    if (const auto character = SelectedBaseCharacter()) attackType = character->MasterChara().attack_type();
-    else if (const auto equipment = SelectedBaseEquipment()) attackType = equipment->MasterEquipment().attack_type();
+    const auto character = flow == EnhancementTopItem::EnhancementEquipment ? nullptr : SelectedBaseCharacter();
+    if (character) attackType = character->MasterChara().attack_type();
+    else if (const auto equipment = flow == EnhancementTopItem::EnhancementCharacter ? nullptr : SelectedBaseEquipment())
+        attackType = equipment->MasterEquipment().attack_type();
     int64_t gained = 0;
     for (const auto& material : GetSelectedMaterialList()) gained += GetGainExp(*material, attackType);
     return SaturatedInt::From(gained);
@@ -114,10 +119,11 @@ double TemporaryEnhancementData::GetSuccessProb(int32_t combineCnt, double mater
 double TemporaryEnhancementData::GetSuccessProb() {
     int32_t skillLevel = 1;
     double rate = 100;
-    if (const auto stone = SelectedBaseElementStone()) {
+    const EnhancementTopItem flow = SelectedTopItem();
+    if (const auto stone = flow == EnhancementTopItem::EnhancementEquipment ? nullptr : SelectedBaseElementStone()) {
         skillLevel = stone->skill_level;
         if (const auto master = stone->MasterElementStone()) rate = master->GetBaseSkillLevelRate();
-    } else if (const auto equipment = SelectedBaseEquipment()) {
+    } else if (const auto equipment = flow == EnhancementTopItem::EnhancementElementStone ? nullptr : SelectedBaseEquipment()) {
         skillLevel = equipment->skill_level;
         rate = equipment->MasterEquipment().GetBaseSkillLevelRate();
     }

@@ -44,7 +44,8 @@ public:
     /// "TYPE_MATCH_MAGNIFICATION" percent when the types match, rounded half away from zero.
     static int32_t GetGainExp(const SaveEquipment& material, AttackType attackType);
     /// The experience of every selected material for the base character, else the base equipment,
-    /// else a base of type Attack.
+    /// else a base of type Attack; in the equipment flow the equipment only, in the character flow the
+    /// character only.
     static int32_t GetGainExp();
     /// The glint the selected materials cost, by their rarities.
     static int32_t GetCost();
@@ -53,7 +54,8 @@ public:
     /// probability over the base's rate.
     static double GetSuccessProb(int32_t combineCnt, double materialProb, int32_t baseSkillLevel, double baseRate);
     /// The summed chance of the selected materials for the base stone, else the base equipment, else
-    /// a base of skill level 1 and rate 100. Not capped: the screens show 100 % for any sum above.
+    /// a base of skill level 1 and rate 100; in the equipment flow the equipment only, in the stone
+    /// flow the stone only. Not capped: the screens show 100 % for any sum above.
     static double GetSuccessProb();
 
     /// Tests only: every value back to its start.

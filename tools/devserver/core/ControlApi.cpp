@@ -1,5 +1,6 @@
 #include "devserver/core/ControlApi.h"
 
+#include "devserver/core/EnhancementRules.h"
 #include "devserver/core/FaultTable.h"
 #include "devserver/core/GameApi.h"
 #include "devserver/core/RequestLog.h"
@@ -117,6 +118,14 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const std::optional<std::int32_t> newSteps =
             fresh.is_null() ? std::nullopt : std::optional<std::int32_t>(fresh.get<std::int32_t>());
         const auto set = api_.SetTreasure(searchId.get<std::string>(), point.get<std::int32_t>(), newSteps);
+        return set ? Done() : Refused(set.Error());
+    }
+    if (path == "/control/enhancement") {
+        const json searchId = request.value("searchId", json());
+        const json skillRise = request.value("skillRise", json(false)), great = request.value("greatSuccess", json(false));
+        if (!searchId.is_string() || !skillRise.is_boolean() || !great.is_boolean())
+            return Refused("enhancement: 'searchId' must be a text, 'skillRise' and 'greatSuccess' true or false");
+        const auto set = api_.ScriptEnhancement(searchId.get<std::string>(), {skillRise.get<bool>(), great.get<bool>()});
         return set ? Done() : Refused(set.Error());
     }
     if (path == "/control/user") {

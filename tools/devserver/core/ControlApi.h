@@ -40,6 +40,9 @@ public:
     ///   "expire": text ("" or absent: none), "text": text}]}: presents into the user's box
     /// - POST "/control/treasure" {"searchId": text, "point": integer, "new": integer or absent}: the
     ///   user's treasure-hunt steps reached and how many the next answer lists as new
+    /// - POST "/control/enhancement" {"searchId": text, "skillRise", "greatSuccess": true or false (false
+    ///   when absent)}: the user's next enhancement that succeeds raises the skill level and is a great
+    ///   success as said (EnhancementRules)
     /// - POST "/control/user" {"searchId": text}: the state the server keeps for the user
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);

@@ -7,6 +7,7 @@
 #include "devserver/core/GameApi.h"
 #include "devserver/core/RequestLog.h"
 #include "devserver/core/PossessionTables.h"
+#include "devserver/core/EnhancementTables.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -129,6 +130,7 @@ struct DevServer::Impl {
     Fixtures fixtures;
     ShopTables shop;
     PossessionTables possession;
+    EnhancementTables enhancement;
     std::unique_ptr<ContentCatalogue> content;
     std::unique_ptr<GameApi> api;
     FaultTable faults;
@@ -267,12 +269,16 @@ engine::Result<int> DevServer::Start(int port) {
         auto possession = PossessionTables::Load(impl.options.masterFolder);
         if (!possession) return engine::Fail("devserver: " + possession.Error());
         impl.possession = std::move(*possession);
+        auto enhancement = EnhancementTables::Load(impl.options.masterFolder);
+        if (!enhancement) return engine::Fail("devserver: " + enhancement.Error());
+        impl.enhancement = std::move(*enhancement);
     }
     impl.content = std::make_unique<ContentCatalogue>(
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
     impl.api = std::make_unique<GameApi>(impl.keys, impl.users, impl.fixtures, *impl.content);
     impl.api->UseShop(impl.shop, impl.options.developmentStore);
     impl.api->UsePossessionTables(impl.possession);
+    impl.api->UseEnhancementTables(impl.enhancement);
     impl.api->ListContentFiles(impl.options.archivePassword);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
     if (auto player = impl.api->StartRegistrationsAs(impl.options.player); !player)

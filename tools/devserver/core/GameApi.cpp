@@ -14,6 +14,8 @@
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
+#include "devserver/core/EnhancementRules.h"
+#include "devserver/core/EnhancementTables.h"
 #include "devserver/core/ShopRules.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
@@ -83,6 +85,8 @@ struct GameApi::Impl {
     std::deque<std::string> answeredOrder;                  // the oldest repeat key first
     std::string contentListPassword;                        // empty: the server lists no content files
     DataLinkRules dataLinks{keys, users};
+    const EnhancementTables* enhancement = nullptr;         // the enhancements' master rows
+    std::map<std::string, EnhancementScript> enhancementScripts{};  // by search id, for the next enhancement
 
     /// The answers a repeat may still ask for; older ones are forgotten.
     static constexpr std::size_t KeptAnswers = 256;
@@ -325,6 +329,16 @@ struct GameApi::Impl {
             static const PossessionTables none;
             auto payload = RosterRules::Answer(request.path, request.body, possession ? *possession : none, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
+        if (EnhancementRules::Serves(request.path)) {
+            static const EnhancementTables none;
+            const auto scripted = enhancementScripts.find(searchId);
+            const EnhancementScript script = scripted == enhancementScripts.end() ? EnhancementScript{} : scripted->second;
+            auto payload = EnhancementRules::Answer(request.path, request.body, enhancement ? *enhancement : none, script, state);
+            if (!payload) return Refuse(request, EnhancementRules::IllegalRequest, payload.Error());
+            if (scripted != enhancementScripts.end()) enhancementScripts.erase(scripted);
             SaveState(user, state);
             return Success(request, *payload);
         }
@@ -603,7 +617,7 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
-           path == "user/expandInventory" || path == "gacha/start" || path == "friend/follow" ||
+           path == "user/expandInventory" || EnhancementRules::Serves(path) || path == "gacha/start" || path == "friend/follow" ||
            path == "friend/unFollow" || path == "friend/unFollower";
 }
 
@@ -611,6 +625,18 @@ void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
     std::lock_guard lock(impl_->mutex);
     impl_->shop = &tables;
     impl_->developmentStore = developmentStore;
+}
+
+void GameApi::UseEnhancementTables(const EnhancementTables& tables) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->enhancement = &tables;
+}
+
+engine::Result<void> GameApi::ScriptEnhancement(const std::string& searchId, const EnhancementScript& script) {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->users.Find(searchId)) return engine::Fail("enhancement: no user with search id " + searchId);
+    impl_->enhancementScripts[searchId] = script;
+    return {};
 }
 
 void GameApi::UsePossessionTables(const PossessionTables& tables) {

@@ -1,0 +1,65 @@
+#pragma once
+// The master rows the enhancement calls reckon with, read from their CSV sources: the rarity, attack
+// type, level cap, experience and skill-up chance of each equipment, the rarity, attack type and level
+// cap of each character, the rarity and skill cap of each element stone, and the game constants.
+
+#include "engine/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace devserver {
+
+struct EnhancementEquipment {
+    std::int32_t rarity = 1;
+    std::int32_t attackType = 0;
+    std::int32_t maxLevel = 1;
+    std::int32_t skillMaxLevel = 1;
+    std::int32_t experience = 0;
+    std::int32_t skillProb = 0;  ///< skill_passive_level_success_prob
+};
+
+struct EnhancementCharacter {
+    std::int32_t rarity = 1;
+    std::int32_t attackType = 0;
+    std::int32_t maxLevel = 1;
+};
+
+struct EnhancementStone {
+    std::int32_t rarity = 1;
+    std::int32_t skillMaxLevel = 1;  ///< skill_active_max_level
+};
+
+class EnhancementTables {
+public:
+    /// No tables: no record is known, every constant is 0.
+    EnhancementTables() = default;
+    /// Reads "equipment.csv", "chara.csv", "element_stone.csv" and "game_constant.csv" of the folder. A
+    /// file that is missing, lacks a column or holds a row of no numbers fails the load, naming it.
+    static engine::Result<EnhancementTables> Load(const std::filesystem::path& folder);
+
+    std::optional<EnhancementEquipment> Equipment(std::int64_t id) const;
+    std::optional<EnhancementCharacter> Character(std::int64_t id) const;
+    std::optional<EnhancementStone> Stone(std::int64_t id) const;
+    /// The game constant's value; 0 when there is no such row or its text is no number.
+    double Constant(std::string_view name) const;
+    /// The constant of the name followed by the rarity's name (R, SR, UR, LE).
+    double ConstantOfRarity(std::string_view prefix, std::int32_t rarity) const;
+
+    void SetEquipment(std::int64_t id, EnhancementEquipment row) { equipment_[id] = row; }
+    void SetCharacter(std::int64_t id, EnhancementCharacter row) { characters_[id] = row; }
+    void SetStone(std::int64_t id, EnhancementStone row) { stones_[id] = row; }
+    void SetConstant(std::string name, double value) { constants_[std::move(name)] = value; }
+
+private:
+    std::map<std::int64_t, EnhancementEquipment> equipment_;
+    std::map<std::int64_t, EnhancementCharacter> characters_;
+    std::map<std::int64_t, EnhancementStone> stones_;
+    std::map<std::string, double, std::less<>> constants_;
+};
+
+}  // namespace devserver
