@@ -52,6 +52,9 @@ function(client_library name)
 endfunction()
 
 option(CLIENT_UNITY_TESTS "Compile each test executable's files in batches (scripts/test does)" OFF)
+# Compiler options for the test executables' own files only, after the build type's (scripts/test's
+# optimised build takes -O1 there: its libraries keep the build type's optimisation).
+set(CLIENT_TEST_CXX_FLAGS "" CACHE STRING "Extra compiler options of the test executables' own files")
 
 # client_test(AREA [CASE_BY_CASE] [DEPS targets...]): one GoogleTest executable of every .cpp file in the
 # calling folder. With CLIENT_UNITY_TESTS its files are compiled eight to a unit, which parses their common
@@ -66,6 +69,8 @@ function(client_test area)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(target ${area}_tests)
   add_executable(${target} ${sources})
+  separate_arguments(test_flags UNIX_COMMAND "${CLIENT_TEST_CXX_FLAGS}")
+  target_compile_options(${target} PRIVATE ${test_flags})
   if(CLIENT_UNITY_TESTS)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()

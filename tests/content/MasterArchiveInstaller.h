@@ -5,6 +5,7 @@
 #include "content/DownloadedFile.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/TableCsvReader.h"
+#include "engine/FileBytes.h"
 #include "pack/MasterPacker.h"
 #include "state/GameConfig.h"
 #include "ui/extensions/ArrayExtentions.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 /// The settings (for the archive password) and the cache folder are the caller's.
 class MasterArchiveInstaller {
@@ -23,10 +25,18 @@ public:
     /// Packs the CSV text as the table's archive and records it, replacing an earlier one.
     void Install(const std::string& fileName, const std::string& csv) {
         const auto hash = ArrayExtentions::ToHexString(TableCsvReader::ContentHash(fileName, csv));
-        const auto written = pack::WriteZipArchive(DownloadedFile::PathOf(hash), {{fileName, csv}},
-                                                   GameConfig::ZipPassword());
+        const auto path = DownloadedFile::PathOf(hash);
+        // Packing derives the archive's key and compresses the text: a test process packs each text once
+        // for a password and copies that archive after (its salt repeats, which no reader can tell).
+        auto& archive = PackedArchives()[{hash, GameConfig::ZipPassword()}];
+        if (archive.empty()) {
+            auto bytes = pack::ZipArchiveBytes({{fileName, csv}}, GameConfig::ZipPassword());
+            ASSERT_TRUE(bytes.Ok()) << bytes.Error();
+            archive = std::move(*bytes);
+        }
+        const auto written = engine::WriteFileAtomically(path, archive);
         ASSERT_TRUE(written.Ok()) << written.Error();
-        const auto size = static_cast<int32_t>(std::filesystem::file_size(DownloadedFile::PathOf(hash)));
+        const auto size = static_cast<int32_t>(std::filesystem::file_size(path));
         ASSERT_TRUE(SaveMasterMetadata::WriteMetadata(
             MasterMetadata(nextId_++, std::string(TableCsvReader::TableName(fileName)), hash, size, 1, "127.0.0.1/m")));
     }
@@ -51,5 +61,11 @@ public:
     }
 
 private:
+    /// The archives packed so far, by content hash and password.
+    static std::map<std::pair<std::string, std::string>, std::string>& PackedArchives() {
+        static std::map<std::pair<std::string, std::string>, std::string> archives;
+        return archives;
+    }
+
     int32_t nextId_ = 1;
 };
