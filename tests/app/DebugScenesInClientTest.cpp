@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "roster/growth/EnhancementEffect.h"
 #include "script/CharacterBodySkeleton.h"
 #include "shell/scenes/SceneList.h"
 #include "support/BundleFixtures.h"
@@ -97,8 +98,10 @@ TEST_F(DebugScenesInClientTest, TheDebugSceneLogsItsHarnessesInOrderAndItsMenuBu
                             [](const engine::Object* child) { return child->Name() == DebugMenu::ScriptName; }),
               1);
     EXPECT_EQ(SceneObjectExtentions::GetMultiplicativeColor(*Find("Debug/D_PC")), engine::Color::White());
-    // The sample content has no "EnhancementMenu" script yet: its player reports it and the scene goes on.
-    EXPECT_TRUE(LoggedPart(DebugMenu::ScriptName));
+    // The replayed script is the enhancement's: its "OK" brings up the result effect and removes it once played.
+    const auto effectShown = [&] { return app->Runtime().FindObjectOfType<EnhancementEffect>() != nullptr; };
+    ASSERT_TRUE(StepFramesUntil(effectShown, 60));
+    ASSERT_TRUE(StepFramesUntil([&] { return !effectShown(); }, 300));
     EXPECT_EQ(app->ActiveScene(), SceneList::Scene::Debug);
 }
 
