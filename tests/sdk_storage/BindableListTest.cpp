@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -133,7 +134,7 @@ TEST(BindableListTest, APolicyDecidesWhichUpdatesAreRaised) {
     ListRecorder<std::string> recorder(list);
     list.SetChangesPolicy([](const std::string& before, const std::string& after) { return before != after; });
     list.Set(0, "a");
-    list.UpdateAll([](const std::string& s) { return s == "b" ? std::string("c") : s; });
+    list.UpdateAll([](const std::string& s) { return s == std::string_view("b") ? std::string("c") : s; });
     ASSERT_EQ(recorder.records.size(), 1u);
     EXPECT_EQ(recorder.records[0].Indexes(), std::vector<int32_t>{1});
 }
