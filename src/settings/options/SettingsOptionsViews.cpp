@@ -7,6 +7,7 @@
 #include "settings/options/CacheClearResult.h"
 #include "settings/options/Contact.h"
 #include "settings/options/Credit.h"
+#include "settings/options/Option.h"
 #include "settings/options/Support.h"
 
 void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
@@ -17,4 +18,5 @@ void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<CacheClearResult>("CacheClearResult");
     registry.Add<AgreementConfirmation>("AgreementConfirmation");
     registry.Add<Agreements>("Agreements");
+    registry.Add<Option>("Option");
 }

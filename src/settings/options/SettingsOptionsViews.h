@@ -5,6 +5,6 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// Support, Contact, Credit, CacheClearConfirm, CacheClearResult, AgreementConfirmation and Agreements;
+/// Support, Contact, Credit, CacheClearConfirm, CacheClearResult, AgreementConfirmation, Agreements and Option;
 /// called once at start-up.
 void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry);
