@@ -10,6 +10,7 @@
 #include "settings/options/Agreements.h"
 #include "settings/options/Contact.h"
 #include "settings/options/Credit.h"
+#include "settings/options/Help.h"
 #include "settings/options/Option_InputListener.h"
 #include "shell/AchievementManager.h"
 #include "shell/ViewNodeLookup.h"
@@ -82,7 +83,10 @@ void Option::OnDatatransferButton() {
     DataLink::AppearLinkView();
 }
 
-void Option::OnHelpButton() { Disappear(); }
+void Option::OnHelpButton() {
+    Disappear();
+    if (Help* help = Help::Create()) help->Appear();
+}
 
 void Option::OnContactButton() {
     Disappear();

@@ -7,6 +7,7 @@
 #include "settings/options/CacheClearResult.h"
 #include "settings/options/Contact.h"
 #include "settings/options/Credit.h"
+#include "settings/options/Help.h"
 #include "settings/options/Option.h"
 #include "settings/options/Support.h"
 
@@ -19,4 +20,7 @@ void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<AgreementConfirmation>("AgreementConfirmation");
     registry.Add<Agreements>("Agreements");
     registry.Add<Option>("Option");
+    registry.Add<Help>("Help");
+    registry.Add<HelpLargeClass>("HelpLargeClass");
+    registry.Add<HelpMiddleClass>("HelpMiddleClass");
 }
