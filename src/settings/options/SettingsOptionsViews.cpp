@@ -8,6 +8,7 @@
 #include "settings/options/Contact.h"
 #include "settings/options/Credit.h"
 #include "settings/options/Support.h"
+#include "settings/options/SystemSettings.h"
 
 void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<Support>("Support");
@@ -17,4 +18,5 @@ void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<CacheClearResult>("CacheClearResult");
     registry.Add<AgreementConfirmation>("AgreementConfirmation");
     registry.Add<Agreements>("Agreements");
+    registry.Add<SystemSettings>("SystemSettings");
 }
