@@ -10,6 +10,7 @@
 #include "settings/options/Help.h"
 #include "settings/options/Option.h"
 #include "settings/options/Support.h"
+#include "settings/options/SystemSettings.h"
 
 void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<Support>("Support");
@@ -23,4 +24,5 @@ void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<Help>("Help");
     registry.Add<HelpLargeClass>("HelpLargeClass");
     registry.Add<HelpMiddleClass>("HelpMiddleClass");
+    registry.Add<SystemSettings>("SystemSettings");
 }
