@@ -247,6 +247,8 @@ void SystemSettings::OnValueChangedNews(bool on) {
     body.DeviceToken = on ? DeviceManager::GetDeviceToken() : std::string();
     Store(PushNewsKey, on);
     lastRequest_ = NetworkIndicator::Create("user/setting", net::WriteRecord(body));
+    // Nothing follows the answer; without a success action it would count as an unknown error.
+    lastRequest_->SetSuccessAction([](NetworkIndicator&) {});
     lastRequest_->Appear();
 }
 
