@@ -390,6 +390,7 @@ TEST_P(SystemSettingsClosing, SendsTheChoicesThenTheTopicsThenAHub) {
     Nodes().m_Toggle_Recovery->SetIsOn(false);
     ClearRequests();
     Nodes().CloseButton->OnClick().Raise();
+    popup->OnCloseButton();
     EXPECT_TRUE(push.Calls().empty()) << "not before the server has taken them";
     EXPECT_EQ(hubs.opened, 0);
     Settle();

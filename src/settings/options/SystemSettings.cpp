@@ -209,6 +209,8 @@ void SystemSettings::OnTabButton(int page) {
 }
 
 void SystemSettings::OnCloseButton() {
+    // One close sends one configuration.
+    if (IsRunningDisappearEnumeartor()) return;
     Disappear();
     if (closeAction_) {
         const std::function<void()> action = closeAction_;
