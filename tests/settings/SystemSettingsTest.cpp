@@ -432,6 +432,27 @@ TEST_F(SystemSettingsTest, AFailedSetConfigChangesNoSubscriptionAndBringsNoHub) 
     EXPECT_EQ(hubs.opened, 0);
 }
 
+TEST_F(SystemSettingsTest, AReplacedCloseActionRunsInsteadOfTheConfiguration) {
+    Open();
+    Settle();
+    ClearRequests();
+    int closed = 0;
+    popup->SetCloseAction([&closed] { ++closed; });
+    Nodes().CloseButton->OnClick().Raise();
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(SettingsCalls().empty());
+    EXPECT_EQ(hubs.opened, 0);
+}
+
+TEST_F(SystemSettingsTest, TheAlchemyHandlerStoresItsKey) {
+    Open();
+    popup->OnValueChangedAlchemy(true);
+    EXPECT_EQ(PlayerCaches::GetInt(SystemSettings::PushAlchemyKey), 1);
+    popup->OnValueChangedAlchemy(false);
+    EXPECT_EQ(PlayerCaches::GetInt(SystemSettings::PushAlchemyKey, 1), 0);
+}
+
 struct PreviewCase {
     const char* name;
     float speed;
