@@ -13,6 +13,7 @@
 #include "net/request/NetworkIndicator.h"
 #include "settings/datalink/DataLink.h"
 #include "settings/options/Help.h"
+#include "settings/options/SystemSettings.h"
 #include "shell/scenes/SceneList.h"
 #include "shell/scenes/SceneManager.h"
 
@@ -51,6 +52,12 @@ const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Scree
         // As the footer's options button does.
         {"options", [] { GetMainMenuDestinations().OpenOption(); }},
         {"presents", [] { SwitchScene(SceneList::Scene::PresentBox); }},
+        // As the options hub's system settings entry does: the system page.
+        {"settings",
+         [] {
+             engine::Object* settings = SystemSettings::Create(0);
+             if (auto* popup = settings ? settings->GetComponent<SystemSettings>() : nullptr) popup->Appear();
+         }},
         // As the header's title area does.
         {"profile", [] { GetMainMenuDestinations().OpenProfile(); }},
     };

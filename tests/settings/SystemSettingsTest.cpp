@@ -21,6 +21,7 @@
 #include "quest/menus/QuestOptions.h"
 #include "settings/options/SettingsOptionsViews.h"
 #include "shell/BaseScene.h"
+#include "shell/CommonPopup.h"
 #include "shell/InputListener.h"
 #include "shell/PopupBase.h"
 #include "shell/PushMessagingManager.h"
@@ -131,6 +132,8 @@ protected:
                                                            {"ReceiveAp", ap}}.dump());
         ClearRequests();
     }
+    /// Whether an error or message popup is up.
+    bool MessageShown() { return runtime.runtime.FindObjectOfType<CommonPopup>() != nullptr; }
     static bool On(const engine::Ref<engine::Toggle>& toggle) { return toggle && toggle->IsOn(); }
     static std::shared_ptr<engine::Material> MaterialOf(const engine::Ref<engine::Object>& node) {
         return node ? node->GetComponent<engine::Graphic>()->GetMaterial() : nullptr;
@@ -171,6 +174,7 @@ TEST_F(SystemSettingsTest, AFreshStoreOpensWithTheSwitchesOffAutomaticRotationAn
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].first, "push_notification/getConfig");
     EXPECT_EQ(calls[1], (std::pair<std::string, nlohmann::json>{"user/setting", {{"DeviceToken", "android"}}}));
+    EXPECT_FALSE(MessageShown()) << "both answers taken quietly";
 }
 
 struct StoredSpeedCase {
@@ -224,6 +228,7 @@ TEST_F(SystemSettingsTest, TheAllSwitchTurnsTheOthersOnSendsOneUserSettingAndSto
     Settle();
     ASSERT_EQ(SettingsCalls().size(), 2u);
     EXPECT_EQ(SettingsCalls()[1].second, (nlohmann::json{{"DeviceToken", ""}}));
+    EXPECT_FALSE(MessageShown());
 }
 
 TEST_F(SystemSettingsTest, TheServersAnswerRunsTheHandlersOfTheSwitchesItChanges) {
@@ -385,6 +390,7 @@ TEST_P(SystemSettingsClosing, SendsTheChoicesThenTheTopicsThenAHub) {
     Nodes().m_Toggle_Recovery->SetIsOn(false);
     ClearRequests();
     Nodes().CloseButton->OnClick().Raise();
+    popup->OnCloseButton();
     EXPECT_TRUE(push.Calls().empty()) << "not before the server has taken them";
     EXPECT_EQ(hubs.opened, 0);
     Settle();
@@ -395,6 +401,7 @@ TEST_P(SystemSettingsClosing, SendsTheChoicesThenTheTopicsThenAHub) {
     EXPECT_EQ(calls[0].second, (nlohmann::json{{"ReceiveAnnounce", 1}, {"ReceiveEvent", 1}, {"ReceiveAp", 0}}));
     EXPECT_EQ(push.Calls(), (std::vector<std::string>{"subscribe announce", "subscribe event"}));
     EXPECT_EQ(hubs.opened, 1);
+    EXPECT_FALSE(MessageShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, SystemSettingsClosing, testing::Values(0, 1));
@@ -423,6 +430,27 @@ TEST_F(SystemSettingsTest, AFailedSetConfigChangesNoSubscriptionAndBringsNoHub) 
     Settle();
     EXPECT_TRUE(push.Calls().empty());
     EXPECT_EQ(hubs.opened, 0);
+}
+
+TEST_F(SystemSettingsTest, AReplacedCloseActionRunsInsteadOfTheConfiguration) {
+    Open();
+    Settle();
+    ClearRequests();
+    int closed = 0;
+    popup->SetCloseAction([&closed] { ++closed; });
+    Nodes().CloseButton->OnClick().Raise();
+    Settle();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(SettingsCalls().empty());
+    EXPECT_EQ(hubs.opened, 0);
+}
+
+TEST_F(SystemSettingsTest, TheAlchemyHandlerStoresItsKey) {
+    Open();
+    popup->OnValueChangedAlchemy(true);
+    EXPECT_EQ(PlayerCaches::GetInt(SystemSettings::PushAlchemyKey), 1);
+    popup->OnValueChangedAlchemy(false);
+    EXPECT_EQ(PlayerCaches::GetInt(SystemSettings::PushAlchemyKey, 1), 0);
 }
 
 struct PreviewCase {

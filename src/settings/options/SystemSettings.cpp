@@ -209,6 +209,8 @@ void SystemSettings::OnTabButton(int page) {
 }
 
 void SystemSettings::OnCloseButton() {
+    // One close sends one configuration.
+    if (IsRunningDisappearEnumeartor()) return;
     Disappear();
     if (closeAction_) {
         const std::function<void()> action = closeAction_;
@@ -247,6 +249,8 @@ void SystemSettings::OnValueChangedNews(bool on) {
     body.DeviceToken = on ? DeviceManager::GetDeviceToken() : std::string();
     Store(PushNewsKey, on);
     lastRequest_ = NetworkIndicator::Create("user/setting", net::WriteRecord(body));
+    // Nothing follows the answer; without a success action it would count as an unknown error.
+    lastRequest_->SetSuccessAction([](NetworkIndicator&) {});
     lastRequest_->Appear();
 }
 
