@@ -12,6 +12,7 @@
 #include "settings/options/Credit.h"
 #include "settings/options/Help.h"
 #include "settings/options/Option_InputListener.h"
+#include "settings/options/SystemSettings.h"
 #include "shell/AchievementManager.h"
 #include "shell/ViewNodeLookup.h"
 #include "shell/scenes/SceneManager.h"
@@ -76,7 +77,11 @@ void Option::OnArchiveButton() {
         catalog->Appear();
 }
 
-void Option::OnSystemsettingsButton() { Disappear(); }
+void Option::OnSystemsettingsButton() {
+    Disappear();
+    if (engine::Object* built = SystemSettings::Create(0))
+        if (SystemSettings* settings = built->GetComponent<SystemSettings>()) settings->Appear();
+}
 
 void Option::OnDatatransferButton() {
     Disappear();
