@@ -79,6 +79,7 @@
 #include "settings/datalink/DataLinkAutoLinkAnswer.h"
 #include "settings/datalink/DataLinkManager.h"
 #include "settings/datalink/SettingsDatalinkViews.h"
+#include "settings/options/Option.h"
 #include "settings/options/SettingsOptionsViews.h"
 #include "settings/tutorial/TutorialComponents.h"
 #include "settings/tutorial/TutorialDescriptionPopups.h"
@@ -320,6 +321,7 @@ struct ClientApp::Impl {
         Tessera::Network::HTTPService::SetWwwWorkerFactory(Tessera::Network::WWWWorker::AddTo);
         mainMenuOverlay.Register();
         SetMainMenuDestinations(&menuDestinations);
+        SetQuestOptions(&optionHub);
         SetAccountScreens(&accountScreens);
         SetDataLinkAutoLink(&dataLinkAutoLink);
         DataLinkManager::UseSocialLogin(&socialLogin);
@@ -354,6 +356,7 @@ struct ClientApp::Impl {
         Tessera::Network::HTTPService::SetWwwWorkerFactory({});
         SetMainMenuOverlay(nullptr);
         SetMainMenuDestinations(nullptr);
+        SetQuestOptions(nullptr);
         SetAccountScreens(nullptr);
         SetDataLinkAutoLink(nullptr);
         DataLinkManager::UseSocialLogin(nullptr);
@@ -392,6 +395,7 @@ struct ClientApp::Impl {
     Tessera::Network::WebClientTransport engineRequests;
     MainMenuSceneOverlay mainMenuOverlay;
     ClientMenuDestinations menuDestinations;
+    OptionHubAnswer optionHub;
     ClientAccountScreens accountScreens;
     DataLinkAutoLinkAnswer dataLinkAutoLink;
     /// The desktop's: nobody ever logs in.

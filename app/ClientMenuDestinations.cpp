@@ -6,6 +6,7 @@
 #include "events/challengelist/ChallengeList.h"
 #include "home/MyPage.h"
 #include "home/friends/Profile.h"
+#include "settings/options/Option.h"
 #include "shell/Information.h"
 #include "shop/GemPurchase.h"
 
@@ -13,6 +14,10 @@
 
 void ClientMenuDestinations::OpenProfile() {
     if (Profile* profile = Profile::Create(nullptr, Profile::OpenType::EtcOpen)) profile->Appear();
+}
+
+void ClientMenuDestinations::OpenOption() {
+    if (Option* option = Option::Create()) option->Appear();
 }
 
 void ClientMenuDestinations::OpenChallengeList(std::function<void()> afterDisappear) {

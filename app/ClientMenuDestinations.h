@@ -1,7 +1,7 @@
 #pragma once
 // The client's one answer to what the main menu opens beyond the scene switches: the profile, the
-// home screen's character change, the challenge list, the notices, the gem shop and the home banner
-// carousel. Later screens add their own members.
+// home screen's character change, the options hub, the challenge list, the notices, the gem shop and
+// the home banner carousel. Later screens add their own members.
 
 #include "home/MainMenuDestinations.h"
 
@@ -9,6 +9,8 @@ class ClientMenuDestinations final : public MainMenuDestinations {
 public:
     /// The user's own profile, shown; closing it leads nowhere else.
     void OpenProfile() override;
+    /// A fresh options hub, shown.
+    void OpenOption() override;
     /// The challenge list in its list form, shown; afterDisappear runs once it has gone, also when it
     /// cannot be built.
     void OpenChallengeList(std::function<void()> afterDisappear) override;

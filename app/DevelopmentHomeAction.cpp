@@ -12,6 +12,8 @@
 #include "home/friends/FriendSearch.h"
 #include "net/request/NetworkIndicator.h"
 #include "settings/datalink/DataLink.h"
+#include "settings/options/Help.h"
+#include "settings/options/SystemSettings.h"
 #include "shell/scenes/SceneList.h"
 #include "shell/scenes/SceneManager.h"
 
@@ -34,7 +36,6 @@ const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Scree
              });
          }},
         {"datalink", [] { DataLink::AppearLinkView(); }},
-        // The options hub opens these two; until it offers them they are reached from here.
         {"friends",
          [] {
              if (FriendList* list = FriendList::Create()) list->Appear();
@@ -43,8 +44,20 @@ const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Scree
          [] {
              if (FriendSearch* search = FriendSearch::Create()) search->Appear();
          }},
+        {"help",
+         [] {
+             if (Help* help = Help::Create()) help->Appear();
+         }},
         {"notices", [] { GetMainMenuDestinations().OpenInformation(); }},
+        // As the footer's options button does.
+        {"options", [] { GetMainMenuDestinations().OpenOption(); }},
         {"presents", [] { SwitchScene(SceneList::Scene::PresentBox); }},
+        // As the options hub's system settings entry does: the system page.
+        {"settings",
+         [] {
+             engine::Object* settings = SystemSettings::Create(0);
+             if (auto* popup = settings ? settings->GetComponent<SystemSettings>() : nullptr) popup->Appear();
+         }},
         // As the header's title area does.
         {"profile", [] { GetMainMenuDestinations().OpenProfile(); }},
     };

@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     std::string openScreen;
     auto* openOption = app.add_option("--open", openScreen, "Development: open this screen as its button would "
                                                             "once the login reaches the home scene (challenges, datalink, friends, friendsearch, "
-                                                            "notices, presents, profile)");
+                                                            "help, notices, options, presents, profile)");
     std::string sceneName;
     auto* sceneOption = app.add_option("--scene", sceneName, "Development: switch to this scene (a SceneList name, "
                                                              "as Gacha) once the login reaches the home scene");

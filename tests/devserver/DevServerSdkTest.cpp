@@ -356,3 +356,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST_F(DevServerSdkTest, KeepsTheUsersPushChoicesFromSetConfigAndAnswersThemToGetConfig) {
+    SignIn();
+    const auto config = [this] {
+        const CallOutcome outcome = client->Call("push_notification/getConfig");
+        EXPECT_EQ(SdkClient::ResultCode(outcome), 0);
+        return Payload(outcome)["UserPushNotificationConfig"];
+    };
+    EXPECT_EQ(config(), nlohmann::json::parse(R"({"is_receive_announce": true, "is_receive_event": true, "is_receive_ap": true})"));
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("push_notification/setConfig",
+                                                 R"({"ReceiveAnnounce":0,"ReceiveEvent":1,"ReceiveAp":0})")),
+              0);
+    EXPECT_EQ(config(), nlohmann::json::parse(R"({"is_receive_announce": false, "is_receive_event": true, "is_receive_ap": false})"));
+    EXPECT_EQ(SdkClient::ResultCode(client->Call("user/setting", R"({"DeviceToken":"android"})")), 0);
+    EXPECT_NE(SdkClient::ResultCode(client->Call("push_notification/setConfig", R"({"ReceiveAp":"x"})")), 0);
+}
+
+}  // namespace

@@ -7,7 +7,10 @@
 #include "settings/options/CacheClearResult.h"
 #include "settings/options/Contact.h"
 #include "settings/options/Credit.h"
+#include "settings/options/Help.h"
+#include "settings/options/Option.h"
 #include "settings/options/Support.h"
+#include "settings/options/SystemSettings.h"
 
 void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<Support>("Support");
@@ -17,4 +20,9 @@ void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry) {
     registry.Add<CacheClearResult>("CacheClearResult");
     registry.Add<AgreementConfirmation>("AgreementConfirmation");
     registry.Add<Agreements>("Agreements");
+    registry.Add<Option>("Option");
+    registry.Add<Help>("Help");
+    registry.Add<HelpLargeClass>("HelpLargeClass");
+    registry.Add<HelpMiddleClass>("HelpMiddleClass");
+    registry.Add<SystemSettings>("SystemSettings");
 }

@@ -5,6 +5,7 @@ namespace engine {
 class ComponentRegistry;
 }
 
-/// Support, Contact, Credit, CacheClearConfirm, CacheClearResult, AgreementConfirmation and Agreements;
+/// Support, Contact, Credit, CacheClearConfirm, CacheClearResult, AgreementConfirmation, Agreements, Option, Help,
+/// HelpLargeClass and HelpMiddleClass;
 /// called once at start-up.
 void RegisterSettingsOptionsViews(engine::ComponentRegistry& registry);

@@ -12,6 +12,7 @@
 #include "devserver/core/ChallengeRules.h"
 #include "devserver/core/PossessionTables.h"
 #include "devserver/core/PresentRules.h"
+#include "devserver/core/PushRules.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/EnhancementRules.h"
@@ -322,6 +323,12 @@ struct GameApi::Impl {
             std::int32_t refusal = FriendRules::IllegalRequest;
             auto payload = FriendRules::Answer(request.path, request.body, players, fixtures.BanWords(), state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
+        if (PushRules::Serves(request.path)) {
+            auto payload = PushRules::Answer(request.path, request.body, state);
+            if (!payload) return Refuse(request, PushRules::IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
