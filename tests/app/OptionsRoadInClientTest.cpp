@@ -132,7 +132,7 @@ TEST_F(OptionsRoadInClientTest, TheHubsSettingsHelpAndSupportScreensEachReturnTo
     EXPECT_TRUE(large->IsOpen());
     HelpMiddleClass* middle = large->NodeGroup().Panel->Children().front()->GetComponent<HelpMiddleClass>();
     ASSERT_NE(middle, nullptr);
-    middle->NodeGroup().HeadingButton->OnClick().Raise();
+    TapOn(middle->NodeGroup().HeadingButton->GetObject());
     app->Step(6);
     EXPECT_TRUE(middle->IsOpen());
     EXPECT_GT(middle->PreferredHeight(), middle->TitleHeight());
