@@ -1,7 +1,9 @@
 #include "debug/DebugComponents.h"
 
 #include "debug/AnimTest.h"
+#include "debug/BattleDebugParam.h"
 #include "debug/CharacterView_Motion.h"
+#include "debug/DebugDrawBossColl.h"
 #include "debug/DebugMenu.h"
 #include "debug/DebugPlaceholders.h"
 #include "debug/DebugSceneViews.h"
@@ -34,4 +36,8 @@ void RegisterDebugComponents(engine::ComponentRegistry& registry) {
     registry.Add<CharacterView_Motion>("CharacterView_Motion");
     registry.Add<Debug_CharaMotion>("Debug_CharaMotion");
     registry.Add<Debug_StepMotion>("Debug_StepMotion");
+    registry.Add<BattleDebugParam>("BattleDebugParam");
+    registry.Add<DebugDrawBossColl>("DebugDrawBossColl");
+    registry.Add<DebugDrawSkeletonSlot>("DebugDrawSkeletonSlot");
+    RegisterBossMarkerFactories();
 }
