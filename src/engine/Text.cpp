@@ -71,7 +71,7 @@ UiMesh Text::CharacterGeometry() const {
             continue;
         }
         const auto [glyph, line] = glyphs[next++];
-        if (verticalOverflow_ == VerticalWrapMode::Truncate && line->top + line->height > area.height) {
+        if (verticalOverflow_ == VerticalWrapMode::Truncate && (line->top < 0 || line->top + line->height > area.height)) {
             AddCharacterQuad(mesh, penX, penX, penY, penY);
             continue;
         }
