@@ -11,6 +11,7 @@
 #include "debug/Debug_CheckEnumerator.h"
 #include "debug/Debug_Event.h"
 #include "debug/Debug_StepMotion.h"
+#include "debug/EffectViewer.h"
 #include "debug/FuncCheck.h"
 #include "debug/StunDebug.h"
 #include "engine/ComponentRegistry.h"
@@ -39,5 +40,8 @@ void RegisterDebugComponents(engine::ComponentRegistry& registry) {
     registry.Add<BattleDebugParam>("BattleDebugParam");
     registry.Add<DebugDrawBossColl>("DebugDrawBossColl");
     registry.Add<DebugDrawSkeletonSlot>("DebugDrawSkeletonSlot");
+    registry.Add<EffectViewer>("EffectViewer");
+    registry.Add<EffectViewerInputListener>("EffectViewerInputListener");
+    registry.Add<EffectDebugButton>("EffectDebugButton");
     RegisterBossMarkerFactories();
 }
