@@ -89,8 +89,8 @@ int main(int argc, char** argv) {
     std::string debugBattle;
     auto* debugBattleOption = app.add_option("--debug-battle", debugBattle,
                                              "Development: show the battle status overlay of this mode (None, "
-                                             "ATK_DEF_Buff, AttrBute, Other), the boss lane markers and the "
-                                             "pause menu's effect viewer button in every battle")
+                                             "ATK_DEF_Buff, AttrBute, Other) and the boss lane markers in "
+                                             "every battle")
                                   ->check(CLI::IsMember({"None", "ATK_DEF_Buff", "AttrBute", "Other"}));
     std::string checkScript;
     auto* checkScriptOption = app.add_option("--check-script", checkScript,

@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/Object.h"
+#include "engine/Ref.h"
 #include "engine/Text.h"
 #include "support/TestRuntime.h"
 
@@ -226,6 +227,15 @@ TEST_F(EffectViewerTest, TheListenersButtonsReachTheViewer) {
     EXPECT_EQ(viewer.Id(), 1);
     Node("Ref_Panel/Ref_Motion_Repeat").GetComponent<engine::Button>()->OnClick().Raise();
     EXPECT_FALSE(viewer.Repeat());
+}
+
+TEST_F(EffectViewerTest, CloseOutsideABattleOnlyTakesThePopupAway) {
+    EffectViewer& viewer = Open();
+    const engine::Ref<engine::Object> popup = *root;
+    viewer.OnClose();
+    EXPECT_TRUE(viewer.IsRunningDisappearEnumeartor());
+    test.Step(60);
+    EXPECT_FALSE(popup) << "destroyed at the end of its disappear sequence";
 }
 
 }  // namespace
