@@ -100,6 +100,12 @@ TEST_F(DebugScenesInClientTest, TheDebugSceneLogsItsHarnessesInOrderAndItsMenuBu
     // The sample content has no "EnhancementMenu" script yet: its player reports it and the scene goes on.
     EXPECT_TRUE(LoggedPart(DebugMenu::ScriptName));
     EXPECT_EQ(app->ActiveScene(), SceneList::Scene::Debug);
+
+    engine::Object* effectButton = Find("Debug/EffectButton");
+    ASSERT_NE(effectButton, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapOn(*effectButton));
+    ASSERT_TRUE(StepFramesUntil([&] { return Find("EffectViewerPopUp(Clone)") != nullptr; }, 60))
+        << "the effect viewer opens over the scene";
 }
 
 TEST_F(DebugScenesInClientTest, TheCharacterSceneListsTheMotionsPlaysATappedOneAndFreezesAndStepsIt) {
