@@ -13,6 +13,7 @@
 #include "battle/rules/BattleRules.h"
 #include "content/AnimationSePlay.h"
 #include "content/AssetBundleCache.h"
+#include "debug/DebugBattle.h"
 #include "debug/DebugComponents.h"
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
@@ -419,6 +420,8 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
         return engine::Fail("--open: no screen is named '" + *options.openScreen + "'");
     if (options.sceneName && !SceneList::FromName(*options.sceneName))
         return engine::Fail("--scene: no scene is named '" + *options.sceneName + "'");
+    if (options.debugBattle && !DebugBattle::ModeFromName(*options.debugBattle))
+        return engine::Fail("--debug-battle: no mode is named '" + *options.debugBattle + "'");
     auto impl = std::make_unique<Impl>(clock, renderer, options);
     engine::Runtime& runtime = impl->runtime;
     if (options.seed) runtime.GetRandom().Seed(*options.seed);
@@ -491,6 +494,9 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     if (options.questId)
         AddHomeAction(runtime, "--quest " + std::to_string(*options.questId),
                       [quest = *options.questId] { Battle::RequestQuestNoFrend(quest); });
+    if (options.debugBattle) {
+        if (const auto mode = DebugBattle::ModeFromName(*options.debugBattle)) DebugBattle::Install(runtime, *mode);
+    }
     if (options.openScreen)
         AddHomeAction(runtime, "--open " + *options.openScreen, DevelopmentHomeAction::Screens().at(*options.openScreen));
     if (options.sceneName)

@@ -57,6 +57,9 @@ struct ClientOptions {
     /// A development start: once the login hands the player over to the home scene, the scene of this
     /// SceneList name follows ("--scene"); an unknown name fails Create.
     std::optional<std::string> sceneName;
+    /// A development start: every battle scene gets the status overlay of this mode and every boss its
+    /// lane markers ("--debug-battle"; a BattleDebugParam mode name).
+    std::optional<std::string> debugBattle;
     /// The program that opens external addresses (mail, store pages); empty: the desktop's own.
     std::string urlOpener;
     /// A development start: the platform game service signs in as this player, at once, whenever asked

@@ -86,6 +86,12 @@ int main(int argc, char** argv) {
     std::string sceneName;
     auto* sceneOption = app.add_option("--scene", sceneName, "Development: switch to this scene (a SceneList name, "
                                                              "as Gacha) once the login reaches the home scene");
+    std::string debugBattle;
+    auto* debugBattleOption = app.add_option("--debug-battle", debugBattle,
+                                             "Development: show the battle status overlay of this mode (None, "
+                                             "ATK_DEF_Buff, AttrBute, Other) and the boss lane markers in "
+                                             "every battle")
+                                  ->check(CLI::IsMember({"None", "ATK_DEF_Buff", "AttrBute", "Other"}));
     std::string checkScript;
     auto* checkScriptOption = app.add_option("--check-script", checkScript,
                                              "Development: print the action-script validator's findings for this "
@@ -114,6 +120,7 @@ int main(int argc, char** argv) {
         options.sceneName = sceneName;
     }
     if (seedOption->count() > 0) options.seed = seed;
+    if (debugBattleOption->count() > 0) options.debugBattle = debugBattle;
     if (gameServiceOption->count() > 0) options.gameServicePlayer = gameServicePlayer;
     if (questOption->count() > 0) options.questId = questId;
     if (!size.empty() && !ParseSize(size, options)) {

@@ -1,7 +1,9 @@
 #include "debug/DebugComponents.h"
 
 #include "debug/AnimTest.h"
+#include "debug/BattleDebugParam.h"
 #include "debug/CharacterView_Motion.h"
+#include "debug/DebugDrawBossColl.h"
 #include "debug/DebugMenu.h"
 #include "debug/DebugPlaceholders.h"
 #include "debug/DebugSceneViews.h"
@@ -9,6 +11,7 @@
 #include "debug/Debug_CheckEnumerator.h"
 #include "debug/Debug_Event.h"
 #include "debug/Debug_StepMotion.h"
+#include "debug/EffectViewer.h"
 #include "debug/FuncCheck.h"
 #include "debug/StunDebug.h"
 #include "engine/ComponentRegistry.h"
@@ -34,4 +37,11 @@ void RegisterDebugComponents(engine::ComponentRegistry& registry) {
     registry.Add<CharacterView_Motion>("CharacterView_Motion");
     registry.Add<Debug_CharaMotion>("Debug_CharaMotion");
     registry.Add<Debug_StepMotion>("Debug_StepMotion");
+    registry.Add<BattleDebugParam>("BattleDebugParam");
+    registry.Add<DebugDrawBossColl>("DebugDrawBossColl");
+    registry.Add<DebugDrawSkeletonSlot>("DebugDrawSkeletonSlot");
+    registry.Add<EffectViewer>("EffectViewer");
+    registry.Add<EffectViewerInputListener>("EffectViewerInputListener");
+    registry.Add<EffectDebugButton>("EffectDebugButton");
+    RegisterBossMarkerFactories();
 }

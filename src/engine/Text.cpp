@@ -71,6 +71,10 @@ UiMesh Text::CharacterGeometry() const {
             continue;
         }
         const auto [glyph, line] = glyphs[next++];
+        if (verticalOverflow_ == VerticalWrapMode::Truncate && (line->top < 0 || line->top + line->height > area.height)) {
+            AddCharacterQuad(mesh, penX, penX, penY, penY);
+            continue;
+        }
         const float size = layout.Runs()[glyph->run].style.size;
         const float left = area.x + line->x + glyph->x;
         penX = TextLayout::IsBlank(c) ? left : left + glyph->advance;
@@ -127,6 +131,9 @@ void Text::ReadFields(const FieldReader& fields) {
     number = static_cast<std::int32_t>(horizontalOverflow_);
     if (fields.Read("horizontalOverflow", number))
         horizontalOverflow_ = number == 1 ? HorizontalWrapMode::Overflow : HorizontalWrapMode::Wrap;
+    number = static_cast<std::int32_t>(verticalOverflow_);
+    if (fields.Read("verticalOverflow", number))
+        verticalOverflow_ = number == 0 ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow;
 }
 
 void Text::WriteFields(FieldWriter& fields) const {
@@ -139,6 +146,7 @@ void Text::WriteFields(FieldWriter& fields) const {
     fields.Write("supportRichText", supportRichText_);
     fields.Write("lineSpacing", lineSpacing_);
     fields.Write("horizontalOverflow", static_cast<std::int32_t>(horizontalOverflow_));
+    fields.Write("verticalOverflow", static_cast<std::int32_t>(verticalOverflow_));
 }
 
 }  // namespace engine

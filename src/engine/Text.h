@@ -14,6 +14,8 @@
 namespace engine {
 
 enum class HorizontalWrapMode { Wrap, Overflow };
+/// Truncate leaves out the lines that do not fit wholly in the rectangle's height.
+enum class VerticalWrapMode { Truncate, Overflow };
 enum class FontStyle { Normal, Bold };
 
 /// Without a font of its own the label is drawn with the default font (IPA Gothic).
@@ -35,6 +37,8 @@ public:
     void SetLineSpacing(float spacing) { Change(lineSpacing_, spacing); }
     HorizontalWrapMode HorizontalOverflow() const { return horizontalOverflow_; }
     void SetHorizontalOverflow(HorizontalWrapMode mode) { Change(horizontalOverflow_, mode); }
+    VerticalWrapMode VerticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { Change(verticalOverflow_, mode); }
 
     /// One quad of six vertices (triangles 0-1-2 and 3-4-5, vertices 0 and 3 opposite corners) per
     /// code point of the text, in text order and local units; blanks, line breaks and markup get
@@ -85,6 +89,7 @@ private:
     bool supportRichText_ = true;
     float lineSpacing_ = 1;
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Overflow;
     bool geometryDirty_ = true;
     Vector2 geometrySize_{};
 };

@@ -156,6 +156,7 @@ void ClientRoadFixture::StartClient() {
     options.questId = quest;
     options.openScreen = openScreen;
     options.sceneName = sceneName;
+    options.debugBattle = debugBattle;
     options.urlOpener = urlOpener;
     options.gameServicePlayer = gameServicePlayer;
     auto created = ClientApp::Create(options, *clock, engine::NullRenderer::Instance());

@@ -82,6 +82,8 @@ protected:
     std::optional<std::string> openScreen;
     /// The "--scene" of the next StartClient.
     std::optional<std::string> sceneName;
+    /// The "--debug-battle" of the next StartClient.
+    std::optional<std::string> debugBattle;
     /// The "--game-service-player" of the next StartClient; none: nobody signs in.
     std::optional<std::string> gameServicePlayer;
     /// The external-address opener of the next StartClient; empty: the desktop's own.

@@ -103,6 +103,12 @@ TEST_F(DebugScenesInClientTest, TheDebugSceneLogsItsHarnessesInOrderAndItsMenuBu
     ASSERT_TRUE(StepFramesUntil(effectShown, 60));
     ASSERT_TRUE(StepFramesUntil([&] { return !effectShown(); }, 300));
     EXPECT_EQ(app->ActiveScene(), SceneList::Scene::Debug);
+
+    engine::Object* effectButton = Find("Debug/EffectButton");
+    ASSERT_NE(effectButton, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapOn(*effectButton));
+    ASSERT_TRUE(StepFramesUntil([&] { return Find("EffectViewerPopUp(Clone)") != nullptr; }, 60))
+        << "the effect viewer opens over the scene";
 }
 
 TEST_F(DebugScenesInClientTest, TheCharacterSceneListsTheMotionsPlaysATappedOneAndFreezesAndStepsIt) {

@@ -124,4 +124,24 @@ TEST_F(TextGeometryTest, SkipsLabelsWithoutModifiersAndDisabledOnes) {
     EXPECT_EQ(test.runtime.Service<engine::TextGeometry>().Count(), 0u);
 }
 
+TEST_F(TextGeometryTest, TruncatingLeavesOutTheLinesBelowTheRectangleAndOverflowKeepsThem) {
+    text.SetText("a\nb\nc\nd");
+    struct Case {
+        engine::VerticalWrapMode mode;
+        bool lastDrawn;
+    };
+    for (const Case c : {Case{engine::VerticalWrapMode::Overflow, true}, Case{engine::VerticalWrapMode::Truncate, false}}) {
+        text.SetVerticalOverflow(c.mode);
+        text.SetVerticesDirty();
+        test.runtime.Step();
+        ASSERT_EQ(recorder.meshes.size(), 1u);
+        const std::vector<float> widths = TextGeometryWidths(recorder.meshes.back());
+        ASSERT_EQ(widths.size(), 7u);
+        EXPECT_GT(widths[0], 0.1f) << "the first line fits";
+        EXPECT_EQ(widths[6] > 0.1f, c.lastDrawn) << "the fourth line lies below the 40 units";
+        recorder.meshes.clear();
+    }
+    EXPECT_EQ(engine::Text{}.VerticalOverflow(), engine::VerticalWrapMode::Overflow) << "as the labels were drawn so far";
+}
+
 }  // namespace
