@@ -178,10 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"RepeatedLayout", "layout_equipment.csv",
                     "id,standing_x,standing_y,standing_scale_x,standing_scale_y\n1,0,0,1,1\n1,0,0,1,1\n",
                     "An item with the same key has already been added. Key: 1 : file = layout_equipment.csv, row = 2",
-                    true, 2},
+                    true, 3},
         FailureCase{"UnquotedGarbageExchangeDate", "exchange.csv",
                     "id,start_at,end_at,type,unlock_quest_episode_id\n1,soon,2099-01-01 00:00:00,3,2\n",
-                    "Invalid date value \"soon\" : file = exchange.csv, row = 1", true, 2}),
+                    "Invalid date value \"soon\" : file = exchange.csv, row = 1", true, 3}),
     testing_support::NameFromWhat());
 
 /// What a load filled, collection by collection: list ids and map keys in their order, sizes.
