@@ -2,10 +2,8 @@
 
 #include "content/MasterElementStone.h"
 #include "content/MasterEquipment.h"
-#include "engine/GridLayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "net/ResponseData.h"
 #include "net/RosterRecords.h"
@@ -16,13 +14,13 @@
 #include "roster/growth/EnhancementConfirmInputListener.h"
 #include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/possession/EquipmentSellConfirm.h"
+#include "roster/possession/PieceThumbnailGrid.h"
 #include "shell/ProvisionalCharacters.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/session/TemporaryEnhancementData.h"
-#include "ui/Thum205x115.h"
 #include "ui/ThumNodes.h"
 
 #include <fmt/format.h>
@@ -135,20 +133,8 @@ void EnhancementConfirm::SetUpAlerts() {
 
 void EnhancementConfirm::OnAfterAppear() {
     PopupBase::OnAfterAppear();
-    engine::Object* group = m_NodeGroup.MaterialThumGroup.Get();
-    if (!group) return;
-    const engine::GridLayoutGroup* grid = group->GetComponent<engine::GridLayoutGroup>();
-    for (const auto& piece : TemporaryEnhancementData::GetSelectedMaterialList()) {
-        Thum205x115* thum = Thum205x115::Create(*piece, nullptr);
-        if (!thum) continue;
-        engine::Object& object = thum->GetObject();
-        const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
-        if (grid && rect && rect->Size().x > 0 && rect->Size().y > 0)
-            object.SetLocalScale({grid->CellSize().x / rect->Size().x, grid->CellSize().y / rect->Size().y, 1});
-        object.SetParent(group, false);
-        thum->OverwriteLongPressAction(nullptr);
-        thum->Appear();
-    }
+    if (engine::Object* group = m_NodeGroup.MaterialThumGroup.Get())
+        AppearPieceThumbnails(*group, TemporaryEnhancementData::GetSelectedMaterialList());
 }
 
 void EnhancementConfirm::Enhance() {

@@ -3,21 +3,19 @@
 #include "content/MasterEquipment.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
-#include "engine/GridLayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/RectTransform.h"
 #include "net/RosterRecords.h"
 #include "net/WireCodec.h"
 #include "net/request/NetworkIndicator.h"
 #include "roster/possession/EquipmentSaleAnswer.h"
+#include "roster/possession/PieceThumbnailGrid.h"
 #include "roster/possession/PossessionSellEquipmentPage.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
 #include "state/session/TemporaryPossessionData.h"
 #include "ui/SceneCanvases.h"
-#include "ui/Thum205x115.h"
 #include "ui/ThumNodes.h"
 
 #include <stdexcept>
@@ -87,20 +85,8 @@ EquipmentSellConfirm* EquipmentSellConfirm::Create(int32_t getGlint) {
 
 void EquipmentSellConfirm::OnAfterAppear() {
     PopupBase::OnAfterAppear();
-    engine::Object* group = m_NodeGroup.ThumGroup.Get();
-    if (!group) return;
-    const engine::GridLayoutGroup* grid = group->GetComponent<engine::GridLayoutGroup>();
-    for (const auto& piece : TemporaryPossessionData::GetSelectedEquipmentList()) {
-        Thum205x115* thum = Thum205x115::Create(*piece, nullptr);
-        if (!thum) continue;
-        engine::Object& object = thum->GetObject();
-        const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
-        if (grid && rect && rect->Size().x > 0 && rect->Size().y > 0)
-            object.SetLocalScale({grid->CellSize().x / rect->Size().x, grid->CellSize().y / rect->Size().y, 1});
-        object.SetParent(group, false);
-        thum->OverwriteLongPressAction(nullptr);
-        thum->Appear();
-    }
+    if (engine::Object* group = m_NodeGroup.ThumGroup.Get())
+        AppearPieceThumbnails(*group, TemporaryPossessionData::GetSelectedEquipmentList());
 }
 
 void EquipmentSellConfirm::OnAfterDisappear() {
