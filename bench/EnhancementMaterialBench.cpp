@@ -4,31 +4,18 @@
 // refreshes.
 
 #include "OwnedEquipment.h"
-#include "ThumbnailPictures.h"
+#include "RosterBenchScene.h"
 
-#include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/MasterGameConstant.h"
-#include "content/Thum256x256TextureResource.h"
-#include "engine/Clock.h"
-#include "engine/EngineComponents.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/Renderer.h"
-#include "engine/Runtime.h"
-#include "roster/RosterViews.h"
 #include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/growth/EnhancementMaterialSelectPage.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellControls.h"
-#include "shell/ViewTypes.h"
-#include "state/PlayerCaches.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
 #include "state/SaveItem.h"
 #include "state/session/TemporaryEnhancementData.h"
 #include "ui/Thum205x115Extend.h"
-#include "ui/UiViews.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,22 +49,10 @@ void AddEnhancementConstants() {
 
 /// The base scene with the sample residents and pictures, the equipment flow's scene on piece 2 with
 /// its grid shown and the last 20 pieces chosen (none of them in view).
-struct MaterialScene {
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    engine::Object* canvas = nullptr;
-    Thum256x256TextureResource* pictures = nullptr;
+struct MaterialScene : RosterBenchScene {
     EnhancementMaterialSelect* scene = nullptr;
 
     explicit MaterialScene(int32_t chosen = Chosen) {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-        engine::RegisterEngineComponents(runtime.Registry());
-        RegisterShellControls(runtime.Registry());
-        RegisterShellViews(runtime.Registry());
-        RegisterUiViews(runtime.Registry());
-        RegisterRosterViews(runtime.Registry());
-        canvas = &BuildBaseScene(runtime);
-        pictures = &LoadThumbnailPictures(runtime);
         AddOwnedEquipment(OwnedPieces, 17);
         AddEnhancementConstants();
         auto glint = std::make_shared<SaveItem>();
@@ -105,16 +80,7 @@ struct MaterialScene {
         scene->Page()->UpdateMasks();
         runtime.Step();
     }
-    ~MaterialScene() {
-        UnregisterRosterSeams();
-        runtime.DestroyImmediate(pictures->GetObject());
-        AssetBundleCache::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        PlayerCaches::Reset();
-        TemporaryEnhancementData::Reset();
-        engine::SetLogSink({});
-    }
+    ~MaterialScene() { TemporaryEnhancementData::Reset(); }
 };
 
 /// One frame of the scene at rest: the grid's fill finds nothing to do, the preview recomputes

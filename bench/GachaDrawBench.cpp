@@ -7,10 +7,7 @@
 
 #include "ThumbnailPictures.h"
 #include "content/AssetBundleCache.h"
-#include "content/MasterChara.h"
 #include "content/MasterData.h"
-#include "content/MasterElementStone.h"
-#include "content/MasterEquipment.h"
 #include "content/MasterItem.h"
 #include "engine/Asset.h"
 #include "engine/Clock.h"
@@ -61,23 +58,7 @@ constexpr int64_t FramesPerDrawAtMost = 20000;
 /// The sample pictures' characters (rarity SR, UR, LE, R), element stones (SR, UR, LE) and equipment:
 /// the LE is always promoted, the URs and SRs by chance.
 void AddDrawMasterRows() {
-    for (int32_t id = 10001; id <= 10004; ++id) {
-        MasterChara::Columns columns;
-        columns.id = id;
-        columns.name = "Chara";
-        columns.rarity = static_cast<Rarity>(id % 4 + 1);
-        columns.attribute = static_cast<Attribute>(id % 4 + 1);
-        MasterData::charaList().insert_or_assign(id, std::make_shared<MasterChara>(columns));
-    }
-    for (int32_t id = 20001; id <= 20003; ++id)
-        MasterData::elementStoneList().insert_or_assign(
-            id, std::make_shared<MasterElementStone>(id, "Stone", static_cast<Attribute>(id % 4 + 1),
-                                                     static_cast<Rarity>(id % 4 + 1), 1, 1.0f, 10, 0, 0, 0, 0, ""));
-    for (const int32_t group : {1, 3, 4})
-        MasterData::equipmentList().insert_or_assign(
-            30000 + group, std::make_shared<MasterEquipment>(30000 + group, group, "Piece", EquipmentCategory::Weapon,
-                                                             Rarity::SR, AttackType::Attack, 1, 2, 1, 2, 1, 2, 10, 5, 0,
-                                                             0.0f, 100, 100, 10, 50, 0, "", 0));
+    AddPictureMasterRows(10004);
     for (const int32_t id : {1, 2, 8, 12})
         MasterData::itemList().insert_or_assign(id, std::make_shared<MasterItem>(id, "Item", ItemType::Key, ""));
 }

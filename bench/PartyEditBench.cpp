@@ -3,32 +3,19 @@
 // picker's recycling fill, against the same scroll building a new thumbnail for every slot it shows.
 
 #include "OwnedEquipment.h"
-#include "ThumbnailPictures.h"
+#include "RosterBenchScene.h"
 
-#include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/MasterEquipment.h"
-#include "content/Thum256x256TextureResource.h"
-#include "engine/Clock.h"
-#include "engine/EngineComponents.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/LayoutRebuilder.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Runtime.h"
-#include "roster/RosterViews.h"
 #include "roster/party/PartyEdit.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellControls.h"
-#include "shell/ViewTypes.h"
-#include "state/PlayerCaches.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
 #include "state/possession/SaveParty.h"
 #include "ui/Thum205x115Extend.h"
-#include "ui/UiViews.h"
 #include "ui/extensions/RectTransformExtentions.h"
 
 #include <benchmark/benchmark.h>
@@ -52,33 +39,9 @@ void AddPieceRows() {
     SaveData::PartyList()[1]->user_equipment_id_1 = 2;
 }
 
-/// The base scene with the sample residents and the thumbnail pictures loaded, every view type registered.
-struct PickerScene {
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    engine::Object* canvas = nullptr;
-    Thum256x256TextureResource* pictures = nullptr;
-
-    PickerScene() {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-        engine::RegisterEngineComponents(runtime.Registry());
-        RegisterShellControls(runtime.Registry());
-        RegisterShellViews(runtime.Registry());
-        RegisterUiViews(runtime.Registry());
-        RegisterRosterViews(runtime.Registry());
-        canvas = &BuildBaseScene(runtime);
-        pictures = &LoadThumbnailPictures(runtime);
-        AddPieceRows();
-    }
-    ~PickerScene() {
-        UnregisterRosterSeams();
-        runtime.DestroyImmediate(pictures->GetObject());
-        AssetBundleCache::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        PlayerCaches::Reset();
-        engine::SetLogSink({});
-    }
+/// The roster's bench scene with the owned pieces, the first team wearing piece 2.
+struct PickerScene : RosterBenchScene {
+    PickerScene() { AddPieceRows(); }
     /// The equipment picker of the leader's first slot, shown and its first screen filled.
     PartyEdit& OpenPicker() {
         PartyEdit* picker = PartyEdit::Create(CharacterColumnType::Equipment_1, PartyAttribute::Free_1, PartyRole::Leader);
@@ -92,12 +55,6 @@ struct PickerScene {
     }
 };
 
-/// The distance the content moves in the next frame: down to the end, then back to the top.
-float NextScroll(float at, float end) { return at + ScrollPerFrame > end ? 0 : at + ScrollPerFrame; }
-
-float ScrollEnd(const engine::Object& viewport, const engine::Object& content) {
-    return content.GetComponent<engine::RectTransform>()->Size().y - viewport.GetComponent<engine::RectTransform>()->Size().y;
-}
 
 void BM_EquipmentPickerThumRefresh(benchmark::State& state) {
     PickerScene scene;
@@ -127,7 +84,7 @@ void BM_EquipmentPickerFastScrollFrameRecycling(benchmark::State& state) {
     float at = 0;
     std::chrono::duration<double, std::milli> spent{};
     for (auto _ : state) {
-        at = NextScroll(at, end);
+        at = NextScroll(at, end, ScrollPerFrame);
         const auto start = std::chrono::steady_clock::now();
         contentRect.SetAnchoredPosition({contentRect.AnchoredPosition().x, at});
         scene.runtime.Step();
@@ -173,7 +130,7 @@ void BM_EquipmentGridFastScrollFrameNewThumbnails(benchmark::State& state) {
     size_t built = 0;
     std::chrono::duration<double, std::milli> spent{};
     for (auto _ : state) {
-        at = NextScroll(at, end);
+        at = NextScroll(at, end, ScrollPerFrame);
         const auto start = std::chrono::steady_clock::now();
         contentRect.SetAnchoredPosition({0, at});
         const engine::Rect view = RectTransformExtentions::GetWorldRect(*viewportRect);

@@ -3,33 +3,20 @@
 // frame of a fast scroll through the equipment grid with the pages' recycling fill.
 
 #include "OwnedEquipment.h"
-#include "ThumbnailPictures.h"
+#include "RosterBenchScene.h"
 
-#include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/MasterEquipment.h"
-#include "content/Thum256x256TextureResource.h"
-#include "engine/Clock.h"
-#include "engine/EngineComponents.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Runtime.h"
-#include "roster/RosterViews.h"
 #include "roster/possession/Possession.h"
 #include "roster/possession/PossessionRecordPage.h"
 #include "roster/possession/PossessionSellEquipmentPage.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellControls.h"
-#include "shell/ViewTypes.h"
-#include "state/PlayerCaches.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
 #include "state/SaveUser.h"
 #include "state/possession/SaveParty.h"
 #include "state/session/TemporaryPossessionData.h"
-#include "ui/UiViews.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,23 +40,11 @@ void AddPieceRows() {
     SaveData::User()->Inventory = OwnedPieces;
 }
 
-/// The base scene with the sample residents and the thumbnail pictures loaded, every view type registered.
-struct PossessionScene {
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    engine::Object* canvas = nullptr;
-    Thum256x256TextureResource* pictures = nullptr;
+/// The roster's bench scene with the owned pieces and the possession scene, its first frames run.
+struct PossessionScene : RosterBenchScene {
     Possession* scene = nullptr;
 
     PossessionScene() {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-        engine::RegisterEngineComponents(runtime.Registry());
-        RegisterShellControls(runtime.Registry());
-        RegisterShellViews(runtime.Registry());
-        RegisterUiViews(runtime.Registry());
-        RegisterRosterViews(runtime.Registry());
-        canvas = &BuildBaseScene(runtime);
-        pictures = &LoadThumbnailPictures(runtime);
         AddPieceRows();
         scene = ViewBase::CreateView<Possession>("Download/UiScene/Pack_Possession", "Possession.prefab", canvas);
         if (!scene) {
@@ -78,16 +53,7 @@ struct PossessionScene {
         }
         for (int frame = 0; frame < 30; ++frame) runtime.Step();
     }
-    ~PossessionScene() {
-        UnregisterRosterSeams();
-        runtime.DestroyImmediate(pictures->GetObject());
-        AssetBundleCache::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        PlayerCaches::Reset();
-        TemporaryPossessionData::Reset();
-        engine::SetLogSink({});
-    }
+    ~PossessionScene() { TemporaryPossessionData::Reset(); }
     /// The category shown, its page appeared and its first screen filled.
     void Show(PossessionCategory category) {
         scene->SwitchCategory(category);
@@ -130,11 +96,11 @@ void BM_EquipmentPageFastScrollFrame(benchmark::State& state) {
     engine::Object& viewport = *page->NodeGroup().ScrollViewport;
     engine::Object& content = *page->NodeGroup().ScrollContent;
     auto& contentRect = *content.GetComponent<engine::RectTransform>();
-    const float end = contentRect.Size().y - viewport.GetComponent<engine::RectTransform>()->Size().y;
+    const float end = ScrollEnd(viewport, content);
     float at = 0;
     std::chrono::duration<double, std::milli> spent{};
     for (auto _ : state) {
-        at = at + ScrollPerFrame > end ? 0 : at + ScrollPerFrame;
+        at = NextScroll(at, end, ScrollPerFrame);
         const auto start = std::chrono::steady_clock::now();
         contentRect.SetAnchoredPosition({contentRect.AnchoredPosition().x, at});
         scene.runtime.Step();
