@@ -79,19 +79,9 @@ void BM_EquipmentPickerFastScrollFrameRecycling(benchmark::State& state) {
     PartyEdit& picker = scene.OpenPicker();
     engine::Object& viewport = *picker.NodeGroup().ScrollViewport;
     engine::Object& content = *picker.NodeGroup().ScrollContent;
-    auto& contentRect = *content.GetComponent<engine::RectTransform>();
-    const float end = ScrollEnd(viewport, content);
-    float at = 0;
-    std::chrono::duration<double, std::milli> spent{};
-    for (auto _ : state) {
-        at = NextScroll(at, end, ScrollPerFrame);
-        const auto start = std::chrono::steady_clock::now();
-        contentRect.SetAnchoredPosition({contentRect.AnchoredPosition().x, at});
-        scene.runtime.Step();
-        spent += std::chrono::steady_clock::now() - start;
-    }
+    const double perFrame = MeanFastScrollFrameMilliseconds(state, scene.runtime, viewport, content, ScrollPerFrame);
     state.counters["thumbnails_built"] = static_cast<double>(picker.ThumInstancesInScrollArea().size());
-    state.counters["share_of_33ms_frame"] = spent.count() / static_cast<double>(state.iterations()) / PickerFrameMilliseconds;
+    state.counters["share_of_33ms_frame"] = perFrame / PickerFrameMilliseconds;
 }
 BENCHMARK(BM_EquipmentPickerFastScrollFrameRecycling)->Unit(benchmark::kMillisecond);
 

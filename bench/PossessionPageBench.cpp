@@ -95,19 +95,9 @@ void BM_EquipmentPageFastScrollFrame(benchmark::State& state) {
     auto* page = scene.scene->Page(PossessionCategory::Equipment)->GetComponent<PossessionEquipmentPage>();
     engine::Object& viewport = *page->NodeGroup().ScrollViewport;
     engine::Object& content = *page->NodeGroup().ScrollContent;
-    auto& contentRect = *content.GetComponent<engine::RectTransform>();
-    const float end = ScrollEnd(viewport, content);
-    float at = 0;
-    std::chrono::duration<double, std::milli> spent{};
-    for (auto _ : state) {
-        at = NextScroll(at, end, ScrollPerFrame);
-        const auto start = std::chrono::steady_clock::now();
-        contentRect.SetAnchoredPosition({contentRect.AnchoredPosition().x, at});
-        scene.runtime.Step();
-        spent += std::chrono::steady_clock::now() - start;
-    }
+    const double perFrame = MeanFastScrollFrameMilliseconds(state, scene.runtime, viewport, content, ScrollPerFrame);
     state.counters["thumbnails_built"] = static_cast<double>(page->ThumInstances().size());
-    state.counters["share_of_33ms_frame"] = spent.count() / static_cast<double>(state.iterations()) / FrameMilliseconds;
+    state.counters["share_of_33ms_frame"] = perFrame / FrameMilliseconds;
 }
 BENCHMARK(BM_EquipmentPageFastScrollFrame)->Unit(benchmark::kMillisecond);
 

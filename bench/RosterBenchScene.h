@@ -23,6 +23,9 @@
 #include "state/SaveData.h"
 #include "ui/UiViews.h"
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <string_view>
 
 /// Needs CLIENT_BUILTIN_DIR defined for the benchmark (LoadThumbnailPictures).
@@ -62,4 +65,22 @@ inline float NextScroll(float at, float end, float step) { return at + step > en
 /// How far the content scrolls in its viewport.
 inline float ScrollEnd(const engine::Object& viewport, const engine::Object& content) {
     return content.GetComponent<engine::RectTransform>()->Size().y - viewport.GetComponent<engine::RectTransform>()->Size().y;
+}
+
+/// One frame an iteration, the content moved `step` further first (NextScroll); the mean time of a
+/// frame, the move included, in milliseconds.
+inline double MeanFastScrollFrameMilliseconds(benchmark::State& state, engine::Runtime& runtime,
+                                              const engine::Object& viewport, engine::Object& content, float step) {
+    auto& contentRect = *content.GetComponent<engine::RectTransform>();
+    const float end = ScrollEnd(viewport, content);
+    float at = 0;
+    std::chrono::duration<double, std::milli> spent{};
+    for (auto _ : state) {
+        at = NextScroll(at, end, step);
+        const auto start = std::chrono::steady_clock::now();
+        contentRect.SetAnchoredPosition({contentRect.AnchoredPosition().x, at});
+        runtime.Step();
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    return spent.count() / static_cast<double>(state.iterations());
 }
