@@ -2,6 +2,7 @@
 
 #include "battle/flow/Battle.h"
 #include "battle/flow/PauseManager.h"
+#include "battle/flow/PauseMenu.h"
 #include "content/AssetBundleCache.h"
 #include "content/SaveResourceMetadata.h"
 #include "engine/Button.h"
@@ -348,7 +349,22 @@ void EffectViewerInputListener::Start() {
     add(nodes.Motion_Repeat, &EffectViewer::OnMotionRepeat);
 }
 
+EffectViewer* EffectDebugButton::Open(engine::Object* from) {
+    PauseMenu* menu = from ? from->GetComponentInParent<PauseMenu>() : nullptr;
+    EffectViewer* viewer = EffectViewer::Create();
+    if (!menu) return viewer;
+    // The menu goes only once the viewer is there to take input over the paused battle.
+    if (!viewer) {
+        engine::Log(engine::LogLevel::Warning, "EffectDebugButton: the viewer did not open; the pause menu stays");
+        return nullptr;
+    }
+    menu->Disappear();
+    return viewer;
+}
+
 void EffectDebugButton::Start() {
     auto* button = GetObject().GetComponent<engine::Button>();
-    if (button) button->OnClick().Add([] { EffectViewer::Create(); });
+    if (!button) return;
+    const engine::Ref<engine::Object> self = GetObject();
+    button->OnClick().Add([self] { Open(self.Get()); });
 }

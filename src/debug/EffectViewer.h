@@ -143,8 +143,14 @@ protected:
     void Start() override;
 };
 
-/// Opens the effect viewer when the button on its own object is clicked.
+/// Opens the effect viewer when the button on its own object is clicked. On a pause menu the menu
+/// goes without resuming, so the battle stays paused under the viewer until its Close; when the
+/// viewer cannot open the menu stays.
 class EffectDebugButton final : public engine::Component {
+public:
+    /// What a click does, for the button's object; nullptr when the viewer could not open.
+    static EffectViewer* Open(engine::Object* from);
+
 protected:
     void Start() override;
 };
