@@ -14,6 +14,8 @@
 
 namespace engine {
 class Button;
+class FieldReader;
+class FieldWriter;
 class InputField;
 class Object;
 class Text;
@@ -104,6 +106,12 @@ public:
     engine::Object* Target() const { return target.Get(); }
     engine::Object* SelfObject() const { return selfObject.Get(); }
     const std::string& SelfName() const { return selfName; }
+    /// In a battle, "self" comes from the boss group instead of the party; the template may set it.
+    bool IsBoss() const { return isBoss; }
+    void SetIsBoss(bool value) { isBoss = value; }
+
+    void ReadFields(const engine::FieldReader& fields) override;
+    void WriteFields(engine::FieldWriter& fields) const override;
 
     inline static std::string label = "effect_1";
 
