@@ -14,6 +14,7 @@
 #include "debug/DebugBattle.h"
 #include "debug/DebugDrawBossColl.h"
 #include "debug/EffectViewer.h"
+#include "engine/Button.h"
 #include "engine/KeyCode.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
