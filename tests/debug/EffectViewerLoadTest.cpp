@@ -132,14 +132,14 @@ TEST_F(EffectViewerLoadTest, BuildsTheEffectUnderTheViewInFrontWithTheDefaultSet
     EXPECT_EQ(viewer->SelfObject(), nullptr) << "no battle, no self object";
 }
 
-struct MaterialCase {
+struct EffectMaterialCase {
     std::string choice;
     std::string material;
 };
 
 TEST_F(EffectViewerLoadTest, TheMaterialSelectorNamesTheEffectsMaterial) {
     if (IsSkipped()) return;
-    const std::vector<MaterialCase> cases{{"DefaultUIMaterial", "DefaultUIMaterial_AndAlpha"}, {"NormalAdd", "NormalAdd_AndAlpha"}};
+    const std::vector<EffectMaterialCase> cases{{"DefaultUIMaterial", "DefaultUIMaterial_AndAlpha"}, {"NormalAdd", "NormalAdd_AndAlpha"}};
     for (const auto& c : cases) {
         Choose("Ref_Material_Select", c.choice);
         viewer->Load(Effect);
@@ -149,7 +149,7 @@ TEST_F(EffectViewerLoadTest, TheMaterialSelectorNamesTheEffectsMaterial) {
     }
 }
 
-struct PlacementCase {
+struct EffectPlacementCase {
     std::string word;
     engine::Vector3 at;
 };
@@ -157,7 +157,7 @@ struct PlacementCase {
 TEST_F(EffectViewerLoadTest, ThePlacementSelectorPlacesTheEffectKeepingItInFront) {
     if (IsSkipped()) return;
     View().SetLocalPosition({40, 20, 0});
-    const std::vector<PlacementCase> cases{
+    const std::vector<EffectPlacementCase> cases{
         {"world", {0, 0, -30}}, {"local", {0, 0, -30}}, {"local_add", {0, 0, -30}}, {"self", {0, 0, -30}},
         {"enemy_target_first", {200, 0, -30}},
     };
@@ -221,7 +221,7 @@ TEST_F(EffectViewerLoadTest, ARepeatingEffectTweensItsScaleAndRenewsOnlyTheAddit
     EXPECT_EQ(scaled->LocalScale(), (engine::Vector3{1, 1, 1}));
 }
 
-struct SelfCase {
+struct EffectSelfCase {
     bool isBoss;
     const char* self;
 };
@@ -236,7 +236,7 @@ TEST_F(EffectViewerLoadTest, InABattleTheFirstMemberOrTheBossGroupsFirstChildIsT
     engine::Object& boss = battle.CreateChild("BossGroup").CreateChild("Default").CreateChild("b00001");
     boss.SetPosition({-250, 80, 5});
     Choose("Ref_Position_Select", "self");
-    const std::vector<SelfCase> cases{{false, "c00001"}, {true, "b00001"}};
+    const std::vector<EffectSelfCase> cases{{false, "c00001"}, {true, "b00001"}};
     for (const auto& c : cases) {
         viewer->SetIsBoss(c.isBoss);
         viewer->Load(Effect);

@@ -69,7 +69,7 @@ TEST_F(EffectViewerTemplateTest, CreateBuildsThePopupWithEveryNodeAndItsListener
     EXPECT_EQ(nodes.ScaleToEaseType->GetText(), "linear");
 }
 
-struct SelectorCase {
+struct EffectSelectorCase {
     const char* path;
     std::vector<std::string> choices;
 };
@@ -81,7 +81,7 @@ TEST_F(EffectViewerTemplateTest, EachSelectorOffersItsChoicesAndATapWritesTheCho
     engine::Object& root = viewer->GetObject();
     root.Find("Ref_Edit")->SetActive(true);
     test.Step();
-    const std::vector<SelectorCase> cases{
+    const std::vector<EffectSelectorCase> cases{
         {"Ref_Edit/Ref_Material_Select", {"DefaultUIMaterial", "NormalAdd"}},
         {"Ref_Edit/Ref_Position_Select",
          {"world", "self", "world_under", "enemy_target_first", "boss_target_center", "local", "local_add"}},
