@@ -168,6 +168,10 @@ engine::Object& BattleDebugParam::BuildLabel(int32_t size, bool prism) {
 void BattleDebugParam::Update() {
     const auto* scenes = Talvane::SceneManager::Instance();
     if (!scenes || scenes->ActiveScene() != SceneList::Scene::Battle) return;
+    Rebuild();
+}
+
+void BattleDebugParam::Rebuild() {
     engine::Runtime& runtime = GetRuntime();
     for (const auto& text : m_texts)
         if (text) runtime.Destroy(*text);

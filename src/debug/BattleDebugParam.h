@@ -49,6 +49,8 @@ public:
 
     ParamDatal Mode() const { return m_attr; }
     void SetMode(ParamDatal mode) { m_attr = mode; }
+    /// One battle frame's labels in place of the last ones; the per-frame step calls it in the battle scene.
+    void Rebuild();
     /// The labels of the last battle frame still alive, in the order built.
     std::vector<engine::Object*> Texts() const;
 

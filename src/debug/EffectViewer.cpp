@@ -2,9 +2,11 @@
 
 #include "battle/flow/Battle.h"
 #include "battle/flow/PauseManager.h"
+#include "battle/flow/PauseMenu.h"
 #include "content/AssetBundleCache.h"
 #include "content/SaveResourceMetadata.h"
 #include "engine/Button.h"
+#include "engine/Fields.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -112,6 +114,16 @@ EffectViewer* EffectViewer::Create() {
     return viewer;
 }
 
+void EffectViewer::ReadFields(const engine::FieldReader& fields) {
+    PopupBase::ReadFields(fields);
+    fields.Read("isBoss", isBoss);
+}
+
+void EffectViewer::WriteFields(engine::FieldWriter& fields) const {
+    PopupBase::WriteFields(fields);
+    fields.Write("isBoss", isBoss);
+}
+
 void EffectViewer::SetUp() {
     PopupBase::SetUp();
     m_NodeGroup = EffectViewer_NodeGroup(GetObject());
@@ -188,20 +200,22 @@ void EffectViewer::Load(const std::string& name) {
     auto* body = effect->GetComponentInChildren<CharacterBodyBehaviour>(true);
     if (body) body->SetIsMotionEndDestroy(true);
     effect->SetLocalPosition({0, 0, -30});
+    // The effect template carries no script player: the placement word and "self" need one.
     auto* script = effect->GetComponent<TvActionScript>();
+    if (!script) script = &effect->AddComponent<TvActionScript>();
     if (engine::Object* battle = runtime.Find("Battle")) {
         engine::Object* group = isBoss ? FindNamed(*battle, "BossGroup") : FindNamed(*battle, "BattleParty");
         if (group && isBoss) group = group->Find("Default");
         // Without the group or a member in it the self object is left as it was.
         if (engine::Object* self = FirstChild(group)) {
-            if (script) script->SetSelfObject(self);
+            script->SetSelfObject(self);
             selfObject = self;
             selfName = self->Name();
         } else {
             engine::Log(engine::LogLevel::Warning, "EffectViewer: the battle holds no self object");
         }
     }
-    if (script) script->SetPosition(*effect, LabelText(m_NodeGroup.PositionSelect), pos.x, pos.y);
+    script->SetPosition(*effect, LabelText(m_NodeGroup.PositionSelect), pos.x, pos.y);
     effect->SetLocalScale(scale);
     effect->SetLocalEulerZ(rot);
     auto* image = effect->GetComponentInChildren<CharacterBodyImage>(true);
@@ -348,7 +362,22 @@ void EffectViewerInputListener::Start() {
     add(nodes.Motion_Repeat, &EffectViewer::OnMotionRepeat);
 }
 
+EffectViewer* EffectDebugButton::Open(engine::Object* from) {
+    PauseMenu* menu = from ? from->GetComponentInParent<PauseMenu>() : nullptr;
+    EffectViewer* viewer = EffectViewer::Create();
+    if (!menu) return viewer;
+    // The menu goes only once the viewer is there to take input over the paused battle.
+    if (!viewer) {
+        engine::Log(engine::LogLevel::Warning, "EffectDebugButton: the viewer did not open; the pause menu stays");
+        return nullptr;
+    }
+    menu->Disappear();
+    return viewer;
+}
+
 void EffectDebugButton::Start() {
     auto* button = GetObject().GetComponent<engine::Button>();
-    if (button) button->OnClick().Add([] { EffectViewer::Create(); });
+    if (!button) return;
+    const engine::Ref<engine::Object> self = GetObject();
+    button->OnClick().Add([self] { Open(self.Get()); });
 }

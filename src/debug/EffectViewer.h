@@ -14,6 +14,8 @@
 
 namespace engine {
 class Button;
+class FieldReader;
+class FieldWriter;
 class InputField;
 class Object;
 class Text;
@@ -104,6 +106,12 @@ public:
     engine::Object* Target() const { return target.Get(); }
     engine::Object* SelfObject() const { return selfObject.Get(); }
     const std::string& SelfName() const { return selfName; }
+    /// In a battle, "self" comes from the boss group instead of the party; the template may set it.
+    bool IsBoss() const { return isBoss; }
+    void SetIsBoss(bool value) { isBoss = value; }
+
+    void ReadFields(const engine::FieldReader& fields) override;
+    void WriteFields(engine::FieldWriter& fields) const override;
 
     inline static std::string label = "effect_1";
 
@@ -143,8 +151,14 @@ protected:
     void Start() override;
 };
 
-/// Opens the effect viewer when the button on its own object is clicked.
+/// Opens the effect viewer when the button on its own object is clicked. On a pause menu the menu
+/// goes without resuming, so the battle stays paused under the viewer until its Close; when the
+/// viewer cannot open the menu stays.
 class EffectDebugButton final : public engine::Component {
+public:
+    /// What a click does, for the button's object; nullptr when the viewer could not open.
+    static EffectViewer* Open(engine::Object* from);
+
 protected:
     void Start() override;
 };

@@ -1,6 +1,7 @@
 // The boss lane markers through the boss behaviour's switches, as the debug library registers them:
 // the bars above the hit-area receivers, the slot squares with their body-slot fallback, and their
-// destruction with the component or the boss.
+// destruction with the component or the boss; and the status overlay's boss lane labels on the same
+// slots.
 #include "debug/DebugDrawBossColl.h"
 
 #include "BossControllerFixture.h"
@@ -8,7 +9,13 @@
 
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/enemies/BossDamage.h"
+#include "battle/rules/TemporaryBattleBoss.h"
+#include "battle/rules/TemporaryBattleBossParts.h"
+#include "debug/BattleDebugParam.h"
+#include "debug/DebugBattle.h"
 #include "debug/DebugComponents.h"
+#include "engine/Text.h"
+#include "state/session/TemporaryData.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -143,6 +150,52 @@ TEST_F(DebugDrawBossCollTest, SlotMarkersSitOnTheLaneSlotsOrTheBodySlotWithZeroD
         test.runtime.Destroy(*boss);
         test.Step();
         for (const auto& marker : kept) EXPECT_FALSE(marker) << "the boss takes its markers along";
+    }
+}
+
+TEST_F(DebugDrawBossCollTest, TheOverlayLabelsEachLaneOnItsSlotWithItsOffsetAndAPartLaneShowsNoAttack) {
+    if (IsSkipped()) return;
+    Part("arm", 1);
+    Part("tail", 3);
+    TemporaryData::BattleData().monsterBaseList.back().attack = 77;
+    const std::vector<MarkerSlot> slots{{"hit_null_line1", 30, 40}, {"hit_null", 0, 10}, {"hit_null_line3", -20, 60}};
+    BossActionNormal& controller = MarkedBoss(slots);
+    auto* follow = boss->GetComponent<SkeletonSlotFollow>();
+    ASSERT_NE(follow, nullptr);
+    for (const auto& slot : slots) follow->SetFollowOffset(slot.name, "hit", {5, 7, 0});
+    ASSERT_LT(StepToStart(controller), 400);
+    ASSERT_EQ(controller.PartsDamage().size(), 3u);
+    engine::Object& canvas = test.Create("CanvasAfterUI");
+    canvas.SetPosition({0, 0, -12});
+    auto& overlay = test.Create(DebugBattle::OverlayName).AddComponent<BattleDebugParam>();
+    overlay.Rebuild();
+    const auto labels = overlay.Texts();
+    ASSERT_EQ(labels.size(), 3u) << "one label a lane, no prism without its gauge";
+    const auto* skeleton = boss->GetComponent<CharacterBodySkeleton>();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const BossDamage* hit = controller.PartsDamage()[i].Get();
+        const std::string lane = i == 1 ? "hit_null" : "hit_null_line" + std::to_string(i + 1);
+        const engine::Vector3 slot = skeleton->GetSlotWorldPosition(lane, false);
+        EXPECT_NEAR(labels[i]->Position().x, slot.x + 5, 1e-3) << lane;
+        EXPECT_NEAR(labels[i]->Position().y, slot.y + 7, 1e-3) << lane;
+        EXPECT_NEAR(labels[i]->Position().z, -12, 1e-3) << lane;
+        const std::string text = labels[i]->GetComponent<engine::Text>()->GetText();
+        EXPECT_EQ(labels[i]->GetComponent<engine::Text>()->FontSize(), BattleDebugParam::EnemyFontSize);
+        if (i == 1) {
+            ASSERT_EQ(hit->BossPartsStatus(), nullptr);
+            BattleDebugParam::Values body = BattleDebugParam::Read(*status);
+            body.Hp = status->Hp();
+            body.Level = 0;
+            EXPECT_NE(body.Attack, 0);
+            EXPECT_EQ(text, BattleDebugParam::EnemyText(BattleDebugParam::ParamDatal::None, body));
+        } else {
+            ASSERT_NE(hit->BossPartsStatus(), nullptr) << lane;
+            BattleDebugParam::Values part = BattleDebugParam::Read(*hit->BossPartsStatus());
+            part.Attack = 0;
+            part.Level = 0;
+            EXPECT_EQ(text, BattleDebugParam::EnemyText(BattleDebugParam::ParamDatal::None, part)) << lane;
+            EXPECT_NE(text.find("\nATK:0\n"), std::string::npos) << "not the boss's attack of 77: " << text;
+        }
     }
 }
 

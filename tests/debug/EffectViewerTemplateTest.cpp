@@ -1,21 +1,27 @@
 // The effect viewer built from its sample bundle: every node of the popup found, the listener on the
-// root, the edit panel and the warning hidden, and the selectors' first choices on their labels.
+// root, the edit panel and the warning hidden, and the selectors: their choices, the first on each
+// label, and a tap on a choice writing it on the label that Load reads.
 #include "debug/EffectViewer.h"
 
 #include "../script/MotionFixture.h"
 
 #include "content/AssetBundleCache.h"
 #include "debug/DebugComponents.h"
+#include "engine/Button.h"
+#include "engine/Dropdown.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "shell/BaseScene.h"
 #include "shell/ShellControls.h"
+#include "shell/ViewNodeLookup.h"
 #include "shell/ViewTypes.h"
+#include "script/TvActionScript.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +67,50 @@ TEST_F(EffectViewerTemplateTest, CreateBuildsThePopupWithEveryNodeAndItsListener
     EXPECT_EQ(nodes.MaterialSelect->GetText(), "DefaultUIMaterial");
     EXPECT_EQ(nodes.PositionSelect->GetText(), "world");
     EXPECT_EQ(nodes.ScaleToEaseType->GetText(), "linear");
+}
+
+struct EffectSelectorCase {
+    const char* path;
+    std::vector<std::string> choices;
+};
+
+TEST_F(EffectViewerTemplateTest, EachSelectorOffersItsChoicesAndATapWritesTheChoiceOnItsLabel) {
+    EffectViewer* viewer = EffectViewer::Create();
+    ASSERT_NE(viewer, nullptr);
+    test.Step();
+    engine::Object& root = viewer->GetObject();
+    root.Find("Ref_Edit")->SetActive(true);
+    test.Step();
+    const std::vector<EffectSelectorCase> cases{
+        {"Ref_Edit/Ref_Material_Select", {"DefaultUIMaterial", "NormalAdd"}},
+        {"Ref_Edit/Ref_Position_Select",
+         {"world", "self", "world_under", "enemy_target_first", "boss_target_center", "local", "local_add"}},
+        {"Ref_Edit/Ref_Scale_EaseType",
+         {"linear", "easeInQuad", "easeOutQuad", "easeInOutSine", "easeOutBack", "easeOutBounce", "spring"}},
+    };
+    for (const auto& c : cases) {
+        engine::Object* node = root.Find(c.path);
+        ASSERT_NE(node, nullptr) << c.path;
+        auto* selector = node->GetComponent<engine::Dropdown>();
+        ASSERT_NE(selector, nullptr) << c.path;
+        EXPECT_EQ(selector->Options(), c.choices) << c.path;
+        auto* label = FindNodeComponent<engine::Text>(*node, "Label");
+        ASSERT_NE(label, nullptr) << c.path;
+        for (std::size_t i = c.choices.size(); i-- > 0;) {
+            selector->Show();
+            const auto shown = selector->ShownItems();
+            ASSERT_EQ(shown.size(), c.choices.size()) << c.path;
+            shown[i]->GetComponent<engine::Button>()->OnClick().Raise();
+            test.Step();
+            EXPECT_EQ(label->GetText(), c.choices[i]) << c.path;
+            EXPECT_FALSE(selector->IsExpanded()) << c.path;
+        }
+    }
+    // The ease names are the tween library's own: none falls back to linear.
+    for (const std::string& ease : cases[2].choices) {
+        if (ease == "linear") continue;
+        EXPECT_NE(TvActionScript::GetEaseType(ease), TvActionScript::GetEaseType("linear")) << ease;
+    }
 }
 
 }  // namespace
