@@ -169,7 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ReturningScreenCase{"Credit", &Option_NodeGroup::CreditButton,
                                         [] { Shown<Credit>().front()->CloseButton()->OnClick().Raise(); }},
                     ReturningScreenCase{"Contact", &Option_NodeGroup::ContactButton,
-                                        [] { Shown<Contact>().front()->NodeGroup().CloseButton->OnClick().Raise(); }}),
+                                        [] { Shown<Contact>().front()->NodeGroup().CloseButton->OnClick().Raise(); }},
+                    ReturningScreenCase{"Agreements", &Option_NodeGroup::AgreementsButton,
+                                        [] { Shown<Agreements>().front()->NodeGroup().CloseButton->OnClick().Raise(); }}),
     [](const testing::TestParamInfo<ReturningScreenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
