@@ -1,7 +1,8 @@
 // The options hub through the whole client against the development server: the footer's options
 // button opens it, and each of its screens, the system settings, help, the credits, contact, the
 // agreements, the story archive, the own profile, the friend list and search, the data link and the
-// purchase history, brings a fresh hub back when it closes; the title entry leaves home for the title.
+// purchase history, brings a fresh hub back when it closes; the title entry leaves home for the title,
+// where the data link, contact and the agreements bring none.
 #include "ClientLoginFixture.h"
 
 #include "engine/Button.h"
@@ -23,11 +24,13 @@
 #include "sdk/core/NativeBridge.h"
 #include "settings/datalink/DataLink.h"
 #include "settings/datalink/DataLinkServiceStatus.h"
+#include "settings/options/AgreementConfirmation.h"
 #include "settings/options/Agreements.h"
 #include "settings/options/Contact.h"
 #include "settings/options/Credit.h"
 #include "settings/options/Help.h"
 #include "settings/options/Option.h"
+#include "settings/options/Support.h"
 #include "settings/options/SystemSettings.h"
 #include "shell/Accordion.h"
 #include "shell/CommonPopup.h"
@@ -47,6 +50,20 @@ using SceneList::Scene;
 
 class OptionsRoadInClientTest : public app_test::ClientLoginFixture {
 protected:
+    /// A client that asks for the terms with its own agreement popup.
+    void ClientStarted() override {
+        if (!clientsOwnScreens) ClientLoginFixture::ClientStarted();
+    }
+    /// Steps until no popup of the type is left, then a few frames more; false when one stays.
+    template <typename T>
+    bool StepUntilGone() {
+        const bool gone = StepUntil([] { return PopupBase::ParentNode()->GetComponentsInChildren<T>().empty(); });
+        app->Step(10);
+        return gone;
+    }
+    static bool NoHub() { return PopupBase::ParentNode()->GetComponentsInChildren<Option>().empty(); }
+
+    bool clientsOwnScreens = false;
     /// The popup of the type once it takes taps and no request covers it.
     template <typename T>
     T* Shown() {
@@ -333,6 +350,47 @@ TEST_F(OptionsRoadInClientTest, TheOwnProfileTheFriendScreensTheDataLinkAndThePu
     ASSERT_NE(hub = FreshHub(), nullptr);
     EXPECT_TRUE(PopupBase::ParentNode()->GetComponentsInChildren<PurchaseHistory>().empty() ||
                 PopupBase::ParentNode()->GetComponentsInChildren<PurchaseHistory>().front()->IsRunningDisappearEnumeartor());
+}
+
+TEST_F(OptionsRoadInClientTest, OnTheTitleTheDataLinkContactAndTheAgreementsCloseWithoutAHub) {
+    clientsOwnScreens = true;
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+
+    TapOn(title->NodeGroup().ButtonDataTransfer->GetObject());
+    DataLink* recovery = StepUntilShown<DataLink>();
+    ASSERT_NE(recovery, nullptr);
+    app->Step(15);
+    TapOn(recovery->NodeGroup().CloseButton->GetObject());
+    ASSERT_TRUE(StepUntilGone<DataLink>());
+    EXPECT_TRUE(NoHub()) << "the data link";
+
+    TapOn(title->NodeGroup().ButtonSupport->GetObject());
+    Support* support = StepUntilShown<Support>();
+    ASSERT_NE(support, nullptr);
+    TapOn(support->NodeGroup().ContactButton->GetObject());
+    Contact* contact = StepUntilShown<Contact>();
+    ASSERT_NE(contact, nullptr);
+    TapOn(contact->NodeGroup().CloseButton->GetObject());
+    ASSERT_TRUE(StepUntilGone<Contact>());
+    EXPECT_TRUE(NoHub()) << "contact";
+    TapOn(support->NodeGroup().CloseButton->GetObject());
+    ASSERT_TRUE(StepUntilGone<Support>());
+
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    AgreementConfirmation* confirmation = StepUntilShown<AgreementConfirmation>();
+    ASSERT_NE(confirmation, nullptr) << "a first start asks for the terms";
+    app->Step(15);
+    TapOn(confirmation->NodeGroup().TOSButton->GetObject());
+    Agreements* agreements = StepUntilShown<Agreements>();
+    ASSERT_NE(agreements, nullptr);
+    app->Step(15);
+    TapOn(agreements->NodeGroup().CloseButton->GetObject());
+    ASSERT_TRUE(StepUntilGone<Agreements>());
+    EXPECT_TRUE(NoHub()) << "the agreements";
+    EXPECT_EQ(Shown<AgreementConfirmation>(), confirmation) << "back on the terms question";
+    EXPECT_EQ(app->ActiveScene(), Scene::Title);
 }
 
 }  // namespace
