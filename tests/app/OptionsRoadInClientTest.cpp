@@ -292,8 +292,8 @@ TEST_F(OptionsRoadInClientTest, TheOwnProfileTheFriendScreensTheDataLinkAndThePu
     }));
     const std::string ownId = SaveData::User()->SearchId.value_or("");
     ASSERT_FALSE(ownId.empty());
-    EXPECT_EQ(byId->NodeGroup().SelfIdText->GetText().empty(), false);
-    const auto search_for = [&](const std::string& id) {
+    EXPECT_FALSE(byId->NodeGroup().SelfIdText->GetText().empty()) << "the own id shows";
+    const auto searchFor = [&](const std::string& id) {
         engine::InputField& field = *byId->NodeGroup().IdInputField;
         TapOn(field.GetObject());
         ASSERT_TRUE(field.IsFocused());
@@ -301,7 +301,7 @@ TEST_F(OptionsRoadInClientTest, TheOwnProfileTheFriendScreensTheDataLinkAndThePu
         app->Step(2);
         TapOn(byId->NodeGroup().SearchButton->GetObject());
     };
-    ASSERT_NO_FATAL_FAILURE(search_for(ownId));
+    ASSERT_NO_FATAL_FAILURE(searchFor(ownId));
     CommonPopup* refused = StepUntilQuestion(CommonPopupMiddleNode::IdSearchError2);
     ASSERT_NE(refused, nullptr) << "the own id is refused";
     EXPECT_EQ(byId->NodeGroup().IdInputField->GetText(), ownId);
@@ -311,7 +311,7 @@ TEST_F(OptionsRoadInClientTest, TheOwnProfileTheFriendScreensTheDataLinkAndThePu
     ASSERT_TRUE(StepUntil([&] { return !message; }));
     EXPECT_EQ(Shown<Profile>(), nullptr);
     byId->NodeGroup().IdInputField->SetText("");
-    ASSERT_NO_FATAL_FAILURE(search_for(other));
+    ASSERT_NO_FATAL_FAILURE(searchFor(other));
     Profile* found = StepUntilShown<Profile>();
     ASSERT_NE(found, nullptr) << "the player found";
     ASSERT_TRUE(found->FriendDetail());

@@ -12,6 +12,7 @@
 #include "engine/InputServices.h"
 #include "engine/KeyCode.h"
 #include "engine/MessageRouter.h"
+#include "engine/Object.h"
 #include "engine/Screen.h"
 #include "events/challenge/ChallengeViews.h"
 #include "home/friends/FriendList.h"
@@ -306,26 +307,34 @@ TEST_P(OptionRequestReturn, ClosingTheScreenShowsANewHub) {
     EXPECT_TRUE(seams.popups.opened.empty());
 }
 
-template <typename T>
-T& Top() {
-    return *StayingPopups<T>().back();
+/// Presses the close button the node group of the topmost staying popup of the type names.
+template <typename T, typename Nodes>
+void PressClose(engine::Ref<engine::Button> Nodes::*close) {
+    const std::vector<T*> shown = StayingPopups<T>();
+    ASSERT_FALSE(shown.empty()) << "the screen is open";
+    OptionRequestReturn::ClickOn(shown.back()->NodeGroup().*close);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, OptionRequestReturn,
     testing::Values(
         ReturnCase{"Profile", &Option_NodeGroup::ProfileButton,
-                   [](OptionRequestTest&) { OptionRequestReturn::ClickOn(Top<Profile>().NodeGroup().CloseButton); }},
+                   [](OptionRequestTest&) { PressClose<Profile>(&Profile_NodeGroup::CloseButton); }},
         ReturnCase{"FriendList", &Option_NodeGroup::FriendListButton,
-                   [](OptionRequestTest&) { OptionRequestReturn::ClickOn(Top<FriendList>().NodeGroup().CloseButton); }},
+                   [](OptionRequestTest&) { PressClose<FriendList>(&FriendList_NodeGroup::CloseButton); }},
         ReturnCase{"FriendSearch", &Option_NodeGroup::FriendSearchButton,
-                   [](OptionRequestTest&) { OptionRequestReturn::ClickOn(Top<FriendSearch>().NodeGroup().CloseButton); }},
+                   [](OptionRequestTest&) { PressClose<FriendSearch>(&FriendSearch_NodeGroup::CloseButton); }},
         ReturnCase{"Archive", &Option_NodeGroup::ArchiveButton,
-                   [](OptionRequestTest&) { Top<EpisodeCatalog>().NodeGroup().CloseButton->GetComponent<engine::Button>()->OnClick().Raise(); }},
+                   [](OptionRequestTest&) {
+                       const std::vector<EpisodeCatalog*> shown = StayingPopups<EpisodeCatalog>();
+                       ASSERT_FALSE(shown.empty()) << "the archive is open";
+                       ASSERT_TRUE(shown.back()->NodeGroup().CloseButton);
+                       shown.back()->NodeGroup().CloseButton->GetComponent<engine::Button>()->OnClick().Raise();
+                   }},
         ReturnCase{"DataLink", &Option_NodeGroup::DatatransferButton,
-                   [](OptionRequestTest&) { OptionRequestReturn::ClickOn(Top<DataLink>().NodeGroup().CloseButton); }},
+                   [](OptionRequestTest&) { PressClose<DataLink>(&DataLink_NodeGroup::CloseButton); }},
         ReturnCase{"PurchaseHistoryCloseButton", &Option_NodeGroup::PurchaseHistoryButton,
-                   [](OptionRequestTest&) { OptionRequestReturn::ClickOn(Top<PurchaseHistory>().NodeGroup().CloseButton); }},
+                   [](OptionRequestTest&) { PressClose<PurchaseHistory>(&PurchaseHistory_NodeGroup::CloseButton); }},
         ReturnCase{"PurchaseHistoryBackKey", &Option_NodeGroup::PurchaseHistoryButton,
                    [](OptionRequestTest& test) { static_cast<OptionRequestReturn&>(test).Back(); }}),
     [](const testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
