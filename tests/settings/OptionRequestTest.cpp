@@ -124,9 +124,14 @@ protected:
         MasterData::Reset();
     }
 
-    /// Steps until no request waits, then past the popups' animations.
+    /// Steps past the popups' animations, which may start a request, until no request waits, and past
+    /// the animations of what the answers open.
     void Settle() {
+        Animate();
         ASSERT_TRUE(StepUntil([] { return !NetworkIndicator::AnyShown(); }, 20));
+        Animate();
+    }
+    void Animate() {
         runtime.clock.SetFrameStep(-1);
         runtime.Step(SectionFrames * 4);
         runtime.clock.SetFrameStep(0);
