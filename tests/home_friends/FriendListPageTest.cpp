@@ -87,21 +87,21 @@ struct FriendListPageTest : shell_testing::ViewTest {
     }
 };
 
-TEST_F(FriendListPageTest, TwentyPlayersInAViewportOfFourGetRowsOnlyForVisibleSlotsOneANewFrame) {
+TEST_F(FriendListPageTest, TwentyPlayersInAViewportOfThreeGetRowsOnlyForVisibleSlotsOneANewFrame) {
     Follow(20);
     FriendListPage* page = Page();
     ASSERT_TRUE(page);
     EXPECT_EQ(page->Fill().SlotCount(), 20);
     std::vector<std::size_t> counts;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 5; ++i) {
         test.Step();
         counts.push_back(page->ListItemInstances().size());
     }
-    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2, 3, 4, 4, 4}));
-    EXPECT_EQ(RowSlots(*page), (std::vector<int32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2, 3, 3, 3}));
+    EXPECT_EQ(RowSlots(*page), (std::vector<int32_t>{0, 1, 2}));
     const std::vector<FriendListItem*> made = page->ListItemInstances();
 
-    // Eight rows down: the four rows are taken over for the slots now in view.
+    // Eight rows down: the three rows are taken over for the slots now in view.
     engine::RectTransform* content = page->NodeGroup().Content->GetComponent<engine::RectTransform>();
     ASSERT_TRUE(content);
     content->SetAnchoredPosition({content->AnchoredPosition().x, content->AnchoredPosition().y + 8 * PageRowPitch});
@@ -109,7 +109,7 @@ TEST_F(FriendListPageTest, TwentyPlayersInAViewportOfFourGetRowsOnlyForVisibleSl
     EXPECT_EQ(page->ListItemInstances(), made);
     std::vector<int32_t> slots = RowSlots(*page);
     std::sort(slots.begin(), slots.end());
-    EXPECT_EQ(slots, (std::vector<int32_t>{8, 9, 10, 11}));
+    EXPECT_EQ(slots, (std::vector<int32_t>{8, 9, 10}));
     for (FriendListItem* row : page->ListItemInstances()) {
         const auto slot = std::find(made.begin(), made.end(), row);
         ASSERT_NE(slot, made.end());
@@ -119,7 +119,7 @@ TEST_F(FriendListPageTest, TwentyPlayersInAViewportOfFourGetRowsOnlyForVisibleSl
         for (FriendListItem* row : page->ListItemInstances()) shown.insert(row->FriendDetail()->FriendMaster->Name.value_or(""));
         return shown;
     }();
-    EXPECT_EQ(names, (std::set<std::string>{"P8", "P9", "P10", "P11"}));
+    EXPECT_EQ(names, (std::set<std::string>{"P8", "P9", "P10"}));
 }
 
 TEST_F(FriendListPageTest, AnEmptyListShowsTheEmptyTextOfItsTabOnly) {

@@ -133,7 +133,7 @@ TEST_F(OptionTest, TheBackKeyUnderAnotherPopupLeavesTheHub) {
 struct ReturningScreenCase {
     const char* name;
     engine::Ref<engine::Button> Option_NodeGroup::*entry;
-    /// Presses the close button of the screen shown.
+    /// Presses the close button of the screen shown; none: the back key closes it.
     std::function<void()> close;
     friend void PrintTo(const ReturningScreenCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -156,7 +156,10 @@ TEST_P(OptionReturn, ClosingTheScreenShowsANewHub) {
     Settle();
     EXPECT_FALSE(held);
     EXPECT_TRUE(Shown<Option>().empty());
-    GetParam().close();
+    if (GetParam().close)
+        GetParam().close();
+    else
+        PressBack();
     Settle();
     ASSERT_EQ(Shown<Option>().size(), 1u);
     EXPECT_NE(Shown<Option>().front()->GetInputListener(), nullptr) << "shown and taking input";
@@ -169,7 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ReturningScreenCase{"Credit", &Option_NodeGroup::CreditButton,
                                         [] { Shown<Credit>().front()->CloseButton()->OnClick().Raise(); }},
                     ReturningScreenCase{"Contact", &Option_NodeGroup::ContactButton,
-                                        [] { Shown<Contact>().front()->NodeGroup().CloseButton->OnClick().Raise(); }}),
+                                        [] { Shown<Contact>().front()->NodeGroup().CloseButton->OnClick().Raise(); }},
+                    ReturningScreenCase{"Agreements", &Option_NodeGroup::AgreementsButton,
+                                        [] { Shown<Agreements>().front()->NodeGroup().CloseButton->OnClick().Raise(); }},
+                    ReturningScreenCase{"HelpBackKey", &Option_NodeGroup::HelpButton, {}},
+                    ReturningScreenCase{"CreditBackKey", &Option_NodeGroup::CreditButton, {}},
+                    ReturningScreenCase{"ContactBackKey", &Option_NodeGroup::ContactButton, {}}),
     [](const testing::TestParamInfo<ReturningScreenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
