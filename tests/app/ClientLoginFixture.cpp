@@ -165,7 +165,7 @@ NetworkIndicatorPopup* ClientLoginFixture::ShownIndicator() {
     return view && view->GetObject().Name() == NetworkIndicatorPopup::ObjectName ? view : nullptr;
 }
 
-void ClientLoginFixture::ReachHome() {
+void ClientLoginFixture::ReachHome(HomeRequests home) {
     downloadPopupSeen = false;
     indicatorFrames = 0;
     ASSERT_TRUE(StepUntil([&] {
@@ -174,7 +174,9 @@ void ClientLoginFixture::ReachHome() {
         indicatorFrames += ShownIndicator() != nullptr;
         return app->ActiveScene() == Scene::MyPage && !app->SwitchingScene();
     })) << "the login ends on the home scene";
-    EXPECT_EQ(ShownIndicator(), nullptr) << "no indicator is left on the home scene";
+    if (home == HomeRequests::None) {
+        EXPECT_EQ(ShownIndicator(), nullptr) << "no indicator is left on the home scene";
+    }
     boardSeen = LoginBonusManager::IsOpen();
     if (!boardSeen) return;
     // The day's board: its Skip closes the sequence and the home music comes back.

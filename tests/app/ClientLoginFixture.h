@@ -57,9 +57,12 @@ protected:
     void Register(const std::string& name);
     /// The request indicator's view under the popup root; nullptr when none is shown.
     static NetworkIndicatorPopup* ShownIndicator();
+    /// What ReachHome allows of the home scene's first frame.
+    enum class HomeRequests { None, MayHaveStarted };
     /// Steps until the home scene is shown; notes whether the download popup and the request indicator
-    /// showed on the way.
-    void ReachHome();
+    /// showed on the way. No indicator may be left on home, unless home itself may already have started
+    /// a request (a purchase resumed on arrival).
+    void ReachHome(HomeRequests home = HomeRequests::None);
     /// From the splash through the terms, the agreement and the registration to the home scene.
     void FirstStartToHome();
     /// Called once the first client has started, before its splash.

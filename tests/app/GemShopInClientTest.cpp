@@ -140,13 +140,13 @@ protected:
         return shop.value("orders", nlohmann::json::array()).size();
     }
     /// A new process on the same data folder, logged in again up to home.
-    void RestartToHome() {
+    void RestartToHome(HomeRequests home = HomeRequests::None) {
         StopClient();
         ASSERT_NO_FATAL_FAILURE(StartClient());
         Title* title = ReachTitle();
         ASSERT_NE(title, nullptr);
         ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
-        ReachHome();
+        ReachHome(home);
     }
     std::vector<std::string> ShopPaths() {
         std::vector<std::string> paths;
@@ -224,7 +224,8 @@ TEST_F(GemShopInClientTest, APurchaseWhoseAnswerWasLostIsResumedAfterARestartAnd
     EXPECT_EQ(ServerCredits(), 1u) << "the server applied the purchase before it dropped the answer";
 
     Control("/control/clear", nlohmann::json::object());
-    ASSERT_NO_FATAL_FAILURE(RestartToHome());
+    // Home resumes the purchase on arrival: its request may be under way on the first frame.
+    ASSERT_NO_FATAL_FAILURE(RestartToHome(HomeRequests::MayHaveStarted));
     CommonPopup* resumed = WaitFor(CommonPopupSmallNode::GemPurchaseResult);
     ASSERT_NE(resumed, nullptr) << "home's resume sends the purchase again";
     EXPECT_EQ(NodeText(*resumed, "Ref_GemPurchaseResult_GemText"), "1300");
