@@ -561,6 +561,24 @@ TEST_F(GameApiTest, RegistrationsStartAsTheFixturePlayerUntilSetBackAndAnUnknown
         << "the starter's own four";
 }
 
+TEST_F(GameApiTest, TheVeteranStartsAsTheFighterWithTheFirstTwoEpisodesAndTheirQuestsCleared) {
+    UseRepositoryFixtures();
+    ASSERT_TRUE(api.StartRegistrationsAs("veteran"));
+    SignIn();
+    const auto data = Call("user/data");
+    EXPECT_EQ(data["UserCharacterList"].size(), 4u);
+    ASSERT_EQ(data["UserQuestEpisodeList"].size(), 2u);
+    for (std::size_t episode = 0; episode < 2; ++episode) {
+        EXPECT_EQ(data["UserQuestEpisodeList"][episode]["quest_episode_id"], std::to_string(episode + 1));
+        EXPECT_EQ(data["UserQuestEpisodeList"][episode]["cleared_cnt"], "1");
+    }
+    ASSERT_EQ(data["UserQuestHistoryList"].size(), 1u);
+    EXPECT_EQ(data["UserQuestHistoryList"][0]["cleared_quest"], "7") << "quests 1 to 3";
+    ASSERT_TRUE(api.StartRegistrationsAs("fighter"));
+    SignIn();
+    EXPECT_TRUE(Call("user/data")["UserQuestEpisodeList"].empty()) << "the fighter has cleared nothing";
+}
+
 TEST_F(GameApiTest, TheFightersSampleQuestEndsWithItsExperienceRewardsAndContinuesAndClearsTheQuest) {
     UseRepositoryFixtures();
     ASSERT_TRUE(api.StartRegistrationsAs("fighter"));
@@ -793,7 +811,7 @@ TEST_F(GameApiTest, TheLoginAndTheShopAnswerTheUsersOwnBillingInformation) {
 
 TEST_F(GameApiTest, EveryFixturePlayerHoldsTheStartersEquipmentAndLocksItOrIsRefusedWithoutChange) {
     UseRepositoryFixtures();
-    for (const char* player : {"", "fighter", "weak", "tutorial"}) {
+    for (const char* player : {"", "fighter", "weak", "tutorial", "veteran"}) {
         ASSERT_TRUE(api.StartRegistrationsAs(player));
         SignIn();
         EXPECT_EQ(Call("user/data")["UserEquipmentList"].size(), 12u) << "player '" << player << "'";

@@ -538,6 +538,13 @@ struct GameApi::Impl {
     static void TakePlayer(std::string_view fixture, json& state) {
         TakeCharacters(fixture, state);
         const json player = ObjectOrEmpty(fixture);
+        // A player further on in the story: its cleared episodes and quests.
+        for (const char* key : {"UserQuestEpisodeList", "UserQuestHistoryList"})
+            if (const auto list = player.find(key); list != player.end() && list->is_array()) {
+                json data = Member(state, "UserData");
+                data[key] = *list;
+                state["UserData"] = std::move(data);
+            }
         if (const auto gems = player.find("UserVirtualMoneySummary"); gems != player.end() && gems->is_object())
             state["UserVirtualMoneySummary"] = *gems;
         if (const auto fresh = player.find("FreshTutorial"); fresh != player.end() && *fresh == true)
