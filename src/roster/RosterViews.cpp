@@ -6,6 +6,9 @@
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
+#include "roster/alchemy/AlchemyCombineSelect.h"
+#include "roster/alchemy/AlchemyCombineSelectPage.h"
+#include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
@@ -66,6 +69,9 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossessionBaseUi>("PossessionBaseUi");
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     registry.Add<EnhancementConfirm>("EnhancementConfirm");
+    registry.Add<AlchemyTop>("AlchemyTop");
+    registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
+    registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
