@@ -1,0 +1,4 @@
+#include "roster/alchemy/AlchemyCombineSelectInputListener.h"
+
+void AlchemyCombineSelectInputListener::SelectClear() {}
+void AlchemyCombineSelectInputListener::SetUp() {}
