@@ -6,6 +6,8 @@
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
+#include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirm.h"
+#include "roster/alchemy/AlchemyCombineSameEquipmentsConfirm.h"
 #include "roster/alchemy/AlchemyCombineSelect.h"
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyTop.h"
@@ -72,6 +74,8 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<AlchemyTop>("AlchemyTop");
     registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
     registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
+    registry.Add<AlchemyCombineSameEquipmentsConfirm>("AlchemyCombineSameEquipmentsConfirm");
+    registry.Add<AlchemyCombineEquipmentAndItemConfirm>("AlchemyCombineEquipmentAndItemConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
