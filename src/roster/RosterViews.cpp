@@ -10,6 +10,9 @@
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
+#include "roster/alchemy/AlchemyCombineSelect.h"
+#include "roster/alchemy/AlchemyCombineSelectPage.h"
+#include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
@@ -74,6 +77,9 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<AlchemyEffectAfter>(AlchemyEffectAfter::ClassName);
     registry.Add<AlchemyCombineResult>(AlchemyCombineResult::ClassName);
     registry.Add<AlchemyCreation>(AlchemyCreation::ClassName);
+    registry.Add<AlchemyTop>("AlchemyTop");
+    registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
+    registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;

@@ -1,0 +1,3 @@
+#include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirmInputListener.h"
+
+void AlchemyCombineEquipmentAndItemConfirmInputListener::SetUp() {}

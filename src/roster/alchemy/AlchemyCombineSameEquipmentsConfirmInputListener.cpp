@@ -1,0 +1,3 @@
+#include "roster/alchemy/AlchemyCombineSameEquipmentsConfirmInputListener.h"
+
+void AlchemyCombineSameEquipmentsConfirmInputListener::SetUp() {}
