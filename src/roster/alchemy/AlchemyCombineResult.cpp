@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirm.h"
+#include "roster/alchemy/AlchemyCombineSameEquipmentsConfirm.h"
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyStage.h"
 #include "shell/PopupBase.h"
@@ -139,4 +141,7 @@ void AlchemyCombineResultInputListener::SetUp() {
     });
 }
 
-void AlchemyCombineResult::CloseConfirmations() {}
+void AlchemyCombineResult::CloseConfirmations() {
+    if (auto* confirm = AlchemyCombineSameEquipmentsConfirm::Find()) confirm->Disappear();
+    if (auto* confirm = AlchemyCombineEquipmentAndItemConfirm::Find()) confirm->Disappear();
+}
