@@ -1,6 +1,10 @@
 #include "roster/RosterViews.h"
 
 #include "engine/ComponentRegistry.h"
+#include "roster/alchemy/AlchemyCombineResult.h"
+#include "roster/alchemy/AlchemyCreation.h"
+#include "roster/alchemy/AlchemyEffectAfter.h"
+#include "roster/alchemy/AlchemyEffectBefor.h"
 #include "roster/detail/CharacterDetail.h"
 #include "roster/detail/ElementStoneDetail.h"
 #include "roster/detail/EquipmentDetail.h"
@@ -71,6 +75,10 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossessionBaseUi>("PossessionBaseUi");
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     registry.Add<EnhancementConfirm>("EnhancementConfirm");
+    registry.Add<AlchemyEffectBefor>(AlchemyEffectBefor::ClassName);
+    registry.Add<AlchemyEffectAfter>(AlchemyEffectAfter::ClassName);
+    registry.Add<AlchemyCombineResult>(AlchemyCombineResult::ClassName);
+    registry.Add<AlchemyCreation>(AlchemyCreation::ClassName);
     registry.Add<AlchemyTop>("AlchemyTop");
     registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
     registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");

@@ -5,7 +5,7 @@
 
 #include "engine/Ref.h"
 #include "shell/InputListener.h"
-#include "shell/PopupBase.h"
+#include "shell/ViewBase.h"
 #include "state/SaveEquipment.h"
 
 #include <optional>
@@ -16,7 +16,7 @@ class Object;
 class MasterEquipment;
 
 /// Main thread only.
-class AlchemyCombineResult final : public PopupBase {
+class AlchemyCombineResult final : public ViewBase {
 public:
     static constexpr const char* ClassName = "AlchemyCombineResult";
     static constexpr const char* BundlePath = "Download/UiPopup/Pack_AlchemyResult";
@@ -47,6 +47,8 @@ protected:
 
 private:
     void Fill();
+    /// The disappear sequence of each open confirmation.
+    static void CloseConfirmations();
 
     SaveEquipment m_Equipment;
     engine::Ref<engine::Object> m_base;

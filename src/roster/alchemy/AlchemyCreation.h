@@ -72,11 +72,12 @@ public:
     std::optional<InputListenerClass> InputListenerType() const override;
 
 protected:
-    void SetUp() override;
     void Start() override;
 
 private:
     engine::Routine FireEnumerator();
+    /// The disappear sequence and the skip node's removal, once.
+    void End();
 
     AlchemyCreation_NodeGroup m_NodeGroup;
     SaveExchangeReward m_ExchangeReward;
@@ -85,6 +86,8 @@ private:
     int m_PlayAfterSeCount = 0;
     engine::Ref<engine::Object> m_BgObj;
     bool ended_ = false;
+    /// Built without its template: nothing to play.
+    bool empty_ = false;
 };
 
 /// The skip node ends the reveal.

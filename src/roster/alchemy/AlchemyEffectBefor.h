@@ -20,8 +20,6 @@ public:
     static constexpr const char* ClassName = "AlchemyEffectBefor";
     static constexpr const char* BundlePath = "Download/UiPopup/Pack_AlchemyEffect_Before";
     static constexpr const char* TemplatePath = "AlchemyEffect.prefab";
-    static constexpr const char* MaterialMoveSe = "se_mnu_alchemy_MaterialMove";
-    static constexpr const char* MaterialAbsorbSe = "se_mnu_alchemy_MaterialAbsorb";
 
     /// Under the popup root, playing from its start step; nullptr (logged) when the template or the
     /// popup root is missing. selected: the chosen pieces in selection order (ten, or the one of a
@@ -53,5 +51,5 @@ private:
     int m_PlaySeCount = 0;
     int m_PlayAfterSeCount = 0;
     engine::Ref<engine::Object> m_BgObj;
-    bool skipped_ = false;
+    bool ended_ = false;
 };
