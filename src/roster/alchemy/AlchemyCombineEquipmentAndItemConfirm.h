@@ -34,7 +34,7 @@ public:
     /// Applies a successful answer; the popup stays.
     void onSuccess(const net::wire::ResponseData& data);
 
-    /// From OK until its call failed or succeeded.
+    /// From OK until its call failed; after a success it stays so until the result closes the popup.
     bool Sending() const { return m_Sending; }
     engine::Object* CancelButton() const { return m_CancelButton.Get(); }
     engine::Object* OkButton() const { return m_OkButton.Get(); }

@@ -1,3 +1,10 @@
 #include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirmInputListener.h"
 
-void AlchemyCombineEquipmentAndItemConfirmInputListener::SetUp() {}
+#include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirm.h"
+
+void AlchemyCombineEquipmentAndItemConfirmInputListener::SetUp() {
+    AddAndroidBackButtonListener([] {
+        AlchemyCombineEquipmentAndItemConfirm* popup = AlchemyCombineEquipmentAndItemConfirm::Find();
+        if (popup && !popup->Sending()) popup->Disappear();
+    });
+}
