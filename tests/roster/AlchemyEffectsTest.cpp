@@ -19,6 +19,7 @@
 #include "roster/alchemy/AlchemyEffectAfter.h"
 #include "roster/alchemy/AlchemyEffectBefor.h"
 #include "roster/alchemy/AlchemyStage.h"
+#include "script/CharacterBodyImage.h"
 #include "state/SaveEquipment.h"
 #include "state/SaveExchangeReward.h"
 #include "state/session/TemporaryReward.h"
@@ -178,6 +179,53 @@ TEST_F(AlchemyEffectsTest, ASkipLeadsStraightToTheResult) {
         shown->Close();
         EXPECT_TRUE(StepUntilGone(shown));
     }
+}
+
+TEST_F(AlchemyEffectsTest, TheFireBurstsOnTheBackgroundAndThenLoopsWhileTheAnimationPlaysOn) {
+    const engine::Ref<AlchemyEffectBefor> before =
+        AlchemyEffectBefor::Create(Pieces(10, roster_testing::Sword), Piece(101, roster_testing::Sword));
+    ASSERT_TRUE(before);
+    test.Step();
+    const engine::Object* background = before->BgObj();
+    ASSERT_NE(background, nullptr) << Logged();
+    EXPECT_EQ(background->Parent(), before->GetObject().FindDescendant(alchemy_stage::BackgroundNode));
+    EXPECT_FLOAT_EQ(background->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(background->LocalPosition().x, 0.0f);
+    const engine::Ref<engine::Object> fire = background->FindDescendant(alchemy_stage::FireNode);
+    ASSERT_TRUE(fire);
+    const engine::Ref<engine::Object> burst = fire->Find("e50014");
+    ASSERT_TRUE(burst) << Logged();
+    EXPECT_EQ(fire->Find("e50015"), nullptr) << "the loop waits for the burst's end";
+    for (int frame = 0; frame < AlchemyFrameLimit && burst; ++frame) test.Step();
+    ASSERT_FALSE(burst) << "the burst goes by itself";
+    ASSERT_TRUE(before) << "the animation plays on after the burst";
+    test.Step(5);
+    const std::vector<CharacterBodyImage*> loops = fire->GetComponentsInChildren<CharacterBodyImage>();
+    ASSERT_EQ(loops.size(), 1u) << "one loop";
+    EXPECT_EQ(loops.front()->GetObject().Name(), "e50015");
+    EXPECT_TRUE(loops.front()->GetMotionRepeat(false));
+}
+
+TEST_F(AlchemyEffectsTest, TheSecondEffectBringsUpItsSecondFireOverThreeSeconds) {
+    const engine::Ref<AlchemyEffectAfter> after = AlchemyEffectAfter::Create(Piece(101, roster_testing::Sword));
+    ASSERT_TRUE(after);
+    test.Step();
+    const engine::Object* fire = after->GetObject().FindDescendant(alchemy_stage::FireNode);
+    ASSERT_NE(fire, nullptr) << Logged();
+    const std::vector<CharacterBodyImage*> loops = fire->GetComponentsInChildren<CharacterBodyImage>();
+    ASSERT_EQ(loops.size(), 2u);
+    for (const CharacterBodyImage* loop : loops) EXPECT_TRUE(loop->GetMotionRepeat(false));
+    const auto alpha = [&](const CharacterBodyImage* loop) {
+        const auto* image = loop->GetObject().GetComponentInChildren<engine::Image>();
+        return image ? image->GetColor().a : -1.0f;
+    };
+    EXPECT_FLOAT_EQ(alpha(loops[0]), 1.0f);
+    EXPECT_LT(alpha(loops[1]), 0.1f);
+    test.Step(45);
+    EXPECT_GT(alpha(loops[1]), 0.3f);
+    EXPECT_LT(alpha(loops[1]), 0.7f);
+    test.Step(50);
+    EXPECT_FLOAT_EQ(alpha(loops[1]), 1.0f);
 }
 
 TEST_F(AlchemyEffectsTest, TheSkipButtonsAreWiredOnTheirClick) {
