@@ -12,6 +12,8 @@
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirm.h"
+#include "roster/alchemy/AlchemyCombineSameEquipmentsConfirm.h"
 #include "roster/alchemy/AlchemyCombineSelectInputListener.h"
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/detail/LockRefreshPages.h"
@@ -278,6 +280,42 @@ INSTANTIATE_TEST_SUITE_P(
                     AlchemyLimitCase{"OneInTheAuxiliaryMode", true, 1, 100000, true, false},
                     AlchemyLimitCase{"OneInTheAuxiliaryModeShort", true, 1, 10, false, true}),
     [](const testing::TestParamInfo<AlchemyLimitCase>& info) { return info.param.what; });
+
+struct AlchemyConfirmCase {
+    const char* what;
+    bool auxiliary;
+    int32_t chosen;
+    std::size_t combines;
+    std::size_t transforms;
+};
+
+class AlchemyCombineSelectConfirm : public AlchemyCombineSelectTest,
+                                    public testing::WithParamInterface<AlchemyConfirmCase> {};
+
+TEST_P(AlchemyCombineSelectConfirm, TheConfirmButtonOpensTheConfirmationOfTheCount) {
+    const AlchemyConfirmCase& row = GetParam();
+    HoldItem(3, 100000);
+    Own(201, 12, AlchemyBladeR);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    if (row.auxiliary) {
+        ASSERT_NO_FATAL_FAILURE(SwitchTo(true));
+    }
+    const std::vector<int32_t> listed = ListedIds();
+    for (int32_t at = 0; at < row.chosen; ++at) ASSERT_NO_FATAL_FAILURE(Tap(listed[static_cast<std::size_t>(at)]));
+    test.Step();
+    // Raised whether the button is interactable or not: the count alone decides.
+    Click(Nodes().ConfirmButton);
+    test.Step(2);
+    EXPECT_EQ(PopupsOf<AlchemyCombineSameEquipmentsConfirm>().size(), row.combines) << Logged();
+    EXPECT_EQ(PopupsOf<AlchemyCombineEquipmentAndItemConfirm>().size(), row.transforms) << Logged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AlchemyCombineSelectConfirm,
+                         testing::Values(AlchemyConfirmCase{"TenCombine", false, 10, 1, 0},
+                                         AlchemyConfirmCase{"OneTransforms", true, 1, 0, 1},
+                                         AlchemyConfirmCase{"NineOpenNothing", false, 9, 0, 0},
+                                         AlchemyConfirmCase{"NoneOpensNothing", false, 0, 0, 0}),
+                         [](const testing::TestParamInfo<AlchemyConfirmCase>& info) { return info.param.what; });
 
 TEST_F(AlchemyCombineSelectTest, TheModeSwitchShowsTheOtherModesNodesAndEmptiesTheSelection) {
     HoldItem(3, 100000);
