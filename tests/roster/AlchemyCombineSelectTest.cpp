@@ -23,7 +23,9 @@
 #include "state/SaveItem.h"
 #include "state/possession/SaveParty.h"
 #include "state/session/TemporaryEnhancementData.h"
+#include "ui/EquipmentSortingOption.h"
 #include "ui/SaveSortingOrder.h"
+#include "ui/SortingMenuNumber.h"
 #include "ui/SortedListScreens.h"
 #include "ui/Thum205x115.h"
 #include "ui/Thum205x115Extend.h"
@@ -367,17 +369,24 @@ TEST_F(AlchemyCombineSelectTest, AnEquippedPieceIsChosenALockedOneNotAndALockDro
 TEST_F(AlchemyCombineSelectTest, TheSortPopupsRebuildEmptiesTheSelectionAndShowsTheFilterLook) {
     HoldItem(3, 100000);
     Own(201, 3, AlchemyBladeR);
+    Own(211, 2, AlchemyBladeSR);
     ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(ListedIds().size(), 5u);
     EXPECT_TRUE(AlchemyButtonShown(Nodes().SortButton));
     EXPECT_FALSE(AlchemyButtonShown(Nodes().SortButtonNow));
     ASSERT_NO_FATAL_FAILURE(Tap(201));
     const engine::Ref<AlchemyCombineSelectPage> before = &Page();
-    // What the sort popup calls once it has saved the alchemy material menu's choice.
+    // What the sort popup saves and then calls: only R kept.
+    EquipmentSortingOption option = EquipmentSortingOption::Defaults();
+    option.ExclusionRarity = std::vector<Rarity>{Rarity::R};
+    SaveSortingOrder::Instance().WriteEquipmentSortingOption(option, SortingMenuNumber::AlchemyMaterial);
     GetSortedListScreens().StartAlchemyCombinePageTransition(MainCanvas());
     ASSERT_TRUE(StepUntilPage()) << Logged();
     EXPECT_FALSE(before) << "the old page is gone";
     EXPECT_TRUE(Picks().empty());
     EXPECT_EQ(ListedIds().size(), 3u);
+    EXPECT_FALSE(AlchemyButtonShown(Nodes().SortButton));
+    EXPECT_TRUE(AlchemyButtonShown(Nodes().SortButtonNow));
     EXPECT_EQ(test.runtime.Service<LockRefreshPages>().Count(), 1u) << "only the new page is in the registry";
 }
 
