@@ -101,7 +101,7 @@ void AlchemyCombineSelectPage::ResetThum() {
          SaveSortingOrder::Instance().GetSortedEquipmentList(SortingMenuNumber::AlchemyMaterial))
         if (piece && Listed(*piece)) m_Equipments.push_back(piece);
     m_Fill.Rebuild(static_cast<int32_t>(m_Equipments.size()));
-    engine::Object* scene = GetRuntime().Find(AlchemyCombineSelect::SceneName);
+    engine::Object* scene = GetObject().FindAncestor(AlchemyCombineSelect::SceneName);
     if (!scene)
         if (const AlchemyCombineSelect* view = AlchemyCombineSelect::Find()) scene = &view->GetObject();
     if (engine::Object* notice = scene ? scene->FindDescendant("text_to_nodata") : nullptr)
