@@ -88,7 +88,8 @@ TEST_P(AlchemyRulesCall, CombinesTheResultTakesTheCostAndAnswersThePieceAndTheIt
     EXPECT_EQ((*payload)["UserEquipment"]["combine_cnt"], "1");
     EXPECT_EQ(AlchemyPieceIds(state), c.piecesLeft);
     for (const json& row : state["UserData"]["UserEquipmentList"]) {
-        if (row["id"] == c.result) EXPECT_EQ(row, (*payload)["UserEquipment"]) << "the answered row is kept";
+        if (row["id"] != c.result) continue;
+        EXPECT_EQ(row, (*payload)["UserEquipment"]) << "the answered row is kept";
     }
     EXPECT_EQ((*payload)["UserItemList"], state["UserData"]["UserItemList"]);
     EXPECT_EQ(HeldNumber((*payload)["UserItemList"], "3"), c.glint);
