@@ -423,6 +423,16 @@ TEST_F(AlchemyEffectsTest, TheResultClosesOnItsButtonAndOnTheBackKeyTakingItsBas
     }
 }
 
+TEST_F(AlchemyEffectsTest, AResultThatCannotBeShownStillTakesItsBaseAlong) {
+    engine::Object& base = test.Create("Base", &MainCanvas());
+    const engine::Ref<engine::Object> baseRef = &base;
+    test.runtime.DestroyImmediate(PopupRoot());
+    EXPECT_EQ(AlchemyCombineResult::Create(Piece(7, SturdyCloak), &base), nullptr);
+    test.Step();
+    EXPECT_FALSE(baseRef) << "no effect is left standing over the selection";
+    EXPECT_NE(Logged().find("no popup root"), std::string::npos) << Logged();
+}
+
 SaveExchangeReward Offer(std::vector<std::pair<net::wire::PresentType, int32_t>> recipes,
                          net::wire::PresentType rewardType = net::wire::PresentType::Equipment,
                          int32_t rewardId = roster_testing::Sword) {

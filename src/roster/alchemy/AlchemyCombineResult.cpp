@@ -45,13 +45,20 @@ void ResetSelectionGrid() {
 
 AlchemyCombineResult* AlchemyCombineResult::Create(SaveEquipment eq, engine::Object* base) {
     auto* view = CreateView<AlchemyCombineResult>(BundlePath, TemplatePath);
-    if (!view) return nullptr;
-    view->m_Equipment = std::move(eq);
-    view->m_base = base;
-    if (!alchemy_stage::PlaceUnderPopupRoot(*view, "alchemy result")) {
+    if (view && !alchemy_stage::PlaceUnderPopupRoot(*view, "alchemy result")) {
         view->GetRuntime().Destroy(view->GetObject());
+        view = nullptr;
+    }
+    if (!view) {
+        // What the close would have done, so that nothing is left over the selection.
+        engine::Log(engine::LogLevel::Error, "alchemy result: not shown; the selection is rebuilt without it");
+        CloseConfirmations();
+        ResetSelectionGrid();
+        if (base) base->GetRuntime().Destroy(*base);
         return nullptr;
     }
+    view->m_Equipment = std::move(eq);
+    view->m_base = base;
     view->Appear();
     return view;
 }

@@ -114,7 +114,7 @@ engine::Routine AlchemyEffectBefor::FireEnumerator() {
         co_await engine::NextFrame{};
     if (ended_) co_return;
     ended_ = true;
-    AlchemyEffectAfter::Create(m_Combine);
+    if (!AlchemyEffectAfter::Create(m_Combine)) AlchemyCombineResult::Create(m_Combine, nullptr);
     GetRuntime().Destroy(GetObject());
 }
 
