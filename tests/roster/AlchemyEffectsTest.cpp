@@ -49,15 +49,15 @@ void AddAlchemyRow(int32_t id, EquipmentCategory category, AttackType type, int3
         3001, 0.1f, 100, 50, 100, 10, 0, "", 0);
 }
 
-SaveEquipment Piece(int32_t id, int32_t equipmentId, int32_t level = 1) {
+SaveEquipment AlchemyPiece(int32_t id, int32_t equipmentId, int32_t level = 1) {
     SaveEquipment piece(equipmentId, level, 0, 2);
     piece.id = id;
     return piece;
 }
 
-std::vector<SaveEquipment> Pieces(int count, int32_t equipmentId) {
+std::vector<SaveEquipment> AlchemyPieces(int count, int32_t equipmentId) {
     std::vector<SaveEquipment> pieces;
-    for (int i = 1; i <= count; ++i) pieces.push_back(Piece(100 + i, equipmentId));
+    for (int i = 1; i <= count; ++i) pieces.push_back(AlchemyPiece(100 + i, equipmentId));
     return pieces;
 }
 
@@ -100,8 +100,8 @@ protected:
 };
 
 TEST_F(AlchemyEffectsTest, APlayedThroughCombineShowsTheSecondEffectAndThenTheResultOverIt) {
-    const engine::Ref<AlchemyEffectBefor> before = AlchemyEffectBefor::Create(Pieces(10, roster_testing::Sword),
-                                                                              Piece(101, roster_testing::Sword));
+    const engine::Ref<AlchemyEffectBefor> before = AlchemyEffectBefor::Create(AlchemyPieces(10, roster_testing::Sword),
+                                                                              AlchemyPiece(101, roster_testing::Sword));
     ASSERT_TRUE(before) << Logged();
     EXPECT_EQ(before->GetObject().Parent(), &PopupRoot());
     EXPECT_FALSE(before->HasStartedAppear()) << "the view's own start runs the effect";
@@ -147,7 +147,7 @@ TEST_F(AlchemyEffectsTest, ASkipLeadsStraightToTheResult) {
     for (const AlchemySkipCase& row : AlchemySkipCases) {
         SCOPED_TRACE(row.name);
         const engine::Ref<AlchemyEffectBefor> before =
-            AlchemyEffectBefor::Create(Pieces(10, roster_testing::Sword), Piece(101, roster_testing::Sword));
+            AlchemyEffectBefor::Create(AlchemyPieces(10, roster_testing::Sword), AlchemyPiece(101, roster_testing::Sword));
         ASSERT_TRUE(before) << Logged();
         test.Step(3);
         engine::Ref<AlchemyEffectAfter> after;
@@ -183,7 +183,7 @@ TEST_F(AlchemyEffectsTest, ASkipLeadsStraightToTheResult) {
 
 TEST_F(AlchemyEffectsTest, TheFireBurstsOnTheBackgroundAndThenLoopsWhileTheAnimationPlaysOn) {
     const engine::Ref<AlchemyEffectBefor> before =
-        AlchemyEffectBefor::Create(Pieces(10, roster_testing::Sword), Piece(101, roster_testing::Sword));
+        AlchemyEffectBefor::Create(AlchemyPieces(10, roster_testing::Sword), AlchemyPiece(101, roster_testing::Sword));
     ASSERT_TRUE(before);
     test.Step();
     const engine::Object* background = before->BgObj();
@@ -207,7 +207,7 @@ TEST_F(AlchemyEffectsTest, TheFireBurstsOnTheBackgroundAndThenLoopsWhileTheAnima
 }
 
 TEST_F(AlchemyEffectsTest, TheSecondEffectBringsUpItsSecondFireOverThreeSeconds) {
-    const engine::Ref<AlchemyEffectAfter> after = AlchemyEffectAfter::Create(Piece(101, roster_testing::Sword));
+    const engine::Ref<AlchemyEffectAfter> after = AlchemyEffectAfter::Create(AlchemyPiece(101, roster_testing::Sword));
     ASSERT_TRUE(after);
     test.Step();
     const engine::Object* fire = after->GetObject().FindDescendant(alchemy_stage::FireNode);
@@ -230,7 +230,7 @@ TEST_F(AlchemyEffectsTest, TheSecondEffectBringsUpItsSecondFireOverThreeSeconds)
 
 TEST_F(AlchemyEffectsTest, TheSkipButtonsAreWiredOnTheirClick) {
     const engine::Ref<AlchemyEffectBefor> before =
-        AlchemyEffectBefor::Create(Pieces(10, roster_testing::Sword), Piece(101, roster_testing::Sword));
+        AlchemyEffectBefor::Create(AlchemyPieces(10, roster_testing::Sword), AlchemyPiece(101, roster_testing::Sword));
     ASSERT_TRUE(before);
     test.Step();
     Click(before->GetObject().FindDescendant("Ref_Skip")->GetComponent<engine::Button>());
@@ -247,7 +247,7 @@ TEST_F(AlchemyEffectsTest, ACombineShowsTenPiecesAndATransformThePieceAndItsAuxi
     for (const Row& row : {Row{"combine", 10}, Row{"transform", 1}}) {
         SCOPED_TRACE(row.name);
         const engine::Ref<AlchemyEffectBefor> before =
-            AlchemyEffectBefor::Create(Pieces(row.pieces, roster_testing::Sword), Piece(101, roster_testing::Sword));
+            AlchemyEffectBefor::Create(AlchemyPieces(row.pieces, roster_testing::Sword), AlchemyPiece(101, roster_testing::Sword));
         ASSERT_TRUE(before);
         test.Step();
         const engine::Object& root = before->GetObject();
@@ -280,7 +280,7 @@ TEST_F(AlchemyEffectsTest, TheMoveAndAbsorbSoundsPlayAtMostOncePerMaterial) {
     for (const Row& row : {Row{"combine", 10}, Row{"transform", 1}}) {
         SCOPED_TRACE(row.name);
         const engine::Ref<AlchemyEffectBefor> before =
-            AlchemyEffectBefor::Create(Pieces(row.pieces, roster_testing::Sword), Piece(101, roster_testing::Sword));
+            AlchemyEffectBefor::Create(AlchemyPieces(row.pieces, roster_testing::Sword), AlchemyPiece(101, roster_testing::Sword));
         ASSERT_TRUE(before);
         int moves = 0;
         int absorbs = 0;
@@ -296,7 +296,7 @@ TEST_F(AlchemyEffectsTest, TheMoveAndAbsorbSoundsPlayAtMostOncePerMaterial) {
         for (AlchemyCombineResult* result : Open<AlchemyCombineResult>()) result->Close();
         test.Step(30);
     }
-    const engine::Ref<AlchemyEffectBefor> called = AlchemyEffectBefor::Create(Pieces(1, roster_testing::Sword), Piece(101, roster_testing::Sword));
+    const engine::Ref<AlchemyEffectBefor> called = AlchemyEffectBefor::Create(AlchemyPieces(1, roster_testing::Sword), AlchemyPiece(101, roster_testing::Sword));
     ASSERT_TRUE(called);
     for (int call = 0; call < 5; ++call) {
         called->PlaySe();
@@ -308,7 +308,7 @@ TEST_F(AlchemyEffectsTest, TheMoveAndAbsorbSoundsPlayAtMostOncePerMaterial) {
 
 TEST_F(AlchemyEffectsTest, AnEffectWithoutAnimatorCountsItsAnimationAsEnded) {
     const engine::Ref<AlchemyEffectBefor> before =
-        AlchemyEffectBefor::Create(Pieces(10, roster_testing::Sword), Piece(101, roster_testing::Sword));
+        AlchemyEffectBefor::Create(AlchemyPieces(10, roster_testing::Sword), AlchemyPiece(101, roster_testing::Sword));
     ASSERT_TRUE(before);
     test.runtime.DestroyImmediate(*before->GetObject().GetComponent<engine::Animator>());
     engine::Ref<AlchemyEffectAfter> after;
@@ -321,7 +321,7 @@ TEST_F(AlchemyEffectsTest, AnEffectWithoutAnimatorCountsItsAnimationAsEnded) {
 }
 
 TEST_F(AlchemyEffectsTest, TheSecondEffectTurnsItsRaysAgainstEachOther) {
-    const engine::Ref<AlchemyEffectAfter> after = AlchemyEffectAfter::Create(Piece(101, roster_testing::Sword));
+    const engine::Ref<AlchemyEffectAfter> after = AlchemyEffectAfter::Create(AlchemyPiece(101, roster_testing::Sword));
     ASSERT_TRUE(after);
     test.Step(10);
     EXPECT_NEAR(after->Rot(), 10 * AlchemyEffectAfter::RotationStep, 0.05);
@@ -361,7 +361,7 @@ const AlchemyResultCase AlchemyResultCases[] = {
 TEST_F(AlchemyEffectsTest, TheResultShowsTheStatusWithItsRiseTheLabelsTheLevelAndTheGauge) {
     for (const AlchemyResultCase& row : AlchemyResultCases) {
         SCOPED_TRACE(row.name);
-        SaveEquipment piece = Piece(7, row.equipmentId, row.level);
+        SaveEquipment piece = AlchemyPiece(7, row.equipmentId, row.level);
         piece.hp = row.hp;
         piece.experience = row.experience;
         piece.skill_level = 3;
@@ -398,12 +398,12 @@ TEST_F(AlchemyEffectsTest, TheResultShowsTheStatusWithItsRiseTheLabelsTheLevelAn
 }
 
 TEST_F(AlchemyEffectsTest, TheResultGaugeFollowsTheRateToTheNextLevel) {
-    SaveEquipment piece = Piece(7, SturdyCloak, 5);
+    SaveEquipment piece = AlchemyPiece(7, SturdyCloak, 5);
     piece.experience = piece.NextRequireExp() / 2;
     EXPECT_FLOAT_EQ(AlchemyCombineResult::GaugeFill(piece), piece.GetExpRateToNextLv());
     EXPECT_GT(AlchemyCombineResult::GaugeFill(piece), 0.0f);
     EXPECT_LT(AlchemyCombineResult::GaugeFill(piece), 1.0f);
-    EXPECT_FLOAT_EQ(AlchemyCombineResult::GaugeFill(Piece(8, CappedRing, 1)), 1.0f);
+    EXPECT_FLOAT_EQ(AlchemyCombineResult::GaugeFill(AlchemyPiece(8, CappedRing, 1)), 1.0f);
     EXPECT_STREQ(AlchemyCombineResult::CategoryLabelName(5), "icon_category_label_hand");
     EXPECT_STREQ(AlchemyCombineResult::CategoryLabelName(11), "");
     EXPECT_STREQ(AlchemyCombineResult::TypeLabelName(0), "");
@@ -414,7 +414,7 @@ TEST_F(AlchemyEffectsTest, TheResultClosesOnItsButtonAndOnTheBackKeyTakingItsBas
         SCOPED_TRACE(backKey ? "back key" : "button");
         engine::Object& base = test.Create("Base", &PopupRoot());
         const engine::Ref<engine::Object> baseRef = &base;
-        AlchemyCombineResult& result = Shown(AlchemyCombineResult::Create(Piece(7, SturdyCloak), &base));
+        AlchemyCombineResult& result = Shown(AlchemyCombineResult::Create(AlchemyPiece(7, SturdyCloak), &base));
         const engine::Ref<AlchemyCombineResult> shown = &result;
         if (backKey) PressBack();
         else Click(result.GetObject().FindDescendant("ConfirmButton")->GetComponent<engine::Button>());
@@ -427,13 +427,13 @@ TEST_F(AlchemyEffectsTest, AResultThatCannotBeShownStillTakesItsBaseAlong) {
     engine::Object& base = test.Create("Base", &MainCanvas());
     const engine::Ref<engine::Object> baseRef = &base;
     test.runtime.DestroyImmediate(PopupRoot());
-    EXPECT_EQ(AlchemyCombineResult::Create(Piece(7, SturdyCloak), &base), nullptr);
+    EXPECT_EQ(AlchemyCombineResult::Create(AlchemyPiece(7, SturdyCloak), &base), nullptr);
     test.Step();
     EXPECT_FALSE(baseRef) << "no effect is left standing over the selection";
     EXPECT_NE(Logged().find("no popup root"), std::string::npos) << Logged();
 }
 
-SaveExchangeReward Offer(std::vector<std::pair<net::wire::PresentType, int32_t>> recipes,
+SaveExchangeReward AlchemyOffer(std::vector<std::pair<net::wire::PresentType, int32_t>> recipes,
                          net::wire::PresentType rewardType = net::wire::PresentType::Equipment,
                          int32_t rewardId = roster_testing::Sword) {
     SaveExchangeReward offer;
@@ -478,7 +478,7 @@ const AlchemyCreationCase AlchemyCreationCases[] = {
 TEST_F(AlchemyEffectsTest, TheCreationRevealTakesTheTemplateOfItsIngredientCountAndDrawsTheirPictures) {
     for (const AlchemyCreationCase& row : AlchemyCreationCases) {
         SCOPED_TRACE(row.name);
-        const SaveExchangeReward offer = Offer(row.recipes);
+        const SaveExchangeReward offer = AlchemyOffer(row.recipes);
         EXPECT_EQ(AlchemyCreation::IngredientCount(offer), row.count);
         const engine::Ref<AlchemyCreation> reveal = AlchemyCreation::Create(offer, {});
         ASSERT_TRUE(reveal) << Logged();
@@ -511,7 +511,7 @@ TEST_F(AlchemyEffectsTest, TheCreationRevealEndsAtItsEndStateOrOnSkip) {
     for (const bool skip : {false, true}) {
         SCOPED_TRACE(skip ? "skipped" : "played to its end");
         const engine::Ref<AlchemyCreation> reveal =
-            AlchemyCreation::Create(Offer({{PresentType::Material, 1}, {PresentType::Material, 2}}), {});
+            AlchemyCreation::Create(AlchemyOffer({{PresentType::Material, 1}, {PresentType::Material, 2}}), {});
         ASSERT_TRUE(reveal);
         int disappeared = 0;
         reveal->AddAfterDisappearAction([&disappeared](ViewBase&) { ++disappeared; });
@@ -543,7 +543,7 @@ TEST_F(AlchemyEffectsTest, TheCreationRevealEndsAtItsEndStateOrOnSkip) {
 }
 
 TEST_F(AlchemyEffectsTest, ARevealWithoutItsTemplateEndsAtOnce) {
-    const engine::Ref<AlchemyCreation> reveal = AlchemyCreation::Create(Offer({}), {});
+    const engine::Ref<AlchemyCreation> reveal = AlchemyCreation::Create(AlchemyOffer({}), {});
     ASSERT_TRUE(reveal) << "the caller's after-disappear action still has a view to wait on";
     EXPECT_EQ(reveal->GetObject().Name(), "AlchemyCreation_0(Clone)");
     int disappeared = 0;
