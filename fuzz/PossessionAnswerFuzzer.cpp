@@ -1,14 +1,17 @@
 // Answers to the possession calls that someone changed, applied to the starter's mirror over the
 // sample master tables: the first byte modulo Count picks the call (0 the lock, 1 the unlock of
 // equipment, 2 the storage expansion, 3 the sale, 4 to 6 the enhancement of a character, an element
-// stone and a piece; a further call is one more value of Call and one more case), the rest is the
-// answer's payload. For the sale and the enhancements, the first byte divided by Count marks which of
-// the starter's first pieces were sold or used up. Never a crash; for the equipment calls no null record,
-// no id twice, no piece added and each piece of an equipment the table has; for the expansion the
-// profile and each gem balance kept whenever the answer's text for it does not read; for the sale and the
-// enhancements the sold or used pieces gone, the others kept, and every held item stack kept whenever
-// the answer's counted item does not read; for the enhancements the copy of the base taken, and the base
-// kept as it was whenever the answer's base row does not name it or a master the tables have.
+// stone and a piece, 7 the combine and 8 the transform of the alchemy; a further call is one more value
+// of Call and one more case), the rest is the answer's payload. For the sale and the enhancements, the
+// first byte divided by Count marks which of the starter's first pieces were sold or used up; for the
+// transform it picks the piece. Never a crash; for the equipment calls no null record, no id twice, no
+// piece added but an alchemy's result and each piece of an equipment the table has; for the expansion
+// the profile and each gem balance kept whenever the answer's text for it does not read; for the sale
+// and the enhancements the sold or used pieces gone, the others kept, and every held item stack kept
+// whenever the answer's counted item does not read; for the enhancements the copy of the base taken,
+// and the base kept as it was whenever the answer's base row does not name it or a master the tables
+// have; for the alchemies the chosen pieces gone but the result, held once exactly when its row reads,
+// and each item stack the count of the answer's last reading row of its item, or kept.
 
 #include "SampleMasterTables.h"
 
@@ -25,6 +28,7 @@
 #include "net/GachaStoreRecords.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
+#include "roster/alchemy/AlchemyAnswer.h"
 #include "roster/detail/EquipmentLockAnswer.h"
 #include "roster/growth/EnhancementAnswer.h"
 #include "roster/possession/EquipmentExtensionAnswer.h"
@@ -45,6 +49,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -56,7 +61,18 @@
 namespace {
 
 /// The calls whose answers the fuzzer applies, by the first byte's value modulo Count.
-enum class Call : std::uint8_t { Lock, Unlock, Expand, Sell, EnhanceCharacter, EnhanceElementStone, EnhanceEquipment, Count };
+enum class Call : std::uint8_t {
+    Lock,
+    Unlock,
+    Expand,
+    Sell,
+    EnhanceCharacter,
+    EnhanceElementStone,
+    EnhanceEquipment,
+    Combine,
+    Transform,
+    Count
+};
 
 /// The starter's state as the login's "user/data" and the billing information give it.
 struct Starter {
@@ -220,6 +236,58 @@ void ApplyEnhancement(Call call, const net::wire::ResponseData& answer, unsigned
         if (!MasterData::elementStoneList().contains(held->element_stone_id)) std::abort();
 }
 
+bool ReadsCount(const net::wire::UserItem& row) {
+    return Reads(row.item_id) && Reads(row.number) && *Tessera::TryParseInt32(*row.number) >= 0;
+}
+
+/// Combines the starter's last ten pieces, or transforms the one `pick` names, with one id nobody holds.
+void ApplyAlchemy(Call call, const net::wire::ResponseData& answer, unsigned pick, std::size_t& before) {
+    const auto& held = SaveData::EquipmentList();
+    std::vector<int32_t> chosen;
+    if (call == Call::Combine) {
+        for (std::size_t i = held.size() >= 10 ? held.size() - 10 : 0; i < held.size(); ++i) chosen.push_back(held[i]->id);
+    } else {
+        chosen.push_back(held[pick % held.size()]->id);
+    }
+    chosen.push_back(999999);
+    std::set<int32_t> ids;
+    for (const auto& piece : held) ids.insert(piece->id);
+    const auto stacks = Stacks();
+    const AlchemyAnswer::Kind kind = call == Call::Combine ? AlchemyAnswer::Kind::Combine : AlchemyAnswer::Kind::Transform;
+    const auto result = AlchemyAnswer::Apply(kind, answer, chosen);
+
+    const auto& row = answer.UserEquipment;
+    const auto resultId = Reads(row.id) ? Tessera::TryParseInt32(*row.id) : std::nullopt;
+    const auto master = Reads(row.equipment_id) ? Tessera::TryParseInt32(*row.equipment_id) : std::nullopt;
+    const bool reads = resultId && *resultId > 0 && master && MasterData::equipmentList().contains(*master);
+    if ((result != nullptr) != reads) std::abort();
+    for (const int32_t id : chosen) {
+        if (result && id == result->id) continue;
+        if (Held(id)) std::abort();
+        ids.erase(id);
+    }
+    if (result) {
+        int found = 0;
+        for (const auto& piece : SaveData::EquipmentList()) found += piece == result ? 1 : 0;
+        if (found != 1 || result->id != *resultId || result->equipment_id != *master) std::abort();
+        ids.insert(result->id);
+    }
+    before = ids.size();
+
+    // Each item the answer counts holds the count of its last row that reads; the others are kept.
+    std::map<int32_t, int32_t> counted;
+    if (!answer.UserItemList.empty()) {
+        for (const auto& item : answer.UserItemList)
+            if (ReadsCount(item)) counted[*Tessera::TryParseInt32(*item.item_id)] = *Tessera::TryParseInt32(*item.number);
+    } else if (kind == AlchemyAnswer::Kind::Combine && ReadsCount(answer.UserItem)) {
+        counted[*Tessera::TryParseInt32(*answer.UserItem.item_id)] = *Tessera::TryParseInt32(*answer.UserItem.number);
+    }
+    for (const auto& [item, number] : counted)
+        if (SaveData::GetItemCount(item) != number) std::abort();
+    for (const auto& [item, number] : stacks)
+        if (!counted.contains(item) && SaveData::GetItemCount(item) != number) std::abort();
+}
+
 void ApplyExpansion(const net::wire::ResponseData& answer) {
     const std::shared_ptr<SaveUser> user = SaveData::User();
     const int32_t free = BillingManager::FreeGems(), paid = BillingManager::PaidGems();
@@ -272,6 +340,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Call::EnhanceEquipment:     // enhancement/equipment
             ApplyEnhancement(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer,
                              data[0] / static_cast<std::uint8_t>(Call::Count), before);
+            break;
+        case Call::Combine:    // alchemy/combine
+        case Call::Transform:  // alchemy/transform
+            ApplyAlchemy(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer,
+                         data[0] / static_cast<std::uint8_t>(Call::Count), before);
             break;
         case Call::Count:
             break;

@@ -1,6 +1,7 @@
 #include "roster/RosterSortedListScreens.h"
 
 #include "engine/Object.h"
+#include "roster/alchemy/AlchemyCombineSelect.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/party/PartyEdit.h"
@@ -21,4 +22,8 @@ void RosterSortedListScreens::SwitchPossessionCategory(engine::Object& mainCanva
 void RosterSortedListScreens::StartEnhancementMaterialPageTransition(engine::Object& mainCanvas) {
     if (EnhancementMaterialSelect* scene = mainCanvas.GetComponentInChildren<EnhancementMaterialSelect>())
         scene->StartPageTransition();
+}
+
+void RosterSortedListScreens::StartAlchemyCombinePageTransition(engine::Object& mainCanvas) {
+    if (AlchemyCombineSelect* scene = mainCanvas.GetComponentInChildren<AlchemyCombineSelect>()) scene->StartPageTransition();
 }

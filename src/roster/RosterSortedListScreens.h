@@ -9,6 +9,8 @@ public:
     void StartEnhancementBasePageTransition(engine::Object& mainCanvas) override;
     /// The material selection found under the main canvas rebuilds its grid, the selection emptied.
     void StartEnhancementMaterialPageTransition(engine::Object& mainCanvas) override;
+    /// The alchemy selection found under the main canvas rebuilds its grid, the selection emptied.
+    void StartAlchemyCombinePageTransition(engine::Object& mainCanvas) override;
     /// The possession scene found under the main canvas switches to the category, rebuilding its page.
     void SwitchPossessionCategory(engine::Object& mainCanvas, PossessionCategory category) override;
     /// The member picker found under the popup canvas rebuilds its grid.

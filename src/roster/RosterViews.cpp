@@ -1,11 +1,20 @@
 #include "roster/RosterViews.h"
 
 #include "engine/ComponentRegistry.h"
+#include "roster/alchemy/AlchemyCombineResult.h"
+#include "roster/alchemy/AlchemyCreation.h"
+#include "roster/alchemy/AlchemyEffectAfter.h"
+#include "roster/alchemy/AlchemyEffectBefor.h"
 #include "roster/detail/CharacterDetail.h"
 #include "roster/detail/ElementStoneDetail.h"
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
+#include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirm.h"
+#include "roster/alchemy/AlchemyCombineSameEquipmentsConfirm.h"
+#include "roster/alchemy/AlchemyCombineSelect.h"
+#include "roster/alchemy/AlchemyCombineSelectPage.h"
+#include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
@@ -66,6 +75,15 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossessionBaseUi>("PossessionBaseUi");
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     registry.Add<EnhancementConfirm>("EnhancementConfirm");
+    registry.Add<AlchemyEffectBefor>(AlchemyEffectBefor::ClassName);
+    registry.Add<AlchemyEffectAfter>(AlchemyEffectAfter::ClassName);
+    registry.Add<AlchemyCombineResult>(AlchemyCombineResult::ClassName);
+    registry.Add<AlchemyCreation>(AlchemyCreation::ClassName);
+    registry.Add<AlchemyTop>("AlchemyTop");
+    registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
+    registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
+    registry.Add<AlchemyCombineSameEquipmentsConfirm>("AlchemyCombineSameEquipmentsConfirm");
+    registry.Add<AlchemyCombineEquipmentAndItemConfirm>("AlchemyCombineEquipmentAndItemConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;

@@ -141,7 +141,8 @@ TEST_F(EnhancementInClientTest, EachFlowListsTheStartersBasesAndASortFilterNarro
     const RoadFlow flows[] = {
         {"Ref_EnhancementCharacterButton", EnhancementTopItem::EnhancementCharacter, {1, 2, 3, 4}, true},
         {"Ref_EnhancementElementStoneButton", EnhancementTopItem::EnhancementElementStone, {1, 2, 3, 4}, false},
-        {"Ref_EnhancementEquipmentButton", EnhancementTopItem::EnhancementEquipment, {1, 2, 3, 4, 5, 6, 8, 11}, false},
+        {"Ref_EnhancementEquipmentButton", EnhancementTopItem::EnhancementEquipment,
+         {1, 2, 3, 4, 5, 6, 8, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, false},
         {"Ref_AwakeningCharacterButton", EnhancementTopItem::AwakeningCharacter, {1, 2, 3, 4}, true},
         {"Ref_AwakeningElementStoneButton", EnhancementTopItem::AwakeningElementStone, {1, 2, 3, 4}, false},
     };

@@ -304,9 +304,20 @@ TEST_F(EnhancementRoadTest, ACharacterAStoneAndAnEquipmentEnhancedOnTheRoadAreWh
     ASSERT_NO_FATAL_FAILURE(Press(scene->NodeGroup().Footer.RecommendSelectButton));
     const std::vector<int32_t> favourites = TemporaryEnhancementData::SelectedMaterialIdList();
     EXPECT_FALSE(favourites.empty()) << "the favourites fill the selection";
+    // The favourites may already take the base to its maximum level: the last ones, below the view at
+    // the grid's end, are dropped from the selection until the piece can be picked.
+    std::vector<int32_t> kept = favourites;
     ASSERT_NO_FATAL_FAILURE(Pick(2));
+    while (TemporaryEnhancementData::SelectedMaterialIdList().back() != 2) {
+        ASSERT_FALSE(kept.empty());
+        kept.pop_back();
+        TemporaryEnhancementData::SelectedMaterialIdList() = kept;
+        scene->Page()->UpdateSelectNumbers();
+        scene->Page()->UpdateMasks();
+        ASSERT_NO_FATAL_FAILURE(Pick(2));
+    }
     const std::vector<int32_t> used = TemporaryEnhancementData::SelectedMaterialIdList();
-    ASSERT_EQ(used.size(), favourites.size() + 1);
+    ASSERT_EQ(used.size(), kept.size() + 1);
     EXPECT_EQ(used.back(), 2);
     const RoadSequence character = EnhanceAndWatch("enhancement/character");
     EXPECT_TRUE(character.coveredThroughout);
@@ -349,10 +360,10 @@ TEST_F(EnhancementRoadTest, ACharacterAStoneAndAnEquipmentEnhancedOnTheRoadAreWh
     EXPECT_EQ(ServerHolding(ServerData()), MirrorHolding());
     ASSERT_NO_FATAL_FAILURE(BackToTop());
 
-    // The equipment: a great success on a piece of forty levels.
+    // The equipment: a great success on a piece of eighty levels, first in the grid's order.
     Control("/control/enhancement", {{"searchId", SearchId()}, {"skillRise", false}, {"greatSuccess", true}});
     ASSERT_NO_FATAL_FAILURE(ReachMaterials("Ref_EnhancementEquipmentButton", 6, false));
-    ASSERT_NO_FATAL_FAILURE(Pick(12));
+    ASSERT_NO_FATAL_FAILURE(Pick(7));
     const RoadSequence equipment = EnhanceAndWatch("enhancement/equipment");
     EXPECT_TRUE(equipment.coveredThroughout);
     EXPECT_EQ(equipment.banners, std::vector<std::string>{"GreatSuccess"});

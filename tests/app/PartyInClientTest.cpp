@@ -259,21 +259,21 @@ TEST_F(PartyInClientTest, TheMemberPickerPutsTwoPiecesOnTheLeaderAndMovesOneToTh
     ASSERT_EQ(before.size(), 4u);
     ASSERT_NE(before[1].substr(0, 2), "0/") << "the starter team has a second member";
 
-    // The leader: the starter's sword (1) in slot A, its cloak (3) in slot B.
+    // The leader: a sword of the starter (21) in slot A, a cloak (22) in slot B, the newest in the grid.
     PartyEdit* picker = OpenSlot(*party, PartyRole::Leader, CharacterColumnType::Equipment_1);
     ASSERT_NE(picker, nullptr) << "the picker takes input";
-    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 1));
+    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 21));
     Press(picker->NodeGroup().EquipmentNode.SelectButton.at(CharacterColumnType::Equipment_2));
-    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 3));
+    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 22));
     ASSERT_NO_FATAL_FAILURE(DecideAndConfirm(*picker));
     const std::string leader = before[0].substr(0, before[0].find('/', before[0].find('/') + 1));
-    EXPECT_EQ(ClientTeamRows(0)[0], leader + "/1/3/0");
+    EXPECT_EQ(ClientTeamRows(0)[0], leader + "/21/22/0");
     EXPECT_TRUE(SaveOn(*party));
 
     // The second takes the sword through the change confirmation.
     picker = OpenSlot(*party, PartyRole::Second, CharacterColumnType::Equipment_1);
     ASSERT_NE(picker, nullptr);
-    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 1));
+    ASSERT_NO_FATAL_FAILURE(TapPiece(*picker, 21));
     EquipmentChangeConfirm* change = AnswerablePopup<EquipmentChangeConfirm>();
     ASSERT_NE(change, nullptr) << "the leader wears it";
     const engine::Ref<EquipmentChangeConfirm> answered = change;
@@ -282,8 +282,8 @@ TEST_F(PartyInClientTest, TheMemberPickerPutsTwoPiecesOnTheLeaderAndMovesOneToTh
     ASSERT_NO_FATAL_FAILURE(DecideAndConfirm(*picker));
     const std::vector<std::string> edited = ClientTeamRows(0);
     const std::string second = before[1].substr(0, before[1].find('/', before[1].find('/') + 1));
-    EXPECT_EQ(edited[0], leader + "/3/0/0") << "the party view's refresh compacts the leader's pieces";
-    EXPECT_EQ(edited[1], second + "/1/0/0");
+    EXPECT_EQ(edited[0], leader + "/22/0/0") << "the party view's refresh compacts the leader's pieces";
+    EXPECT_EQ(edited[1], second + "/21/0/0");
     const nlohmann::json body = SaveAndWait(*party);
     ASSERT_TRUE(body.is_object());
     EXPECT_EQ(SentTeamRows(body, 0), edited);

@@ -200,8 +200,9 @@ protected:
     /// Four picks, the last locked in its detail popup and so dropped, and the other three sold.
     void LockOneAndSellThree() {
         ASSERT_NO_FATAL_FAILURE(ShowCategory(RoadCategory::SellEquipment));
-        for (const int32_t id : {1, 3, 4, 6}) ASSERT_NO_FATAL_FAILURE(Pick(id));
-        ASSERT_EQ(TemporaryPossessionData::SelectedEquipmentIdList(), (std::vector<int32_t>{1, 3, 4, 6}));
+        // The R pieces first in view: the newest, the starter's last ten being many.
+        for (const int32_t id : {22, 21, 4, 6}) ASSERT_NO_FATAL_FAILURE(Pick(id));
+        ASSERT_EQ(TemporaryPossessionData::SelectedEquipmentIdList(), (std::vector<int32_t>{22, 21, 4, 6}));
 
         Thum205x115Extend* locked = SellThum(6);
         ASSERT_NE(locked, nullptr);
@@ -221,7 +222,7 @@ protected:
         app->Step(15);
         ASSERT_NO_FATAL_FAILURE(Press(detail->NodeGroup().CloseButton->GetObject()));
         ASSERT_TRUE(StepUntilClosed<EquipmentDetail>());
-        EXPECT_EQ(TemporaryPossessionData::SelectedEquipmentIdList(), (std::vector<int32_t>{1, 3, 4})) << "the lock drops the pick";
+        EXPECT_EQ(TemporaryPossessionData::SelectedEquipmentIdList(), (std::vector<int32_t>{22, 21, 4})) << "the lock drops the pick";
 
         ClearRequests();
         ASSERT_NO_FATAL_FAILURE(Press(SellPage()->NodeGroup().DecisionButton->GetObject()));
@@ -235,7 +236,8 @@ protected:
         EXPECT_EQ(std::count(paths.begin(), paths.end(), "equipment/sell"), 1);
         EXPECT_TRUE(TemporaryPossessionData::SelectedEquipmentIdList().empty());
         // 100 for each R piece and 200 for the SR one.
-        EXPECT_EQ(MirrorHolding(), (std::pair<std::vector<int32_t>, int32_t>{{2, 5, 6, 7, 8, 9, 10, 11, 12}, 10400}));
+        EXPECT_EQ(MirrorHolding(), (std::pair<std::vector<int32_t>, int32_t>{
+                                       {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 10400}));
         EXPECT_EQ(ServerHolding(), MirrorHolding());
     }
 

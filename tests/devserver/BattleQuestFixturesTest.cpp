@@ -126,7 +126,8 @@ TEST_F(BattleQuestFixturesTest, TheFighterAndTheTutorialPlayerHaveFourCharacters
         std::size_t members;
         const char* level;
     };
-    for (const Case& player : {Case{"fighter", 4, "20"}, Case{"weak", 1, "1"}, Case{"tutorial", 4, "20"}}) {
+    for (const Case& player : {Case{"fighter", 4, "20"}, Case{"weak", 1, "1"}, Case{"tutorial", 4, "20"},
+                              Case{"veteran", 4, "20"}}) {
         const auto text = fixtures.PlayerState(player.name);
         ASSERT_TRUE(text) << player.name;
         const json state = json::parse(*text);

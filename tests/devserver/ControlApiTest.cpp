@@ -92,6 +92,11 @@ TEST_F(ControlApiTest, ScriptsTheNextEnhancementOfAKnownUser) {
     EXPECT_EQ(control.Handle("POST", "/control/enhancement", R"({"searchId":")" + searchId + R"("})").status, 200);
 }
 
+TEST_F(ControlApiTest, NamesTheNextCombinesSurvivorOfAKnownUser) {
+    const std::string searchId = users.Add({}, R"({"UserMaster":{"name":"A"}})").searchId;
+    EXPECT_EQ(control.Handle("POST", "/control/alchemy", R"({"searchId":")" + searchId + R"(","survivor":3})").status, 200);
+}
+
 TEST_F(ControlApiTest, ReportsAndClearsTheRequestsAndFaults) {
     requests.Record("user/login", {{"x-search-id", "1"}}, "");
     const auto listed = control.Handle("GET", "/control/requests", "");
@@ -144,6 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedCase{"StateOfAnUnknownUser", "POST", "/control/user", R"({"searchId":"42"})", 400},
                     RefusedCase{"EnhancementOfAnUnknownUser", "POST", "/control/enhancement", R"({"searchId":"42","skillRise":true})", 400},
                     RefusedCase{"EnhancementRiseNotABool", "POST", "/control/enhancement", R"({"searchId":"1","skillRise":1})", 400},
+                    RefusedCase{"AlchemyOfAnUnknownUser", "POST", "/control/alchemy", R"({"searchId":"42","survivor":3})", 400},
+                    RefusedCase{"AlchemySurvivorNotAnInteger", "POST", "/control/alchemy", R"({"searchId":"1","survivor":"3"})", 400},
                     RefusedCase{"MasterVersionMissing", "POST", "/control/master", R"({"id":3})", 400},
                     RefusedCase{"MasterIdTooLarge", "POST", "/control/master", R"({"id":4294967296,"version":1})", 400},
                     RefusedCase{"BodyNotJson", "POST", "/control/clock", "{", 400},

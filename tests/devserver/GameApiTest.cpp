@@ -3,6 +3,7 @@
 #include "content/ZipEntryReader.h"
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/Envelope.h"
+#include "devserver/core/EnhancementTables.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/PossessionTables.h"
 #include "devserver/core/ShopTables.h"
@@ -561,6 +562,58 @@ TEST_F(GameApiTest, RegistrationsStartAsTheFixturePlayerUntilSetBackAndAnUnknown
         << "the starter's own four";
 }
 
+TEST_F(GameApiTest, TheVeteranStartsAsTheFighterWithTheFirstTwoEpisodesAndTheirQuestsCleared) {
+    UseRepositoryFixtures();
+    ASSERT_TRUE(api.StartRegistrationsAs("veteran"));
+    SignIn();
+    const auto data = Call("user/data");
+    EXPECT_EQ(data["UserCharacterList"].size(), 4u);
+    ASSERT_EQ(data["UserQuestEpisodeList"].size(), 2u);
+    for (std::size_t episode = 0; episode < 2; ++episode) {
+        EXPECT_EQ(data["UserQuestEpisodeList"][episode]["quest_episode_id"], std::to_string(episode + 1));
+        EXPECT_EQ(data["UserQuestEpisodeList"][episode]["cleared_cnt"], "1");
+    }
+    ASSERT_EQ(data["UserQuestHistoryList"].size(), 1u);
+    EXPECT_EQ(data["UserQuestHistoryList"][0]["cleared_quest"], "7") << "quests 1 to 3";
+    ASSERT_TRUE(api.StartRegistrationsAs("fighter"));
+    SignIn();
+    EXPECT_TRUE(Call("user/data")["UserQuestEpisodeList"].empty()) << "the fighter has cleared nothing";
+}
+
+TEST_F(GameApiTest, TheStartersTenNewPiecesCombineIntoTheNamedSurvivorThenOneTransformsAndTheRestIsRefused) {
+    UseRepositoryFixtures();
+    auto tables = devserver::EnhancementTables::Load(std::filesystem::path(std::getenv("CLIENT_SOURCE_DIR")) / "data/sample/master");
+    ASSERT_TRUE(tables) << tables.Error();
+    api.UseEnhancementTables(*tables);
+    ASSERT_TRUE(api.StartRegistrationsAs("veteran"));
+    SignIn();
+    ASSERT_TRUE(api.NameAlchemySurvivor(searchId, 14));
+    EXPECT_FALSE(api.NameAlchemySurvivor("42", 14));
+    const auto combined = Call("alchemy/combine", R"({"UserEquipmentIds": [13, 14, 15, 16, 17, 18, 19, 20, 21, 22]})");
+    EXPECT_EQ(combined["UserEquipment"]["id"], "14");
+    EXPECT_EQ(combined["UserEquipment"]["combine_cnt"], "1");
+    std::map<std::string, std::string> held;
+    for (const auto& item : combined["UserItemList"]) held[item["item_id"]] = item["number"];
+    EXPECT_EQ(held["3"], "9500");
+    EXPECT_EQ(held["15"], "2") << "two auxiliary items of R";
+    EXPECT_EQ(Call("user/data")["UserEquipmentList"].size(), 13u);
+
+    const auto transformed = Call("alchemy/transform", R"({"UserEquipmentId": 1})");
+    EXPECT_EQ(transformed["UserEquipment"]["id"], "1");
+    EXPECT_EQ(transformed["UserEquipment"]["combine_cnt"], "1");
+    held.clear();
+    for (const auto& item : transformed["UserItemList"]) held[item["item_id"]] = item["number"];
+    EXPECT_EQ(held["3"], "9000");
+    EXPECT_EQ(held["15"], "1");
+
+    const auto before = Call("user/data");
+    const ApiAnswer refused =
+        api.Answer(SignedFor("127.0.0.1:8080/alchemy/transform", "alchemy/transform", R"({"UserEquipmentId": 14})"));
+    EXPECT_EQ(Code(refused), 302) << "a combined piece";
+    EXPECT_EQ(Call("user/data")["UserEquipmentList"], before["UserEquipmentList"]);
+    EXPECT_EQ(Call("user/data")["UserItemList"], before["UserItemList"]);
+}
+
 TEST_F(GameApiTest, TheFightersSampleQuestEndsWithItsExperienceRewardsAndContinuesAndClearsTheQuest) {
     UseRepositoryFixtures();
     ASSERT_TRUE(api.StartRegistrationsAs("fighter"));
@@ -793,10 +846,10 @@ TEST_F(GameApiTest, TheLoginAndTheShopAnswerTheUsersOwnBillingInformation) {
 
 TEST_F(GameApiTest, EveryFixturePlayerHoldsTheStartersEquipmentAndLocksItOrIsRefusedWithoutChange) {
     UseRepositoryFixtures();
-    for (const char* player : {"", "fighter", "weak", "tutorial"}) {
+    for (const char* player : {"", "fighter", "weak", "tutorial", "veteran"}) {
         ASSERT_TRUE(api.StartRegistrationsAs(player));
         SignIn();
-        EXPECT_EQ(Call("user/data")["UserEquipmentList"].size(), 12u) << "player '" << player << "'";
+        EXPECT_EQ(Call("user/data")["UserEquipmentList"].size(), 22u) << "player '" << player << "'";
     }
     const auto locked = Call("equipment/lock", R"({"UserEquipmentIds": [1]})");
     ASSERT_EQ(locked["UserEquipmentList"].size(), 1u);

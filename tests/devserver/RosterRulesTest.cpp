@@ -221,22 +221,25 @@ TEST(RosterRules, ServesTheLockTheUnlockTheTeamSaveTheSaleAndTheStorageExpansion
     EXPECT_FALSE(RosterRules::Serves("quest/start"));
 }
 
-TEST(RosterRules, TheStarterHoldsADozenPiecesOfTheSampleOneLockedTheHiddenOrbsAmongThemNoneWorn) {
+TEST(RosterRules, TheStarterHoldsTwentyTwoPiecesOfTheSampleOneLockedTheHiddenOrbsAmongThemNoneWorn) {
     const char* source = std::getenv("CLIENT_SOURCE_DIR");
     ASSERT_TRUE(source) << "the test runs under CTest, which names the source folder";
     auto fixtures = devserver::Fixtures::Load(std::filesystem::path(source) / "data/devserver");
     ASSERT_TRUE(fixtures) << fixtures.Error();
     const json data = json::parse(fixtures->StarterState())["UserData"];
     const json& pieces = data["UserEquipmentList"];
-    ASSERT_EQ(pieces.size(), 12u);
+    ASSERT_EQ(pieces.size(), 22u);
     std::set<std::string> ids, kinds;
-    int locked = 0;
+    int locked = 0, uncombinedR = 0;
     for (const json& piece : pieces) {
         ids.insert(piece["id"].get<std::string>());
         kinds.insert(piece["equipment_id"].get<std::string>());
         locked += piece["locked"] == "1";
+        const bool r = piece["equipment_id"] == "30001" || piece["equipment_id"] == "30003";
+        uncombinedR += r && piece["combine_cnt"] == "0" && piece["locked"] == "0";
     }
-    EXPECT_EQ(ids.size(), 12u) << "each id once";
+    EXPECT_EQ(ids.size(), 22u) << "each id once";
+    EXPECT_GE(uncombinedR, 10) << "enough for a combine";
     EXPECT_EQ(locked, 1);
     EXPECT_TRUE(kinds.contains("30009") && kinds.contains("30010")) << "the two hidden orbs";
     for (const json& row : data["UserPartyList"])

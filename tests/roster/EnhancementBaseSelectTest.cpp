@@ -235,7 +235,7 @@ const BaseListCase BaseLists[] = {
     {"EnhancementElementStoneSkipsTheSkillsMaximumLevel", Flow::EnhancementElementStone, {2, 3, 4}, {}, false, true,
      DescriptionOfFunctionType::PartyEnhance},
     {"EnhancementEquipmentKeepsAMaximumLevelWhoseSkillCanRise", Flow::EnhancementEquipment,
-     {2, 3, 4, 5, 6, 8, 11}, {}, true, true, DescriptionOfFunctionType::PartyEnhance},
+     {2, 3, 4, 5, 6, 8, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}, {}, true, true, DescriptionOfFunctionType::PartyEnhance},
     {"AwakeningCharacterKeepsTheMaximumLevelBelowTheLastAwakening", Flow::AwakeningCharacter, {1, 3, 4, 5}, {5}, true,
      false, DescriptionOfFunctionType::PartyAwakening},
     {"AwakeningElementStoneSkipsTheLastAwakening", Flow::AwakeningElementStone, {1, 3, 4}, {3, 4}, false, false,

@@ -434,7 +434,7 @@ TEST_F(EnhancementConfirmTest, AClientStoppedAtTheRetryPopupLogsInToTheEnhanceme
     const std::vector<int32_t> pieces = MirrorPieces();
     EXPECT_EQ(std::count(pieces.begin(), pieces.end(), 3), 0);
     EXPECT_EQ(std::count(pieces.begin(), pieces.end(), 6), 0);
-    EXPECT_EQ(pieces.size(), 10u) << "nothing else lost";
+    EXPECT_EQ(pieces.size(), 20u) << "nothing else lost";
     const auto& characters = SaveData::CharacterList();
     const auto base = std::find_if(characters.begin(), characters.end(), [](const auto& held) { return held->id == 1; });
     ASSERT_NE(base, characters.end());
@@ -480,7 +480,7 @@ TEST_P(EnhancementAnswers, TakeTheMaterialsAlwaysAndTheGlintAndBaseOnlyFromRowsT
     const auto applied = EnhancementAnswer::Apply(EnhancementTopItem::EnhancementEquipment, 2, answer, {3, 99, 6});
     EXPECT_EQ(applied.base, c.baseTaken);
     EXPECT_EQ(applied.glint, c.glint != 10000);
-    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{1, 2, 4, 5, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}));
     for (const auto& party : SaveData::PartyList()) EXPECT_FALSE(party->IsEquipping(3));
     EXPECT_EQ(SaveData::GetGlint(), c.glint);
     ASSERT_NE(SaveData::BeforeEquipment(), nullptr);

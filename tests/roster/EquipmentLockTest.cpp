@@ -47,12 +47,12 @@ protected:
         LoginFixture::TearDown();
     }
 
-    /// A new player at home with the starter's dozen pieces.
+    /// A new player at home with the starter's twenty-two pieces.
     void ReachHome() {
         ASSERT_NO_FATAL_FAILURE(StartRoad());
         ASSERT_NO_FATAL_FAILURE(InstallMasters());
         ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(Scene::MyPage); }));
-        ASSERT_EQ(SaveData::EquipmentList().size(), 12u);
+        ASSERT_EQ(SaveData::EquipmentList().size(), 22u);
     }
     static std::shared_ptr<SaveEquipment> Owned(int32_t id) {
         for (const auto& piece : SaveData::EquipmentList())
@@ -118,7 +118,7 @@ TEST_F(EquipmentLockTest, ALockAndAnUnlockReachTheRecordEveryEquipmentThumbnailA
     EXPECT_EQ(flippedTo, LockSwitch::On) << "the switch flips before the request";
     EXPECT_EQ(LockCalls(), std::vector<std::string>{"equipment/lock"});
     EXPECT_EQ(Owned(1)->locked, 1);
-    EXPECT_EQ(SaveData::EquipmentList().size(), 12u);
+    EXPECT_EQ(SaveData::EquipmentList().size(), 22u);
     EXPECT_EQ(SwitchOf(*popup), LockSwitch::On);
     EXPECT_TRUE(LockMark(*small));
     EXPECT_TRUE(LockMark(*extended->InnerThum()));

@@ -108,8 +108,8 @@ protected:
 TEST_F(EquipmentSellTest, WornAndHiddenPiecesAreNeverOfferedLockedOnesAreDimmedAndRefused) {
     ASSERT_NO_FATAL_FAILURE(ReachSellPage());
     PossessionSellEquipmentPage& page = SellPage();
-    EXPECT_EQ(Offered(page), (std::vector<int32_t>{1, 3, 4, 5, 6, 7, 8, 11, 12})) << "2 is worn, 9 and 10 are hidden";
-    EXPECT_EQ(PossessionTextOf(scene->NodeGroup().EquipmentPossessionCountText.at(SellCategory::SellEquipment)), "12/100");
+    EXPECT_EQ(Offered(page), (std::vector<int32_t>{1, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22})) << "2 is worn, 9 and 10 are hidden";
+    EXPECT_EQ(PossessionTextOf(scene->NodeGroup().EquipmentPossessionCountText.at(SellCategory::SellEquipment)), "22/100");
     EXPECT_EQ(PossessionTextOf(page.NodeGroup().SelectNumberText), "0/20");
     EXPECT_EQ(PossessionTextOf(page.NodeGroup().PossessionGlintNumberText), "10000");
     EXPECT_FALSE(page.NodeGroup().DecisionButton->Interactable());
@@ -124,7 +124,7 @@ TEST_F(EquipmentSellTest, WornAndHiddenPiecesAreNeverOfferedLockedOnesAreDimmedA
 TEST_F(EquipmentSellTest, PicksAreNumberedInOrderRenumberedOnARemovalAndTwentyDimTheRest) {
     ASSERT_NO_FATAL_FAILURE(ReachSellPage(14));
     PossessionSellEquipmentPage& page = SellPage();
-    ASSERT_EQ(page.Equipments().size(), 23u);
+    ASSERT_EQ(page.Equipments().size(), 33u);
     Tap(1);
     Tap(3);
     Tap(4);
@@ -250,13 +250,13 @@ TEST_F(EquipmentSellTest, ASaleOfThreeDropsThePiecesTakesTheServersGlintAndShows
     // 200 for the SR piece, 800 × 50 / 100 for the combined LE one, 100 for the R one.
     EXPECT_EQ(SaveData::GetGlint(), 10000 + 200 + 400 + 100);
     ExpectMirrorIsServer();
-    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{2, 3, 5, 6, 7, 9, 10, 11, 12}));
+    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{2, 3, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}));
     PossessionSellEquipmentPage& page = SellPage();
     EXPECT_TRUE(Picks().empty());
     EXPECT_EQ(PossessionTextOf(page.NodeGroup().SelectNumberText), "0/20");
     EXPECT_EQ(PossessionTextOf(page.NodeGroup().PossessionGlintNumberText), "10700");
-    EXPECT_EQ(PossessionTextOf(scene->NodeGroup().EquipmentPossessionCountText.at(SellCategory::SellEquipment)), "9/100");
-    EXPECT_EQ(Offered(page), (std::vector<int32_t>{3, 5, 6, 7, 11, 12}));
+    EXPECT_EQ(PossessionTextOf(scene->NodeGroup().EquipmentPossessionCountText.at(SellCategory::SellEquipment)), "19/100");
+    EXPECT_EQ(Offered(page), (std::vector<int32_t>{3, 5, 6, 7, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}));
     EXPECT_EQ(CompletionMessages(), 1);
     runtime.Step(30);
     EXPECT_EQ(CompletionMessages(), 1) << "once";
@@ -340,7 +340,7 @@ TEST_F(EquipmentSellTest, AClientStoppedAtTheRetryPopupAfterTheSaleLogsInToTheSa
     EXPECT_EQ(ServerGlint(), 10000 + 100 + 400) << "counted once";
     EXPECT_EQ(SaveData::GetGlint(), 10500);
     ExpectMirrorIsServer();
-    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{1, 2, 4, 5, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}));
     EXPECT_TRUE(Picks().empty());
     EXPECT_EQ(RetryPopup(), nullptr);
     EXPECT_EQ(CompletionMessages(), 0) << "the message belonged to the answer that never came";
@@ -348,7 +348,7 @@ TEST_F(EquipmentSellTest, AClientStoppedAtTheRetryPopupAfterTheSaleLogsInToTheSa
     // The sell page of the new run offers what is left.
     ASSERT_NO_FATAL_FAILURE(ReachPossession());
     ASSERT_NO_FATAL_FAILURE(Switch(SellCategory::SellEquipment));
-    EXPECT_EQ(Offered(SellPage()), (std::vector<int32_t>{1, 4, 5, 7, 8, 11, 12}));
+    EXPECT_EQ(Offered(SellPage()), (std::vector<int32_t>{1, 4, 5, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}));
     EXPECT_EQ(PossessionTextOf(SellPage().NodeGroup().PossessionGlintNumberText), "10500");
 }
 
@@ -374,7 +374,7 @@ TEST_P(EquipmentSaleAnswers, TheSoldPiecesGoAndOnlyACountedItemRowReplacesTheGli
     net::wire::ResponseData answer;
     answer.UserItem = row.item;
     EquipmentSaleAnswer::Apply(answer, {3, 99, 6});
-    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{1, 2, 4, 5, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(MirrorPieces(), (std::vector<int32_t>{1, 2, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}));
     EXPECT_EQ(SaveData::GetGlint(), row.glint);
 }
 

@@ -258,7 +258,7 @@ TEST_F(PossessionTest, ASortSavedForAMenuRebuildsItsPageWithTheFirstRecordInTheB
     ASSERT_NO_FATAL_FAILURE(Switch(PossCategory::Equipment));
     EXPECT_TRUE(PossessionShown(scene->NodeGroup().SortingButton.at(PossCategory::Equipment)));
     EXPECT_FALSE(PossessionShown(scene->NodeGroup().SortingButtonNow.at(PossCategory::Equipment)));
-    EXPECT_EQ(PossessionTextOf(scene->NodeGroup().EquipmentPossessionCountText.at(PossCategory::Equipment)), "12/100");
+    EXPECT_EQ(PossessionTextOf(scene->NodeGroup().EquipmentPossessionCountText.at(PossCategory::Equipment)), "22/100");
 
     // Highest level first, only rings and bodies kept, as the sort popup saves it; then its call.
     EquipmentSortingOption option = EquipmentSortingOption::Defaults();
@@ -272,7 +272,7 @@ TEST_F(PossessionTest, ASortSavedForAMenuRebuildsItsPageWithTheFirstRecordInTheB
     PossessionEquipmentPage& page = *PageOf<PossessionEquipmentPage>(PossCategory::Equipment);
     std::vector<int32_t> listed;
     for (const auto& piece : page.Records()) listed.push_back(piece->id);
-    EXPECT_EQ(listed, (std::vector<int32_t>{7, 11, 3})) << "level 80 ring, then the level 1 bodies";
+    EXPECT_EQ(listed, (std::vector<int32_t>{7, 22, 20, 18, 16, 14, 11, 3})) << "level 80 ring, then the level 1 bodies";
     EXPECT_EQ(scene->SelectNumber(), 7);
     EXPECT_EQ(Framed<PossessionEquipmentPage>(PossCategory::Equipment), std::vector<int32_t>{7});
     ASSERT_NE(page.BaseUi(), nullptr);
@@ -288,10 +288,10 @@ TEST_F(PossessionTest, ASortSavedForAMenuRebuildsItsPageWithTheFirstRecordInTheB
     page.OnClickThum(*body);
     runtime.Step();
     EXPECT_FALSE(firstPanel) << "the old panel went";
-    EXPECT_EQ(scene->SelectNumber(), 11);
-    EXPECT_EQ(Framed<PossessionEquipmentPage>(PossCategory::Equipment), std::vector<int32_t>{11});
+    EXPECT_EQ(scene->SelectNumber(), 22);
+    EXPECT_EQ(Framed<PossessionEquipmentPage>(PossCategory::Equipment), std::vector<int32_t>{22});
     page.OnClickThum(*body);
-    EXPECT_EQ(Framed<PossessionEquipmentPage>(PossCategory::Equipment), std::vector<int32_t>{11});
+    EXPECT_EQ(Framed<PossessionEquipmentPage>(PossCategory::Equipment), std::vector<int32_t>{22});
     EXPECT_EQ(PossessionTextOf(page.BaseUi()->NodeGroup().EquipmentInfo.LevelText), "1");
 }
 

@@ -180,6 +180,10 @@ bool WriteEffects(const std::filesystem::path& folder) {
         {"Se/se_mnu_questmap_archeffect_01.wav", {{659.25, 0.06}, {830.61, 0.06}, {987.77, 0.06}, {1318.5, 0.2}}, 0.3, 0.2},
         // The treasure hunt: a reward on the road is taken up as the walker nears it.
         {"Se/se_mnu_alchemy_MaterialAbsorb.wav", {{783.99, 0.05}, {1046.5, 0.05}, {1396.91, 0.14}}, 0.3, 0.3},
+        // Alchemy: a material slides into the fire, a low sweep upwards.
+        {"Se/se_mnu_alchemy_MaterialMove.wav", {{392, 0.04}, {466.16, 0.04}, {587.33, 0.1}}, 0.25, 0.4},
+        // Alchemy: the way into the workshop, a rising shimmer.
+        {"Se/se_mnu_alchemy_transition.wav", {{523.25, 0.05}, {659.25, 0.05}, {783.99, 0.05}, {1046.5, 0.12}}, 0.25, 0.3},
         // An enhancement succeeds (also each notice of what rose), and succeeds greatly: a fanfare a
         // fifth higher and longer.
         {"Se/se_mnu_enhancement_success.wav", {{783.99, 0.06}, {1046.5, 0.06}, {1318.5, 0.22}}, 0.3, 0.3},

@@ -128,6 +128,13 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const auto set = api_.ScriptEnhancement(searchId.get<std::string>(), {skillRise.get<bool>(), great.get<bool>()});
         return set ? Done() : Refused(set.Error());
     }
+    if (path == "/control/alchemy") {
+        const json searchId = request.value("searchId", json()), survivor = request.value("survivor", json());
+        if (!searchId.is_string() || !survivor.is_number_integer())
+            return Refused("alchemy: 'searchId' must be a text, 'survivor' an integer");
+        const auto set = api_.NameAlchemySurvivor(searchId.get<std::string>(), survivor.get<std::int64_t>());
+        return set ? Done() : Refused(set.Error());
+    }
     if (path == "/control/user") {
         const json searchId = request.value("searchId", json());
         if (!searchId.is_string()) return Refused("user: 'searchId' must be a text");

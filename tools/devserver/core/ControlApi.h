@@ -43,6 +43,8 @@ public:
     /// - POST "/control/enhancement" {"searchId": text, "skillRise", "greatSuccess": true or false (false
     ///   when absent)}: the user's next enhancement that succeeds raises the skill level and is a great
     ///   success as said (EnhancementRules)
+    /// - POST "/control/alchemy" {"searchId": text, "survivor": integer}: the user's next combine that
+    ///   succeeds keeps that piece when it is among the ten (AlchemyRules)
     /// - POST "/control/user" {"searchId": text}: the state the server keeps for the user
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);

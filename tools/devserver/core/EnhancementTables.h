@@ -1,7 +1,8 @@
 #pragma once
-// The master rows the enhancement calls reckon with, read from their CSV sources: the rarity, attack
-// type, level cap, experience and skill-up chance of each equipment, the rarity, attack type and level
-// cap of each character, the rarity and skill cap of each element stone, and the game constants.
+// The master rows the enhancement and alchemy calls reckon with, read from their CSV sources: the
+// rarity, attack type, level cap, experience, skill-up chance and material flag of each equipment, the
+// rarity, attack type and level cap of each character, the rarity and skill cap of each element stone,
+// and the game constants.
 
 #include "engine/Result.h"
 
@@ -21,6 +22,7 @@ struct EnhancementEquipment {
     std::int32_t skillMaxLevel = 1;
     std::int32_t experience = 0;
     std::int32_t skillProb = 0;  ///< skill_passive_level_success_prob
+    bool enhanceOnly = false;    ///< is_enhance_only: a material, never combined
 };
 
 struct EnhancementCharacter {

@@ -63,7 +63,8 @@ public:
     /// - "players/<name>.json": the same shape as "party.json", the characters and teams of a fixture
     ///   player that new users can start as, optionally with "FreshTutorial" (true: the whole tutorial
     ///   to play), "TutorialProgress" (the tutorial's rows the player starts with) or
-    ///   "UserVirtualMoneySummary" (the gems the player starts with)
+    ///   "UserVirtualMoneySummary" (the gems the player starts with), "UserQuestEpisodeList" and
+    ///   "UserQuestHistoryList" (the episodes and quests the player has cleared)
     /// - "api/<path>.json": the payload `d` of that path, one JSON object
     /// - "pages/<path>.html": a web page under the API host
     /// Every file is optional; one that is not what it should be fails the whole load.

@@ -15,6 +15,7 @@
 #include "devserver/core/PushRules.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/RosterRules.h"
+#include "devserver/core/AlchemyRules.h"
 #include "devserver/core/EnhancementRules.h"
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/ShopRules.h"
@@ -88,6 +89,7 @@ struct GameApi::Impl {
     DataLinkRules dataLinks{keys, users};
     const EnhancementTables* enhancement = nullptr;         // the enhancements' master rows
     std::map<std::string, EnhancementScript> enhancementScripts{};  // by search id, for the next enhancement
+    std::map<std::string, std::int64_t> alchemySurvivors{};         // by search id, for the next combine
 
     /// The answers a repeat may still ask for; older ones are forgotten.
     static constexpr std::size_t KeptAnswers = 256;
@@ -349,6 +351,17 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (AlchemyRules::Serves(request.path)) {
+            static const EnhancementTables none;
+            const auto named = alchemySurvivors.find(searchId);
+            const std::optional<std::int64_t> survivor =
+                named == alchemySurvivors.end() ? std::nullopt : std::optional<std::int64_t>(named->second);
+            auto payload = AlchemyRules::Answer(request.path, request.body, enhancement ? *enhancement : none, survivor, state);
+            if (!payload) return Refuse(request, AlchemyRules::IllegalRequest, payload.Error());
+            if (named != alchemySurvivors.end() && request.path == "alchemy/combine") alchemySurvivors.erase(named);
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (request.path == "tutorial/setTutorialProgress") {
             RecordProgress(request.body, "TutorialProgress", "tutorial_id", state);
             SaveState(user, state);
@@ -538,6 +551,13 @@ struct GameApi::Impl {
     static void TakePlayer(std::string_view fixture, json& state) {
         TakeCharacters(fixture, state);
         const json player = ObjectOrEmpty(fixture);
+        // A player further on in the story: its cleared episodes and quests.
+        for (const char* key : {"UserQuestEpisodeList", "UserQuestHistoryList"})
+            if (const auto list = player.find(key); list != player.end() && list->is_array()) {
+                json data = Member(state, "UserData");
+                data[key] = *list;
+                state["UserData"] = std::move(data);
+            }
         if (const auto gems = player.find("UserVirtualMoneySummary"); gems != player.end() && gems->is_object())
             state["UserVirtualMoneySummary"] = *gems;
         if (const auto fresh = player.find("FreshTutorial"); fresh != player.end() && *fresh == true)
@@ -624,7 +644,7 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
-           path == "user/expandInventory" || EnhancementRules::Serves(path) || path == "gacha/start" || path == "friend/follow" ||
+           path == "user/expandInventory" || EnhancementRules::Serves(path) || AlchemyRules::Serves(path) || path == "gacha/start" || path == "friend/follow" ||
            path == "friend/unFollow" || path == "friend/unFollower";
 }
 
@@ -643,6 +663,13 @@ engine::Result<void> GameApi::ScriptEnhancement(const std::string& searchId, con
     std::lock_guard lock(impl_->mutex);
     if (!impl_->users.Find(searchId)) return engine::Fail("enhancement: no user with search id " + searchId);
     impl_->enhancementScripts[searchId] = script;
+    return {};
+}
+
+engine::Result<void> GameApi::NameAlchemySurvivor(const std::string& searchId, std::int64_t pieceId) {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->users.Find(searchId)) return engine::Fail("alchemy: no user with search id " + searchId);
+    impl_->alchemySurvivors[searchId] = pieceId;
     return {};
 }
 

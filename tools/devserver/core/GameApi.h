@@ -119,12 +119,15 @@ public:
     /// The master rows the sale and the storage expansion price by; must outlive the interface.
     /// Without them no piece sells and the expansion's constants are 0.
     void UsePossessionTables(const PossessionTables& tables);
-    /// The master rows the enhancements reckon with; must outlive the interface. Without them no base
-    /// or material is known and every enhancement is refused.
+    /// The master rows the enhancements and the alchemies reckon with; must outlive the interface.
+    /// Without them no base or material is known and every enhancement and alchemy is refused.
     void UseEnhancementTables(const EnhancementTables& tables);
     /// The user's next enhancement that succeeds takes the script (EnhancementRules), once. Fails for an
     /// unknown search id.
     engine::Result<void> ScriptEnhancement(const std::string& searchId, const EnhancementScript& script);
+    /// The user's next combine that succeeds keeps the piece when it is among the ten (AlchemyRules),
+    /// once. Fails for an unknown user.
+    engine::Result<void> NameAlchemySurvivor(const std::string& searchId, std::int64_t pieceId);
     /// The user's next `count` receipt checks answer `resultCode` and credit nothing. Fails for an
     /// unknown search id.
     engine::Result<void> ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count);
