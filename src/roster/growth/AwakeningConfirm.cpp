@@ -1,0 +1,3 @@
+#include "roster/growth/AwakeningConfirm.h"
+
+AwakeningConfirm* AwakeningConfirm::Create() { return nullptr; }
