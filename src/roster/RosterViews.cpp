@@ -7,6 +7,9 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/AfterAwakeningCharacter.h"
+#include "roster/growth/AfterAwakeningElementStone.h"
+#include "roster/growth/AwakeningMaterialSelect.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementConfirm.h"
@@ -55,6 +58,9 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementEffect>(EnhancementEffect::ClassName);
     registry.Add<EnhancementMaterialSelect>("EnhancementMaterialSelect");
     registry.Add<EnhancementMaterialSelectPage>("EnhancementMaterialSelectPage");
+    registry.Add<AwakeningMaterialSelect>("AwakeningMaterialSelect");
+    registry.Add<AfterAwakeningCharacter>("AfterAwakeningCharacter");
+    registry.Add<AfterAwakeningElementStone>("AfterAwakeningElementStone");
     registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");
     registry.Add<EquipmentExtensionResult>("EquipmentExtensionResult");
     registry.Add<Possession>("Possession");
