@@ -369,6 +369,18 @@ TEST_F(AwakeningMaterialSelectTest, AStoneItemNotHeldShowsAnEmptyStackDimmedAndI
     EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), 0);
 }
 
+TEST_F(AwakeningMaterialSelectTest, AChoiceLeftOverFromAnEarlierPopupIsClearedSoTheFirstTapSelects) {
+    Hold(CrystalLe, 1);
+    Hold(GlintItem, HeroCost);
+    TemporaryEnhancementData::SelectedAwakeningItemMasterId() = CrystalLe;
+    AwakeningMaterialSelect& popup = OpenFor(roster_testing::OwnCharacter(1, roster_testing::Hero, 30));
+    EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), 0);
+    EXPECT_TRUE(Numbered(popup).empty());
+    EXPECT_EQ(Tap(popup, CrystalLe), "se_cmn_choice");
+    EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), CrystalLe);
+    EXPECT_TRUE(Pressable(popup));
+}
+
 TEST_F(AwakeningMaterialSelectTest, TheCloseButtonClearsTheSelectionAndCloses) {
     Hold(CrystalLe, 1);
     Hold(GlintItem, HeroCost);

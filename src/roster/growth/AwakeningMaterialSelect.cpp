@@ -56,6 +56,9 @@ SaveItem HeldOrPlaceholder(int32_t itemId) {
 }  // namespace
 
 AwakeningMaterialSelect* AwakeningMaterialSelect::Create() {
+    // The popup opens with nothing selected; a choice left over from a popup that went without its
+    // close (an expired base turned back) would otherwise be cleared by the first tap on that item.
+    TemporaryEnhancementData::SelectedAwakeningItemMasterId() = 0;
     const char* templatePath = CharacterFlow() ? CharacterTemplatePath : ElementStoneTemplatePath;
     AwakeningMaterialSelect* popup = CreateView<AwakeningMaterialSelect>(BundlePath, templatePath, ParentNode());
     if (!popup) engine::Log(engine::LogLevel::Error, std::string("awakening material selection: ") + templatePath + " does not load");
