@@ -1,0 +1,3 @@
+#include "roster/growth/AwakeningMaterialSelectInputListener.h"
+
+void AwakeningMaterialSelectInputListener::SetUp() {}

@@ -1,0 +1,3 @@
+#include "roster/growth/AwakeningMaterialSelectNodeGroup.h"
+
+AwakeningMaterialSelectNodeGroup::AwakeningMaterialSelectNodeGroup(const engine::Object& /*root*/) {}
