@@ -7,6 +7,7 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementConfirm.h"
@@ -66,6 +67,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossessionBaseUi>("PossessionBaseUi");
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     registry.Add<EnhancementConfirm>("EnhancementConfirm");
+    registry.Add<AwakeningConfirm>("AwakeningConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
