@@ -1,0 +1,3 @@
+#include "roster/growth/AfterAwakeningEffect.h"
+
+AfterAwakeningEffect* AfterAwakeningEffect::Create(engine::Object& /*parent*/) { return nullptr; }
