@@ -52,6 +52,8 @@ TEST_F(GrowthViewsInClientTest, TheQuestMapShowsTheLimitBrokenCharacterAndGoesOn
         return view != nullptr;
     })) << "the full view after the battle";
     const engine::Ref<CharaExtend> shown(view);
+    StepFramesUntil([] { return false; }, 2);
+    ASSERT_TRUE(shown) << "it starts";
     EXPECT_EQ(view->charaId, LimitBreakChara);
     EXPECT_TRUE(view->cueIndex == 0 || view->cueIndex == 3);
     ASSERT_NE(view->GetObject().Parent(), nullptr);
