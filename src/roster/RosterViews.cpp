@@ -16,6 +16,13 @@
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/AfterAwakeningEffect.h"
+#include "roster/growth/CharaExtend.h"
+#include "roster/growth/CharaExtendForSkill.h"
+#include "roster/growth/AfterAwakeningCharacter.h"
+#include "roster/growth/AfterAwakeningElementStone.h"
+#include "roster/growth/AwakeningConfirm.h"
+#include "roster/growth/AwakeningMaterialSelect.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementConfirm.h"
@@ -25,6 +32,10 @@
 #include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "roster/growth/EnhancementTop.h"
 #include "roster/growth/EnhancementTopInputListener.h"
+#include "roster/growth/GrowthViewPorts.h"
+#include "roster/growth/ResultAwakeningCharacter.h"
+#include "roster/growth/ResultAwakeningElementStone.h"
+#include "roster/growth/RootAwakening.h"
 #include "roster/party/CharacterColumn.h"
 #include "roster/party/EquipmentChangeConfirm.h"
 #include "roster/party/EquipmentConfirm.h"
@@ -64,6 +75,9 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementEffect>(EnhancementEffect::ClassName);
     registry.Add<EnhancementMaterialSelect>("EnhancementMaterialSelect");
     registry.Add<EnhancementMaterialSelectPage>("EnhancementMaterialSelectPage");
+    registry.Add<AwakeningMaterialSelect>("AwakeningMaterialSelect");
+    registry.Add<AfterAwakeningCharacter>("AfterAwakeningCharacter");
+    registry.Add<AfterAwakeningElementStone>("AfterAwakeningElementStone");
     registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");
     registry.Add<EquipmentExtensionResult>("EquipmentExtensionResult");
     registry.Add<Possession>("Possession");
@@ -84,6 +98,13 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
     registry.Add<AlchemyCombineSameEquipmentsConfirm>("AlchemyCombineSameEquipmentsConfirm");
     registry.Add<AlchemyCombineEquipmentAndItemConfirm>("AlchemyCombineEquipmentAndItemConfirm");
+    registry.Add<AfterAwakeningEffect>("AfterAwakeningEffect");
+    registry.Add<ResultAwakeningCharacter>("ResultAwakeningCharacter");
+    registry.Add<ResultAwakeningElementStone>("ResultAwakeningElementStone");
+    registry.Add<RootAwakening>(RootAwakening::ClassName);
+    registry.Add<CharaExtend>("CharaExtend");
+    registry.Add<CharaExtendForSkill>("CharaExtendForSkill");
+    registry.Add<AwakeningConfirm>("AwakeningConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
@@ -92,6 +113,12 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     SetSortedListScreens(&sortedLists);
     static EquipmentExtensionShopNeighbours shopNeighbours;
     SetShopNeighbours(&shopNeighbours);
+    static RosterSkillGrowthView skillGrowthView;
+    SetSkillGrowthView(&skillGrowthView);
+    static RosterCharacterView characterView;
+    SetCharacterView(&characterView);
+    static const RosterGrowthPort growthPort;
+    SetGrowthPort(&growthPort);
 }
 
 void UnregisterRosterSeams() {
@@ -99,4 +126,7 @@ void UnregisterRosterSeams() {
     SetPartyEditor(nullptr);
     SetSortedListScreens(nullptr);
     SetShopNeighbours(nullptr);
+    SetSkillGrowthView(nullptr);
+    SetCharacterView(nullptr);
+    SetGrowthPort(nullptr);
 }

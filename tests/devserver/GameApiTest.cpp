@@ -715,7 +715,8 @@ TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
     for (const char* path : {"shop/googlePurchase", "shop/applePurchase", "shop/prePurchase", "quest/start",
                              "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus", "present/receive",
                              "challenge/receive", "challenge/equip", "equipment/sell", "user/expandInventory",
-                             "gacha/start", "friend/follow", "friend/unFollow", "friend/unFollower"})
+                             "gacha/start", "friend/follow", "friend/unFollow", "friend/unFollower", "awakening/character",
+                             "awakening/elementStone"})
         EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
     for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog", "equipment/lock",
                              "quest/resume", "master/list", "present/list", "challenge/list", "friend/list",

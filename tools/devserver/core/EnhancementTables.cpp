@@ -54,9 +54,28 @@ engine::Result<EnhancementTables> EnhancementTables::Load(const std::filesystem:
     auto characters = ReadNumbers(folder / "chara.csv", {"id", "rarity", "attack_type", "max_level"},
                                   [&tables](const std::vector<std::int32_t>& n) { tables.characters_[n[0]] = {n[1], n[2], n[3]}; });
     if (!characters) return engine::Fail(characters.Error());
-    auto stones = ReadNumbers(folder / "element_stone.csv", {"id", "rarity", "skill_active_max_level"},
-                              [&tables](const std::vector<std::int32_t>& n) { tables.stones_[n[0]] = {n[1], n[2]}; });
+    auto stones = ReadNumbers(folder / "element_stone.csv",
+                              {"id", "rarity", "skill_active_max_level", "skill_passive_id_1", "skill_passive_id_2",
+                               "skill_passive_id_3", "skill_passive_id_4"},
+                              [&tables](const std::vector<std::int32_t>& n) {
+                                  tables.stones_[n[0]] = {n[1], n[2], {n[3], n[4], n[5], n[6]}};
+                              });
     if (!stones) return engine::Fail(stones.Error());
+    // The first row of a character or stone names its own awakening item.
+    auto ownCharacterItems = ReadNumbers(folder / "chara_awakening_item.csv", {"id", "chara_id", "item_id"},
+                                         [&tables](const std::vector<std::int32_t>& n) {
+                                             const auto character = tables.characters_.find(n[1]);
+                                             if (character != tables.characters_.end() && character->second.awakeningItem == 0)
+                                                 character->second.awakeningItem = n[2];
+                                         });
+    if (!ownCharacterItems) return engine::Fail(ownCharacterItems.Error());
+    auto ownStoneItems = ReadNumbers(folder / "element_stone_awakening_item.csv", {"id", "element_stone_id", "item_id"},
+                                     [&tables](const std::vector<std::int32_t>& n) {
+                                         const auto stone = tables.stones_.find(n[1]);
+                                         if (stone != tables.stones_.end() && stone->second.awakeningItem == 0)
+                                             stone->second.awakeningItem = n[2];
+                                     });
+    if (!ownStoneItems) return engine::Fail(ownStoneItems.Error());
     auto constants = ReadCsvTable(folder / "game_constant.csv");
     if (!constants) return engine::Fail("enhancement tables: " + constants.Error());
     for (const CsvRow& row : *constants) {

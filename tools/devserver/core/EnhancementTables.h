@@ -1,11 +1,12 @@
 #pragma once
-// The master rows the enhancement and alchemy calls reckon with, read from their CSV sources: the
-// rarity, attack type, level cap, experience, skill-up chance and material flag of each equipment, the
-// rarity, attack type and level cap of each character, the rarity and skill cap of each element stone,
-// and the game constants.
+// The master rows the enhancement, alchemy and awakening calls reckon with, read from their CSV sources:
+// the rarity, attack type, level cap, experience, skill-up chance and material flag of each equipment,
+// the rarity, attack type, level cap and own awakening item of each character, the rarity, skill cap,
+// four passive skills and own awakening item of each element stone, and the game constants.
 
 #include "engine/Result.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -29,19 +30,24 @@ struct EnhancementCharacter {
     std::int32_t rarity = 1;
     std::int32_t attackType = 0;
     std::int32_t maxLevel = 1;
+    std::int32_t awakeningItem = 0;  ///< the item of its first chara_awakening_item row; 0 for none
 };
 
 struct EnhancementStone {
     std::int32_t rarity = 1;
     std::int32_t skillMaxLevel = 1;  ///< skill_active_max_level
+    std::array<std::int32_t, 4> passives{};  ///< skill_passive_id_1 to _4
+    std::int32_t awakeningItem = 0;  ///< the item of its first element_stone_awakening_item row; 0 for none
 };
 
 class EnhancementTables {
 public:
     /// No tables: no record is known, every constant is 0.
     EnhancementTables() = default;
-    /// Reads "equipment.csv", "chara.csv", "element_stone.csv" and "game_constant.csv" of the folder. A
-    /// file that is missing, lacks a column or holds a row of no numbers fails the load, naming it.
+    /// Reads "equipment.csv", "chara.csv", "element_stone.csv", "chara_awakening_item.csv",
+    /// "element_stone_awakening_item.csv" and "game_constant.csv" of the folder. A file that is missing,
+    /// lacks a column or holds a row of no numbers fails the load, naming it; an awakening item row of a
+    /// character or stone the tables lack is skipped.
     static engine::Result<EnhancementTables> Load(const std::filesystem::path& folder);
 
     std::optional<EnhancementEquipment> Equipment(std::int64_t id) const;

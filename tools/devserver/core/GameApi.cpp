@@ -9,6 +9,7 @@
 #include "devserver/core/FriendRules.h"
 #include "devserver/core/GachaRules.h"
 #include "devserver/core/JsonMembers.h"
+#include "devserver/core/AwakeningRules.h"
 #include "devserver/core/ChallengeRules.h"
 #include "devserver/core/PossessionTables.h"
 #include "devserver/core/PresentRules.h"
@@ -362,6 +363,13 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (AwakeningRules::Serves(request.path)) {
+            static const EnhancementTables none;
+            auto payload = AwakeningRules::Answer(request.path, request.body, enhancement ? *enhancement : none, state);
+            if (!payload) return Refuse(request, AwakeningRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (request.path == "tutorial/setTutorialProgress") {
             RecordProgress(request.body, "TutorialProgress", "tutorial_id", state);
             SaveState(user, state);
@@ -644,8 +652,9 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
-           path == "user/expandInventory" || EnhancementRules::Serves(path) || AlchemyRules::Serves(path) || path == "gacha/start" || path == "friend/follow" ||
-           path == "friend/unFollow" || path == "friend/unFollower";
+            path == "user/expandInventory" || EnhancementRules::Serves(path) || AlchemyRules::Serves(path) ||
+            AwakeningRules::Serves(path) || path == "gacha/start" || path == "friend/follow" || path == "friend/unFollow" ||
+            path == "friend/unFollower";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {

@@ -79,7 +79,7 @@ public:
     ApiAnswer Answer(const ApiRequest& request, bool masterAhead = false);
     /// The paths whose calls take or give something: the purchases, quest starts, continues and ends,
     /// action-point recoveries, login bonuses, challenge receives, title equips, equipment sales, storage
-    /// expansions, enhancements, gacha draws and the follow changes (whose repeat would be refused as already made).
+    /// expansions, enhancements, awakenings, gacha draws and the follow changes (whose repeat would be refused as already made).
     static bool SpendsOrGrants(std::string_view path);
     /// An error envelope (HTTP 200, as the client expects refusals), signed like every answer.
     ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message);
@@ -119,8 +119,8 @@ public:
     /// The master rows the sale and the storage expansion price by; must outlive the interface.
     /// Without them no piece sells and the expansion's constants are 0.
     void UsePossessionTables(const PossessionTables& tables);
-    /// The master rows the enhancements and the alchemies reckon with; must outlive the interface.
-    /// Without them no base or material is known and every enhancement and alchemy is refused.
+    /// The master rows the enhancements, alchemies and awakenings reckon with; must outlive the
+    /// interface. Without them no base or material is known and every such call is refused.
     void UseEnhancementTables(const EnhancementTables& tables);
     /// The user's next enhancement that succeeds takes the script (EnhancementRules), once. Fails for an
     /// unknown search id.
