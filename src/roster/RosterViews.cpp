@@ -7,6 +7,9 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/AfterAwakeningEffect.h"
+#include "roster/growth/CharaExtend.h"
+#include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
 #include "roster/growth/AwakeningConfirm.h"
@@ -20,6 +23,10 @@
 #include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "roster/growth/EnhancementTop.h"
 #include "roster/growth/EnhancementTopInputListener.h"
+#include "roster/growth/GrowthViewPorts.h"
+#include "roster/growth/ResultAwakeningCharacter.h"
+#include "roster/growth/ResultAwakeningElementStone.h"
+#include "roster/growth/RootAwakening.h"
 #include "roster/party/CharacterColumn.h"
 #include "roster/party/EquipmentChangeConfirm.h"
 #include "roster/party/EquipmentConfirm.h"
@@ -73,6 +80,12 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossessionBaseUi>("PossessionBaseUi");
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     registry.Add<EnhancementConfirm>("EnhancementConfirm");
+    registry.Add<AfterAwakeningEffect>("AfterAwakeningEffect");
+    registry.Add<ResultAwakeningCharacter>("ResultAwakeningCharacter");
+    registry.Add<ResultAwakeningElementStone>("ResultAwakeningElementStone");
+    registry.Add<RootAwakening>(RootAwakening::ClassName);
+    registry.Add<CharaExtend>("CharaExtend");
+    registry.Add<CharaExtendForSkill>("CharaExtendForSkill");
     registry.Add<AwakeningConfirm>("AwakeningConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
@@ -82,6 +95,12 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     SetSortedListScreens(&sortedLists);
     static EquipmentExtensionShopNeighbours shopNeighbours;
     SetShopNeighbours(&shopNeighbours);
+    static RosterSkillGrowthView skillGrowthView;
+    SetSkillGrowthView(&skillGrowthView);
+    static RosterCharacterView characterView;
+    SetCharacterView(&characterView);
+    static const RosterGrowthPort growthPort;
+    SetGrowthPort(&growthPort);
 }
 
 void UnregisterRosterSeams() {
@@ -89,4 +108,7 @@ void UnregisterRosterSeams() {
     SetPartyEditor(nullptr);
     SetSortedListScreens(nullptr);
     SetShopNeighbours(nullptr);
+    SetSkillGrowthView(nullptr);
+    SetCharacterView(nullptr);
+    SetGrowthPort(nullptr);
 }
