@@ -7,6 +7,9 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/AfterAwakeningEffect.h"
+#include "roster/growth/CharaExtend.h"
+#include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
@@ -17,6 +20,10 @@
 #include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "roster/growth/EnhancementTop.h"
 #include "roster/growth/EnhancementTopInputListener.h"
+#include "roster/growth/GrowthViewPorts.h"
+#include "roster/growth/ResultAwakeningCharacter.h"
+#include "roster/growth/ResultAwakeningElementStone.h"
+#include "roster/growth/RootAwakening.h"
 #include "roster/party/CharacterColumn.h"
 #include "roster/party/EquipmentChangeConfirm.h"
 #include "roster/party/EquipmentConfirm.h"
@@ -68,6 +75,12 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     registry.Add<EnhancementConfirm>("EnhancementConfirm");
     registry.Add<AwakeningConfirm>("AwakeningConfirm");
+    registry.Add<AfterAwakeningEffect>("AfterAwakeningEffect");
+    registry.Add<ResultAwakeningCharacter>("ResultAwakeningCharacter");
+    registry.Add<ResultAwakeningElementStone>("ResultAwakeningElementStone");
+    registry.Add<RootAwakening>(RootAwakening::ClassName);
+    registry.Add<CharaExtend>("CharaExtend");
+    registry.Add<CharaExtendForSkill>("CharaExtendForSkill");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
@@ -76,6 +89,12 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     SetSortedListScreens(&sortedLists);
     static EquipmentExtensionShopNeighbours shopNeighbours;
     SetShopNeighbours(&shopNeighbours);
+    static RosterSkillGrowthView skillGrowthView;
+    SetSkillGrowthView(&skillGrowthView);
+    static RosterCharacterView characterView;
+    SetCharacterView(&characterView);
+    static const RosterGrowthPort growthPort;
+    SetGrowthPort(&growthPort);
 }
 
 void UnregisterRosterSeams() {
@@ -83,4 +102,7 @@ void UnregisterRosterSeams() {
     SetPartyEditor(nullptr);
     SetSortedListScreens(nullptr);
     SetShopNeighbours(nullptr);
+    SetSkillGrowthView(nullptr);
+    SetCharacterView(nullptr);
+    SetGrowthPort(nullptr);
 }

@@ -17,4 +17,9 @@ public:
     /// Built under parent and shown; it fills itself when it starts. nullptr (logged) when the template
     /// cannot be loaded.
     static AfterAwakeningEffect* Create(engine::Object& parent);
+
+protected:
+    /// Hides the result panel's holder for the script to show, plays the awakening script of the top
+    /// item, builds the result panel, the words and the standing pictures, and lets OK destroy it.
+    void Start() override;
 };
