@@ -7,10 +7,13 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningEffect.h"
+#include "roster/growth/AfterAwakeningElementStone.h"
+#include "roster/growth/AwakeningConfirm.h"
+#include "roster/growth/AwakeningMaterialSelect.h"
 #include "roster/growth/CharaExtend.h"
 #include "roster/growth/CharaExtendForSkill.h"
-#include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementConfirm.h"
@@ -63,6 +66,9 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<EnhancementEffect>(EnhancementEffect::ClassName);
     registry.Add<EnhancementMaterialSelect>("EnhancementMaterialSelect");
     registry.Add<EnhancementMaterialSelectPage>("EnhancementMaterialSelectPage");
+    registry.Add<AwakeningMaterialSelect>("AwakeningMaterialSelect");
+    registry.Add<AfterAwakeningCharacter>("AfterAwakeningCharacter");
+    registry.Add<AfterAwakeningElementStone>("AfterAwakeningElementStone");
     registry.Add<EquipmentExtensionConfirm>("EquipmentExtensionConfirm");
     registry.Add<EquipmentExtensionResult>("EquipmentExtensionResult");
     registry.Add<Possession>("Possession");

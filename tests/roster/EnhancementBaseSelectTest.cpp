@@ -5,13 +5,17 @@
 
 #include "roster/growth/EnhancementBaseSelect.h"
 
+#include "content/MasterChara.h"
+#include "content/MasterElementStone.h"
 #include "content/Rarity.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 #include "home/HomeViews.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuSceneOverlay.h"
 #include "roster/RosterViews.h"
+#include "roster/growth/AwakeningMaterialSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
@@ -390,7 +394,16 @@ TEST_P(EnhancementBaseSelectTap, MakesTheRecordTheBaseAndLeavesOnlyInTheEnhancem
     if (row.leaves) return;
     runtime.Step(3);
     EXPECT_TRUE(InScene(Scene::EnhancementBaseSelect)) << Describe();
-    EXPECT_EQ(PopupBase::ParentNode()->ChildCount(), 0u) << "the awakening popup has no view yet";
+    AwakeningMaterialSelect* popup = AwakeningMaterialSelect::Find();
+    ASSERT_NE(popup, nullptr) << "the awakening popup opens over the scene";
+    const bool character = row.flow == Flow::AwakeningCharacter;
+    EXPECT_EQ(popup->NodeGroup().Character && popup->NodeGroup().Character->ActiveSelf(), character);
+    EXPECT_EQ(popup->NodeGroup().ElementStone && popup->NodeGroup().ElementStone->ActiveSelf(), !character);
+    const std::string name = character ? TemporaryEnhancementData::SelectedBaseCharacter()->MasterChara().name()
+                                       : TemporaryEnhancementData::SelectedBaseElementStone()->MasterElementStone()->name();
+    const auto* text = popup->NodeGroup().BaseNameText ? popup->NodeGroup().BaseNameText->GetComponent<engine::Text>() : nullptr;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetText(), name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EnhancementBaseSelectTap,

@@ -35,7 +35,8 @@ public:
     /// loaded or the master data lacks the base.
     static AwakeningMaterialSelect* Create(const SaveCharacter& character);
     static AwakeningMaterialSelect* Create(const SaveElementStone& stone);
-    /// The template of the flow loaded under the popup root with its nodes found, nothing filled.
+    /// The template of the flow loaded under the popup root with its nodes found, nothing filled; the
+    /// selected awakening item is cleared.
     static AwakeningMaterialSelect* Create();
     /// The open popup among the popups of "SystemAdjustmentCanvas/SystemCanvas"; nullptr when none is.
     static AwakeningMaterialSelect* Find();

@@ -75,8 +75,8 @@ void ShowCharacterRises(const AwakeningCharacterPanelNodeGroup& panel, const Sav
 /// The icons, bless and sub effects by the stone's awakening count (grade − 1), and its formation
 /// level with the rise hidden. Counts 0 to 2 bless with the main passive, 3 with the change-main one,
 /// every "<br>" a line break; sub effect 1 names passive 2 from count 1 on, sub effect 2 passive 3 from
-/// count 2 on; another count hides the bless and both sub effects. Throws std::out_of_range when the
-/// master data lacks the stone or a passive row it shows.
+/// count 2 on (empty for a passive the table lacks); another count hides the bless and both sub
+/// effects. Throws std::out_of_range when the master data lacks the stone or its main passives.
 void ShowElementStone(const AwakeningElementStonePanelNodeGroup& panel, const SaveElementStone& shown);
 
 }  // namespace awakening_status
