@@ -8,11 +8,10 @@
 #include "engine/Object.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "net/request/ResultScreens.h"
 #include "roster/growth/GrowthWords.h"
 #include "roster/growth/ResultAwakeningCharacter.h"
 #include "script/TvActionScript.h"
-#include "shell/scenes/SceneList.h"
-#include "shell/scenes/SceneManager.h"
 #include "ui/ThumNodes.h"
 
 CharaExtend* CharaExtend::Create(int32_t charaId) {
@@ -35,8 +34,7 @@ void CharaExtend::Start() {
     const std::string resourceId = growth_words::CharaResourceId(charaId);
     cueIndex = 3 * GetRuntime().GetRandom().Range(0, 2);
 
-    const Talvane::SceneManager* scenes = Talvane::SceneManager::Instance();
-    if (scenes && scenes->ActiveScene() == SceneList::Scene::QuestMap)
+    if (GetResultScreens().ActiveScene() == ResultScreens::SceneQuestMap)
         if (ResultAwakeningCharacter* panel = ResultAwakeningCharacter::CreateForExtend()) {
             engine::Object& object = panel->GetObject();
             object.SetParent(holder, false);
