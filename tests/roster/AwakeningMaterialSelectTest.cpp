@@ -14,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
+#include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/AwakeningStatusPanels.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
@@ -379,6 +380,23 @@ TEST_F(AwakeningMaterialSelectTest, AChoiceLeftOverFromAnEarlierPopupIsClearedSo
     EXPECT_EQ(Tap(popup, CrystalLe), "se_cmn_choice");
     EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), CrystalLe);
     EXPECT_TRUE(Pressable(popup));
+}
+
+TEST_F(AwakeningMaterialSelectTest, TheConfirmButtonOpensTheConfirmationOverThePopup) {
+    Hold(CrystalLe, 1);
+    Hold(GlintItem, HeroCost);
+    AwakeningMaterialSelect& popup = OpenFor(roster_testing::OwnCharacter(1, roster_testing::Hero, 30));
+    const engine::Ref<AwakeningMaterialSelect> open = &popup;
+    EXPECT_EQ(Tap(popup, CrystalLe), "se_cmn_choice");
+    ASSERT_TRUE(Pressable(popup));
+    Click(popup.NodeGroup().ConfirmButton);
+    test.Step(20);
+    const auto confirmations = PopupsOf<AwakeningConfirm>();
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_FALSE(confirmations.front()->IsRunningDisappearEnumeartor());
+    EXPECT_TRUE(open) << "the selection stays under the confirmation";
+    EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), CrystalLe);
+    EXPECT_FALSE(Playing("se_cmn_choice") || Playing("se_cmn_ok") || Playing("se_cmn_cancel")) << "it plays nothing";
 }
 
 TEST_F(AwakeningMaterialSelectTest, TheCloseButtonClearsTheSelectionAndCloses) {

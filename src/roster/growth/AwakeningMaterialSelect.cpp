@@ -6,10 +6,8 @@
 #include "content/MasterItem.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
-#include "engine/GridLayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/RectTransform.h"
 #include "roster/detail/DetailNodes.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
@@ -20,6 +18,7 @@
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/session/TemporaryEnhancementData.h"
+#include "ui/GridCellFit.h"
 #include "ui/SceneCanvases.h"
 #include "ui/Thum205x115Extend.h"
 #include "ui/Thum205x500.h"
@@ -117,7 +116,6 @@ void AwakeningMaterialSelect::PutBasePicture(engine::Object* picture) {
 
 void AwakeningMaterialSelect::LayThums(const tsl::ordered_map<int32_t, int32_t>& requirement, bool fromHeldItems) {
     engine::Object* row = m_NodeGroup.MaterialThumGroup.Get();
-    const engine::GridLayoutGroup* layout = row ? row->GetComponent<engine::GridLayoutGroup>() : nullptr;
     for (const auto& [itemId, count] : requirement) {
         Thum205x115Extend* thum = nullptr;
         if (fromHeldItems) {
@@ -131,9 +129,7 @@ void AwakeningMaterialSelect::LayThums(const tsl::ordered_map<int32_t, int32_t>&
         }
         thum->SetRequiredCount(count);
         engine::Object& object = thum->GetObject();
-        const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
-        if (layout && rect && rect->Size().x > 0 && rect->Size().y > 0)
-            object.SetLocalScale({layout->CellSize().x / rect->Size().x, layout->CellSize().y / rect->Size().y, 1});
+        if (row) FitToGridCell(object, *row);
         object.SetParent(row, false);
         const engine::Ref<AwakeningMaterialSelect> self = this;
         const engine::Ref<Thum205x115Extend> tapped = thum;
