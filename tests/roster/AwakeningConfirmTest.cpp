@@ -6,6 +6,7 @@
 
 #include "roster/growth/AwakeningConfirm.h"
 
+#include "content/MasterItem.h"
 #include "net/request/NetworkIndicator.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningEffect.h"
