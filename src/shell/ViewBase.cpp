@@ -11,6 +11,8 @@
 #include "shell/ViewActionScripts.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 engine::Object* ViewBase::InstantiateTemplate(const std::string& bundlePath, const std::string& templatePath,
                                               engine::Object* parent) {
@@ -41,6 +43,9 @@ void ViewBase::OnDestroy() {
     AssetBundleCache::CollectAssetBundle(*this);
     OwnMaterial::DestroyCopies(GetObject(), true);
     destroyEvent_.Raise(*this);
+    // The routines end with the view while its tree still stands: the clean-ups of a routine dropped
+    // mid-way may walk the tree, which is freed before the view's own destructor runs.
+    const std::vector<Enumerator> routines = std::exchange(enumeratorList_, {});
 }
 
 void ViewBase::Update() {

@@ -1,8 +1,9 @@
 // The enhancement road in the assembled client against the development server, as a player walks it:
 // a character enhanced with auto-selected and picked materials past a skill growth row (the
-// confirmation, the script and its effect behind the scene's cover, the rises, the rank-up view), an
-// element stone whose formation level the server is told to raise, and an equipment enhanced with a
-// great success; then, restarted, the possession as the server holds it.
+// confirmation, the script and its effect behind the scene's cover, the rises, the rank-up view that
+// the sequence waits on until its OK is tapped), an element stone whose formation level the server is
+// told to raise, and an equipment enhanced with a great success; then, restarted, the possession as
+// the server holds it.
 #include "ClientLoginFixture.h"
 
 #include "content/MasterCharaActiveSkillGrowth.h"
@@ -13,7 +14,7 @@
 #include "engine/Text.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuFooter.h"
-#include "quest/results/SkillGrowthView.h"
+#include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementConfirm.h"
@@ -49,16 +50,6 @@ namespace {
 
 using Scene = SceneList::Scene;
 
-/// Records the skill views the sequence opens; the test presses each OK.
-struct RoadSkillViews final : SkillGrowthView {
-    std::vector<Request> opened;
-    std::function<void()> onOk;
-    void Open(engine::Object& /*parent*/, const Request& request, std::function<void()> ok) override {
-        opened.push_back(request);
-        onOk = std::move(ok);
-    }
-};
-
 /// What the sequence showed after a request.
 struct RoadSequence {
     bool coveredThroughout = true;
@@ -69,15 +60,6 @@ struct RoadSequence {
 
 class EnhancementRoadTest : public app_test::ClientLoginFixture {
 protected:
-    void SetUp() override {
-        ClientLoginFixture::SetUp();
-        SetSkillGrowthView(&views);
-    }
-    void TearDown() override {
-        SetSkillGrowthView(nullptr);
-        ClientLoginFixture::TearDown();
-    }
-
     nlohmann::json ServerData() {
         httplib::SSLClient client("127.0.0.1", port);
         client.set_ca_cert_path(certificates.ca.c_str());
@@ -287,7 +269,6 @@ protected:
         return nullptr;
     }
 
-    RoadSkillViews views;
     engine::Ref<EnhancementMaterialSelect> scene;
 };
 
@@ -313,14 +294,20 @@ TEST_F(EnhancementRoadTest, ACharacterAStoneAndAnEquipmentEnhancedOnTheRoadAreWh
     EXPECT_TRUE(character.inputOffThroughout);
     EXPECT_EQ(character.banners, std::vector<std::string>{"Success"});
     EXPECT_EQ(character.notices, std::vector<std::string>{"Level"});
-    ASSERT_TRUE(StepUntil([&] { return !views.opened.empty(); })) << "the rank-up view after the effect";
-    ASSERT_EQ(views.opened.size(), 1u);
-    EXPECT_EQ(views.opened[0].mode, CHARA_SKILL_EXTEND_MODE::SKILL_RANKUP);
-    EXPECT_EQ(views.opened[0].resourceId, "c10001");
-    ASSERT_TRUE(views.opened[0].after);
-    EXPECT_EQ(views.opened[0].after->chara_level(), 30);
-    EXPECT_FALSE(scene->GetInputListener()->AndroidBackButtonInteractable()) << "the scene waits for the view";
-    views.onOk();
+    CharaExtendForSkill* view = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        view = app->Runtime().FindObjectOfType<CharaExtendForSkill>();
+        return view && view->GetInputListener();
+    })) << "the rank-up view after the effect";
+    EXPECT_EQ(view->m_Mode, CHARA_SKILL_EXTEND_MODE::SKILL_RANKUP);
+    EXPECT_EQ(view->m_ResID, "c10001");
+    ASSERT_TRUE(view->m_After);
+    EXPECT_EQ(view->m_After->chara_level(), 30);
+    StepFramesUntil([] { return false; }, 30);
+    EXPECT_FALSE(scene->GetInputListener()->AndroidBackButtonInteractable()) << "the scene waits for the view's OK";
+    ASSERT_NE(view->NodeGroup().OkButton.Get(), nullptr);
+    TapOn(view->NodeGroup().OkButton->GetObject());
+    ASSERT_TRUE(StepUntil([&] { return !app->Runtime().FindObjectOfType<CharaExtendForSkill>(); })) << "it leaves";
     ASSERT_NO_FATAL_FAILURE(SequenceOver());
     const auto& info = scene->NodeGroup().CharacterInfo;
     const auto after = HeldCharacter(1);
@@ -358,7 +345,7 @@ TEST_F(EnhancementRoadTest, ACharacterAStoneAndAnEquipmentEnhancedOnTheRoadAreWh
     EXPECT_EQ(equipment.banners, std::vector<std::string>{"GreatSuccess"});
     EXPECT_EQ(equipment.notices, std::vector<std::string>{"Level"});
     ASSERT_NO_FATAL_FAILURE(SequenceOver());
-    EXPECT_TRUE(views.opened.size() == 1u) << "no skill view for a stone or an equipment";
+    EXPECT_EQ(app->Runtime().FindObjectOfType<CharaExtendForSkill>(), nullptr) << "no skill view for a stone or an equipment";
     const auto enhanced = ServerHolding(ServerData());
     EXPECT_EQ(enhanced, MirrorHolding());
     EXPECT_NE(enhanced, ServerHolding(start));

@@ -362,3 +362,40 @@ TEST_F(QuestRulesTest, TheEndsFollowOfferFollowsTheUsersFollowState) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuestRulesTest, AnEndWhoseFixtureNamesALimitBreakRaisesThatCharactersExtensionValues) {
+    folder.Write("api/quest/end/4.json", R"({"Extra": {"ExtendCharaId": "10001"},
+        "CharaExtend": {"extend_hp": "30", "extend_attack": "12", "extend_active_skill_1_cnt": "1"}})");
+    auto loaded = devserver::Fixtures::Load(folder.Path());
+    ASSERT_TRUE(loaded) << loaded.Error();
+    fixtures = std::move(*loaded);
+    state["UserData"]["UserCharacterList"] = json::parse(R"([
+        {"id": "1", "chara_id": "10001", "extend_hp": "5", "extend_attack": "0", "extend_defense": "2",
+         "extend_avoidance_prob": "0", "extend_active_skill_1_cnt": "0", "extend_active_skill_2_cnt": "0"},
+        {"id": "2", "chara_id": "10002", "extend_hp": "0"}])");
+
+    Call("quest/start", R"({"QuestId": 4})");
+    const json end = Call("quest/end", R"({"KilledIdList": []})");
+    EXPECT_EQ(end["Extra"]["ExtendCharaId"], "10001");
+    EXPECT_FALSE(end.contains("CharaExtend")) << "the rises stay on the server";
+    const json& raised = state["UserData"]["UserCharacterList"][0];
+    EXPECT_EQ(raised["extend_hp"], "35");
+    EXPECT_EQ(raised["extend_attack"], "12");
+    EXPECT_EQ(raised["extend_defense"], "2");
+    EXPECT_EQ(raised["extend_active_skill_1_cnt"], "1");
+    EXPECT_EQ(raised["extend_active_skill_2_cnt"], "0");
+    EXPECT_EQ(end["UserCharacterList"][0], raised) << "answered as the server holds it";
+    EXPECT_EQ(state["UserData"]["UserCharacterList"][1]["extend_hp"], "0");
+
+    Call("quest/start", R"({"QuestId": 2})");
+    EXPECT_FALSE(Call("quest/end", R"({"KilledIdList": []})")["Extra"].contains("ExtendCharaId")) << "another quest";
+
+    state["UserData"]["UserCharacterList"].erase(0);
+    Call("quest/start", R"({"QuestId": 4})");
+    const json unheld = Call("quest/end", R"({"KilledIdList": []})");
+    EXPECT_FALSE(unheld["Extra"].contains("ExtendCharaId")) << "no held character of the id";
+}
+
+}  // namespace

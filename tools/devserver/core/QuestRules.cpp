@@ -369,6 +369,35 @@ void AnswerFriend(const json& state, const Fixtures& fixtures, json& extra) {
     extra["FriendRank"] = friendMaster ? AmountOf(*friendMaster, "rank") : 0;
 }
 
+/// The limit break a quest's end fixture names: "Extra.ExtendCharaId" and, in "CharaExtend", the rise
+/// of each extension value, added to the user's character of that id. The rises never reach the
+/// answer; without a held character of the id, neither does the id.
+void ApplyLimitBreak(json& state, json& payload) {
+    const json rises = ObjectAt(payload, "CharaExtend");
+    payload.erase("CharaExtend");
+    json extra = ObjectAt(payload, "Extra");
+    if (!extra.contains("ExtendCharaId")) return;
+    const std::optional<std::int64_t> charaId = WholeNumber(extra["ExtendCharaId"]);
+    json data = ObjectAt(state, "UserData");
+    json characters = data.value("UserCharacterList", json::array());
+    const auto held = !charaId || !characters.is_array()
+                          ? characters.end()
+                          : std::find_if(characters.begin(), characters.end(), [&](const json& character) {
+                                return character.is_object() && character.contains("chara_id") &&
+                                       WholeNumber(character["chara_id"]) == charaId;
+                            });
+    if (held == characters.end()) {
+        extra.erase("ExtendCharaId");
+        payload["Extra"] = std::move(extra);
+        return;
+    }
+    for (const char* value : {"extend_hp", "extend_attack", "extend_defense", "extend_avoidance_prob",
+                              "extend_active_skill_1_cnt", "extend_active_skill_2_cnt"})
+        (*held)[value] = std::to_string(AmountOf(*held, value) + AmountOf(rises, value));
+    data["UserCharacterList"] = std::move(characters);
+    state["UserData"] = std::move(data);
+}
+
 void ClearQuestInProgress(json& state) {
     state["UserQuest"] = {{"quest_id", ""}};
     state.erase("QuestContinueCnt");
@@ -388,6 +417,7 @@ engine::Result<json> End(std::string_view body, const Fixtures& fixtures, json& 
         }
         (*payload)["UserQuestHistory"] = MarkCleared(state, *id);
     }
+    ApplyLimitBreak(state, *payload);
     (*payload)["UserMaster"] = ObjectAt(state, "UserMaster");
     (*payload)["UserCharacterList"] = ObjectAt(state, "UserData").value("UserCharacterList", json::array());
     json extra = ObjectAt(*payload, "Extra");

@@ -52,7 +52,9 @@ public:
     ///   episode as "UserQuestEpisode", counted up by every clear of its route 0; the quest's
     ///   "UserQuestHistory" row with the quest marked cleared, "Extra.ContinueCnt" the continues used
     ///   and the start's support friend, a player of the "friend/list" fixture, in "Extra" (`FriendName`,
-    ///   `FriendRank`, `CanFollow` when the user does not follow it, `FollowCount`, FriendRules); the action points stay;
+    ///   `FriendRank`, `CanFollow` when the user does not follow it, `FollowCount`, FriendRules); a fixture
+    ///   naming "Extra.ExtendCharaId" raises that held character's extension values by its "CharaExtend"
+    ///   rises (the id dropped when the user holds no such character); the action points stay;
     ///   "quest/giveup" and "quest/gameover" their fixtures; end and give-up clear the quest in
     ///   progress;
     /// - "user/apRecovery": `ApRecoveryWay` 1 takes an item 5 and adds the maximum action points, 2
