@@ -399,6 +399,20 @@ TEST_F(AwakeningMaterialSelectTest, TheConfirmButtonOpensTheConfirmationOverTheP
     EXPECT_FALSE(Playing("se_cmn_choice") || Playing("se_cmn_ok") || Playing("se_cmn_cancel")) << "it plays nothing";
 }
 
+TEST_F(AwakeningMaterialSelectTest, ATapBeforeThePopupHasAppearedChoosesNothing) {
+    Hold(CrystalLe, 1);
+    const auto hero = roster_testing::OwnCharacter(1, roster_testing::Hero, 30);
+    TemporaryEnhancementData::SelectedTopItem() = Flow::AwakeningCharacter;
+    TemporaryEnhancementData::SelectedBaseId() = hero->id;
+    AwakeningMaterialSelect& popup = Made(AwakeningMaterialSelect::Create(*hero));
+    popup.Appear();
+    test.Step();
+    Thum205x115Extend* thum = ThumOf(popup, CrystalLe);
+    ASSERT_NE(thum, nullptr);
+    thum->OnClick();
+    EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), 0);
+}
+
 TEST_F(AwakeningMaterialSelectTest, TheCloseButtonClearsTheSelectionAndCloses) {
     Hold(CrystalLe, 1);
     Hold(GlintItem, HeroCost);
@@ -407,6 +421,10 @@ TEST_F(AwakeningMaterialSelectTest, TheCloseButtonClearsTheSelectionAndCloses) {
     ASSERT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), CrystalLe);
     const engine::Ref<AwakeningMaterialSelect> open = &popup;
     Click(popup.NodeGroup().CloseButton);
+    EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), 0);
+    test.Step();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(Tap(popup, CrystalLe), "") << "a tap while it closes";
     EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), 0);
     EXPECT_TRUE(StepUntilGone(open));
     EXPECT_EQ(AwakeningMaterialSelect::Find(), nullptr);

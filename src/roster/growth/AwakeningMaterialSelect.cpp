@@ -13,6 +13,7 @@
 #include "roster/growth/AfterAwakeningElementStone.h"
 #include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/AwakeningMaterialSelectInputListener.h"
+#include "shell/InputListener.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
 #include "state/possession/SaveCharacter.h"
@@ -208,6 +209,10 @@ void AwakeningMaterialSelect::DimShortItems() {
 }
 
 void AwakeningMaterialSelect::OnClickThum(Thum205x115Extend& thum) {
+    // The thumbnails hear taps through listeners of their own; the popup's input decides, so that a tap
+    // before it has appeared or while it closes chooses nothing.
+    const InputListener* listener = GetInputListener();
+    if (!listener || !listener->Enabled() || IsRunningDisappearEnumeartor()) return;
     const int32_t itemId = ItemIdOf(thum);
     const auto requirement = Requirement();
     const auto entry = requirement.find(itemId);
