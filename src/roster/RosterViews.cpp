@@ -7,13 +7,13 @@
 #include "roster/detail/ItemDetail.h"
 #include "roster/RosterSortedListScreens.h"
 #include "roster/detail/RosterDetailPopups.h"
-#include "roster/growth/AfterAwakeningEffect.h"
-#include "roster/growth/CharaExtend.h"
-#include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
+#include "roster/growth/AfterAwakeningEffect.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
 #include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/AwakeningMaterialSelect.h"
+#include "roster/growth/CharaExtend.h"
+#include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementConfirm.h"
@@ -80,13 +80,13 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<PossessionBaseUi>("PossessionBaseUi");
     registry.Add<EquipmentSellConfirm>("EquipmentSellConfirm");
     registry.Add<EnhancementConfirm>("EnhancementConfirm");
+    registry.Add<AwakeningConfirm>("AwakeningConfirm");
     registry.Add<AfterAwakeningEffect>("AfterAwakeningEffect");
     registry.Add<ResultAwakeningCharacter>("ResultAwakeningCharacter");
     registry.Add<ResultAwakeningElementStone>("ResultAwakeningElementStone");
     registry.Add<RootAwakening>(RootAwakening::ClassName);
     registry.Add<CharaExtend>("CharaExtend");
     registry.Add<CharaExtendForSkill>("CharaExtendForSkill");
-    registry.Add<AwakeningConfirm>("AwakeningConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
