@@ -1,17 +1,19 @@
 // Answers to the possession calls that someone changed, applied to the starter's mirror over the
 // sample master tables: the first byte modulo Count picks the call (0 the lock, 1 the unlock of
 // equipment, 2 the storage expansion, 3 the sale, 4 to 6 the enhancement of a character, an element
-// stone and a piece, 7 the combine and 8 the transform of the alchemy; a further call is one more value
-// of Call and one more case), the rest is the answer's payload. For the sale and the enhancements, the
-// first byte divided by Count marks which of the starter's first pieces were sold or used up; for the
-// transform it picks the piece. Never a crash; for the equipment calls no null record, no id twice, no
-// piece added but an alchemy's result and each piece of an equipment the table has; for the expansion
-// the profile and each gem balance kept whenever the answer's text for it does not read; for the sale
-// and the enhancements the sold or used pieces gone, the others kept, and every held item stack kept
-// whenever the answer's counted item does not read; for the enhancements the copy of the base taken,
-// and the base kept as it was whenever the answer's base row does not name it or a master the tables
-// have; for the alchemies the chosen pieces gone but the result, held once exactly when its row reads,
-// and each item stack the count of the answer's last reading row of its item, or kept.
+// stone and a piece, 7 the combine and 8 the transform of the alchemy, 9 and 10 the awakening of a
+// character and an element stone; a further call is one more value of Call and one more case), the
+// rest is the answer's payload. For the sale and the enhancements, the first byte divided by Count
+// marks which of the starter's first pieces were sold or used up; for the transform it picks the
+// piece. Never a crash; for the equipment calls no null record, no id twice, no piece added but an
+// alchemy's result and each piece of an equipment the table has; for the expansion the profile and
+// each gem balance kept whenever the answer's text for it does not read; for the sale and the
+// enhancements the sold or used pieces gone, the others kept, and every held item stack kept whenever
+// the answer's counted item does not read; for the enhancements and the awakenings the copy of the base
+// taken, and the base kept as it was whenever the answer's base row does not name it or a master the
+// tables have; for the alchemies the chosen pieces gone but the result, held once exactly when its row
+// reads; for the alchemies and the awakenings each item stack the count of the answer's last reading
+// row of its item, or kept.
 
 #include "SampleMasterTables.h"
 
@@ -30,6 +32,7 @@
 #include "net/WireCodec.h"
 #include "roster/alchemy/AlchemyAnswer.h"
 #include "roster/detail/EquipmentLockAnswer.h"
+#include "roster/growth/AwakeningAnswer.h"
 #include "roster/growth/EnhancementAnswer.h"
 #include "roster/possession/EquipmentExtensionAnswer.h"
 #include "roster/possession/EquipmentSaleAnswer.h"
@@ -71,6 +74,8 @@ enum class Call : std::uint8_t {
     EnhanceEquipment,
     Combine,
     Transform,
+    AwakenCharacter,
+    AwakenElementStone,
     Count
 };
 
@@ -187,8 +192,9 @@ void ApplySale(const net::wire::ResponseData& answer, unsigned marks, std::size_
 /// The fields of a base that the answer may change, to tell whether it was kept.
 template <typename Record>
 std::vector<int32_t> FieldsOf(const Record& record) {
-    if constexpr (std::is_same_v<Record, SaveCharacter>) return {record.id, record.chara_id, record.lv, record.exp};
-    else if constexpr (std::is_same_v<Record, SaveElementStone>) return {record.id, record.element_stone_id, record.skill_level};
+    if constexpr (std::is_same_v<Record, SaveCharacter>) return {record.id, record.chara_id, record.lv, record.exp, record.awakening_cnt};
+    else if constexpr (std::is_same_v<Record, SaveElementStone>)
+        return {record.id, record.element_stone_id, record.skill_level, record.grade, record.skill_passive1};
     else return {record.id, record.equipment_id, record.level, record.experience, record.skill_level};
 }
 
@@ -236,6 +242,7 @@ void ApplyEnhancement(Call call, const net::wire::ResponseData& answer, unsigned
         if (!MasterData::elementStoneList().contains(held->element_stone_id)) std::abort();
 }
 
+<<<<<<< HEAD
 bool ReadsCount(const net::wire::UserItem& row) {
     return Reads(row.item_id) && Reads(row.number) && *Tessera::TryParseInt32(*row.number) >= 0;
 }
@@ -286,6 +293,42 @@ void ApplyAlchemy(Call call, const net::wire::ResponseData& answer, unsigned pic
         if (SaveData::GetItemCount(item) != number) std::abort();
     for (const auto& [item, number] : stacks)
         if (!counted.contains(item) && SaveData::GetItemCount(item) != number) std::abort();
+=======
+/// Awakens the last of the flow's held records.
+void ApplyAwakening(Call call, const net::wire::ResponseData& answer) {
+    std::map<int32_t, int32_t> expected;
+    for (const auto& [item, number] : Stacks()) expected[item] = number;
+    int32_t reading = 0;
+    for (const auto& row : answer.UserItemList) {
+        if (!Reads(row.item_id) || !Reads(row.number) || *Tessera::TryParseInt32(*row.number) < 0) continue;
+        expected[*Tessera::TryParseInt32(*row.item_id)] = *Tessera::TryParseInt32(*row.number);
+        ++reading;
+    }
+    const auto character = SaveData::CharacterList().back();
+    const auto stone = SaveData::ElementStoneList().back();
+    const auto characterBefore = FieldsOf(*character);
+    const auto stoneBefore = FieldsOf(*stone);
+    const bool characterFlow = call == Call::AwakenCharacter;
+    const auto applied = AwakeningAnswer::Apply(
+        characterFlow ? EnhancementTopItem::AwakeningCharacter : EnhancementTopItem::AwakeningElementStone,
+        characterFlow ? character->id : stone->id, answer);
+    if (applied.items != reading) std::abort();
+    std::map<int32_t, int32_t> held;
+    for (const auto& [item, number] : Stacks())
+        if (!held.emplace(item, number).second) std::abort();
+    if (held != expected) std::abort();
+    if (characterFlow) {
+        CheckBase(SaveData::CharacterList(), character, characterBefore, SaveData::BeforeEnhancemntCharacter(), applied.base);
+        if (FieldsOf(*stone) != stoneBefore) std::abort();
+    } else {
+        CheckBase(SaveData::ElementStoneList(), stone, stoneBefore, SaveData::BeforeElementStone(), applied.base);
+        if (FieldsOf(*character) != characterBefore) std::abort();
+    }
+    for (const auto& record : SaveData::CharacterList())
+        if (!MasterData::charaList().contains(record->chara_id)) std::abort();
+    for (const auto& record : SaveData::ElementStoneList())
+        if (!MasterData::elementStoneList().contains(record->element_stone_id)) std::abort();
+>>>>>>> i115a
 }
 
 void ApplyExpansion(const net::wire::ResponseData& answer) {
@@ -341,10 +384,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ApplyEnhancement(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer,
                              data[0] / static_cast<std::uint8_t>(Call::Count), before);
             break;
+<<<<<<< HEAD
         case Call::Combine:    // alchemy/combine
         case Call::Transform:  // alchemy/transform
             ApplyAlchemy(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer,
                          data[0] / static_cast<std::uint8_t>(Call::Count), before);
+=======
+        case Call::AwakenCharacter:      // awakening/character
+        case Call::AwakenElementStone:   // awakening/elementStone
+            ApplyAwakening(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer);
+>>>>>>> i115a
             break;
         case Call::Count:
             break;

@@ -16,13 +16,13 @@
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
-#include "roster/growth/AfterAwakeningEffect.h"
-#include "roster/growth/CharaExtend.h"
-#include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
+#include "roster/growth/AfterAwakeningEffect.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
 #include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/AwakeningMaterialSelect.h"
+#include "roster/growth/CharaExtend.h"
+#include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementConfirm.h"
@@ -98,13 +98,13 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
     registry.Add<AlchemyCombineSameEquipmentsConfirm>("AlchemyCombineSameEquipmentsConfirm");
     registry.Add<AlchemyCombineEquipmentAndItemConfirm>("AlchemyCombineEquipmentAndItemConfirm");
+    registry.Add<AwakeningConfirm>("AwakeningConfirm");
     registry.Add<AfterAwakeningEffect>("AfterAwakeningEffect");
     registry.Add<ResultAwakeningCharacter>("ResultAwakeningCharacter");
     registry.Add<ResultAwakeningElementStone>("ResultAwakeningElementStone");
     registry.Add<RootAwakening>(RootAwakening::ClassName);
     registry.Add<CharaExtend>("CharaExtend");
     registry.Add<CharaExtendForSkill>("CharaExtendForSkill");
-    registry.Add<AwakeningConfirm>("AwakeningConfirm");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;

@@ -14,6 +14,7 @@
 #include "engine/Runtime.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
+#include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/AwakeningStatusPanels.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
@@ -154,7 +155,8 @@ const std::set<int32_t> EveryCrystal{CrystalSr, CrystalUr, CrystalLe};
 
 void PrintTo(const MaterialTapCase& c, std::ostream* out) { *out << c.name; }
 
-class AwakeningMaterialSelectTap : public AwakeningMaterialSelectTest, public testing::WithParamInterface<MaterialTapCase> {};
+class AwakeningMaterialSelectTap : public AwakeningMaterialSelectTest,
+                                   public testing::WithParamInterface<MaterialTapCase> {};
 
 // Hero (LE) needs 3 SR crystals, 2 UR crystals or 1 LE crystal; the user holds 3, 1 and 1.
 TEST_P(AwakeningMaterialSelectTap, FollowsTheTapsAndTheGlintHeld) {
@@ -236,7 +238,8 @@ TEST_F(AwakeningMaterialSelectTest, ACharacterShowsItsStatusNowAndAfterItsNextAw
     EXPECT_EQ(TextOf(before.Hp.NowText), std::to_string(hero->hp));
     EXPECT_EQ(TextOf(before.Attack.NowText), std::to_string(hero->attack));
     EXPECT_EQ(TextOf(before.Defense.NowText), std::to_string(hero->defense));
-    for (const AwakeningStatusLine* line : {&before.Hp, &before.Attack, &before.Defense}) EXPECT_FALSE(Active(line->RiseMarker));
+    for (const AwakeningStatusLine* line : {&before.Hp, &before.Attack, &before.Defense})
+        EXPECT_FALSE(Active(line->RiseMarker));
 
     AfterAwakeningCharacter* preview = popup.AfterAwakeningCharacterInstance();
     ASSERT_NE(preview, nullptr);
@@ -285,7 +288,8 @@ TEST_F(AwakeningMaterialSelectTest, AStoneAtCountTwoAndItsPreviewAtThreeShowThei
     EXPECT_EQ(preview->GetObject().Parent(), nodes.AfterElementStonePosition.Get());
     const AwakeningElementStonePanelNodeGroup& after = preview->NodeGroup();
     EXPECT_EQ(ShownIcons(after.AwakeningIcons), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(TextOf(after.BlessText), "火属性の味方の\n属性攻撃力が上がる。") << "the change-main passive, broken into lines";
+    EXPECT_EQ(TextOf(after.BlessText), "火属性の味方の\n属性攻撃力が上がる。")
+        << "the change-main passive, broken into lines";
     EXPECT_EQ(TextOf(after.SubEffect1Text), "真・火の加護");
     EXPECT_EQ(TextOf(after.SubEffect2Text), "火の加護");
     EXPECT_TRUE(Active(after.SubEffect2));
@@ -381,6 +385,37 @@ TEST_F(AwakeningMaterialSelectTest, AChoiceLeftOverFromAnEarlierPopupIsClearedSo
     EXPECT_TRUE(Pressable(popup));
 }
 
+TEST_F(AwakeningMaterialSelectTest, TheConfirmButtonOpensTheConfirmationOverThePopup) {
+    Hold(CrystalLe, 1);
+    Hold(GlintItem, HeroCost);
+    AwakeningMaterialSelect& popup = OpenFor(roster_testing::OwnCharacter(1, roster_testing::Hero, 30));
+    const engine::Ref<AwakeningMaterialSelect> open = &popup;
+    EXPECT_EQ(Tap(popup, CrystalLe), "se_cmn_choice");
+    ASSERT_TRUE(Pressable(popup));
+    Click(popup.NodeGroup().ConfirmButton);
+    test.Step(20);
+    const auto confirmations = PopupsOf<AwakeningConfirm>();
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_FALSE(confirmations.front()->IsRunningDisappearEnumeartor());
+    EXPECT_TRUE(open) << "the selection stays under the confirmation";
+    EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), CrystalLe);
+    EXPECT_FALSE(Playing("se_cmn_choice") || Playing("se_cmn_ok") || Playing("se_cmn_cancel")) << "it plays nothing";
+}
+
+TEST_F(AwakeningMaterialSelectTest, ATapBeforeThePopupHasAppearedChoosesNothing) {
+    Hold(CrystalLe, 1);
+    const auto hero = roster_testing::OwnCharacter(1, roster_testing::Hero, 30);
+    TemporaryEnhancementData::SelectedTopItem() = Flow::AwakeningCharacter;
+    TemporaryEnhancementData::SelectedBaseId() = hero->id;
+    AwakeningMaterialSelect& popup = Made(AwakeningMaterialSelect::Create(*hero));
+    popup.Appear();
+    test.Step();
+    Thum205x115Extend* thum = ThumOf(popup, CrystalLe);
+    ASSERT_NE(thum, nullptr);
+    thum->OnClick();
+    EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), 0);
+}
+
 TEST_F(AwakeningMaterialSelectTest, TheCloseButtonClearsTheSelectionAndCloses) {
     Hold(CrystalLe, 1);
     Hold(GlintItem, HeroCost);
@@ -389,6 +424,10 @@ TEST_F(AwakeningMaterialSelectTest, TheCloseButtonClearsTheSelectionAndCloses) {
     ASSERT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), CrystalLe);
     const engine::Ref<AwakeningMaterialSelect> open = &popup;
     Click(popup.NodeGroup().CloseButton);
+    EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), 0);
+    test.Step();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(Tap(popup, CrystalLe), "") << "a tap while it closes";
     EXPECT_EQ(TemporaryEnhancementData::SelectedAwakeningItemMasterId(), 0);
     EXPECT_TRUE(StepUntilGone(open));
     EXPECT_EQ(AwakeningMaterialSelect::Find(), nullptr);

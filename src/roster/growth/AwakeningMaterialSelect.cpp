@@ -6,20 +6,20 @@
 #include "content/MasterItem.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
-#include "engine/GridLayoutGroup.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "engine/RectTransform.h"
 #include "roster/detail/DetailNodes.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
 #include "roster/growth/AwakeningConfirm.h"
 #include "roster/growth/AwakeningMaterialSelectInputListener.h"
+#include "shell/InputListener.h"
 #include "state/SaveData.h"
 #include "state/SaveItem.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/session/TemporaryEnhancementData.h"
+#include "ui/GridCellFit.h"
 #include "ui/SceneCanvases.h"
 #include "ui/Thum205x115Extend.h"
 #include "ui/Thum205x500.h"
@@ -61,7 +61,8 @@ AwakeningMaterialSelect* AwakeningMaterialSelect::Create() {
     TemporaryEnhancementData::SelectedAwakeningItemMasterId() = 0;
     const char* templatePath = CharacterFlow() ? CharacterTemplatePath : ElementStoneTemplatePath;
     AwakeningMaterialSelect* popup = CreateView<AwakeningMaterialSelect>(BundlePath, templatePath, ParentNode());
-    if (!popup) engine::Log(engine::LogLevel::Error, std::string("awakening material selection: ") + templatePath + " does not load");
+    if (!popup)
+        engine::Log(engine::LogLevel::Error, std::string("awakening material selection: ") + templatePath + " does not load");
     return popup;
 }
 
@@ -117,7 +118,6 @@ void AwakeningMaterialSelect::PutBasePicture(engine::Object* picture) {
 
 void AwakeningMaterialSelect::LayThums(const tsl::ordered_map<int32_t, int32_t>& requirement, bool fromHeldItems) {
     engine::Object* row = m_NodeGroup.MaterialThumGroup.Get();
-    const engine::GridLayoutGroup* layout = row ? row->GetComponent<engine::GridLayoutGroup>() : nullptr;
     for (const auto& [itemId, count] : requirement) {
         Thum205x115Extend* thum = nullptr;
         if (fromHeldItems) {
@@ -126,14 +126,13 @@ void AwakeningMaterialSelect::LayThums(const tsl::ordered_map<int32_t, int32_t>&
             thum = Thum205x115Extend::Create(*master->second, Thum205x115ExtendForm::RequiredCount);
         }
         if (!thum) {
-            engine::Log(engine::LogLevel::Warning, "awakening material selection: no thumbnail of item " + std::to_string(itemId));
+            engine::Log(engine::LogLevel::Warning,
+                        "awakening material selection: no thumbnail of item " + std::to_string(itemId));
             continue;
         }
         thum->SetRequiredCount(count);
         engine::Object& object = thum->GetObject();
-        const engine::RectTransform* rect = object.GetComponent<engine::RectTransform>();
-        if (layout && rect && rect->Size().x > 0 && rect->Size().y > 0)
-            object.SetLocalScale({layout->CellSize().x / rect->Size().x, layout->CellSize().y / rect->Size().y, 1});
+        if (row) FitToGridCell(object, *row);
         object.SetParent(row, false);
         const engine::Ref<AwakeningMaterialSelect> self = this;
         const engine::Ref<Thum205x115Extend> tapped = thum;
@@ -160,12 +159,14 @@ void AwakeningMaterialSelect::Start() {
                 awakening_status::ShowCharacter(m_NodeGroup.BeforeCharacter, *base);
             }
         } else if (const auto base = TemporaryEnhancementData::SelectedBaseElementStone()) {
-            if (const auto master = base->MasterElementStone()) thumbnail::SetText(m_NodeGroup.BaseNameText, master->name());
+            if (const auto master = base->MasterElementStone())
+                thumbnail::SetText(m_NodeGroup.BaseNameText, master->name());
             awakening_status::ShowElementStone(m_NodeGroup.BeforeElementStone, *base);
         }
     } catch (const std::out_of_range& missing) {
         engine::Log(engine::LogLevel::Warning,
-                    std::string("awakening material selection: the before panel lacks a master row (") + missing.what() + ")");
+                    std::string("awakening material selection: the before panel lacks a master row (") +
+                        missing.what() + ")");
     }
     DimShortItems();
 }
@@ -186,7 +187,8 @@ tsl::ordered_map<int32_t, int32_t> AwakeningMaterialSelect::Requirement() const 
 int32_t AwakeningMaterialSelect::Cost() const {
     try {
         if (CharacterFlow()) {
-            if (const auto base = TemporaryEnhancementData::SelectedBaseCharacter()) return base->MasterChara().GetAwakeningCost();
+            if (const auto base = TemporaryEnhancementData::SelectedBaseCharacter())
+                return base->MasterChara().GetAwakeningCost();
         } else if (const auto base = TemporaryEnhancementData::SelectedBaseElementStone()) {
             if (const auto master = base->MasterElementStone()) return master->GetAwakeningCost();
         }
@@ -212,6 +214,10 @@ void AwakeningMaterialSelect::DimShortItems() {
 }
 
 void AwakeningMaterialSelect::OnClickThum(Thum205x115Extend& thum) {
+    // The thumbnails hear taps through listeners of their own; the popup's input decides, so that a tap
+    // before it has appeared or while it closes chooses nothing.
+    const InputListener* listener = GetInputListener();
+    if (!listener || !listener->Enabled() || IsRunningDisappearEnumeartor()) return;
     const int32_t itemId = ItemIdOf(thum);
     const auto requirement = Requirement();
     const auto entry = requirement.find(itemId);

@@ -44,7 +44,7 @@ public:
     /// The material thumbnails, in the row's child order.
     std::vector<Thum205x115Extend*> GetThums() const;
     /// The tap on a material thumbnail: selects the item, or clears it when it is the selected one; an
-    /// item held short of its count changes nothing.
+    /// item held short of its count, or a tap while the popup takes no input, changes nothing.
     void OnClickThum(Thum205x115Extend& thum);
     /// Cost text and shortage notice of the selection; with an item selected also the confirm button.
     void OnCostGlint();
