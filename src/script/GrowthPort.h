@@ -1,6 +1,6 @@
 #pragma once
 // What the voice word of action scripts asks of the character growth views, which sit above the
-// script player. Until the growth screens register themselves at start-up, no such view is shown.
+// script player and register their answer at start-up; without a registration no such view is shown.
 
 #include "state/SeamRegistration.h"
 

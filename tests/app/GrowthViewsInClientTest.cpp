@@ -1,13 +1,17 @@
 // The character growth views that the client's start-up registers for the quest screens, against the
-// development server: the quest map's full view of the character that quest 4's end limit-breaks,
-// with the rises the server gave, before the map's after-battle sequence goes on.
+// development server: after quest 4 the results' rank-up views of the two members whose level reaches
+// a growth row, each waiting for its OK, then the quest map's full view of the character the quest's
+// end limit-breaks, with the rises the server gave, before the map's after-battle sequence goes on.
 #include "BattleRoadFixture.h"
 
+#include "content/MasterCharaActiveSkillGrowth.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "quest/results/QuestResult.h"
 #include "roster/growth/CharaExtend.h"
+#include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/ResultAwakeningCharacter.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "shell/scenes/SceneList.h"
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -35,7 +40,7 @@ std::string GrowthViewText(const engine::Object& root, const std::string& path) 
 
 class GrowthViewsInClientTest : public app_test::BattleRoadFixture {};
 
-TEST_F(GrowthViewsInClientTest, TheQuestMapShowsTheLimitBrokenCharacterAndGoesOnOnceItsViewIsGone) {
+TEST_F(GrowthViewsInClientTest, AfterQuestFourTheResultsRankUpViewsAndTheMapsFullViewEachHoldTheirScreenUntilTheirOk) {
     Control("/control/player", {{"player", "fighter"}});
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
     const std::string searchId = Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey());
@@ -43,6 +48,28 @@ TEST_F(GrowthViewsInClientTest, TheQuestMapShowsTheLimitBrokenCharacterAndGoesOn
     ASSERT_NO_FATAL_FAILURE(EnterTheBattleInProgress());
     ASSERT_NO_FATAL_FAILURE(Automatic());
     ASSERT_TRUE(StepFramesUntil([] { return State() == Battle::Status::Clear; }, FightFrames));
+
+    // Members 10001 and 10002 reach level 30, where their second skills rank up.
+    std::vector<std::string> ranked;
+    for (int shown = 0; shown < 2; ++shown) {
+        CharaExtendForSkill* skill = nullptr;
+        ASSERT_TRUE(StepUntil([&] {
+            skill = app->Runtime().FindObjectOfType<CharaExtendForSkill>();
+            return skill && skill->GetInputListener();
+        })) << "the results' skill view " << shown + 1;
+        EXPECT_EQ(skill->m_Mode, CHARA_SKILL_EXTEND_MODE::SKILL_RANKUP);
+        ASSERT_TRUE(skill->m_After);
+        EXPECT_EQ(skill->m_After->chara_level(), 30);
+        ranked.push_back(skill->m_ResID);
+        const engine::Ref<CharaExtendForSkill> open(skill);
+        StepFramesUntil([] { return false; }, 15);
+        const QuestResult* results = QuestResult::Instance();
+        ASSERT_NE(results, nullptr);
+        EXPECT_FALSE(results->NodeGroup().OkButton->GetObject().ActiveInHierarchy()) << "the results wait for it";
+        TapOn(open->NodeGroup().OkButton->GetObject());
+        ASSERT_TRUE(StepUntil([&] { return !open; })) << "it leaves";
+    }
+    EXPECT_EQ(ranked, (std::vector<std::string>{"c10001", "c10002"}));
     ASSERT_TRUE(AcceptQuestResults());
     ASSERT_TRUE(ReachScene(Scene::QuestMap));
 
@@ -52,6 +79,8 @@ TEST_F(GrowthViewsInClientTest, TheQuestMapShowsTheLimitBrokenCharacterAndGoesOn
         return view != nullptr;
     })) << "the full view after the battle";
     const engine::Ref<CharaExtend> shown(view);
+    StepFramesUntil([] { return false; }, 2);
+    ASSERT_TRUE(shown) << "it starts";
     EXPECT_EQ(view->charaId, LimitBreakChara);
     EXPECT_TRUE(view->cueIndex == 0 || view->cueIndex == 3);
     ASSERT_NE(view->GetObject().Parent(), nullptr);

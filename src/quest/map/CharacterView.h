@@ -1,7 +1,7 @@
 #pragma once
 // The character's full-size view that the quest map shows after a quest that extended a character.
-// The character growth screens sit above the quest screens and register their view at start-up; until
-// then no view opens and the map goes on at once.
+// The character growth screens sit above the quest screens and register their view at start-up;
+// without a registration no view opens and the map goes on at once.
 
 #include "state/SeamRegistration.h"
 

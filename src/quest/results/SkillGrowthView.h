@@ -1,7 +1,7 @@
 #pragma once
-// The full-size skill growth view that the results popup opens after its gauges. The character growth
-// screens sit above the quest screens and register their view at start-up; until then no view opens
-// and its OK actions run at once.
+// The full-size skill growth view that the results popup and the enhancement sequence open. The
+// character growth screens sit above the quest screens and register their view at start-up; without a
+// registration no view opens and its OK actions run at once.
 
 #include "battle/hud/CharaSkillExtendMode.h"
 #include "content/ActiveSkillType.h"
