@@ -155,7 +155,8 @@ const std::set<int32_t> EveryCrystal{CrystalSr, CrystalUr, CrystalLe};
 
 void PrintTo(const MaterialTapCase& c, std::ostream* out) { *out << c.name; }
 
-class AwakeningMaterialSelectTap : public AwakeningMaterialSelectTest, public testing::WithParamInterface<MaterialTapCase> {};
+class AwakeningMaterialSelectTap : public AwakeningMaterialSelectTest,
+                                   public testing::WithParamInterface<MaterialTapCase> {};
 
 // Hero (LE) needs 3 SR crystals, 2 UR crystals or 1 LE crystal; the user holds 3, 1 and 1.
 TEST_P(AwakeningMaterialSelectTap, FollowsTheTapsAndTheGlintHeld) {
@@ -237,7 +238,8 @@ TEST_F(AwakeningMaterialSelectTest, ACharacterShowsItsStatusNowAndAfterItsNextAw
     EXPECT_EQ(TextOf(before.Hp.NowText), std::to_string(hero->hp));
     EXPECT_EQ(TextOf(before.Attack.NowText), std::to_string(hero->attack));
     EXPECT_EQ(TextOf(before.Defense.NowText), std::to_string(hero->defense));
-    for (const AwakeningStatusLine* line : {&before.Hp, &before.Attack, &before.Defense}) EXPECT_FALSE(Active(line->RiseMarker));
+    for (const AwakeningStatusLine* line : {&before.Hp, &before.Attack, &before.Defense})
+        EXPECT_FALSE(Active(line->RiseMarker));
 
     AfterAwakeningCharacter* preview = popup.AfterAwakeningCharacterInstance();
     ASSERT_NE(preview, nullptr);
@@ -286,7 +288,8 @@ TEST_F(AwakeningMaterialSelectTest, AStoneAtCountTwoAndItsPreviewAtThreeShowThei
     EXPECT_EQ(preview->GetObject().Parent(), nodes.AfterElementStonePosition.Get());
     const AwakeningElementStonePanelNodeGroup& after = preview->NodeGroup();
     EXPECT_EQ(ShownIcons(after.AwakeningIcons), (std::vector<int32_t>{1, 2, 3}));
-    EXPECT_EQ(TextOf(after.BlessText), "火属性の味方の\n属性攻撃力が上がる。") << "the change-main passive, broken into lines";
+    EXPECT_EQ(TextOf(after.BlessText), "火属性の味方の\n属性攻撃力が上がる。")
+        << "the change-main passive, broken into lines";
     EXPECT_EQ(TextOf(after.SubEffect1Text), "真・火の加護");
     EXPECT_EQ(TextOf(after.SubEffect2Text), "火の加護");
     EXPECT_TRUE(Active(after.SubEffect2));

@@ -61,7 +61,8 @@ AwakeningMaterialSelect* AwakeningMaterialSelect::Create() {
     TemporaryEnhancementData::SelectedAwakeningItemMasterId() = 0;
     const char* templatePath = CharacterFlow() ? CharacterTemplatePath : ElementStoneTemplatePath;
     AwakeningMaterialSelect* popup = CreateView<AwakeningMaterialSelect>(BundlePath, templatePath, ParentNode());
-    if (!popup) engine::Log(engine::LogLevel::Error, std::string("awakening material selection: ") + templatePath + " does not load");
+    if (!popup)
+        engine::Log(engine::LogLevel::Error, std::string("awakening material selection: ") + templatePath + " does not load");
     return popup;
 }
 
@@ -125,7 +126,8 @@ void AwakeningMaterialSelect::LayThums(const tsl::ordered_map<int32_t, int32_t>&
             thum = Thum205x115Extend::Create(*master->second, Thum205x115ExtendForm::RequiredCount);
         }
         if (!thum) {
-            engine::Log(engine::LogLevel::Warning, "awakening material selection: no thumbnail of item " + std::to_string(itemId));
+            engine::Log(engine::LogLevel::Warning,
+                        "awakening material selection: no thumbnail of item " + std::to_string(itemId));
             continue;
         }
         thum->SetRequiredCount(count);
@@ -157,12 +159,14 @@ void AwakeningMaterialSelect::Start() {
                 awakening_status::ShowCharacter(m_NodeGroup.BeforeCharacter, *base);
             }
         } else if (const auto base = TemporaryEnhancementData::SelectedBaseElementStone()) {
-            if (const auto master = base->MasterElementStone()) thumbnail::SetText(m_NodeGroup.BaseNameText, master->name());
+            if (const auto master = base->MasterElementStone())
+                thumbnail::SetText(m_NodeGroup.BaseNameText, master->name());
             awakening_status::ShowElementStone(m_NodeGroup.BeforeElementStone, *base);
         }
     } catch (const std::out_of_range& missing) {
         engine::Log(engine::LogLevel::Warning,
-                    std::string("awakening material selection: the before panel lacks a master row (") + missing.what() + ")");
+                    std::string("awakening material selection: the before panel lacks a master row (") +
+                        missing.what() + ")");
     }
     DimShortItems();
 }
@@ -183,7 +187,8 @@ tsl::ordered_map<int32_t, int32_t> AwakeningMaterialSelect::Requirement() const 
 int32_t AwakeningMaterialSelect::Cost() const {
     try {
         if (CharacterFlow()) {
-            if (const auto base = TemporaryEnhancementData::SelectedBaseCharacter()) return base->MasterChara().GetAwakeningCost();
+            if (const auto base = TemporaryEnhancementData::SelectedBaseCharacter())
+                return base->MasterChara().GetAwakeningCost();
         } else if (const auto base = TemporaryEnhancementData::SelectedBaseElementStone()) {
             if (const auto master = base->MasterElementStone()) return master->GetAwakeningCost();
         }

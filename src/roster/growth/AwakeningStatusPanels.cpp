@@ -55,7 +55,9 @@ void ShowCharacterAwakeningIcons(const detail_nodes::IconSet<int32_t>& icons, in
     detail_nodes::ShowAwakeningMarks(icons, counted ? awakeningCnt - 1 : 0);
 }
 
-void ShowNow(const AwakeningStatusLine& line, int32_t value) { thumbnail::SetText(line.NowText, std::to_string(value)); }
+void ShowNow(const AwakeningStatusLine& line, int32_t value) {
+    thumbnail::SetText(line.NowText, std::to_string(value));
+}
 
 void ShowRise(const AwakeningStatusLine& line, int64_t after, int64_t before) {
     const int64_t rise = after - before;
