@@ -52,12 +52,12 @@ protected:
     engine::Ref<AfterAwakeningEffect> effect;
 };
 
-struct WordsCase {
+struct AwakeningWordsCase {
     int32_t before;
     const char* words;
 };
 
-class AfterAwakeningEffectWords : public AfterAwakeningEffectTest, public testing::WithParamInterface<WordsCase> {};
+class AfterAwakeningEffectWords : public AfterAwakeningEffectTest, public testing::WithParamInterface<AwakeningWordsCase> {};
 
 TEST_P(AfterAwakeningEffectWords, ShowsTheWordsOfTheCountBeforeTheAwakening) {
     CharacterBefore(GetParam().before);
@@ -78,8 +78,9 @@ TEST_P(AfterAwakeningEffectWords, ShowsTheWordsOfTheCountBeforeTheAwakening) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, AfterAwakeningEffectWords,
-                         testing::Values(WordsCase{1, "words 0"}, WordsCase{2, "words 3"}, WordsCase{3, "words 6"},
-                                         WordsCase{0, ""}, WordsCase{4, ""}));
+                         testing::Values(AwakeningWordsCase{1, "words 0"}, AwakeningWordsCase{2, "words 3"},
+                                         AwakeningWordsCase{3, "words 6"}, AwakeningWordsCase{0, ""},
+                                         AwakeningWordsCase{4, ""}));
 
 TEST_F(AfterAwakeningEffectTest, ACharacterFromThreeToFourShowsAllThreeIconsAndTheRises) {
     CharacterBefore(3);
@@ -98,7 +99,7 @@ TEST_F(AfterAwakeningEffectTest, ACharacterFromThreeToFourShowsAllThreeIconsAndT
 }
 
 /// A stone whose passives name their descriptions; grade 4 blesses with the change-main one.
-void AwakeningStone(int32_t grade) {
+void AwakeningStoneBefore(int32_t grade) {
     TemporaryEnhancementData::SelectedTopItem() = EnhancementTopItem::AwakeningElementStone;
     MasterData::elementStoneList().insert_or_assign(
         4, std::make_shared<const MasterElementStone>(4, "Stone", Attribute::Fire, Rarity::SR, 1, 0.1f, 5, 11, 12, 13, 14, ""));
@@ -115,15 +116,15 @@ void AwakeningStone(int32_t grade) {
     SaveData::BeforeElementStone() = stone;
 }
 
-struct StoneCase {
+struct AwakeningStoneCase {
     int32_t gradeBefore;
     const char* bless;
 };
 
-class AfterAwakeningEffectStone : public AfterAwakeningEffectTest, public testing::WithParamInterface<StoneCase> {};
+class AfterAwakeningEffectStone : public AfterAwakeningEffectTest, public testing::WithParamInterface<AwakeningStoneCase> {};
 
 TEST_P(AfterAwakeningEffectStone, BlessesWithTheChangeMainPassiveOnceTheCountReachesThree) {
-    AwakeningStone(GetParam().gradeBefore);
+    AwakeningStoneBefore(GetParam().gradeBefore);
     AfterAwakeningEffect& shown = Show();
     const engine::Object* holder = shown.GetObject().Find("AfterStatus");
     ASSERT_NE(holder, nullptr);
@@ -134,10 +135,11 @@ TEST_P(AfterAwakeningEffectStone, BlessesWithTheChangeMainPassiveOnceTheCountRea
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, AfterAwakeningEffectStone,
-                         testing::Values(StoneCase{1, "bless 11"}, StoneCase{2, "bless 11"}, StoneCase{3, "bless 14"}));
+                         testing::Values(AwakeningStoneCase{1, "bless 11"}, AwakeningStoneCase{2, "bless 11"},
+                                         AwakeningStoneCase{3, "bless 14"}));
 
 TEST_F(AfterAwakeningEffectTest, AStoneHidesTheWordsAndPlaysItsOwnScript) {
-    AwakeningStone(2);
+    AwakeningStoneBefore(2);
     AfterAwakeningEffect& shown = Show();
     EXPECT_FALSE(ShownAt(shown.GetObject(), "Chara_text"));
     EXPECT_TRUE(Playing(shown.GetObject(), "ElementAwakening", "OK"));

@@ -61,8 +61,9 @@ void AfterAwakeningEffect::Start() {
             // A count below 1 asks for an entry before the list: it shows an empty text.
             const int64_t awakenings = before ? before->awakening_cnt : 0;
             if (engine::Object* text = self.Find("Chara_text/Text"))
-                thumbnail::SetText(engine::Ref<engine::Object>(text), growth_words::Entry(resourceId, &ScriptMenuCharacterVoice::MessAwakeningVoice,
-                                                             3 * (awakenings - 1)));
+                thumbnail::SetText(engine::Ref<engine::Object>(text),
+                                   growth_words::Entry(resourceId, &ScriptMenuCharacterVoice::MessAwakeningVoice,
+                                                       3 * (awakenings - 1)));
             break;
         }
         default:
