@@ -242,7 +242,6 @@ void ApplyEnhancement(Call call, const net::wire::ResponseData& answer, unsigned
         if (!MasterData::elementStoneList().contains(held->element_stone_id)) std::abort();
 }
 
-<<<<<<< HEAD
 bool ReadsCount(const net::wire::UserItem& row) {
     return Reads(row.item_id) && Reads(row.number) && *Tessera::TryParseInt32(*row.number) >= 0;
 }
@@ -293,7 +292,8 @@ void ApplyAlchemy(Call call, const net::wire::ResponseData& answer, unsigned pic
         if (SaveData::GetItemCount(item) != number) std::abort();
     for (const auto& [item, number] : stacks)
         if (!counted.contains(item) && SaveData::GetItemCount(item) != number) std::abort();
-=======
+}
+
 /// Awakens the last of the flow's held records.
 void ApplyAwakening(Call call, const net::wire::ResponseData& answer) {
     std::map<int32_t, int32_t> expected;
@@ -328,7 +328,6 @@ void ApplyAwakening(Call call, const net::wire::ResponseData& answer) {
         if (!MasterData::charaList().contains(record->chara_id)) std::abort();
     for (const auto& record : SaveData::ElementStoneList())
         if (!MasterData::elementStoneList().contains(record->element_stone_id)) std::abort();
->>>>>>> i115a
 }
 
 void ApplyExpansion(const net::wire::ResponseData& answer) {
@@ -384,16 +383,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ApplyEnhancement(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer,
                              data[0] / static_cast<std::uint8_t>(Call::Count), before);
             break;
-<<<<<<< HEAD
         case Call::Combine:    // alchemy/combine
         case Call::Transform:  // alchemy/transform
             ApplyAlchemy(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer,
                          data[0] / static_cast<std::uint8_t>(Call::Count), before);
-=======
+            break;
         case Call::AwakenCharacter:      // awakening/character
         case Call::AwakenElementStone:   // awakening/elementStone
             ApplyAwakening(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer);
->>>>>>> i115a
             break;
         case Call::Count:
             break;
