@@ -33,6 +33,8 @@
 #include "quest/menus/ReleaseEpisode.h"
 #include "quest/map/Symbol.h"
 #include "quest/results/QuestResult.h"
+#include "roster/growth/CharaExtend.h"
+#include "roster/growth/CharaExtendForSkill.h"
 #include "quest/results/QuestResultDropPage.h"
 #include "quest/results/QuestResultExpGauge.h"
 #include "quest/routes/EpisodeCharaAnabasis.h"
@@ -436,8 +438,13 @@ void CoreLoopInClientTest::PlayQuest(const CoreLoopQuest& road, const std::strin
     QuestResult* results = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (results = QuestResult::Instance()) != nullptr; }));
     const QuestResult_NodeGroup& nodes = results->NodeGroup();
-    ASSERT_TRUE(StepUntil([&] { return nodes.OkButton && nodes.OkButton->GetObject().ActiveInHierarchy(); }))
-        << "the results offer their OK";
+    // A member whose level rise passes a skill growth row gets its skill view first, which holds the
+    // results until its own OK.
+    ASSERT_TRUE(StepUntil([&] {
+        if (auto* skill = runtime.FindObjectOfType<CharaExtendForSkill>(); skill && skill->GetInputListener() && skill->NodeGroup().OkButton)
+            TapOn(skill->NodeGroup().OkButton->GetObject());
+        return nodes.OkButton && nodes.OkButton->GetObject().ActiveInHierarchy();
+    })) << "the results offer their OK";
     EXPECT_FALSE(results->GetObject().GetComponentsInChildren<QuestResultExpGauge>().empty()) << "the members' gauges";
     ASSERT_TRUE(nodes.RankGauge);
     EXPECT_GT(nodes.RankGauge->FillAmount(), 0.0f) << "the rank gauge";
@@ -502,8 +509,13 @@ void CoreLoopInClientTest::PlayQuest(const CoreLoopQuest& road, const std::strin
         ASSERT_NE(next, nullptr) << "the list shows episode " << road.opens;
         EXPECT_TRUE(EpisodeChoice::Playable(*next->MasterQuestEpisode())) << "episode " << road.opens << " is playable";
     } else {
-        // Without the episode's clear the player stays on its route map.
-        ASSERT_TRUE(StepUntilPastNotices([&] { return IsMapIdle(); })) << "the after-battle sequence ends; " << ScreenState();
+        // Without the episode's clear the player stays on its route map. A quest that extended a member
+        // shows that member's full view first, which the map waits for.
+        ASSERT_TRUE(StepUntilPastNotices([&] {
+            if (const CharaExtend* view = runtime.FindObjectOfType<CharaExtend>())
+                if (const engine::Object* ok = view->GetObject().FindDescendant("OK")) TapOn(*ok);
+            return IsMapIdle();
+        })) << "the after-battle sequence ends; " << ScreenState();
         ASSERT_NE(EpisodeQuest::Instance(), nullptr);
         EXPECT_EQ(EpisodeQuest::Instance()->SaveQuestEpisode()->master->id(), road.episode);
     }

@@ -77,8 +77,12 @@ TEST_F(TemporaryDataTest, LoadsTheSampleVoiceAndGachaTables) {
         EXPECT_TRUE(TemporaryData::menuCharacerVoiceList()->contains(resource)) << resource;
     }
     const auto& menu = *TemporaryData::menuCharacerVoiceList()->at("c10001");
-    EXPECT_EQ(menu.AwakeningVoiceNames(), VoiceNames{"vo_c10001_awakening_01"});
-    EXPECT_EQ(menu.MessAwakeningVoice().size(), 1u);
+    // Seven awakening lines, as the awakening and full views read entries 0 to 6.
+    const VoiceNames awakening{"vo_c10001_awakening_01", "vo_c10001_awakening_02", "vo_c10001_awakening_03",
+                               "vo_c10001_awakening_04", "vo_c10001_awakening_05", "vo_c10001_awakening_06",
+                               "vo_c10001_awakening_07"};
+    EXPECT_EQ(menu.AwakeningVoiceNames(), awakening);
+    EXPECT_EQ(menu.MessAwakeningVoice().size(), 7u);
     EXPECT_EQ(TemporaryData::battleBossVoiceList()->size(), 4u);
     EXPECT_EQ(TemporaryData::GachaList()->size(), 4u);
     // Groups 1 and 3 of the ordinary draws, then group 2 of the last draw.
