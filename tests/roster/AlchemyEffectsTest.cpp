@@ -21,7 +21,7 @@
 #include "roster/alchemy/AlchemyStage.h"
 #include "script/CharacterBodyImage.h"
 #include "state/SaveEquipment.h"
-#include "state/SaveExchangeReward.h"
+#include "state/session/SaveExchangeReward.h"
 #include "state/session/TemporaryReward.h"
 #include "ui/Thum320x500.h"
 

@@ -8,7 +8,7 @@
 #include "net/WireEnums.h"
 #include "shell/InputListener.h"
 #include "shell/ViewBase.h"
-#include "state/SaveExchangeReward.h"
+#include "state/session/SaveExchangeReward.h"
 
 #include <array>
 #include <optional>
