@@ -45,7 +45,7 @@ ExchangeTopListItem* ExchangeTopListItem::Create(const ::MasterExchange& masterE
 void ExchangeTopListItem::Refresh() {
     ServerNotices::RemoveExpiredBadges();
     engine::Object* position = m_NodeGroup.BadgePosition.Get();
-    if (!position) return;
+    if (!position || !m_MasterExchange) return;
     // Taken out of the position at once, so that a second call in the same frame finds none.
     for (engine::Object* child : position->Children()) {
         child->SetActive(false);
@@ -57,6 +57,7 @@ void ExchangeTopListItem::Refresh() {
 }
 
 void ExchangeTopListItem::OpenList() {
+    if (!m_MasterExchange) return;
     ExchangeList* list = ExchangeList::Create(*m_MasterExchange);
     if (!list) return;
     const engine::Ref<ExchangeTopListItem> self = this;

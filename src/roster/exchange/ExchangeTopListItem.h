@@ -43,6 +43,7 @@ public:
     /// while the list cannot open.
     void OpenList();
 
+    /// The shop's row; Create sets it.
     const ::MasterExchange& MasterExchange() const { return *m_MasterExchange; }
     ExchangeTopListItem_NodeGroup NodeGroup() const { return m_NodeGroup; }
     std::optional<InputListenerClass> InputListenerType() const override;
