@@ -16,6 +16,9 @@
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/exchange/ExchangeList.h"
+#include "roster/exchange/ExchangeListItem.h"
+#include "roster/exchange/ExchangeListItemLimitCount.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningEffect.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
@@ -105,6 +108,9 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<RootAwakening>(RootAwakening::ClassName);
     registry.Add<CharaExtend>("CharaExtend");
     registry.Add<CharaExtendForSkill>("CharaExtendForSkill");
+    registry.Add<ExchangeList>(ExchangeList::ClassName);
+    registry.Add<ExchangeListItem>(ExchangeListItem::ClassName);
+    registry.Add<ExchangeListItemLimitCount>("ExchangeListItemLimitCount");
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
@@ -119,6 +125,8 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     SetCharacterView(&characterView);
     static const RosterGrowthPort growthPort;
     SetGrowthPort(&growthPort);
+    static const ExchangeListInScene exchangeListPresence;
+    SetExchangeListPresence(&exchangeListPresence);
 }
 
 void UnregisterRosterSeams() {
@@ -129,4 +137,5 @@ void UnregisterRosterSeams() {
     SetSkillGrowthView(nullptr);
     SetCharacterView(nullptr);
     SetGrowthPort(nullptr);
+    SetExchangeListPresence(nullptr);
 }
