@@ -16,6 +16,7 @@
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/exchange/ReceiveResultSimple.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningEffect.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
@@ -94,6 +95,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<AlchemyCombineResult>(AlchemyCombineResult::ClassName);
     registry.Add<AlchemyCreation>(AlchemyCreation::ClassName);
     registry.Add<AlchemyTop>("AlchemyTop");
+    registry.Add<ReceiveResultSimple>("ReceiveResultSimple");
     registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
     registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
     registry.Add<AlchemyCombineSameEquipmentsConfirm>("AlchemyCombineSameEquipmentsConfirm");
