@@ -16,6 +16,9 @@
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/exchange/ExchangeConfirm.h"
+#include "roster/exchange/ExchangeEquipmentSelect.h"
+#include "roster/exchange/ExchangeScreenAnswers.h"
 #include "roster/exchange/ReceiveResultSimple.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningEffect.h"
@@ -107,6 +110,8 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<RootAwakening>(RootAwakening::ClassName);
     registry.Add<CharaExtend>("CharaExtend");
     registry.Add<CharaExtendForSkill>("CharaExtendForSkill");
+    registry.Add<ExchangeConfirm>(ExchangeConfirm::ClassName);
+    registry.Add<ExchangeEquipmentSelect>(ExchangeEquipmentSelect::ClassName);
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
@@ -121,6 +126,8 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     SetCharacterView(&characterView);
     static const RosterGrowthPort growthPort;
     SetGrowthPort(&growthPort);
+    static ExchangeScreenAnswers exchangeScreens;
+    SetExchangeScreens(&exchangeScreens);
 }
 
 void UnregisterRosterSeams() {
@@ -131,4 +138,5 @@ void UnregisterRosterSeams() {
     SetSkillGrowthView(nullptr);
     SetCharacterView(nullptr);
     SetGrowthPort(nullptr);
+    SetExchangeScreens(nullptr);
 }

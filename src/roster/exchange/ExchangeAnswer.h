@@ -21,9 +21,11 @@ public:
     static void ApplyExchangeListAnswer(const net::wire::ResponseData& answer);
 
     /// In this order: the granted rewards of "RewardList"; the offer's counts one more; the held items
-    /// and materials the answer's rows; each paid piece the user still holds leaves every team and the
-    /// equipment list, once however often it is named; the shop's offers as ApplyExchangeListAnswer
-    /// takes them. Returns the granted rewards in answer order.
+    /// and materials take "UserItemList" and "UserMaterialList", then the single "UserItem" and
+    /// "UserMaterial" (rows whose master id or number is no number are skipped, logged); each paid piece
+    /// the user still holds leaves every team and the equipment list, once however often it is named;
+    /// the shop's offers as ApplyExchangeListAnswer takes them. Returns the granted rewards in answer
+    /// order.
     static std::vector<std::shared_ptr<TemporaryReward>> ApplyExchangeStartAnswer(const net::wire::ResponseData& answer,
                                                                                   SaveExchangeReward& offer,
                                                                                   const std::vector<int32_t>& paidEquipmentIds);

@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
 class Button;
 class Object;
-class Text;
 }  // namespace engine
 namespace net::wire {
 struct ResponseData;
@@ -37,7 +37,7 @@ struct ExchangeConfirm_NodeGroup {
     /// "Ref_ExchangeBaseItem/Ref_ExchaneBaseItem_N/Ref_frame_Selected_N": the mark of a paid slot.
     std::array<engine::Ref<engine::Object>, SlotCount> SelectedFrame;
     engine::Ref<engine::Object> ThumPosition;      ///< "Ref_ExchangeItem/Ref_ExchaneItemThumPosition", the reward
-    engine::Ref<engine::Text> ConfirmMessage;      ///< "Ref_ExchangeItem/Ref_ExchangeItem_Text", with "<item_name>"
+    engine::Ref<engine::Object> ConfirmMessage;    ///< "Ref_ExchangeItem/Ref_ExchangeItem_Text", with "<item_name>"
     engine::Ref<engine::Button> CancelButton;      ///< "Ref_button_cancel"
     engine::Ref<engine::Button> ExchangeButton;    ///< "Ref_button_exchange"
     engine::Ref<engine::Object> EquipmentNotSelected;  ///< "Ref_text_to_Unselected", while equipment is missing
@@ -70,6 +70,12 @@ public:
     void StartExchangeStartRequest();
     /// Applies a successful answer, rebuilds the open list, starts the result popups and disappears.
     void OnExchangeStartRequestSuccess(const net::wire::ResponseData& data);
+    /// The success without the popup (it may be gone when the answer comes): the answer taken in for
+    /// the offer and the paid pieces, the open list rebuilt, the alchemy reveal or the result popups.
+    static void Succeed(SaveExchangeReward offer, const std::vector<int32_t>& paidEquipmentIds,
+                        const net::wire::ResponseData& data);
+    /// The body of "exchange/start": the offer's id, and the paid pieces only when there are any.
+    static std::string RequestBody(int32_t exchangeRewardId, const std::vector<int32_t>& paidEquipmentIds);
     /// The simple result popup of the first reward, then the reveal of a newly joined bonus character,
     /// then the banner when some offer is New. Needs no open confirmation.
     static void OpenResultPopup(std::vector<std::shared_ptr<TemporaryReward>> rewards);

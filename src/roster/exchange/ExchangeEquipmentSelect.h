@@ -54,6 +54,8 @@ public:
     std::vector<Thum205x115Extend*> Thums() const;
     std::vector<int32_t> CandidateIds() const;
     engine::Button* DecideButton() const { return m_DecideButton.Get(); }
+    engine::Button* CloseButton() const { return m_CloseButton.Get(); }
+    engine::Button* DispSwitchButton() const { return m_DispSwitchButton.Get(); }
     engine::Object* NotSelectedText() const { return m_NotSelectedText.Get(); }
 
     std::optional<InputListenerClass> InputListenerType() const override;
@@ -68,7 +70,6 @@ private:
     std::vector<int32_t> m_SelectedEquipmentIdList;
     Thum205x115ExtendForm m_Thum205x115ExtendForm{};
     bool m_ClosedByCancelButton = false;
-    bool m_Decided = false;
     engine::Ref<engine::Button> m_DispSwitchButton;
     engine::Ref<engine::Button> m_CloseButton;
     engine::Ref<engine::Button> m_DecideButton;
