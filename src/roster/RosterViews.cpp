@@ -19,6 +19,10 @@
 #include "roster/exchange/ExchangeList.h"
 #include "roster/exchange/ExchangeListItem.h"
 #include "roster/exchange/ExchangeListItemLimitCount.h"
+#include "roster/exchange/ExchangeConfirm.h"
+#include "roster/exchange/ExchangeEquipmentSelect.h"
+#include "roster/exchange/ExchangeScreenAnswers.h"
+#include "roster/exchange/ReceiveResultSimple.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningEffect.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
@@ -97,6 +101,7 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<AlchemyCombineResult>(AlchemyCombineResult::ClassName);
     registry.Add<AlchemyCreation>(AlchemyCreation::ClassName);
     registry.Add<AlchemyTop>("AlchemyTop");
+    registry.Add<ReceiveResultSimple>("ReceiveResultSimple");
     registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
     registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
     registry.Add<AlchemyCombineSameEquipmentsConfirm>("AlchemyCombineSameEquipmentsConfirm");
@@ -111,6 +116,8 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<ExchangeList>(ExchangeList::ClassName);
     registry.Add<ExchangeListItem>(ExchangeListItem::ClassName);
     registry.Add<ExchangeListItemLimitCount>("ExchangeListItemLimitCount");
+    registry.Add<ExchangeConfirm>(ExchangeConfirm::ClassName);
+    registry.Add<ExchangeEquipmentSelect>(ExchangeEquipmentSelect::ClassName);
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
@@ -127,6 +134,8 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     SetGrowthPort(&growthPort);
     static const ExchangeListInScene exchangeListPresence;
     SetExchangeListPresence(&exchangeListPresence);
+    static ExchangeScreenAnswers exchangeScreens;
+    SetExchangeScreens(&exchangeScreens);
 }
 
 void UnregisterRosterSeams() {
@@ -138,4 +147,5 @@ void UnregisterRosterSeams() {
     SetCharacterView(nullptr);
     SetGrowthPort(nullptr);
     SetExchangeListPresence(nullptr);
+    SetExchangeScreens(nullptr);
 }
