@@ -13,10 +13,9 @@
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "net/DateTime.h"
-#include "net/RewardRecords.h"
-#include "net/ResponseData.h"
 #include "roster/alchemy/AlchemyCreation.h"
 #include "roster/detail/CharacterDetail.h"
+#include "roster/exchange/ExchangeConfirm.h"
 #include "roster/exchange/ExchangeListItem.h"
 #include "roster/exchange/ExchangeListItemLimitCount.h"
 #include "state/SaveBadge.h"
@@ -424,6 +423,16 @@ TEST_F(ExchangeListTest, TheBonusCharactersFaceOpensItsDetail) {
     EXPECT_FALSE(roster_testing::Active(row.NodeGroup().CharaFace)) << "no bonus character";
 }
 
+TEST_F(ExchangeListTest, TheRowsExchangeButtonOpensTheConfirmationOfItsOffer) {
+    ExchangeListItem& row = OneRow(ExchangeOffer(6));
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(row.GetInputListener(), nullptr);
+    row.NodeGroup().ExchangeButton->GetComponent<engine::Button>()->OnClick().Raise();
+    test.Step();
+    ASSERT_EQ(PopupsOf<ExchangeConfirm>().size(), 1u) << Logged();
+    EXPECT_EQ(PopupsOf<ExchangeConfirm>()[0]->ExchangeReward().id, 6);
+}
+
 struct ExchangeTitleCase {
     const char* what;
     ExchangeType type;
@@ -457,24 +466,6 @@ TEST_F(ExchangeListTest, OpeningTheListRemovesTheShopsBadgeEntriesBeforeAnyAnswe
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].id, ExchangeAlchemyShop);
     EXPECT_TRUE(list->ExchangeRewards().empty()) << "nothing is listed before an answer";
-}
-
-TEST_F(ExchangeListTest, AnAnswerReplacesTheOffersAndAddsItsSingleOfferWhenItHasAnId) {
-    SaveData::ExchangeRewardList().push_back(std::make_shared<SaveExchangeReward>(ExchangeOffer(99)));
-    net::wire::ResponseData answer;
-    answer.ExchangeRewardList.resize(2);
-    answer.ExchangeRewardList[0].id = "5";
-    answer.ExchangeRewardList[1].id = "x";
-    ExchangeList::ApplyListAnswer(answer);
-    ASSERT_EQ(SaveData::ExchangeRewardList().size(), 2u);
-    EXPECT_EQ(SaveData::ExchangeRewardList()[1]->id, 0) << "a number that does not read is 0";
-    answer.ExchangeReward.id = "";
-    ExchangeList::ApplyListAnswer(answer);
-    EXPECT_EQ(SaveData::ExchangeRewardList().size(), 2u) << "an empty id counts for none";
-    answer.ExchangeReward.id = "8";
-    ExchangeList::ApplyListAnswer(answer);
-    ASSERT_EQ(SaveData::ExchangeRewardList().size(), 3u);
-    EXPECT_EQ(SaveData::ExchangeRewardList()[2]->id, 8);
 }
 
 struct ExchangeBackKeyCase {

@@ -9,6 +9,7 @@
 #include "net/request/NetworkIndicator.h"
 #include "net/request/ServerNotices.h"
 #include "roster/alchemy/AlchemyCreation.h"
+#include "roster/exchange/ExchangeAnswer.h"
 #include "roster/exchange/ExchangeListItem.h"
 #include "state/session/SaveExchangeReward.h"
 #include "ui/ThumNodes.h"
@@ -88,14 +89,6 @@ SaveData::List<SaveExchangeReward> ExchangeList::ListedRewards() {
     return listed;
 }
 
-void ExchangeList::ApplyListAnswer(const net::wire::ResponseData& data) {
-    auto& offers = SaveData::ExchangeRewardList();
-    offers.clear();
-    for (const net::wire::ExchangeReward& row : data.ExchangeRewardList)
-        offers.push_back(std::make_shared<SaveExchangeReward>(row));
-    if (data.ExchangeReward.id && !data.ExchangeReward.id->empty()) offers.push_back(std::make_shared<SaveExchangeReward>(data.ExchangeReward));
-}
-
 void ExchangeList::Refresh() {
     m_ExchangeRewards = ListedRewards();
     m_Fill.Rebuild(static_cast<int32_t>(m_ExchangeRewards.size()));
@@ -122,7 +115,7 @@ void ExchangeList::OnAfterAppear() {
     // The offers are the user's state whether or not the list is still open to show them.
     indicator->SetSuccessAction([self](NetworkIndicator& done) {
         if (!done.ReceivedData()) return;
-        ApplyListAnswer(*done.ReceivedData());
+        ExchangeAnswer::ApplyExchangeListAnswer(*done.ReceivedData());
         if (self) self->Refresh();
     });
     indicator->Appear();

@@ -19,9 +19,6 @@
 namespace engine {
 class Object;
 }
-namespace net::wire {
-struct ResponseData;
-}
 class ExchangeListItem;
 class SaveExchangeReward;
 
@@ -57,9 +54,6 @@ public:
     /// exchangeable this month and today first, then by id.
     static SaveData::List<SaveExchangeReward> ListedRewards();
 
-    /// Takes an "exchange/list" answer into SaveData::ExchangeRewardList: its list, then its single
-    /// offer when that has an id.
-    static void ApplyListAnswer(const net::wire::ResponseData& data);
     /// Whether a reveal on screen keeps the back key from closing the list: the one of three
     /// ingredients.
     static bool BackKeyHeld();

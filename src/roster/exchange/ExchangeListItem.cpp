@@ -9,6 +9,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "roster/detail/CharacterDetail.h"
+#include "roster/exchange/ExchangeConfirm.h"
 #include "roster/exchange/ExchangeListItemLimitCount.h"
 #include "state/progress/QuestProgressClock.h"
 #include "ui/Thum205x115.h"
@@ -254,8 +255,7 @@ bool ExchangeListItem::CoveredByBlackBoardBecouseOfExchangeCountOver() const {
 }
 
 void ExchangeListItem::OnExchangeButtonClick() {
-    engine::Log(engine::LogLevel::Info, "exchange list: the confirmation of offer " +
-                                            std::to_string(m_ExchangeReward.id) + " is not available");
+    if (ExchangeConfirm* confirm = ExchangeConfirm::Create(m_ExchangeReward)) confirm->Appear();
 }
 
 void ExchangeListItem::OnCharaFaceClick() {
