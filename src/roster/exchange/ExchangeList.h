@@ -5,8 +5,10 @@
 
 #include "content/MasterExchange.h"
 #include "engine/Ref.h"
+#include "shell/InputListener.h"
 #include "shell/PopupBase.h"
 #include "state/SaveData.h"
+#include "ui/ExchangeListPresence.h"
 #include "ui/LazyThumbnailFill.h"
 
 #include <cstdint>
@@ -52,6 +54,10 @@ public:
     /// exchangeable this month and today first, then by id.
     static SaveData::List<SaveExchangeReward> ListedRewards();
 
+    /// Whether a reveal on screen keeps the back key from closing the list: the one of three
+    /// ingredients.
+    static bool BackKeyHeld();
+
     /// Lists the offers of SaveData::ExchangeRewardList afresh; the rows come back as their slots
     /// scroll into view.
     void Refresh();
@@ -83,4 +89,16 @@ private:
     SaveData::List<SaveExchangeReward> m_ExchangeRewards;
     ExchangeList_NodeGroup m_NodeGroup;
     LazyThumbnailFill m_Fill;
+};
+
+/// The close button, and the back key while the list is topmost.
+class ExchangeList_InputListener final : public InputListener {
+protected:
+    void SetUp() override;
+};
+
+/// An exchange list under the popup root, disappearing or not: equipment cells then count whole groups.
+class ExchangeListInScene final : public ExchangeListPresence {
+public:
+    bool IsExchangeListActive() const override;
 };
