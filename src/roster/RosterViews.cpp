@@ -16,6 +16,9 @@
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/exchange/ExchangeTop.h"
+#include "roster/exchange/ExchangeTopListItem.h"
+#include "roster/exchange/ExchangeTopPage.h"
 #include "roster/exchange/ExchangeList.h"
 #include "roster/exchange/ExchangeListItem.h"
 #include "roster/exchange/ExchangeListItemLimitCount.h"
@@ -101,6 +104,9 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<AlchemyCombineResult>(AlchemyCombineResult::ClassName);
     registry.Add<AlchemyCreation>(AlchemyCreation::ClassName);
     registry.Add<AlchemyTop>("AlchemyTop");
+    registry.Add<ExchangeTop>("ExchangeTop");
+    registry.Add<ExchangeTopPage>("ExchangeTopPage");
+    registry.Add<ExchangeTopListItem>("ExchangeTopListItem");
     registry.Add<ReceiveResultSimple>("ReceiveResultSimple");
     registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
     registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");

@@ -20,12 +20,16 @@ ReceiveResultSimple* ReceiveResultSimple::Create(const TemporaryReward& reward, 
     if (engine::Object* position = nodes.ThumPosition.Get()) {
         if (Thum205x115* thumbnail = Thum205x115::Create(reward, position)) thumbnail->Appear();
     }
-    const std::string name = reward.GetName();
+    ShowMessages(nodes, form, reward.GetName());
+    return popup;
+}
+
+void ReceiveResultSimple::ShowMessages(const ReceiveResultSimple_NodeGroup& nodes, ReceiveResultSimpleForm form,
+                                       const std::string& itemName) {
     for (const auto& [key, message] : nodes.ResultMessages) {
         thumbnail::SetActive(message, key == form);
-        thumbnail::SetText(message, thumbnail::Replace(thumbnail::GetText(message), ItemNamePlaceholder, name));
+        thumbnail::SetText(message, thumbnail::Replace(thumbnail::GetText(message), ItemNamePlaceholder, itemName));
     }
-    return popup;
 }
 
 void ReceiveResultSimple::OnOkButtonClick() { Disappear(); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 
 class TemporaryReward;
 namespace engine {
@@ -41,6 +42,11 @@ public:
     /// the form's message. The caller subscribes to the after-disappear event when it goes on afterwards,
     /// and makes it appear. nullptr (logged) when the template cannot be loaded.
     static ReceiveResultSimple* Create(const TemporaryReward& reward, ReceiveResultSimpleForm form);
+
+    /// Each message shown exactly for its form, and every message's placeholder replaced by the name; a
+    /// message without the placeholder keeps its text.
+    static void ShowMessages(const ReceiveResultSimple_NodeGroup& nodes, ReceiveResultSimpleForm form,
+                             const std::string& itemName);
 
     void OnOkButtonClick();
 
