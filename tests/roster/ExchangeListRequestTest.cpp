@@ -8,6 +8,7 @@
 #include "content/MasterData.h"
 #include "content/MasterExchange.h"
 #include "engine/Button.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "home/HomeViews.h"
 #include "home/MainMenuSceneOverlay.h"
@@ -16,6 +17,7 @@
 #include "net/request/NoticeTargets.h"
 #include "roster/RosterViews.h"
 #include "roster/alchemy/AlchemyTop.h"
+#include "roster/exchange/ExchangeListItem.h"
 #include "script/ScriptComponents.h"
 #include "shell/Badge.h"
 #include "shell_scenes/LoginFixture.h"
@@ -75,7 +77,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartRoad());
         ASSERT_NO_FATAL_FAILURE(InstallMasters());
         ASSERT_NO_FATAL_FAILURE(LoginAndSettle([&] { return InScene(Scene::MyPage); }));
+        // One entry a shop, whatever the login's notices brought.
         auto& entries = SaveData::Notify().Badge.NewExchangeList;
+        entries.clear();
         for (const int32_t shop : {RequestAlchemyShop, RequestQuestShop})
             entries.push_back({shop, *TryParseDateTime("2199-01-01 00:00:00")});
         manager->NextScene(Scene::AlchemyTop);
@@ -127,6 +131,39 @@ TEST_F(ExchangeListRequestTest, ARefusedRequestLeavesTheGenerateEntrysListEmptyA
     runtime.Step(2);
     EXPECT_EQ(Badges(), 0u) << "the entry redrawn once the list has gone";
     EXPECT_FALSE(GetExchangeListPresence().IsExchangeListActive());
+}
+
+TEST_F(ExchangeListRequestTest, TheQuestShopsListShowsTheServersOffersTheUsedUpOneLeftOutTheHeldBackOnesLast) {
+    ASSERT_NO_FATAL_FAILURE(ReachTop());
+    std::shared_ptr<const MasterExchange> shop;
+    for (const auto& row : MasterData::exchange())
+        if (row && row->id() == RequestQuestShop) shop = row;
+    ASSERT_NE(shop, nullptr);
+    const engine::Ref<ExchangeList> list = ExchangeList::Create(*shop);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(BadgeShops(), std::vector<int32_t>{RequestAlchemyShop});
+    list->Appear();
+    ASSERT_TRUE(StepFrames([&] { return list && !list->ExchangeRewards().empty() && !list->GetListItems().empty(); }))
+        << Describe();
+    std::vector<int32_t> ids;
+    for (const auto& offer : list->ExchangeRewards()) ids.push_back(offer->id);
+    EXPECT_EQ(ids, (std::vector<int32_t>{301, 302, 303, 307, 308, 309, 304, 305}));
+    EXPECT_EQ(SaveData::ExchangeRewardList().size(), 9u) << "the used-up offer is held, not listed";
+
+    // Down to the end: the two offers at their daily and monthly limits under the board.
+    auto* content = list->NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
+    content->SetAnchoredPosition({0, 10000});
+    runtime.Step(10);
+    const auto rowOf = [&](int32_t id) -> ExchangeListItem* {
+        for (ExchangeListItem* row : list->GetListItems())
+            if (row->ExchangeReward().id == id && row->GetObject().Parent() == list->Slot(id == 304 ? 6 : 7)) return row;
+        return nullptr;
+    };
+    ASSERT_NE(rowOf(304), nullptr);
+    ASSERT_NE(rowOf(305), nullptr);
+    EXPECT_TRUE(rowOf(304)->CoveredByBlackBoardBecouseOfExchangeCountOver());
+    EXPECT_TRUE(rowOf(305)->NodeGroup().MonthlyExchangeCountOverText->ActiveSelf());
+    EXPECT_LE(list->ListItemInstances().size(), 4u);
 }
 
 }  // namespace
