@@ -17,6 +17,8 @@
 #include "roster/exchange/ExchangeList.h"
 #include "roster/exchange/ReceiveResultSimple.h"
 #include "shell/CommonPopup.h"
+#include "content/MasterData.h"
+#include "content/MasterExchange.h"
 #include "state/SaveData.h"
 #include "state/SaveMaterial.h"
 #include "state/possession/SaveParty.h"
@@ -487,5 +489,247 @@ INSTANTIATE_TEST_SUITE_P(
                                true,
                                true}),
     [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
+
+// Against the development server's shops: the quest shop (exchange 3) and the alchemy shop (exchange 1).
+class ExchangeConfirmServed : public ExchangeConfirmTest {
+protected:
+    /// The shop's recipe list opened and its offers answered.
+    ExchangeList* OpenList(int32_t exchangeId) {
+        std::shared_ptr<const MasterExchange> shop;
+        for (const auto& row : MasterData::exchange())
+            if (row && row->id() == exchangeId) shop = row;
+        EXPECT_NE(shop, nullptr) << "no shop " << exchangeId;
+        ExchangeList* list = shop ? ExchangeList::Create(*shop) : nullptr;
+        EXPECT_NE(list, nullptr);
+        if (!list) return nullptr;
+        list->Appear();
+        EXPECT_TRUE(StepFrames([&] { return CallsTo("exchange/list") > 0 && AtRest() && !SaveData::ExchangeRewardList().empty(); }))
+            << Describe();
+        return ExchangeList::Find();
+    }
+    static SaveExchangeReward Offer(int32_t id) {
+        for (const auto& offer : SaveData::ExchangeRewardList())
+            if (offer && offer->id == id) return *offer;
+        ADD_FAILURE() << "no offer " << id;
+        return {};
+    }
+    static int32_t HeldCount(int32_t id) {
+        for (const auto& offer : SaveData::ExchangeRewardList())
+            if (offer && offer->id == id) return offer->exchange_cnt_total;
+        return -1;
+    }
+    int32_t ServerItem(const char* itemId) {
+        const nlohmann::json state = ServerState();
+        for (const auto& row : state["UserData"]["UserItemList"])
+            if (row.value("item_id", "") == itemId) return std::stoi(row.value("number", "0"));
+        return 0;
+    }
+    bool ServerTeamWears(int32_t id) {
+        const nlohmann::json state = ServerState();
+        for (const auto& row : state["UserData"]["UserPartyList"])
+            for (const char* slot : {"user_equipment_id_1", "user_equipment_id_2", "user_equipment_id_3"})
+                if (row.contains(slot) && row[slot].is_string() && row[slot] == std::to_string(id)) return true;
+        return false;
+    }
+    static std::vector<int32_t> Sorted(std::vector<int32_t> ids) {
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    void ExpectMirrorIsServer() {
+        EXPECT_EQ(Sorted(MirrorPieces()), Sorted(ServerPieces()));
+        EXPECT_EQ(SaveData::GetGlint(), ServerGlint());
+        for (const char* item : {"5", "15"}) EXPECT_EQ(SaveData::GetItemCount(std::stoi(item)), ServerItem(item)) << item;
+    }
+    static void PressExchange(ExchangeConfirm& confirm) {
+        engine::Button* button = confirm.NodeGroup().ExchangeButton.Get();
+        ASSERT_NE(button, nullptr);
+        button->OnClick().Raise();
+    }
+    /// Pieces 13 and 15 picked for the two-piece offer's slot.
+    void PayTwoPieces(ExchangeConfirm& confirm) {
+        ExchangeEquipmentSelect* picker = OpenPicker(confirm, 1);
+        ASSERT_NE(picker, nullptr);
+        Tap(*picker, 13);
+        Tap(*picker, 15);
+        ASSERT_NO_FATAL_FAILURE(ClosePicker(picker->DecideButton()));
+    }
+    CommonPopup* PopupOfSmall(CommonPopupSmallNode node) const {
+        for (CommonPopup* popup : Popups())
+            if (popup->SmallNode() == node) return popup;
+        return nullptr;
+    }
+};
+
+TEST_F(ExchangeConfirmServed, AnItemOfferIsSentOnceWithoutPaidPieces) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NE(OpenList(3), nullptr);
+    ClearRequests();
+    ExchangeConfirm* confirm = Open(Offer(301));
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(ExchangeOn(*confirm));
+    const engine::Ref<ExchangeConfirm> sending = confirm;
+    PressExchange(*confirm);
+    PressExchange(*confirm);  // before the indicator shows: nothing more is sent
+    ASSERT_TRUE(StepFrames([&] { return !sending && AtRest() && IsShown(ResultPopup()); })) << Describe();
+    const auto bodies = Bodies("exchange/start");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].value("ExchangeRewardId", 0), 301);
+    EXPECT_FALSE(bodies[0].contains("UserEquipmentIds")) << bodies[0].dump();
+    EXPECT_EQ(SaveData::GetGlint(), 9500);
+    EXPECT_EQ(SaveData::GetItemCount(5), 3);
+    EXPECT_EQ(HeldCount(301), 1) << "the offers are the answer's";
+    ExpectMirrorIsServer();
+}
+
+TEST_F(ExchangeConfirmServed, TheTwoPiecePaymentTakesWornPiecesOutOfEveryTeamOnBothSides) {
+    Wear(13, 0);
+    Wear(15, 4);
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NE(OpenList(3), nullptr);
+    ClearRequests();
+    ExchangeConfirm* confirm = Open(Offer(303));
+    ASSERT_NE(confirm, nullptr);
+    const engine::Ref<ExchangeConfirm> kept = confirm;
+    ASSERT_NO_FATAL_FAILURE(PayTwoPieces(*confirm));
+    ASSERT_TRUE(kept && ExchangeOn(*kept));
+    PressExchange(*kept);
+    ASSERT_TRUE(StepFrames([&] { return !kept && AtRest() && IsShown(ResultPopup()); })) << Describe();
+    const auto bodies = Bodies("exchange/start");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].value("UserEquipmentIds", nlohmann::json::array()), (nlohmann::json{13, 15}));
+    EXPECT_EQ(MirrorPiece(13), nullptr);
+    EXPECT_EQ(MirrorPiece(15), nullptr);
+    EXPECT_FALSE(AnyTeamWears(13) || AnyTeamWears(15));
+    EXPECT_FALSE(ServerTeamWears(13) || ServerTeamWears(15));
+    const auto& held = SaveData::EquipmentList();
+    EXPECT_TRUE(std::any_of(held.begin(), held.end(), [](const auto& piece) { return piece->equipment_id == 30005 && piece->id > 22; }))
+        << "the reward joined";
+    ExpectMirrorIsServer();
+}
+
+TEST_F(ExchangeConfirmServed, AnOfferOutOfItsPeriodClosesTheConfirmationAndRefreshesTheList) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    const engine::Ref<ExchangeList> list = OpenList(3);
+    ASSERT_TRUE(list);
+    Control("fault", {{"path", "exchange/start"}, {"result", 801}});
+    ExchangeConfirm* confirm = Open(Offer(308));
+    ASSERT_NE(confirm, nullptr);
+    const engine::Ref<ExchangeConfirm> kept = confirm;
+    PressExchange(*confirm);
+    ASSERT_TRUE(StepFrames([&] { return PopupOfSmall(CommonPopupSmallNode::ExchangeOutPeriod) != nullptr; })) << Describe();
+    EXPECT_TRUE(kept) << "open until the message's OK";
+    // The mirror's offers change under the list: only a rebuild shows it.
+    const std::size_t listed = list->ExchangeRewards().size();
+    std::erase_if(SaveData::ExchangeRewardList(), [](const auto& offer) { return offer->id == 308; });
+    PopupOfSmall(CommonPopupSmallNode::ExchangeOutPeriod)->InvokeClickOkEvent();
+    ASSERT_TRUE(StepFrames([&] { return !kept && AtRest(); })) << Describe();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->ExchangeRewards().size(), listed - 1) << "the list was rebuilt";
+    EXPECT_EQ(ResultPopup(), nullptr);
+    EXPECT_EQ(SaveData::GetGlint(), 10000);
+    Control("clear", nlohmann::json::object());
+    ExpectMirrorIsServer();
+}
+
+TEST_F(ExchangeConfirmServed, TheRegisteredExchangeScreensCloseTheOpenConfirmation) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ExchangeConfirm* confirm = Open(ExchangeOffer(42, {{PresentType::Item, 4, 1}}));
+    ASSERT_NE(confirm, nullptr);
+    const engine::Ref<ExchangeConfirm> kept = confirm;
+    GetResultScreens().CloseExchangeConfirmAndRefreshList();
+    ASSERT_TRUE(StepFrames([&] { return !kept; }));
+    UnregisterRosterSeams();
+    confirm = Open(ExchangeOffer(42, {{PresentType::Item, 4, 1}}));
+    ASSERT_NE(confirm, nullptr);
+    GetExchangeScreens().CloseExchangeConfirmAndRefreshList();
+    runtime.Step(30);
+    EXPECT_TRUE(IsShown(ExchangeConfirm::Find())) << "the default does nothing";
+}
+
+TEST_F(ExchangeConfirmServed, AnAlchemyShopsExchangeShowsTheCreationRevealBeforeTheResult) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NE(OpenList(1), nullptr);
+    ExchangeConfirm* confirm = Open(Offer(101));
+    ASSERT_NE(confirm, nullptr);
+    PressExchange(*confirm);
+    const auto creation = [] {
+        const auto found = PopupBase::ParentNode()->GetComponentsInChildren<AlchemyCreation>();
+        return found.empty() ? nullptr : found.front();
+    };
+    ASSERT_TRUE(StepFrames([&] { return creation() != nullptr && AtRest(); })) << Describe();
+    EXPECT_EQ(creation()->GetObject().Name(), "AlchemyCreation_2(Clone)");
+    EXPECT_EQ(ResultPopup(), nullptr) << "the result waits for the reveal";
+    creation()->Skip();
+    ASSERT_TRUE(StepFrames([&] { return IsShown(ResultPopup()); })) << Describe();
+    EXPECT_EQ(SaveData::GetItemCount(15), 1);
+    ExpectMirrorIsServer();
+}
+
+// A lost answer: the server has made the exchange, the retry gets the first answer again.
+struct ExchangeFaultCase {
+    const char* name;
+    int32_t offer;
+    bool pieces;
+    int32_t glintLeft;
+    std::size_t piecesLeft;
+};
+
+void PrintTo(const ExchangeFaultCase& c, std::ostream* out) { *out << c.name; }
+
+class ExchangeConfirmFaults : public ExchangeConfirmServed, public testing::WithParamInterface<ExchangeFaultCase> {
+protected:
+    void Send() {
+        ASSERT_NE(OpenList(3), nullptr);
+        ExchangeConfirm* confirm = Open(Offer(GetParam().offer));
+        ASSERT_NE(confirm, nullptr);
+        const engine::Ref<ExchangeConfirm> kept = confirm;
+        if (GetParam().pieces) {
+            ASSERT_NO_FATAL_FAILURE(PayTwoPieces(*confirm));
+        }
+        ASSERT_TRUE(kept);
+        Control("fault", {{"path", "exchange/start"}, {"applyThenDrop", true}});
+        PressExchange(*kept);
+        ASSERT_TRUE(StepFrames([&] { return RetryPopup() != nullptr; })) << Describe();
+        EXPECT_EQ(ServerGlint(), GetParam().glintLeft) << "the server made the exchange";
+        EXPECT_EQ(SaveData::GetGlint(), 10000) << "the client has not heard";
+        Control("clear", nlohmann::json::object());
+    }
+    CommonPopup* RetryPopup() const { return PopupOfSmall(CommonPopupSmallNode::SystemErrorRetry); }
+    void ExpectPaidOnce() {
+        EXPECT_EQ(SaveData::GetGlint(), GetParam().glintLeft);
+        EXPECT_EQ(ServerGlint(), GetParam().glintLeft) << "paid once";
+        EXPECT_EQ(MirrorPieces().size(), GetParam().piecesLeft) << "nothing else lost";
+        EXPECT_EQ(SaveData::GetItemCount(5), GetParam().offer == 301 ? 3 : 2) << "granted once";
+        EXPECT_EQ(HeldCount(GetParam().offer), 1);
+        ExpectMirrorIsServer();
+    }
+};
+
+TEST_P(ExchangeConfirmFaults, AnAnswerLostAfterTheExchangeIsRetriedToTheFirstAnswerAndPaysOnce) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NO_FATAL_FAILURE(Send());
+    RetryPopup()->InvokeClickYesEvent();
+    ASSERT_TRUE(StepFrames([&] { return AtRest() && IsShown(ResultPopup()); })) << Describe();
+    ExpectPaidOnce();
+}
+
+TEST_P(ExchangeConfirmFaults, AClientStoppedAtTheRetryPopupLogsInToTheExchangePaidOnce) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ClearRequests();
+    ASSERT_NO_FATAL_FAILURE(Send());
+    const int sent = CallsTo("exchange/start");
+    EXPECT_GE(sent, 1);
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    runtime.Step(30);
+    EXPECT_EQ(CallsTo("exchange/start"), sent) << "the new run sends no exchange";
+    ASSERT_NE(OpenList(3), nullptr);
+    ExpectPaidOnce();
+    EXPECT_EQ(RetryPopup(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExchangeConfirmFaults,
+                         testing::Values(ExchangeFaultCase{"AnItemOffer", 301, false, 9500, 22},
+                                         ExchangeFaultCase{"TwoPieces", 303, true, 10000, 21}),
+                         [](const testing::TestParamInfo<ExchangeFaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
