@@ -10,6 +10,7 @@
 #include "content/MasterItem.h"
 #include "engine/Button.h"
 #include "engine/EventSystem.h"
+#include "engine/Graphic.h"
 #include "engine/InputServices.h"
 #include "engine/KeyCode.h"
 #include "engine/Object.h"
