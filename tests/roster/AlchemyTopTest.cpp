@@ -137,6 +137,8 @@ class AlchemyTopBadge : public AlchemyTopTest, public testing::WithParamInterfac
 TEST_P(AlchemyTopBadge, TheGenerateEntryCarriesOneBadgeWhileTheAlchemyShopHasNewOffers) {
     const AlchemyBadgeCase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(ReachHome());
+    // Only the row's entry, whatever the login's notices brought.
+    SaveData::Notify().Badge.NewExchangeList.clear();
     if (row.exchangeId != 0)
         SaveData::Notify().Badge.NewExchangeList.push_back({row.exchangeId, ParseDateTimeLeniently(std::string(row.endAt))});
     ASSERT_NO_FATAL_FAILURE(ReachTop());
