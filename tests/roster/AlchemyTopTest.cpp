@@ -137,6 +137,8 @@ class AlchemyTopBadge : public AlchemyTopTest, public testing::WithParamInterfac
 TEST_P(AlchemyTopBadge, TheGenerateEntryCarriesOneBadgeWhileTheAlchemyShopHasNewOffers) {
     const AlchemyBadgeCase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(ReachHome());
+    // The login's notices may name new offers of their own; the table sets the entries alone.
+    SaveData::Notify().Badge.NewExchangeList.clear();
     if (row.exchangeId != 0)
         SaveData::Notify().Badge.NewExchangeList.push_back({row.exchangeId, ParseDateTimeLeniently(std::string(row.endAt))});
     ASSERT_NO_FATAL_FAILURE(ReachTop());
