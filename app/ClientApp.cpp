@@ -27,6 +27,7 @@
 #include "home/friends/HomeFriendsViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
+#include "events/top/ProvisionalCharactersAnswer.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -334,6 +335,7 @@ struct ClientApp::Impl {
         SetQuestResultScreens(&questResultScreens);
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
+        SetProvisionalCharacters(&provisionalCharacters);
         Tessera::Billing::BillingService::SetBillingFactory(Tessera::Billing::PlatformBillingFactory(StoreBillingPlatform()));
         billingPorts.Register();
     }
@@ -369,6 +371,7 @@ struct ClientApp::Impl {
         SetQuestResultScreens(nullptr);
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
+        SetProvisionalCharacters(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
         billingPorts.Unregister();
         UnregisterRosterSeams();
@@ -409,6 +412,7 @@ struct ClientApp::Impl {
     QuestResultAnswers questResultScreens;
     TutorialScriptWait tutorialWait;
     TutorialDescriptionPopups descriptionPopups;
+    ProvisionalCharactersAnswer provisionalCharacters;
     BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;

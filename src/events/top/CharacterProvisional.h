@@ -38,10 +38,18 @@ public:
     int32_t CharacterId() const { return m_CharacterId; }
     const CharacterProvisional_NodeGroup& NodeGroup() const { return m_NodeGroup; }
 
+    /// Whether "event/setJoin" runs.
+    bool Sending() const { return m_Sending; }
+
     std::optional<InputListenerClass> InputListenerType() const override;
+
+protected:
+    /// One random change voice of the character.
+    void OnAfterAppear() override;
 
 private:
     CharacterProvisional_NodeGroup m_NodeGroup;
     int32_t m_EventId = 0;
     int32_t m_CharacterId = 0;
+    bool m_Sending = false;
 };

@@ -47,9 +47,16 @@ public:
     const std::vector<std::shared_ptr<SaveCharacter>>& DeleteCharacterList() const { return m_DeleteCharacterList; }
     const CharacterProvisionalRemove_NodeGroup& NodeGroup() const { return m_NodeGroup; }
 
+    /// Whether a request of the removal runs.
+    bool Sending() const { return m_Sending; }
+
     std::optional<InputListenerClass> InputListenerType() const override;
 
 private:
+    void SendPartySave();
+    void SendCharacterList();
+
     CharacterProvisionalRemove_NodeGroup m_NodeGroup;
     std::vector<std::shared_ptr<SaveCharacter>> m_DeleteCharacterList;
+    bool m_Sending = false;
 };
