@@ -27,6 +27,8 @@
 #include "home/friends/HomeFriendsViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
+#include "events/top/EventTopQuestEvents.h"
+#include "events/top/EventTopViews.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -271,6 +273,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterSettingsOptionsViews(registry);
     RegisterEventsPresentViews(registry);
     RegisterEventsChallengeListViews(registry);
+    RegisterEventsTopViews(registry);
     RegisterHomeFriendsViews(registry);
     RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
@@ -334,6 +337,7 @@ struct ClientApp::Impl {
         SetQuestResultScreens(&questResultScreens);
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
+        SetQuestEvents(&questEvents);
         Tessera::Billing::BillingService::SetBillingFactory(Tessera::Billing::PlatformBillingFactory(StoreBillingPlatform()));
         billingPorts.Register();
     }
@@ -369,6 +373,7 @@ struct ClientApp::Impl {
         SetQuestResultScreens(nullptr);
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
+        SetQuestEvents(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
         billingPorts.Unregister();
         UnregisterRosterSeams();
@@ -409,6 +414,7 @@ struct ClientApp::Impl {
     QuestResultAnswers questResultScreens;
     TutorialScriptWait tutorialWait;
     TutorialDescriptionPopups descriptionPopups;
+    EventTopQuestEvents questEvents;
     BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
