@@ -28,6 +28,8 @@
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
 #include "events/top/ProvisionalCharactersAnswer.h"
+#include "events/top/EventTopQuestEvents.h"
+#include "events/top/EventTopViews.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -272,6 +274,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterSettingsOptionsViews(registry);
     RegisterEventsPresentViews(registry);
     RegisterEventsChallengeListViews(registry);
+    RegisterEventsTopViews(registry);
     RegisterHomeFriendsViews(registry);
     RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
@@ -336,6 +339,7 @@ struct ClientApp::Impl {
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
         SetProvisionalCharacters(&provisionalCharacters);
+        SetQuestEvents(&questEvents);
         Tessera::Billing::BillingService::SetBillingFactory(Tessera::Billing::PlatformBillingFactory(StoreBillingPlatform()));
         billingPorts.Register();
     }
@@ -372,6 +376,7 @@ struct ClientApp::Impl {
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
         SetProvisionalCharacters(nullptr);
+        SetQuestEvents(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
         billingPorts.Unregister();
         UnregisterRosterSeams();
@@ -413,6 +418,7 @@ struct ClientApp::Impl {
     TutorialScriptWait tutorialWait;
     TutorialDescriptionPopups descriptionPopups;
     ProvisionalCharactersAnswer provisionalCharacters;
+    EventTopQuestEvents questEvents;
     BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;

@@ -19,6 +19,7 @@
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/AlchemyRules.h"
 #include "devserver/core/EnhancementRules.h"
+#include "devserver/core/EventTopRules.h"
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/ShopRules.h"
 #include "devserver/core/ShopTables.h"
@@ -331,6 +332,12 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (EventTopRules::Serves(request.path)) {
+            auto payload = EventTopRules::Answer(request.path, request.body, state);
+            if (!payload) return Refuse(request, EventTopRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (PushRules::Serves(request.path)) {
             auto payload = PushRules::Answer(request.path, request.body, state);
             if (!payload) return Refuse(request, PushRules::IllegalRequest, payload.Error());
@@ -532,6 +539,17 @@ struct GameApi::Impl {
         return {};
     }
 
+    engine::Result<void> SetEventStanding(const std::string& searchId, std::int32_t eventId, std::optional<std::int64_t> points,
+                                          std::optional<bool> joined) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("event: no user with search id " + searchId);
+        json state = ObjectOrEmpty(user->state);
+        if (points) EventTopRules::SetPoints(state, eventId, *points);
+        if (joined) EventTopRules::SetJoined(state, eventId, *joined);
+        SaveState(*user, state);
+        return {};
+    }
+
     engine::Result<void> GivePresents(const std::string& searchId, const json& presents) {
         auto user = users.Find(searchId);
         if (!user) return engine::Fail("presents: no user with search id " + searchId);
@@ -705,6 +723,12 @@ void GameApi::UsePossessionTables(const PossessionTables& tables) {
 engine::Result<void> GameApi::ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count) {
     std::lock_guard lock(impl_->mutex);
     return impl_->ForcePurchaseResult(searchId, resultCode, count);
+}
+
+engine::Result<void> GameApi::SetEventStanding(const std::string& searchId, std::int32_t eventId,
+                                               std::optional<std::int64_t> points, std::optional<bool> joined) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->SetEventStanding(searchId, eventId, points, joined);
 }
 
 engine::Result<void> GameApi::SetTreasure(const std::string& searchId, std::int32_t point,

@@ -142,6 +142,10 @@ public:
     /// The user's treasure-hunt steps reached and how many of them the next "treasure/getTreasureInfo"
     /// lists as new (GachaRules::SetTreasure). Fails for an unknown search id.
     engine::Result<void> SetTreasure(const std::string& searchId, std::int32_t point, std::optional<std::int32_t> newSteps);
+    /// The user's points of the event and whether its join is offered (EventTopRules), each when
+    /// given. Fails for an unknown search id.
+    engine::Result<void> SetEventStanding(const std::string& searchId, std::int32_t eventId, std::optional<std::int64_t> points,
+                                          std::optional<bool> joined);
     /// The state the server keeps for the user, as JSON object text. Fails for an unknown search id.
     engine::Result<std::string> UserState(const std::string& searchId) const;
 
