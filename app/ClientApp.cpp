@@ -27,6 +27,7 @@
 #include "home/friends/HomeFriendsViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
+#include "events/top/EventQuestResultPopups.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -305,6 +306,7 @@ struct ClientApp::Impl {
         PossessionAnswers::Register();
         MenuCharacterVoiceTable::Register();
         MirrorNoticeTargets::Register();
+        EventQuestResultPopups::Register();
         SetRequestPopups(&requestPopups);
         SetWaitingAnimationPlacer(&waitingAnimation);
         SetViewActionScripts(&viewScripts);
@@ -344,6 +346,7 @@ struct ClientApp::Impl {
         SetWaitingAnimationPlacer(nullptr);
         SetViewActionScripts(nullptr);
         SetStoryViewPresence(nullptr);
+        SetEventQuestResultPresence(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
         SetBattleRulesPort(nullptr);
