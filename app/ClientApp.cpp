@@ -30,6 +30,7 @@
 #include "events/top/ProvisionalCharactersAnswer.h"
 #include "events/top/EventTopQuestEvents.h"
 #include "events/top/EventTopViews.h"
+#include "events/top/EventQuestResultPopups.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -309,6 +310,7 @@ struct ClientApp::Impl {
         PossessionAnswers::Register();
         MenuCharacterVoiceTable::Register();
         MirrorNoticeTargets::Register();
+        EventQuestResultPopups::Register();
         SetRequestPopups(&requestPopups);
         SetWaitingAnimationPlacer(&waitingAnimation);
         SetViewActionScripts(&viewScripts);
@@ -350,6 +352,7 @@ struct ClientApp::Impl {
         SetWaitingAnimationPlacer(nullptr);
         SetViewActionScripts(nullptr);
         SetStoryViewPresence(nullptr);
+        SetEventQuestResultPresence(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
         SetBattleRulesPort(nullptr);
