@@ -206,13 +206,17 @@ void BannerSmall::OnBannerButton(int32_t eventId) {
     if (EpisodeList* list = GetRuntime().FindObjectOfType<EpisodeList>(); list && !list->IsRunningDisappearEnumeartor())
         list->Disappear();
     m_Init = true;
-    StartEnumerator(OpenEventTop(eventId, eventType));
+    ClearEnumerator(m_OpenEventTop);
+    m_OpenEventTop = StartEnumerator(OpenEventTop(engine::Ref<BannerSmall>(this), eventId, eventType));
     m_EventId = eventId;
 }
 
-engine::Routine BannerSmall::OpenEventTop(int32_t eventId, int32_t eventType) {
+engine::Routine BannerSmall::OpenEventTop(engine::Ref<BannerSmall> self, int32_t eventId, int32_t eventType) {
     while (EventTop::Exec()) co_await engine::NextFrame{};
     EventTop::StartEventTopRequest(eventId, static_cast<QuestEventType>(eventType));
+    // A request that fails opens no top that would clear the flag; the banners would take no more taps.
+    while (EventTop::Exec()) co_await engine::NextFrame{};
+    if (self) self->SetInit(false);
 }
 
 ScrollPositionFitter* BannerSmall::Fitter() const {

@@ -90,8 +90,9 @@ private:
     engine::Object* AddPage(int32_t eventId) const;
     void OnAutoScrollFinished();
     ScrollPositionFitter* Fitter() const;
-    /// Waits while an event top is being opened or shown, then asks for the event's.
-    static engine::Routine OpenEventTop(int32_t eventId, int32_t eventType);
+    /// Waits while an event top is being opened or shown, then asks for the event's; once that request
+    /// and its top are over, taps are free again.
+    static engine::Routine OpenEventTop(engine::Ref<BannerSmall> self, int32_t eventId, int32_t eventType);
 
     BannerSmall_NodeGroup m_NodeGroup;
     BannerCarousel carousel_;
@@ -99,4 +100,5 @@ private:
     bool m_IsScroll = false;
     bool m_Stop = false;
     bool m_Init = false;
+    Enumerator m_OpenEventTop;
 };

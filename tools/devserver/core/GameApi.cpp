@@ -12,6 +12,7 @@
 #include "devserver/core/AwakeningRules.h"
 #include "devserver/core/ChallengeRules.h"
 #include "devserver/core/PossessionTables.h"
+#include "devserver/core/ProvisionalCharacterRules.h"
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/PushRules.h"
 #include "devserver/core/QuestRules.h"
@@ -90,6 +91,7 @@ struct GameApi::Impl {
     std::string contentListPassword;                        // empty: the server lists no content files
     DataLinkRules dataLinks{keys, users};
     const EnhancementTables* enhancement = nullptr;         // the enhancements' master rows
+    const RewardCharacterTable* rewardCharacters = nullptr; // the event periods' reward characters
     std::map<std::string, EnhancementScript> enhancementScripts{};  // by search id, for the next enhancement
     std::map<std::string, std::int64_t> alchemySurvivors{};         // by search id, for the next combine
 
@@ -346,6 +348,14 @@ struct GameApi::Impl {
             static const PossessionTables none;
             auto payload = RosterRules::Answer(request.path, request.body, possession ? *possession : none, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
+        if (ProvisionalCharacterRules::Serves(request.path)) {
+            static const RewardCharacterTable none;
+            auto payload = ProvisionalCharacterRules::Answer(request.path, request.body,
+                                                             rewardCharacters ? *rewardCharacters : none, state);
+            if (!payload) return Refuse(request, ProvisionalCharacterRules::IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
@@ -672,13 +682,18 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
             path == "user/expandInventory" || EnhancementRules::Serves(path) || AlchemyRules::Serves(path) ||
             AwakeningRules::Serves(path) || path == "gacha/start" || path == "friend/follow" || path == "friend/unFollow" ||
-            path == "friend/unFollower";
+            path == "friend/unFollower" || path == "event/setJoin";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
     std::lock_guard lock(impl_->mutex);
     impl_->shop = &tables;
     impl_->developmentStore = developmentStore;
+}
+
+void GameApi::UseRewardCharacters(const RewardCharacterTable& rewards) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->rewardCharacters = &rewards;
 }
 
 void GameApi::UseEnhancementTables(const EnhancementTables& tables) {

@@ -26,6 +26,7 @@ struct EnhancementScript;
 class Fixtures;
 class ServerKeyPair;
 class PossessionTables;
+class RewardCharacterTable;
 class ShopTables;
 class UserStore;
 
@@ -122,6 +123,9 @@ public:
     /// The master rows the enhancements, alchemies and awakenings reckon with; must outlive the
     /// interface. Without them no base or material is known and every such call is refused.
     void UseEnhancementTables(const EnhancementTables& tables);
+    /// The event periods' reward characters "event/setJoin" grants; must outlive the interface.
+    /// Without them no period has one and every join is refused.
+    void UseRewardCharacters(const RewardCharacterTable& rewards);
     /// The user's next enhancement that succeeds takes the script (EnhancementRules), once. Fails for an
     /// unknown search id.
     engine::Result<void> ScriptEnhancement(const std::string& searchId, const EnhancementScript& script);

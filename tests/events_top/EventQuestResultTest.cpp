@@ -1,0 +1,294 @@
+// The event quest result popups: the points as "quest/end" answered them, the bonus line only for a
+// bonus, one reward banner for any point reward, the event's board, the reward character's join
+// presentation behind the OK button, the ended-event notice, and the answer the popups' back cover
+// asks through the scene manager.
+
+#include "events/top/EventQuestResult.h"
+
+#include "ViewTestSupport.h"
+#include "content/MasterChara.h"
+#include "content/MasterData.h"
+#include "content/MasterQuest.h"
+#include "content/MasterQuestEventEpisode.h"
+#include "content/MasterQuestEventPeriod.h"
+#include "content/MasterRewardCharacter.h"
+#include "engine/Button.h"
+#include "engine/CanvasGroup.h"
+#include "engine/Object.h"
+#include "engine/Text.h"
+#include "events/top/EventQuestResultExpire.h"
+#include "events/top/EventQuestResultPopups.h"
+#include "roster/growth/CharaExtend.h"
+#include "shell/EventQuestResultPresence.h"
+#include "shell/PopupSurroundings.h"
+#include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneSurroundings.h"
+#include "state/SaveData.h"
+#include "state/progress/SaveQuest.h"
+#include "state/progress/SaveQuestEpisode.h"
+#include "state/progress/SaveQuestGroup.h"
+#include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryData.h"
+#include "support/PointerScript.h"
+#include "ui/CutinInfoManager.h"
+#include "ui/UiViews.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int32_t ResultPeriod = 6;
+constexpr int32_t ResultQuestId = 60101;
+constexpr int32_t JoiningChara = 10003;
+
+struct EventQuestResultTest : shell_testing::ViewTest {
+    void SetUp() override {
+        ViewTest::SetUp();
+        if (IsSkipped()) return;
+        MasterData::Reset();
+        SaveData::Reset();
+        TemporaryData::Reset();
+        RegisterUiViews(test.runtime.Registry());
+        cutins = &test.Create("CutinInfoManager").AddComponent<CutinInfoManager>();
+    }
+    void TearDown() override {
+        ViewTest::TearDown();
+        SetEventQuestResultPresence(nullptr);
+        keep = {};
+        TemporaryData::Reset();
+        SaveData::Reset();
+        MasterData::Reset();
+    }
+    /// The battle's quest in an episode of the period (none: an episode without a period row).
+    static void PlayedEventQuest(bool withPeriod = true, bool withRewardCharacter = true) {
+        if (withPeriod)
+            MasterData::questEventPeriod().insert_or_assign(
+                ResultPeriod, std::make_shared<MasterQuestEventPeriod>(ResultPeriod, "", QuestEventType::ScenarioEvent, 0,
+                                                                       "2030-01-01 00:00:00", "2030-01-01 00:00:00",
+                                                                       "2030-02-01 00:00:00", "2030-02-01 00:00:00", 0));
+        if (withRewardCharacter) {
+            MasterData::rewardCharacter().push_back(
+                std::make_shared<const MasterRewardCharacter>(1, ResultPeriod, JoiningChara, 1000, 0, "joins"));
+            MasterChara::Columns columns;
+            columns.id = JoiningChara;
+            MasterData::charaList().insert_or_assign(JoiningChara, std::make_shared<const MasterChara>(columns));
+        }
+        auto episode = std::make_shared<SaveQuestEpisode>();
+        episode->master = std::make_shared<MasterQuestEventEpisode>(200061, ResultPeriod, 1, 1, 0, "", 0, 0, 0, 0, 0);
+        auto group = std::make_shared<SaveQuestGroup>();
+        group->parent = episode;
+        auto quest = std::make_shared<SaveQuest>();
+        quest->parent = group;
+        SaveData::QuestList()[ResultQuestId] = quest;
+        TemporaryData::BattleData().SetRawQuestId(ResultQuestId);
+        keep = {episode, group};
+    }
+    static net::wire::EventPoint Points(std::string bonus) {
+        net::wire::EventPoint points;
+        points.Bonus = std::move(bonus);
+        points.QuestClear = "120";
+        points.MaxDamage = "35";
+        points.Point = "155";
+        points.TotalPoint = "1155";
+        return points;
+    }
+    void StepAppear(const ViewBase& view) {
+        for (int i = 0; i < 4 * SectionFrames && view.IsRunningAppearEnumeartor(); ++i) test.Step();
+        test.Step();
+    }
+    /// How many EventRewardGet banners are showing or waiting.
+    int RewardBanners() const {
+        return (cutins->CurrentCutinInfo() == CutinInfoNode::EventRewardGet ? 1 : 0) +
+               static_cast<int>(cutins->QueuedCount());
+    }
+    static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
+    static bool Shown(const engine::Ref<engine::Object>& node) { return node && node->ActiveSelf(); }
+    static void Tap(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        button->OnClick().Raise();
+    }
+
+    inline static std::pair<std::shared_ptr<SaveQuestEpisode>, std::shared_ptr<SaveQuestGroup>> keep;
+    CutinInfoManager* cutins = nullptr;
+    testing_support::PointerScript pointer{test};
+};
+
+struct BonusCase {
+    const char* name;
+    std::string bonus;
+    bool shown;
+};
+
+void PrintTo(const BonusCase& c, std::ostream* out) { *out << c.name; }
+
+struct EventQuestResultBonus : EventQuestResultTest, testing::WithParamInterface<BonusCase> {};
+
+TEST_P(EventQuestResultBonus, TheFiguresReadAsAnsweredAndTheBonusLineOnlyForABonus) {
+    const BonusCase& c = GetParam();
+    PlayedEventQuest();
+    EventQuestResult* popup = EventQuestResult::Create(Points(c.bonus), false, 0);
+    ASSERT_NE(popup, nullptr);
+    const EventQuestResult_NodeGroup& nodes = popup->NodeGroup();
+    EXPECT_EQ(TextOf(nodes.QuestClearPoint), "120");
+    EXPECT_EQ(TextOf(nodes.MaxDamagePoint), "35");
+    EXPECT_EQ(TextOf(nodes.GetPoint), "155");
+    EXPECT_EQ(TextOf(nodes.TotalPoint), "1155");
+    EXPECT_EQ(Shown(nodes.BonusGroup), c.shown);
+    if (c.shown) {
+        EXPECT_EQ(TextOf(nodes.BonusRate), c.bonus);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventQuestResultBonus,
+                         testing::Values(BonusCase{"NoBonus", "1", false}, BonusCase{"Double", "2", true},
+                                         BonusCase{"OneAndAHalf", "1.5", true}, BonusCase{"OneWithZeros", "1.0", true}),
+                         [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
+
+struct BannerCase {
+    int32_t rewards;
+    int banners;
+};
+
+struct EventQuestResultBanner : EventQuestResultTest, testing::WithParamInterface<BannerCase> {};
+
+TEST_P(EventQuestResultBanner, AnyPointRewardQueuesOneRewardBannerOnceItHasAppeared) {
+    const BannerCase& c = GetParam();
+    PlayedEventQuest();
+    EventQuestResult* popup = EventQuestResult::Create(Points("1"), false, c.rewards);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(RewardBanners(), 0) << "nothing before it shows";
+    popup->Appear();
+    EXPECT_TRUE(popup->IsRunningAppearEnumeartor()) << "its appear animation plays";
+    StepAppear(*popup);
+    EXPECT_EQ(RewardBanners(), c.banners);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventQuestResultBanner,
+                         testing::Values(BannerCase{0, 0}, BannerCase{1, 1}, BannerCase{4, 1}));
+
+TEST_F(EventQuestResultTest, WithoutTheAdmissionOkClosesItWithItsDisappearSequence) {
+    PlayedEventQuest();
+    EventQuestResult* popup = EventQuestResult::Create(Points("1"), false, 0);
+    ASSERT_NE(popup, nullptr);
+    popup->Appear();
+    StepAppear(*popup);
+    const engine::Ref<EventQuestResult> held = popup;
+    Tap(popup->NodeGroup().OkButton.Get());
+    EXPECT_TRUE(held->IsRunningDisappearEnumeartor());
+    for (int i = 0; i < 4 * SectionFrames && held; ++i) test.Step();
+    EXPECT_FALSE(held);
+    EXPECT_EQ(test.runtime.FindObjectOfType<CharaExtend>(), nullptr);
+}
+
+TEST_F(EventQuestResultTest, WithTheAdmissionItTurnsInvisibleWhileTheCharacterPlaysAndGoesTheMomentItHasGone) {
+    PlayedEventQuest();
+    EventQuestResult* popup = EventQuestResult::Create(Points("1"), true, 0);
+    ASSERT_NE(popup, nullptr);
+    popup->Appear();
+    StepAppear(*popup);
+    const engine::Ref<EventQuestResult> held = popup;
+    Tap(popup->NodeGroup().OkButton.Get());
+    Tap(popup->NodeGroup().OkButton.Get());
+    const engine::Ref<CharaExtend> view = popup->JoinView();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->charaId, JoiningChara);
+    EXPECT_EQ(view->PlayLabel, "CHARA_ADD_OK");
+    EXPECT_EQ(view->GetObject().Parent(), &PopupRoot());
+    test.Step(2);
+    int views = 0;
+    for (const engine::Object* child : PopupRoot().Children()) views += child->GetComponent<CharaExtend>() ? 1 : 0;
+    EXPECT_EQ(views, 1) << "the second press ran nothing";
+    ASSERT_TRUE(held);
+    const auto* group = held->GetObject().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    test.Step(10);
+    EXPECT_TRUE(held) << "it waits for the character view";
+    view->Disappear();
+    for (int i = 0; i < 4 * SectionFrames && view; ++i) test.Step();
+    ASSERT_FALSE(view);
+    test.Step(2);
+    EXPECT_FALSE(held);
+}
+
+struct AdmissionFaultCase {
+    const char* name;
+    bool period;
+    bool rewardCharacter;
+};
+
+void PrintTo(const AdmissionFaultCase& c, std::ostream* out) { *out << c.name; }
+
+struct EventQuestResultAdmissionFault : EventQuestResultTest, testing::WithParamInterface<AdmissionFaultCase> {};
+
+TEST_P(EventQuestResultAdmissionFault, AnAdmissionWithoutACharacterToShowClosesAsWithout) {
+    const AdmissionFaultCase& c = GetParam();
+    PlayedEventQuest(c.period, c.rewardCharacter);
+    EventQuestResult* popup = EventQuestResult::Create(Points("1"), true, 0);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->NodeGroup().BoardRoot->ChildCount(), 0u) << "no board without the period's pack";
+    popup->Appear();
+    StepAppear(*popup);
+    const engine::Ref<EventQuestResult> held = popup;
+    Tap(popup->NodeGroup().OkButton.Get());
+    for (int i = 0; i < 4 * SectionFrames && held; ++i) test.Step();
+    EXPECT_FALSE(held);
+    EXPECT_EQ(test.runtime.FindObjectOfType<CharaExtend>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventQuestResultAdmissionFault,
+                         testing::Values(AdmissionFaultCase{"NoRewardRow", true, false},
+                                         AdmissionFaultCase{"NoPeriod", false, true}),
+                         [](const testing::TestParamInfo<AdmissionFaultCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EventQuestResultTest, TheEndedEventNoticeClosesOnOkAndNotOnTheBackKey) {
+    EventQuestResultExpire* notice = EventQuestResultExpire::Create();
+    ASSERT_NE(notice, nullptr);
+    notice->Appear();
+    StepAppear(*notice);
+    const engine::Ref<EventQuestResultExpire> held = notice;
+    pointer.Source().KeyPress(engine::KeyCode::Escape);
+    test.Step(4 * SectionFrames);
+    ASSERT_TRUE(held) << "no back-key action";
+    Tap(held->OkButton());
+    for (int i = 0; i < 4 * SectionFrames && held; ++i) test.Step();
+    EXPECT_FALSE(held);
+}
+
+TEST_F(EventQuestResultTest, TheEventPointsPopupHasNoBackKeyAction) {
+    PlayedEventQuest();
+    EventQuestResult* popup = EventQuestResult::Create(Points("1"), false, 0);
+    ASSERT_NE(popup, nullptr);
+    popup->Appear();
+    StepAppear(*popup);
+    const engine::Ref<EventQuestResult> held = popup;
+    pointer.Source().KeyPress(engine::KeyCode::Escape);
+    test.Step(4 * SectionFrames);
+    EXPECT_TRUE(held);
+}
+
+TEST_F(EventQuestResultTest, TheSceneManagerAnswersThroughTheRegisteredEventScreensWhetherAResultPopupIsOpen) {
+    EventQuestResultPopups::Register();
+    Talvane::SceneManager manager;
+    const SceneSurroundings surroundings(manager);
+    const PopupSurroundings& asked = surroundings;
+    EXPECT_FALSE(asked.EventQuestResultOpen());
+    PlayedEventQuest();
+    engine::Ref<EventQuestResult> points = EventQuestResult::Create(Points("1"), false, 0);
+    ASSERT_TRUE(points);
+    EXPECT_TRUE(asked.EventQuestResultOpen());
+    points->DisappearImmediately();
+    test.Step();
+    EXPECT_FALSE(asked.EventQuestResultOpen());
+    engine::Ref<EventQuestResultExpire> notice = EventQuestResultExpire::Create();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(asked.EventQuestResultOpen());
+    notice->DisappearImmediately();
+    test.Step();
+    EXPECT_FALSE(asked.EventQuestResultOpen());
+}
+
+}  // namespace
