@@ -22,6 +22,7 @@ namespace devserver {
 
 class ContentCatalogue;
 class EnhancementTables;
+class EventPointTables;
 struct EnhancementScript;
 class Fixtures;
 class ServerKeyPair;
@@ -122,6 +123,9 @@ public:
     /// The master rows the enhancements, alchemies and awakenings reckon with; must outlive the
     /// interface. Without them no base or material is known and every such call is refused.
     void UseEnhancementTables(const EnhancementTables& tables);
+    /// The master rows an event quest's end earns points and point rewards by (EventPointRules); must
+    /// outlive the interface. Without them no quest is an event quest.
+    void UseEventPointTables(const EventPointTables& tables);
     /// The user's next enhancement that succeeds takes the script (EnhancementRules), once. Fails for an
     /// unknown search id.
     engine::Result<void> ScriptEnhancement(const std::string& searchId, const EnhancementScript& script);
