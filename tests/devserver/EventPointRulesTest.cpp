@@ -4,6 +4,8 @@
 
 #include "devserver/core/EventPointRules.h"
 
+#include "devserver/core/EventTopRules.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -21,7 +23,7 @@ using devserver::EventPointTables;
 using nlohmann::json;
 
 constexpr std::int64_t PointQuest = 600001;
-constexpr std::int64_t PointPeriod = 6;
+constexpr std::int32_t PointPeriod = 6;
 
 std::chrono::system_clock::time_point PointClock() { return std::chrono::sys_days{std::chrono::year{2027} / 1 / 8}; }
 
@@ -68,7 +70,7 @@ struct EventPointRulesEarn : testing::TestWithParam<EarnCase> {};
 TEST_P(EventPointRulesEarn, TheQuestEarnsItsPointsAndTheThresholdsPassedGoToTheBox) {
     const EarnCase& c = GetParam();
     json state = {{"UserData", json::object()}};
-    EventPointRules::SetPoints(state, PointPeriod, c.before);
+    devserver::EventTopRules::SetPoints(state, PointPeriod, c.before);
     json answer = EndAnswer(c.bonus, c.maxDamage);
     EventPointRules::ApplyQuestEnd(PointTables(), PointQuest, PointClock(), state, answer);
     const json& points = answer["EventPoint"];
@@ -76,7 +78,7 @@ TEST_P(EventPointRulesEarn, TheQuestEarnsItsPointsAndTheThresholdsPassedGoToTheB
     EXPECT_EQ(points["QuestClear"], "100");
     EXPECT_EQ(points["Point"], c.point);
     EXPECT_EQ(points["TotalPoint"], c.total);
-    EXPECT_EQ(std::to_string(EventPointRules::Points(state, PointPeriod)), c.total) << "the total is stored";
+    EXPECT_EQ(std::to_string(devserver::EventTopRules::Points(state, PointPeriod)), c.total) << "the total is stored";
     EXPECT_EQ(PresentIds(answer["PointRewardList"]), c.presents);
     EXPECT_EQ(PresentIds(state["UserData"]["UserPresentList"]), c.presents) << "in the box";
     EXPECT_EQ(answer["AdmissionFlag"], false);
@@ -95,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EventPointRules, TheRewardCharacterJoinsOnceWhenItsPointsAreFirstReached) {
     json state = {{"UserData", {{"UserCharacterList", json::array({{{"id", "4"}, {"chara_id", "10001"}}})}}}};
-    EventPointRules::SetPoints(state, PointPeriod, 950);
+    devserver::EventTopRules::SetPoints(state, PointPeriod, 950);
     json first = EndAnswer("1", "0");
     EventPointRules::ApplyQuestEnd(PointTables(), PointQuest, PointClock(), state, first);
     EXPECT_EQ(first["AdmissionFlag"], true);
@@ -111,7 +113,7 @@ TEST(EventPointRules, TheRewardCharacterJoinsOnceWhenItsPointsAreFirstReached) {
     EXPECT_EQ(second["UserCharacterList"].size(), 2u);
 
     json held = {{"UserData", {{"UserCharacterList", json::array({{{"id", "1"}, {"chara_id", "10003"}}})}}}};
-    EventPointRules::SetPoints(held, PointPeriod, 999);
+    devserver::EventTopRules::SetPoints(held, PointPeriod, 999);
     json answer = EndAnswer("1", "0");
     EventPointRules::ApplyQuestEnd(PointTables(), PointQuest, PointClock(), held, answer);
     EXPECT_EQ(answer["AdmissionFlag"], false) << "a held character does not join again";
@@ -124,7 +126,7 @@ TEST(EventPointRules, AnotherQuestsAnswerIsLeftAsItIs) {
     const json before = answer;
     EventPointRules::ApplyQuestEnd(PointTables(), 4, PointClock(), state, answer);
     EXPECT_EQ(answer, before);
-    EXPECT_EQ(EventPointRules::Points(state, PointPeriod), 0);
+    EXPECT_EQ(devserver::EventTopRules::Points(state, PointPeriod), 0);
 }
 
 TEST(EventPointRules, TheSampleMasterPlacesTheFestivalsQuestsInPeriodOne) {

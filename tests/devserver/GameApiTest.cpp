@@ -4,6 +4,7 @@
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/EventPointRules.h"
+#include "devserver/core/EventTopRules.h"
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/PossessionTables.h"
@@ -884,7 +885,7 @@ TEST_F(GameApiTest, AnEventQuestsEndEarnsItsPointsWithTheFixturesBonusAndSendsTh
     const auto second = Call("quest/end", R"({"KilledIdList": []})");
     EXPECT_EQ(second["EventPoint"]["TotalPoint"], "470") << "the stored total grows";
     EXPECT_TRUE(second["PointRewardList"].empty());
-    EXPECT_EQ(nlohmann::json::parse(*api.UserState(searchId))["EventPoints"]["1"], 470);
+    EXPECT_EQ(devserver::EventTopRules::Points(nlohmann::json::parse(*api.UserState(searchId)), 1), 470);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "devserver/core/GameApi.h"
 #include "devserver/core/RequestLog.h"
 #include "devserver/core/PossessionTables.h"
+#include "devserver/core/ProvisionalCharacterRules.h"
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/EventPointRules.h"
 #include "devserver/core/ShopTables.h"
@@ -133,6 +134,7 @@ struct DevServer::Impl {
     PossessionTables possession;
     EnhancementTables enhancement;
     EventPointTables eventPoints;
+    RewardCharacterTable rewardCharacters;
     std::unique_ptr<ContentCatalogue> content;
     std::unique_ptr<GameApi> api;
     FaultTable faults;
@@ -277,6 +279,9 @@ engine::Result<int> DevServer::Start(int port) {
         auto eventPoints = EventPointTables::Load(impl.options.masterFolder);
         if (!eventPoints) return engine::Fail("devserver: " + eventPoints.Error());
         impl.eventPoints = std::move(*eventPoints);
+        auto rewardCharacters = RewardCharacterTable::Load(impl.options.masterFolder);
+        if (!rewardCharacters) return engine::Fail("devserver: " + rewardCharacters.Error());
+        impl.rewardCharacters = std::move(*rewardCharacters);
     }
     impl.content = std::make_unique<ContentCatalogue>(
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
@@ -285,6 +290,7 @@ engine::Result<int> DevServer::Start(int port) {
     impl.api->UsePossessionTables(impl.possession);
     impl.api->UseEnhancementTables(impl.enhancement);
     impl.api->UseEventPointTables(impl.eventPoints);
+    impl.api->UseRewardCharacters(impl.rewardCharacters);
     impl.api->ListContentFiles(impl.options.archivePassword);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
     if (auto player = impl.api->StartRegistrationsAs(impl.options.player); !player)

@@ -1,6 +1,7 @@
 #include "devserver/core/EventPointRules.h"
 
 #include "devserver/core/CsvTable.h"
+#include "devserver/core/EventTopRules.h"
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/WholeNumber.h"
 
@@ -165,16 +166,6 @@ EventPeriodTerms EventPointTables::Period(std::int64_t periodId) const {
     return found == periods_.end() ? EventPeriodTerms{} : found->second;
 }
 
-std::int64_t EventPointRules::Points(const json& state, std::int64_t periodId) {
-    if (!state.contains("EventPoints") || !state["EventPoints"].is_object()) return 0;
-    return AmountOf(state["EventPoints"], std::to_string(periodId).c_str());
-}
-
-void EventPointRules::SetPoints(json& state, std::int64_t periodId, std::int64_t points) {
-    if (!state.contains("EventPoints") || !state["EventPoints"].is_object()) state["EventPoints"] = json::object();
-    state["EventPoints"][std::to_string(periodId)] = points;
-}
-
 void EventPointRules::ApplyQuestEnd(const EventPointTables& tables, std::int64_t questId,
                                     std::chrono::system_clock::time_point now, json& state, json& payload) {
     const auto periodId = tables.QuestPeriod(questId);
@@ -186,9 +177,10 @@ void EventPointRules::ApplyQuestEnd(const EventPointTables& tables, std::int64_t
     const std::int64_t clear = tables.ClearPoints(questId);
     const std::int64_t maxDamage = std::max<std::int64_t>(0, Number(TextAt(given, "MaxDamage")).value_or(0));
     const std::int64_t earned = static_cast<std::int64_t>(std::floor(static_cast<double>(clear) * rate.value_or(1))) + maxDamage;
-    const std::int64_t before = Points(state, *periodId);
+    const auto eventId = static_cast<std::int32_t>(*periodId);
+    const std::int64_t before = EventTopRules::Points(state, eventId);
     const std::int64_t after = before + earned;
-    SetPoints(state, *periodId, after);
+    EventTopRules::SetPoints(state, eventId, after);
     payload["EventPoint"] = {{"Bonus", rate ? bonusText : "1"},
                              {"QuestClear", std::to_string(clear)},
                              {"MaxDamage", std::to_string(maxDamage)},

@@ -81,19 +81,16 @@ public:
     static constexpr const char* PresentText = "イベントポイント報酬";
     static constexpr std::int32_t RewardCharacterType = 4;
 
-    /// The user's point total of the period ("EventPoints" of the state, by period id); 0 when none.
-    static std::int64_t Points(const nlohmann::json& state, std::int64_t periodId);
-    static void SetPoints(nlohmann::json& state, std::int64_t periodId, std::int64_t points);
-
     /// The end of the quest on the state and the answer of "quest/end": for an event quest, "EventPoint"
     /// with `QuestClear` the quest's clear points, `Bonus` and `MaxDamage` as the answer's fixture gave
     /// them (a bonus that is no number above 0 reads "1", a missing maximum "0"), `Point` the clear
     /// points times the bonus, rounded down, plus the maximum-damage points, and `TotalPoint` the user's
-    /// new total, stored; "PointRewardList" the presents given, one per reward of each threshold above
-    /// the old total and up to the new one; when the total passes the reward character's points with
-    /// this quest and the user does not hold that character, it is given with `expire_time` the period's
-    /// end in double quotes and "AdmissionFlag" is true; "UserCharacterList" the user's characters
-    /// afterwards. Another quest's answer is left as it is.
+    /// new total, stored as the event top reads it (EventTopRules::Points); "PointRewardList" the
+    /// presents given, one per reward of each threshold above the old total and up to the new one; when
+    /// the total passes the reward character's points with this quest and the user does not hold that
+    /// character, it is given with `expire_time` the period's end in double quotes and "AdmissionFlag"
+    /// is true; "UserCharacterList" the user's characters afterwards. Another quest's answer is left as
+    /// it is.
     static void ApplyQuestEnd(const EventPointTables& tables, std::int64_t questId,
                               std::chrono::system_clock::time_point now, nlohmann::json& state,
                               nlohmann::json& payload);

@@ -12,6 +12,7 @@
 #include "devserver/core/AwakeningRules.h"
 #include "devserver/core/ChallengeRules.h"
 #include "devserver/core/PossessionTables.h"
+#include "devserver/core/ProvisionalCharacterRules.h"
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/PushRules.h"
 #include "devserver/core/QuestRules.h"
@@ -19,6 +20,7 @@
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/AlchemyRules.h"
 #include "devserver/core/EnhancementRules.h"
+#include "devserver/core/EventTopRules.h"
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/ShopRules.h"
 #include "devserver/core/ShopTables.h"
@@ -92,6 +94,7 @@ struct GameApi::Impl {
     DataLinkRules dataLinks{keys, users};
     const EnhancementTables* enhancement = nullptr;         // the enhancements' master rows
     const EventPointTables* eventPoints = nullptr;          // the event quests' points and rewards
+    const RewardCharacterTable* rewardCharacters = nullptr; // the event periods' reward characters
     std::map<std::string, EnhancementScript> enhancementScripts{};  // by search id, for the next enhancement
     std::map<std::string, std::int64_t> alchemySurvivors{};         // by search id, for the next combine
 
@@ -336,6 +339,12 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (EventTopRules::Serves(request.path)) {
+            auto payload = EventTopRules::Answer(request.path, request.body, state);
+            if (!payload) return Refuse(request, EventTopRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (PushRules::Serves(request.path)) {
             auto payload = PushRules::Answer(request.path, request.body, state);
             if (!payload) return Refuse(request, PushRules::IllegalRequest, payload.Error());
@@ -346,6 +355,14 @@ struct GameApi::Impl {
             static const PossessionTables none;
             auto payload = RosterRules::Answer(request.path, request.body, possession ? *possession : none, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
+        if (ProvisionalCharacterRules::Serves(request.path)) {
+            static const RewardCharacterTable none;
+            auto payload = ProvisionalCharacterRules::Answer(request.path, request.body,
+                                                             rewardCharacters ? *rewardCharacters : none, state);
+            if (!payload) return Refuse(request, ProvisionalCharacterRules::IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
@@ -529,6 +546,17 @@ struct GameApi::Impl {
         return {};
     }
 
+    engine::Result<void> SetEventStanding(const std::string& searchId, std::int32_t eventId, std::optional<std::int64_t> points,
+                                          std::optional<bool> joined) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("event: no user with search id " + searchId);
+        json state = ObjectOrEmpty(user->state);
+        if (points) EventTopRules::SetPoints(state, eventId, *points);
+        if (joined) EventTopRules::SetJoined(state, eventId, *joined);
+        SaveState(*user, state);
+        return {};
+    }
+
     engine::Result<void> GivePresents(const std::string& searchId, const json& presents) {
         auto user = users.Find(searchId);
         if (!user) return engine::Fail("presents: no user with search id " + searchId);
@@ -661,13 +689,18 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
             path == "user/expandInventory" || EnhancementRules::Serves(path) || AlchemyRules::Serves(path) ||
             AwakeningRules::Serves(path) || path == "gacha/start" || path == "friend/follow" || path == "friend/unFollow" ||
-            path == "friend/unFollower";
+            path == "friend/unFollower" || path == "event/setJoin";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
     std::lock_guard lock(impl_->mutex);
     impl_->shop = &tables;
     impl_->developmentStore = developmentStore;
+}
+
+void GameApi::UseRewardCharacters(const RewardCharacterTable& rewards) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->rewardCharacters = &rewards;
 }
 
 void GameApi::UseEnhancementTables(const EnhancementTables& tables) {
@@ -702,6 +735,12 @@ void GameApi::UsePossessionTables(const PossessionTables& tables) {
 engine::Result<void> GameApi::ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count) {
     std::lock_guard lock(impl_->mutex);
     return impl_->ForcePurchaseResult(searchId, resultCode, count);
+}
+
+engine::Result<void> GameApi::SetEventStanding(const std::string& searchId, std::int32_t eventId,
+                                               std::optional<std::int64_t> points, std::optional<bool> joined) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->SetEventStanding(searchId, eventId, points, joined);
 }
 
 engine::Result<void> GameApi::SetTreasure(const std::string& searchId, std::int32_t point,

@@ -1,0 +1,46 @@
+#include "events/top/EventTopQuestEvents.h"
+
+#include "content/AssetBundleCache.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "events/top/BannerSmall.h"
+#include "events/top/EventTop.h"
+#include "quest/menus/EventListItem.h"
+
+void EventTopQuestEvents::StartEventTopRequest(int32_t eventPeriodId, QuestEventType type) {
+    EventTop::StartEventTopRequest(eventPeriodId, type);
+}
+
+ViewBase* EventTopQuestEvents::CreateBannerSmall(int32_t eventPeriodId, bool autoScroll) {
+    return BannerSmall::Create(eventPeriodId, autoScroll);
+}
+
+void EventTopQuestEvents::CloseEventTop(ViewBase& inside) {
+    EventTop* top = inside.GetObject().GetComponentInParent<EventTop>();
+    if (!top) return QuestEvents::CloseEventTop(inside);
+    if (!top->IsRunningDisappearEnumeartor()) top->Disappear();
+    top->PopUpBannerDisappear();
+}
+
+EventListItem* EventTopQuestEvents::CreateEventListItem(int32_t eventPeriodId) {
+    auto* item = ViewBase::CreateView<EventListItem>(ListItemBundlePath, ListItemTemplatePath);
+    if (!item) return nullptr;
+    item->SetEventPeriodId(eventPeriodId);
+    engine::Object* picture = item->GetObject().Find("Ref_Image");
+    engine::Image* image = picture ? picture->GetComponent<engine::Image>() : nullptr;
+    if (!image) {
+        engine::Log(engine::LogLevel::Warning, "EventListItem: the template has no Ref_Image picture");
+        return item;
+    }
+    if (auto sprite = AssetBundleCache::GetEventListItem422x124(eventPeriodId, *item)) image->SetSprite(std::move(sprite));
+    return item;
+}
+
+void EventTopQuestEvents::CreateEventQuestResult(const net::wire::EventPoint&, bool, int32_t) {
+    engine::Log(engine::LogLevel::Info, "event quest result: the points popup is not available");
+}
+
+void EventTopQuestEvents::CreateEventQuestResultExpire() {
+    engine::Log(engine::LogLevel::Info, "event quest result: the ended-event notice is not available");
+}
