@@ -79,7 +79,6 @@ class EventPointRules {
 public:
     /// The present box's reason text of a point reward.
     static constexpr const char* PresentText = "イベントポイント報酬";
-    static constexpr std::int32_t RewardCharacterType = 4;
 
     /// The end of the quest on the state and the answer of "quest/end": for an event quest, "EventPoint"
     /// with `QuestClear` the quest's clear points, `Bonus` and `MaxDamage` as the answer's fixture gave
