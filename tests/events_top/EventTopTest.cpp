@@ -15,10 +15,16 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "events/top/BannerSmall.h"
+#include "events/top/CharacterProvisional.h"
 #include "events/top/EventInfo.h"
 #include "events/top/EventSubUi.h"
+#include "events/top/EventTopQuestEvents.h"
 #include "events/top/EventTopViews.h"
 #include "events/top/EventTreasureIcon.h"
+#include "events/top/PointReward.h"
+#include "engine/Image.h"
+#include "quest/menus/EventEpisodeList.h"
+#include "quest/menus/EventListItem.h"
 #include "net_request/RequestRoadFixture.h"
 #include "quest/QuestComponents.h"
 #include "quest/map/QuestMapHeader.h"
@@ -261,7 +267,7 @@ TEST_F(EventTopTest, TheCountdownShowsOneUnitAndTheEndedStateHidesTheNoticeButto
     }
 }
 
-TEST_F(EventTopTest, AFirstVisitToAnEndedEventShowsNoNotice) {
+TEST_F(EventTopTest, AFirstVisitToAnEndedEventShowsNoNoticeAndTheJoinOfferAtOnce) {
     TemporaryEventData::QuestEventPeriodList()[0].end_at = "2000-01-01 00:00:00";
     ASSERT_NO_FATAL_FAILURE(Standing(1, std::nullopt, true));
     EventTop* top = Open(1, QuestEventType::ScenarioEvent);
@@ -271,6 +277,29 @@ TEST_F(EventTopTest, AFirstVisitToAnEndedEventShowsNoNotice) {
     EXPECT_TRUE(TemporaryEventData::EventTop()->IsFirstVisit);
     EXPECT_TRUE(TemporaryEventData::EventTop()->IsJoined);
     EXPECT_TRUE(top->IsExpired());
+    EXPECT_TRUE(All<EventInfo>().empty());
+    EXPECT_EQ(All<CharacterProvisional>().size(), 1u);
+}
+
+TEST_F(EventTopTest, TheJoinOfferWaitsForTheFirstVisitsNoticeToGo) {
+    ASSERT_NO_FATAL_FAILURE(Standing(1, std::nullopt, true));
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    runtime.Step(3);
+    const auto notices = All<EventInfo>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(All<CharacterProvisional>().empty());
+    notices.front()->CloseExec();
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().empty(); }, 20));
+    EXPECT_EQ(All<CharacterProvisional>().size(), 1u);
+}
+
+TEST_F(EventTopTest, NoJoinOfferOpensWhenTheServerDoesNotOfferIt) {
+    TemporaryEventData::QuestEventPeriodList()[0].end_at = "2000-01-01 00:00:00";
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    runtime.Step(3);
+    EXPECT_TRUE(All<CharacterProvisional>().empty());
     EXPECT_TRUE(All<EventInfo>().empty());
 }
 
@@ -389,6 +418,43 @@ TEST_F(EventTopTest, AnEventWithoutItsPeriodOrItsRowOpensNothingAndLetsTheNextOn
         EXPECT_EQ(EventTop::Find(), nullptr);
     }
     EXPECT_TRUE(Open(6, QuestEventType::KeyEvent));
+}
+
+TEST_F(EventTopTest, TheRewardButtonOpensThePointRewardsOfTheEvent) {
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    for (EventInfo* info : All<EventInfo>()) info->CloseExec();
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().empty(); }, 20));
+    EventSubUi* sub = All<EventSubUi>().front();
+    ASSERT_TRUE(StepUntil([&] { return sub->GetInputListener() != nullptr; }, 20));
+    sub->NodeGroup().RewardButton->OnClick().Raise();
+    runtime.Step(2);
+    EXPECT_EQ(All<PointReward>().size(), 1u);
+}
+
+TEST_F(EventTopTest, ThePortClosesTheTopAroundItsEpisodeListAndHandsTheBannerBack) {
+    EventTopQuestEvents events;
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    const auto lists = All<EventEpisodeList>();
+    ASSERT_EQ(lists.size(), 1u);
+    events.CloseEventTop(*lists.front());
+    ASSERT_TRUE(StepUntil([] { return !EventTop::Find(); }, 20));
+    runtime.Step(1);
+    EXPECT_FALSE(EventTop::Exec());
+}
+
+TEST_F(EventTopTest, TheEventListEntryKeepsItsPeriodAndShowsItsListPicture) {
+    EventTopQuestEvents events;
+    EventListItem* item = events.CreateEventListItem(1);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->EventPeriodId(), 1);
+    engine::Object* picture = item->GetObject().Find("Ref_Image");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->GetComponent<engine::Image>()->GetSprite()) << "the 422 x 124 picture of event 1";
+    EventListItem* bare = events.CreateEventListItem(77);
+    ASSERT_TRUE(bare) << "an event without its bundle still gets its entry";
+    EXPECT_FALSE(bare->GetObject().Find("Ref_Image")->GetComponent<engine::Image>()->GetSprite());
 }
 
 }  // namespace

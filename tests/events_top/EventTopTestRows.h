@@ -1,12 +1,14 @@
 #pragma once
 // The periods and master rows the event top tests stand on: events 1 (scenario), 2 (boss), 6 (key)
-// and 10 (element battle) with their event rows, point thresholds, exchanges and treasure materials.
+// and 10 (element battle) with their event rows, point thresholds, exchanges, treasure materials and
+// event 1's reward character.
 
 #include "content/MasterData.h"
 #include "content/MasterEventTop.h"
 #include "content/MasterExchange.h"
 #include "content/MasterMaterial.h"
 #include "content/MasterPointReward.h"
+#include "content/MasterRewardCharacter.h"
 #include "net/DateTime.h"
 #include "state/session/TemporaryEventData.h"
 
@@ -61,6 +63,7 @@ inline void PutEventRows(DateTime endAt) {
     MasterData::exchange() = {std::make_shared<MasterExchange>(1, "2020-01-01 00:00:00", "2099-01-01 00:00:00", ExchangeType::Alchemy, 0),
                               std::make_shared<MasterExchange>(2, "2020-01-01 00:00:00", "2099-01-01 00:00:00", ExchangeType::Event, 0),
                               std::make_shared<MasterExchange>(3, "2020-01-01 00:00:00", "2099-01-01 00:00:00", ExchangeType::Event, 0)};
+    MasterData::rewardCharacter() = {std::make_shared<MasterRewardCharacter>(1, 1, 9001, 1000, 0, "")};
     MasterData::materialList().clear();
     MasterData::materialList()[5] = std::make_shared<MasterMaterial>(5, "星のかけら", Rarity::SR, "");
     MasterData::materialList()[7] = std::make_shared<MasterMaterial>(7, "月のしずく", Rarity::LE, "");
@@ -72,6 +75,7 @@ inline void ClearEventRows() {
     MasterData::pointReward().clear();
     MasterData::exchange().clear();
     MasterData::materialList().clear();
+    MasterData::rewardCharacter().clear();
 }
 
 }  // namespace events_top_test

@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "engine/TweenRunner.h"
 #include "events/top/BannerSmall.h"
+#include "events/top/CharacterProvisional.h"
 #include "events/top/EventInfo.h"
 #include "events/top/EventSubUi.h"
 #include "events/top/EventTopRules.h"
@@ -303,7 +304,7 @@ void EventTop::OnAfterAppear() {
 }
 
 void EventTop::EventInfoOnAfterDisapper() {
-    EventTopLog("the join popup of period " + std::to_string(m_EventId) + " is not available");
+    if (CharacterProvisional* join = CharacterProvisional::Create(m_EventId)) join->Appear();
 }
 
 void EventTop::OnEventInfoButton() {
