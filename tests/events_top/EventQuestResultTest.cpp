@@ -192,6 +192,8 @@ TEST_F(EventQuestResultTest, WithTheAdmissionItTurnsInvisibleWhileTheCharacterPl
     const engine::Ref<EventQuestResult> held = popup;
     Tap(popup->NodeGroup().OkButton.Get());
     Tap(popup->NodeGroup().OkButton.Get());
+    ASSERT_EQ(popup->NodeGroup().BoardRoot->ChildCount(), 1u) << "the period's board";
+    EXPECT_TRUE(Borrows("Download/Event/Pack_ev00006", *popup));
     const engine::Ref<CharaExtend> view = popup->JoinView();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->charaId, JoiningChara);
@@ -229,7 +231,7 @@ TEST_P(EventQuestResultAdmissionFault, AnAdmissionWithoutACharacterToShowClosesA
     PlayedEventQuest(c.period, c.rewardCharacter);
     EventQuestResult* popup = EventQuestResult::Create(Points("1"), true, 0);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->NodeGroup().BoardRoot->ChildCount(), 0u) << "no board without the period's pack";
+    EXPECT_EQ(popup->NodeGroup().BoardRoot->ChildCount(), c.period ? 1u : 0u) << "the board only with a period";
     popup->Appear();
     StepAppear(*popup);
     const engine::Ref<EventQuestResult> held = popup;
