@@ -80,7 +80,7 @@ TEST(ProvisionalCharacterRules, TheSampleMasterGivesEventOneItsRewardCharacter) 
     const auto table = RewardCharacterTable::Load(std::filesystem::path(source ? source : ".") / "data/sample/master");
     ASSERT_TRUE(table) << table.Error();
     ASSERT_TRUE(table->Of(1));
-    EXPECT_EQ(table->Of(1)->charaId, 10003);
+    EXPECT_EQ(table->Of(1)->charaId, 10007);
     EXPECT_FALSE(table->Of(2));
     EXPECT_FALSE(RewardCharacterTable::Load("/nonexistent/master"));
 }

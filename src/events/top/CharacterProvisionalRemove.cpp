@@ -66,8 +66,9 @@ void ReplaceCharacters(const net::wire::ResponseData& answer) {
 void RefreshScene(CommonPopup& message) {
     engine::Runtime& runtime = message.GetRuntime();
     message.Disappear();
-    switch (ActiveScene()) {
-    case Scene::QuestMap: {
+    using AfterConfirm = CharacterProvisionalRemove::AfterConfirm;
+    switch (CharacterProvisionalRemove::AfterConfirmOf(ActiveScene())) {
+    case AfterConfirm::RefreshQuestMap: {
         if (QuestEntryForm* form = QuestEntryForm::Instance(runtime)) {
             form->RebuildMemberThums();
             const std::shared_ptr<SaveUser>& user = SaveData::User();
@@ -76,11 +77,11 @@ void RefreshScene(CommonPopup& message) {
         if (Map* map = Map::Instance(runtime)) map->RefreshMiniCharacter();
         break;
     }
-    case Scene::EnhancementMaterialSelect:
+    case AfterConfirm::ToBaseSelect:
         if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance())
             scenes->NextScene(Scene::EnhancementBaseSelect, false);
         break;
-    case Scene::EnhancementBaseSelect: {
+    case AfterConfirm::RestartBaseSelectPage: {
         engine::Object* canvas = SceneCanvases::MainCanvas();
         EnhancementBaseSelect* select = canvas ? canvas->GetComponentInChildren<EnhancementBaseSelect>(true) : nullptr;
         if (select)
@@ -89,7 +90,7 @@ void RefreshScene(CommonPopup& message) {
             engine::Log(engine::LogLevel::Warning, "event characters: the base selection scene has no selection view");
         break;
     }
-    default:
+    case AfterConfirm::Nothing:
         break;
     }
 }
@@ -118,6 +119,19 @@ CharacterProvisionalRemove* CharacterProvisionalRemove::Create() {
     for (const std::shared_ptr<SaveCharacter>& character : notice->m_DeleteCharacterList)
         if (holder && character) Thum205x205::Create(*character, holder);
     return notice;
+}
+
+CharacterProvisionalRemove::AfterConfirm CharacterProvisionalRemove::AfterConfirmOf(Scene scene) {
+    switch (scene) {
+    case Scene::QuestMap:
+        return AfterConfirm::RefreshQuestMap;
+    case Scene::EnhancementMaterialSelect:
+        return AfterConfirm::ToBaseSelect;
+    case Scene::EnhancementBaseSelect:
+        return AfterConfirm::RestartBaseSelectPage;
+    default:
+        return AfterConfirm::Nothing;
+    }
 }
 
 bool CharacterProvisionalRemove::IsDeleteCharacter() {

@@ -4,6 +4,7 @@
 
 #include "engine/Ref.h"
 #include "shell/PopupBase.h"
+#include "shell/scenes/SceneList.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,19 @@ public:
     /// The notice with the removal list at the application time, under the popup root, not shown
     /// yet; nullptr (logged) when the template cannot be loaded.
     static CharacterProvisionalRemove* Create();
+
+    /// What the confirmation's OK does after the message has gone, by the active scene.
+    enum class AfterConfirm {
+        Nothing,
+        /// The open quest entry form rebuilds its members and selects the current team; the map's
+        /// walking character takes the current leader.
+        RefreshQuestMap,
+        /// Back to the base selection (not forced).
+        ToBaseSelect,
+        /// The base selection's page transition restarts.
+        RestartBaseSelectPage,
+    };
+    static AfterConfirm AfterConfirmOf(SceneList::Scene scene);
 
     /// Whether the removal list would not be empty.
     static bool IsDeleteCharacter();

@@ -90,16 +90,19 @@ bool IsDeleteCharacterPaty(const Slots& slots, const Characters& eventEnded) {
 void RemoveFromTeams(const std::vector<int32_t>& removedIds, const Characters& owned) {
     for (int32_t team = 1; team <= party_rows::TeamCount; ++team) {
         const int32_t first = party_rows::PartyAttributeToIndex(team);
+        bool removed = false;
         for (int32_t place = 0; place < party_rows::RolesPerTeam; ++place) {
             SaveParty row = party_rows::ReadRow(first + place);
             if (row.user_character_id == 0) continue;
             if (std::find(removedIds.begin(), removedIds.end(), row.user_character_id) == removedIds.end()) continue;
             row.user_character_id = 0;
             party_rows::WriteMembers(first + place, row);
+            removed = true;
         }
+        // A team that loses nobody keeps its rows as they are, an empty one too.
+        if (!removed) continue;
         party_rows::CompactParty(team);
         if (party_rows::ReadRow(first).user_character_id != 0) continue;
-        if (static_cast<std::size_t>(first) >= SaveData::PartyList().size()) continue;
         SaveParty alone;
         alone.user_character_id = FallbackMember(removedIds, owned);
         if (alone.user_character_id == 0) {

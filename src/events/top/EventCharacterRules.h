@@ -40,11 +40,12 @@ bool IsDeleteCharacterPaty(const Slots& slots, const Characters& eventEnded);
 inline constexpr int32_t AshCharaId = 1;
 
 /// The removal in SaveData::PartyList, team by team from Free_1 to Wind, by the row rules of the team
-/// list: every row naming one of the removed user character ids loses its character, the team closes
-/// up (members move towards the leader with their stones and front-packed equipment), and a team left
-/// without members gets the first owned character of master id AshCharaId that is not being removed,
-/// alone, without stone or equipment; without one it stays empty (logged). Rows beyond the 24 rows
-/// of the six teams are left alone. Running it again changes nothing more.
+/// list: every row naming one of the removed user character ids loses its character, and a team that
+/// lost one closes up (members move towards the leader with their stones and front-packed equipment);
+/// left without members it gets the first owned character of master id AshCharaId that is not being
+/// removed, alone, without stone or equipment, and without such a character it stays empty (logged).
+/// Teams that lose nobody and rows beyond the 24 rows of the six teams are left alone. Running it again
+/// changes nothing more.
 void RemoveFromTeams(const std::vector<int32_t>& removedIds, const Characters& owned);
 
 }  // namespace event_characters
