@@ -426,6 +426,19 @@ TEST_F(EventTopTest, AnEventWithoutItsPeriodOrItsRowOpensNothingAndLetsTheNextOn
     EXPECT_TRUE(Open(6, QuestEventType::KeyEvent));
 }
 
+TEST_F(EventTopTest, TheBackKeyClosesOnlyTheTopmostOfTheNoticeAndTheTop) {
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().size() == 1 && All<EventInfo>().front()->GetInputListener(); }, 20));
+    top->OnBackKey();
+    runtime.Step(2);
+    EXPECT_FALSE(top->IsRunningDisappearEnumeartor()) << "the notice lies above it";
+    All<EventInfo>().front()->OnBackKey();
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().empty(); }, 20));
+    top->OnBackKey();
+    ASSERT_TRUE(StepUntil([] { return !EventTop::Find(); }, 20));
+}
+
 TEST_F(EventTopTest, TheRewardButtonOpensThePointRewardsOfTheEvent) {
     EventTop* top = Open(1, QuestEventType::ScenarioEvent);
     ASSERT_TRUE(top);
