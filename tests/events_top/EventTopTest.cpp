@@ -12,6 +12,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/InputServices.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "events/top/BannerSmall.h"
@@ -360,6 +361,8 @@ TEST_F(EventTopTest, TheTreasuresShowTheirRarityFrameAndTheOwnedCountCappedAt999
         EXPECT_EQ(icons[i]->MaterialId(), expected[i].material);
         EXPECT_EQ(icons[i]->GetObject().Parent(), holder.Get());
         EXPECT_EQ(EventTopText(icons[i]->NodeGroup().Count), expected[i].count);
+        EXPECT_EQ(icons[i]->NodeGroup().Thum->GetComponent<engine::RectTransform>()->SizeDelta(), (engine::Vector2{76, 76}))
+            << "the thumbnail keeps the icon's size";
         for (int frame = 0; frame < 4; ++frame)
             EXPECT_EQ(EventTopActive(icons[i]->NodeGroup().RarityFrames[frame]), frame == expected[i].frame)
                 << expected[i].material << " frame " << frame;
