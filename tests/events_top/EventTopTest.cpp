@@ -171,6 +171,11 @@ TEST_F(EventTopTest, EachKindOpensItsOwnLayoutAndOnlyScenarioAndBossEventsTheirN
         {6, QuestEventType::KeyEvent, false, false, false, true, "none", false},
         {10, QuestEventType::EvilGodEvent, true, false, true, false, "element", false},
     };
+    // The join is offered for the kinds that never show it: neither opens it.
+    ASSERT_NO_FATAL_FAILURE(Standing(6, std::nullopt, true));
+    ASSERT_NO_FATAL_FAILURE(Standing(10, std::nullopt, true));
+    MasterData::rewardCharacter().push_back(std::make_shared<MasterRewardCharacter>(6, 6, 9001, 0, 0, ""));
+    MasterData::rewardCharacter().push_back(std::make_shared<MasterRewardCharacter>(10, 10, 9001, 0, 0, ""));
     for (const auto& c : cases) {
         SCOPED_TRACE("event " + std::to_string(c.eventId));
         const auto before = Asked().size();
@@ -202,6 +207,7 @@ TEST_F(EventTopTest, EachKindOpensItsOwnLayoutAndOnlyScenarioAndBossEventsTheirN
                 EXPECT_TRUE(sub.AlchemyButton);
             }
         }
+        EXPECT_TRUE(All<CharacterProvisional>().empty());
         const auto notices = All<EventInfo>();
         ASSERT_EQ(notices.size(), c.notice ? 1u : 0u);
         if (c.notice) {
@@ -418,6 +424,19 @@ TEST_F(EventTopTest, AnEventWithoutItsPeriodOrItsRowOpensNothingAndLetsTheNextOn
         EXPECT_EQ(EventTop::Find(), nullptr);
     }
     EXPECT_TRUE(Open(6, QuestEventType::KeyEvent));
+}
+
+TEST_F(EventTopTest, TheBackKeyClosesOnlyTheTopmostOfTheNoticeAndTheTop) {
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().size() == 1 && All<EventInfo>().front()->GetInputListener(); }, 20));
+    top->OnBackKey();
+    runtime.Step(2);
+    EXPECT_FALSE(top->IsRunningDisappearEnumeartor()) << "the notice lies above it";
+    All<EventInfo>().front()->OnBackKey();
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().empty(); }, 20));
+    top->OnBackKey();
+    ASSERT_TRUE(StepUntil([] { return !EventTop::Find(); }, 20));
 }
 
 TEST_F(EventTopTest, TheRewardButtonOpensThePointRewardsOfTheEvent) {
