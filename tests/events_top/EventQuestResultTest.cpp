@@ -14,12 +14,15 @@
 #include "content/MasterRewardCharacter.h"
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
+#include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "events/top/EventQuestResultExpire.h"
 #include "events/top/EventQuestResultPopups.h"
+#include "events/top/PointReward.h"
 #include "roster/growth/CharaExtend.h"
 #include "shell/EventQuestResultPresence.h"
+#include "shell/PopupBase.h"
 #include "shell/PopupSurroundings.h"
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneSurroundings.h"
@@ -292,5 +295,44 @@ TEST_F(EventQuestResultTest, TheSceneManagerAnswersThroughTheRegisteredEventScre
     test.Step();
     EXPECT_FALSE(asked.EventQuestResultOpen());
 }
+
+/// The battle scene's answers, with the event screens' answer as the scene manager forwards it.
+struct BattleSurroundings final : PopupSurroundings {
+    bool InBattleScene() const override { return true; }
+    bool EventQuestResultOpen() const override { return GetEventQuestResultPresence().EventQuestResultPresent(); }
+};
+
+struct CoverCase {
+    const char* name;
+    int popup;  ///< 0 the event points, 1 the ended-event notice, 2 the point rewards
+    bool dark;
+};
+
+void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
+
+struct EventQuestResultCover : EventQuestResultTest, testing::WithParamInterface<CoverCase> {};
+
+TEST_P(EventQuestResultCover, OnTheBattleSceneTheBackCoverStaysDarkBehindTheEventResultPopupsAlone) {
+    const CoverCase& c = GetParam();
+    EventQuestResultPopups::Register();
+    BattleSurroundings battle;
+    SetPopupSurroundings(&battle);
+    PlayedEventQuest();
+    ViewBase* popup = c.popup == 0   ? static_cast<ViewBase*>(EventQuestResult::Create(Points("1"), false, 0))
+                      : c.popup == 1 ? static_cast<ViewBase*>(EventQuestResultExpire::Create())
+                                     : static_cast<ViewBase*>(PointReward::Create(ResultPeriod));
+    ASSERT_NE(popup, nullptr);
+    const engine::Object* cover = PopupRoot().Find(PopupBase::BackCoverName);
+    ASSERT_NE(cover, nullptr);
+    const auto* image = cover->GetComponent<engine::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetColor().a > 0, c.dark);
+    SetPopupSurroundings(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventQuestResultCover,
+                         testing::Values(CoverCase{"EventPoints", 0, true}, CoverCase{"EndedEvent", 1, true},
+                                         CoverCase{"PointRewards", 2, false}),
+                         [](const testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
