@@ -142,7 +142,7 @@ TEST(EventPointRules, TheSampleMasterPlacesTheFestivalsQuestsInPeriodOne) {
     EXPECT_EQ(period.endAt, "2027-01-15 15:00:00");
     EXPECT_FALSE(period.thresholds.empty());
     ASSERT_TRUE(period.rewardCharacter.has_value());
-    EXPECT_EQ(period.rewardCharacter->charaId, 10003);
+    EXPECT_EQ(period.rewardCharacter->charaId, 10007);
     EXPECT_FALSE(EventPointTables::Load("/nonexistent/master"));
 }
 

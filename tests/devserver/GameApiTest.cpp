@@ -884,7 +884,8 @@ TEST_F(GameApiTest, AnEventQuestsEndEarnsItsPointsWithTheFixturesBonusAndSendsTh
     ASSERT_TRUE(api.SetQuestInProgress(searchId, "200001"));
     const auto second = Call("quest/end", R"({"KilledIdList": []})");
     EXPECT_EQ(second["EventPoint"]["TotalPoint"], "470") << "the stored total grows";
-    EXPECT_TRUE(second["PointRewardList"].empty());
+    ASSERT_EQ(second["PointRewardList"].size(), 1u) << "the 300 points' reward";
+    EXPECT_EQ(second["PointRewardList"][0]["present_id"], "4");
     EXPECT_EQ(devserver::EventTopRules::Points(nlohmann::json::parse(*api.UserState(searchId)), 1), 470);
 }
 
