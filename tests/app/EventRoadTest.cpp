@@ -2,7 +2,7 @@
 // the event login bonuses and their boards, home and its carousel, the event banner leading to the
 // quest map with the small event banner and event 1's top (board, points, countdown), the first
 // visit's notice page and the join offer.
-#include "ClientLoginFixture.h"
+#include "BattleRoadFixture.h"
 
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -15,7 +15,15 @@
 #include "events/top/CharacterProvisional.h"
 #include "events/top/EventInfo.h"
 #include "events/top/EventSubUi.h"
+#include "events/top/EventQuestResult.h"
 #include "events/top/EventTop.h"
+#include "events/top/PointReward.h"
+#include "events/present/PresentBox.h"
+#include "events/present/PresentBoxListPage.h"
+#include "events/present/ReceiveResultPopups.h"
+#include "home/MainMenuLeftArea.h"
+#include "quest/results/QuestResult.h"
+#include "roster/growth/CharaExtend.h"
 #include "content/AssetBundleCache.h"
 #include "net/request/NetworkIndicator.h"
 #include "quest/map/Map.h"
@@ -26,6 +34,8 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/Title.h"
 #include "state/SaveData.h"
+#include "state/SaveItem.h"
+#include "state/possession/SavePresent.h"
 #include "state/possession/SaveCharacter.h"
 
 #include <algorithm>
@@ -41,8 +51,17 @@ using SceneList::Scene;
 constexpr std::chrono::sys_days EventRoadDay{std::chrono::year{2027} / 1 / 8};
 /// The character event 1 lets join.
 constexpr int32_t EventRoadRewardCharacter = 10007;
+/// Event 1's first quest, worth 100 points.
+constexpr int32_t EventRoadQuest = 200001;
 
-class EventRoadTest : public app_test::ClientLoginFixture {
+/// The player's count of item 4, which event 1's third threshold gives.
+int32_t EventRoadItem4() {
+    for (const auto& item : SaveData::ItemList())
+        if (item && item->ItemId == 4) return item->Number;
+    return 0;
+}
+
+class EventRoadTest : public app_test::BattleRoadFixture {
 protected:
     static engine::Object* SceneNode(const std::string& path) {
         return Talvane::SceneManager::Instance()->GetObject().Find(path);
@@ -109,6 +128,15 @@ protected:
         })) << "event 1's top";
         return top;
     }
+    /// The popups shown, for failure messages.
+    static std::string PopupNames() {
+        std::string names = "popups:";
+        if (const engine::Object* root = PopupBase::ParentNode())
+            for (const engine::Object* child : root->Children()) names += " " + child->Name();
+        if (const CharaExtend* view = Found<CharaExtend>())
+            names += "; full view " + view->GetObject().Path() + (view->GetInputListener() ? " listening" : " not listening");
+        return names;
+    }
     static bool OwnsRewardCharacter() {
         const auto& owned = SaveData::CharacterList();
         return std::any_of(owned.begin(), owned.end(),
@@ -173,6 +201,86 @@ TEST_F(EventRoadTest, EventBonusesHomeAndTheEventBannerLeadToEventOnesTopItsNoti
     EXPECT_TRUE(Asked("event/setJoin"));
     EXPECT_TRUE(OwnsRewardCharacter()) << "the character joined";
     EXPECT_EQ(EventTop::Find(), top) << "the top stays";
+}
+
+TEST_F(EventRoadTest, AnEventQuestsClearShowsItsPointsTheThresholdsRewardWaitsInTheBoxAndARestartKeepsTheCharacter) {
+    // The fixture fighter starts event 1's first quest on arrival, 950 points short of nothing: the clear
+    // passes the 1000 of the third threshold and of the event's character.
+    Control("/control/player", {{"player", "fighter"}});
+    quest = EventRoadQuest;
+    seed = 11;
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    Control("/control/event", {{"searchId", SearchId()}, {"eventId", 1}, {"points", 950}});
+    ASSERT_TRUE(ReachScene(Scene::Battle)) << "the development start enters event 1's quest";
+    ASSERT_NO_FATAL_FAILURE(Automatic());
+    ASSERT_TRUE(StepFramesUntil([] { return State() == Battle::Status::Clear; }, FightFrames)) << "automatic play clears it";
+    const int32_t itemsBefore = EventRoadItem4();
+
+    // The points popup over the results: the clear's 100 points times the fighter's bonus of 2, the
+    // maximum damage's points, the new total and the event's board.
+    EventQuestResult* points = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (points = Found<EventQuestResult>()) && points->GetInputListener(); }))
+        << "the points popup";
+    const EventQuestResult_NodeGroup& shown = points->NodeGroup();
+    ASSERT_TRUE(shown.QuestClearPoint && shown.GetPoint && shown.TotalPoint && shown.BonusRate && shown.BonusGroup);
+    EXPECT_EQ(shown.QuestClearPoint->GetText(), "100");
+    EXPECT_TRUE(shown.BonusGroup->ActiveSelf());
+    EXPECT_EQ(shown.BonusRate->GetText(), "2");
+    EXPECT_EQ(shown.TotalPoint->GetText(), std::to_string(950 + std::stoll(shown.GetPoint->GetText())));
+    ASSERT_TRUE(shown.BoardRoot);
+    EXPECT_EQ(shown.BoardRoot->ChildCount(), 1u) << "event 1's board";
+    ASSERT_TRUE(shown.OkButton);
+    TapOn(shown.OkButton->GetObject());
+    // The admission shows the character's full view; its OK ends the popup, then the results' OK.
+    ASSERT_TRUE(StepUntil([&] {
+        if (const CharaExtend* view = Found<CharaExtend>())
+            if (const engine::Object* ok = view->GetObject().FindDescendant("OK"); ok && ok->ActiveInHierarchy()) TapOn(*ok);
+        return !Found<EventQuestResult>() && !Found<CharaExtend>();
+    }, 30)) << "the points popup and the admission close; " << PopupNames();
+    EXPECT_TRUE(OwnsRewardCharacter()) << "the character joined with the points";
+    QuestResult* results = QuestResult::Instance();
+    ASSERT_TRUE(results && results->NodeGroup().OkButton);
+    TapOn(results->NodeGroup().OkButton->GetObject());
+    ASSERT_TRUE(ReachScene(Scene::QuestMap));
+    EXPECT_EQ(EventRoadItem4(), itemsBefore) << "the threshold's reward waits in the box";
+
+    // Home's present box takes the reward.
+    Talvane::SceneManager::Instance()->NextScene(Scene::MyPage, true);
+    ASSERT_TRUE(ReachScene(Scene::MyPage));
+    MainMenuLeftArea* area = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (area = Found<MainMenuLeftArea>()) && !NetworkIndicator::AnyShown(); }));
+    TapOn(area->NodeGroup().PresentBoxtButton->GetObject());
+    ASSERT_TRUE(ReachScene(Scene::PresentBox));
+    PresentBox* box = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        box = PresentBox::Shown();
+        return box && box->CurrentPage() && !box->IsSwitching() && !NetworkIndicator::AnyShown() && box->GetInputListener();
+    }));
+    int32_t boxedItem4 = 0;
+    int rewards = 0;
+    for (const auto& present : box->CurrentPage()->Presents()) {
+        if (present->present_type == net::wire::PresentType::Item && present->present_id == 4) boxedItem4 += present->present_num;
+        if (present->text == "イベントポイント報酬") ++rewards;
+    }
+    EXPECT_GE(rewards, 1) << "the 1000 threshold's rewards on the tab the box opens";
+    TapOn(box->NodeGroup().GetButton->GetObject());
+    PresentReceiveResult* received = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (received = Popup<PresentReceiveResult>()) && received->GetInputListener(); }));
+    TapOn(received->NodeGroup().OkButton->GetObject());
+    ASSERT_TRUE(StepUntil([&] { return !Popup<PresentReceiveResult>() && !NetworkIndicator::AnyShown(); }));
+    const int32_t itemsReceived = EventRoadItem4();
+    EXPECT_EQ(itemsReceived, itemsBefore + boxedItem4) << "the third threshold's item with the box's others";
+    EXPECT_GE(boxedItem4, 1);
+
+    // A new process keeps both.
+    quest.reset();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    EXPECT_TRUE(OwnsRewardCharacter());
+    EXPECT_EQ(EventRoadItem4(), itemsReceived);
 }
 
 }  // namespace
