@@ -9,6 +9,7 @@
 #include "events/top/EventSubUi_InputListener.h"
 #include "events/top/EventTopRules.h"
 #include "events/top/EventTreasureIcon.h"
+#include "events/top/PointReward.h"
 #include "roster/exchange/ExchangeList.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
@@ -86,8 +87,7 @@ void EventSubUi::OnExchangeButton() { OpenExchange(false); }
 void EventSubUi::OnAlchemyButton() { OpenExchange(true); }
 
 void EventSubUi::OnRewardButton() {
-    engine::Log(engine::LogLevel::Info, "EventSubUi: the point rewards of period " + std::to_string(m_EventPeriodId) +
-                                            " are not available");
+    if (PointReward* rewards = PointReward::Create(m_EventPeriodId)) rewards->Appear();
 }
 
 std::optional<InputListenerClass> EventSubUi::InputListenerType() const {

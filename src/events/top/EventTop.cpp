@@ -9,6 +9,7 @@
 #include "engine/Text.h"
 #include "engine/TweenRunner.h"
 #include "events/top/BannerSmall.h"
+#include "events/top/CharacterProvisional.h"
 #include "events/top/EventInfo.h"
 #include "events/top/EventSubUi.h"
 #include "events/top/EventTopRules.h"
@@ -248,12 +249,11 @@ void EventTop::PopUpBannerDisappear() {
     m_BannerSmallObject = {};
     engine::Object& object = banner->GetObject();
     object.SetPosition({});
+    // Without the header (the scene is going) the banner stays where it is and goes with the scene.
     QuestMapHeader* header = EventTopMapHeader();
     if (engine::Object* position = header ? header->NodeGroup().BannerPosition.Get() : nullptr) {
         object.SetParent(position, false);
         object.SetLocalPosition({});
-    } else {
-        EventTopLog("no quest map header to put the small banner back on");
     }
     if (const auto banners = EventTopBanners(); !banners.empty()) banners.front()->SetStop(false);
 }
@@ -303,7 +303,7 @@ void EventTop::OnAfterAppear() {
 }
 
 void EventTop::EventInfoOnAfterDisapper() {
-    EventTopLog("the join popup of period " + std::to_string(m_EventId) + " is not available");
+    if (CharacterProvisional* join = CharacterProvisional::Create(m_EventId)) join->Appear();
 }
 
 void EventTop::OnEventInfoButton() {

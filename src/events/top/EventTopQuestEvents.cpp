@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "events/top/BannerSmall.h"
+#include "events/top/EventQuestResult.h"
+#include "events/top/EventQuestResultExpire.h"
 #include "events/top/EventTop.h"
 #include "quest/menus/EventListItem.h"
 
@@ -37,10 +39,11 @@ EventListItem* EventTopQuestEvents::CreateEventListItem(int32_t eventPeriodId) {
     return item;
 }
 
-void EventTopQuestEvents::CreateEventQuestResult(const net::wire::EventPoint&, bool, int32_t) {
-    engine::Log(engine::LogLevel::Info, "event quest result: the points popup is not available");
+void EventTopQuestEvents::CreateEventQuestResult(const net::wire::EventPoint& eventPoint, bool admissionFlag,
+                                                 int32_t pointRewardListCount) {
+    if (EventQuestResult* result = EventQuestResult::Create(eventPoint, admissionFlag, pointRewardListCount)) result->Appear();
 }
 
 void EventTopQuestEvents::CreateEventQuestResultExpire() {
-    engine::Log(engine::LogLevel::Info, "event quest result: the ended-event notice is not available");
+    if (EventQuestResultExpire* notice = EventQuestResultExpire::Create()) notice->Appear();
 }

@@ -9,6 +9,7 @@
 #include "devserver/core/PossessionTables.h"
 #include "devserver/core/ProvisionalCharacterRules.h"
 #include "devserver/core/EnhancementTables.h"
+#include "devserver/core/EventPointRules.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -132,6 +133,7 @@ struct DevServer::Impl {
     ShopTables shop;
     PossessionTables possession;
     EnhancementTables enhancement;
+    EventPointTables eventPoints;
     RewardCharacterTable rewardCharacters;
     std::unique_ptr<ContentCatalogue> content;
     std::unique_ptr<GameApi> api;
@@ -274,6 +276,9 @@ engine::Result<int> DevServer::Start(int port) {
         auto enhancement = EnhancementTables::Load(impl.options.masterFolder);
         if (!enhancement) return engine::Fail("devserver: " + enhancement.Error());
         impl.enhancement = std::move(*enhancement);
+        auto eventPoints = EventPointTables::Load(impl.options.masterFolder);
+        if (!eventPoints) return engine::Fail("devserver: " + eventPoints.Error());
+        impl.eventPoints = std::move(*eventPoints);
         auto rewardCharacters = RewardCharacterTable::Load(impl.options.masterFolder);
         if (!rewardCharacters) return engine::Fail("devserver: " + rewardCharacters.Error());
         impl.rewardCharacters = std::move(*rewardCharacters);
@@ -284,6 +289,7 @@ engine::Result<int> DevServer::Start(int port) {
     impl.api->UseShop(impl.shop, impl.options.developmentStore);
     impl.api->UsePossessionTables(impl.possession);
     impl.api->UseEnhancementTables(impl.enhancement);
+    impl.api->UseEventPointTables(impl.eventPoints);
     impl.api->UseRewardCharacters(impl.rewardCharacters);
     impl.api->ListContentFiles(impl.options.archivePassword);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);

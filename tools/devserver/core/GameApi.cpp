@@ -16,6 +16,7 @@
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/PushRules.h"
 #include "devserver/core/QuestRules.h"
+#include "devserver/core/EventPointRules.h"
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/AlchemyRules.h"
 #include "devserver/core/EnhancementRules.h"
@@ -24,6 +25,7 @@
 #include "devserver/core/ShopRules.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
+#include "devserver/core/WholeNumber.h"
 #include "devserver/signing/HandshakeIssuer.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/SignatureRules.h"
@@ -91,6 +93,7 @@ struct GameApi::Impl {
     std::string contentListPassword;                        // empty: the server lists no content files
     DataLinkRules dataLinks{keys, users};
     const EnhancementTables* enhancement = nullptr;         // the enhancements' master rows
+    const EventPointTables* eventPoints = nullptr;          // the event quests' points and rewards
     const RewardCharacterTable* rewardCharacters = nullptr; // the event periods' reward characters
     std::map<std::string, EnhancementScript> enhancementScripts{};  // by search id, for the next enhancement
     std::map<std::string, std::int64_t> alchemySurvivors{};         // by search id, for the next combine
@@ -304,8 +307,12 @@ struct GameApi::Impl {
         }
         if (QuestRules::Serves(request.path)) {
             std::int32_t refusal = IllegalRequest;
+            const json questInProgress = state.value("UserQuest", json::object());
             auto payload = QuestRules::Answer(request.path, request.body, fixtures, state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
+            if (request.path == "quest/end" && eventPoints && questInProgress.is_object())
+                if (const auto questId = WholeNumber(questInProgress.value("quest_id", json(""))))
+                    EventPointRules::ApplyQuestEnd(*eventPoints, *questId, Clock(), state, *payload);
             SaveState(user, state);
             return Success(request, *payload);
         }
@@ -713,6 +720,11 @@ engine::Result<void> GameApi::NameAlchemySurvivor(const std::string& searchId, s
     if (!impl_->users.Find(searchId)) return engine::Fail("alchemy: no user with search id " + searchId);
     impl_->alchemySurvivors[searchId] = pieceId;
     return {};
+}
+
+void GameApi::UseEventPointTables(const EventPointTables& tables) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->eventPoints = &tables;
 }
 
 void GameApi::UsePossessionTables(const PossessionTables& tables) {

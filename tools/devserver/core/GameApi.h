@@ -22,6 +22,7 @@ namespace devserver {
 
 class ContentCatalogue;
 class EnhancementTables;
+class EventPointTables;
 struct EnhancementScript;
 class Fixtures;
 class ServerKeyPair;
@@ -123,6 +124,9 @@ public:
     /// The master rows the enhancements, alchemies and awakenings reckon with; must outlive the
     /// interface. Without them no base or material is known and every such call is refused.
     void UseEnhancementTables(const EnhancementTables& tables);
+    /// The master rows an event quest's end earns points and point rewards by (EventPointRules); must
+    /// outlive the interface. Without them no quest is an event quest.
+    void UseEventPointTables(const EventPointTables& tables);
     /// The event periods' reward characters "event/setJoin" grants; must outlive the interface.
     /// Without them no period has one and every join is refused.
     void UseRewardCharacters(const RewardCharacterTable& rewards);
