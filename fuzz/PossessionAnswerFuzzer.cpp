@@ -2,10 +2,10 @@
 // sample master tables: the first byte modulo Count picks the call (0 the lock, 1 the unlock of
 // equipment, 2 the storage expansion, 3 the sale, 4 to 6 the enhancement of a character, an element
 // stone and a piece, 7 the combine and 8 the transform of the alchemy, 9 and 10 the awakening of a
-// character and an element stone; a further call is one more value of Call and one more case), the
-// rest is the answer's payload. For the sale and the enhancements, the first byte divided by Count
-// marks which of the starter's first pieces were sold or used up; for the transform it picks the
-// piece. Never a crash; for the equipment calls no null record, no id twice, no piece added but an
+// character and an element stone, 11 the shop's offers and 12 an exchange; a further call is one more
+// value of Call and one more case), the rest is the answer's payload. For the sale, the enhancements and
+// the exchange, the first byte divided by Count marks which of the starter's first pieces were sold,
+// used up or paid; for the transform it picks the piece. Never a crash; for the equipment calls no null record, no id twice, no piece added but an
 // alchemy's result and each piece of an equipment the table has; for the expansion the profile and
 // each gem balance kept whenever the answer's text for it does not read; for the sale and the
 // enhancements the sold or used pieces gone, the others kept, and every held item stack kept whenever
@@ -13,7 +13,10 @@
 // taken, and the base kept as it was whenever the answer's base row does not name it or a master the
 // tables have; for the alchemies the chosen pieces gone but the result, held once exactly when its row
 // reads; for the alchemies and the awakenings each item stack the count of the answer's last reading
-// row of its item, or kept.
+// row of its item, or kept; for the exchanges the offers exactly the answer's rows that name one, and
+// for an exchange one reward a row, the offer counted once, the paid pieces gone once however often
+// named, every other piece kept, and without rewards each item and material stack the count of the
+// answer's last reading row of it, or kept.
 
 #include "SampleMasterTables.h"
 
@@ -32,6 +35,7 @@
 #include "net/WireCodec.h"
 #include "roster/alchemy/AlchemyAnswer.h"
 #include "roster/detail/EquipmentLockAnswer.h"
+#include "roster/exchange/ExchangeAnswer.h"
 #include "roster/growth/AwakeningAnswer.h"
 #include "roster/growth/EnhancementAnswer.h"
 #include "roster/possession/EquipmentExtensionAnswer.h"
@@ -41,9 +45,12 @@
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
 #include "state/SaveItem.h"
+#include "state/SaveMaterial.h"
 #include "state/SaveUser.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
+#include "state/session/SaveExchangeReward.h"
+#include "state/session/TemporaryReward.h"
 
 #include <nlohmann/json.hpp>
 
@@ -76,6 +83,8 @@ enum class Call : std::uint8_t {
     Transform,
     AwakenCharacter,
     AwakenElementStone,
+    ExchangeList,
+    ExchangeStart,
     Count
 };
 
@@ -139,6 +148,8 @@ void MirrorStarter() {
     auto& items = SaveData::ItemList();
     items.clear();
     for (const auto& row : StarterState().items) items.push_back(std::make_shared<SaveItem>(row));
+    SaveData::MaterialList().clear();
+    SaveData::ExchangeRewardList().clear();
     SaveData::User() = std::make_shared<SaveUser>(StarterState().profile);
     BillingManager::UpdateBillingInfo(StarterState().billing);
 }
@@ -330,6 +341,91 @@ void ApplyAwakening(Call call, const net::wire::ResponseData& answer) {
         if (!MasterData::elementStoneList().contains(record->element_stone_id)) std::abort();
 }
 
+/// The offers are the answer's rows that name one (a positive id), the single row last.
+void CheckOffers(const net::wire::ResponseData& answer) {
+    const auto names = [](const net::wire::ExchangeReward& row) { return Reads(row.id) && *Tessera::TryParseInt32(*row.id) > 0; };
+    std::size_t expected = 0;
+    for (const auto& row : answer.ExchangeRewardList) expected += names(row) ? 1 : 0;
+    if (answer.ExchangeReward.id && !answer.ExchangeReward.id->empty() && names(answer.ExchangeReward)) ++expected;
+    const auto& offers = SaveData::ExchangeRewardList();
+    if (offers.size() != expected) std::abort();
+    for (const auto& offer : offers)
+        if (!offer || offer->id <= 0) std::abort();
+}
+
+/// The material stacks as (material, number) in list order.
+std::vector<std::pair<int32_t, int32_t>> MaterialStacks() {
+    std::vector<std::pair<int32_t, int32_t>> stacks;
+    for (const auto& material : SaveData::MaterialList()) {
+        if (!material) std::abort();
+        stacks.emplace_back(material->MaterialId, material->Number);
+    }
+    return stacks;
+}
+
+/// Each stack the count of the last reading row of its key (the list's, then the single row), or kept;
+/// one stack a key.
+template <typename Row>
+void CheckStacks(const std::vector<std::pair<int32_t, int32_t>>& before, const std::vector<std::pair<int32_t, int32_t>>& after,
+                 const net::wire::List<Row>& rows, const Row& single, net::wire::Text Row::*key) {
+    std::map<int32_t, int32_t> expected(before.begin(), before.end());
+    const auto take = [&](const Row& row) {
+        if (Reads(row.*key) && Reads(row.number) && *Tessera::TryParseInt32(*row.number) >= 0)
+            expected[*Tessera::TryParseInt32(*(row.*key))] = *Tessera::TryParseInt32(*row.number);
+    };
+    for (const auto& row : rows) take(row);
+    if (single.*key && !(single.*key)->empty()) take(single);
+    std::map<int32_t, int32_t> held;
+    for (const auto& [id, number] : after)
+        if (!held.emplace(id, number).second) std::abort();
+    if (held != expected) std::abort();
+}
+
+/// Pays for an offer with the pieces of the starter's first eight whose bit of `marks` is set, the first
+/// of them named twice, and one id nobody holds.
+void ApplyExchangeStart(const net::wire::ResponseData& answer, unsigned marks, std::size_t& before) {
+    const auto& held = SaveData::EquipmentList();
+    std::vector<int32_t> paid;
+    for (std::size_t i = 0; i < held.size() && i < 8; ++i)
+        if (marks & (1U << i)) paid.push_back(held[i]->id);
+    if (!paid.empty()) paid.push_back(paid.front());
+    paid.push_back(999999);
+    std::set<int32_t> kept;
+    for (const auto& piece : held) kept.insert(piece->id);
+    for (const int32_t id : paid) kept.erase(id);
+    const auto items = Stacks();
+    const auto materials = MaterialStacks();
+    SaveExchangeReward offer;
+    offer.id = 1;
+    const auto rewards = ExchangeAnswer::ApplyExchangeStartAnswer(answer, offer, paid);
+    if (rewards.size() != answer.RewardList.size()) std::abort();
+    for (const auto& reward : rewards)
+        if (!reward) std::abort();
+    if (offer.exchange_cnt_day != 1 || offer.exchange_cnt_month != 1 || offer.exchange_cnt_total != 1) std::abort();
+    std::set<int32_t> ids;
+    for (const auto& piece : SaveData::EquipmentList())
+        if (!piece || !ids.insert(piece->id).second) std::abort();
+    // A reward may bring a piece of any id, so only a paid piece no reward names must be gone.
+    std::set<int32_t> rewarded;
+    for (const auto& row : answer.RewardList) {
+        if (Reads(row.UserEquipment.id)) rewarded.insert(*Tessera::TryParseInt32(*row.UserEquipment.id));
+        for (const auto& piece : row.UserEquipmentList)
+            if (Reads(piece.id)) rewarded.insert(*Tessera::TryParseInt32(*piece.id));
+    }
+    for (const int32_t id : paid)
+        if (!rewarded.contains(id) && Held(id)) std::abort();
+    for (const int32_t id : kept)
+        if (!Held(id)) std::abort();
+    if (answer.RewardList.empty()) {
+        CheckStacks(items, Stacks(), answer.UserItemList, answer.UserItem, &net::wire::UserItem::item_id);
+        CheckStacks(materials, MaterialStacks(), answer.UserMaterialList, answer.UserMaterial, &net::wire::UserMaterial::material_id);
+        std::size_t distinct = std::set<int32_t>(paid.begin(), paid.end()).size() - 1;
+        if (SaveData::EquipmentList().size() != before - distinct) std::abort();
+    }
+    before = SaveData::EquipmentList().size();
+    CheckOffers(answer);
+}
+
 void ApplyExpansion(const net::wire::ResponseData& answer) {
     const std::shared_ptr<SaveUser> user = SaveData::User();
     const int32_t free = BillingManager::FreeGems(), paid = BillingManager::PaidGems();
@@ -392,6 +488,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Call::AwakenElementStone:   // awakening/elementStone
             ApplyAwakening(static_cast<Call>(data[0] % static_cast<std::uint8_t>(Call::Count)), *answer);
             break;
+        case Call::ExchangeList:  // exchange/list
+            ExchangeAnswer::ApplyExchangeListAnswer(*answer);
+            CheckOffers(*answer);
+            break;
+        case Call::ExchangeStart:  // exchange/start
+            ApplyExchangeStart(*answer, data[0] / static_cast<std::uint8_t>(Call::Count), before);
+            // A reward's piece is taken as the server sends it, whatever its master.
+            return 0;
         case Call::Count:
             break;
     }

@@ -16,6 +16,16 @@
 #include "roster/alchemy/AlchemyCombineSelectPage.h"
 #include "roster/alchemy/AlchemyTop.h"
 #include "roster/detail/RosterDetailPopups.h"
+#include "roster/exchange/ExchangeTop.h"
+#include "roster/exchange/ExchangeTopListItem.h"
+#include "roster/exchange/ExchangeTopPage.h"
+#include "roster/exchange/ExchangeList.h"
+#include "roster/exchange/ExchangeListItem.h"
+#include "roster/exchange/ExchangeListItemLimitCount.h"
+#include "roster/exchange/ExchangeConfirm.h"
+#include "roster/exchange/ExchangeEquipmentSelect.h"
+#include "roster/exchange/ExchangeScreenAnswers.h"
+#include "roster/exchange/ReceiveResultSimple.h"
 #include "roster/growth/AfterAwakeningCharacter.h"
 #include "roster/growth/AfterAwakeningEffect.h"
 #include "roster/growth/AfterAwakeningElementStone.h"
@@ -94,6 +104,10 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<AlchemyCombineResult>(AlchemyCombineResult::ClassName);
     registry.Add<AlchemyCreation>(AlchemyCreation::ClassName);
     registry.Add<AlchemyTop>("AlchemyTop");
+    registry.Add<ExchangeTop>("ExchangeTop");
+    registry.Add<ExchangeTopPage>("ExchangeTopPage");
+    registry.Add<ExchangeTopListItem>("ExchangeTopListItem");
+    registry.Add<ReceiveResultSimple>("ReceiveResultSimple");
     registry.Add<AlchemyCombineSelect>("AlchemyCombineSelect");
     registry.Add<AlchemyCombineSelectPage>("AlchemyCombineSelectPage");
     registry.Add<AlchemyCombineSameEquipmentsConfirm>("AlchemyCombineSameEquipmentsConfirm");
@@ -105,6 +119,11 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     registry.Add<RootAwakening>(RootAwakening::ClassName);
     registry.Add<CharaExtend>("CharaExtend");
     registry.Add<CharaExtendForSkill>("CharaExtendForSkill");
+    registry.Add<ExchangeList>(ExchangeList::ClassName);
+    registry.Add<ExchangeListItem>(ExchangeListItem::ClassName);
+    registry.Add<ExchangeListItemLimitCount>("ExchangeListItemLimitCount");
+    registry.Add<ExchangeConfirm>(ExchangeConfirm::ClassName);
+    registry.Add<ExchangeEquipmentSelect>(ExchangeEquipmentSelect::ClassName);
     static RosterDetailPopups detailPopups;
     SetDetailPopups(&detailPopups);
     static PartyPopupEditor partyEditor;
@@ -119,6 +138,10 @@ void RegisterRosterViews(engine::ComponentRegistry& registry) {
     SetCharacterView(&characterView);
     static const RosterGrowthPort growthPort;
     SetGrowthPort(&growthPort);
+    static const ExchangeListInScene exchangeListPresence;
+    SetExchangeListPresence(&exchangeListPresence);
+    static ExchangeScreenAnswers exchangeScreens;
+    SetExchangeScreens(&exchangeScreens);
 }
 
 void UnregisterRosterSeams() {
@@ -129,4 +152,6 @@ void UnregisterRosterSeams() {
     SetSkillGrowthView(nullptr);
     SetCharacterView(nullptr);
     SetGrowthPort(nullptr);
+    SetExchangeListPresence(nullptr);
+    SetExchangeScreens(nullptr);
 }

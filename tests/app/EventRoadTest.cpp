@@ -13,6 +13,7 @@
 #include "events/loginbonus/LoginBonusManager.h"
 #include "events/top/BannerSmall.h"
 #include "events/top/CharacterProvisional.h"
+#include "events/top/CharacterProvisionalRemove.h"
 #include "events/top/EventInfo.h"
 #include "events/top/EventSubUi.h"
 #include "events/top/EventQuestResult.h"
@@ -37,6 +38,7 @@
 #include "state/SaveItem.h"
 #include "state/possession/SavePresent.h"
 #include "state/possession/SaveCharacter.h"
+#include "state/possession/SaveParty.h"
 
 #include <algorithm>
 #include <chrono>
@@ -136,6 +138,13 @@ protected:
         if (const CharaExtend* view = Found<CharaExtend>())
             names += "; full view " + view->GetObject().Path() + (view->GetInputListener() ? " listening" : " not listening");
         return names;
+    }
+    /// The mirror's first team by slot, 0 for an empty one.
+    static std::vector<int32_t> FirstTeam() {
+        std::vector<int32_t> team;
+        for (const auto& slot : SaveData::PartyList())
+            if (slot && slot->party_number == 1) team.push_back(slot->user_character_id);
+        return team;
     }
     static bool OwnsRewardCharacter() {
         const auto& owned = SaveData::CharacterList();
@@ -281,6 +290,40 @@ TEST_F(EventRoadTest, AnEventQuestsClearShowsItsPointsTheThresholdsRewardWaitsIn
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     EXPECT_TRUE(OwnsRewardCharacter());
     EXPECT_EQ(EventRoadItem4(), itemsReceived);
+}
+
+TEST_F(EventRoadTest, PastTheEventsEndTheNextHomeArrivalRemovesItsCharacterAndClosesUpTheTeam) {
+    // The fixture's event character, joined until event 1's end, stands second in the first team.
+    Control("/control/player", {{"player", "eventer"}});
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    EXPECT_TRUE(OwnsRewardCharacter());
+    EXPECT_EQ(FirstTeam(), (std::vector<int32_t>{1, 5, 2, 3}));
+    app->Step(30);
+    EXPECT_EQ(Popup<CharacterProvisionalRemove>(), nullptr) << "nothing is due while the event runs";
+
+    // A day after the end: the next arrival home brings the removal notice.
+    ASSERT_NO_FATAL_FAILURE(ServerDay(std::chrono::sys_days{std::chrono::year{2027} / 1 / 16}));
+    ClearRequests();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ASSERT_TRUE(StepUntil([&] { return app->ActiveScene() == Scene::MyPage && !app->SwitchingScene(); }));
+    ASSERT_TRUE(StepUntil([] { return SceneNode("LoginBonus/Skip") != nullptr; })) << "the new day's board";
+    app->Step(15);
+    TapOn(*SceneNode("LoginBonus/Skip"));
+    CharacterProvisionalRemove* notice = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (notice = Popup<CharacterProvisionalRemove>()) && notice->GetInputListener(); }))
+        << "the removal notice on home; " << PopupNames();
+    ASSERT_TRUE(notice->NodeGroup().OkButton);
+    TapOn(*notice->NodeGroup().OkButton);
+    ASSERT_TRUE(StepUntil([&] { return !Popup<CharacterProvisionalRemove>() && !NetworkIndicator::AnyShown(); }));
+    const auto paths = Paths(Requests());
+    const auto save = std::find(paths.begin(), paths.end(), "party/save");
+    ASSERT_NE(save, paths.end());
+    EXPECT_NE(std::find(save, paths.end(), "character/list"), paths.end()) << "the characters reloaded after the save";
+    EXPECT_FALSE(OwnsRewardCharacter()) << "the character has left";
+    EXPECT_EQ(FirstTeam(), (std::vector<int32_t>{1, 2, 3, 0})) << "the team closed up";
 }
 
 }  // namespace

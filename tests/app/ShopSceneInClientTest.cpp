@@ -11,6 +11,8 @@
 #include "engine/Text.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuFooter.h"
+#include "roster/exchange/ExchangeTop.h"
+#include "roster/exchange/ExchangeTopPage.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
@@ -261,7 +263,7 @@ TEST_F(ShopSceneInClientTest, ANewPlayerBuysTheBeginnerPackInTheShopSceneAndSees
     EXPECT_EQ(rows, (std::vector<std::string>{"gems +100(無償)/+1200(有償)", "pack ビギナーパック"}));
 }
 
-TEST_F(ShopSceneInClientTest, TheBackKeyGoesHomeOnlyWhileNoPopupLiesOverTheShopAndTheExchangeEntrySwitchesScene) {
+TEST_F(ShopSceneInClientTest, TheBackKeyGoesHomeOnlyWhileNoPopupLiesOverTheShopAndTheExchangeEntryLeadsToTheExchangeTop) {
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
     Shop* shop = ToShopFromFooter();
     ASSERT_NE(shop, nullptr);
@@ -277,7 +279,17 @@ TEST_F(ShopSceneInClientTest, TheBackKeyGoesHomeOnlyWhileNoPopupLiesOverTheShopA
     shop = ToShopFromFooter();
     ASSERT_NE(shop, nullptr);
     TapOn(*shop->NodeGroup().ExchangeButton.Get());
-    EXPECT_TRUE(ReachScene(SceneList::Scene::ExchangeTop)) << "the exchange scene's stand-in";
+    ASSERT_TRUE(ReachScene(SceneList::Scene::ExchangeTop));
+    ExchangeTop* top = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        top = app->Runtime().FindObjectOfType<ExchangeTop>();
+        return top && top->GetInputListener() && !top->IsSwitchingTab() &&
+               top->NodeGroup().PagePosition->GetComponentInChildren<ExchangeTopPage>() != nullptr;
+    }, 60)) << "the exchange top with its quest page";
+    EXPECT_EQ(top->Type(), ExchangeType::Quest);
+    app->ScriptedInput()->KeyPress(engine::KeyCode::Escape);
+    app->Step(2);
+    EXPECT_TRUE(ReachScene(SceneList::Scene::Shop)) << "the back key returns to the shop";
 }
 
 TEST_F(ShopSceneInClientTest, APackWhoseAnswerWasLostIsResumedAfterARestartAndCreditedOnce) {

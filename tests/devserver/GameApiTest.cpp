@@ -22,6 +22,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -887,6 +888,38 @@ TEST_F(GameApiTest, AnEventQuestsEndEarnsItsPointsWithTheFixturesBonusAndSendsTh
     ASSERT_EQ(second["PointRewardList"].size(), 1u) << "the 300 points' reward";
     EXPECT_EQ(second["PointRewardList"][0]["present_id"], "4");
     EXPECT_EQ(devserver::EventTopRules::Points(nlohmann::json::parse(*api.UserState(searchId)), 1), 470);
+}
+
+TEST_F(GameApiTest, AnExchangeRetriedWithItsRequestIdIsMadeOnceAndTheLoginBadgesTheShopsNotOpened) {
+    UseRepositoryFixtures();
+    auto tables = devserver::EnhancementTables::Load(std::filesystem::path(std::getenv("CLIENT_SOURCE_DIR")) / "data/sample/master");
+    ASSERT_TRUE(tables) << tables.Error();
+    api.UseEnhancementTables(*tables);
+    // The offers' periods are dated for mid-March 2027.
+    const auto day = std::chrono::sys_days(std::chrono::year(2027) / 3 / 15) + std::chrono::hours(12);
+    api.SetClockOffset(std::chrono::duration_cast<std::chrono::seconds>(day - std::chrono::system_clock::now()));
+    ASSERT_TRUE(api.StartRegistrationsAs("veteran"));
+    SignIn();
+    EXPECT_EQ(Call("exchange/list", R"({"ExchangeId": 3})")["ExchangeRewardList"].size(), 9u);
+
+    const ApiRequest exchange = SignedFor("127.0.0.1:8080/exchange/start", "exchange/start", R"({"ExchangeRewardId": 301})");
+    const ApiAnswer first = api.Answer(exchange);
+    ASSERT_EQ(Code(first), 0);
+    EXPECT_EQ(api.Answer(exchange).body, first.body) << "a retry gets the first answer";
+    std::map<std::string, std::string> held;
+    const auto data = Call("user/data");
+    for (const auto& item : data["UserItemList"]) held[item["item_id"]] = item["number"];
+    EXPECT_EQ(held["3"], "9500") << "500 glint paid once";
+    EXPECT_EQ(held["5"], "3") << "one potion granted once";
+    const auto ended = nlohmann::json::parse(
+        api.Answer(SignedFor("127.0.0.1:8080/exchange/start", "exchange/start", R"({"ExchangeRewardId": 308})")).body);
+    EXPECT_EQ(ended["r"], 801);
+
+    const auto login = nlohmann::json::parse(api.Answer(Request("user/login", LoginHeaders(2))).body);
+    ASSERT_EQ(login["r"], 0);
+    EXPECT_EQ(login["d"]["Notify"]["Badge"]["NewExchanges"],
+              nlohmann::json::array({{{"id", "1"}, {"end_at", "2028-12-31 23:59:59"}}}))
+        << "the quest shop was opened, the alchemy shop not";
 }
 
 }  // namespace

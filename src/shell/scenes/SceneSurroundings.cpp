@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "net/request/ExchangeScreens.h"
 #include "net/request/QuestEntryScreens.h"
 #include "platform/Native.h"
 #include "sdk/core/NativeBridge.h"
@@ -117,3 +118,5 @@ void SceneSurroundings::JumpBattleToNextScene() { GetSceneNeighbours().JumpBattl
 void SceneSurroundings::CloseQuestEntryFormAndEndEpisode() { GetQuestEntryScreens().CloseQuestEntryFormAndEndEpisode(); }
 
 void SceneSurroundings::OpenLackOfQuestStartAp() { GetQuestEntryScreens().OpenLackOfQuestStartAp(); }
+
+void SceneSurroundings::CloseExchangeConfirmAndRefreshList() { GetExchangeScreens().CloseExchangeConfirmAndRefreshList(); }

@@ -41,6 +41,8 @@ public:
     /// The quest entry screens' steps, through their port.
     void CloseQuestEntryFormAndEndEpisode() override;
     void OpenLackOfQuestStartAp() override;
+    /// The exchange screens' step, through their port.
+    void CloseExchangeConfirmAndRefreshList() override;
 
     /// The scene list's name and number of the active scene.
     std::string ActiveSceneName() const override;

@@ -46,9 +46,9 @@ engine::Result<EnhancementTables> EnhancementTables::Load(const std::filesystem:
     EnhancementTables tables;
     auto equipment = ReadNumbers(folder / "equipment.csv",
                                  {"id", "rarity", "attack_type", "max_level", "skill_passive_max_level", "experience",
-                                  "skill_passive_level_success_prob", "is_enhance_only"},
+                                  "skill_passive_level_success_prob", "is_enhance_only", "equipment_group_id"},
                                  [&tables](const std::vector<std::int32_t>& n) {
-                                     tables.equipment_[n[0]] = {n[1], n[2], n[3], n[4], n[5], n[6], n[7] != 0};
+                                     tables.equipment_[n[0]] = {n[1], n[2], n[3], n[4], n[5], n[6], n[7] != 0, n[8]};
                                  });
     if (!equipment) return engine::Fail(equipment.Error());
     auto characters = ReadNumbers(folder / "chara.csv", {"id", "rarity", "attack_type", "max_level"},

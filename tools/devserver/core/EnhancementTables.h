@@ -1,6 +1,6 @@
 #pragma once
 // The master rows the enhancement, alchemy and awakening calls reckon with, read from their CSV sources:
-// the rarity, attack type, level cap, experience, skill-up chance and material flag of each equipment,
+// the rarity, attack type, level cap, experience, skill-up chance, material flag and group of each equipment,
 // the rarity, attack type, level cap and own awakening item of each character, the rarity, skill cap,
 // four passive skills and own awakening item of each element stone, and the game constants.
 
@@ -24,6 +24,7 @@ struct EnhancementEquipment {
     std::int32_t experience = 0;
     std::int32_t skillProb = 0;  ///< skill_passive_level_success_prob
     bool enhanceOnly = false;    ///< is_enhance_only: a material, never combined
+    std::int32_t group = 0;      ///< equipment_group_id
 };
 
 struct EnhancementCharacter {

@@ -235,6 +235,13 @@ std::map<std::int32_t, QuestReward> Fixtures::EpisodeRewards(std::int32_t episod
     return found != episodeRewards_.end() ? found->second : std::map<std::int32_t, QuestReward>{};
 }
 
+std::vector<std::string> Fixtures::PayloadPaths(std::string_view prefix) const {
+    std::vector<std::string> paths;
+    for (auto found = payloads_.lower_bound(prefix); found != payloads_.end() && found->first.starts_with(prefix); ++found)
+        paths.push_back(found->first);
+    return paths;
+}
+
 std::optional<std::string> Fixtures::Payload(std::string_view path) const {
     const auto found = payloads_.find(path);
     if (found == payloads_.end()) return std::nullopt;

@@ -73,6 +73,8 @@ public:
     /// The payload of an API path ("quest/resume") as JSON object text.
     std::optional<std::string> Payload(std::string_view path) const;
     void SetPayload(std::string path, std::string text) { payloads_[std::move(path)] = std::move(text); }
+    /// The API paths with a payload that begin with the prefix, in text order.
+    std::vector<std::string> PayloadPaths(std::string_view prefix) const;
     std::optional<std::string> Page(std::string_view path) const;
     /// "X-TERM-VERSION" of "other/term"; empty when not set.
     const std::string& TermVersion() const { return termVersion_; }

@@ -5,6 +5,7 @@
 #include "devserver/core/DataLinkRules.h"
 #include "devserver/core/ContentList.h"
 #include "devserver/core/Envelope.h"
+#include "devserver/core/ExchangeRules.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/FriendRules.h"
 #include "devserver/core/GachaRules.h"
@@ -190,6 +191,8 @@ struct GameApi::Impl {
         for (const char* rows : {"TutorialProgress", "DescriptionOfFunctionProgress"})
             if (state.contains(rows)) payload[rows] = state[rows];
         payload["BillingInfo"] = ShopRules::BillingInfo(state, Shop(), Clock());
+        if (json exchanges = ExchangeRules::NewExchanges(fixtures, Clock(), state); !exchanges.empty())
+            payload["Notify"]["Badge"]["NewExchanges"] = std::move(exchanges);
         ApiAnswer answer = Success(request, payload);
         answer.headers.emplace_back("X-SESSION-KEY", issued.masked);
         return answer;
@@ -384,6 +387,15 @@ struct GameApi::Impl {
             auto payload = AlchemyRules::Answer(request.path, request.body, enhancement ? *enhancement : none, survivor, state);
             if (!payload) return Refuse(request, AlchemyRules::IllegalRequest, payload.Error());
             if (named != alchemySurvivors.end() && request.path == "alchemy/combine") alchemySurvivors.erase(named);
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
+        if (ExchangeRules::Serves(request.path)) {
+            static const EnhancementTables none;
+            std::int32_t refusal = ExchangeRules::IllegalRequest;
+            auto payload =
+                ExchangeRules::Answer(request.path, request.body, fixtures, enhancement ? *enhancement : none, Clock(), state, &refusal);
+            if (!payload) return Refuse(request, refusal, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
@@ -688,8 +700,8 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "user/apRecovery" || path == "user/loginBonus" || path == "present/receive" ||
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
             path == "user/expandInventory" || EnhancementRules::Serves(path) || AlchemyRules::Serves(path) ||
-            AwakeningRules::Serves(path) || path == "gacha/start" || path == "friend/follow" || path == "friend/unFollow" ||
-            path == "friend/unFollower" || path == "event/setJoin";
+            AwakeningRules::Serves(path) || path == "exchange/start" || path == "gacha/start" || path == "friend/follow" ||
+            path == "friend/unFollow" || path == "friend/unFollower" || path == "event/setJoin";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {

@@ -81,7 +81,7 @@ public:
     ApiAnswer Answer(const ApiRequest& request, bool masterAhead = false);
     /// The paths whose calls take or give something: the purchases, quest starts, continues and ends,
     /// action-point recoveries, login bonuses, challenge receives, title equips, equipment sales, storage
-    /// expansions, enhancements, awakenings, gacha draws and the follow changes (whose repeat would be refused as already made).
+    /// expansions, enhancements, alchemies, awakenings, exchanges, gacha draws and the follow changes (whose repeat would be refused as already made).
     static bool SpendsOrGrants(std::string_view path);
     /// An error envelope (HTTP 200, as the client expects refusals), signed like every answer.
     ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message);

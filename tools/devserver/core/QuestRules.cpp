@@ -456,6 +456,10 @@ engine::Result<json> RecoverActionPoints(std::string_view body, const Fixtures& 
 
 }  // namespace
 
+json QuestRules::GrantReward(json& state, std::int32_t rowId, const QuestReward& reward, bool firstClear) {
+    return Grant(state, rowId, reward, firstClear);
+}
+
 bool QuestRules::Serves(std::string_view path) {
     return path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "quest/giveup" || path == "quest/gameover" || path == "user/apRecovery";

@@ -15,6 +15,7 @@
 namespace devserver {
 
 class Fixtures;
+struct QuestReward;
 
 class QuestRules {
 public:
@@ -65,6 +66,10 @@ public:
     /// code of the failure (IllegalRequest unless said otherwise).
     static engine::Result<nlohmann::json> Answer(std::string_view path, std::string_view body, const Fixtures& fixtures,
                                                  nlohmann::json& state, std::int32_t* refusalCode = nullptr);
+    /// A reward given as "quest/end" gives it, answered as its "RewardList" row with the row id: an item
+    /// or a material counted up in the user's held rows, a character the user lacks added as new; the
+    /// held row it changed goes into the answered row.
+    static nlohmann::json GrantReward(nlohmann::json& state, std::int32_t rowId, const QuestReward& reward, bool firstClear);
 };
 
 }  // namespace devserver
