@@ -43,9 +43,9 @@
 
 namespace {
 
-constexpr int32_t ResultPeriod = 6;
-constexpr int32_t ResultQuestId = 60101;
-constexpr int32_t JoiningChara = 10003;
+constexpr int32_t EventResultPeriod = 6;
+constexpr int32_t EventResultQuestId = 60101;
+constexpr int32_t ResultJoiningChara = 10003;
 
 struct EventQuestResultTest : shell_testing::ViewTest {
     void SetUp() override {
@@ -69,24 +69,24 @@ struct EventQuestResultTest : shell_testing::ViewTest {
     static void PlayedEventQuest(bool withPeriod = true, bool withRewardCharacter = true) {
         if (withPeriod)
             MasterData::questEventPeriod().insert_or_assign(
-                ResultPeriod, std::make_shared<MasterQuestEventPeriod>(ResultPeriod, "", QuestEventType::ScenarioEvent, 0,
+                EventResultPeriod, std::make_shared<MasterQuestEventPeriod>(EventResultPeriod, "", QuestEventType::ScenarioEvent, 0,
                                                                        "2030-01-01 00:00:00", "2030-01-01 00:00:00",
                                                                        "2030-02-01 00:00:00", "2030-02-01 00:00:00", 0));
         if (withRewardCharacter) {
             MasterData::rewardCharacter().push_back(
-                std::make_shared<const MasterRewardCharacter>(1, ResultPeriod, JoiningChara, 1000, 0, "joins"));
+                std::make_shared<const MasterRewardCharacter>(1, EventResultPeriod, ResultJoiningChara, 1000, 0, "joins"));
             MasterChara::Columns columns;
-            columns.id = JoiningChara;
-            MasterData::charaList().insert_or_assign(JoiningChara, std::make_shared<const MasterChara>(columns));
+            columns.id = ResultJoiningChara;
+            MasterData::charaList().insert_or_assign(ResultJoiningChara, std::make_shared<const MasterChara>(columns));
         }
         auto episode = std::make_shared<SaveQuestEpisode>();
-        episode->master = std::make_shared<MasterQuestEventEpisode>(200061, ResultPeriod, 1, 1, 0, "", 0, 0, 0, 0, 0);
+        episode->master = std::make_shared<MasterQuestEventEpisode>(200061, EventResultPeriod, 1, 1, 0, "", 0, 0, 0, 0, 0);
         auto group = std::make_shared<SaveQuestGroup>();
         group->parent = episode;
         auto quest = std::make_shared<SaveQuest>();
         quest->parent = group;
-        SaveData::QuestList()[ResultQuestId] = quest;
-        TemporaryData::BattleData().SetRawQuestId(ResultQuestId);
+        SaveData::QuestList()[EventResultQuestId] = quest;
+        TemporaryData::BattleData().SetRawQuestId(EventResultQuestId);
         keep = {episode, group};
     }
     static net::wire::EventPoint Points(std::string bonus) {
@@ -119,18 +119,18 @@ struct EventQuestResultTest : shell_testing::ViewTest {
     testing_support::PointerScript pointer{test};
 };
 
-struct BonusCase {
+struct EventResultBonusCase {
     const char* name;
     std::string bonus;
     bool shown;
 };
 
-void PrintTo(const BonusCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EventResultBonusCase& c, std::ostream* out) { *out << c.name; }
 
-struct EventQuestResultBonus : EventQuestResultTest, testing::WithParamInterface<BonusCase> {};
+struct EventQuestResultBonus : EventQuestResultTest, testing::WithParamInterface<EventResultBonusCase> {};
 
 TEST_P(EventQuestResultBonus, TheFiguresReadAsAnsweredAndTheBonusLineOnlyForABonus) {
-    const BonusCase& c = GetParam();
+    const EventResultBonusCase& c = GetParam();
     PlayedEventQuest();
     EventQuestResult* popup = EventQuestResult::Create(Points(c.bonus), false, 0);
     ASSERT_NE(popup, nullptr);
@@ -146,19 +146,19 @@ TEST_P(EventQuestResultBonus, TheFiguresReadAsAnsweredAndTheBonusLineOnlyForABon
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventQuestResultBonus,
-                         testing::Values(BonusCase{"NoBonus", "1", false}, BonusCase{"Double", "2", true},
-                                         BonusCase{"OneAndAHalf", "1.5", true}, BonusCase{"OneWithZeros", "1.0", true}),
-                         [](const testing::TestParamInfo<BonusCase>& info) { return std::string(info.param.name); });
+                         testing::Values(EventResultBonusCase{"NoBonus", "1", false}, EventResultBonusCase{"Double", "2", true},
+                                         EventResultBonusCase{"OneAndAHalf", "1.5", true}, EventResultBonusCase{"OneWithZeros", "1.0", true}),
+                         [](const testing::TestParamInfo<EventResultBonusCase>& info) { return std::string(info.param.name); });
 
-struct BannerCase {
+struct EventResultBannerCase {
     int32_t rewards;
     int banners;
 };
 
-struct EventQuestResultBanner : EventQuestResultTest, testing::WithParamInterface<BannerCase> {};
+struct EventQuestResultBanner : EventQuestResultTest, testing::WithParamInterface<EventResultBannerCase> {};
 
 TEST_P(EventQuestResultBanner, AnyPointRewardQueuesOneRewardBannerOnceItHasAppeared) {
-    const BannerCase& c = GetParam();
+    const EventResultBannerCase& c = GetParam();
     PlayedEventQuest();
     EventQuestResult* popup = EventQuestResult::Create(Points("1"), false, c.rewards);
     ASSERT_NE(popup, nullptr);
@@ -170,7 +170,7 @@ TEST_P(EventQuestResultBanner, AnyPointRewardQueuesOneRewardBannerOnceItHasAppea
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventQuestResultBanner,
-                         testing::Values(BannerCase{0, 0}, BannerCase{1, 1}, BannerCase{4, 1}));
+                         testing::Values(EventResultBannerCase{0, 0}, EventResultBannerCase{1, 1}, EventResultBannerCase{4, 1}));
 
 TEST_F(EventQuestResultTest, WithoutTheAdmissionOkClosesItWithItsDisappearSequence) {
     PlayedEventQuest();
@@ -199,7 +199,7 @@ TEST_F(EventQuestResultTest, WithTheAdmissionItTurnsInvisibleWhileTheCharacterPl
     EXPECT_TRUE(Borrows("Download/Event/Pack_ev00006", *popup));
     const engine::Ref<CharaExtend> view = popup->JoinView();
     ASSERT_TRUE(view);
-    EXPECT_EQ(view->charaId, JoiningChara);
+    EXPECT_EQ(view->charaId, ResultJoiningChara);
     EXPECT_EQ(view->PlayLabel, "CHARA_ADD_OK");
     EXPECT_EQ(view->GetObject().Parent(), &PopupRoot());
     test.Step(2);
@@ -219,18 +219,18 @@ TEST_F(EventQuestResultTest, WithTheAdmissionItTurnsInvisibleWhileTheCharacterPl
     EXPECT_FALSE(held);
 }
 
-struct AdmissionFaultCase {
+struct EventResultAdmissionFaultCase {
     const char* name;
     bool period;
     bool rewardCharacter;
 };
 
-void PrintTo(const AdmissionFaultCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EventResultAdmissionFaultCase& c, std::ostream* out) { *out << c.name; }
 
-struct EventQuestResultAdmissionFault : EventQuestResultTest, testing::WithParamInterface<AdmissionFaultCase> {};
+struct EventQuestResultAdmissionFault : EventQuestResultTest, testing::WithParamInterface<EventResultAdmissionFaultCase> {};
 
 TEST_P(EventQuestResultAdmissionFault, AnAdmissionWithoutACharacterToShowClosesAsWithout) {
-    const AdmissionFaultCase& c = GetParam();
+    const EventResultAdmissionFaultCase& c = GetParam();
     PlayedEventQuest(c.period, c.rewardCharacter);
     EventQuestResult* popup = EventQuestResult::Create(Points("1"), true, 0);
     ASSERT_NE(popup, nullptr);
@@ -245,9 +245,9 @@ TEST_P(EventQuestResultAdmissionFault, AnAdmissionWithoutACharacterToShowClosesA
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventQuestResultAdmissionFault,
-                         testing::Values(AdmissionFaultCase{"NoRewardRow", true, false},
-                                         AdmissionFaultCase{"NoPeriod", false, true}),
-                         [](const testing::TestParamInfo<AdmissionFaultCase>& info) { return std::string(info.param.name); });
+                         testing::Values(EventResultAdmissionFaultCase{"NoRewardRow", true, false},
+                                         EventResultAdmissionFaultCase{"NoPeriod", false, true}),
+                         [](const testing::TestParamInfo<EventResultAdmissionFaultCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EventQuestResultTest, TheEndedEventNoticeClosesOnOkAndNotOnTheBackKey) {
     EventQuestResultExpire* notice = EventQuestResultExpire::Create();
@@ -297,30 +297,30 @@ TEST_F(EventQuestResultTest, TheSceneManagerAnswersThroughTheRegisteredEventScre
 }
 
 /// The battle scene's answers, with the event screens' answer as the scene manager forwards it.
-struct BattleSurroundings final : PopupSurroundings {
+struct EventResultBattleSurroundings final : PopupSurroundings {
     bool InBattleScene() const override { return true; }
     bool EventQuestResultOpen() const override { return GetEventQuestResultPresence().EventQuestResultPresent(); }
 };
 
-struct CoverCase {
+struct EventResultCoverCase {
     const char* name;
     int popup;  ///< 0 the event points, 1 the ended-event notice, 2 the point rewards
     bool dark;
 };
 
-void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const EventResultCoverCase& c, std::ostream* out) { *out << c.name; }
 
-struct EventQuestResultCover : EventQuestResultTest, testing::WithParamInterface<CoverCase> {};
+struct EventQuestResultCover : EventQuestResultTest, testing::WithParamInterface<EventResultCoverCase> {};
 
 TEST_P(EventQuestResultCover, OnTheBattleSceneTheBackCoverStaysDarkBehindTheEventResultPopupsAlone) {
-    const CoverCase& c = GetParam();
+    const EventResultCoverCase& c = GetParam();
     EventQuestResultPopups::Register();
-    BattleSurroundings battle;
+    EventResultBattleSurroundings battle;
     SetPopupSurroundings(&battle);
     PlayedEventQuest();
     ViewBase* popup = c.popup == 0   ? static_cast<ViewBase*>(EventQuestResult::Create(Points("1"), false, 0))
                       : c.popup == 1 ? static_cast<ViewBase*>(EventQuestResultExpire::Create())
-                                     : static_cast<ViewBase*>(PointReward::Create(ResultPeriod));
+                                     : static_cast<ViewBase*>(PointReward::Create(EventResultPeriod));
     ASSERT_NE(popup, nullptr);
     const engine::Object* cover = PopupRoot().Find(PopupBase::BackCoverName);
     ASSERT_NE(cover, nullptr);
@@ -331,8 +331,8 @@ TEST_P(EventQuestResultCover, OnTheBattleSceneTheBackCoverStaysDarkBehindTheEven
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EventQuestResultCover,
-                         testing::Values(CoverCase{"EventPoints", 0, true}, CoverCase{"EndedEvent", 1, true},
-                                         CoverCase{"PointRewards", 2, false}),
-                         [](const testing::TestParamInfo<CoverCase>& info) { return std::string(info.param.name); });
+                         testing::Values(EventResultCoverCase{"EventPoints", 0, true}, EventResultCoverCase{"EndedEvent", 1, true},
+                                         EventResultCoverCase{"PointRewards", 2, false}),
+                         [](const testing::TestParamInfo<EventResultCoverCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/InputServices.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "events/top/BannerSmall.h"
@@ -171,6 +172,11 @@ TEST_F(EventTopTest, EachKindOpensItsOwnLayoutAndOnlyScenarioAndBossEventsTheirN
         {6, QuestEventType::KeyEvent, false, false, false, true, "none", false},
         {10, QuestEventType::EvilGodEvent, true, false, true, false, "element", false},
     };
+    // The join is offered for the kinds that never show it: neither opens it.
+    ASSERT_NO_FATAL_FAILURE(Standing(6, std::nullopt, true));
+    ASSERT_NO_FATAL_FAILURE(Standing(10, std::nullopt, true));
+    MasterData::rewardCharacter().push_back(std::make_shared<MasterRewardCharacter>(6, 6, 9001, 0, 0, ""));
+    MasterData::rewardCharacter().push_back(std::make_shared<MasterRewardCharacter>(10, 10, 9001, 0, 0, ""));
     for (const auto& c : cases) {
         SCOPED_TRACE("event " + std::to_string(c.eventId));
         const auto before = Asked().size();
@@ -202,6 +208,7 @@ TEST_F(EventTopTest, EachKindOpensItsOwnLayoutAndOnlyScenarioAndBossEventsTheirN
                 EXPECT_TRUE(sub.AlchemyButton);
             }
         }
+        EXPECT_TRUE(All<CharacterProvisional>().empty());
         const auto notices = All<EventInfo>();
         ASSERT_EQ(notices.size(), c.notice ? 1u : 0u);
         if (c.notice) {
@@ -354,6 +361,8 @@ TEST_F(EventTopTest, TheTreasuresShowTheirRarityFrameAndTheOwnedCountCappedAt999
         EXPECT_EQ(icons[i]->MaterialId(), expected[i].material);
         EXPECT_EQ(icons[i]->GetObject().Parent(), holder.Get());
         EXPECT_EQ(EventTopText(icons[i]->NodeGroup().Count), expected[i].count);
+        EXPECT_EQ(icons[i]->NodeGroup().Thum->GetComponent<engine::RectTransform>()->SizeDelta(), (engine::Vector2{76, 76}))
+            << "the thumbnail keeps the icon's size";
         for (int frame = 0; frame < 4; ++frame)
             EXPECT_EQ(EventTopActive(icons[i]->NodeGroup().RarityFrames[frame]), frame == expected[i].frame)
                 << expected[i].material << " frame " << frame;
@@ -418,6 +427,19 @@ TEST_F(EventTopTest, AnEventWithoutItsPeriodOrItsRowOpensNothingAndLetsTheNextOn
         EXPECT_EQ(EventTop::Find(), nullptr);
     }
     EXPECT_TRUE(Open(6, QuestEventType::KeyEvent));
+}
+
+TEST_F(EventTopTest, TheBackKeyClosesOnlyTheTopmostOfTheNoticeAndTheTop) {
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().size() == 1 && All<EventInfo>().front()->GetInputListener(); }, 20));
+    top->OnBackKey();
+    runtime.Step(2);
+    EXPECT_FALSE(top->IsRunningDisappearEnumeartor()) << "the notice lies above it";
+    All<EventInfo>().front()->OnBackKey();
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().empty(); }, 20));
+    top->OnBackKey();
+    ASSERT_TRUE(StepUntil([] { return !EventTop::Find(); }, 20));
 }
 
 TEST_F(EventTopTest, TheRewardButtonOpensThePointRewardsOfTheEvent) {

@@ -28,9 +28,9 @@
 
 namespace {
 
-constexpr int32_t RewardPeriod = 6;
-constexpr int32_t OtherPeriod = 10;
-constexpr int32_t RewardItemId = 5;
+constexpr int32_t PointRewardPeriod = 6;
+constexpr int32_t PointRewardOtherPeriod = 10;
+constexpr int32_t PointRewardItemId = 5;
 
 struct PointRewardTest : shell_testing::ViewTest {
     void SetUp() override {
@@ -38,8 +38,8 @@ struct PointRewardTest : shell_testing::ViewTest {
         if (IsSkipped()) return;
         MasterData::Reset();
         SaveData::Reset();
-        MasterData::itemList().insert_or_assign(RewardItemId,
-                                                std::make_shared<MasterItem>(RewardItemId, "Star Key", ItemType::Key, ""));
+        MasterData::itemList().insert_or_assign(PointRewardItemId,
+                                                std::make_shared<MasterItem>(PointRewardItemId, "Star Key", ItemType::Key, ""));
         RegisterUiViews(test.runtime.Registry());
     }
     void TearDown() override {
@@ -55,15 +55,15 @@ struct PointRewardTest : shell_testing::ViewTest {
         for (int i = 0; i < rewards; ++i) {
             const auto itemId = static_cast<int32_t>(MasterData::pointRewardItem().size()) + 1;
             MasterData::pointRewardItem().push_back(std::make_shared<const MasterPointRewardItem>(
-                itemId, group, net::wire::PresentType::Item, RewardItemId, 10 * (i + 1)));
+                itemId, group, net::wire::PresentType::Item, PointRewardItemId, 10 * (i + 1)));
         }
     }
     void AddThresholds(int32_t tab, int count, int32_t firstPoints = 100) {
-        for (int i = 0; i < count; ++i) AddThreshold(RewardPeriod, tab, firstPoints + 100 * i);
+        for (int i = 0; i < count; ++i) AddThreshold(PointRewardPeriod, tab, firstPoints + 100 * i);
     }
     /// The popup shown with its first page built.
     PointReward* Open() {
-        PointReward* popup = PointReward::Create(RewardPeriod);
+        PointReward* popup = PointReward::Create(PointRewardPeriod);
         if (!popup) return nullptr;
         popup->Appear();
         StepSwitch(*popup);
@@ -89,7 +89,7 @@ struct PointRewardTest : shell_testing::ViewTest {
     testing_support::PointerScript pointer{test};
 };
 
-struct PagingCase {
+struct PointRewardPagingCase {
     const char* name;
     std::array<int, 3> thresholds;  ///< by tab
     int32_t tab;
@@ -101,12 +101,12 @@ struct PagingCase {
     bool next;
 };
 
-void PrintTo(const PagingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PointRewardPagingCase& c, std::ostream* out) { *out << c.name; }
 
-struct PointRewardPaging : PointRewardTest, testing::WithParamInterface<PagingCase> {};
+struct PointRewardPaging : PointRewardTest, testing::WithParamInterface<PointRewardPagingCase> {};
 
 TEST_P(PointRewardPaging, TheTabsPagesShowFiveThresholdsAPageAndThePagerAround) {
-    const PagingCase& c = GetParam();
+    const PointRewardPagingCase& c = GetParam();
     for (int32_t tab = 1; tab <= 3; ++tab) AddThresholds(tab, c.thresholds[static_cast<std::size_t>(tab - 1)]);
     PointReward* popup = Open();
     ASSERT_NE(popup, nullptr);
@@ -136,21 +136,21 @@ TEST_P(PointRewardPaging, TheTabsPagesShowFiveThresholdsAPageAndThePagerAround) 
     EXPECT_EQ(popup->CurrentPage()->GetObject().Parent(), nodes.PagePosition.Get());
 }
 
-const std::vector<bool> All{true, true, true, true, true};
-const std::vector<bool> Two{true, true, false, false, false};
-const std::vector<bool> None{false, false, false, false, false};
+const std::vector<bool> AllSlotsShown{true, true, true, true, true};
+const std::vector<bool> TwoSlotsShown{true, true, false, false, false};
+const std::vector<bool> NoSlotShown{false, false, false, false, false};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointRewardPaging,
-    testing::Values(PagingCase{"SevenFirstPage", {7, 0, 0}, 1, 1, 1, 2, All, false, true},
-                    PagingCase{"SevenSecondPage", {7, 0, 0}, 1, 2, 2, 2, Two, true, false},
-                    PagingCase{"ExactlyFive", {5, 0, 0}, 1, 1, 1, 1, All, false, false},
-                    PagingCase{"TenSecondPage", {10, 0, 0}, 1, 2, 2, 2, All, true, false},
-                    PagingCase{"AllInTabTwoOpensEmpty", {0, 3, 0}, 1, 1, 1, 1, None, false, false},
-                    PagingCase{"AllInTabTwoItsPage", {0, 3, 0}, 2, 1, 1, 1,
+    testing::Values(PointRewardPagingCase{"SevenFirstPage", {7, 0, 0}, 1, 1, 1, 2, AllSlotsShown, false, true},
+                    PointRewardPagingCase{"SevenSecondPage", {7, 0, 0}, 1, 2, 2, 2, TwoSlotsShown, true, false},
+                    PointRewardPagingCase{"ExactlyFive", {5, 0, 0}, 1, 1, 1, 1, AllSlotsShown, false, false},
+                    PointRewardPagingCase{"TenSecondPage", {10, 0, 0}, 1, 2, 2, 2, AllSlotsShown, true, false},
+                    PointRewardPagingCase{"AllInTabTwoOpensEmpty", {0, 3, 0}, 1, 1, 1, 1, NoSlotShown, false, false},
+                    PointRewardPagingCase{"AllInTabTwoItsPage", {0, 3, 0}, 2, 1, 1, 1,
                                std::vector<bool>{true, true, true, false, false}, false, false},
-                    PagingCase{"PageBeyondTheLastIsLowered", {7, 0, 0}, 1, 5, 2, 2, Two, true, false}),
-    [](const testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
+                    PointRewardPagingCase{"PageBeyondTheLastIsLowered", {7, 0, 0}, 1, 5, 2, 2, TwoSlotsShown, true, false}),
+    [](const testing::TestParamInfo<PointRewardPagingCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PointRewardTest, AnInactiveTabsTapShowsPageOneOfThatTab) {
     AddThresholds(1, 7);
@@ -189,12 +189,12 @@ TEST_F(PointRewardTest, ASecondArrowTapWhileThePageChangesIsIgnored) {
 }
 
 TEST_F(PointRewardTest, ThresholdsReadInFullWidthDigitsAndTheTabAndPossessionInPlainOnes) {
-    AddThreshold(RewardPeriod, 1, 2000);
-    AddThreshold(RewardPeriod, 1, 1500);
-    AddThreshold(RewardPeriod, 2, 800);
-    AddThreshold(OtherPeriod, 1, 10);
-    SaveData::SetQuestPoint(RewardPeriod, 1234);
-    SaveData::SetQuestPoint(OtherPeriod, 99);
+    AddThreshold(PointRewardPeriod, 1, 2000);
+    AddThreshold(PointRewardPeriod, 1, 1500);
+    AddThreshold(PointRewardPeriod, 2, 800);
+    AddThreshold(PointRewardOtherPeriod, 1, 10);
+    SaveData::SetQuestPoint(PointRewardPeriod, 1234);
+    SaveData::SetQuestPoint(PointRewardOtherPeriod, 99);
     PointReward* popup = Open();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->RewardGroups().size(), 3u) << "only the period's thresholds";
@@ -209,18 +209,18 @@ TEST_F(PointRewardTest, ThresholdsReadInFullWidthDigitsAndTheTabAndPossessionInP
     EXPECT_EQ(TextOf(slots[1].ThresholdNumber), "\uFF11\uFF15\uFF10\uFF10");
 }
 
-struct ReachCase {
+struct PointRewardReachCase {
     int32_t points;
     int32_t threshold;
     bool reached;
 };
 
-struct PointRewardReach : PointRewardTest, testing::WithParamInterface<ReachCase> {};
+struct PointRewardReach : PointRewardTest, testing::WithParamInterface<PointRewardReachCase> {};
 
 TEST_P(PointRewardReach, ARewardIsReachedFromItsThresholdOn) {
-    const ReachCase& c = GetParam();
-    AddThreshold(RewardPeriod, 1, c.threshold, 3);
-    SaveData::SetQuestPoint(RewardPeriod, c.points);
+    const PointRewardReachCase& c = GetParam();
+    AddThreshold(PointRewardPeriod, 1, c.threshold, 3);
+    SaveData::SetQuestPoint(PointRewardPeriod, c.points);
     PointReward* popup = Open();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->CurrentPage(), nullptr);
@@ -239,13 +239,13 @@ TEST_P(PointRewardReach, ARewardIsReachedFromItsThresholdOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PointRewardReach,
-                         testing::Values(ReachCase{500, 500, true}, ReachCase{499, 500, false}, ReachCase{0, 1, false},
-                                         ReachCase{9000, 500, true}));
+                         testing::Values(PointRewardReachCase{500, 500, true}, PointRewardReachCase{499, 500, false}, PointRewardReachCase{0, 1, false},
+                                         PointRewardReachCase{9000, 500, true}));
 
 TEST_F(PointRewardTest, ARewardGroupPaidAtTwoThresholdsShowsNoRowsAndTheRestStays) {
-    AddThreshold(RewardPeriod, 1, 100, 2, 77);
-    AddThreshold(RewardPeriod, 1, 200, 0, 77);
-    AddThreshold(RewardPeriod, 1, 300, 1);
+    AddThreshold(PointRewardPeriod, 1, 100, 2, 77);
+    AddThreshold(PointRewardPeriod, 1, 200, 0, 77);
+    AddThreshold(PointRewardPeriod, 1, 300, 1);
     PointReward* popup = Open();
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->CurrentPage(), nullptr);

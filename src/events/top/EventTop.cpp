@@ -249,12 +249,11 @@ void EventTop::PopUpBannerDisappear() {
     m_BannerSmallObject = {};
     engine::Object& object = banner->GetObject();
     object.SetPosition({});
+    // Without the header (the scene is going) the banner stays where it is and goes with the scene.
     QuestMapHeader* header = EventTopMapHeader();
     if (engine::Object* position = header ? header->NodeGroup().BannerPosition.Get() : nullptr) {
         object.SetParent(position, false);
         object.SetLocalPosition({});
-    } else {
-        EventTopLog("no quest map header to put the small banner back on");
     }
     if (const auto banners = EventTopBanners(); !banners.empty()) banners.front()->SetStop(false);
 }

@@ -6,6 +6,7 @@
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Text.h"
 #include "events/top/EventTopRules.h"
 #include "events/top/EventTreasureIcon_InputListener.h"
@@ -47,8 +48,13 @@ EventTreasureIcon* EventTreasureIcon::Create(int32_t materialId) {
     icon->m_MaterialId = materialId;
     icon->m_NodeGroup = EventTreasureIcon_NodeGroup(icon->GetObject());
     const EventTreasureIcon_NodeGroup& nodes = icon->m_NodeGroup;
-    if (engine::Image* image = nodes.Thum ? nodes.Thum->GetComponent<engine::Image>() : nullptr)
+    if (engine::Image* image = nodes.Thum ? nodes.Thum->GetComponent<engine::Image>() : nullptr) {
+        // The picture takes its native size; the icon keeps the template's.
+        auto* rect = nodes.Thum->GetComponent<engine::RectTransform>();
+        const engine::Vector2 size = rect ? rect->SizeDelta() : engine::Vector2{};
         AssetBundleCache::SetThumSprite256x256(*image, ThumSource::Material, material->GetResourceId());
+        if (rect) rect->SetSizeDelta(size);
+    }
     const auto rarity = static_cast<int32_t>(material->rarity());
     for (std::size_t i = 0; i < nodes.RarityFrames.size(); ++i)
         if (engine::Object* frame = nodes.RarityFrames[i].Get()) frame->SetActive(static_cast<int32_t>(i) + 1 == rarity);
