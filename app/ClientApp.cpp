@@ -27,6 +27,10 @@
 #include "home/friends/HomeFriendsViews.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/present/ReceiveResultPopups.h"
+#include "events/top/ProvisionalCharactersAnswer.h"
+#include "events/top/EventTopQuestEvents.h"
+#include "events/top/EventTopViews.h"
+#include "events/top/EventQuestResultPopups.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Input.h"
@@ -271,6 +275,7 @@ void RegisterViews(engine::ComponentRegistry& registry) {
     RegisterSettingsOptionsViews(registry);
     RegisterEventsPresentViews(registry);
     RegisterEventsChallengeListViews(registry);
+    RegisterEventsTopViews(registry);
     RegisterHomeFriendsViews(registry);
     RegisterSettingsDatalinkViews(registry);
     RegisterRosterViews(registry);
@@ -305,6 +310,7 @@ struct ClientApp::Impl {
         PossessionAnswers::Register();
         MenuCharacterVoiceTable::Register();
         MirrorNoticeTargets::Register();
+        EventQuestResultPopups::Register();
         SetRequestPopups(&requestPopups);
         SetWaitingAnimationPlacer(&waitingAnimation);
         SetViewActionScripts(&viewScripts);
@@ -334,6 +340,8 @@ struct ClientApp::Impl {
         SetQuestResultScreens(&questResultScreens);
         SetTutorialWait(&tutorialWait);
         SetDescriptionOfFunctionPopups(&descriptionPopups);
+        SetProvisionalCharacters(&provisionalCharacters);
+        SetQuestEvents(&questEvents);
         Tessera::Billing::BillingService::SetBillingFactory(Tessera::Billing::PlatformBillingFactory(StoreBillingPlatform()));
         billingPorts.Register();
     }
@@ -344,6 +352,7 @@ struct ClientApp::Impl {
         SetWaitingAnimationPlacer(nullptr);
         SetViewActionScripts(nullptr);
         SetStoryViewPresence(nullptr);
+        SetEventQuestResultPresence(nullptr);
         SetAchievementSource(nullptr);
         SetSystemMessages(nullptr);
         SetBattleRulesPort(nullptr);
@@ -369,6 +378,8 @@ struct ClientApp::Impl {
         SetQuestResultScreens(nullptr);
         SetTutorialWait(nullptr);
         SetDescriptionOfFunctionPopups(nullptr);
+        SetProvisionalCharacters(nullptr);
+        SetQuestEvents(nullptr);
         Tessera::Billing::BillingService::SetBillingFactory(nullptr);
         billingPorts.Unregister();
         UnregisterRosterSeams();
@@ -409,6 +420,8 @@ struct ClientApp::Impl {
     QuestResultAnswers questResultScreens;
     TutorialScriptWait tutorialWait;
     TutorialDescriptionPopups descriptionPopups;
+    ProvisionalCharactersAnswer provisionalCharacters;
+    EventTopQuestEvents questEvents;
     BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;

@@ -12,6 +12,7 @@
 #include "home/friends/FriendSearch.h"
 #include "net/request/NetworkIndicator.h"
 #include "settings/datalink/DataLink.h"
+#include "settings/links/Deeplink.h"
 #include "settings/options/Help.h"
 #include "settings/options/SystemSettings.h"
 #include "shell/scenes/SceneList.h"
@@ -36,6 +37,8 @@ const std::map<std::string, std::function<void()>>& DevelopmentHomeAction::Scree
              });
          }},
         {"datalink", [] { DataLink::AppearLinkView(); }},
+        // As event 1's banner does: its in-app link to the quest map, which opens the event's top.
+        {"event:1", [] { Deeplink::Jump("event", "1", ""); }},
         {"friends",
          [] {
              if (FriendList* list = FriendList::Create()) list->Appear();

@@ -17,6 +17,7 @@
 #include "home/MainMenu.h"
 #include "home/MainMenuLeftArea.h"
 #include "home/MyPage_InputListener.h"
+#include "shell/PopupBase.h"
 #include "shell/ProvisionalCharacters.h"
 #include "home/PurchaseResume.h"
 #include "net/ResponseData.h"
@@ -237,7 +238,7 @@ void MyPage::LoginBounsEndAction() {
     ProvisionalCharacters& provisional = GetProvisionalCharacters();
     if (provisional.IsDeleteCharacter()) {
         if (m_NodeGroup.CharaChangeAnimation) m_NodeGroup.CharaChangeAnimation->SetActive(false);
-        provisional.Create();
+        if (PopupBase* notice = provisional.Create()) notice->Appear();
         return;
     }
     if (m_PartyList.empty()) return;

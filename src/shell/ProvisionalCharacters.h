@@ -4,6 +4,7 @@
 
 #include "state/SeamRegistration.h"
 
+class PopupBase;
 class SaveCharacter;
 
 class ProvisionalCharacters {
@@ -19,10 +20,11 @@ public:
     }
     /// Whether a team holds a character whose event has ended.
     virtual bool IsDeleteCharacterPaty() const { return false; }
-    /// Creates and shows the removal popup; once it closes on the home screen it calls
-    /// MyPage::ResetCharacterStanding, on the quest map the entry form rebuilds its parties, on the
-    /// enhancement base selection EnhancementBaseSelect::StartPageTransition.
-    virtual void Create() {}
+    /// The removal popup under the popup root, not shown yet; nullptr when nothing is due. Once it
+    /// closes on the home screen it calls MyPage::ResetCharacterStanding, on the quest map the entry
+    /// form rebuilds its parties, on the enhancement base selection
+    /// EnhancementBaseSelect::StartPageTransition.
+    virtual PopupBase* Create() { return nullptr; }
 };
 
 /// nullptr restores the default; the popup's owner must outlive its registration.

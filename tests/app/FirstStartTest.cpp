@@ -17,6 +17,7 @@
 #include "content/Thum256x256TextureResource.h"
 #include "devserver/core/ContentCatalogue.h"
 #include "engine/Bundle.h"
+#include "events/top/EventQuestResultExpire.h"
 #include "net/request/NetworkIndicator.h"
 #include "net/request/ResultScreens.h"
 #include "sdk/net/HTTPRequest.h"
@@ -25,6 +26,7 @@
 #include "sdk/storage/SceneCache.h"
 #include "sdk/storage/SceneTransitionSupport.h"
 #include "shell/AchievementManager.h"
+#include "shell/PopupSurroundings.h"
 #include "shell/SystemMessages.h"
 #include "state/GameConfig.h"
 #include "content/MasterQuestGroup.h"
@@ -369,6 +371,15 @@ TEST_F(FirstStartTest, TheLoggedInClientAnswersThroughTheSeamsItRegistered) {
     EXPECT_TRUE(GetSceneNeighbours().DrawPresentationOpen(*sceneManager));
     presentation.GetRuntime().DestroyImmediate(presentation);
     EXPECT_EQ(GetGachaPort().GachaRoot(), nullptr);
+
+    // The popups learn from the event screens, through the scene manager, whether an event result is open.
+    EXPECT_FALSE(GetPopupSurroundings().EventQuestResultOpen());
+    const engine::Ref<EventQuestResultExpire> notice = EventQuestResultExpire::Create();
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(GetPopupSurroundings().EventQuestResultOpen());
+    notice->DisappearImmediately();
+    app->Step();
+    EXPECT_FALSE(GetPopupSurroundings().EventQuestResultOpen());
 
     // Back on the title, nothing of the session is left.
     GetResultScreens().NextSceneTitle();

@@ -60,7 +60,10 @@ public:
     QuestStartDueRemoval() { SetProvisionalCharacters(this); }
     ~QuestStartDueRemoval() override { SetProvisionalCharacters(nullptr); }
     bool IsDeleteCharacter() const override { return true; }
-    void Create() override { ++notices; }
+    PopupBase* Create() override {
+        ++notices;
+        return nullptr;
+    }
     int notices = 0;
 };
 

@@ -86,6 +86,23 @@ TEST_F(ControlApiTest, SetsAKnownUsersTreasureStepsWithOrWithoutTheNewOnes) {
     EXPECT_EQ(treasure(), nlohmann::json::parse(R"({"Point":9})"));
 }
 
+TEST_F(ControlApiTest, SetsAKnownUsersPointsAndJoinOfAnEventEachWhenGiven) {
+    const std::string searchId = users.Add({}).searchId;
+    const auto events = [&] { return nlohmann::json::parse(users.Find(searchId)->state)["Events"]; };
+    const auto post = [&](const std::string& rest) {
+        return control.Handle("POST", "/control/event", R"({"searchId":")" + searchId + "\"" + rest + "}").status;
+    };
+    EXPECT_EQ(post(R"(,"eventId":1,"points":120)"), 200);
+    EXPECT_EQ(events(), nlohmann::json::parse(R"({"1":{"point":120}})"));
+    EXPECT_EQ(post(R"(,"eventId":1,"joined":true)"), 200);
+    EXPECT_EQ(post(R"(,"eventId":2,"points":0,"joined":false)"), 200);
+    EXPECT_EQ(events(), nlohmann::json::parse(R"({"1":{"point":120,"joined":true},"2":{"point":0,"joined":false}})"));
+    for (const char* bad : {R"(,"points":1)", R"(,"eventId":"1")", R"(,"eventId":1,"points":-1)",
+                            R"(,"eventId":1,"points":1.5)", R"(,"eventId":1,"joined":1)"})
+        EXPECT_EQ(post(bad), 400) << bad;
+    EXPECT_EQ(control.Handle("POST", "/control/event", R"({"searchId":"42","eventId":1})").status, 400) << "no such user";
+}
+
 TEST_F(ControlApiTest, ScriptsTheNextEnhancementOfAKnownUser) {
     const std::string searchId = users.Add({}, R"({"UserMaster":{"name":"A"}})").searchId;
     EXPECT_EQ(control.Handle("POST", "/control/enhancement", R"({"searchId":")" + searchId + R"(","skillRise":true})").status, 200);

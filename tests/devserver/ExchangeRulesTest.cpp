@@ -36,7 +36,7 @@ const devserver::EnhancementTables& ExchangeSampleTables() {
     return tables;
 }
 
-/// The repository's shops: the quest shop 3 and the alchemy shop 1.
+/// The repository's shops: the quest shop 3, the alchemy shop 1 and event 1's shop 2.
 const devserver::Fixtures& ExchangeFixtures() {
     static const devserver::Fixtures fixtures = [] {
         auto loaded = devserver::Fixtures::Load(ExchangeSourceDir() / "data/devserver");
@@ -304,8 +304,16 @@ TEST(ExchangeRulesList, AnswersTheShopsOffersWithTheUsersCounts) {
         ExchangeRules::Answer("exchange/list", R"({"ExchangeId": 1})", ExchangeFixtures(), ExchangeSampleTables(), ExchangeDay, state);
     ASSERT_TRUE(alchemy);
     EXPECT_EQ((*alchemy)["ExchangeRewardList"].size(), 1u);
-    const auto none =
+    const auto event =
         ExchangeRules::Answer("exchange/list", R"({"ExchangeId": 2})", ExchangeFixtures(), ExchangeSampleTables(), ExchangeDay, state);
+    ASSERT_TRUE(event);
+    ASSERT_EQ((*event)["ExchangeRewardList"].size(), 3u) << "event 1's shop";
+    for (const json& offer : (*event)["ExchangeRewardList"]) {
+        EXPECT_EQ(offer["exchange_id"], "2");
+        EXPECT_EQ(offer["end_at"], "2027-01-20 15:00:00") << "the shop closes with the event's gate";
+    }
+    const auto none =
+        ExchangeRules::Answer("exchange/list", R"({"ExchangeId": 4})", ExchangeFixtures(), ExchangeSampleTables(), ExchangeDay, state);
     ASSERT_TRUE(none);
     EXPECT_EQ((*none)["ExchangeRewardList"], json::array()) << "a shop without offers";
     std::int32_t code = 0;

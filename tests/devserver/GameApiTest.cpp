@@ -3,6 +3,8 @@
 #include "content/ZipEntryReader.h"
 #include "devserver/core/ContentCatalogue.h"
 #include "devserver/core/Envelope.h"
+#include "devserver/core/EventPointRules.h"
+#include "devserver/core/EventTopRules.h"
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/PossessionTables.h"
@@ -862,6 +864,30 @@ TEST_F(GameApiTest, EveryFixturePlayerHoldsTheStartersEquipmentAndLocksItOrIsRef
     EXPECT_EQ(Call("user/data")["UserEquipmentList"][0]["locked"], "1") << "the refusal changed nothing";
     EXPECT_EQ(Call("equipment/unlock", R"({"UserEquipmentIds": ["1"]})")["UserEquipmentList"][0]["locked"], "0");
     EXPECT_EQ(Call("user/data")["UserEquipmentList"][0]["locked"], "0");
+}
+
+TEST_F(GameApiTest, AnEventQuestsEndEarnsItsPointsWithTheFixturesBonusAndSendsThePassedRewardsToTheBox) {
+    const char* source = std::getenv("CLIENT_SOURCE_DIR");
+    ASSERT_TRUE(source) << "the test runs under CTest, which names the source folder";
+    auto tables = devserver::EventPointTables::Load(std::filesystem::path(source) / "data/sample/master");
+    ASSERT_TRUE(tables) << tables.Error();
+    api.UseEventPointTables(*tables);
+    UseRepositoryFixtures();
+    SignIn();
+    ASSERT_TRUE(api.SetQuestInProgress(searchId, "200001"));
+    const auto first = Call("quest/end", R"({"KilledIdList": []})");
+    EXPECT_EQ(first["EventPoint"], (nlohmann::json{{"Bonus", "2"}, {"QuestClear", "100"}, {"MaxDamage", "35"},
+                                                   {"Point", "235"}, {"TotalPoint", "235"}}));
+    ASSERT_EQ(first["PointRewardList"].size(), 1u) << "the 100 points' reward";
+    EXPECT_EQ(first["PointRewardList"][0]["present_id"], "3");
+    EXPECT_EQ(first["AdmissionFlag"], false);
+    EXPECT_EQ(Call("present/badge")["Extra"]["PresentBadge"]["limit_less"], 1) << "the reward waits in the box";
+    ASSERT_TRUE(api.SetQuestInProgress(searchId, "200001"));
+    const auto second = Call("quest/end", R"({"KilledIdList": []})");
+    EXPECT_EQ(second["EventPoint"]["TotalPoint"], "470") << "the stored total grows";
+    ASSERT_EQ(second["PointRewardList"].size(), 1u) << "the 300 points' reward";
+    EXPECT_EQ(second["PointRewardList"][0]["present_id"], "4");
+    EXPECT_EQ(devserver::EventTopRules::Points(nlohmann::json::parse(*api.UserState(searchId)), 1), 470);
 }
 
 TEST_F(GameApiTest, AnExchangeRetriedWithItsRequestIdIsMadeOnceAndTheLoginBadgesTheShopsNotOpened) {

@@ -112,7 +112,10 @@ public:
         calls.push_back("IsDeleteCharacter");
         return deleteCharacter;
     }
-    void Create() override { calls.push_back("Create"); }
+    PopupBase* Create() override {
+        calls.push_back("Create");
+        return nullptr;
+    }
     bool deleteCharacter = false;
     mutable std::vector<std::string> calls;
 };

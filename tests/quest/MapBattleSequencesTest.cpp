@@ -17,6 +17,7 @@
 #include "scenario/view/Avg.h"
 #include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
+#include "shell/ProvisionalCharacters.h"
 #include "shell/TutorialSteps.h"
 #include "state/PlayerCaches.h"
 #include "state/SaveReleaseEpisodeInfo.h"
@@ -380,6 +381,36 @@ TEST_F(MapBattleSequencesTest, TheNoticesWaitForTheBlockerAndThePopupRoot) {
     EXPECT_TRUE(SaveData::ReleaseEpiosdeInfo().Exists());
     popup->OnOkButton();
     EXPECT_TRUE(StepUntil([&] { return test.runtime.FindObjectOfType<ReleaseEpisode>() != nullptr; }, 120));
+}
+
+/// Ended event characters are due until the notice is made; the notice is a common message.
+class NoticeSequenceRemoval final : public ProvisionalCharacters {
+public:
+    NoticeSequenceRemoval() { SetProvisionalCharacters(this); }
+    ~NoticeSequenceRemoval() override { SetProvisionalCharacters(nullptr); }
+    bool IsDeleteCharacter() const override { return due; }
+    PopupBase* Create() override {
+        due = false;
+        notice = CommonPopup::Open(CommonPopupSmallNode::CharacterProvisionalRemoveConfirm, [](CommonPopup&) {});
+        return notice.Get();
+    }
+    bool due = true;
+    engine::Ref<CommonPopup> notice;
+};
+
+TEST_F(MapBattleSequencesTest, TheNoticesWaitForTheRemovalNoticeUntilItHasGone) {
+    ASSERT_NO_FATAL_FAILURE(OpenMap(false));
+    test.Step(60);
+    ASSERT_FALSE(map->IsRunningAnyEnumerators());
+    NoticeSequenceRemoval removal;
+    map->StartNoticeSequence();
+    test.Step(10);
+    ASSERT_TRUE(removal.notice);
+    EXPECT_TRUE(map->IsRunningAnyEnumerators()) << "the routine waits for the notice";
+    removal.notice->Disappear();
+    ASSERT_TRUE(StepUntil([&] { return !removal.notice; }, 120));
+    test.Step(2);
+    EXPECT_FALSE(map->IsRunningAnyEnumerators());
 }
 
 }  // namespace

@@ -39,7 +39,10 @@ public:
     ExpiredAwakeningBases() { SetProvisionalCharacters(this); }
     ~ExpiredAwakeningBases() override { SetProvisionalCharacters(nullptr); }
     bool IsDeleteCharacter(const SaveCharacter&) const override { return true; }
-    void Create() override { ++notices; }
+    PopupBase* Create() override {
+        ++notices;
+        return nullptr;
+    }
     int notices = 0;
 };
 

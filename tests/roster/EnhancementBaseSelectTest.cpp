@@ -63,12 +63,13 @@ public:
 class EndedEventCharacter final : public ProvisionalCharacters {
 public:
     bool IsDeleteCharacter() const override { return expired; }
-    void Create() override {
+    PopupBase* Create() override {
         ++created;
         expired = false;
         if (engine::Object* canvas = SceneCanvases::MainCanvas())
             if (EnhancementBaseSelect* scene = canvas->GetComponentInChildren<EnhancementBaseSelect>())
                 scene->StartPageTransition();
+        return nullptr;
     }
     bool expired = true;
     int created = 0;

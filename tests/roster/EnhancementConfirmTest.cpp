@@ -40,7 +40,10 @@ public:
     ExpiredBaseCharacters() { SetProvisionalCharacters(this); }
     ~ExpiredBaseCharacters() override { SetProvisionalCharacters(nullptr); }
     bool IsDeleteCharacter(const SaveCharacter&) const override { return true; }
-    void Create() override { ++notices; }
+    PopupBase* Create() override {
+        ++notices;
+        return nullptr;
+    }
     int notices = 0;
 };
 

@@ -23,6 +23,7 @@
 #include "sdk/net/HTTPRequest.h"
 #include "sdk/storage/SceneHost.h"
 #include "shell/CommonPopup.h"
+#include "shell/PopupBase.h"
 #include "shell/ProvisionalCharacters.h"
 #include "shell/TutorialSteps.h"
 #include "shell/TutorialWait.h"
@@ -81,7 +82,7 @@ std::vector<std::shared_ptr<SaveParty>> SentMembers() {
 
 void QuestStart::OnQuestStartButtonClick(QuestEntryForm& form) {
     if (GetProvisionalCharacters().IsDeleteCharacter()) {
-        GetProvisionalCharacters().Create();
+        if (PopupBase* notice = GetProvisionalCharacters().Create()) notice->Appear();
         return;
     }
     const auto progress = SelectedProgress(form);

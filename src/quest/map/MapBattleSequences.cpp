@@ -255,5 +255,5 @@ engine::Routine Map::NoticeSequence() {
         }
         if (!rows.empty()) co_await ShowUntilGone(ReleaseEpisode::Create(rows));
     }
-    if (GetProvisionalCharacters().IsDeleteCharacter()) GetProvisionalCharacters().Create();
+    if (GetProvisionalCharacters().IsDeleteCharacter()) co_await ShowUntilGone(GetProvisionalCharacters().Create());
 }

@@ -18,6 +18,7 @@
 #include "roster/growth/AwakeningConfirmInputListener.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
+#include "shell/PopupBase.h"
 #include "shell/ProvisionalCharacters.h"
 #include "state/SaveData.h"
 #include "state/possession/SaveCharacter.h"
@@ -175,7 +176,7 @@ void AwakeningConfirm::StartAwakening() {
             if (base && GetProvisionalCharacters().IsDeleteCharacter(*base)) {
                 TemporaryEnhancementData::SelectedBaseId() = 0;
                 PopupBase::CloseAll();
-                GetProvisionalCharacters().Create();
+                if (PopupBase* notice = GetProvisionalCharacters().Create()) notice->Appear();
                 return;
             }
             StartAwakeningCharacterRequest();

@@ -7,6 +7,7 @@
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementBaseSelect_InputListener.h"
 #include "shell/PageSwap.h"
+#include "shell/PopupBase.h"
 #include "shell/ProvisionalCharacters.h"
 #include "shell/TutorialSteps.h"
 #include "shell/scenes/SceneManager.h"
@@ -171,5 +172,6 @@ engine::Routine EnhancementBaseSelect::PageTransitionEnumerator() {
         IsEnhancementFlow(flow) ? DescriptionOfFunctionType::PartyEnhance : DescriptionOfFunctionType::PartyAwakening, {});
 
     ProvisionalCharacters& provisional = GetProvisionalCharacters();
-    if (provisional.IsDeleteCharacter()) provisional.Create();
+    if (provisional.IsDeleteCharacter())
+        if (PopupBase* notice = provisional.Create()) notice->Appear();
 }

@@ -15,6 +15,7 @@
 #include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/possession/EquipmentSellConfirm.h"
 #include "roster/possession/PieceThumbnailGrid.h"
+#include "shell/PopupBase.h"
 #include "shell/ProvisionalCharacters.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
@@ -150,7 +151,7 @@ void EnhancementConfirm::Enhance() {
             const auto base = TemporaryEnhancementData::SelectedBaseCharacter();
             if (base && GetProvisionalCharacters().IsDeleteCharacter(*base)) {
                 TemporaryEnhancementData::SelectedBaseId() = 0;
-                GetProvisionalCharacters().Create();
+                if (PopupBase* notice = GetProvisionalCharacters().Create()) notice->Appear();
                 GetRuntime().Destroy(GetObject());
                 return;
             }

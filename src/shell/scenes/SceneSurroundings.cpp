@@ -7,6 +7,7 @@
 #include "platform/Native.h"
 #include "sdk/core/NativeBridge.h"
 #include "shell/DeviceManager.h"
+#include "shell/EventQuestResultPresence.h"
 #include "shell/Information.h"
 #include "shell/StoryViewPresence.h"
 #include "shell/TimeUtil.h"
@@ -97,6 +98,8 @@ std::shared_ptr<Tessera::SceneLoadHandle> SceneSurroundings::LoadSceneAsync(cons
 }
 
 bool SceneSurroundings::InBattleScene() const { return manager_.ActiveScene() == Scene::Battle; }
+
+bool SceneSurroundings::EventQuestResultOpen() const { return GetEventQuestResultPresence().EventQuestResultPresent(); }
 
 float SceneSurroundings::AnimationTimestep() const { return TimeUtil::AnimationTimestep(); }
 

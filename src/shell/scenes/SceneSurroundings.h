@@ -28,6 +28,8 @@ public:
     /// The notices popup on the link's page, shown.
     void OpenInformation(const std::string& link) override;
     bool InBattleScene() const override;
+    /// The event screens' answer (EventQuestResultPresence).
+    bool EventQuestResultOpen() const override;
     float AnimationTimestep() const override;
     SoundSceneKind SceneKind() const override;
     /// The application's store page (DeviceManager::GetMarketUrl) through the native URL opener.

@@ -120,6 +120,19 @@ ControlAnswer ControlApi::Handle(std::string_view method, std::string_view path,
         const auto set = api_.SetTreasure(searchId.get<std::string>(), point.get<std::int32_t>(), newSteps);
         return set ? Done() : Refused(set.Error());
     }
+    if (path == "/control/event") {
+        const json searchId = request.value("searchId", json()), eventId = request.value("eventId", json());
+        const json points = request.value("points", json()), joined = request.value("joined", json());
+        if (!searchId.is_string() || !IsInt32(eventId) || (!points.is_null() && (!points.is_number_integer() || points < 0)) ||
+            (!joined.is_null() && !joined.is_boolean()))
+            return Refused("event: 'searchId' must be a text, 'eventId' an integer, 'points' an integer of at least 0 "
+                           "and 'joined' true or false, each of the last two when given");
+        const auto set = api_.SetEventStanding(
+            searchId.get<std::string>(), eventId.get<std::int32_t>(),
+            points.is_null() ? std::nullopt : std::optional<std::int64_t>(points.get<std::int64_t>()),
+            joined.is_null() ? std::nullopt : std::optional<bool>(joined.get<bool>()));
+        return set ? Done() : Refused(set.Error());
+    }
     if (path == "/control/enhancement") {
         const json searchId = request.value("searchId", json());
         const json skillRise = request.value("skillRise", json(false)), great = request.value("greatSuccess", json(false));

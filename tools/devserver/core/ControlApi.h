@@ -45,6 +45,9 @@ public:
     ///   success as said (EnhancementRules)
     /// - POST "/control/alchemy" {"searchId": text, "survivor": integer}: the user's next combine that
     ///   succeeds keeps that piece when it is among the ten (AlchemyRules)
+    /// - POST "/control/event" {"searchId": text, "eventId": integer, "points": integer of at least 0,
+    ///   "joined": true or false, each of the last two when given}: the user's standing in the event
+    ///   (EventTopRules)
     /// - POST "/control/user" {"searchId": text}: the state the server keeps for the user
     /// - GET "/control/requests", POST "/control/requests/clear"
     ControlAnswer Handle(std::string_view method, std::string_view path, std::string_view body);

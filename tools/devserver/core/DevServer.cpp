@@ -7,7 +7,9 @@
 #include "devserver/core/GameApi.h"
 #include "devserver/core/RequestLog.h"
 #include "devserver/core/PossessionTables.h"
+#include "devserver/core/ProvisionalCharacterRules.h"
 #include "devserver/core/EnhancementTables.h"
+#include "devserver/core/EventPointRules.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -131,6 +133,8 @@ struct DevServer::Impl {
     ShopTables shop;
     PossessionTables possession;
     EnhancementTables enhancement;
+    EventPointTables eventPoints;
+    RewardCharacterTable rewardCharacters;
     std::unique_ptr<ContentCatalogue> content;
     std::unique_ptr<GameApi> api;
     FaultTable faults;
@@ -272,6 +276,12 @@ engine::Result<int> DevServer::Start(int port) {
         auto enhancement = EnhancementTables::Load(impl.options.masterFolder);
         if (!enhancement) return engine::Fail("devserver: " + enhancement.Error());
         impl.enhancement = std::move(*enhancement);
+        auto eventPoints = EventPointTables::Load(impl.options.masterFolder);
+        if (!eventPoints) return engine::Fail("devserver: " + eventPoints.Error());
+        impl.eventPoints = std::move(*eventPoints);
+        auto rewardCharacters = RewardCharacterTable::Load(impl.options.masterFolder);
+        if (!rewardCharacters) return engine::Fail("devserver: " + rewardCharacters.Error());
+        impl.rewardCharacters = std::move(*rewardCharacters);
     }
     impl.content = std::make_unique<ContentCatalogue>(
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
@@ -279,6 +289,8 @@ engine::Result<int> DevServer::Start(int port) {
     impl.api->UseShop(impl.shop, impl.options.developmentStore);
     impl.api->UsePossessionTables(impl.possession);
     impl.api->UseEnhancementTables(impl.enhancement);
+    impl.api->UseEventPointTables(impl.eventPoints);
+    impl.api->UseRewardCharacters(impl.rewardCharacters);
     impl.api->ListContentFiles(impl.options.archivePassword);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
     if (auto player = impl.api->StartRegistrationsAs(impl.options.player); !player)

@@ -13,16 +13,20 @@
 #include "devserver/core/AwakeningRules.h"
 #include "devserver/core/ChallengeRules.h"
 #include "devserver/core/PossessionTables.h"
+#include "devserver/core/ProvisionalCharacterRules.h"
 #include "devserver/core/PresentRules.h"
 #include "devserver/core/PushRules.h"
 #include "devserver/core/QuestRules.h"
+#include "devserver/core/EventPointRules.h"
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/AlchemyRules.h"
 #include "devserver/core/EnhancementRules.h"
+#include "devserver/core/EventTopRules.h"
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/ShopRules.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
+#include "devserver/core/WholeNumber.h"
 #include "devserver/signing/HandshakeIssuer.h"
 #include "devserver/signing/ServerKeyPair.h"
 #include "devserver/signing/SignatureRules.h"
@@ -90,6 +94,8 @@ struct GameApi::Impl {
     std::string contentListPassword;                        // empty: the server lists no content files
     DataLinkRules dataLinks{keys, users};
     const EnhancementTables* enhancement = nullptr;         // the enhancements' master rows
+    const EventPointTables* eventPoints = nullptr;          // the event quests' points and rewards
+    const RewardCharacterTable* rewardCharacters = nullptr; // the event periods' reward characters
     std::map<std::string, EnhancementScript> enhancementScripts{};  // by search id, for the next enhancement
     std::map<std::string, std::int64_t> alchemySurvivors{};         // by search id, for the next combine
 
@@ -304,8 +310,12 @@ struct GameApi::Impl {
         }
         if (QuestRules::Serves(request.path)) {
             std::int32_t refusal = IllegalRequest;
+            const json questInProgress = state.value("UserQuest", json::object());
             auto payload = QuestRules::Answer(request.path, request.body, fixtures, state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
+            if (request.path == "quest/end" && eventPoints && questInProgress.is_object())
+                if (const auto questId = WholeNumber(questInProgress.value("quest_id", json(""))))
+                    EventPointRules::ApplyQuestEnd(*eventPoints, *questId, Clock(), state, *payload);
             SaveState(user, state);
             return Success(request, *payload);
         }
@@ -332,6 +342,12 @@ struct GameApi::Impl {
             SaveState(user, state);
             return Success(request, *payload);
         }
+        if (EventTopRules::Serves(request.path)) {
+            auto payload = EventTopRules::Answer(request.path, request.body, state);
+            if (!payload) return Refuse(request, EventTopRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
         if (PushRules::Serves(request.path)) {
             auto payload = PushRules::Answer(request.path, request.body, state);
             if (!payload) return Refuse(request, PushRules::IllegalRequest, payload.Error());
@@ -342,6 +358,14 @@ struct GameApi::Impl {
             static const PossessionTables none;
             auto payload = RosterRules::Answer(request.path, request.body, possession ? *possession : none, state);
             if (!payload) return Refuse(request, RosterRules::IllegalRequest, payload.Error());
+            SaveState(user, state);
+            return Success(request, *payload);
+        }
+        if (ProvisionalCharacterRules::Serves(request.path)) {
+            static const RewardCharacterTable none;
+            auto payload = ProvisionalCharacterRules::Answer(request.path, request.body,
+                                                             rewardCharacters ? *rewardCharacters : none, state);
+            if (!payload) return Refuse(request, ProvisionalCharacterRules::IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
@@ -534,6 +558,17 @@ struct GameApi::Impl {
         return {};
     }
 
+    engine::Result<void> SetEventStanding(const std::string& searchId, std::int32_t eventId, std::optional<std::int64_t> points,
+                                          std::optional<bool> joined) {
+        auto user = users.Find(searchId);
+        if (!user) return engine::Fail("event: no user with search id " + searchId);
+        json state = ObjectOrEmpty(user->state);
+        if (points) EventTopRules::SetPoints(state, eventId, *points);
+        if (joined) EventTopRules::SetJoined(state, eventId, *joined);
+        SaveState(*user, state);
+        return {};
+    }
+
     engine::Result<void> GivePresents(const std::string& searchId, const json& presents) {
         auto user = users.Find(searchId);
         if (!user) return engine::Fail("presents: no user with search id " + searchId);
@@ -666,13 +701,18 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
             path == "user/expandInventory" || EnhancementRules::Serves(path) || AlchemyRules::Serves(path) ||
             AwakeningRules::Serves(path) || path == "exchange/start" || path == "gacha/start" || path == "friend/follow" ||
-            path == "friend/unFollow" || path == "friend/unFollower";
+            path == "friend/unFollow" || path == "friend/unFollower" || path == "event/setJoin";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
     std::lock_guard lock(impl_->mutex);
     impl_->shop = &tables;
     impl_->developmentStore = developmentStore;
+}
+
+void GameApi::UseRewardCharacters(const RewardCharacterTable& rewards) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->rewardCharacters = &rewards;
 }
 
 void GameApi::UseEnhancementTables(const EnhancementTables& tables) {
@@ -694,6 +734,11 @@ engine::Result<void> GameApi::NameAlchemySurvivor(const std::string& searchId, s
     return {};
 }
 
+void GameApi::UseEventPointTables(const EventPointTables& tables) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->eventPoints = &tables;
+}
+
 void GameApi::UsePossessionTables(const PossessionTables& tables) {
     std::lock_guard lock(impl_->mutex);
     impl_->possession = &tables;
@@ -702,6 +747,12 @@ void GameApi::UsePossessionTables(const PossessionTables& tables) {
 engine::Result<void> GameApi::ForcePurchaseResult(const std::string& searchId, std::int32_t resultCode, std::int32_t count) {
     std::lock_guard lock(impl_->mutex);
     return impl_->ForcePurchaseResult(searchId, resultCode, count);
+}
+
+engine::Result<void> GameApi::SetEventStanding(const std::string& searchId, std::int32_t eventId,
+                                               std::optional<std::int64_t> points, std::optional<bool> joined) {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->SetEventStanding(searchId, eventId, points, joined);
 }
 
 engine::Result<void> GameApi::SetTreasure(const std::string& searchId, std::int32_t point,

@@ -22,10 +22,12 @@ namespace devserver {
 
 class ContentCatalogue;
 class EnhancementTables;
+class EventPointTables;
 struct EnhancementScript;
 class Fixtures;
 class ServerKeyPair;
 class PossessionTables;
+class RewardCharacterTable;
 class ShopTables;
 class UserStore;
 
@@ -122,6 +124,12 @@ public:
     /// The master rows the enhancements, alchemies and awakenings reckon with; must outlive the
     /// interface. Without them no base or material is known and every such call is refused.
     void UseEnhancementTables(const EnhancementTables& tables);
+    /// The master rows an event quest's end earns points and point rewards by (EventPointRules); must
+    /// outlive the interface. Without them no quest is an event quest.
+    void UseEventPointTables(const EventPointTables& tables);
+    /// The event periods' reward characters "event/setJoin" grants; must outlive the interface.
+    /// Without them no period has one and every join is refused.
+    void UseRewardCharacters(const RewardCharacterTable& rewards);
     /// The user's next enhancement that succeeds takes the script (EnhancementRules), once. Fails for an
     /// unknown search id.
     engine::Result<void> ScriptEnhancement(const std::string& searchId, const EnhancementScript& script);
@@ -138,6 +146,10 @@ public:
     /// The user's treasure-hunt steps reached and how many of them the next "treasure/getTreasureInfo"
     /// lists as new (GachaRules::SetTreasure). Fails for an unknown search id.
     engine::Result<void> SetTreasure(const std::string& searchId, std::int32_t point, std::optional<std::int32_t> newSteps);
+    /// The user's points of the event and whether its join is offered (EventTopRules), each when
+    /// given. Fails for an unknown search id.
+    engine::Result<void> SetEventStanding(const std::string& searchId, std::int32_t eventId, std::optional<std::int64_t> points,
+                                          std::optional<bool> joined);
     /// The state the server keeps for the user, as JSON object text. Fails for an unknown search id.
     engine::Result<std::string> UserState(const std::string& searchId) const;
 
