@@ -36,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DateTimeTextCase{"2026-12-29 06:00:nan", std::nullopt},
                     DateTimeTextCase{"2026-12-29 06:00:inf", std::nullopt},
                     DateTimeTextCase{"2026-12-29 06:00:0x1p3", std::nullopt},
-                    DateTimeTextCase{"2026-12-29 06:00:1e9", std::nullopt}));
+                    DateTimeTextCase{"2026-12-29 06:00:1e9", std::nullopt},
+                    DateTimeTextCase{"2026-12-29 06:00: 0", std::nullopt},
+                    DateTimeTextCase{"2026-12-29 06:00:-1", std::nullopt},
+                    DateTimeTextCase{"2026-12-29 06:00:.5", std::nullopt},
+                    DateTimeTextCase{"2026-12-29  06:00:00", std::nullopt},
+                    DateTimeTextCase{"-2026-12-29", std::nullopt}));
 
 }  // namespace
