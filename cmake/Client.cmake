@@ -19,6 +19,11 @@ if(CLIENT_TSAN)
 elseif(CLIENT_SANITIZE)
   target_compile_options(client_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # clang 14 cannot assemble a coroutine that carries the function-type check's prologue data
+    # ("Cannot represent a difference across sections").
+    target_compile_options(client_options INTERFACE -fno-sanitize=function)
+  endif()
   target_link_options(client_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -98,8 +98,9 @@ TEST_F(BattleQuestFixturesTest, EveryDropTypeOfTheSampleRewardsHasItsCarrierAndT
         EXPECT_EQ(reward->second.firstClear, row[6] == 1) << "reward " << id;
         if (row[2] == 0) continue;
         // A reward of a group drops from the monster of that group.
+        const std::string group = std::to_string(row[2]);
         const bool carried = std::any_of(monsters.begin(), monsters.end(), [&](const auto& monster) {
-            return monster.second["reward_group_no"] == std::to_string(row[2]);
+            return monster.second["reward_group_no"] == group;
         });
         EXPECT_TRUE(carried) << "reward " << id << " of group " << row[2];
     }

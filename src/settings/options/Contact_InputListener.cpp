@@ -20,5 +20,6 @@ void Contact_InputListener::SetUp() {
         {&nodes.OtherBugButton, SupportMailKind::OtherBug},
     };
     for (const auto& [button, kind] : mails)
-        if (engine::Button* target = button->Get()) AddClickListener(*target, [kind] { Contact::SendMail(kind); });
+        if (engine::Button* target = button->Get())
+            AddClickListener(*target, [mail = kind] { Contact::SendMail(mail); });
 }

@@ -26,8 +26,8 @@ void Option_InputListener::SetUp() {
     };
     for (const auto& [button, handler] : entries)
         if (engine::Button* target = button->Get())
-            AddClickListener(*target, [option, handler] {
-                if (option) (option.Get()->*handler)();
+            AddClickListener(*target, [option, onClick = handler] {
+                if (option) (option.Get()->*onClick)();
             });
     AddAndroidBackButtonListener([option] {
         if (option && option->IsNeareset()) option->OnCloseButton();
