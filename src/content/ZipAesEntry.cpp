@@ -158,7 +158,7 @@ std::optional<bool> CheckAndDecryptInPlace(const AesEntry& aes, const unsigned c
     return CRYPTO_memcmp(computed.data(), expected, macSize) == 0;
 }
 
-/// The data decrypted, without salt, check and MAC, and inflated. Data that decrypts as one piece
+/// The data decrypted, without salt, check and MAC, and inflated. Small data, or data without a pool,
 /// is checked and decrypted in place in one walk, then inflated. Larger data on a pool: the MAC is
 /// checked on one of its threads while the data is decrypted in pieces and inflated into the size the
 /// directory states (bounded): an inflate error counts only once the MAC has matched, so that a
@@ -187,7 +187,11 @@ engine::Result<EntryBytes> Decode(std::string& data, const AesEntry& aes, const 
     // busy machine takes to wake another.
     constexpr std::size_t MinPiece = std::size_t{1} << 20;
     const std::size_t pieces = std::max<std::size_t>(1, std::min(pool ? pool->Threads() + 1 : 1, size / MinPiece));
-    if (pieces == 1) {
+    // From a few hundred kilobytes, checking the MAC on a thread of the pool while this one decrypts
+    // and inflates takes a sixth off a table's load; below, waking the thread costs more than it saves.
+    constexpr std::size_t MinMacApart = std::size_t{256} << 10;
+    const bool macApart = pool != nullptr && pool->Threads() > 0 && size >= MinMacApart;
+    if (pieces == 1 && !macApart) {
         // One thread: the MAC and the decryption share one walk over the data, in place.
         const std::optional<bool> authentic = CheckAndDecryptInPlace(aes, keys.data(), bytes, size, bytes + size, MacSize);
         if (!authentic) return engine::Fail(where + ": cannot decrypt the entry");
