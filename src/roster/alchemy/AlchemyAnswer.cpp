@@ -3,9 +3,8 @@
 #include "content/MasterData.h"
 #include "engine/Log.h"
 #include "net/ResponseData.h"
-#include "sdk/core/TryParseInt32.h"
+#include "roster/HeldStackRows.h"
 #include "state/SaveData.h"
-#include "state/SaveItem.h"
 #include "state/possession/PossessionOverwrites.h"
 
 #include <algorithm>
@@ -14,27 +13,14 @@
 
 namespace {
 
-std::optional<int32_t> Counted(const net::wire::Text& text) { return text ? Tessera::TryParseInt32(*text) : std::nullopt; }
-
-/// The held stacks of the row's item take the row, when its item id and number are numbers.
-bool ApplyItem(const net::wire::UserItem& row) {
-    const auto itemId = Counted(row.item_id);
-    const auto number = Counted(row.number);
-    if (!itemId || !number || *number < 0) return false;
-    auto item = std::make_shared<SaveItem>();
-    item->Id = Counted(row.id).value_or(0);
-    item->ItemId = *itemId;
-    item->Number = *number;
-    PossessionOverwrites::OverwriteItem(std::move(item));
-    return true;
-}
+using held_stacks::Counted;
 
 void ApplyItems(AlchemyAnswer::Kind kind, const net::wire::ResponseData& answer) {
     std::size_t skipped = 0;
     if (!answer.UserItemList.empty()) {
-        for (const auto& row : answer.UserItemList) skipped += ApplyItem(row) ? 0 : 1;
+        for (const auto& row : answer.UserItemList) skipped += held_stacks::TakeItemRow(row) ? 0 : 1;
     } else if (kind == AlchemyAnswer::Kind::Combine && answer.UserItem.item_id) {
-        skipped += ApplyItem(answer.UserItem) ? 0 : 1;
+        skipped += held_stacks::TakeItemRow(answer.UserItem) ? 0 : 1;
     }
     if (skipped > 0)
         engine::Log(engine::LogLevel::Warning, "alchemy: " + std::to_string(skipped) + " item rows of the answer count nothing");

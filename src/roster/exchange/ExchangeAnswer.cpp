@@ -2,12 +2,9 @@
 
 #include "engine/Log.h"
 #include "net/ResponseData.h"
-#include "sdk/core/TryParseInt32.h"
+#include "roster/HeldStackRows.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
-#include "state/SaveItem.h"
-#include "state/SaveMaterial.h"
-#include "state/possession/PossessionOverwrites.h"
 #include "state/session/ResponseApplication.h"
 #include "state/session/TemporaryReward.h"
 
@@ -17,33 +14,7 @@
 
 namespace {
 
-std::optional<int32_t> Counted(const net::wire::Text& text) { return text ? Tessera::TryParseInt32(*text) : std::nullopt; }
-
-/// A held stack takes the row only when its master id and number read: a row that does not read
-/// would otherwise empty the stack it names.
-bool ApplyItem(const net::wire::UserItem& row) {
-    const auto itemId = Counted(row.item_id);
-    const auto number = Counted(row.number);
-    if (!itemId || !number || *number < 0) return false;
-    auto item = std::make_shared<SaveItem>();
-    item->Id = Counted(row.id).value_or(0);
-    item->ItemId = *itemId;
-    item->Number = *number;
-    PossessionOverwrites::OverwriteItem(std::move(item));
-    return true;
-}
-
-bool ApplyMaterial(const net::wire::UserMaterial& row) {
-    const auto materialId = Counted(row.material_id);
-    const auto number = Counted(row.number);
-    if (!materialId || !number || *number < 0) return false;
-    auto material = std::make_shared<SaveMaterial>();
-    material->Id = Counted(row.id).value_or(0);
-    material->MaterialId = *materialId;
-    material->Number = *number;
-    PossessionOverwrites::OverwriteMaterial(std::move(material));
-    return true;
-}
+using held_stacks::Counted;
 
 /// The list's rows, then the single row when the answer has one.
 template <typename Row, typename Apply>
@@ -82,9 +53,9 @@ std::vector<std::shared_ptr<TemporaryReward>> ExchangeAnswer::ApplyExchangeStart
     auto rewards = ResponseApplication::ApplyRewardList(answer.RewardList);
     offer.IncrementExchangeCount();
 
-    const std::size_t skippedItems = ApplyRows(answer.UserItemList, answer.UserItem, answer.UserItem.item_id, ApplyItem);
+    const std::size_t skippedItems = ApplyRows(answer.UserItemList, answer.UserItem, answer.UserItem.item_id, held_stacks::TakeItemRow);
     const std::size_t skippedMaterials =
-        ApplyRows(answer.UserMaterialList, answer.UserMaterial, answer.UserMaterial.material_id, ApplyMaterial);
+        ApplyRows(answer.UserMaterialList, answer.UserMaterial, answer.UserMaterial.material_id, held_stacks::TakeMaterialRow);
     if (skippedItems + skippedMaterials > 0)
         engine::Log(engine::LogLevel::Warning, "exchange: " + std::to_string(skippedItems) + " item and " +
                                                    std::to_string(skippedMaterials) + " material rows of the answer count nothing");

@@ -3,10 +3,8 @@
 #include "content/MasterData.h"
 #include "engine/Log.h"
 #include "net/ResponseData.h"
-#include "sdk/core/TryParseInt32.h"
+#include "roster/HeldStackRows.h"
 #include "state/SaveData.h"
-#include "state/SaveItem.h"
-#include "state/possession/PossessionOverwrites.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 
@@ -17,7 +15,7 @@
 
 namespace {
 
-std::optional<int32_t> Counted(const net::wire::Text& text) { return text ? Tessera::TryParseInt32(*text) : std::nullopt; }
+using held_stacks::Counted;
 
 template <typename Record>
 std::shared_ptr<Record> HeldWithId(const SaveData::List<Record>& held, int32_t id) {
@@ -33,17 +31,10 @@ std::shared_ptr<Record> CloneOf(const std::shared_ptr<Record>& record) {
 int32_t ApplyItems(const net::wire::List<net::wire::UserItem>& rows) {
     int32_t applied = 0;
     for (const auto& row : rows) {
-        const auto itemId = Counted(row.item_id);
-        const auto number = Counted(row.number);
-        if (!itemId || !number || *number < 0) {
+        if (!held_stacks::TakeItemRow(row)) {
             engine::Log(engine::LogLevel::Warning, "awakening: an item row of the answer counts no item; it is skipped");
             continue;
         }
-        auto item = std::make_shared<SaveItem>();
-        item->Id = Counted(row.id).value_or(0);
-        item->ItemId = *itemId;
-        item->Number = *number;
-        PossessionOverwrites::OverwriteItem(std::move(item));
         ++applied;
     }
     return applied;

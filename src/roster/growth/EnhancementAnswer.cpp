@@ -4,12 +4,10 @@
 #include "content/MasterQuestEpisode.h"
 #include "engine/Log.h"
 #include "net/ResponseData.h"
-#include "sdk/core/TryParseInt32.h"
+#include "roster/HeldStackRows.h"
 #include "state/SaveData.h"
 #include "state/SaveEquipment.h"
-#include "state/SaveItem.h"
 #include "state/SaveReleaseEpisodeInfo.h"
-#include "state/possession/PossessionOverwrites.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/progress/SaveQuestEpisode.h"
@@ -21,7 +19,7 @@
 
 namespace {
 
-std::optional<int32_t> Counted(const net::wire::Text& text) { return text ? Tessera::TryParseInt32(*text) : std::nullopt; }
+using held_stacks::Counted;
 
 template <typename Record>
 std::shared_ptr<Record> HeldWithId(const SaveData::List<Record>& held, int32_t id) {
@@ -42,18 +40,9 @@ void DeleteMaterials(const std::vector<int32_t>& materialIds) {
 }
 
 bool ApplyGlint(const net::wire::UserItem& row) {
-    const auto itemId = Counted(row.item_id);
-    const auto number = Counted(row.number);
-    if (!itemId || !number || *number < 0) {
-        engine::Log(engine::LogLevel::Warning, "enhancement: the answer counts no item; the held glint stays");
-        return false;
-    }
-    auto item = std::make_shared<SaveItem>();
-    item->Id = Counted(row.id).value_or(0);
-    item->ItemId = *itemId;
-    item->Number = *number;
-    PossessionOverwrites::OverwriteItem(std::move(item));
-    return true;
+    if (held_stacks::TakeItemRow(row)) return true;
+    engine::Log(engine::LogLevel::Warning, "enhancement: the answer counts no item; the held glint stays");
+    return false;
 }
 
 /// The held record of the row's id takes the row, when the row's master id is one the tables know.
