@@ -131,7 +131,9 @@ double ThreadCpuMilliseconds() {
 
 class CoreLoopInClientTest : public app_test::BattleRoadFixture {
 protected:
-    static constexpr CoreLoopQuest FirstQuest{1, 1, 1, 1, 10001, true, true, true, true, 200001, 2};
+    // The festival's episodes wait for the event's reward character, which a new player gets only by
+    // joining the event: the first clear releases no episode of it.
+    static constexpr CoreLoopQuest FirstQuest{1, 1, 1, 1, 10001, true, true, true, true, 0, 2};
     static constexpr CoreLoopQuest SecondQuest{1, 2, 3, 4, 0, false, false, false, false, 0, 2};
 
     /// A picture of the screen under the name, when the environment names a folder for them.

@@ -100,7 +100,8 @@ TEST_F(MasterDerivedSaveDataTest, TheSampleEventNeedsTheMapOpenInItsPeriodAndThe
     const auto symbol = SaveData::MapSymbolList().at(4);
     clock.now = clock.questMapStartAt = ParseDateTimeLeniently(net::wire::Text("2026-12-20 00:00:00"));
     EXPECT_FALSE(festival->IsVisible());
-    possessions.owned[10003] = {1, 1};
+    ASSERT_TRUE(festival->GetRewardCharacter());
+    possessions.owned[festival->GetRewardCharacter()->chara_id()] = {1, 1};
     EXPECT_TRUE(festival->IsVisible());
     EXPECT_TRUE(symbol->IsVisible());
     EXPECT_FALSE(festival->IsChallengeable());  // waits for main episode 1
