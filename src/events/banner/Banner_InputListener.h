@@ -1,14 +1,7 @@
 #pragma once
-// The taps and touches of the home banner carousel's pages: a click performs the banner, a press holds
-// the carousel still until it is released; no sound, no back key.
+// The taps and touches of the home banner carousel's pages: a click performs the banner.
 
-#include "shell/InputListener.h"
+#include "events/banner/Banner.h"
+#include "events/banner/CarouselInputListener.h"
 
-class Banner_InputListener final : public InputListener {
-public:
-    /// Replaces every registration with the buttons of the banners' own pages (never the copies).
-    void AddButton();
-
-protected:
-    void SetUp() override { AddButton(); }
-};
+class Banner_InputListener final : public CarouselInputListener<Banner> {};

@@ -1,14 +1,7 @@
 #pragma once
-// The taps and touches of the event banners' pages: a click opens the event's top, a press holds the
-// carousel still until it is released; no sound, no back key.
+// The taps and touches of the event banners' pages: a click opens the event's top.
 
-#include "shell/InputListener.h"
+#include "events/banner/CarouselInputListener.h"
+#include "events/top/BannerSmall.h"
 
-class BannerSmall_InputListener final : public InputListener {
-public:
-    /// Replaces every registration with the buttons of the events' own pages (never the copies).
-    void AddButton();
-
-protected:
-    void SetUp() override { AddButton(); }
-};
+class BannerSmall_InputListener final : public CarouselInputListener<BannerSmall> {};
