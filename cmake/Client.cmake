@@ -40,10 +40,14 @@ else()
   set(CLIENT_LIBRARY_KIND STATIC)
 endif()
 
+option(CLIENT_UNITY_LIBS "Compile each library's files in batches (scripts/test's sanitized and fuzz builds)" OFF)
+
 # client_library(NAME [SUBFOLDERS] [DEPS targets...]): a library (static unless CLIENT_SHARED_LIBS) of
 # every .cpp file in the calling folder; with SUBFOLDERS, also of every .cpp file in the folders below it,
 # which then have no library of their own. A file includes only headers of its library and of the libraries DEPS reaches
-# (scripts/check-layers).
+# (scripts/check-layers). With CLIENT_UNITY_LIBS its files are compiled eight to a unit, which parses their
+# common headers once: the names a file declares for itself alone (anonymous namespace, static) must then
+# differ from those of the other files of its library.
 function(client_library name)
   cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPS" ${ARGN})
   if(ARG_SUBFOLDERS)
@@ -52,6 +56,9 @@ function(client_library name)
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   endif()
   add_library(${name} ${CLIENT_LIBRARY_KIND} ${sources})
+  if(CLIENT_UNITY_LIBS)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC client_options ${ARG_DEPS})
 endfunction()

@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 int CeilDiv(int a, int b) { return b <= 0 ? 0 : (a + b - 1) / b; }
-float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
 template <typename E>
 E EnumFrom(std::int32_t value, int count, E fallback) {

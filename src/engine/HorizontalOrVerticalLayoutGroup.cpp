@@ -7,11 +7,6 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-
-}  // namespace
 
 HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::SizesOf(const RectTransform& child,
                                                                                        int axis) const {

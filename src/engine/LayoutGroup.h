@@ -47,6 +47,7 @@ protected:
     Vector2 OwnSize() const;
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float PaddingOnAxis(int axis) const { return axis == 0 ? padding_.Horizontal() : padding_.Vertical(); }
+    static float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
     /// 0 at the left or top, 1 at the right or bottom.
     float AlignmentOnAxis(int axis) const;
     /// Where content of the given size (padding excluded) starts, by the child alignment.

@@ -1,6 +1,7 @@
 #include "engine/SoftwareCanvas.h"
 
 #include "engine/Asset.h"
+#include "engine/ByteDivision.h"
 #include "engine/PixelSpans.h"
 
 #include <algorithm>
@@ -17,9 +18,6 @@ namespace {
 // The arithmetic is SDL's: textured pixels are tinted and blended with divisions by 255 that round
 // down (PixelSpans.h), solid ones with shifts by 8. The additive colour of a lit texture, which SDL
 // has no form of, comes after the tint.
-
-/// x / 255 rounded down, exact for every product of two bytes.
-constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 std::uint32_t LoadPixel(const std::uint8_t* at) {
     std::uint32_t pixel;

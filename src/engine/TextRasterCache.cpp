@@ -1,5 +1,6 @@
 #include "engine/TextRasterCache.h"
 
+#include "engine/ByteDivision.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -26,8 +27,6 @@ constexpr std::size_t MaxFonts = 64;
 constexpr std::size_t MaxGlyphs = 8192;
 constexpr int MaxPixelSize = 512;
 constexpr int MaxPictureSide = 4096;
-
-constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 

@@ -52,7 +52,7 @@ void ReplaceIn(const engine::Object& root, const std::string& path,
     ReplaceIn(FindNodeComponent<engine::Text>(root, path), values);
 }
 
-void Show(const engine::Object& root, std::string_view path, bool shown) {
+void ShowPath(const engine::Object& root, std::string_view path, bool shown) {
     if (engine::Object* node = root.Find(path)) node->SetActive(shown);
 }
 
@@ -60,7 +60,7 @@ void PlayOk() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe("se_cmn_ok");
 }
 
-std::string ItemName(int32_t itemId) {
+std::string PaymentItemName(int32_t itemId) {
     const auto& items = MasterData::itemList();
     const auto found = items.find(itemId);
     return found != items.end() && found->second ? found->second->name() : std::string();
@@ -112,38 +112,38 @@ void GachaConfirm::Start() {
 void GachaConfirm::Build() {
     const engine::Object& root = GetObject();
     const Payment payment = PaymentOf(*gachaData_);
-    const std::string item = ItemName(payment.itemId);
+    const std::string item = PaymentItemName(payment.itemId);
     const int32_t price = gachaData_->price();
     const bool itemPaid = gachaData_->paid_type() == TemporaryGacha::PAID_TYPE::ITEM;
     short_ = payment.balance < price;
 
     if (short_) {
-        Show(root, GemAlertPath, false);
-        Show(root, ArrowPath, false);
-        Show(root, AfterCountPath, false);
+        ShowPath(root, GemAlertPath, false);
+        ShowPath(root, ArrowPath, false);
+        ShowPath(root, AfterCountPath, false);
         ReplaceIn(root, ShortAlertPath, {{"{item}", item}});
         if (itemPaid) {
             // No shop sells gacha items: one cancel in the middle.
-            Show(root, CancelButtonPath, true);
+            ShowPath(root, CancelButtonPath, true);
             if (engine::Object* cancel = root.Find(CancelButtonPath)) {
                 engine::Vector3 at = cancel->LocalPosition();
                 at.x = 0;
                 cancel->SetLocalPosition(at);
             }
-            Show(root, RedCancelButtonPath, false);
-            Show(root, BuyButtonPath, false);
+            ShowPath(root, RedCancelButtonPath, false);
+            ShowPath(root, BuyButtonPath, false);
         } else {
-            Show(root, CancelButtonPath, false);
-            Show(root, RedCancelButtonPath, true);
-            Show(root, BuyButtonPath, true);
+            ShowPath(root, CancelButtonPath, false);
+            ShowPath(root, RedCancelButtonPath, true);
+            ShowPath(root, BuyButtonPath, true);
         }
-        Show(root, GachaButtonPath, false);
+        ShowPath(root, GachaButtonPath, false);
     } else {
-        Show(root, ShortAlertPath, false);
-        if (gachaData_->paid_type() != TemporaryGacha::PAID_TYPE::GEM) Show(root, GemAlertPath, false);
-        Show(root, CancelButtonPath, true);
-        Show(root, GachaButtonPath, true);
-        Show(root, BuyButtonPath, false);
+        ShowPath(root, ShortAlertPath, false);
+        if (gachaData_->paid_type() != TemporaryGacha::PAID_TYPE::GEM) ShowPath(root, GemAlertPath, false);
+        ShowPath(root, CancelButtonPath, true);
+        ShowPath(root, GachaButtonPath, true);
+        ShowPath(root, BuyButtonPath, false);
     }
 
     // The title label lies in the popup's own frame; looked up by name there, so that no other screen's

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr int32_t EquipmentReward = 3;
-constexpr int32_t CharacterReward = 4;
+constexpr int32_t CharacterRewardType = 4;
 constexpr int32_t ElementStoneReward = 5;
 constexpr Rarity SummaryOrder[] = {Rarity::LE, Rarity::UR, Rarity::SR, Rarity::R};
 constexpr Rarity CharacterLists[] = {Rarity::SR, Rarity::UR, Rarity::LE};
@@ -108,7 +108,7 @@ void GachaPopupProbabilityDataLayout::SetOdds(std::shared_ptr<const TemporaryGac
                 SetType(master->attack_type());
             }
             break;
-        case CharacterReward:
+        case CharacterRewardType:
             if (auto master = Row(MasterData::charaList(), odds_->reward_id())) {
                 name = master->name();
                 SetAttr(master->attribute());
@@ -177,7 +177,7 @@ Rarity GachaPopupProbability::GetRarity(const TemporaryGachaOdds& odds) {
         case EquipmentReward:
             if (auto master = Row(MasterData::equipmentList(), odds.reward_id())) return master->rarity();
             break;
-        case CharacterReward:
+        case CharacterRewardType:
             if (auto master = Row(MasterData::charaList(), odds.reward_id())) return master->rarity();
             break;
         case ElementStoneReward:
@@ -286,7 +286,7 @@ void GachaPopupProbability::CreateProb(Lists lists) {
             if (listed == 0) Show(*content, "layer_content/text_" + name + "_" + headingSuffix, false);
         }
     };
-    lay(Ordered(rows, CharacterReward,
+    lay(Ordered(rows, CharacterRewardType,
                 [](const TemporaryGachaOdds& row) {
                     const auto master = Row(MasterData::charaList(), row.reward_id());
                     return master ? static_cast<int32_t>(master->attribute()) : 0;

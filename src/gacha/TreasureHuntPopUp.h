@@ -69,8 +69,8 @@ private:
     engine::Ref<TreasureHuntPage> page_;
     bool asked_ = false;
     // Kept as the popup carries them; nothing reads them.
-    int count = 10;
-    int moveCount = 0;
+    [[maybe_unused]] int count = 10;
+    [[maybe_unused]] int moveCount = 0;
 };
 
 /// The close button closes the popup; so does the back key while it is the topmost popup.

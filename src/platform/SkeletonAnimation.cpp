@@ -14,12 +14,13 @@
 namespace platform {
 namespace {
 
-constexpr float Radians = std::numbers::pi_v<float> / 180;
+constexpr float RadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 /// The four corners of a region in its bone's frame, bottom-left, top-left, top-right, bottom-right.
 std::array<engine::Vector2, 4> RegionCorners(const AttachmentData& region, float scale) {
     const float halfWidth = region.width * scale / 2, halfHeight = region.height * scale / 2;
-    const float cosine = std::cos(region.rotation * Radians), sine = std::sin(region.rotation * Radians);
+    const float cosine = std::cos(region.rotation * RadiansPerDegree);
+    const float sine = std::sin(region.rotation * RadiansPerDegree);
     const engine::Vector2 centre{region.x * scale, region.y * scale};
     std::array<engine::Vector2, 4> corners{engine::Vector2{-halfWidth, -halfHeight}, engine::Vector2{-halfWidth, halfHeight},
                                            engine::Vector2{halfWidth, halfHeight}, engine::Vector2{halfWidth, -halfHeight}};

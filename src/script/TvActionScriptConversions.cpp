@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr float DesignHeight = 640;
+constexpr float ConversionDesignHeight = 640;
 /// Puts a point of a position parameter half a unit nearer the camera than its base point.
 constexpr float OffsetDepth = -0.5f;
 
@@ -114,7 +114,8 @@ void TvActionScript::SetPosition(engine::Object& object, const std::string& labe
     case PositionLabel::WorldUnder: {
         const auto height = MainCanvasHeight("SetPosition");
         if (!height) return;
-        object.SetLocalPosition(engine::Vector3{x, y - (*height - DesignHeight) * 0.5f, local.z} + CreateOffset);
+        const float centred = y - (*height - ConversionDesignHeight) * 0.5f;
+        object.SetLocalPosition(engine::Vector3{x, centred, local.z} + CreateOffset);
         break;
     }
     case PositionLabel::EnemyTargetFirst: {

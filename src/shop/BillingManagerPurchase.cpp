@@ -30,11 +30,11 @@ namespace {
 
 using Tessera::Billing::PurchaseError;
 
-BillingManagerState& State() { return BillingManagerState::Get(); }
+BillingManagerState& PurchaseState() { return BillingManagerState::Get(); }
 
 /// A sale whose counter has reached one of its limits.
 bool IsSoldOut(const MasterVirtualMoneyShopSale& sale) {
-    const std::shared_ptr<net::wire::BillingInfo>& info = State().userBillingInfo;
+    const std::shared_ptr<net::wire::BillingInfo>& info = PurchaseState().userBillingInfo;
     if (!info) return false;
     return std::any_of(info->PurchaseCounterInfo.begin(), info->PurchaseCounterInfo.end(), [&](const auto& counter) {
         return counter.ShopSaleID == sale.id() && sale.IsLimitReached(counter.Amount);
@@ -98,7 +98,7 @@ void BillingManager::RequestProducts(PurchaseType type, ProductsAction onSuccess
             std::vector<GemShopProduct> list;
             list.reserve(products.size());
             for (const auto& product : products) list.emplace_back(product);
-            State().productList = list;
+            PurchaseState().productList = list;
             std::stable_sort(list.begin(), list.end(), [](const GemShopProduct& a, const GemShopProduct& b) {
                 return a.DisplayOrder() < b.DisplayOrder();
             });
@@ -128,8 +128,8 @@ void BillingManager::Purchase(const std::string& productId, Tessera::Billing::Su
         if (onFailure) onFailure(PurchaseError::InvalidOperation(productId, "product not found"));
         return;
     }
-    State().onResumeSuccessPurchase = nullptr;
-    State().onResumeFailurePurchase = nullptr;
+    PurchaseState().onResumeSuccessPurchase = nullptr;
+    PurchaseState().onResumeFailurePurchase = nullptr;
     auto context = std::make_shared<Tessera::Billing::PurchaseContext>(
         product->Product(), nullptr, &BillingManager::OnPurchasedRequest,
         [onSuccess = std::move(onSuccess)](const Tessera::Billing::Product& bought) {
@@ -145,7 +145,7 @@ void BillingManager::Purchase(const std::string& productId, Tessera::Billing::Su
 }
 
 std::optional<GemShopProduct> BillingManager::GetProduct(const std::string& productId) {
-    const std::vector<GemShopProduct>& list = State().productList;
+    const std::vector<GemShopProduct>& list = PurchaseState().productList;
     const auto found = std::find_if(list.begin(), list.end(),
                                     [&](const GemShopProduct& product) { return product.ProductId() == productId; });
     if (found == list.end()) return std::nullopt;
@@ -153,8 +153,8 @@ std::optional<GemShopProduct> BillingManager::GetProduct(const std::string& prod
 }
 
 void BillingManager::SetResumeDelegate(ResumeSuccessAction onSuccess, Action onFailure) {
-    State().onResumeSuccessPurchase = std::move(onSuccess);
-    State().onResumeFailurePurchase = std::move(onFailure);
+    PurchaseState().onResumeSuccessPurchase = std::move(onSuccess);
+    PurchaseState().onResumeFailurePurchase = std::move(onFailure);
 }
 
 void BillingManager::Resume() {
@@ -189,7 +189,7 @@ void BillingManager::OnPurchasedRequest(std::shared_ptr<Tessera::Billing::Purcha
     const std::string id = purchasedProduct->Id();
     if (!SaveData::SessionKey()) {
         // It stays pending at the store for a resume after the login, without a failure popup now.
-        State().onResumeFailurePurchase = nullptr;
+        PurchaseState().onResumeFailurePurchase = nullptr;
         onFailurePurchasedRequest(PurchaseError::FailedOnPurchasedRequest(id, "Failure Billing. NotFoundUserData."));
         return;
     }
@@ -210,8 +210,9 @@ void BillingManager::OnPurchasedRequest(std::shared_ptr<Tessera::Billing::Purcha
         }
         if (!ReportOnce(reported)) return;
         if (android) {
-            State().isUserDifferent = judgement.otherUserId.has_value();
-            if (judgement.otherUserId) State().userDifferent.emplace(*judgement.otherUserId, judgement.otherUserName);
+            PurchaseState().isUserDifferent = judgement.otherUserId.has_value();
+            if (judgement.otherUserId)
+                PurchaseState().userDifferent.emplace(*judgement.otherUserId, judgement.otherUserName);
         }
         if (judgement.failure) onFailurePurchasedRequest(*judgement.failure);
         else onFinishPurchase(purchasedProduct);
@@ -223,13 +224,13 @@ void BillingManager::OnPurchasedRequest(std::shared_ptr<Tessera::Billing::Purcha
 }
 
 void BillingManager::OnSuccessPurchase(const Tessera::Billing::Product& product) {
-    State().isUserDifferent = false;
+    PurchaseState().isUserDifferent = false;
     // A copy: the action may set new resume actions while it runs.
-    if (const ResumeSuccessAction action = State().onResumeSuccessPurchase) action(product);
+    if (const ResumeSuccessAction action = PurchaseState().onResumeSuccessPurchase) action(product);
 }
 
 void BillingManager::OnFailurePurchase(const PurchaseError&) {
-    if (const Action action = State().onResumeFailurePurchase) action();
+    if (const Action action = PurchaseState().onResumeFailurePurchase) action();
 }
 
 void BillingManager::OnRefreshReceipt(std::shared_ptr<Tessera::Billing::PurchasedProduct> purchasedProduct,

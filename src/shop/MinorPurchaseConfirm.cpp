@@ -18,7 +18,7 @@ constexpr const char* AgeTextsPath = "Ref_Monthy_PurchaseLimit_Text";
 constexpr const char* SpentTextPath = "Ref_ThisMonthy_PurchaseLimit_Text/Ref_PurchaseText";
 
 /// A button's answer runs once: a second press of the same popup in its closing is ignored.
-bool Closing(CommonPopup& popup) {
+bool IsConfirmClosing(CommonPopup& popup) {
     if (popup.IsRunningDisappearEnumeartor()) return true;
     popup.Disappear();
     return false;
@@ -30,10 +30,10 @@ void MinorPurchaseConfirm::Open(std::function<void()> onYes) {
     CommonPopup* popup = CommonPopup::Open(
         CommonPopupMiddleNode::GemPurchaseMinorConfirm,
         [onYes = std::move(onYes)](CommonPopup& confirm) {
-            if (!Closing(confirm) && onYes) onYes();
+            if (!IsConfirmClosing(confirm) && onYes) onYes();
         },
         [](CommonPopup& confirm) {
-            if (Closing(confirm)) return;
+            if (IsConfirmClosing(confirm)) return;
             CommonPopup::Open(CommonPopupSmallNode::GemPurchasePermitError, [](CommonPopup& error) { error.Disappear(); });
         });
     engine::Object* node = popup ? popup->ActiveNode() : nullptr;

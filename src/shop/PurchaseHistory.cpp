@@ -33,7 +33,7 @@ constexpr std::array<TabPaths, 3> Tabs{{
      "Ref_Tab/Ref_tab_UseHistory_off"},
 }};
 
-void Show(const engine::Ref<engine::Object>& node, bool shown) {
+void ShowNode(const engine::Ref<engine::Object>& node, bool shown) {
     if (engine::Object* object = node.Get()) object->SetActive(shown);
 }
 
@@ -77,8 +77,8 @@ void PurchaseHistory::SwitchTab(HistoryType tab) {
     if (IsSwitchingTab()) return;
     m_tabType = tab;
     for (const TabPaths& paths : Tabs) {
-        Show(m_NodeGroup.TabActiveIcon[paths.tab], paths.tab == tab);
-        Show(m_NodeGroup.TitleLabel[paths.tab], paths.tab == tab);
+        ShowNode(m_NodeGroup.TabActiveIcon[paths.tab], paths.tab == tab);
+        ShowNode(m_NodeGroup.TitleLabel[paths.tab], paths.tab == tab);
     }
     UpdatePager();
     m_SwitchTabEnumerator = StartEnumerator(SwitchTabEnumerator(tab));
@@ -142,14 +142,14 @@ void PurchaseHistory::UpdateHistoryPage() {
 
 void PurchaseHistory::UpdatePager() {
     const bool history = m_tabType != HistoryType::Breakdown;
-    Show(m_NodeGroup.Pager, history);
+    ShowNode(m_NodeGroup.Pager, history);
     if (!history) return;
     const std::size_t count = m_tabType == HistoryType::Usage ? BillingManager::UsageHistoryInfo().size()
                                                               : BillingManager::PurchaseHistoryInfo().size();
     const int32_t page = PageIndexOf(m_tabType);
     const int32_t pages = PurchaseHistoryTexts::PageCount(count, MaxHistoryItemCount);
-    Show(m_NodeGroup.PagerPrevButton, page > 0);
-    Show(m_NodeGroup.PagerNextButton, page + 1 < pages);
+    ShowNode(m_NodeGroup.PagerPrevButton, page > 0);
+    ShowNode(m_NodeGroup.PagerNextButton, page + 1 < pages);
     if (engine::Text* current = m_NodeGroup.PagerCurrentPage.Get()) current->SetText(std::to_string(page + 1));
     if (engine::Text* max = m_NodeGroup.PagerMaxPage.Get()) max->SetText(std::to_string(pages));
 }

@@ -21,7 +21,7 @@ void Write(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* target = label.Get()) target->SetText(text);
 }
 
-void Show(const engine::Ref<engine::Object>& node, bool shown) {
+void ShowPageNode(const engine::Ref<engine::Object>& node, bool shown) {
     if (engine::Object* object = node.Get()) object->SetActive(shown);
 }
 
@@ -57,8 +57,8 @@ PurchaseHistoryListItem* PurchaseHistoryListItem::Create(HistoryItemType type, c
 void PurchaseHistoryListItem::SetHistory(HistoryItemType type, const net::wire::BillingHistoryInfo& entry) {
     m_ItemType = type;
     const PurchaseHistoryListItem_NodeGroup& nodes = m_NodeGrouop;
-    Show(nodes.PurchaseContainer, type == HistoryItemType::Purchase);
-    Show(nodes.UseContainer, type == HistoryItemType::Usage);
+    ShowPageNode(nodes.PurchaseContainer, type == HistoryItemType::Purchase);
+    ShowPageNode(nodes.UseContainer, type == HistoryItemType::Usage);
     if (type == HistoryItemType::Purchase) {
         Write(nodes.PurchaseDescription, GetPurchaseDescriptionText(entry));
         Write(nodes.PurchasePrice, GetPriceText(entry));
@@ -147,7 +147,7 @@ void PurchaseHistoryListPage::Refresh(int32_t pageIndex, int32_t pageItemCount) 
     if (!list) return;
     // A page past the list holds no rows rather than reading beyond it.
     const int32_t rows = PurchaseHistoryTexts::RowCount(list->size(), pageIndex, pageItemCount);
-    Show(m_NodeGroup.NoDataText, rows == 0);
+    ShowPageNode(m_NodeGroup.NoDataText, rows == 0);
     engine::Object* content = m_NodeGroup.Content.Get();
     if (!content) return;
     for (engine::Object* child : content->Children()) GetRuntime().DestroyImmediate(*child);

@@ -9,9 +9,12 @@
 #include "ui/SceneObjectExtentions.h"
 #include "ui/SortedListScreens.h"
 #include "ui/SortingDrumroll.h"
+#include "ui/ThumNodes.h"
 #include "ui/SortingOrderInputListener.h"
 
 namespace {
+
+using thumbnail::SetActive;
 
 using Menu = SortingMenuNumber;
 
@@ -39,10 +42,6 @@ Menu ResolvedMaterialSelect(EnhancementTopItem top) {
     case EnhancementTopItem::EnhancementEquipment: return Menu::EnhancementMaterialEquipment;
     default: return Menu::EnhancementMaterialSelect;
     }
-}
-
-void SetActive(const engine::Ref<engine::Object>& node, bool active) {
-    if (node) node->SetActive(active);
 }
 
 template <typename Value>

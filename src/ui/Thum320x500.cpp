@@ -16,11 +16,11 @@ namespace {
 using thumbnail::ShowSprite;
 using thumbnail::SpritePath;
 
-constexpr std::string_view BasePrefix = "Download/UiParts/Pack_Thum320x500/thum_LL_base_";
-constexpr std::string_view FramePrefix = "Download/UiParts/Pack_Thum320x500/thum_LL_frame_";
-constexpr std::string_view StoneMask = "Ref_Main/Ref_ImageMask_Elementstone";
-constexpr std::string_view EquipmentMask = "Ref_Main/Ref_ImageMask_Equipment";
-constexpr std::array Masks{StoneMask, EquipmentMask};
+constexpr std::string_view CardBasePrefix = "Download/UiParts/Pack_Thum320x500/thum_LL_base_";
+constexpr std::string_view CardFramePrefix = "Download/UiParts/Pack_Thum320x500/thum_LL_frame_";
+constexpr std::string_view CardStoneMask = "Ref_Main/Ref_ImageMask_Elementstone";
+constexpr std::string_view CardEquipmentMask = "Ref_Main/Ref_ImageMask_Equipment";
+constexpr std::array CardMasks{CardStoneMask, CardEquipmentMask};
 
 }  // namespace
 
@@ -67,15 +67,15 @@ Thum320x500* Thum320x500::Create(const std::shared_ptr<SaveEquipment>& equipment
 template <typename Row>
 void Thum320x500::ShowCard(const Row& row, std::string_view maskName, std::string_view pictureName) {
     const engine::Object& root = GetObject();
-    ShowSprite(m_NodeGroup.Background, SpritePath(BasePrefix, row.rarity()));
-    ShowSprite(m_NodeGroup.Frame, SpritePath(FramePrefix, row.rarity()));
+    ShowSprite(m_NodeGroup.Background, SpritePath(CardBasePrefix, row.rarity()));
+    ShowSprite(m_NodeGroup.Frame, SpritePath(CardFramePrefix, row.rarity()));
     ShowSprite(m_NodeGroup.RarityIcon, SpritePath(thumbnail::RarityIcon, row.rarity()));
-    for (std::string_view mask : Masks) thumbnail::SetActive(root.Find(mask), mask == maskName);
+    for (std::string_view mask : CardMasks) thumbnail::SetActive(root.Find(mask), mask == maskName);
     m_NodeGroup.ThumImage = root.Find(std::string(maskName) + "/" + std::string(pictureName));
 }
 
 void Thum320x500::Fill(const MasterElementStone& stone) {
-    ShowCard(stone, StoneMask, "Image_elementstone");
+    ShowCard(stone, CardStoneMask, "Image_elementstone");
     if (engine::Image* image = thumbnail::ImageOf(m_NodeGroup.ThumImage)) {
         AssetBundleCache::SetStanding(*image, stone.GetResourceId(), *this);
         image->SetPreserveAspect(true);
@@ -84,7 +84,7 @@ void Thum320x500::Fill(const MasterElementStone& stone) {
 }
 
 void Thum320x500::Fill(const MasterEquipment& equipment) {
-    ShowCard(equipment, EquipmentMask, "Image_equipment");
+    ShowCard(equipment, CardEquipmentMask, "Image_equipment");
     if (engine::Image* image = thumbnail::ImageOf(m_NodeGroup.ThumImage))
         AssetBundleCache::SetThumSprite512x512(*image, equipment.GetResourceId(), *this);
 }

@@ -8,16 +8,16 @@
 
 namespace {
 
-constexpr const char* SequenceTag = "QuestFailedEffect";
+constexpr const char* FailedSequenceTag = "QuestFailedEffect";
 constexpr const char* FailedTemplatePath = "Download/UiScene/Pack_Battle/QuestFailed/questfailed.prefab";
 
 }  // namespace
 
 void QuestFailedEffect::Play(Action end) {
     // Also while the sequence prepares: a second sequence would leave a second overlay behind.
-    if (animationObject || IsExistsEnumerator(SequenceTag)) return;
+    if (animationObject || IsExistsEnumerator(FailedSequenceTag)) return;
     endAction = std::move(end);
-    StartRootEnumerator(Sequence(), SequenceTag);
+    StartRootEnumerator(Sequence(), FailedSequenceTag);
 }
 
 void QuestFailedEffect::Remove() { DestroyOverlay(animationObject); }

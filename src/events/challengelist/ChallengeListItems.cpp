@@ -44,11 +44,11 @@ void ChallengeListRemoveView(engine::Ref<T>& view) {
     view = engine::Ref<T>();
 }
 
-void ChallengeListSetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+void SetRowText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (engine::Text* node = text.Get()) node->SetText(value);
 }
 
-void ChallengeListShowButton(const engine::Ref<engine::Button>& button, bool shown) {
+void ShowRowButton(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* node = button.Get()) node->GetObject().SetActive(shown);
 }
 
@@ -143,8 +143,8 @@ void ChallengeListDetailItem::SetChallenge(const SaveChallenge& challenge) {
     const ChallengeListDetailItem_NodeGroup& nodes = m_NodeGroup;
     const bool list = m_Form == ChallengeListForm::List;
     m_Challenge = challenge;
-    ChallengeListSetText(nodes.Name, challenge.name.value_or(""));
-    ChallengeListSetText(nodes.Requirement, challenge.description.value_or(""));
+    SetRowText(nodes.Name, challenge.name.value_or(""));
+    SetRowText(nodes.Requirement, challenge.description.value_or(""));
     const auto remaining = challenge.end_at - GetQuestProgressClock().GetApplicationTime();
     SetNodeActive(nodes.TimeLimit, list && ChallengeListRules::RemainingTime(remaining).shown);
 
@@ -159,14 +159,14 @@ void ChallengeListDetailItem::SetChallenge(const SaveChallenge& challenge) {
     }
 
     const bool cleared = challenge.IsCleared();
-    ChallengeListShowButton(nodes.GetButton, false);
-    ChallengeListShowButton(nodes.GoButton, false);
-    ChallengeListShowButton(nodes.DecideButton, false);
+    ShowRowButton(nodes.GetButton, false);
+    ShowRowButton(nodes.GoButton, false);
+    ShowRowButton(nodes.DecideButton, false);
     if (list) {
-        if (cleared) ChallengeListShowButton(nodes.GetButton, true);
-        else if (!challenge.link.value_or("").empty()) ChallengeListShowButton(nodes.GoButton, true);
+        if (cleared) ShowRowButton(nodes.GetButton, true);
+        else if (!challenge.link.value_or("").empty()) ShowRowButton(nodes.GoButton, true);
     } else {
-        ChallengeListShowButton(nodes.DecideButton, true);
+        ShowRowButton(nodes.DecideButton, true);
         ChallengeListSetDecide(nodes.DecideButton, challenge);
     }
     UpdateTimeText();
@@ -203,20 +203,20 @@ void ChallengeListDetailItem::UpdateTimeText() {
     if (left.unit == ChallengeListRules::TimeUnit::Expired) {
         SetNodeActive(nodes.Expire, true);
         if (m_Form == ChallengeListForm::List) {
-            ChallengeListShowButton(nodes.GetButton, false);
-            ChallengeListShowButton(nodes.GoButton, false);
+            ShowRowButton(nodes.GetButton, false);
+            ShowRowButton(nodes.GoButton, false);
         }
         return;
     }
     const auto index = static_cast<std::size_t>(left.unit);
     SetNodeActive(nodes.TimeUnits[index], true);
-    ChallengeListSetText(nodes.TimeNumbers[index], std::to_string(left.number));
+    SetRowText(nodes.TimeNumbers[index], std::to_string(left.number));
 }
 
 void ChallengeListDetailItem::SetProgress(int32_t numerator, int32_t denominator) {
     const ChallengeListRules::Progress progress = ChallengeListRules::SetProgress(numerator, denominator);
-    ChallengeListSetText(m_NodeGroup.Numerator, progress.numerator);
-    ChallengeListSetText(m_NodeGroup.Denominator, progress.denominator);
+    SetRowText(m_NodeGroup.Numerator, progress.numerator);
+    SetRowText(m_NodeGroup.Denominator, progress.denominator);
     if (engine::Image* bar = m_NodeGroup.GaugeBar.Get()) bar->SetFillAmount(progress.fill);
     const engine::Color color = progress.reached ? engine::Color{1, 0, 0, 1} : engine::Color::White();
     for (const auto* text : {&m_NodeGroup.Slash, &m_NodeGroup.Numerator, &m_NodeGroup.Denominator})
@@ -262,7 +262,7 @@ ChallengeListSimpleItem* ChallengeListSimpleItem::Create(const SaveChallenge& ch
 
 void ChallengeListSimpleItem::SetChallenge(const SaveChallenge& challenge) {
     m_Challenge = challenge;
-    ChallengeListSetText(m_NodeGroup.Name, challenge.name.value_or(""));
+    SetRowText(m_NodeGroup.Name, challenge.name.value_or(""));
     ChallengeListShowSegment(m_NodeGroup.Segment, challenge, m_SegmentNewLabel);
     ChallengeListSetDecide(m_NodeGroup.DecideButton, challenge);
     ChallengeListRemoveView(m_Rank);

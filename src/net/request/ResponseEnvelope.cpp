@@ -14,13 +14,13 @@ namespace {
 
 using Tessera::Network::HTTPResponse;
 
-void LogServer(const std::string& line) { engine::Log(engine::LogLevel::Info, line); }
+void LogResponseLine(const std::string& line) { engine::Log(engine::LogLevel::Info, line); }
 
 void LogResponse(const HTTPResponse& response) {
-    LogServer("[response]Body:" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
+    LogResponseLine("[response]Body:" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
     for (const auto& [name, value] : response.Headers()) {
         if (Tessera::Network::HeaderNameEqual{}(name, "X-SESSION-KEY")) continue;
-        LogServer("[response]" + name + ":" + value);
+        LogResponseLine("[response]" + name + ":" + value);
     }
 }
 
@@ -71,7 +71,8 @@ ExtractedResponse ResponseEnvelope::ExtractResponse(const HTTPResponse& response
     }
     if (status < 200 || status > 299) {
         // The status name is the number itself: the log line is a diagnostic, the code is what counts.
-        LogServer("HTTP STATUS:" + std::to_string(status) + " " + std::to_string(status) + " " + response.ErrorText());
+        LogResponseLine("HTTP STATUS:" + std::to_string(status) + " " + std::to_string(status) + " " +
+                        response.ErrorText());
         out.code = NetworkErrorCode::HttpStatusCodeIsNot2xx;
         return out;
     }
@@ -82,7 +83,7 @@ ExtractedResponse ResponseEnvelope::ExtractResponse(const HTTPResponse& response
     LogResponse(response);
     int32_t resultCode = 0;
     if (!ReadEnvelope(response, out, resultCode)) {
-        LogServer("error json text>>" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
+        LogResponseLine("error json text>>" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
         out.code = NetworkErrorCode::JsonExtractFrailed;
         return out;
     }

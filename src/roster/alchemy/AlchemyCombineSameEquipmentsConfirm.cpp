@@ -20,7 +20,7 @@
 
 namespace {
 
-void PlaySe(const char* cue) {
+void PlayConfirmSe(const char* cue) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cue);
 }
 
@@ -57,7 +57,7 @@ void AlchemyCombineSameEquipmentsConfirm::Start() {
         cancel->OnClick().Add([self] {
             if (!self || self->m_Sending || self->IsRunningDisappearEnumeartor()) return;
             self->Disappear();
-            PlaySe("se_cmn_popup_close");
+            PlayConfirmSe("se_cmn_popup_close");
         });
     }
     if (engine::Button* ok = alchemy_confirm::ChildButton(root, alchemy_confirm::OkButtonName)) {
@@ -90,7 +90,7 @@ void AlchemyCombineSameEquipmentsConfirm::Start() {
 
 void AlchemyCombineSameEquipmentsConfirm::Combine() {
     if (m_Sending) return;
-    PlaySe("se_cmn_ok");
+    PlayConfirmSe("se_cmn_ok");
     net::wire::AlchemyCombineRequest body;
     for (const auto& piece : TemporaryEnhancementData::GetSelectedMaterialList()) {
         TalvaneDebug::Log(std::to_string(piece->id), TalvaneDebug::LogTarget::Standard);

@@ -19,7 +19,7 @@
 
 namespace {
 
-void PlaySe(const char* cue) {
+void PlayPickerSe(const char* cue) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cue);
 }
 
@@ -157,10 +157,10 @@ void ExchangeEquipmentSelect::OnListItemClick(Thum205x115Extend& thum) {
     if (candidate == m_Candidates.end() || Locked(candidate->id)) return;
     auto& picked = m_SelectedEquipmentIdList;
     if (const auto found = std::find(picked.begin(), picked.end(), candidate->id); found != picked.end()) {
-        PlaySe("se_cmn_cancel");
+        PlayPickerSe("se_cmn_cancel");
         picked.erase(found);
     } else if (static_cast<int32_t>(picked.size()) < m_RequiredCount) {
-        PlaySe("se_cmn_choice");
+        PlayPickerSe("se_cmn_choice");
         picked.push_back(candidate->id);
     }
     UpdateThumAndButtonDisplays();
@@ -180,7 +180,7 @@ void ExchangeEquipmentSelect::SwitchForm() {
     for (Thum205x115Extend* thum : Thums()) thum->SwitchFormForEquip(m_Thum205x115ExtendForm);
     PlayerCaches::SetInt(FormKey, static_cast<int32_t>(m_Thum205x115ExtendForm));
     if (!PlayerCaches::Save()) engine::Log(engine::LogLevel::Warning, "exchange equipment picker: the stat form was not saved");
-    PlaySe("se_cmn_choice");
+    PlayPickerSe("se_cmn_choice");
 }
 
 void ExchangeEquipmentSelect::OnCloseButtonClick() {
@@ -191,7 +191,7 @@ void ExchangeEquipmentSelect::OnCloseButtonClick() {
 
 void ExchangeEquipmentSelect::OnDecideButtonClick() {
     if (IsRunningDisappearEnumeartor() || static_cast<int32_t>(m_SelectedEquipmentIdList.size()) < m_RequiredCount) return;
-    PlaySe("se_cmn_ok");
+    PlayPickerSe("se_cmn_ok");
     Disappear();
 }
 

@@ -23,7 +23,7 @@ struct Running {
     Authorization::SuccessHandler onSuccess;
 };
 
-Running& Current() {
+Running& CurrentAuthorization() {
     static Running running;
     return running;
 }
@@ -53,7 +53,7 @@ std::optional<std::string> Authorization::Start(SuccessHandler onSuccess) {
 }
 
 bool Authorization::Start(SuccessHandler onSuccess, std::string state) {
-    Running& running = Current();
+    Running& running = CurrentAuthorization();
     if (running.state) {
         Log()->Debug("Already Authorization processing, the new one is ignored.");
         return false;
@@ -86,15 +86,15 @@ bool Authorization::Start(SuccessHandler onSuccess, std::string state) {
 }
 
 void Authorization::Abort() {
-    Running& running = Current();
+    Running& running = CurrentAuthorization();
     running.state.reset();
     running.onSuccess = nullptr;
 }
 
-bool Authorization::IsRunning() { return Current().state.has_value(); }
+bool Authorization::IsRunning() { return CurrentAuthorization().state.has_value(); }
 
 void Authorization::HandleUriScheme(std::string_view uri) {
-    Running& running = Current();
+    Running& running = CurrentAuthorization();
     // Only the redirect URI itself, not another path that merely begins like it.
     const bool redirect = !running.redirectUri.empty() && uri.starts_with(running.redirectUri) &&
                           (uri.size() == running.redirectUri.size() || uri[running.redirectUri.size()] == '?' ||

@@ -10,21 +10,21 @@ struct Settings {
     std::string endpointUrl, clientId, redirectUriScheme, lang;
 };
 
-Settings& Current() {
+Settings& CurrentConfig() {
     static Settings settings;
     return settings;
 }
 
 }  // namespace
 
-const std::string& Config::EndpointUrl() { return Current().endpointUrl; }
-void Config::SetEndpointUrl(std::string url) { Current().endpointUrl = std::move(url); }
-const std::string& Config::ClientId() { return Current().clientId; }
-void Config::SetClientId(std::string clientId) { Current().clientId = std::move(clientId); }
-const std::string& Config::RedirectUriScheme() { return Current().redirectUriScheme; }
-void Config::SetRedirectUriScheme(std::string scheme) { Current().redirectUriScheme = std::move(scheme); }
-const std::string& Config::Lang() { return Current().lang; }
-void Config::SetLang(std::string lang) { Current().lang = std::move(lang); }
+const std::string& Config::EndpointUrl() { return CurrentConfig().endpointUrl; }
+void Config::SetEndpointUrl(std::string url) { CurrentConfig().endpointUrl = std::move(url); }
+const std::string& Config::ClientId() { return CurrentConfig().clientId; }
+void Config::SetClientId(std::string clientId) { CurrentConfig().clientId = std::move(clientId); }
+const std::string& Config::RedirectUriScheme() { return CurrentConfig().redirectUriScheme; }
+void Config::SetRedirectUriScheme(std::string scheme) { CurrentConfig().redirectUriScheme = std::move(scheme); }
+const std::string& Config::Lang() { return CurrentConfig().lang; }
+void Config::SetLang(std::string lang) { CurrentConfig().lang = std::move(lang); }
 
 void Config::Set(std::string endpointUrl, std::string clientId, std::string redirectUriScheme) {
     SetEndpointUrl(std::move(endpointUrl));
@@ -41,6 +41,6 @@ void Config::Set(const Accounts::AccountSettings& settings) {
     Set(settings.OrvikIdEndpointUrl(), settings.OrvikIdClientId(), settings.OrvikIdRedirectUriScheme());
 }
 
-void Config::Reset() { Current() = Settings{}; }
+void Config::Reset() { CurrentConfig() = Settings{}; }
 
 }  // namespace Tessera::Social::OrvikId

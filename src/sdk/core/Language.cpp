@@ -17,7 +17,7 @@ struct Settings {
     engine::Preferences* preferences = nullptr;
 };
 
-Settings& State() {
+Settings& LanguageState() {
     static Settings settings;
     return settings;
 }
@@ -25,25 +25,25 @@ Settings& State() {
 }  // namespace
 
 void Language::Initialize(std::string defaultLangCode, LanguageCodeMap languageCodeDictionary) {
-    State().defaultLanguageCode = std::move(defaultLangCode);
-    State().languageCodeDict = std::move(languageCodeDictionary);
+    LanguageState().defaultLanguageCode = std::move(defaultLangCode);
+    LanguageState().languageCodeDict = std::move(languageCodeDictionary);
 }
 
 void Language::Initialize(LanguageCodeMap languageCodeDictionary) {
-    State().languageCodeDict = std::move(languageCodeDictionary);
+    LanguageState().languageCodeDict = std::move(languageCodeDictionary);
 }
 
-void Language::UsePreferences(engine::Preferences* preferences) { State().preferences = preferences; }
+void Language::UsePreferences(engine::Preferences* preferences) { LanguageState().preferences = preferences; }
 
 std::string Language::CurrentLanguage() {
-    const Settings& settings = State();
+    const Settings& settings = LanguageState();
     std::string stored = settings.preferences ? settings.preferences->GetString(CurrentLanguageKey) : std::string();
     return stored.empty() ? settings.defaultLanguageCode : stored;
 }
 
 void Language::SetCurrentLanguage(const std::string& code) {
     const std::vector<std::string> codes = LanguageCodeList();
-    Settings& settings = State();
+    Settings& settings = LanguageState();
     if (std::find(codes.begin(), codes.end(), code) == codes.end()) throw InvalidOperationException("invalid language code.");
     if (!settings.preferences) throw InvalidOperationException("no preferences to keep the language in.");
     settings.preferences->SetString(CurrentLanguageKey, code);
@@ -53,11 +53,11 @@ void Language::SetCurrentLanguage(const std::string& code) {
 
 std::vector<std::string> Language::LanguageCodeList() {
     std::vector<std::string> codes;
-    for (const auto& [key, code] : State().languageCodeDict)
+    for (const auto& [key, code] : LanguageState().languageCodeDict)
         if (std::find(codes.begin(), codes.end(), code) == codes.end()) codes.push_back(code);
     return codes;
 }
 
-void Language::Reset() { State() = Settings{}; }
+void Language::Reset() { LanguageState() = Settings{}; }
 
 }  // namespace Tessera::Localization

@@ -29,13 +29,13 @@ struct Service {
     std::string currentPrefix;
 };
 
-Service& State() {
+Service& MessageService() {
     static Service service;
     return service;
 }
 
 std::shared_ptr<const LangpackDelegate> Langpack() {
-    Service& service = State();
+    Service& service = MessageService();
     std::lock_guard lock(service.lock);
     return service.langpack;
 }
@@ -118,7 +118,7 @@ void LocalizedMessage::Initialize(const std::string& prefix, LangpackDelegate la
         throw ArgumentException("Cannot contain separaptor character '" + std::string(1, Separator) +
                                     "'. prefix: " + prefix,
                                 "prefix");
-    Service& service = State();
+    Service& service = MessageService();
     std::shared_ptr<ILogger> logger;
     {
         std::lock_guard lock(service.lock);
@@ -136,7 +136,7 @@ void LocalizedMessage::Initialize(const std::string& prefix, LangpackDelegate la
 }
 
 bool LocalizedMessage::IsInitialized() {
-    Service& service = State();
+    Service& service = MessageService();
     std::lock_guard lock(service.lock);
     return service.initialized;
 }
@@ -147,7 +147,7 @@ std::string LocalizedMessage::Resolve(const std::string& key, const NamedSource*
 }
 
 void LocalizedMessage::Reset() {
-    Service& service = State();
+    Service& service = MessageService();
     std::lock_guard lock(service.lock);
     if (service.initialized) NamedFormatExtension::RemoveHandler(service.currentPrefix);
     service.initialized = false;

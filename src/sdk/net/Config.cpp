@@ -26,7 +26,7 @@ struct Settings {
     std::string extraCaFile;
 };
 
-Settings& Current() {
+Settings& CurrentSettings() {
     static Settings settings;
     return settings;
 }
@@ -42,54 +42,56 @@ std::mutex& CaFileLock() {
 const std::vector<HTTPRequestType> Config::DefaultHTTPRequestTypesUsingWebClient = {
     HTTPRequestType::Binary, HTTPRequestType::Text, HTTPRequestType::Download};
 
-std::int32_t Config::WwwConnectionPoolSize() { return Current().wwwConnectionPoolSize; }
-void Config::SetWwwConnectionPoolSize(std::int32_t size) { Current().wwwConnectionPoolSize = size; }
-std::int32_t Config::WebClientConnectionPoolSize() { return Current().webClientConnectionPoolSize; }
-void Config::SetWebClientConnectionPoolSize(std::int32_t size) { Current().webClientConnectionPoolSize = size; }
-float Config::Timeout() { return Current().timeout; }
-void Config::SetTimeout(float seconds) { Current().timeout = seconds; }
-float Config::MaxTimeout() { return Current().maxTimeout; }
-void Config::SetMaxTimeout(float seconds) { Current().maxTimeout = seconds; }
-std::int32_t Config::RetryCount() { return Current().retryCount; }
-void Config::SetRetryCount(std::int32_t count) { Current().retryCount = count; }
-std::int32_t Config::MaxRetryCount() { return Current().maxRetryCount; }
-void Config::SetMaxRetryCount(std::int32_t count) { Current().maxRetryCount = count; }
-float Config::ProgressInterval() { return Current().progressInterval; }
-void Config::SetProgressInterval(float seconds) { Current().progressInterval = seconds; }
-std::int32_t Config::BundleVersion() { return Current().bundleVersion; }
-void Config::SetBundleVersion(std::int32_t version) { Current().bundleVersion = version; }
-bool Config::SyncRequest() { return Current().syncRequest; }
-void Config::SetSyncRequest(bool sync) { Current().syncRequest = sync; }
-bool Config::StubRequest() { return Current().stubRequest; }
-void Config::SetStubRequest(bool stub) { Current().stubRequest = stub; }
-std::int64_t Config::MaxResponseBytes() { return Current().maxResponseBytes; }
+std::int32_t Config::WwwConnectionPoolSize() { return CurrentSettings().wwwConnectionPoolSize; }
+void Config::SetWwwConnectionPoolSize(std::int32_t size) { CurrentSettings().wwwConnectionPoolSize = size; }
+std::int32_t Config::WebClientConnectionPoolSize() { return CurrentSettings().webClientConnectionPoolSize; }
+void Config::SetWebClientConnectionPoolSize(std::int32_t size) { CurrentSettings().webClientConnectionPoolSize = size; }
+float Config::Timeout() { return CurrentSettings().timeout; }
+void Config::SetTimeout(float seconds) { CurrentSettings().timeout = seconds; }
+float Config::MaxTimeout() { return CurrentSettings().maxTimeout; }
+void Config::SetMaxTimeout(float seconds) { CurrentSettings().maxTimeout = seconds; }
+std::int32_t Config::RetryCount() { return CurrentSettings().retryCount; }
+void Config::SetRetryCount(std::int32_t count) { CurrentSettings().retryCount = count; }
+std::int32_t Config::MaxRetryCount() { return CurrentSettings().maxRetryCount; }
+void Config::SetMaxRetryCount(std::int32_t count) { CurrentSettings().maxRetryCount = count; }
+float Config::ProgressInterval() { return CurrentSettings().progressInterval; }
+void Config::SetProgressInterval(float seconds) { CurrentSettings().progressInterval = seconds; }
+std::int32_t Config::BundleVersion() { return CurrentSettings().bundleVersion; }
+void Config::SetBundleVersion(std::int32_t version) { CurrentSettings().bundleVersion = version; }
+bool Config::SyncRequest() { return CurrentSettings().syncRequest; }
+void Config::SetSyncRequest(bool sync) { CurrentSettings().syncRequest = sync; }
+bool Config::StubRequest() { return CurrentSettings().stubRequest; }
+void Config::SetStubRequest(bool stub) { CurrentSettings().stubRequest = stub; }
+std::int64_t Config::MaxResponseBytes() { return CurrentSettings().maxResponseBytes; }
 void Config::SetMaxResponseBytes(std::int64_t bytes) {
-    Current().maxResponseBytes = bytes < 1 ? DefaultMaxResponseBytes : bytes;
+    CurrentSettings().maxResponseBytes = bytes < 1 ? DefaultMaxResponseBytes : bytes;
 }
-const Config::StubRequestProvider& Config::StubRequestProviderFunc() { return Current().stubRequestProvider; }
-void Config::SetStubRequestProviderFunc(StubRequestProvider provider) { Current().stubRequestProvider = std::move(provider); }
+const Config::StubRequestProvider& Config::StubRequestProviderFunc() { return CurrentSettings().stubRequestProvider; }
+void Config::SetStubRequestProviderFunc(StubRequestProvider provider) {
+    CurrentSettings().stubRequestProvider = std::move(provider);
+}
 
 const std::optional<std::vector<HTTPRequestType>>& Config::HTTPRequestTypesUsingWebClient() {
-    return Current().typesUsingWebClient;
+    return CurrentSettings().typesUsingWebClient;
 }
 
 void Config::SetHTTPRequestTypesUsingWebClient(std::optional<std::vector<HTTPRequestType>> types) {
-    Current().typesUsingWebClient = std::move(types);
+    CurrentSettings().typesUsingWebClient = std::move(types);
 }
 
 std::string Config::ExtraCaFile() {
     std::lock_guard lock(CaFileLock());
-    return Current().extraCaFile;
+    return CurrentSettings().extraCaFile;
 }
 
 void Config::SetExtraCaFile(std::string path) {
     std::lock_guard lock(CaFileLock());
-    Current().extraCaFile = std::move(path);
+    CurrentSettings().extraCaFile = std::move(path);
 }
 
 void Config::FillDefault() {
     std::lock_guard lock(CaFileLock());
-    Current() = Settings{};
+    CurrentSettings() = Settings{};
 }
 
 void Config::Clean() {

@@ -20,7 +20,7 @@ struct Rules {
     const engine::BuiltinResources* resources = nullptr;
 };
 
-Rules& Current() {
+Rules& CurrentRules() {
     static Rules rules;
     return rules;
 }
@@ -28,7 +28,7 @@ Rules& Current() {
 std::shared_ptr<ILogger> Log() { return Logger::Get<DefaultStubRequestProvider>(); }
 
 std::optional<std::string> LoadText(const std::string& resourcePath) {
-    const engine::BuiltinResources* resources = Current().resources;
+    const engine::BuiltinResources* resources = CurrentRules().resources;
     return resources ? resources->ReadBytes(resourcePath) : std::nullopt;
 }
 
@@ -55,7 +55,7 @@ StubRequestResult DefaultStubRequestProvider::Request(const HTTPRequest& request
     }
     const std::string& key = uri->WithoutQuery();
     const std::string path = PathOf(key).substr(1);
-    const Rules& rules = Current();
+    const Rules& rules = CurrentRules();
 
     if (const auto url = rules.urlMappingRules.find(key); url != rules.urlMappingRules.end()) {
         const std::string resourcePath = "Stub/" + url->second;
@@ -100,23 +100,25 @@ std::string DefaultStubRequestProvider::ResourceName(const std::string& path, Pa
 }
 
 void DefaultStubRequestProvider::RegisterRuleByUrl(const std::string& url, const std::string& resourceFilePath) {
-    Current().urlMappingRules[url] = resourceFilePath;
+    CurrentRules().urlMappingRules[url] = resourceFilePath;
 }
 
 void DefaultStubRequestProvider::RegisterRuleByHost(const std::string& host, const std::string& basePath, PathRules pathRule) {
-    Current().hostMappingRules[host] = basePath;
-    Current().pathRules[host] = pathRule;
+    CurrentRules().hostMappingRules[host] = basePath;
+    CurrentRules().pathRules[host] = pathRule;
     Log()->Debug("registered rule. host: {0}, mappedPath: {1}, pathRule: {2}", host, basePath, PathRuleName(pathRule));
 }
 
 void DefaultStubRequestProvider::Clean() {
-    Rules& rules = Current();
+    Rules& rules = CurrentRules();
     rules.urlMappingRules.clear();
     rules.hostMappingRules.clear();
     rules.pathRules.clear();
 }
 
-void DefaultStubRequestProvider::UseResources(const engine::BuiltinResources* resources) { Current().resources = resources; }
+void DefaultStubRequestProvider::UseResources(const engine::BuiltinResources* resources) {
+    CurrentRules().resources = resources;
+}
 
 const char* DefaultStubRequestProvider::PathRuleName(PathRules rule) {
     switch (rule) {

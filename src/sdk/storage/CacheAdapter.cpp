@@ -17,7 +17,7 @@ constexpr const char* CacheAdapterPoolKey = "Tessera.CacheAdapterPool";
 
 using CacheAdapterPool = std::unordered_map<std::string, std::shared_ptr<ICacheAdapter>>;
 
-std::mutex& LifecycleLock() {
+std::mutex& AdapterPoolLifecycleLock() {
     static std::mutex lock;
     return lock;
 }
@@ -56,7 +56,7 @@ std::shared_ptr<ICacheAdapter> CacheAdapter::Create(const std::string& id) {
     // Asked before LifecycleLock: the first request of a worker waits for the main thread, which may
     // itself be about to call Create.
     const auto cache = ApplicationCache::Require();
-    std::lock_guard lock(LifecycleLock());
+    std::lock_guard lock(AdapterPoolLifecycleLock());
     const auto pool = GetCacheAdapterPool(*cache);
     auto& adapter = (*pool)[id];
     if (!adapter) adapter.reset(new CacheAdapter(id, DefaultExpireSeconds));
@@ -71,7 +71,7 @@ void CacheAdapter::Delete(const std::string& id) {
     const auto cache = ApplicationCache::Instance();
     if (!cache) return;  // no cache, so no pool to delete from
     std::shared_ptr<ICacheAdapter> deleted;  // released after the lock
-    std::lock_guard lock(LifecycleLock());
+    std::lock_guard lock(AdapterPoolLifecycleLock());
     const auto pool = GetCacheAdapterPool(*cache);
     const auto found = pool->find(id);
     if (found == pool->end()) return;

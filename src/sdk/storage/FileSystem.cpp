@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 constexpr const char* LoggerName = "Tessera.FileSystem";
 constexpr const char* NewTocFileName = "toc.new";
 
-std::mutex& LifecycleLock() {
+std::mutex& FileSystemLifecycleLock() {
     static std::mutex lock;
     return lock;
 }
@@ -150,13 +150,13 @@ struct FileSystem::Journal {
 
 std::shared_ptr<FileSystem> FileSystem::Create(const std::string& id) {
     {
-        std::lock_guard lock(LifecycleLock());
+        std::lock_guard lock(FileSystemLifecycleLock());
         if (const auto found = Pool().find(id); found != Pool().end()) return found->second;
     }
     // The folder is asked for outside LifecycleLock: the first request waits for the main thread, which
     // may itself be about to call Create.
     std::string basePath = PersistentDirectory::GetPersistentDirectoryPath(id);
-    std::lock_guard lock(LifecycleLock());
+    std::lock_guard lock(FileSystemLifecycleLock());
     auto& store = Pool()[id];
     try {
         if (!store) store.reset(new FileSystem(id, std::move(basePath)));
@@ -169,7 +169,7 @@ std::shared_ptr<FileSystem> FileSystem::Create(const std::string& id) {
 
 void FileSystem::DeleteOnPool(const std::string& id) {
     std::shared_ptr<FileSystem> released;  // a last reference is destroyed after the lock
-    std::lock_guard lock(LifecycleLock());
+    std::lock_guard lock(FileSystemLifecycleLock());
     if (const auto found = Pool().find(id); found != Pool().end()) {
         released = std::move(found->second);
         Pool().erase(found);
@@ -504,7 +504,7 @@ void FileSystem::Dispose() {
     streamWriter_.reset();
     {
         // Only this store leaves the pool: a newer store of the same id stays there.
-        std::lock_guard poolLock(LifecycleLock());
+        std::lock_guard poolLock(FileSystemLifecycleLock());
         if (const auto found = Pool().find(id_); found != Pool().end() && found->second.get() == this) {
             released = std::move(found->second);
             Pool().erase(found);

@@ -12,7 +12,7 @@ std::mutex& InstalledLock() {
     return lock;
 }
 
-MainThreadSend::SendAndWait& Installed() {
+MainThreadSend::SendAndWait& InstalledSendAndWait() {
     static MainThreadSend::SendAndWait sendAndWait;
     return sendAndWait;
 }
@@ -21,14 +21,14 @@ MainThreadSend::SendAndWait& Installed() {
 
 void MainThreadSend::Install(SendAndWait sendAndWait) {
     std::lock_guard lock(InstalledLock());
-    Installed() = std::move(sendAndWait);
+    InstalledSendAndWait() = std::move(sendAndWait);
 }
 
 void MainThreadSend::Run(const std::function<void()>& action) {
     SendAndWait sendAndWait;
     {
         std::lock_guard lock(InstalledLock());
-        sendAndWait = Installed();
+        sendAndWait = InstalledSendAndWait();
     }
     if (sendAndWait) {
         sendAndWait(action);

@@ -20,7 +20,7 @@ std::mutex& QueryLock() {
     return lock;
 }
 
-PersistentDirectory::Query& Installed() {
+PersistentDirectory::Query& InstalledQuery() {
     static PersistentDirectory::Query query;
     return query;
 }
@@ -29,7 +29,7 @@ std::string AskRoot() {
     PersistentDirectory::Query query;
     {
         std::lock_guard lock(QueryLock());
-        query = Installed();
+        query = InstalledQuery();
     }
     if (query) return query();
     return (std::filesystem::current_path() / "files").string();
@@ -58,7 +58,7 @@ std::string Trimmed(const std::string& suffix) {
 
 void PersistentDirectory::Install(Query query) {
     std::lock_guard lock(QueryLock());
-    Installed() = std::move(query);
+    InstalledQuery() = std::move(query);
 }
 
 std::string PersistentDirectory::GetPersistentDirectoryPath(const std::string& suffix) {

@@ -17,17 +17,17 @@ SceneHost& NoHost() {
     return none;
 }
 
-SceneHost*& Installed() {
+SceneHost*& InstalledHost() {
     static SceneHost* host = &NoHost();
     return host;
 }
 
 }  // namespace
 
-SceneHost& SceneHost::Current() { return *Installed(); }
+SceneHost& SceneHost::Current() { return *InstalledHost(); }
 
 void SceneHost::Install(SceneHost* host) {
-    Installed() = host ? host : &NoHost();
+    InstalledHost() = host ? host : &NoHost();
 }
 
 }  // namespace Tessera

@@ -15,12 +15,12 @@ namespace {
 
 engine::Object* FindNode(const engine::Object& root, std::string_view path) { return root.Find(path); }
 
-void SetShown(const engine::Ref<engine::Object>& node, bool shown) {
+void SetRowPartShown(const engine::Ref<engine::Object>& node, bool shown) {
     if (engine::Object* target = node.Get()) target->SetActive(shown);
 }
 
 template <typename T>
-void SetShown(const engine::Ref<T>& component, bool shown) {
+void SetRowPartShown(const engine::Ref<T>& component, bool shown) {
     if (T* target = component.Get()) target->GetObject().SetActive(shown);
 }
 
@@ -63,10 +63,10 @@ DataLinkListItem* DataLinkListItem::Create(const std::optional<net::wire::DataLi
     for (const auto* node : {&nodes.IconGC, &nodes.IconGPGS, &nodes.TutorialText, &nodes.LastLoginTime, &nodes.Days,
                              &nodes.DaysTail1, &nodes.DaysTail2, &nodes.Hours, &nodes.HoursTail, &nodes.Minutes,
                              &nodes.MinutesTail})
-        SetShown(*node, false);
+        SetRowPartShown(*node, false);
     for (const auto* text : {&nodes.PlayerId, &nodes.Rank, &nodes.UserName, &nodes.Gem, &nodes.Glint,
                              &nodes.DaysNumber, &nodes.HoursNumber, &nodes.MinutesNumber})
-        SetShown(*text, false);
+        SetRowPartShown(*text, false);
     if (account) item->Show(*account);
     return item;
 }
@@ -85,24 +85,24 @@ void DataLinkListItem::Show(const net::wire::DataLinkUserData& account) {
 void DataLinkListItem::ShowLastLogin(const DataLinkLastLogin& lastLogin) {
     using Unit = DataLinkLastLogin::Unit;
     const DataLinkListItem_NodeGroup& nodes = m_NodeGroup;
-    SetShown(nodes.TutorialText, lastLogin.unit == Unit::Tutorial);
-    SetShown(nodes.LastLoginTime, lastLogin.unit != Unit::Tutorial && lastLogin.unit != Unit::Unknown);
+    SetRowPartShown(nodes.TutorialText, lastLogin.unit == Unit::Tutorial);
+    SetRowPartShown(nodes.LastLoginTime, lastLogin.unit != Unit::Tutorial && lastLogin.unit != Unit::Unknown);
     const std::string number = std::to_string(lastLogin.number);
     switch (lastLogin.unit) {
         case Unit::Days:
-            SetShown(nodes.Days, true);
+            SetRowPartShown(nodes.Days, true);
             ShowText(nodes.DaysNumber, number);
-            SetShown(lastLogin.secondTail ? nodes.DaysTail2 : nodes.DaysTail1, true);
+            SetRowPartShown(lastLogin.secondTail ? nodes.DaysTail2 : nodes.DaysTail1, true);
             break;
         case Unit::Hours:
-            SetShown(nodes.Hours, true);
+            SetRowPartShown(nodes.Hours, true);
             ShowText(nodes.HoursNumber, number);
-            SetShown(nodes.HoursTail, true);
+            SetRowPartShown(nodes.HoursTail, true);
             break;
         case Unit::Minutes:
-            SetShown(nodes.Minutes, true);
+            SetRowPartShown(nodes.Minutes, true);
             ShowText(nodes.MinutesNumber, number);
-            SetShown(nodes.MinutesTail, true);
+            SetRowPartShown(nodes.MinutesTail, true);
             break;
         case Unit::Tutorial:
         case Unit::Unknown: break;
