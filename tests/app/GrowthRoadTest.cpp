@@ -92,7 +92,6 @@ constexpr int32_t LastNewPiece = 22;
 // swords' group (303: the starter's swords 1 and 12), with a bonus character new to the veteran (309,
 // once in total); the alchemy shop's two-ingredient offer (101).
 constexpr int32_t QuestShop = 3;
-constexpr int32_t AlchemyShop = 1;
 constexpr int32_t GlintOffer = 301;
 constexpr int32_t TwoPieceOffer = 303;
 constexpr int32_t BonusOffer = 309;

@@ -136,7 +136,6 @@ struct CompactionCase {
 };
 
 struct RemoveFromTeams : testing::TestWithParam<CompactionCase> {
-    static constexpr int32_t FireTeam = 3;
     static constexpr int32_t FireLeader = 8;
     void SetUp() override {
         SaveData::Reset();
