@@ -25,10 +25,6 @@ namespace {
 
 constexpr std::string_view MainBossPath = "BossGroup/Default";
 
-engine::Object* Subject(const TimeSequenceData& line, const TvActionScript& player) {
-    return player.GetObjInDict(line.ObjectName());
-}
-
 /// On a skeletal body: a canvas group, the own picture at the start alpha, and one alpha animation
 /// that stays at its end, in place of any other.
 void HoldSkeletonAlpha(engine::Object& object, float start, float end, float time) {
@@ -42,6 +38,10 @@ void HoldSkeletonAlpha(engine::Object& object, float start, float end, float tim
 }
 
 }  // namespace
+
+engine::Object* ActionScriptBodies::Subject(const TimeSequenceData& line, const TvActionScript& player) {
+    return player.GetObjInDict(line.ObjectName());
+}
 
 void ActionScriptBodies::Active(const TimeSequenceData& line, TvActionScript& player) {
     engine::Object* subject = Subject(line, player);

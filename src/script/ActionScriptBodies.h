@@ -13,6 +13,8 @@ class TvActionScript;
 /// std::invalid_argument (ScriptParameter), which ends the body there.
 class ActionScriptBodies {
 public:
+    /// The registry object the line names, or nullptr.
+    static engine::Object* Subject(const TimeSequenceData& line, const TvActionScript& player);
     /// Seconds of the music fade-out of "stop_bgm".
     static constexpr float BGM_FADEOUT_TIME = 2.5f;
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "script/ActionScriptBodies.h"
 #include "script/BattleEnemyPort.h"
 #include "script/BattleFieldPort.h"
 #include "script/BattlePartyPort.h"
@@ -48,10 +49,6 @@ std::optional<Layer> LayerOf(std::string_view word) {
     const auto found = layers.find(word);
     if (found == layers.end()) return std::nullopt;
     return found->second;
-}
-
-engine::Object* LineSubject(const TimeSequenceData& line, const TvActionScript& player) {
-    return player.GetObjInDict(line.ObjectName());
 }
 
 bool IsLocal(const std::string& flag) { return flag == "local"; }
@@ -173,14 +170,14 @@ void ActionScriptObjectBodies::Prefab(const TimeSequenceData& line, TvActionScri
 }
 
 void ActionScriptObjectBodies::Destroy(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = LineSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     player.ObjectDict().erase(line.ObjectName());
     player.StartDict().erase(line.ObjectName());
     if (subject) player.GetRuntime().Destroy(*subject);
 }
 
 void ActionScriptObjectBodies::Repeat(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = LineSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     if (!subject) return;
     const std::string& word = line.CommandName();
     const bool repeat = ScriptParameter::ParseBool(word, line.MainParam0());
@@ -199,7 +196,7 @@ void ActionScriptObjectBodies::Repeat(const TimeSequenceData& line, TvActionScri
 }
 
 void ActionScriptObjectBodies::Priority(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = LineSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     const BattleEnemyPort& enemies = GetBattleEnemyPort();
     if (!subject || enemies.IsBoss(*subject)) return;
     engine::Runtime& runtime = player.GetRuntime();
@@ -268,7 +265,7 @@ void ActionScriptObjectBodies::Particle(const TimeSequenceData& line, TvActionSc
 }
 
 void ActionScriptObjectBodies::FindChild(const TimeSequenceData& line, TvActionScript& player) {
-    const engine::Object* subject = LineSubject(line, player);
+    const engine::Object* subject = ActionScriptBodies::Subject(line, player);
     if (!subject) return;
     for (engine::Object* child : subject->Children())
         if (child->Name() == line.MainParam1()) {
@@ -278,7 +275,7 @@ void ActionScriptObjectBodies::FindChild(const TimeSequenceData& line, TvActionS
 }
 
 void ActionScriptObjectBodies::FindNode(const TimeSequenceData& line, TvActionScript& player) {
-    const engine::Object* root = LineSubject(line, player);
+    const engine::Object* root = ActionScriptBodies::Subject(line, player);
     if (!root) return;
     const std::string& name = line.MainParam1();
     engine::Object* node = nullptr;
@@ -304,7 +301,7 @@ void ActionScriptObjectBodies::MovieInBattle(const TimeSequenceData& line, TvAct
 }
 
 void ActionScriptObjectBodies::EndDestroyParticle(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = LineSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     if (!subject) return;
     if (!subject->GetComponent<ParticleEndDestroy>()) subject->AddComponent<ParticleEndDestroy>();
     player.ObjectDict().erase(line.ObjectName());

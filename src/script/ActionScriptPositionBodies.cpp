@@ -28,10 +28,6 @@ namespace {
 
 using Bodies = ActionScriptPositionBodies;
 
-engine::Object* PositionSubject(const TimeSequenceData& line, const TvActionScript& player) {
-    return player.GetObjInDict(line.ObjectName());
-}
-
 float Number(const TimeSequenceData& line, const std::string& text) {
     return ScriptParameter::ParseFloat(line.CommandName(), text);
 }
@@ -225,7 +221,7 @@ std::optional<FollowLabel> FollowLabelOf(std::string_view word) {
 }  // namespace
 
 void ActionScriptPositionBodies::Pos(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = PositionSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     const auto label = PosLabelOf(line.MainParam0());
     if (!subject || !label) return;
     if (*label == PosLabel::TargetWorld) {
@@ -236,7 +232,7 @@ void ActionScriptPositionBodies::Pos(const TimeSequenceData& line, TvActionScrip
 }
 
 void ActionScriptPositionBodies::MoveTo(const TimeSequenceData& line, TvActionScript& player, bool overRun) {
-    engine::Object* subject = PositionSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     if (!subject) return;
     const engine::Ease ease = TvActionScript::GetEaseType(line.MainParam0());
     const std::string& target = line.MainParam1();
@@ -281,7 +277,7 @@ void ActionScriptPositionBodies::MoveTo(const TimeSequenceData& line, TvActionSc
 }
 
 void ActionScriptPositionBodies::Mvlx(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = PositionSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     if (!subject) return;
     const float dx = Number(line, line.MainParam0());
     const float time = Number(line, line.MainParam1());
@@ -290,7 +286,7 @@ void ActionScriptPositionBodies::Mvlx(const TimeSequenceData& line, TvActionScri
 }
 
 void ActionScriptPositionBodies::JumpTo(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* jumper = PositionSubject(line, player);
+    engine::Object* jumper = ActionScriptBodies::Subject(line, player);
     if (!jumper) return;
     const std::string& label = line.MainParam0();
     float factor = 1;
@@ -319,7 +315,7 @@ void ActionScriptPositionBodies::JumpTo(const TimeSequenceData& line, TvActionSc
 }
 
 void ActionScriptPositionBodies::PathMove(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* actor = PositionSubject(line, player);
+    engine::Object* actor = ActionScriptBodies::Subject(line, player);
     if (!actor) return;
     const std::string& kind = line.MainParam0();
     const TvMovePath::MoveType type = kind.starts_with("local") ? TvMovePath::MoveType::ActorLocal
@@ -337,7 +333,7 @@ void ActionScriptPositionBodies::PathMove(const TimeSequenceData& line, TvAction
 }
 
 void ActionScriptPositionBodies::Follow(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = PositionSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     const auto label = FollowLabelOf(line.MainParam0());
     if (!subject || !label) return;
     engine::Object* owner = player.GetObjInDict("self");
@@ -381,14 +377,14 @@ void ActionScriptPositionBodies::Follow(const TimeSequenceData& line, TvActionSc
 }
 
 void ActionScriptPositionBodies::HeadEffectPos(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = PositionSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     auto* body = subject ? subject->GetComponent<CharacterBodyBehaviour>() : nullptr;
     if (!body) return;
     body->HeadEffectPosition = {Number(line, line.MainParam0()), Number(line, line.MainParam1()), 0};
 }
 
 void ActionScriptPositionBodies::Parent(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = PositionSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     engine::Object* parent = player.GetObjInDict(line.MainParam0());
     if (!subject || !parent) return;
     const bool keepWorld = line.MainParam1().empty() || ScriptParameter::ParseBool(line.CommandName(), line.MainParam1());
@@ -396,7 +392,7 @@ void ActionScriptPositionBodies::Parent(const TimeSequenceData& line, TvActionSc
 }
 
 void ActionScriptPositionBodies::RandPos(const TimeSequenceData& line, TvActionScript& player) {
-    engine::Object* subject = PositionSubject(line, player);
+    engine::Object* subject = ActionScriptBodies::Subject(line, player);
     if (!subject) return;
     const float x0 = Number(line, line.MainParam0());
     const float x1 = Number(line, line.MainParam1());

@@ -9,8 +9,8 @@
 #include "ui/SceneObjectExtentions.h"
 #include "ui/SortedListScreens.h"
 #include "ui/SortingDrumroll.h"
-#include "ui/ThumNodes.h"
 #include "ui/SortingOrderInputListener.h"
+#include "ui/ThumNodes.h"
 
 namespace {
 
