@@ -63,9 +63,9 @@ function(client_library name)
   target_link_libraries(${name} PUBLIC client_options ${ARG_DEPS})
 endfunction()
 
-option(CLIENT_UNITY_TESTS "Compile each test executable's files in batches (scripts/test does)" OFF)
+option(CLIENT_UNITY_TESTS "Compile each test executable's files in batches (scripts/test's optimised build)" OFF)
 # Compiler options for the test executables' own files only, after the build type's (scripts/test's
-# optimised build takes -O1 there: its libraries keep the build type's optimisation).
+# sanitized build takes -O0 there and its optimised build -O1: their libraries keep the build type's).
 set(CLIENT_TEST_CXX_FLAGS "" CACHE STRING "Extra compiler options of the test executables' own files")
 
 # client_test(AREA [CASE_BY_CASE] [DEPS targets...]): one GoogleTest executable of every .cpp file in the
