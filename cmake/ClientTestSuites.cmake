@@ -8,17 +8,16 @@ function(client_add_suite_tests executable tests_file properties)
     if(NOT result EQUAL 0)
       message(FATAL_ERROR "Listing the tests of ${executable} failed (${result}):\n${listing}${errors}")
     endif()
-    string(REPLACE "\n" ";" lines "${listing}")
+    # A suite's line starts in the first column ("Suite." or "Prefix/Suite.  # TypeParam = ..."); its
+    # cases follow indented. Only the suite names are taken out of the text as a list: a case's parameter
+    # may hold a bracket or a semicolon, which would run the lines of a list of lines together.
+    string(REGEX MATCHALL "(^|\n)[^ #.\n]+\\." heads "${listing}")
     set(content "")
-    foreach(line IN LISTS lines)
-      # A suite's line starts in the first column ("Suite." or "Prefix/Suite.  # TypeParam = ..."); its
-      # cases follow indented.
-      if(line MATCHES "^([^ #.]+)\\.")
-        set(suite "${CMAKE_MATCH_1}")
-        string(APPEND content
-               "add_test([==[${suite}]==] [==[${executable}]==] [==[--gtest_filter=${suite}.*]==])\n"
-               "set_tests_properties([==[${suite}]==] PROPERTIES ${properties})\n")
-      endif()
+    foreach(head IN LISTS heads)
+      string(REGEX REPLACE "^\n?(.*)\\.$" "\\1" suite "${head}")
+      string(APPEND content
+             "add_test([==[${suite}]==] [==[${executable}]==] [==[--gtest_filter=${suite}.*]==])\n"
+             "set_tests_properties([==[${suite}]==] PROPERTIES ${properties})\n")
     endforeach()
     file(WRITE "${tests_file}" "${content}")
   endif()
