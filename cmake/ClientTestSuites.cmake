@@ -1,8 +1,10 @@
 # Run by ctest before the tests (client_test's TEST_INCLUDE_FILES): lists the suites of a GoogleTest
 # executable and adds one test per suite, which runs the suite's cases in one process. The list is kept
-# beside the executable and made again only when the executable is newer.
+# beside the executable and made again only when the executable or this script is newer.
+set(CLIENT_SUITE_LISTING_SCRIPT "${CMAKE_CURRENT_LIST_FILE}")
 function(client_add_suite_tests executable tests_file properties)
-  if(NOT EXISTS "${tests_file}" OR NOT "${tests_file}" IS_NEWER_THAN "${executable}")
+  if(NOT EXISTS "${tests_file}" OR NOT "${tests_file}" IS_NEWER_THAN "${executable}"
+     OR NOT "${tests_file}" IS_NEWER_THAN "${CLIENT_SUITE_LISTING_SCRIPT}")
     execute_process(COMMAND "${executable}" --gtest_list_tests
                     OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 60)
     if(NOT result EQUAL 0)
