@@ -346,11 +346,11 @@ TEST_F(BrowserSessionTest, TheRequestsCarryTheUserAgentHeadersAndCookiesGiven) {
     EXPECT_EQ(request->get_header_value("Cookie"), "sid=42");
 }
 
-TEST_F(BrowserSessionTest, ACommercePageReachesTheServerWithTheHeadersField) {
-    ASSERT_NO_FATAL_FAILURE(Open(service->PageUrl("/other/specialCommercial"), false)) << "no such page here: 404";
+TEST_F(BrowserSessionTest, ACommercePageLoadsOnlyWithTheHeadersFieldsOsType) {
+    ASSERT_NO_FATAL_FAILURE(Open(service->PageUrl("/other/specialCommercial"), true)) << "X-OS-TYPE: 2 was sent";
     Fields without = Information(320, 240);
     without[5].second = "{}";
-    ASSERT_NO_FATAL_FAILURE(Open(service->PageUrl("/reference"), true, without));
+    ASSERT_NO_FATAL_FAILURE(Open(service->PageUrl("/other/specialCommercial"), false, without)) << "400 without it";
 }
 
 struct FailingPage {
