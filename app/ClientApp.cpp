@@ -71,7 +71,10 @@
 #include "sdk/core/NativeBridge.h"
 #include "sdk/core/PlatformGameService.h"
 #include "sdk/core/Platform.h"
+#include "sdk/core/Config.h"
 #include "sdk/core/WebView.h"
+#include "sdk/core/WebViewRawImageWin32.h"
+#include "sdk/core/WebViewWin32.h"
 #include "sdk/net/Config.h"
 #include "sdk/net/FetchingWebView.h"
 #include "sdk/net/HTTPService.h"
@@ -175,6 +178,16 @@ engine::Result<void> LoadGameState(const ClientOptions& options) {
     if (auto loaded = GameConfig::Load(settings); !loaded) return loaded;
     if (!GameConfig::ExtraCaFile().empty()) Tessera::Network::Config::SetExtraCaFile(GameConfig::ExtraCaFile());
     return {};
+}
+
+/// With a browser service in the settings, the desktop web view shows the frames it renders; its cache
+/// and cookies go to the run's folders.
+void UseBrowserServiceOfSettings() {
+    Tessera::Web::BrowserServiceSettings service = GameConfig::BrowserService();
+    if (!service.Configured()) return;
+    service.cacheFolder = GameConfig::GameCachePath();
+    service.dataFolder = Tessera::Platform::GetPersistentDirectoryPath();
+    Tessera::Web::WebViewWin32::UseBrowserService(service);
 }
 
 /// The store of the settings: "development" makes the development back-end, which answers by itself;
@@ -446,9 +459,10 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     Tessera::AndroidPlatform::InstallPersistentDirectory();
     Tessera::Logger::BootStrap();
     Tessera::MainThreadDispatcher::Initialize();
-    // No setting names a browser service, so pages are fetched without being drawn.
+    // Without a browser service in the settings, pages are fetched without being drawn.
     Tessera::Web::WebView::SetBackEndFactory([] { return std::make_unique<Tessera::Web::FetchingWebView>(); });
     if (auto loaded = LoadGameState(options); !loaded) return engine::Fail(loaded.Error());
+    UseBrowserServiceOfSettings();
     UseStoreOfSettings(built.native);
     RuntimeInitializeOnLoadMethods::Install(runtime);
 
@@ -525,6 +539,8 @@ ClientApp::~ClientApp() {
     impl_->runtime.NotifyApplicationQuit();
     impl_->UnregisterSeams();
     Tessera::Web::WebView::SetBackEndFactory(nullptr);
+    Tessera::Web::Config::SetPlatformConfig(nullptr);
+    Tessera::Web::WebViewRawImageWin32::ResetShared();
     SoundManager::UseAudio(nullptr);
     Tessera::BindablePreferences::Attach(nullptr);
     Tessera::Accounts::Config::UsePreferences(nullptr);

@@ -28,6 +28,7 @@ struct Settings {
     std::string publicKeyAndroid;
     std::string downloadMovieUrl;
     std::string extraCaFile;
+    Tessera::Web::BrowserServiceSettings browserService;
     std::string googleMarcket;
     std::string appleMarcket;
     std::string officialSite;
@@ -100,6 +101,29 @@ engine::Result<std::string> ReadText(const nlohmann::json& json, const char* nam
     return text;
 }
 
+engine::Result<Tessera::Web::BrowserServiceSettings> ParseBrowserService(const nlohmann::json& json) {
+    constexpr const char* Shape =
+        "settings: 'browserService' must hold a \"program\" path, a \"script\" path and ports \"portMin\" to "
+        "\"portMax\" (1 to 65535)";
+    Tessera::Web::BrowserServiceSettings service;
+    if (!json.is_object()) return engine::Fail(Shape);
+    const auto program = json.find("program");
+    const auto script = json.find("script");
+    if (program == json.end() || !program->is_string() || program->get_ref<const std::string&>().empty() ||
+        (script != json.end() && !script->is_string()))
+        return engine::Fail(Shape);
+    service.program = *program;
+    if (script != json.end()) service.script = *script;
+    for (auto [key, port] : {std::pair{"portMin", &service.portMin}, std::pair{"portMax", &service.portMax}}) {
+        const auto value = json.find(key);
+        if (value == json.end()) continue;
+        if (!value->is_number_integer() || *value < 1 || *value > 65535) return engine::Fail(Shape);
+        *port = *value;
+    }
+    if (service.portMin > service.portMax) return engine::Fail(Shape);
+    return service;
+}
+
 engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
     if (!json.is_object()) return engine::Fail("settings: not a JSON object");
     Settings settings;
@@ -147,6 +171,11 @@ engine::Result<Settings> ParseSettings(const nlohmann::json& json) {
     if (const auto ca = json.find("extraCaFile"); ca != json.end()) {
         if (!ca->is_string()) return engine::Fail("settings: 'extraCaFile' must be text");
         settings.extraCaFile = *ca;
+    }
+    if (const auto service = json.find("browserService"); service != json.end()) {
+        auto parsed = ParseBrowserService(*service);
+        if (!parsed) return engine::Fail(parsed.Error());
+        settings.browserService = std::move(*parsed);
     }
     struct LinkSetting { const char* name; std::string Settings::*field; };
     static constexpr LinkSetting links[] = {
@@ -229,6 +258,7 @@ const std::string& GameConfig::OfficialSite() { return Current().officialSite; }
 const std::string& GameConfig::Store() { return Current().store; }
 const std::string& GameConfig::SupportMailAddress() { return Current().supportMailAddress; }
 const std::string& GameConfig::ExtraCaFile() { return Current().extraCaFile; }
+const Tessera::Web::BrowserServiceSettings& GameConfig::BrowserService() { return Current().browserService; }
 const std::string& GameConfig::ZipPassword() { return Current().zipPassword; }
 const std::string& GameConfig::BattleBackupFileNameKey() {
     static const std::string value = "battle_backup_file_name";

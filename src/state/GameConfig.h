@@ -2,6 +2,7 @@
 // The client's configuration: fixed values and the deployment settings read from the settings file.
 
 #include "engine/Result.h"
+#include "sdk/core/BrowserServiceSettings.h"
 
 #include <array>
 #include <cstddef>
@@ -37,6 +38,9 @@ public:
     /// A PEM file of authorities trusted besides the system's (a development server's own); empty
     /// when the setting "extraCaFile" is absent.
     static const std::string& ExtraCaFile();
+    /// The desktop web view's browser service: the setting "browserService" ("program", "script",
+    /// "portMin", "portMax"); without it the program is empty. The folders are left empty.
+    static const Tessera::Web::BrowserServiceSettings& BrowserService();
     static const std::string& ZipPassword();
     static const std::string& BattleBackupFileNameKey();
     static const std::string& BattleBackupFileSizeKey();

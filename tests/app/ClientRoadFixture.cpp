@@ -34,6 +34,8 @@
 #include "state/session/TemporaryData.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <unistd.h>
 
@@ -45,6 +47,28 @@
 
 namespace app_test {
 namespace {
+
+/// The first of `count` consecutive loopback ports free at the time of asking.
+int FreeLoopbackPorts(int count) {
+    const auto bindable = [](int port) {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        const bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        socklen_t size = sizeof address;
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+        close(fd);
+        return bound ? ntohs(address.sin_port) : 0;
+    };
+    for (;;) {
+        const int first = bindable(0);
+        bool all = first > 0 && first + count <= 65536;
+        for (int i = 1; all && i < count; ++i) all = bindable(first + i) != 0;
+        if (all) return first;
+    }
+}
 
 namespace fs = std::filesystem;
 
@@ -126,6 +150,15 @@ void ClientRoadFixture::SetUp() {
     settings["port"] = port;
     settings["publicKey"] = publicKey;
     settings["extraCaFile"] = certificates.ca.string();
+    // The road's own browser service settings and ports: roads run side by side, and each web view of
+    // a client takes the next port of its range.
+    const fs::path serviceSettings = folder / "browser-service.json";
+    std::ofstream(serviceSettings) << nlohmann::json{{"extraCaFile", certificates.ca.string()}}.dump();
+    const int servicePorts = FreeLoopbackPorts(4);
+    settings["browserService"] = {{"program", BROWSER_SERVICE_PROGRAM},
+                                  {"script", serviceSettings.string()},
+                                  {"portMin", servicePorts},
+                                  {"portMax", servicePorts + 3}};
     settingsFile = folder / "settings.json";
     std::ofstream(settingsFile) << settings.dump();
 }

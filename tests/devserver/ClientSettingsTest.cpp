@@ -41,6 +41,18 @@ TEST(ClientSettings, ATlsServersSettingsUseHttpsAndTrustItsAuthority) {
     EXPECT_EQ(written["port"], 8080);
 }
 
+TEST(ClientSettings, ABrowserServiceIsNamedWithItsOwnSettingsBesideTheCopy) {
+    platform_tests::TemporaryFolder folder;
+    const auto source = folder.Write("settings.json", R"({"publicKey":"old"})");
+    const auto target = folder.Path() / "app" / "settings.json";
+    const auto program = folder.Path() / "bin" / "browser-service";
+    ASSERT_TRUE(ClientSettings::WriteWithPublicKey(source, target, "key", folder.Path() / "ca.pem", program));
+    const auto written = ReadJson(target);
+    const auto script = folder.Path() / "app" / ClientSettings::BrowserServiceSettingsName;
+    EXPECT_EQ(written["browserService"], nlohmann::json({{"program", program.string()}, {"script", script.string()}}));
+    EXPECT_EQ(ReadJson(script), nlohmann::json({{"extraCaFile", (folder.Path() / "ca.pem").string()}}));
+}
+
 TEST(ClientSettings, LeavesAnUnchangedCopyUntouched) {
     platform_tests::TemporaryFolder folder;
     const auto source = folder.Write("settings.json", R"({"publicKey":"old"})");

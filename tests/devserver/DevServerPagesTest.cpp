@@ -1,5 +1,5 @@
-// The development server's web pages: the fixtures' pages by path, the commerce pages only to an
-// Android client, their place in the request log and the faults of their paths.
+// The development server's web pages: the fixtures' pages by path with their stylesheets and pictures,
+// the commerce pages only to an Android client, their place in the request log and the faults of their paths.
 #include "devserver/core/DevServer.h"
 
 #include "devserver/core/UserStore.h"
@@ -99,6 +99,22 @@ TEST_F(DevServerPagesTest, LogsEveryPageRequestWithItsHeaders) {
     EXPECT_EQ(entries[1]["path"], "other/fundSettlement");
     EXPECT_EQ(entries[1]["headers"], (nlohmann::json{{"X-OS-TYPE", "2"}})) << "only the X- headers are kept";
     EXPECT_EQ(entries[2]["path"], "information/9") << "a missing page is logged too";
+}
+
+TEST_F(DevServerPagesTest, ServesThePagesStylesheetAndPicturesWithTheirContentTypes) {
+    const auto stylesheet = Client().Get("/style/pages.css");
+    ASSERT_TRUE(stylesheet);
+    EXPECT_EQ(stylesheet->status, 200);
+    EXPECT_EQ(stylesheet->get_header_value("Content-Type"), "text/css; charset=utf-8");
+    EXPECT_NE(stylesheet->body.find("h1"), std::string::npos);
+    const auto picture = Client().Get("/image/monster.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->status, 200);
+    EXPECT_EQ(picture->get_header_value("Content-Type"), "image/png");
+    EXPECT_TRUE(picture->body.starts_with("\x89PNG"));
+    const auto missing = Client().Get("/image/absent.png");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->status, 404);
 }
 
 TEST_F(DevServerPagesTest, APagePathTakesTheStatusFaultOfItsPath) {

@@ -324,15 +324,34 @@ TEST_F(WebViewWin32Test, AHiddenViewStopsRenderingAndOpensTheLatestPageWhenShown
     EXPECT_EQ(Requests("open").back()["fields"]["url"], "https://api.example/later");
 }
 
-TEST_F(WebViewWin32Test, ABrowserThatCannotStartLeavesThePictureBlank) {
+TEST_F(WebViewWin32Test, ABrowserThatCannotStartLeavesThePictureBlankAndFailsEachPage) {
     WebViewRawImageWin32::Shared().settings.program = (folder.Path() / "missing").string();
     WebView& view = Start();
     view.LoadUrl(Page);
     runtime.Step(3);
-    view.LoadUrl(Page);
+    view.LoadUrl("https://api.example/later");
     runtime.Step(3);
     EXPECT_EQ(recorder->Messages(Tessera::LogLevel::Error).size(), 1u);
-    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(events, (std::vector<std::string>{std::string("failure ") + Page, "failure https://api.example/later"}));
+    EXPECT_TRUE(Requests().empty());
+}
+
+TEST_F(WebViewWin32Test, AServiceThatEndsBeforeItsReadyLineFailsTheWaitingPage) {
+    // The port is taken, so the service cannot listen and ends at once.
+    const int taken = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(settings.portMin));
+    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(taken, 1), 0);
+    WebView& view = Start();
+    view.LoadUrl(Page);
+    const bool failed = StepUntil([&] { return Seen(std::string("failure ") + Page); });
+    close(taken);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(events, (std::vector<std::string>{std::string("failure ") + Page}));
+    EXPECT_FALSE(view.CanGoBack());
 }
 
 TEST_F(WebViewWin32Test, WithoutAConfiguredServiceTheStubIsUsed) {

@@ -153,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Forms, GameConfigRejects,
                                          BadSetting{"supportMailAddress", "@example"},
                                          BadSetting{"supportMailAddress", "help@example?cc=boss"},
                                          BadSetting{"supportMailAddress", "help me@example"},
-                                         BadSetting{"supportMailAddress", "ヘルプ@example"}));
+                                         BadSetting{"supportMailAddress", "ヘルプ@example"},
+                                         BadSetting{"browserService", "/usr/bin/service"},
+                                         BadSetting{"browserService", {{"script", "s.json"}}},
+                                         BadSetting{"browserService", {{"program", "p"}, {"portMin", 0}}},
+                                         BadSetting{"browserService", {{"program", "p"}, {"portMin", 9}, {"portMax", 8}}}));
 
 TEST_F(GameConfigTest, TheLinksAreOptionalSettings) {
     ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
@@ -182,6 +186,25 @@ TEST_F(GameConfigTest, TheStoreIsTheDevelopmentOneInTheDevelopmentSettingsAndThe
     settings.erase("store");
     ASSERT_TRUE(LoadWith(settings));
     EXPECT_EQ(GameConfig::Store(), "");
+}
+
+TEST_F(GameConfigTest, TheBrowserServiceIsAnOptionalSettingWithThePortsOfTheDesktopByDefault) {
+    ASSERT_TRUE(GameConfig::Load(CLIENT_DEV_SETTINGS));
+    EXPECT_FALSE(GameConfig::BrowserService().Configured());
+    auto settings = DevelopmentSettings();
+    settings["browserService"] = {{"program", "/opt/browser-service"}, {"script", "/opt/service.json"}};
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::BrowserService().program, "/opt/browser-service");
+    EXPECT_EQ(GameConfig::BrowserService().script, "/opt/service.json");
+    EXPECT_EQ(GameConfig::BrowserService().portMin, 18080);
+    EXPECT_EQ(GameConfig::BrowserService().portMax, 18100);
+    settings["browserService"]["portMin"] = 20000;
+    settings["browserService"]["portMax"] = 20003;
+    ASSERT_TRUE(LoadWith(settings));
+    EXPECT_EQ(GameConfig::BrowserService().portMin, 20000);
+    EXPECT_EQ(GameConfig::BrowserService().portMax, 20003);
+    GameConfig::Reset();
+    EXPECT_FALSE(GameConfig::BrowserService().Configured());
 }
 
 TEST_F(GameConfigTest, AMissingOrNonJsonFileFails) {

@@ -40,6 +40,11 @@ int main(int argc, char** argv) {
                    "Copy the client settings SOURCE to TARGET with this server's public key (and with "
                    "--certificates, the https scheme and the authority to trust), then exit")
         ->expected(2);
+    std::string browserService;
+    app.add_option("--browser-service", browserService,
+                   "With --write-client-settings: name this browser service program in the settings and write "
+                   "its own settings beside them")
+        ->needs("--write-client-settings");
     app.add_option("--data", options.dataFolder, "Fixture folder: server.json, starter.json, players/, api/, pages/")
         ->check(CLI::ExistingDirectory);
     app.add_option("--content", options.contentFolders, "Folder whose files are served by hash (repeatable)");
@@ -99,7 +104,8 @@ int main(int argc, char** argv) {
     }
     if (clientSettings.size() == 2) {
         const auto written = devserver::ClientSettings::WriteWithPublicKey(clientSettings[0], clientSettings[1],
-                                                                           keys->PublicKeyXml(), extraCaFile);
+                                                                           keys->PublicKeyXml(), extraCaFile,
+                                                                           browserService);
         if (!written) std::cerr << written.Error() << '\n';
         return written ? 0 : 1;
     }

@@ -86,8 +86,9 @@ void Config::SetCookie(const std::string& url, const std::string& name, const st
 
 void Config::EnableDebugging() { PlatformConfig().EnableDebugging(); }
 
-bool Config::IsAllowedUrl(const std::string& url) {
-    const std::vector<std::string>& allowed = Shared().allowingUrls;
+bool Config::IsAllowedUrl(const std::string& url) { return IsAllowedBy(Shared().allowingUrls, url); }
+
+bool Config::IsAllowedBy(const std::vector<std::string>& allowed, const std::string& url) {
     // An entry without its closing "/" must still end at a boundary: "https://a.example" does not
     // admit "https://a.example.other.net/".
     return std::any_of(allowed.begin(), allowed.end(), [&](const std::string& entry) {

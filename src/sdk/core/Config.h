@@ -32,6 +32,8 @@ public:
 
     /// Whether a page may be shown and may send messages: its address starts with an allowed entry.
     static bool IsAllowedUrl(const std::string& url);
+    /// The same rule against another list of entries (a browser service's own copy).
+    static bool IsAllowedBy(const std::vector<std::string>& allowed, const std::string& url);
     static const std::vector<std::string>& AllowingUrls();
 
     /// Once a process, at the first page load: the default user agent and plugin script, unless the

@@ -72,6 +72,7 @@ struct WebViewRawImageWin32::Link {
     WebViewRawImageWin32* image = nullptr;  // main thread only
     bool loopRunning = false;               // main thread only
     std::atomic<bool> ready{false};         // set by the output reader
+    std::atomic<bool> ended{false};         // set by the output reader after the last line
 };
 
 WebViewRawImageWin32::SharedState& WebViewRawImageWin32::Shared() {
@@ -147,7 +148,17 @@ std::string WebViewRawImageWin32::GetPhantomJSActionURL(const std::string& actio
 
 void WebViewRawImageWin32::LoadUrl(const std::string& url) {
     requestedUrl_ = url;
-    StartLoop();
+    if (startFailed_) FailWaitingUrl();
+    else StartLoop();
+}
+
+void WebViewRawImageWin32::FailWaitingUrl() {
+    if (!requestedUrl_) return;
+    // Reported from the dispatcher's next drain, as the service's own lines are, not inside LoadUrl.
+    MainThreadDispatcher::Post([link = link_, url = *requestedUrl_] {
+        if (link->image && link->image->receiver_) link->image->receiver_->HandleFailureLoad(url);
+    });
+    requestedUrl_.reset();
 }
 
 void WebViewRawImageWin32::OnEnable() {
@@ -188,6 +199,7 @@ bool WebViewRawImageWin32::StartProcess() {
         });
     };
     handlers.exited = [link] {
+        link->ended.store(true);
         MainThreadDispatcher::Send([link] {
             if (link->image) link->image->logger_->Debug("<color=#2b59c3>PhantomJS:</color> Exited");
         });
@@ -220,11 +232,21 @@ engine::Routine WebViewRawImageWin32::UpdateTextureLoop() {
         ~Running() { link->loopRunning = false; }
     } running{link};
 
-    if (!process_ && !StartProcess()) co_return;
+    if (!process_ && !StartProcess()) {
+        FailWaitingUrl();
+        co_return;
+    }
     for (;;) {
         // Plain pointers in awaited lambdas: g++ 12 destroys non-trivial captures of co_await temporaries twice.
-        co_await engine::WaitUntil{[ready = &link->ready] { return ready->load(); }};
+        co_await engine::WaitUntil{[link = link.get()] { return link->ready.load() || link->ended.load(); }};
         if (!loopClient_) co_return;
+        if (!link->ready.load()) {
+            // A service that ended before its ready line never answers: the page waiting for it failed.
+            logger_->Error("the browser service ended before it was ready: " + Shared().settings.program);
+            startFailed_ = true;
+            FailWaitingUrl();
+            co_return;
+        }
         co_await SendPendingSettings();
         if (requestedUrl_) {
             Fields fields = OneField("url", *requestedUrl_);

@@ -48,7 +48,7 @@ public:
         int32_t currentPort = -1;
     };
     static SharedState& Shared();
-    /// Tests only.
+    /// Back to no service and no settings (the client's end, tests).
     static void ResetShared();
 
     /// Takes the next port of the settings' range, from the lowest again after the highest.
@@ -72,7 +72,8 @@ public:
     uint16_t Port() const { return port_; }
     bool ProcessIsReady() const;
 
-    /// Only the last URL requested before the loop picks it up is opened.
+    /// Only the last URL requested before the loop picks it up is opened. A service that could not
+    /// start, or ended before it was ready, reports the URL as failed.
     void LoadUrl(const std::string& url);
     /// Sent at once when the service is ready, dropped before.
     void SendGoBack();
@@ -102,6 +103,7 @@ private:
     using Fields = std::vector<std::pair<std::string, std::string>>;
 
     void StartLoop();
+    void FailWaitingUrl();
     engine::Routine UpdateTextureLoop();
     engine::Routine Send(std::string action, std::optional<Fields> fields, bool applyRender = false);
     engine::Routine SendPendingSettings();

@@ -223,6 +223,8 @@ struct DevServer::Impl {
             response.set_content("this page needs the header X-OS-TYPE: 2", "text/plain");
             return;
         }
+        if (const Fixtures::PageFile* asset = fixtures.PageAsset(api.path))
+            return Write(response, {asset->bytes, asset->contentType, {}}, fault);
         const auto page = fixtures.Page(api.path);
         if (!page) {
             response.status = 404;

@@ -68,6 +68,26 @@ engine::Result<std::map<std::string, std::string, std::less<>>> ReadTree(const f
     return files;
 }
 
+/// The pages' stylesheets and pictures, by path with the extension.
+engine::Result<std::map<std::string, Fixtures::PageFile, std::less<>>> ReadPageAssets(const fs::path& folder) {
+    static const std::map<std::string, std::string> types = {{".css", "text/css; charset=utf-8"},
+                                                             {".png", "image/png"},
+                                                             {".jpg", "image/jpeg"},
+                                                             {".jpeg", "image/jpeg"}};
+    std::map<std::string, Fixtures::PageFile, std::less<>> files;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        const auto type = types.find(entry.path().extension().string());
+        if (!entry.is_regular_file() || type == types.end()) continue;
+        auto bytes = ReadFile(entry.path());
+        if (!bytes) return engine::Fail(bytes.Error());
+        files[fs::relative(entry.path(), folder).generic_string()] = {std::move(*bytes), type->second};
+    }
+    if (error) return engine::Fail(folder.string() + ": " + error.message());
+    return files;
+}
+
 /// An optional integer setting; 0 when absent.
 engine::Result<std::int32_t> IntegerSetting(const nlohmann::json& settings, const char* key, const fs::path& file) {
     const auto value = settings.value(key, nlohmann::json(0));
@@ -212,6 +232,9 @@ engine::Result<Fixtures> Fixtures::Load(const fs::path& folder) {
     auto pages = ReadTree(folder / "pages", ".html", false);
     if (!pages) return engine::Fail(pages.Error());
     fixtures.pages_ = std::move(*pages);
+    auto assets = ReadPageAssets(folder / "pages");
+    if (!assets) return engine::Fail(assets.Error());
+    fixtures.pageAssets_ = std::move(*assets);
     return fixtures;
 }
 
@@ -258,6 +281,11 @@ std::optional<std::string> Fixtures::Page(std::string_view path) const {
     const auto found = pages_.find(path);
     if (found == pages_.end()) return std::nullopt;
     return found->second;
+}
+
+const Fixtures::PageFile* Fixtures::PageAsset(std::string_view path) const {
+    const auto found = pageAssets_.find(path);
+    return found == pageAssets_.end() ? nullptr : &found->second;
 }
 
 std::optional<MasterTableVersion> Fixtures::MasterTable(const std::string& name) const {

@@ -76,6 +76,13 @@ public:
     /// The API paths with a payload that begin with the prefix, in text order.
     std::vector<std::string> PayloadPaths(std::string_view prefix) const;
     std::optional<std::string> Page(std::string_view path) const;
+    /// A stylesheet or picture of the pages folder by its path with the extension ("style/page.css"),
+    /// and its content type.
+    struct PageFile {
+        std::string bytes;
+        std::string contentType;
+    };
+    const PageFile* PageAsset(std::string_view path) const;
     /// "X-TERM-VERSION" of "other/term"; empty when not set.
     const std::string& TermVersion() const { return termVersion_; }
     void SetTermVersion(std::string version) { termVersion_ = std::move(version); }
@@ -120,6 +127,7 @@ public:
 private:
     std::map<std::string, std::string, std::less<>> payloads_;
     std::map<std::string, std::string, std::less<>> pages_;
+    std::map<std::string, PageFile, std::less<>> pageAssets_;
     std::map<std::string, MasterTableVersion> masterTables_;
     std::string termVersion_;
     std::int32_t continueGemPrice_ = 0;
