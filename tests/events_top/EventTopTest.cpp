@@ -130,6 +130,19 @@ struct EventTopTest : net_request_test::RequestRoadFixture {
             for (T* view : root->GetComponentsInChildren<T>()) found.push_back(view);
         return found;
     }
+    /// The quest map header with a scrolling small banner on its banner position.
+    BannerSmall* BannerOnTheMapHeader() {
+        QuestMapHeader* header = QuestMapHeader::Create();
+        BannerSmall* banner = BannerSmall::Create(0, true);
+        engine::Object* position = header ? header->NodeGroup().BannerPosition.Get() : nullptr;
+        EXPECT_TRUE(position && banner);
+        if (!position || !banner) return nullptr;
+        header->Appear();
+        banner->Appear();
+        banner->GetObject().SetParent(position, false);
+        runtime.Step(2);
+        return banner;
+    }
     void CloseAndSettle(EventTop& top) {
         top.OnCloseButton();
         ASSERT_TRUE(StepUntil([] { return !EventTop::Find(); }, 20));
@@ -372,16 +385,9 @@ TEST_F(EventTopTest, TheTreasuresShowTheirRarityFrameAndTheOwnedCountCappedAt999
 }
 
 TEST_F(EventTopTest, TheScrollingBannerIsLiftedAboveTheTopAndPutBackWhenItCloses) {
-    QuestMapHeader* header = QuestMapHeader::Create();
-    ASSERT_TRUE(header);
-    header->Appear();
-    BannerSmall* banner = BannerSmall::Create(0, true);
+    BannerSmall* banner = BannerOnTheMapHeader();
     ASSERT_TRUE(banner);
-    banner->Appear();
-    engine::Object* position = header->NodeGroup().BannerPosition.Get();
-    ASSERT_TRUE(position);
-    banner->GetObject().SetParent(position, false);
-    runtime.Step(2);
+    engine::Object* position = banner->GetObject().Parent();
     EventTop* top = Open(1, QuestEventType::ScenarioEvent);
     ASSERT_TRUE(top);
     ASSERT_TRUE(StepUntil([&] { return top->LiftedBanner() == banner; }, 20));
@@ -404,14 +410,8 @@ TEST_F(EventTopTest, TheScrollingBannerIsLiftedAboveTheTopAndPutBackWhenItCloses
 }
 
 TEST_F(EventTopTest, ARetryThatSucceedsHoldsTheScrollingBannerAgainWhileTheTopShows) {
-    QuestMapHeader* header = QuestMapHeader::Create();
-    ASSERT_TRUE(header);
-    header->Appear();
-    BannerSmall* banner = BannerSmall::Create(0, true);
+    BannerSmall* banner = BannerOnTheMapHeader();
     ASSERT_TRUE(banner);
-    banner->Appear();
-    banner->GetObject().SetParent(header->NodeGroup().BannerPosition.Get(), false);
-    runtime.Step(2);
     SetFault({{"path", "event/eventTop"}, {"drop", true}});
     EventTop::StartEventTopRequest(1, QuestEventType::ScenarioEvent);
     ASSERT_TRUE(StepUntil([&] { return !seams.popups.opened.empty(); }, 20)) << "the retry popup";
