@@ -80,17 +80,20 @@ void CheckSummary(const std::optional<net::wire::DataLinkUserData>& account, Dat
     if (shown.secondTail && shown.number != DataLinkListItem::DAY_BORDERLINE) std::abort();
 }
 
-void CheckTakeOver(const net::wire::DataLinkMigrateInfo& info) {
+void CheckTakeOver(const net::wire::DataLinkMigrateInfo& info, const std::optional<net::wire::DataLinkUserData>& shown) {
     StoreDevice();
     const Stored before = Read();
-    const bool checks = static_cast<bool>(DataLinkTakeOver::Check(info, RequestRandom()));
-    if (DataLinkManager::MigratePlayerPrefs(info, RequestRandom()) != checks) std::abort();
+    const net::wire::Text confirmed = shown ? shown->SearchId : std::nullopt;
+    const bool checks = static_cast<bool>(DataLinkTakeOver::Check(info, confirmed, RequestRandom()));
+    if (DataLinkManager::MigratePlayerPrefs(info, shown, RequestRandom()) != checks) std::abort();
     const Stored after = Read();
     if (!checks) {
         if (after != before) std::abort();
         return;
     }
-    if (after.searchId != info.SearchId.value_or("") || after.count != info.AuthCount) std::abort();
+    if (after.searchId != info.SearchId.value_or("") || after.searchId != confirmed.value_or("") ||
+        after.count != info.AuthCount)
+        std::abort();
     if (after.key != CommonKey::Create(info.AuthorizationKey.value_or(""), RequestRandom())->ToString()) std::abort();
 }
 
@@ -123,12 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (data[0] % 2) {
         case 0:  // data_link/getRecoveryData
             CheckSummary(answer->RecoveryTargetData.Other, now);
-            CheckTakeOver(answer->RecoveryTargetData.MigrateInfo);
+            CheckTakeOver(answer->RecoveryTargetData.MigrateInfo, answer->RecoveryTargetData.Other);
             break;
         case 1:  // data_link/link
             CheckSummary(answer->MigrateConfirmData.Self, now);
             CheckSummary(answer->MigrateConfirmData.Other, now);
-            CheckTakeOver(answer->MigrateConfirmData.MigrateInfo);
+            CheckTakeOver(answer->MigrateConfirmData.MigrateInfo, answer->MigrateConfirmData.Other);
             break;
     }
     return 0;

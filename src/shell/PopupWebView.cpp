@@ -9,7 +9,7 @@
 #include "sdk/core/Config.h"
 #include "sdk/core/WebEventArgs.h"
 #include "sdk/core/WebView.h"
-#include "shell/CommonPopup.h"
+#include "shell/CommunicationErrorNotice.h"
 #include "shell/DeviceManager.h"
 #include "shell/TalvaneDebug.h"
 #include "state/GameConfig.h"
@@ -38,9 +38,6 @@ engine::Vector2 RectSize(const engine::Object* node) {
     const auto* rect = node ? node->GetComponent<engine::RectTransform>() : nullptr;
     return rect ? rect->Size() : engine::Vector2{};
 }
-
-/// The one OK of every communication-error message: it closes that message only.
-void CloseMessage(CommonPopup& popup) { popup.Disappear(); }
 
 void ShowLoadedPage(Tessera::Web::WebView& view, const WebEventArgs&) {
     TalvaneDebug::Log(PopupWebView::LoadedLine, TalvaneDebug::LogTarget::Standard);
@@ -115,7 +112,7 @@ std::unique_ptr<PopupWebView> PopupWebView::Create(engine::Object& attachNode, W
             const Action action = *held;
             action();
         }
-        CommonPopup::Open(CommonPopupSmallNode::CommunicationError, CloseMessage);
+        OpenCommunicationErrorNotice();
         TalvaneDebug::Log(FailedLine, TalvaneDebug::LogTarget::Standard);
     });
     view.LoadUrl(url);

@@ -238,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
     Days, LoginBonusEventDays,
     testing::Values(EventDaysCase{"first_day", 1, 1, {}, 1}, EventDaysCase{"day_three", 1, 3, {1, 2}, 3},
                     EventDaysCase{"last_day", 1, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9}, 10},
-                    EventDaysCase{"days_beyond_the_cells", 2, 5, {1, 2, 3}, 0}),
+                    EventDaysCase{"days_beyond_the_cells", 2, 5, {1, 2, 3}, 0},
+                    EventDaysCase{"a_billion_days_stop_at_the_first_day_without_a_cell", 2, 1000000000, {1, 2, 3}, 0}),
     testing_support::NameFromWhat{});
 
 enum class EventBoardRequest { Skip, ScreenTap, RewardClick };

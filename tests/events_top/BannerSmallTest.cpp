@@ -169,6 +169,32 @@ INSTANTIATE_TEST_SUITE_P(
         BannerSmallSelectionCase{"ended_but_gate_open_still_shown", {OpenPeriod(1, 1, "2027-01-01 00:00:00")}, {1}}),
     [](const auto& info) { return std::string(info.param.what); });
 
+struct BannerSmallBadDateCase {
+    const char* field;
+    net::wire::Text net::wire::QuestEventPeriodListData::*date;
+    friend void PrintTo(const BannerSmallBadDateCase& c, std::ostream* os) { *os << c.field; }
+};
+
+class BannerSmallBadDates : public BannerSmallTest, public testing::WithParamInterface<BannerSmallBadDateCase> {};
+
+// Read leniently, a gate_open that is no date would list the event as open and an end_at that is no
+// date would show it ended.
+TEST_P(BannerSmallBadDates, LeaveThePeriodOutAndSayWhichDate) {
+    net::wire::QuestEventPeriodListData broken = OpenPeriod(1, 1);
+    broken.*GetParam().date = "soon";
+    Periods({broken, OpenPeriod(2, 2)});
+    ASSERT_NO_FATAL_FAILURE(Open(0));
+    EXPECT_EQ(banner->EventIds(), std::vector<int32_t>{2});
+    EXPECT_EQ(Pages(), std::vector<std::string>{"2s"}) << "event 2 alone, in session";
+    EXPECT_NE(logged.find(std::string("the ") + GetParam().field + " of period 1 is no date"), std::string::npos) << logged;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, BannerSmallBadDates,
+                         testing::Values(BannerSmallBadDateCase{"gate_open", &net::wire::QuestEventPeriodListData::gate_open},
+                                         BannerSmallBadDateCase{"gate_close", &net::wire::QuestEventPeriodListData::gate_close},
+                                         BannerSmallBadDateCase{"end_at", &net::wire::QuestEventPeriodListData::end_at}),
+                         [](const auto& info) { return std::string(info.param.field); });
+
 struct BannerSmallPictureCase {
     const char* what;
     std::string endOf1;

@@ -5,6 +5,9 @@
 
 #include "EventCharactersFixture.h"
 #include "engine/Text.h"
+#include "net/request/NetworkIndicator.h"
+#include "shell/CommonPopup.h"
+#include "state/SaveData.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +115,25 @@ TEST_F(CharacterProvisionalTest, TheOkJoinsTheCharacterUntilThePeriodsEndAndClos
         if (character->chara_id == JoiningChara) {
             EXPECT_EQ(character->expire_time, std::string("\"") + PeriodEnd + "\"");
         }
+}
+
+TEST_F(CharacterProvisionalTest, AnAnswerWithACharacterThatCannotBeBuiltJoinsNoneAndKeepsThePopupUnderTheError) {
+    AddRewardRow(JoinPeriod, 1000, "");
+    const auto ownedBefore = SaveData::CharacterList();
+    CharacterProvisional* popup = ShowPopup();
+    ASSERT_TRUE(popup);
+    const engine::Ref<CharacterProvisional> held(popup);
+    StubAnswer("event/setJoin", R"({"UserCharacterList":[{"id":"9001","chara_id":"10007","level":"1"},)"
+                                R"({"id":"9002","chara_id":"99999","level":"1"}]})");
+    ASSERT_NO_FATAL_FAILURE(Click(popup->NodeGroup().OkButton));
+    ASSERT_TRUE(StepUntil([] { return !NetworkIndicator::AnyShown(); }, 20));
+    runtime.Step(3);
+    EXPECT_TRUE(held) << "not closed as a success";
+    EXPECT_FALSE(popup->Sending()) << "its OK takes another try";
+    EXPECT_EQ(SaveData::CharacterList(), ownedBefore) << "the readable character is not taken alone";
+    const CommonPopup* error = runtime.runtime.FindObjectOfType<CommonPopup>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->SmallNode(), CommonPopupSmallNode::CommunicationError);
 }
 
 TEST_F(CharacterProvisionalTest, ASecondJoinKeepsOneCharacter) {

@@ -11,6 +11,7 @@
 #include "engine/Button.h"
 #include "engine/EngineComponents.h"
 #include "engine/InputServices.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
@@ -42,6 +43,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +129,19 @@ struct EventTopTest : net_request_test::RequestRoadFixture {
         for (engine::Object* root : runtime.runtime.Roots())
             for (T* view : root->GetComponentsInChildren<T>()) found.push_back(view);
         return found;
+    }
+    /// The quest map header with a scrolling small banner on its banner position.
+    BannerSmall* BannerOnTheMapHeader() {
+        QuestMapHeader* header = QuestMapHeader::Create();
+        BannerSmall* banner = BannerSmall::Create(0, true);
+        engine::Object* position = header ? header->NodeGroup().BannerPosition.Get() : nullptr;
+        EXPECT_TRUE(position && banner);
+        if (!position || !banner) return nullptr;
+        header->Appear();
+        banner->Appear();
+        banner->GetObject().SetParent(position, false);
+        runtime.Step(2);
+        return banner;
     }
     void CloseAndSettle(EventTop& top) {
         top.OnCloseButton();
@@ -370,16 +385,9 @@ TEST_F(EventTopTest, TheTreasuresShowTheirRarityFrameAndTheOwnedCountCappedAt999
 }
 
 TEST_F(EventTopTest, TheScrollingBannerIsLiftedAboveTheTopAndPutBackWhenItCloses) {
-    QuestMapHeader* header = QuestMapHeader::Create();
-    ASSERT_TRUE(header);
-    header->Appear();
-    BannerSmall* banner = BannerSmall::Create(0, true);
+    BannerSmall* banner = BannerOnTheMapHeader();
     ASSERT_TRUE(banner);
-    banner->Appear();
-    engine::Object* position = header->NodeGroup().BannerPosition.Get();
-    ASSERT_TRUE(position);
-    banner->GetObject().SetParent(position, false);
-    runtime.Step(2);
+    engine::Object* position = banner->GetObject().Parent();
     EventTop* top = Open(1, QuestEventType::ScenarioEvent);
     ASSERT_TRUE(top);
     ASSERT_TRUE(StepUntil([&] { return top->LiftedBanner() == banner; }, 20));
@@ -399,6 +407,43 @@ TEST_F(EventTopTest, TheScrollingBannerIsLiftedAboveTheTopAndPutBackWhenItCloses
     ASSERT_NO_FATAL_FAILURE(CloseAndSettle(*top));
     EXPECT_EQ(banner->GetObject().Parent(), position) << "the top's end puts it back too";
     EXPECT_FALSE(banner->Stop());
+}
+
+TEST_F(EventTopTest, ARetryThatSucceedsHoldsTheScrollingBannerAgainWhileTheTopShows) {
+    BannerSmall* banner = BannerOnTheMapHeader();
+    ASSERT_TRUE(banner);
+    SetFault({{"path", "event/eventTop"}, {"drop", true}});
+    EventTop::StartEventTopRequest(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(StepUntil([&] { return !seams.popups.opened.empty(); }, 20)) << "the retry popup";
+    ASSERT_TRUE(seams.popups.opened.back().retry);
+    EXPECT_FALSE(banner->Stop()) << "the failure let it turn";
+    ClearFaults();
+    seams.popups.PressOk();
+    EventTop* top = Shown();
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(StepUntil([&] { return top->LiftedBanner() == banner; }, 20));
+    EXPECT_TRUE(banner->Stop()) << "lifted above the top, it holds still again";
+    ASSERT_NO_FATAL_FAILURE(CloseAndSettle(*top));
+    EXPECT_FALSE(banner->Stop());
+}
+
+TEST_F(EventTopTest, AnEndThatIsNoDateHidesTheCountdownLogsItOnceAndKeepsTheFirstVisitsNotice) {
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    TemporaryEventData::QuestEventPeriodList()[0].end_at = "soon";
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    runtime.Step(10);
+    engine::SetLogSink({});
+    ASSERT_TRUE(top);
+    const EventTop_NodeGroup& nodes = top->NodeGroup();
+    EXPECT_FALSE(EventTopActive(nodes.TimeLimit)) << "no made-up time";
+    EXPECT_FALSE(top->IsExpired()) << "and not ended";
+    EXPECT_FALSE(EventTopActive(nodes.TimeExpire));
+    EXPECT_TRUE(nodes.InfoButton->GetObject().ActiveSelf());
+    EXPECT_EQ(All<EventInfo>().size(), 1u) << "the first visit's notice";
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("no countdown") != std::string::npos; }),
+              1);
 }
 
 TEST_F(EventTopTest, AFailedRequestOpensNothingAndLetsTheNextOneOpen) {

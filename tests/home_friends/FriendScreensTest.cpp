@@ -8,6 +8,7 @@
 #include "engine/Text.h"
 #include "home/MainMenuDestinations.h"
 #include "sdk/accounts/StoredPreferences.h"
+#include "shell/CommonPopup.h"
 #include "shell/scenes/Title.h"
 #include "state/SaveUser.h"
 
@@ -157,6 +158,27 @@ TEST_F(FriendScreensTest, ANewNameGoesThroughUserUpdateAndABannedOneKeepsThePopu
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].value("Name", ""), "新しい名前");
     EXPECT_EQ(sent[1].value("Comment", "?"), comment);
+}
+
+TEST_F(FriendScreensTest, AnUpdateAnswerWithoutTheNameStoresNothingAndKeepsThePopupUnderTheError) {
+    SaveData::User()->Name = "テスト";
+    Profile* profile = OpenProfile(nullptr);
+    ASSERT_TRUE(profile);
+    Click(profile->NodeGroup().UserInfo.NameEditButton);
+    ProfileNameChange* popup = WaitFor<ProfileNameChange>();
+    ASSERT_TRUE(popup);
+    const engine::Ref<ProfileNameChange> held(popup);
+    StubAnswer("user/update", R"({"UserMaster":{"comment":"ひとこと"}})");
+    popup->NodeGroup().InputField->SetText("新しい名前");
+    runtime.Step();
+    Click(popup->NodeGroup().DecideButton);
+    ASSERT_TRUE(Settle([] { return true; }));
+    runtime.Step(3);
+    EXPECT_TRUE(held) << "not closed as a success";
+    EXPECT_EQ(SaveData::User()->Name, "テスト");
+    const CommonPopup* error = runtime.runtime.FindObjectOfType<CommonPopup>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->SmallNode(), CommonPopupSmallNode::CommunicationError);
 }
 
 TEST_F(FriendScreensTest, ACommentOfBlanksIsSentAndStored) {

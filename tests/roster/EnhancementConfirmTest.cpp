@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -197,6 +198,8 @@ TEST(EnhancementConfirmChance, ShowsOneDecimalBelowAHundredAndAHundredFromThereO
     EXPECT_EQ(EnhancementConfirm::ChanceText(99.9), "99.9%");
     EXPECT_EQ(EnhancementConfirm::ChanceText(100), "100%");
     EXPECT_EQ(EnhancementConfirm::ChanceText(120), "100%");
+    EXPECT_EQ(EnhancementConfirm::ChanceText(std::numeric_limits<double>::infinity()), "100%");
+    EXPECT_EQ(EnhancementConfirm::ChanceText(std::numeric_limits<double>::quiet_NaN()), "0.0%") << "never \"nan%\"";
 }
 
 // The three requests: the body, then the copy of the base, the materials gone, the server's glint and

@@ -5,6 +5,8 @@
 #include "roster/growth/EnhancementMaterialSelectPage.h"
 
 #include "MaterialSelectFixture.h"
+#include "content/MasterData.h"
+#include "content/MasterGameConstant.h"
 #include "roster/detail/LockRefreshPages.h"
 #include "roster/growth/SaveEnhancementFavoritesOrder.h"
 #include "state/SaveEquipment.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -246,6 +249,49 @@ TEST_P(EnhancementMaterialSelectPageFull, StopsTheChoiceOnceTheBaseWouldBeFull) 
 
 INSTANTIATE_TEST_SUITE_P(Table, EnhancementMaterialSelectPageFull, testing::ValuesIn(GridFullCases),
                          [](const testing::TestParamInfo<GridFullCase>& info) { return info.param.what; });
+
+/// A base whose rarity's skill-level rate is 0 (as is one that does not read): the chance of a piece
+/// with a skill chance is endless, that of a piece without one not a number.
+struct GridRateZeroCase {
+    const char* what;
+    Flow flow;
+    int32_t piece;
+    bool swordTakes;
+    const char* rate;
+};
+
+const GridRateZeroCase GridRateZeroCases[] = {
+    {"AStoneFilledByAnEndlessChance", Flow::EnhancementElementStone, GridNearlyFullBlade, false, "100%"},
+    {"EquipmentWithANotANumberChanceTakesMore", Flow::EnhancementEquipment, GridNoSkillBlade, true, "0.0%"},
+    {"EquipmentWithAnEndlessChanceTakesMoreExperience", Flow::EnhancementEquipment, GridNearlyFullBlade, true, "100%"},
+};
+
+class EnhancementMaterialSelectPageRateZero : public EnhancementMaterialSelectPageTest,
+                                              public testing::WithParamInterface<GridRateZeroCase> {};
+
+TEST_P(EnhancementMaterialSelectPageRateZero, CountsTheChanceWithinRangeAndShowsItAsAPercentage) {
+    const GridRateZeroCase& row = GetParam();
+    for (const char* prefix : {"ELEMENTSTONE_SKILL_LEVEL_RATE_", "EQUIPMENT_SKILL_LEVEL_RATE_"})
+        for (const char* rarity : {"R", "SR", "UR", "LE"}) {
+            const std::string name = std::string(prefix) + rarity;
+            MasterData::gameConstant()[name] = std::make_shared<const MasterGameConstant>(name, "0");
+        }
+    OwnGridBase(row.flow);
+    roster_testing::OwnPiece(GridFirstMaterial, row.piece, 1);
+    roster_testing::OwnPiece(150, Sword, 1);
+    ASSERT_NO_FATAL_FAILURE(Open(row.flow, GridBaseIdOf(row.flow)));
+    ASSERT_NO_FATAL_FAILURE(Tap(GridFirstMaterial));
+    ASSERT_EQ(Picks(), std::vector<int32_t>{GridFirstMaterial});
+    EXPECT_EQ(Dimmed(*Thum(150)), !row.swordTakes);
+    test.Step();
+    const auto& footer = Nodes().Footer;
+    EXPECT_EQ(roster_testing::TextOf(row.flow == Flow::EnhancementElementStone ? footer.UpElementStoneRate
+                                                                                : footer.UpEquipmentRate),
+              row.rate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EnhancementMaterialSelectPageRateZero, testing::ValuesIn(GridRateZeroCases),
+                         [](const testing::TestParamInfo<GridRateZeroCase>& info) { return info.param.what; });
 
 struct GridAutoSelectCase {
     const char* what;

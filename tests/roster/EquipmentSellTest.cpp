@@ -364,6 +364,8 @@ const SellAnswerCase SellAnswerCases[] = {
     {"NoRowKeepsTheGlint", {std::nullopt, std::nullopt, std::nullopt}, 10000},
     {"ANumberThatIsNoNumberKeepsTheGlint", {"2", "3", "many"}, 10000},
     {"ANegativeCountKeepsTheGlint", {"2", "3", "-5"}, 10000},
+    {"AnEmptyIdKeepsTheGlint", {"", "3", "12345"}, 10000},
+    {"NoIdKeepsTheGlint", {std::nullopt, "3", "12345"}, 10000},
 };
 
 class EquipmentSaleAnswers : public EquipmentSellTest, public testing::WithParamInterface<SellAnswerCase> {};

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "sdk/accounts/RandomString.h"
 #include "sdk/accounts/StoredPreferences.h"
+#include "sdk/net/Config.h"
 #include "settings/datalink/DataLinkConfirm.h"
 #include "settings/datalink/DataLinkListItem.h"
 #include "shell/CommonPopup.h"
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -276,12 +278,27 @@ TEST_F(DataLinkRequestTest, ATakeOverReplacesSearchIdKeyAndCountAndTheDeviceLogs
     EXPECT_EQ(Login()->ErrorCode(), NetworkErrorCode::None);
 }
 
-TEST_F(DataLinkRequestTest, ATakeOverWhoseCredentialsDoNotCheckStoresNothingAndShowsTheCommunicationError) {
+/// A take-over offer that cannot be stored: its answer's MigrateInfo and the file's state.
+struct UnstoredTakeOverCase {
+    const char* name;
+    const char* migrateSearchId;
+    const char* key;
+    bool fileInTheWay;
+};
+
+std::ostream& operator<<(std::ostream& out, const UnstoredTakeOverCase& c) { return out << c.name; }
+
+class DataLinkUnstoredTakeOvers : public DataLinkRequestTest, public testing::WithParamInterface<UnstoredTakeOverCase> {};
+
+TEST_P(DataLinkUnstoredTakeOvers, StoreNothingAndShowTheCommunicationError) {
+    const UnstoredTakeOverCase& c = GetParam();
     SignInToGameService("P1");
     const datalink_testing::StoredAccount before = Stored();
-    StubAnswer("data_link/getRecoveryData", R"({"RecoveryError":0,"RecoveryTargetData":{"Other":{"SearchId":"200000002","Name":"B",)"
+    StubAnswer("data_link/getRecoveryData", std::string(R"({"RecoveryError":0,"RecoveryTargetData":{"Other":{"SearchId":"200000002","Name":"B",)"
                        R"("Rank":3,"LoginAt":"","GlintNumber":1,"GemNumber":2,"ServiceType":2},)"
-                       R"("MigrateInfo":{"SearchId":"200000002","AuthorizationKey":"not base64!","AuthCount":4}}})");
+                       R"("MigrateInfo":{"SearchId":")") + c.migrateSearchId + R"(","AuthorizationKey":")" + c.key +
+                       R"(","AuthCount":4}}})");
+    if (c.fileInTheWay) std::filesystem::create_directories(folder / "prefs.tmp" / "in the way");
     AutoRecovery();
     Settle();
     Answer(CommonPopupMiddleNode::DatalinkGpgsAccountConfirm, true);
@@ -292,8 +309,17 @@ TEST_F(DataLinkRequestTest, ATakeOverWhoseCredentialsDoNotCheckStoresNothingAndS
     EXPECT_EQ(ShownNotice(), CommonPopupSmallNode::CommunicationError);
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "PlayTitleReturn"), 1) << "the title takes a touch again";
+    std::filesystem::remove_all(folder / "prefs.tmp");
     Tessera::Network::Config::SetStubRequest(false);
     EXPECT_EQ(Login()->ErrorCode(), NetworkErrorCode::None) << "the device's own login still works";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DataLinkUnstoredTakeOvers,
+    testing::Values(UnstoredTakeOverCase{"CredentialsThatDoNotCheck", "200000002", "not base64!", false},
+                    UnstoredTakeOverCase{"CredentialsOfAnotherAccountThanTheOneConfirmed", "200000003",
+                                         "AQIDBAUGBwgJCgsMDQ4PEA==", false},
+                    UnstoredTakeOverCase{"APreferenceFileThatCannotBeWritten", "200000002", "AQIDBAUGBwgJCgsMDQ4PEA==", true}),
+    [](const testing::TestParamInfo<UnstoredTakeOverCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -280,6 +280,30 @@ TEST_F(DataLinkScreensTest, AFailedMigrateLogKeepsTheDevicesAccountAndItsLogin) 
     EXPECT_EQ(Login()->ErrorCode(), NetworkErrorCode::None);
 }
 
+TEST_F(DataLinkScreensTest, ATakeOverOfAnotherAccountThanTheOneConfirmedSendsNoLogAndStoresNothing) {
+    const datalink_testing::StoredAccount own = Stored();
+    DataLink* popup = OpenLinkView();
+    ASSERT_NE(popup, nullptr);
+    SignInToGameService("P1");
+    StubAnswer("data_link/link",
+               R"({"LinkError":0,"MigrateConfirmData":{"Other":{"SearchId":"200000002","Name":"B","Rank":3,"LoginAt":"",)"
+               R"("GlintNumber":1,"GemNumber":2,"ServiceType":2},"Self":{"SearchId":")" + own.searchId +
+                   R"(","Name":"A","Rank":1,"LoginAt":"","GlintNumber":0,"GemNumber":0,"ServiceType":2},)"
+                   R"("MigrateInfo":{"SearchId":"200000003","AuthorizationKey":"AQIDBAUGBwgJCgsMDQ4PEA==","AuthCount":4}}})");
+    ClearRequests();
+    RowOf(*popup)->Link();
+    Settle();
+    ASSERT_NE(Top<DataLinkDifferentDataConfirm>(), nullptr);
+    Top<DataLinkDifferentDataConfirm>()->OnOtherButton();
+    runtime.Step(12);
+    ASSERT_NE(Top<DataLinkConfirm>(), nullptr);
+    Top<DataLinkConfirm>()->OnYesButton();
+    Settle();
+    EXPECT_EQ(ShownNotice(), Node::CommunicationError);
+    EXPECT_TRUE(DataLinkPaths().empty()) << "no take-over is logged";
+    EXPECT_EQ(Stored(), own);
+}
+
 struct SignInFailureCase {
     const char* name;
     Service service;

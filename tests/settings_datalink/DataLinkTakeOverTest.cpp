@@ -2,14 +2,17 @@
 #include "settings/datalink/DataLinkTakeOver.h"
 
 #include "DataLinkFixture.h"
+#include "engine/Preferences.h"
 #include "net/AccountRecords.h"
 #include "sdk/accounts/Base64.h"
+#include "sdk/accounts/Config.h"
 #include "sdk/accounts/RandomString.h"
 #include "settings/datalink/DataLinkManager.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -31,6 +34,13 @@ std::string MaskedKey(const std::vector<std::uint8_t>& key) {
 
 const std::vector<std::uint8_t> KeyBytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
+/// The account the confirmation showed.
+std::optional<net::wire::DataLinkUserData> Confirmed(net::wire::Text searchId) {
+    net::wire::DataLinkUserData shown;
+    shown.SearchId = std::move(searchId);
+    return shown;
+}
+
 struct TakeOverCase {
     const char* name;
     net::wire::Text searchId;
@@ -50,8 +60,8 @@ TEST_P(DataLinkTakeOverChecks, StoreAllThreeOrNothing) {
     info.SearchId = c.searchId;
     info.AuthorizationKey = c.key;
     info.AuthCount = c.count;
-    EXPECT_EQ(static_cast<bool>(DataLinkTakeOver::Check(info, TakeOverRandom)), c.stored);
-    EXPECT_EQ(DataLinkManager::MigratePlayerPrefs(info, TakeOverRandom), c.stored);
+    EXPECT_EQ(static_cast<bool>(DataLinkTakeOver::Check(info, c.searchId, TakeOverRandom)), c.stored);
+    EXPECT_EQ(DataLinkManager::MigratePlayerPrefs(info, Confirmed(c.searchId), TakeOverRandom), c.stored);
     if (!c.stored) {
         EXPECT_EQ(Stored(), before);
         return;
@@ -80,5 +90,43 @@ INSTANTIATE_TEST_SUITE_P(
                     TakeOverCase{"EmptyKey", "200000002", "", 7, false},
                     TakeOverCase{"KeyNotBase64", "200000002", "not base64!", 7, false}),
     [](const testing::TestParamInfo<TakeOverCase>& info) { return std::string(info.param.name); });
+
+class DataLinkTakeOverTest : public datalink_testing::DataLinkFixture {};
+
+net::wire::DataLinkMigrateInfo WholeMigrateInfo() {
+    net::wire::DataLinkMigrateInfo info;
+    info.SearchId = "200000002";
+    info.AuthorizationKey = GoodKey;
+    info.AuthCount = 7;
+    return info;
+}
+
+TEST_F(DataLinkTakeOverTest, CredentialsOfAnotherAccountThanTheConfirmedOneStoreNothing) {
+    const datalink_testing::StoredAccount before = Stored();
+    for (const net::wire::Text& shown : {net::wire::Text("200000003"), net::wire::Text(), net::wire::Text("")}) {
+        EXPECT_FALSE(DataLinkTakeOver::Check(WholeMigrateInfo(), shown, TakeOverRandom)) << shown.value_or("<none>");
+        EXPECT_FALSE(DataLinkManager::MigratePlayerPrefs(WholeMigrateInfo(), Confirmed(shown), TakeOverRandom));
+    }
+    EXPECT_FALSE(DataLinkManager::MigratePlayerPrefs(WholeMigrateInfo(), std::nullopt, TakeOverRandom)) << "no account shown";
+    EXPECT_EQ(Stored(), before);
+}
+
+TEST_F(DataLinkTakeOverTest, AFailedWriteKeepsTheEarlierAccountInMemoryAsInTheFile) {
+    const datalink_testing::StoredAccount before = Stored();
+    // A folder where the write's temporary file would go: the file cannot be replaced.
+    std::filesystem::create_directories(folder / "prefs.tmp" / "in the way");
+    EXPECT_FALSE(DataLinkManager::MigratePlayerPrefs(WholeMigrateInfo(), Confirmed("200000002"), TakeOverRandom));
+    EXPECT_EQ(Stored(), before) << "this run keeps the device's account";
+    std::filesystem::remove_all(folder / "prefs.tmp");
+    engine::Preferences reread(folder / "prefs");
+    ASSERT_TRUE(reread.Load());
+    Tessera::Accounts::Config::UsePreferences(&reread);
+    const datalink_testing::StoredAccount onDisk = Stored();
+    Tessera::Accounts::Config::UsePreferences(preferences.get());
+    EXPECT_EQ(onDisk, before) << "and so does a restart";
+    EXPECT_TRUE(DataLinkManager::MigratePlayerPrefs(WholeMigrateInfo(), Confirmed("200000002"), TakeOverRandom))
+        << "once the file can be written";
+    EXPECT_EQ(Stored().searchId, "200000002");
+}
 
 }  // namespace

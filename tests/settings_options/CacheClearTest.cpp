@@ -1,7 +1,7 @@
 // The cache clear: the confirmation's yes deletes the cache folder and leaves a store with only the
 // empty master list and the sound options, the engine preferences untouched; no deletes nothing; the
-// folder is deleted only inside the persistent data folder, links are removed and never followed; the
-// result's OK closes it and the support menu.
+// folder is deleted only inside the persistent data folder (elsewhere nothing is cleared and the
+// result says so), links are removed and never followed; the result's OK closes it and the support menu.
 #include "settings/options/CacheClearConfirm.h"
 #include "settings/options/CacheClearResult.h"
 
@@ -11,7 +11,9 @@
 #include "content/SaveResourceMetadata.h"
 #include "content/SoundManager.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Preferences.h"
+#include "engine/Text.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "settings/options/Support.h"
@@ -261,7 +263,7 @@ TEST_F(CacheClearTest, ACacheFolderThatIsALinkLeavesWhatItPointsTo) {
     EXPECT_TRUE(fs::is_directory(fs::symlink_status(cache))) << "a real folder in the link's place";
 }
 
-TEST_F(CacheClearTest, AnEmptyPersistentDataFolderDeletesNothingButTheResultIsShown) {
+TEST_F(CacheClearTest, AnEmptyPersistentDataFolderClearsNothingAndTheResultSaysSo) {
     if (fs::exists("/data")) GTEST_SKIP() << "this machine has a /data folder, which the store would be written to";
     ASSERT_NO_FATAL_FAILURE(FillCache());
     GameConfig::SetPersistentDataPath("");
@@ -269,9 +271,16 @@ TEST_F(CacheClearTest, AnEmptyPersistentDataFolderDeletesNothingButTheResultIsSh
     ClearWithYes();
     EXPECT_TRUE(LoggedWith("nothing is deleted"));
     EXPECT_FALSE(fs::exists("/data")) << "and nothing is made";
+    EXPECT_FLOAT_EQ(PlayerCaches::GetFloat("MessageSpeed"), 9) << "the options stay";
+    EXPECT_EQ(PlayerCaches::GetInt("CurrentQuestID"), 4);
     GameConfig::SetPersistentDataPath(persistent.string());
     EXPECT_TRUE(fs::exists(cache / "sub" / "deeper" / "file.bin")) << "the real cache was never touched";
-    EXPECT_EQ(Shown<CacheClearResult>().size(), 1u);
+    const auto results = Shown<CacheClearResult>();
+    ASSERT_EQ(results.size(), 1u);
+    const auto* message = results.front()->GetObject().Find(CacheClearResult::MessagePath);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetComponent<engine::Text>()->GetText(), CacheClearResult::RefusedMessage)
+        << "not the words of a clear";
 }
 
 TEST_F(CacheClearTest, AFileThatCannotBeDeletedIsLoggedAndTheRestGoes) {

@@ -106,10 +106,16 @@ void LoginBonusEvent::Init() {
         for (const TemporaryLoginBonusEventReward& reward : *rows)
             if (reward.LoginBonusEventId == m_Event.login_bonus_event_id) FillCell(++day, reward);
     }
-    // A day the board has no cell for rests no stamp.
-    for (int32_t day = 1; day < m_Event.days; ++day)
-        if (engine::Object* slot = GetObject().Find(EventSlotPath(day)))
-            if (engine::Object* stay = AssetBundleCache::GetInstantiatedTemplate(StampStayPath, slot)) stay->SetName("stay");
+    // The cells run from day 1 without gaps: the first day without one ends the resting stamps, whatever
+    // day the server names.
+    for (int32_t day = 1; day < m_Event.days; ++day) {
+        engine::Object* slot = GetObject().Find(EventSlotPath(day));
+        if (!slot) {
+            EventBoardLog(fmt::format("no cell for day {} of {}; no resting stamps from there on", day, m_Event.days));
+            break;
+        }
+        if (engine::Object* stay = AssetBundleCache::GetInstantiatedTemplate(StampStayPath, slot)) stay->SetName("stay");
+    }
 }
 
 void LoginBonusEvent::LoginStart() {

@@ -50,8 +50,9 @@ public:
     /// template cannot be had.
     static LoginBonusEvent* Create(const SaveLoginBonusEvent& bonus);
     /// Wires Skip and ScreenTap and fills one cell per reward row of the event; then rests a stamp on
-    /// each day before today. A cell, master row or mask picture missing leaves that cell as the template
-    /// has it; a table that cannot be read leaves every cell so; both logged. Once, right after Create.
+    /// each day before today, up to the first day without a cell (logged). A cell, master row or mask
+    /// picture missing leaves that cell as the template has it; a table that cannot be read leaves every
+    /// cell so; both logged. Once, right after Create.
     void Init();
     /// "LoginStart:" and the event id to the game log.
     void LoginStart();

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,14 @@ const net::wire::QuestEventPeriodListData* FirstPeriod(int32_t eventId) {
     const auto period =
         std::find_if(periods.begin(), periods.end(), [eventId](const auto& each) { return each.id == eventId; });
     return period == periods.end() ? nullptr : &*period;
+}
+
+/// The date the session's lookup reads; none (logged) when it reads none, so that no period is listed
+/// or shown ended by a date made up for it.
+std::optional<DateTime> BannerSmallDate(const engine::Result<DateTime>& date) {
+    if (date) return *date;
+    engine::Log(engine::LogLevel::Warning, "event banner: " + date.Error() + "; the period is not shown");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -79,9 +88,14 @@ std::optional<InputListenerClass> BannerSmall::InputListenerType() const {
 std::vector<int32_t> BannerSmall::Selection() const {
     const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
     std::map<int32_t, int32_t> bySortNo;
-    for (const auto& period : TemporaryEventData::QuestEventPeriodList())
-        if (period.sort_no != 0 && period.GetGateOpen() <= now && period.GetGateClose() > now)
-            bySortNo[period.sort_no] = period.id;
+    for (const auto& period : TemporaryEventData::QuestEventPeriodList()) {
+        if (period.sort_no == 0) continue;
+        const auto gateOpen = BannerSmallDate(TemporaryEventData::GetGateOpen(period.id));
+        const auto gateClose = gateOpen ? BannerSmallDate(TemporaryEventData::GetGateClose(period.id)) : std::nullopt;
+        if (!gateClose || *gateOpen > now || *gateClose <= now) continue;
+        // A listed period shows its picture by its end, which must read as well.
+        if (BannerSmallDate(TemporaryEventData::GetEndAt(period.id))) bySortNo[period.sort_no] = period.id;
+    }
     std::vector<int32_t> ids;
     // A period listed twice would name two pages with one entry: its first place counts.
     for (const auto& [sortNo, id] : bySortNo)
@@ -93,8 +107,9 @@ engine::Object* BannerSmall::AddPage(int32_t eventId) const {
     engine::Object* page =
         AssetBundleCache::GetInstantiatedTemplate(BANNER_CONTENT_PREFAB, m_NodeGroup.ScrollContent.Get());
     if (!page) return nullptr;
-    const net::wire::QuestEventPeriodListData* period = FirstPeriod(eventId);
-    const bool ended = period && period->GetEndAt() <= Talvane::ApplicationTime::GetApplicationTime();
+    const auto end = BannerSmallDate(TemporaryEventData::GetEndAt(eventId));
+    if (!end) return page;
+    const bool ended = *end <= Talvane::ApplicationTime::GetApplicationTime();
     // The event bundle is only read here; nobody borrows it.
     if (const auto loaded = AssetBundleCache::LoadAssetBundle(EventBundlePath(eventId)); !loaded.Ok()) {
         engine::Log(engine::LogLevel::Warning, "event banner: " + loaded.Error());

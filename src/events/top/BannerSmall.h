@@ -83,7 +83,7 @@ protected:
 private:
     void refresh();
     /// The open events by ascending sort number (0 never shown; a later period taking an equal
-    /// number's place), each once.
+    /// number's place), each once. A period whose gate or end date does not read is left out (logged).
     std::vector<int32_t> Selection() const;
     /// A page under the content showing the event's picture; without a picture (logged) when the
     /// bundle or the picture cannot be had.

@@ -14,6 +14,7 @@
 #include "net/request/NetworkIndicator.h"
 #include "quest/map/Map.h"
 #include "quest/menus/EventEpisodeList.h"
+#include "shell/CommunicationErrorNotice.h"
 #include "state/possession/PossessionOverwrites.h"
 #include "ui/Thum205x500.h"
 #include "ui/ThumNodes.h"
@@ -40,12 +41,15 @@ std::shared_ptr<const MasterChara> CharaOf(int32_t charaId) {
     return found == charas.end() ? nullptr : found->second;
 }
 
-/// The answer's characters go into the mirror; owned characters it does not name stay.
-void MergeCharacters(const net::wire::ResponseData& answer) {
+/// The answer's characters go into the mirror; owned characters it does not name stay. False (logged),
+/// the mirror as it was, when a character of the answer cannot be built.
+bool MergeCharacters(const net::wire::ResponseData& answer) {
     try {
         PossessionOverwrites::OverwriteCharacterList(answer.UserCharacterList);
+        return true;
     } catch (const std::exception& error) {
         engine::Log(engine::LogLevel::Error, std::string("join: a character of the answer cannot be built: ") + error.what());
+        return false;
     }
 }
 
@@ -111,8 +115,16 @@ void CharacterProvisional::OnOkButton() {
     auto indicator = NetworkIndicator::Create(SetJoinApi, net::WriteRecord(body));
     indicator->SetSuccessAction([self](NetworkIndicator& done) {
         // The server has let the character join: the mirror follows even when the popup went meanwhile.
-        if (done.ReceivedData()) MergeCharacters(*done.ReceivedData());
+        const net::wire::ResponseData* answer = done.ReceivedData();
+        const bool merged = answer && MergeCharacters(*answer);
         CharacterProvisional* popup = self.Get();
+        if (!merged) {
+            // Nothing of the answer was taken; the popup stays for another try, which the server
+            // answers with the character it already let join.
+            if (popup) popup->m_Sending = false;
+            OpenCommunicationErrorNotice();
+            return;
+        }
         if (!popup) return;
         engine::Runtime& runtime = popup->GetRuntime();
         if (EventEpisodeList* list = runtime.FindObjectOfType<EventEpisodeList>()) list->Refresh();

@@ -31,7 +31,8 @@ public:
     static CharacterProvisional* Create(int32_t eventPeriodId);
 
     /// Sends "event/setJoin"; on success merges the answer's characters, refreshes the scene's event
-    /// episode list and the quest map's symbols, and closes.
+    /// episode list and the quest map's symbols, and closes. An answer whose characters cannot all be
+    /// built changes nothing, shows the communication error and leaves the popup for another try.
     void OnOkButton();
 
     int32_t EventId() const { return m_EventId; }

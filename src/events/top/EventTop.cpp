@@ -59,6 +59,11 @@ std::vector<BannerSmall*> EventTopBanners() {
     return runtime ? BannerSmall::FindAll(*runtime) : std::vector<BannerSmall*>{};
 }
 
+void EventTopStopScrollingBanners() {
+    for (BannerSmall* banner : EventTopBanners())
+        if (banner->IsScroll()) banner->SetStop(true);
+}
+
 }  // namespace
 
 EventTop_NodeGroup::EventTop_NodeGroup(const engine::Object& root)
@@ -87,8 +92,7 @@ EventTop_NodeGroup::EventTop_NodeGroup(const engine::Object& root)
 void EventTop::StartEventTopRequest(int32_t eventId, QuestEventType type) {
     if (m_Exec) return;
     m_Exec = true;
-    for (BannerSmall* banner : EventTopBanners())
-        if (banner->IsScroll()) banner->SetStop(true);
+    EventTopStopScrollingBanners();
     m_EventId = eventId;
     m_QuestEventType = type;
     if (type == QuestEventType::KeyEvent) {
@@ -116,6 +120,8 @@ void EventTop::StartEventTopRequest(int32_t eventId, QuestEventType type) {
 void EventTop::OnEventTopSuccess(int32_t eventId, QuestEventType type) {
     if (Find()) return;
     m_Exec = true;
+    // After a failure the banners turned again; the answer of its retry holds them once more.
+    EventTopStopScrollingBanners();
     m_EventId = eventId;
     m_QuestEventType = type;
     if (EventTop* top = Create()) {
@@ -271,9 +277,15 @@ void EventTop::Update() {
 void EventTop::UpdateTimeText() {
     const EventTop_NodeGroup& nodes = m_NodeGroup;
     const auto end = TemporaryEventData::GetEndAt(m_EventId);
-    const EventTimeLeft left =
-        end ? EventTopRules::TimeLeft(*end - Talvane::ApplicationTime::GetApplicationTime()) : EventTimeLeft{};
     EventTopSetActive(nodes.EventExpire, false);
+    if (!end) {
+        // Without an end that reads, the top shows neither a made-up time nor the ended state; the
+        // hidden countdown is not updated again.
+        EventTopLog(end.Error() + "; no countdown");
+        EventTopSetActive(nodes.TimeLimit, false);
+        return;
+    }
+    const EventTimeLeft left = EventTopRules::TimeLeft(*end - Talvane::ApplicationTime::GetApplicationTime());
     for (const auto& unit : nodes.Units) EventTopSetActive(unit, false);
     EventTopSetActive(nodes.TimeExpire, false);
     if (left.unit == EventTimeUnit::Expired) {

@@ -104,6 +104,8 @@ private:
     static void Abandon();
     static void OnEventTopSuccess(int32_t eventId, QuestEventType type);
     void PlaceEpisodeList();
+    /// The one unit of the time left, or the ended state; without an end date that reads (logged) the
+    /// countdown is hidden for good.
     void UpdateTimeText();
     engine::Routine PopUpBannerCreate();
 

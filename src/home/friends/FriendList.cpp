@@ -12,6 +12,7 @@
 #include "net/WireCodec.h"
 #include "net/request/NetworkIndicator.h"
 #include "quest/menus/QuestOptions.h"
+#include "shell/CommunicationErrorNotice.h"
 #include "shell/PageSwap.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveData.h"
@@ -116,24 +117,36 @@ void FriendList::OnFriendListRequestSuccess(const net::wire::ResponseData& answe
     try {
         StoreFriendListAnswer(answer);
     } catch (const std::exception& error) {
-        // A record the master data cannot read ends the list there; the page shows what was read.
-        engine::Log(engine::LogLevel::Error, std::string("friend list: the answer cannot all be stored: ") + error.what());
+        // The page and the counts stay those of the last answer, as after a failed request.
+        engine::Log(engine::LogLevel::Error, std::string("friend list: the answer cannot be stored: ") + error.what());
+        OpenCommunicationErrorNotice();
+        return;
     }
     m_SwitchTabEnumerator = StartEnumerator(SwitchTabEnumerator());
 }
 
 void FriendList::StoreFriendListAnswer(const net::wire::ResponseData& answer) {
     using net::wire::FriendListTarget;
-    if (m_RequestTarget & static_cast<int32_t>(FriendListTarget::FollowListOrderFollowTime)) {
-        SaveData::FollowUserList().clear();
-        PossessionOverwrites::OverwriteFollowUserList(answer.FollowListOrderFollowTime);
-        m_FollowCount = answer.FollowCount;
+    const bool follows = m_RequestTarget & static_cast<int32_t>(FriendListTarget::FollowListOrderFollowTime);
+    const bool followers = m_RequestTarget & static_cast<int32_t>(FriendListTarget::FollowerListOrderFollowerTime);
+    SaveData::List<SaveFriendDetail> keptFollows = SaveData::FollowUserList();
+    SaveData::List<SaveFriendDetail> keptFollowers = SaveData::FollowerUserList();
+    try {
+        if (follows) {
+            SaveData::FollowUserList().clear();
+            PossessionOverwrites::OverwriteFollowUserList(answer.FollowListOrderFollowTime);
+        }
+        if (followers) {
+            SaveData::FollowerUserList().clear();
+            PossessionOverwrites::OverwriteFollowerUserList(answer.FollowerListOrderFollowerTime);
+        }
+    } catch (...) {
+        SaveData::FollowUserList() = std::move(keptFollows);
+        SaveData::FollowerUserList() = std::move(keptFollowers);
+        throw;
     }
-    if (m_RequestTarget & static_cast<int32_t>(FriendListTarget::FollowerListOrderFollowerTime)) {
-        SaveData::FollowerUserList().clear();
-        PossessionOverwrites::OverwriteFollowerUserList(answer.FollowerListOrderFollowerTime);
-        m_FollowerCount = answer.FollowerCount;
-    }
+    if (follows) m_FollowCount = answer.FollowCount;
+    if (followers) m_FollowerCount = answer.FollowerCount;
 }
 
 FriendListPage* FriendList::PageView() const {

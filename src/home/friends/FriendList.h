@@ -90,7 +90,8 @@ protected:
 
 private:
     void OnFriendListRequestSuccess(const net::wire::ResponseData& answer);
-    /// Throws what the mirror's records throw for a row the master data cannot read.
+    /// Throws what the mirror's records throw for a row that cannot be built, the lists and counts
+    /// then as they were.
     void StoreFriendListAnswer(const net::wire::ResponseData& answer);
     void ShowTabs();
     engine::Routine SwitchTabEnumerator();

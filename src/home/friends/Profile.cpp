@@ -24,6 +24,7 @@
 #include "net/request/NetworkIndicator.h"
 #include "quest/menus/QuestOptions.h"
 #include "shell/ApplicationTime.h"
+#include "shell/CommunicationErrorNotice.h"
 #include "shell/ViewNodeLookup.h"
 #include "state/SaveChallenge.h"
 #include "state/SaveData.h"
@@ -486,7 +487,9 @@ ProfileEdit_NodeGroup::ProfileEdit_NodeGroup(const engine::Object& root)
 
 namespace {
 
-/// "user/update" with both texts; on success the answered one of them stored and the popup gone.
+/// "user/update" with both texts; on success the answered one of them stored and the popup gone. An
+/// answer without that text stores nothing and shows the communication error over the popup, which
+/// stays for another try.
 void ProfileSendUpdate(PopupBase& popup, std::string name, std::string comment, bool storesName) {
     net::wire::UserUpdateRequest body;
     body.Name = std::move(name);
@@ -494,10 +497,14 @@ void ProfileSendUpdate(PopupBase& popup, std::string name, std::string comment, 
     auto indicator = NetworkIndicator::Create("user/update", net::WriteRecord(body));
     indicator->SetSuccessAction([self = engine::Ref<PopupBase>(&popup), storesName](NetworkIndicator& done) {
         const net::wire::UserMaster* answered = ProfileUpdatedUser(done);
-        if (const std::shared_ptr<SaveUser>& user = SaveData::User(); user && answered) {
-            if (storesName) user->Name = answered->name;
-            else user->Comment = answered->comment;
+        const net::wire::Text* text = answered ? &(storesName ? answered->name : answered->comment) : nullptr;
+        if (!text || !*text) {
+            engine::Log(engine::LogLevel::Error, std::string("user/update: the answer has no ") +
+                                                     (storesName ? "name" : "comment") + "; nothing is stored");
+            OpenCommunicationErrorNotice();
+            return;
         }
+        if (const std::shared_ptr<SaveUser>& user = SaveData::User()) (storesName ? user->Name : user->Comment) = *text;
         if (self) self->Disappear();
     });
     indicator->Appear();

@@ -173,7 +173,8 @@ public:
 
     /// The field holding the user's name; nullptr (logged) when the template cannot be loaded.
     static ProfileNameChange* Create();
-    /// "user/update" with the field's text and the current comment; the new name stored, then gone.
+    /// "user/update" with the field's text and the current comment; the new name stored, then gone. An
+    /// answer without the name changes nothing and shows the communication error.
     void StartUserNameUpdateRequest();
     const ProfileEdit_NodeGroup& NodeGroup() const { return m_NodeGroup; }
 

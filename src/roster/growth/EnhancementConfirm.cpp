@@ -27,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -51,6 +52,8 @@ bool AtMax(const Record& record, bool (Record::*test)() const) {
 }  // namespace
 
 std::string EnhancementConfirm::ChanceText(double chance) {
+    // A base rate of 0 divides by zero: without materials' chance the sum is not a number.
+    if (std::isnan(chance)) chance = 0;
     if (chance >= 100) return "100%";
     return fmt::format("{:.1f}%", chance);
 }

@@ -29,7 +29,7 @@ public:
     /// The popup of the current flow's base and materials under the popup root, not shown; the caller
     /// calls Appear. nullptr (logged) when the template cannot be loaded.
     static EnhancementConfirm* Create();
-    /// A skill-up chance as shown: "100%" from 100 on, else one decimal and "%".
+    /// A skill-up chance as shown: "100%" from 100 on, else one decimal and "%"; not a number shows 0.
     static std::string ChanceText(double chance);
 
     /// Sends the request of the flow; for an expired event character as base, the notice instead and

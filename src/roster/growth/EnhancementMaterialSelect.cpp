@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "roster/growth/EnhancementAnimation.h"
+#include "roster/growth/EnhancementConfirm.h"
 #include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "roster/growth/EnhancementMaterialSelect_InputListener.h"
 #include "shell/PageSwap.h"
@@ -29,7 +30,6 @@
 #include "ui/ThumNodes.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 
@@ -100,13 +100,6 @@ void PreviewLevel(const LevelNodeGroup& level, int32_t now, int32_t after, int32
 void PlainLevel(const LevelNodeGroup& level, int32_t now) {
     Plain(level.State, now);
     thumbnail::SetActive(level.LevelNextExpValue, true);
-}
-
-std::string ChanceText(double chance) {
-    if (chance >= 100) return "100%";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f%%", chance);
-    return text;
 }
 
 int32_t Chosen() { return static_cast<int32_t>(TemporaryEnhancementData::SelectedMaterialIdList().size()); }
@@ -445,7 +438,7 @@ void EnhancementMaterialSelect::UpdateElementStonePreview() {
         return;
     }
     if (chosen > 0) {
-        thumbnail::SetText(m_NodeGroup.Footer.UpElementStoneRate, ChanceText(TemporaryEnhancementData::GetSuccessProb()));
+        thumbnail::SetText(m_NodeGroup.Footer.UpElementStoneRate, EnhancementConfirm::ChanceText(TemporaryEnhancementData::GetSuccessProb()));
         thumbnail::SetActive(info.Level.State.Rise, false);
         m_EnhancementExec = false;
     } else if (!m_EnhancementExec) {
@@ -482,7 +475,7 @@ void EnhancementMaterialSelect::UpdateEquipmentPreview() {
             thumbnail::SetText(m_NodeGroup.Footer.UpEquipmentExp, std::to_string(gain));
         }
         if (!skillMax)
-            thumbnail::SetText(m_NodeGroup.Footer.UpEquipmentRate, ChanceText(TemporaryEnhancementData::GetSuccessProb()));
+            thumbnail::SetText(m_NodeGroup.Footer.UpEquipmentRate, EnhancementConfirm::ChanceText(TemporaryEnhancementData::GetSuccessProb()));
         if (levelMax) thumbnail::SetActive(info.Level.LevelMaxIcon, true);
         if (skillMax && hasSkill) thumbnail::SetActive(info.SkillLevelMaxIcon, true);
         for (const StateNodeGroup* row : {&info.Level.State, &info.Hp, &info.Attack, &info.Defense, &info.Skill})

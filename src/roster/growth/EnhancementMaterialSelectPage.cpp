@@ -8,6 +8,7 @@
 #include "roster/detail/LockRefreshPages.h"
 #include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/growth/SaveEnhancementFavoritesOrder.h"
+#include "state/SaturatedInt.h"
 #include "state/SaveEquipment.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/session/TemporaryEnhancementData.h"
@@ -16,7 +17,6 @@
 #include "ui/ThumNodes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -63,7 +63,7 @@ EnhancementMaterialSelectPage::Room EnhancementMaterialSelectPage::CurrentRoom()
         }
         case Flow::EnhancementElementStone:
             room.levelFull = true;
-            room.chance = static_cast<int32_t>(std::trunc(TemporaryEnhancementData::GetSuccessProb()));
+            room.chance = SaturatedInt::Truncated(TemporaryEnhancementData::GetSuccessProb());
             room.known = true;
             break;
         case Flow::EnhancementEquipment: {
@@ -72,7 +72,7 @@ EnhancementMaterialSelectPage::Room EnhancementMaterialSelectPage::CurrentRoom()
             const auto after = base->GetAfterEnhancemetStatus(TemporaryEnhancementData::GetGainExp());
             room.levelFull = after->IsMaxLv();
             room.skillFull = after->IsSkillMaxLv();
-            room.chance = room.skillFull ? 0 : static_cast<int32_t>(std::trunc(TemporaryEnhancementData::GetSuccessProb()));
+            room.chance = room.skillFull ? 0 : SaturatedInt::Truncated(TemporaryEnhancementData::GetSuccessProb());
             room.known = true;
             break;
         }

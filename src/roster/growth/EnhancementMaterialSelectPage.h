@@ -30,7 +30,8 @@ public:
         bool levelFull = false;
         /// The base would be at its maximum skill level (equipment only).
         bool skillFull = false;
-        /// The summed skill or formation chance cut down to a whole number; 0 once the skill is full,
+        /// The summed skill or formation chance cut down to a whole number within the int range (a base
+        /// rate of 0 makes it endless, or not a number, which counts as 0); 0 once the skill is full,
         /// 100 for a character at its maximum level.
         int32_t chance = 0;
         /// levelFull, and skillFull or the chance at 100.

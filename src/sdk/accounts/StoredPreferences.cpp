@@ -28,11 +28,20 @@ void StoredPreferences::Delete(std::string_view key) {
     if (engine::Preferences* preferences = Config::Preferences()) preferences->DeleteKey(key);
 }
 
-void StoredPreferences::Save(bool immediate) {
+bool StoredPreferences::HasKey(std::string_view key) {
+    const engine::Preferences* preferences = Config::Preferences();
+    return preferences && preferences->HasKey(key);
+}
+
+bool StoredPreferences::Save(bool immediate) {
+    if (!immediate) return true;
     engine::Preferences* preferences = Config::Preferences();
-    if (!immediate || !preferences) return;
-    if (auto saved = preferences->Save(); !saved)
+    if (!preferences) return false;
+    if (auto saved = preferences->Save(); !saved) {
         Logger::Get<StoredPreferences>()->Error("Preferences were not saved: {0}", saved.Error());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace Tessera::Accounts

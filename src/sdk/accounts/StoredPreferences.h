@@ -15,8 +15,10 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void SetInt(std::string_view key, std::int32_t value);
     static void Delete(std::string_view key);
-    /// Writes the file when immediate; a failed write is logged (the values stay in memory).
-    static void Save(bool immediate);
+    static bool HasKey(std::string_view key);
+    /// Writes the file when immediate. False when an immediate write failed (logged; the values stay in
+    /// memory) or had no preferences to write; true when not immediate.
+    static bool Save(bool immediate);
 };
 
 }  // namespace Tessera::Accounts

@@ -177,12 +177,16 @@ std::optional<DataLinkServiceAuthInfo> DataLinkManager::SignedInGameServicePlaye
 }
 
 bool DataLinkManager::MigratePlayerPrefs(const net::wire::DataLinkMigrateInfo& info,
+                                         const std::optional<net::wire::DataLinkUserData>& confirmed,
                                          const Tessera::Accounts::RandomString& randomString) {
-    auto takeOver = DataLinkTakeOver::Check(info, randomString);
+    auto takeOver = DataLinkTakeOver::Check(info, confirmed ? confirmed->SearchId : std::nullopt, randomString);
     if (!takeOver) {
         engine::Log(engine::LogLevel::Error, takeOver.Error() + "; nothing is stored");
         return false;
     }
-    takeOver->Store();
+    if (!takeOver->Store()) {
+        engine::Log(engine::LogLevel::Error, "take-over: the preferences were not written; the device keeps its account");
+        return false;
+    }
     return true;
 }

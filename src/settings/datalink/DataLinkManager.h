@@ -77,9 +77,11 @@ public:
     /// Links the signed-in game service's player to the account: the completion at once when nobody
     /// is signed in, else once "data_link/link" was answered, whatever its link error.
     static void AutoLink(std::function<void()> completion);
-    /// Stores the taken-over account's credentials when they check (DataLinkTakeOver); false, storing
-    /// nothing, when they do not.
+    /// Stores the taken-over account's credentials when they check (DataLinkTakeOver), the account
+    /// confirmed being the one shown to the player; false, storing nothing, when they do not or when the
+    /// preferences cannot be written.
     static bool MigratePlayerPrefs(const net::wire::DataLinkMigrateInfo& info,
+                                   const std::optional<net::wire::DataLinkUserData>& confirmed,
                                    const Tessera::Accounts::RandomString& randomString);
 
 protected:

@@ -69,7 +69,7 @@ void DataLinkManager::DataLinkAccountConfirm(const Offer& offer) {
 }
 
 void DataLinkManager::AutoRecoveryResult(const Offer& offer) {
-    if (!MigratePlayerPrefs(offer->data.MigrateInfo, offer->randomString)) {
+    if (!MigratePlayerPrefs(offer->data.MigrateInfo, offer->data.Other, offer->randomString)) {
         // Nothing was stored: the device keeps what it had, and the title takes a touch again.
         OpenDataLinkNotice(CommonPopupSmallNode::CommunicationError);
         GetResultScreens().PlayTitleReturn();

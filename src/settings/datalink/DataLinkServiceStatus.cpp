@@ -169,14 +169,14 @@ void DataLinkServiceStatus::Migrate(const DataLinkServiceAuthInfo& info, const n
     const engine::Ref<DataLink> popup = popup_;
     Show(DataLinkConfirm::Create(
         data.Other,
-        [popup, info, migrateInfo = data.MigrateInfo, randomString] {
+        [popup, info, migrateInfo = data.MigrateInfo, other = data.Other, randomString] {
             // Credentials that cannot be stored start no take-over: the server logs none either.
-            if (!DataLinkTakeOver::Check(migrateInfo, randomString)) {
+            if (!DataLinkTakeOver::Check(migrateInfo, other ? other->SearchId : std::nullopt, randomString)) {
                 OpenDataLinkNotice(Node::CommunicationError);
                 return;
             }
-            DataLinkManager::SaveMigrateLogRequest(info, [popup, migrateInfo, randomString] {
-                if (!DataLinkManager::MigratePlayerPrefs(migrateInfo, randomString)) {
+            DataLinkManager::SaveMigrateLogRequest(info, [popup, migrateInfo, other, randomString] {
+                if (!DataLinkManager::MigratePlayerPrefs(migrateInfo, other, randomString)) {
                     OpenDataLinkNotice(Node::CommunicationError);
                     return;
                 }
@@ -242,8 +242,8 @@ void DataLinkServiceStatus::OnRecoveryAnswer(const net::wire::RecoveryTargetData
     const engine::Ref<DataLink> popup = popup_;
     Show(DataLinkConfirm::Create(
         data.Other,
-        [popup, migrateInfo = data.MigrateInfo, randomString] {
-            if (!DataLinkManager::MigratePlayerPrefs(migrateInfo, randomString)) {
+        [popup, migrateInfo = data.MigrateInfo, other = data.Other, randomString] {
+            if (!DataLinkManager::MigratePlayerPrefs(migrateInfo, other, randomString)) {
                 OpenDataLinkNotice(Node::CommunicationError);
                 return;
             }

@@ -86,16 +86,19 @@ void CacheClearConfirm::dataDelete(const fs::path& path) {
 
 void CacheClearConfirm::CacheClearExec() {
     const fs::path cache = GameConfig::GameCachePath();
-    if (IsDeletableCacheFolder(cache, GameConfig::PersistentDataPath())) {
-        dataDelete(cache);
-        // Also made when there was none, so that the store below has its folder to be written to.
-        std::error_code error;
-        if (!fs::create_directories(cache, error) && error) LogFailure("cannot make again", cache, error);
-    } else {
+    if (!IsDeletableCacheFolder(cache, GameConfig::PersistentDataPath())) {
+        // Nothing is cleared, the store included, whose file lies in that folder: the result says so.
         engine::Log(engine::LogLevel::Error, "cache clear: " + cache.string() +
                                                  " does not lie inside the persistent data folder \"" +
                                                  GameConfig::PersistentDataPath() + "\"; nothing is deleted");
+        if (CacheClearResult* result = CacheClearResult::CreateRefused()) result->Appear();
+        Disappear();
+        return;
     }
+    dataDelete(cache);
+    // Also made when there was none, so that the store below has its folder to be written to.
+    std::error_code error;
+    if (!fs::create_directories(cache, error) && error) LogFailure("cannot make again", cache, error);
     PlayerCaches::DeleteAll();
     SaveMasterMetadata::Clear();
     SaveResourceMetadata::Clear();

@@ -1,5 +1,5 @@
 #pragma once
-// The cache clear's result: its OK closes it and the support menu under it.
+// The cache clear's result, or that it was refused: its OK closes it and the support menu under it.
 
 #include "engine/Ref.h"
 #include "shell/PopupBase.h"
@@ -20,9 +20,14 @@ class CacheClearResult final : public PopupBase {
 public:
     static constexpr const char* BundlePath = "Download/UiPopup/Pack_CacheClearResult";
     static constexpr const char* TemplatePath = "CacheClearResult.prefab";
+    /// The message text, which a refused clear replaces.
+    static constexpr const char* MessagePath = "Ref_PopUpWindowFrame/Message";
+    static constexpr const char* RefusedMessage = "キャッシュを削除できませんでした。";
 
     /// Under the popup root, not shown yet; nullptr (logged) when the template cannot be loaded.
     static CacheClearResult* Create();
+    /// The same popup telling that nothing was deleted; nullptr (logged) also without its message text.
+    static CacheClearResult* CreateRefused();
 
     /// This popup disappears, and so does the support menu found in the scene.
     void OnOk();

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,10 +32,14 @@ void Replace(SaveData::List<T>& list, std::shared_ptr<T> record, KeyOf keyOf) {
     list.push_back(std::move(record));
 }
 
-/// One record per row, each handed to the single form as soon as it is built.
+/// One record per row, all built before the first is handed to the single form: a row that cannot be
+/// built throws with the list as it was.
 template <typename Record, typename Row, typename Overwrite>
 void OverwriteRows(const net::wire::List<Row>& rows, Overwrite overwrite) {
-    for (const auto& row : rows) overwrite(std::make_shared<Record>(row));
+    std::vector<std::shared_ptr<Record>> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) records.push_back(std::make_shared<Record>(row));
+    for (auto& record : records) overwrite(std::move(record));
 }
 
 constexpr auto UserId = [](const auto& record) { return record.id; };
@@ -49,7 +54,10 @@ void ReplaceFriend(SaveData::List<SaveFriendDetail>& list, std::shared_ptr<SaveF
 }
 
 void ReplaceFriends(SaveData::List<SaveFriendDetail>& list, const net::wire::List<net::wire::FriendDetail>& rows) {
-    for (const auto& row : rows) ReplaceFriend(list, SaveFriendDetail::Create(row));
+    std::vector<std::shared_ptr<SaveFriendDetail>> records;
+    records.reserve(rows.size());
+    for (const auto& row : rows) records.push_back(SaveFriendDetail::Create(row));
+    for (auto& record : records) ReplaceFriend(list, std::move(record));
 }
 
 /// The expiry without its quotes; none when the character never expires. A text that is no date-time

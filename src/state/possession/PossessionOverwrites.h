@@ -1,7 +1,8 @@
 #pragma once
 // The mirror's overwrite operations: a record from the server replaces every record of its key in its
 // list of SaveData and goes to the end; the list forms do this row by row and never remove what their
-// rows do not mention.
+// rows do not mention. A list form builds every record before it stores the first, so that a row that
+// cannot be built (it throws) leaves the list as it was.
 
 #include "net/WireTypes.h"
 #include "state/SaveData.h"
