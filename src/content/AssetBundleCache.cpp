@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -39,6 +40,8 @@ struct State {
     std::shared_ptr<engine::Sprite> primitiveSprite;
     std::shared_ptr<engine::BuiltinResources> builtins;
     std::function<void(engine::Object&)> animatorCompanion;
+    /// Pictures already logged as missing.
+    std::unordered_set<std::string> missingPictures;
 };
 
 State& Data() {
@@ -345,6 +348,10 @@ bool AssetBundleCache::LoadLogged(const std::string& path) {
     auto loaded = LoadAssetBundle(path);
     if (!loaded) engine::Log(engine::LogLevel::Error, loaded.Error());
     return loaded.Ok();
+}
+
+void AssetBundleCache::LogMissingPicture(const std::string& name) {
+    if (Data().missingPictures.insert(name).second) engine::Log(engine::LogLevel::Error, "not fonund " + name);
 }
 
 bool AssetBundleCache::LendLogged(const std::string& path, const IAssetBundleBorrowable& borrower) {

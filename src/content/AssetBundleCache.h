@@ -55,6 +55,9 @@ public:
     static void UseAnimatorCompanion(std::function<void(engine::Object&)> addCompanion);
     /// Tests only: forgets bundles, borrows, cached assets, the primitive sprite and both settings.
     static void Reset();
+    /// Logs "not fonund" and the name, once per name until Reset: a picture left out draws as a plain
+    /// white rectangle, which must not go unsaid.
+    static void LogMissingPicture(const std::string& name);
 
     // Bundles. Failures carry "AssetBundle Load Failed: " and the path; the map is left unchanged.
     static engine::Result<void> LoadAssetBundle(const std::string& path);

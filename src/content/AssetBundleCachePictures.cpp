@@ -49,7 +49,9 @@ void SetAlphaTexture(engine::Image& image, const std::shared_ptr<engine::Sprite>
     if (engine::Material* own = OwnMaterial::ForWrite(image, AlphaTex)) own->SetTexture(AlphaTex, alpha->texture);
 }
 
-void SetSpriteWithAlpha(engine::Image& image, std::shared_ptr<engine::Sprite> sprite, const std::shared_ptr<engine::Sprite>& alpha) {
+void SetSpriteWithAlpha(engine::Image& image, std::shared_ptr<engine::Sprite> sprite, const std::shared_ptr<engine::Sprite>& alpha,
+                        const std::string& name) {
+    if (!sprite) AssetBundleCache::LogMissingPicture(name);
     AssetBundleCache::CheckMaterial(image);
     image.SetSprite(std::move(sprite));
     SetAlphaTexture(image, alpha);
@@ -155,25 +157,29 @@ void AssetBundleCache::CheckMaterial(engine::Image& image) {
 }
 
 void AssetBundleCache::SetStanding(engine::Image& image, const std::string& resourceId, const IAssetBundleBorrowable& borrower) {
-    SetSpriteWithAlpha(image, GetStandingSprite(resourceId, borrower), GetStandingSpriteAlpha(resourceId, borrower));
+    SetSpriteWithAlpha(image, GetStandingSprite(resourceId, borrower), GetStandingSpriteAlpha(resourceId, borrower),
+                       "standing " + resourceId);
 }
 
 void AssetBundleCache::SetThumSprite512x512(engine::Image& image, const std::string& resourceId,
                                             const IAssetBundleBorrowable& borrower) {
-    SetSpriteWithAlpha(image, GetThumSprite512x512(resourceId, borrower), GetThumSprite512x512Alpha(resourceId, borrower));
+    SetSpriteWithAlpha(image, GetThumSprite512x512(resourceId, borrower), GetThumSprite512x512Alpha(resourceId, borrower),
+                       "thum_512x512 " + resourceId);
 }
 
 void AssetBundleCache::SetThumSprite1024x1024(engine::Image& image, const std::string& resourceId,
                                               const IAssetBundleBorrowable& borrower) {
     SetSpriteWithAlpha(image, GetThumSprite1024x1024(resourceId, borrower),
-                       GetThumSprite1024x1024Alpha(resourceId, borrower));
+                       GetThumSprite1024x1024Alpha(resourceId, borrower), "thum_1024x1024 " + resourceId);
 }
 
 void AssetBundleCache::SetBustUp(engine::Image& image, int32_t elementStoneId, const IAssetBundleBorrowable& borrower) {
     CheckMaterial(image);
     const std::string bundle = fmt::format("Download/ElementStone/Pack_el{:05d}", elementStoneId);
     if (!LendLogged(bundle, borrower)) return;
-    image.SetSprite(GetSprite(bundle + "/Image/thum_bustup.png"));
+    auto sprite = GetSprite(bundle + "/Image/thum_bustup.png");
+    if (!sprite) LogMissingPicture(bundle + "/Image/thum_bustup.png");
+    image.SetSprite(std::move(sprite));
     SetAlphaTexture(image, GetSprite(bundle + "/Image/thum_bustup_alpha.png"));
 }
 
@@ -181,7 +187,7 @@ void AssetBundleCache::SetThumSprite256x256(engine::Image& image, ThumSource sou
     const auto* set = Thum256x256TextureResource::Instance();
     const auto sprite = set ? set->getSprite(resourceId) : nullptr;
     if (!sprite) {
-        engine::Log(engine::LogLevel::Error, "not fonund " + resourceId);
+        LogMissingPicture(resourceId);
         return;
     }
     const auto& current = image.GetMaterial();

@@ -89,15 +89,21 @@ std::vector<MasterMetadata> SaveMasterMetadata::GetOutdatedMetadata(const std::v
     return outdated;
 }
 
-bool SaveMasterMetadata::WriteMetadata(const MasterMetadata& row) {
-    if (!DownloadedFile::IsValidHash(row.Hash())) {
-        engine::Log(engine::LogLevel::Warning, "master table " + row.Name() + ": the hash is no cache file name");
-        return false;
+bool SaveMasterMetadata::WriteMetadata(const MasterMetadata& row) { return !WriteMetadata(std::vector{row}).empty(); }
+
+std::vector<MasterMetadata> SaveMasterMetadata::WriteMetadata(const std::vector<MasterMetadata>& rows) {
+    std::vector<MasterMetadata> recorded;
+    for (const MasterMetadata& row : rows) {
+        if (!DownloadedFile::IsValidHash(row.Hash())) {
+            engine::Log(engine::LogLevel::Warning, "master table " + row.Name() + ": the hash is no cache file name");
+            continue;
+        }
+        std::erase_if(Contents(), [&](const MasterMetadata& stored) { return stored.Name() == row.Name(); });
+        Contents().push_back(row);
+        recorded.push_back(row);
     }
-    std::erase_if(Contents(), [&](const MasterMetadata& stored) { return stored.Name() == row.Name(); });
-    Contents().push_back(row);
-    Write();
-    return true;
+    if (!recorded.empty()) Write();
+    return recorded;
 }
 
 void SaveMasterMetadata::CleanBrokenFiles(const ArchiveContentHash& contentHash) {

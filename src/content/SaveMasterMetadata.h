@@ -42,6 +42,9 @@ public:
     /// Replaces every row of the same name by this one, appended, and writes. A row whose hash is no
     /// cache file name is logged and not recorded: returns false.
     static bool WriteMetadata(const MasterMetadata& row);
+    /// WriteMetadata for each row in order, with one write for them all: a download batch's rows.
+    /// Returns the rows recorded.
+    static std::vector<MasterMetadata> WriteMetadata(const std::vector<MasterMetadata>& rows);
     /// Drops rows whose archive is missing; deletes and drops those whose archive cannot be extracted
     /// or whose content hash differs from the row's; writes. The rows kept count as checked.
     static void CleanBrokenFiles(const ArchiveContentHash& contentHash);

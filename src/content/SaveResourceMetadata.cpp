@@ -6,6 +6,7 @@
 #include "state/PlayerCaches.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <iterator>
 #include <system_error>
@@ -49,6 +50,28 @@ void ResetCache() {
         }
         data.nameCache.emplace(std::move(key), row);
     }
+}
+
+/// A row in the list and the lookups, in memory.
+bool RecordResourceRow(const MasterResource& row) {
+    if (!DownloadedFile::IsValidHash(row.Hash())) {
+        engine::Log(engine::LogLevel::Warning, "content file " + NameKey(row) + ": the hash is no cache file name");
+        return false;
+    }
+    Store& data = Data();
+    std::erase_if(data.contents, [&](const MasterResource& stored) {
+        if (stored.Id() != row.Id()) return false;
+        // The replaced row leaves the name lookup too, also when the new row is filed under another name.
+        const auto named = data.nameCache.find(NameKey(stored));
+        if (named != data.nameCache.end() && named->second.Id() == row.Id()) data.nameCache.erase(named);
+        return true;
+    });
+    data.idCache.erase(row.Id());
+    data.nameCache.erase(NameKey(row));
+    data.contents.push_back(row);
+    data.idCache.emplace(row.Id(), row);
+    data.nameCache.emplace(NameKey(row), row);
+    return true;
 }
 
 }  // namespace
@@ -110,27 +133,15 @@ std::vector<MasterResource> SaveResourceMetadata::GetOutdatedResources(const std
     return outdated;
 }
 
-bool SaveResourceMetadata::WriteMetadata(const MasterResource& row) {
-    if (!DownloadedFile::IsValidHash(row.Hash())) {
-        engine::Log(engine::LogLevel::Warning, "content file " + NameKey(row) + ": the hash is no cache file name");
-        return false;
-    }
-    Store& data = Data();
-    std::erase_if(data.contents, [&](const MasterResource& stored) {
-        if (stored.Id() != row.Id()) return false;
-        // The replaced row leaves the name lookup too, also when the new row is filed under another name.
-        const auto named = data.nameCache.find(NameKey(stored));
-        if (named != data.nameCache.end() && named->second.Id() == row.Id()) data.nameCache.erase(named);
-        return true;
-    });
-    data.idCache.erase(row.Id());
-    data.nameCache.erase(NameKey(row));
-    data.contents.push_back(row);
-    data.idCache.emplace(row.Id(), row);
-    data.nameCache.emplace(NameKey(row), row);
-    Write();
-    return true;
+bool SaveResourceMetadata::WriteMetadata(const MasterResource& row) { return WriteMetadata(std::vector{row}) == 1; }
+
+std::size_t SaveResourceMetadata::WriteMetadata(const std::vector<MasterResource>& rows) {
+    std::size_t recorded = 0;
+    for (const MasterResource& row : rows) recorded += RecordResourceRow(row) ? 1 : 0;
+    if (recorded > 0) Write();
+    return recorded;
 }
+
 
 void SaveResourceMetadata::RemoveBrokenFiles() {
     auto& contents = Data().contents;

@@ -5,6 +5,7 @@
 
 #include <tsl/ordered_map.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,6 +44,9 @@ public:
     /// Replaces the row of the same id by this one, appended, enters it in the lookups whatever its
     /// platform, and writes. A row whose hash is no cache file name is logged and not recorded: false.
     static bool WriteMetadata(const MasterResource& row);
+    /// WriteMetadata for each row in order, with one write for them all: a download batch's rows.
+    /// Returns how many were recorded.
+    static std::size_t WriteMetadata(const std::vector<MasterResource>& rows);
     /// Drops rows (of every platform) whose file is missing; deletes and drops those whose file length
     /// differs from the row's size; rebuilds the lookups and writes.
     static void RemoveBrokenFiles();

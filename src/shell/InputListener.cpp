@@ -7,6 +7,9 @@
 #include "shell/ButtonExtra.h"
 #include "shell/ScrollPositionFitter.h"
 
+#include <memory>
+#include <utility>
+
 namespace {
 
 using ButtonExtraEvent = engine::Event<>& (ButtonExtra::*)();
@@ -57,6 +60,15 @@ void InputListener::AddPointerUpListener(ButtonExtra& targetButton, Call call) {
 }
 
 void InputListener::AddAndroidBackButtonListener(Call call) { androidBackButtonActionList_.push_back(std::move(call)); }
+
+void InputListener::AddTapAndLongPressListeners(ButtonExtra& targetButton, Call tap, std::function<bool()> longPress) {
+    auto longPressed = std::make_shared<bool>(false);
+    AddPointerDownListener(targetButton, [longPressed] { *longPressed = false; });
+    AddLongPressListener(targetButton, [longPressed, longPress = std::move(longPress)] { *longPressed = longPress(); });
+    AddClickListener(targetButton, [longPressed, tap = std::move(tap)] {
+        if (!std::exchange(*longPressed, false)) tap();
+    });
+}
 
 void InputListener::SetInteractable(bool interactable) {
     for (const auto& info : clickListenerInfoList_)

@@ -67,6 +67,9 @@ protected:
     void AddPointerDownListener(ButtonExtra& targetButton, Call call);
     void AddPointerUpListener(ButtonExtra& targetButton, Call call);
     void AddAndroidBackButtonListener(Call call);
+    /// A tap and a long press on one button. The release of a press whose long press did something
+    /// (longPress returned true) is no tap: a held thumbnail opens its detail without being chosen.
+    void AddTapAndLongPressListeners(ButtonExtra& targetButton, Call tap, std::function<bool()> longPress);
 
     void OnDestroy() override { ClearListeners(); }
     /// The back-key poll.

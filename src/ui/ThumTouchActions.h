@@ -15,8 +15,11 @@ public:
     void OnClick() const {
         if (m_ClickAction) m_ClickAction();
     }
-    void OnLongPress() const {
-        if (m_LongPressAction) m_LongPressAction();
+    /// Whether there was an action to run.
+    bool OnLongPress() const {
+        if (!m_LongPressAction) return false;
+        m_LongPressAction();
+        return true;
     }
 
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 // The input of a thumbnail view: a tap on its touch area runs the view's tap action, a long press its
-// long-press action. Attached at the end of the view's appear sequence.
+// long-press action (and its release no tap). Attached at the end of the view's appear sequence.
 
 #include "engine/Ref.h"
 #include "shell/ButtonExtra.h"
@@ -17,11 +17,11 @@ protected:
         const auto area = view->NodeGroup().ButtonArea;
         ButtonExtra* button = area ? area->template GetComponent<ButtonExtra>() : nullptr;
         if (!button) return;
-        AddClickListener(*button, [view] {
-            if (view) view->OnClick();
-        });
-        AddLongPressListener(*button, [view] {
-            if (view) view->OnLongPress();
-        });
+        AddTapAndLongPressListeners(
+            *button,
+            [view] {
+                if (view) view->OnClick();
+            },
+            [view] { return view && view->OnLongPress(); });
     }
 };

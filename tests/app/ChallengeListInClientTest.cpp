@@ -110,7 +110,7 @@ TEST_F(ChallengeListInClientTest, TheFooterButtonOpensBusterAndAGetRaisesTheHome
         return result && result->GetInputListener();
     }));
     ASSERT_TRUE(menu->Header() && menu->Header()->NodeGroup().ChallengeNameText);
-    EXPECT_EQ(menu->Header()->NodeGroup().ChallengeNameText->GetText(), "Defeat twenty bosses");
+    EXPECT_EQ(menu->Header()->NodeGroup().ChallengeNameText->GetText(), "ボスを20体討伐");
     ASSERT_NO_FATAL_FAILURE(TapOn(result->NodeGroup().OkButton->GetObject()));
     ASSERT_TRUE(StepUntil([&] { return (list = ShownList()) != nullptr && !Row(*list, 503); }));
 

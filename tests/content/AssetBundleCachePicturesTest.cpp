@@ -151,6 +151,17 @@ TEST_F(AssetBundleCachePicturesTest, AnIdMissingFromTheThumbnailSetLeavesTheImag
     AssetBundleCache::SetThumSprite256x256(image, "c99999");
     EXPECT_EQ(image.GetSprite(), nullptr);
     EXPECT_EQ(Logged("not fonund c99999"), 1);
+    AssetBundleCache::SetThumSprite256x256(NewImage(), "c99999");
+    EXPECT_EQ(Logged("not fonund c99999"), 1) << "once per picture";
+}
+
+TEST_F(AssetBundleCachePicturesTest, AStandingPictureMissingFromItsBundleIsLoggedOnceByName) {
+    WriteBuiltin("Download/Character/Pack_c10001", {File("Image/face.png", Png())});
+    engine::Image& image = NewImage();
+    AssetBundleCache::SetStanding(image, "c10001", borrower);
+    AssetBundleCache::SetStanding(NewImage(), "c10001", borrower);
+    EXPECT_EQ(image.GetSprite(), nullptr);
+    EXPECT_EQ(Logged("not fonund standing c10001"), 1);
 }
 
 }  // namespace

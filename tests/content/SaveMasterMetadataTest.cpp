@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace {
 
 constexpr const char* MetadataPassword = "0123456789abcdefABCDEF0123456789";
@@ -84,6 +88,29 @@ TEST_F(SaveMasterMetadataTest, StoredRowsWithAPathForAHashOrMistypedFieldsAreDro
     EXPECT_EQ(SaveMasterMetadata::GetHashByName("c"), "");
     EXPECT_EQ(SaveMasterMetadata::GetVersionById(4), 9);
     EXPECT_NE(logged.find("row 0"), std::string::npos);
+}
+
+TEST_F(SaveMasterMetadataTest, ABatchOfRowsIsRecordedInOrderWithOneSaveOfTheStore) {
+    // Every save of the store fails while its temporary file cannot be made, and logs that once.
+    std::filesystem::create_directories(PlayerCaches::FilePath().string() + ".tmp");
+    const std::vector<MasterMetadata> recorded = SaveMasterMetadata::WriteMetadata(
+        {Row(3, "chara", 'a', 7), MasterMetadata(4, "quest", "../../evil", 1, 1, "x"), Row(5, "rank", 'b', 2)});
+    std::size_t saves = 0;
+    for (std::size_t at = logged.find("save failed"); at != std::string::npos; at = logged.find("save failed", at + 1))
+        ++saves;
+    EXPECT_EQ(saves, 1u);
+    ASSERT_EQ(recorded.size(), 2u) << "the row whose hash is no file name is left out";
+    EXPECT_EQ(recorded[0].Name(), "chara");
+    EXPECT_EQ(recorded[1].Name(), "rank");
+
+    std::filesystem::remove(PlayerCaches::FilePath().string() + ".tmp");
+    EXPECT_TRUE(SaveMasterMetadata::WriteMetadata(std::vector<MasterMetadata>{Row(6, "item", 'c', 1)}).size() == 1);
+    Restart();
+    SaveMasterMetadata::Read();
+    EXPECT_EQ(SaveMasterMetadata::GetVersionById(3), 7);
+    EXPECT_EQ(SaveMasterMetadata::GetVersionById(5), 2);
+    EXPECT_EQ(SaveMasterMetadata::GetVersionById(6), 1);
+    EXPECT_EQ(SaveMasterMetadata::GetHashByName("quest"), "");
 }
 
 class SaveMasterMetadataStoredText : public SaveMasterMetadataTest, public testing::WithParamInterface<const char*> {};

@@ -8,12 +8,15 @@
 #include "content/download/DownloadIndicator.h"
 #include "engine/BuiltinResources.h"
 #include "engine/Button.h"
+#include "engine/Log.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "platform/Native.h"
+#include "state/PlayerCaches.h"
 #include "shell/ScrollPositionFitter.h"
 
 #include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +52,24 @@ TEST_F(AssetDownloadTest, FetchesOutdatedMastersThenThisPlatformsFilesInBatchesO
     EXPECT_EQ(native.LastArguments("SetSleepTimeout"),
               std::vector<std::string>{std::to_string(platform::Native::SystemSetting)});
     EXPECT_EQ(PlayerCaches::GetString(AssetDownload::CurrentMapSymbolKey), "0");
+}
+
+TEST_F(AssetDownloadTest, SavesTheBookkeepingOncePerBatchAndOnceAtTheEnd) {
+    Serve(11, ThreeFilesAndAStranger);
+    // Every save of the store fails while its temporary file cannot be made, and logs that once.
+    const fs::path blocked = PlayerCaches::FilePath().string() + ".tmp";
+    fs::create_directories(blocked);
+    int saves = 0;
+    engine::SetLogSink([&saves](engine::LogLevel, std::string_view line) {
+        if (line.find("PlayerCaches: save failed") != std::string_view::npos) ++saves;
+    });
+    Open();
+    const bool completed = StepRecording([&] { return Completed(); });
+    engine::SetLogSink({});
+    fs::remove(blocked);
+    ASSERT_TRUE(completed);
+    EXPECT_EQ(batchSizes, (std::vector<std::size_t>{5, 5, 1, 3}));
+    EXPECT_EQ(saves, 4 + 1) << "not once per file";
 }
 
 TEST_F(AssetDownloadTest, RerunAfterAnAbandonedDownloadFetchesOnlyWhatIsStillBehind) {

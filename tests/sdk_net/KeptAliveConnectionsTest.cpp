@@ -4,9 +4,11 @@
 #include "NetFixture.h"
 #include "TestCertificates.h"
 #include "sdk/net/Config.h"
+#include "sdk/net/Get.h"
 #include "sdk/net/HTTPRequest.h"
 #include "sdk/net/HTTPResponse.h"
 #include "sdk/net/HTTPService.h"
+#include "sdk/net/HTTPStatus.h"
 #include "sdk/net/Post.h"
 #include "sdk/net/WebClientCustomized.h"
 
@@ -203,5 +205,53 @@ TEST_F(KeptAliveConnectionsTest, AChangedCertificateCheckMeetsTheNextRequestOnAN
     EXPECT_EQ(PostAndWait(server.Url("/ok"), "refused"), static_cast<int>(HTTPStatus::BadRequest));
     EXPECT_EQ(server.Connections(), 2);
 }
+
+// A request that reached the server may have been acted on: only the server's answer, or the
+// player's retry, may send it again.
+struct LostAnswerCase {
+    const char* name;
+    bool post;
+};
+
+class KeptAliveLostAnswers : public KeptAliveConnectionsTest, public testing::WithParamInterface<LostAnswerCase> {
+protected:
+    int SendAndWait(const std::string& url) {
+        if (GetParam().post) return PostAndWait(url, "once");
+        auto request = std::make_shared<Get>(url);
+        int status = 0;
+        const auto store = [&status](HTTPRequest&, const HTTPResponse& response) {
+            status = static_cast<int>(response.Status());
+        };
+        request->SetResponseHandler(store);
+        request->SetErrorHandler(store);
+        request->Send();
+        StepUntil([&] { return status != 0; }, 20);
+        return status;
+    }
+};
+
+TEST_P(KeptAliveLostAnswers, ARequestReadByAServerThatThenClosedIsNotSentAgain) {
+    sdk_net_test::KeepAliveServer server(sdk_net_test::KeepAliveServer::Close::AfterReading, 2);
+    ASSERT_EQ(SendAndWait(server.Url("/first")), 200);
+    EXPECT_EQ(SendAndWait(server.Url("/lost")), static_cast<int>(HTTPStatus::BadRequest))
+        << "the error of a request without an answer";
+    EXPECT_EQ(server.Requests(), 2) << "the lost request reached the server once";
+    EXPECT_EQ(SendAndWait(server.Url("/next")), 200) << "the next request goes on a new connection";
+    EXPECT_EQ(server.Requests(), 3);
+}
+
+TEST_P(KeptAliveLostAnswers, ARequestOnAConnectionTheServerClosedWhileIdleGoesOnANewOne) {
+    sdk_net_test::KeepAliveServer server(sdk_net_test::KeepAliveServer::Close::AfterAnswering, 1);
+    ASSERT_EQ(SendAndWait(server.Url("/first")), 200);
+    ASSERT_TRUE(StepUntil([&] { return server.Closed() == 1; }));
+    ASSERT_EQ(KeptAliveConnections::Shared().IdleCount(), 1u) << "the closed connection is still kept";
+    EXPECT_EQ(SendAndWait(server.Url("/second")), 200);
+    EXPECT_EQ(server.Requests(), 2);
+    EXPECT_EQ(server.Accepted(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, KeptAliveLostAnswers,
+                         testing::Values(LostAnswerCase{"Post", true}, LostAnswerCase{"Get", false}),
+                         [](const testing::TestParamInfo<LostAnswerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

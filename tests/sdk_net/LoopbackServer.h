@@ -1,7 +1,7 @@
 #pragma once
 // Servers on 127.0.0.1 and a free port for the HTTP tests: an HTTP(S) server with handlers, a gate
-// that blocking handlers wait on until the test opens it, and a raw server that answers every
-// connection with fixed bytes.
+// that blocking handlers wait on until the test opens it, a raw server that answers every
+// connection with fixed bytes, and a raw server that keeps its connections alive until it drops one.
 
 #include "sdk/net/KeptAliveConnections.h"
 
@@ -14,6 +14,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace sdk_net_test {
 
@@ -127,6 +128,40 @@ private:
     int port_ = 0;
     std::atomic<bool> stopping_{false};
     std::atomic<int> accepted_{0};
+    std::thread thread_;
+};
+
+/// Keeps each connection open and answers each request, counted over all connections, with its
+/// number; then either reads one request and closes without answering it, or closes the connection
+/// as soon as it answered that request.
+class KeepAliveServer {
+public:
+    enum class Close { AfterReading, AfterAnswering };
+    KeepAliveServer(Close close, int request);
+    ~KeepAliveServer();
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    /// Connections taken so far.
+    int Accepted() const { return accepted_.load(); }
+    /// Requests read so far, whole.
+    int Requests() const { return requests_.load(); }
+    /// Connections this server closed so far.
+    int Closed() const { return closed_.load(); }
+
+private:
+    void Serve();
+    void Converse(int connection);
+    /// The next request's head and body; false when the peer closed or the server stops.
+    bool ReadRequest(int connection, std::string& pending);
+
+    Close close_;
+    int request_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> accepted_{0};
+    std::atomic<int> requests_{0};
+    std::atomic<int> closed_{0};
+    std::vector<std::thread> conversations_;
     std::thread thread_;
 };
 

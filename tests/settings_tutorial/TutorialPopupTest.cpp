@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/GridLayoutGroup.h"
 #include "engine/KeyCode.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "settings/tutorial/TutorialDescriptionPopups.h"
 #include "settings/tutorial/TutorialPager.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -64,7 +66,12 @@ class TutorialPopupPacks : public TutorialPopupTest, public testing::WithParamIn
 
 TEST_P(TutorialPopupPacks, BuildOnePagePerNumberedFolderWithDotsAndArrowsFromTwoPagesOn) {
     const TutorialPackCase& pack = GetParam();
+    std::string logged;
+    engine::SetLogSink([&logged](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
     TutorialPopup* popup = TutorialPopup::Create(pack.id);
+    engine::SetLogSink({});
+    EXPECT_EQ(logged.find("has no page Page01") != std::string::npos, pack.pages == 0)
+        << "a description without pages says so: " << logged;
     ASSERT_NE(popup, nullptr);
     test.Step();
     EXPECT_EQ(popup->PageCount(), pack.pages);
@@ -87,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(SamplePacks, TutorialPopupPacks,
                                          TutorialPackCase{"NoFirstPage", 1, 0, false},
                                          TutorialPackCase{"TwoPages", 10, 2, true},
                                          TutorialPackCase{"ThreePages", 3, 3, true},
+                                         TutorialPackCase{"Enhancement", 6, 2, true},
+                                         TutorialPackCase{"Awakening", 7, 2, true},
+                                         TutorialPackCase{"Alchemy", 9, 2, true},
                                          TutorialPackCase{"NoPack", 99, 0, false}),
                          [](const testing::TestParamInfo<TutorialPackCase>& info) { return info.param.name; });
 

@@ -628,6 +628,24 @@ TEST_F(Thum205x115Test, ATapAndALongPressWorkOnlyOnceTheThumbnailHasAppeared) {
     EXPECT_EQ(popups.calls.size(), 1u);
 }
 
+TEST_F(Thum205x115Test, TheReleaseOfALongPressThatOpenedSomethingIsNoTap) {
+    Thum205x115& thum = Made(Thum205x115::Create(*MasterData::itemList().at(Potion), &PopupRoot()));
+    int taps = 0;
+    thum.SetClickAction([&] { ++taps; });
+    thum.Appear();
+    test.Step(SectionFrames + 2);
+    const engine::Object& area = *thum.NodeGroup().ButtonArea;
+    LongPress(area);
+    EXPECT_EQ(popups.calls, std::vector<std::string>{"ItemDetail(MasterItem 5)"});
+    EXPECT_EQ(taps, 0) << "the detail popup of the recorder covers nothing";
+    Tap(area);
+    EXPECT_EQ(taps, 1) << "the next press taps again";
+
+    thum.OverwriteLongPressAction(nullptr);
+    LongPress(area);
+    EXPECT_EQ(taps, 2) << "a long press without an action is a tap";
+}
+
 TEST_F(Thum205x115Test, AnEquipmentGroupShowsItsFirstRowWithoutTheBottomLeftIcons) {
     Thum205x115& thum = Made(Thum205x115::Create(1));
     EXPECT_EQ(Shown(thum), "Equipment 30001");

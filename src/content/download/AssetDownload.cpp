@@ -27,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -45,6 +46,18 @@ void RemoveReplacedFile(const std::string& oldHash, const std::string& newHash) 
     std::error_code ignored;
     const std::string path = DownloadedFile::PathOf(oldHash);
     if (std::filesystem::is_regular_file(path, ignored)) std::filesystem::remove(path, ignored);
+}
+
+/// Records rows [begin, end) with one write, then removes the files that their new rows replaced.
+template <class Row, class OldHash, class Write>
+void RecordDownloadedRows(const std::vector<Row>& rows, std::size_t begin, std::size_t end, OldHash oldHash,
+                          Write write) {
+    const std::vector<Row> batch(rows.begin() + static_cast<std::ptrdiff_t>(begin),
+                                 rows.begin() + static_cast<std::ptrdiff_t>(end));
+    std::vector<std::string> oldHashes;
+    for (const Row& row : batch) oldHashes.push_back(oldHash(row));
+    write(batch);
+    for (std::size_t i = 0; i < batch.size(); ++i) RemoveReplacedFile(oldHashes[i], batch[i].Hash());
 }
 
 std::string UrlOf(const std::string& uri, const std::string& hash) {
@@ -175,38 +188,44 @@ engine::Routine AssetDownload::DownloadEnumerator() {
 }
 
 engine::Routine AssetDownload::DownloadMastersEnumerator() {
+    const std::vector<MasterMetadata> rows = SaveMasterMetadata::GetOutdatedMetadata(MasterData::metadataList());
     std::vector<Target> targets;
-    for (const MasterMetadata& row : SaveMasterMetadata::GetOutdatedMetadata(MasterData::metadataList())) {
+    for (const MasterMetadata& row : rows)
         targets.push_back({UrlOf(row.Uri(), row.Hash()),
-                           [row](const std::string& path) { return DownloadedFileCheck::IsMasterArchive(path, row); },
-                           [row] {
-                               const std::string oldHash = SaveMasterMetadata::GetHashByName(row.Name());
-                               // Recorded only once its check passed: the content hash is the row's.
-                               if (SaveMasterMetadata::WriteMetadata(row)) SaveMasterMetadata::NoteChecked(row);
-                               RemoveReplacedFile(oldHash, row.Hash());
-                           }});
-    }
-    co_await DownloadInBatches(std::move(targets));
+                           [row](const std::string& path) { return DownloadedFileCheck::IsMasterArchive(path, row); }});
+    RecordBatch record = [rows](std::size_t begin, std::size_t end) {
+        RecordDownloadedRows(
+            rows, begin, end, [](const MasterMetadata& row) { return SaveMasterMetadata::GetHashByName(row.Name()); },
+            [](const std::vector<MasterMetadata>& batch) {
+                // Recorded only once its check passed: the content hash is the row's.
+                for (const MasterMetadata& row : SaveMasterMetadata::WriteMetadata(batch))
+                    SaveMasterMetadata::NoteChecked(row);
+            });
+    };
+    // Named, not a temporary of the co_await: g++ 12 frees such a temporary's captures twice.
+    co_await DownloadInBatches(std::move(targets), std::move(record));
 }
 
 engine::Routine AssetDownload::DownloadResourcesEnumerator() {
     // The list of content files comes with the master tables just downloaded.
     if (const auto read = MasterData::ReadResourceMetadata(); !read)
         engine::Log(engine::LogLevel::Error, "download: the content list does not read: " + read.Error());
+    const std::vector<MasterResource> rows = SaveResourceMetadata::GetOutdatedResources(MasterData::resourceList());
     std::vector<Target> targets;
-    for (const MasterResource& row : SaveResourceMetadata::GetOutdatedResources(MasterData::resourceList())) {
+    for (const MasterResource& row : rows)
         targets.push_back({UrlOf(row.Uri(), row.Hash()),
-                           [row](const std::string& path) { return DownloadedFileCheck::IsResourceFile(path, row); },
-                           [row] {
-                               const std::string oldHash = SaveResourceMetadata::GetHashByNameAndType(row.Name(), row.Type());
-                               SaveResourceMetadata::WriteMetadata(row);
-                               RemoveReplacedFile(oldHash, row.Hash());
-                           }});
-    }
-    co_await DownloadInBatches(std::move(targets));
+                           [row](const std::string& path) { return DownloadedFileCheck::IsResourceFile(path, row); }});
+    RecordBatch record = [rows](std::size_t begin, std::size_t end) {
+        RecordDownloadedRows(
+            rows, begin, end,
+            [](const MasterResource& row) { return SaveResourceMetadata::GetHashByNameAndType(row.Name(), row.Type()); },
+            [](const std::vector<MasterResource>& batch) { SaveResourceMetadata::WriteMetadata(batch); });
+    };
+    // Named, not a temporary of the co_await: g++ 12 frees such a temporary's captures twice.
+    co_await DownloadInBatches(std::move(targets), std::move(record));
 }
 
-engine::Routine AssetDownload::DownloadInBatches(std::vector<Target> targets) {
+engine::Routine AssetDownload::DownloadInBatches(std::vector<Target> targets, RecordBatch record) {
     const float total = static_cast<float>(targets.size());
     std::size_t completed = 0;
     while (completed < targets.size()) {
@@ -234,7 +253,7 @@ engine::Routine AssetDownload::DownloadInBatches(std::vector<Target> targets) {
             SetProgressBar((static_cast<float>(completed) + batch->Progress() * static_cast<float>(size)) / total);
             co_await engine::NextFrame{};
         }
-        for (std::size_t i = completed; i < completed + size; ++i) targets[i].record();
+        record(completed, completed + size);
         completed += size;
         SetProgressBar(static_cast<float>(completed) / total);
     }

@@ -81,17 +81,18 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// One file of a phase: where it comes from, the check of what arrived, and its recording.
+    /// One file of a phase: where it comes from and the check of what arrived.
     struct Target {
         std::string url;
         std::function<bool(const std::string& path)> check;
-        std::function<void()> record;
     };
+    /// Records the targets [begin, end) of a completed batch, with one write of the bookkeeping.
+    using RecordBatch = std::function<void(std::size_t begin, std::size_t end)>;
 
     engine::Routine DownloadEnumerator();
     engine::Routine DownloadMastersEnumerator();
     engine::Routine DownloadResourcesEnumerator();
-    engine::Routine DownloadInBatches(std::vector<Target> targets);
+    engine::Routine DownloadInBatches(std::vector<Target> targets, RecordBatch record);
     void UpdatePageControls();
     void KeepAwake(bool awake);
     void RaiseMaxTimeout(bool raised);

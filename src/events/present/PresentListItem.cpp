@@ -102,8 +102,9 @@ void PresentListItem::AddClickAction(ClickAction action) {
 
 void PresentListItem::OnClick() { m_ClickEvent.Raise(*this); }
 
-void PresentListItem::OnThumLongTouch() {
-    if (Thum205x115* thum = m_Thum.Get()) thum->OnLongPress();
+bool PresentListItem::OnThumLongTouch() {
+    const Thum205x115* thum = m_Thum.Get();
+    return thum && thum->OnLongPress();
 }
 
 bool PresentListItem::MaxIconShown() const { return m_NodeGroup.MaxIcon && m_NodeGroup.MaxIcon->ActiveSelf(); }

@@ -63,8 +63,8 @@ public:
     const std::shared_ptr<SavePresent>& ReferencedSavePresent() const { return m_ReferencedSavePresent; }
     /// The tap on the row: its click actions in the order added.
     void OnClick();
-    /// The thumbnail's long-press action (by default its detail popup).
-    void OnThumLongTouch();
+    /// The thumbnail's long-press action (by default its detail popup); whether it had one.
+    bool OnThumLongTouch();
 
     Thum205x115* Thum() const { return m_Thum.Get(); }
     bool MaxIconShown() const;

@@ -11,9 +11,6 @@ void PresentListItem_InputListener::SetUp() {
     };
     if (ButtonExtra* area = item->NodeGroup().ButtonArea.Get()) AddClickListener(*area, click);
     if (ButtonExtra* area = item->NodeGroup().ThumLongTouchArea.Get()) {
-        AddClickListener(*area, click);
-        AddLongPressListener(*area, [item] {
-            if (item) item->OnThumLongTouch();
-        });
+        AddTapAndLongPressListeners(*area, click, [item] { return item && item->OnThumLongTouch(); });
     }
 }

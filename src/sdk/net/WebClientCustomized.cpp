@@ -190,10 +190,15 @@ struct WebClientCustomized::Exchange {
     std::optional<std::string> receiveFailure;
     std::optional<std::string> fileFailure;
     std::size_t uploadOffset = 0;
+    /// A byte of the current request went out and no byte of an answer has come back yet.
+    bool awaitingAnswer = false;
+    /// libcurl was about to send a request again whose answer was lost.
+    bool answerLost = false;
 
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
         auto& self = *static_cast<Exchange*>(user);
         const std::string_view line(data, size * count);
+        self.awaitingAnswer = false;
         if (line.starts_with("HTTP/")) self.RestartBody();
         if (!self.head.AddHeaderLine(line)) return 0;
         if (self.head.Complete() && self.head.StatusCode() >= 200) self.headArrived.store(true);
@@ -205,7 +210,24 @@ struct WebClientCustomized::Exchange {
         return self.Receive(std::span(reinterpret_cast<const std::uint8_t*>(data), size * count)) ? size * count : 0;
     }
 
-    /// libcurl sends the body again when a kept-alive connection turned out closed.
+    /// Only the request head's bytes count as sent: the body follows them.
+    static int OnDebug(CURL*, curl_infotype type, char*, std::size_t size, void* user) {
+        if (type == CURLINFO_HEADER_OUT && size > 0) static_cast<Exchange*>(user)->awaitingAnswer = true;
+        return 0;
+    }
+
+    /// Called before each request libcurl sends: the first, one after a redirect, and one again on a
+    /// fresh connection when the kept-alive one gave no answer. Only a request of which no byte went
+    /// out may go again: the server may have acted on one that reached it.
+    static int OnPrerequest(void* user, char*, char*, int, int) {
+        auto& self = *static_cast<Exchange*>(user);
+        if (!self.awaitingAnswer) return CURL_PREREQFUNC_OK;
+        self.answerLost = true;
+        return CURL_PREREQFUNC_ABORT;
+    }
+
+    /// libcurl rewinds the body for a redirect that keeps the method, and for a request sent again on
+    /// a fresh connection.
     static int OnSeek(void* user, curl_off_t offset, int origin) {
         auto& self = *static_cast<Exchange*>(user);
         if (origin != SEEK_SET || offset < 0 || static_cast<std::size_t>(offset) > self.transfer.data.size())
@@ -512,6 +534,11 @@ std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 0L);
     curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, &Exchange::OnSslContext);
     curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(handle, CURLOPT_DEBUGFUNCTION, &Exchange::OnDebug);
+    curl_easy_setopt(handle, CURLOPT_DEBUGDATA, &exchange);
+    curl_easy_setopt(handle, CURLOPT_PREREQFUNCTION, &Exchange::OnPrerequest);
+    curl_easy_setopt(handle, CURLOPT_PREREQDATA, &exchange);
     if (!transfer.proxy.empty()) curl_easy_setopt(handle, CURLOPT_PROXY, transfer.proxy.c_str());
     if (transfer.kind == Kind::Upload) {
         curl_easy_setopt(handle, CURLOPT_POST, 1L);
@@ -557,6 +584,8 @@ std::vector<std::uint8_t> WebClientCustomized::Perform(Transfer& transfer, std::
     if (finished && code == CURLE_OK && !timedOut && !transfer.cancelled.load()) lease.Keep();
 
     if (transfer.cancelled.load()) throw TransferCancelled{};
+    if (exchange.answerLost)
+        throw WebException("The connection closed before the answer arrived.", WebExceptionStatus::ReceiveFailure);
     if (timedOut) throw WebException("The operation has timed out.", WebExceptionStatus::Timeout);
     if (!finished) throw WebException("An error occurred performing a WebClient request.", WebExceptionStatus::UnknownError);
 

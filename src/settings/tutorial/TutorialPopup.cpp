@@ -3,6 +3,7 @@
 #include "battle/flow/PauseManager.h"
 #include "content/AssetBundleCache.h"
 #include "engine/GridLayoutGroup.h"
+#include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/TweenRunner.h"
 #include "settings/tutorial/TutorialInputListener.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -103,6 +105,10 @@ void TutorialPopup::SetupTutorial() {
     AssetBundleCache::CollectAssetBundle(*this);
 
     const int pages = PageCount();
+    // Opened once per first visit: an empty paged popup must not pass unsaid.
+    if (pages == 0)
+        engine::Log(engine::LogLevel::Error, "function description " + std::to_string(m_TutorialId) + ": " + bundle +
+                                                 " has no page " + PageName(1));
     if (pages >= 2) {
         for (int page = 0; page < pages; ++page)
             if (TutorialPager* pager = TutorialPager::Create(m_NodeGroup.Pager.Get())) {
