@@ -16,9 +16,13 @@
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/MaskData.h"
 #include "sdk/accounts/RandomString.h"
+#include "sdk/accounts/ResponseSignature.h"
 #include "sdk/accounts/SessionKey.h"
 #include "sdk/accounts/StoredPreferences.h"
+#include "sdk/net/Config.h"
+#include "sdk/net/HTTPRequest.h"
 #include "sdk/net/HTTPResponse.h"
+#include "sdk/net/StubRequestResult.h"
 #include "sdk/storage/ApplicationCache.h"
 #include "sdk_net/NetFixture.h"
 #include "state/GameConfig.h"
@@ -167,6 +171,24 @@ protected:
         return login;
     }
 
+    /// From now on the calls of the path get the payload, signed with the session as the server signs
+    /// its answers; the server never sees them.
+    static void StubAnswer(const std::string& path, const std::string& payload) {
+        namespace Network = Tessera::Network;
+        Network::Config::SetStubRequest(true);
+        Network::Config::SetStubRequestProviderFunc([path, payload](Network::HTTPRequest& request) {
+            if (!request.Uri().ends_with(path)) return Network::StubRequestResult::Pass();
+            auto response = std::make_shared<Network::HTTPResponse>(Network::HTTPStatus::OK);
+            response->SetText(R"({"r":0,"t":"2026-01-01 00:00:00","d":)" + payload + "}");
+            if (SaveData::SessionKey()) {
+                Network::HeaderTable headers;
+                headers["X-SIGNATURE"] = Tessera::Accounts::ResponseSignature::Create(
+                    *SaveData::SessionKey(), request.GetHeader("X-REQUEST-ID"), "").ToString();
+                response->SetHeaders(std::move(headers));
+            }
+            return Network::StubRequestResult::Success(std::move(response));
+        });
+    }
     /// A fault of the development server, set on its control path outside the game's road.
     void SetFault(const nlohmann::json& fault) { Control("control/fault", fault.dump()); }
     void ClearFaults() { Control("control/clear", "{}"); }

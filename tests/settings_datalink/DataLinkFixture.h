@@ -134,24 +134,6 @@ protected:
         for (const ServerCall& call : DataLinkCalls()) paths.push_back(call.path);
         return paths;
     }
-    /// From now on the calls of the path get the payload, signed with the session as the server signs
-    /// its answers; the server never sees them.
-    static void StubAnswer(const std::string& path, const std::string& payload) {
-        namespace Network = Tessera::Network;
-        Network::Config::SetStubRequest(true);
-        Network::Config::SetStubRequestProviderFunc([path, payload](Network::HTTPRequest& request) {
-            if (!request.Uri().ends_with(path)) return Network::StubRequestResult::Pass();
-            auto response = std::make_shared<Network::HTTPResponse>(Network::HTTPStatus::OK);
-            response->SetText(R"({"r":0,"t":"2026-01-01 00:00:00","d":)" + payload + "}");
-            if (SaveData::SessionKey()) {
-                Network::HeaderTable headers;
-                headers["X-SIGNATURE"] = Tessera::Accounts::ResponseSignature::Create(
-                    *SaveData::SessionKey(), request.GetHeader("X-REQUEST-ID"), "").ToString();
-                response->SetHeaders(std::move(headers));
-            }
-            return Network::StubRequestResult::Success(std::move(response));
-        });
-    }
     /// The random string the server's key reads from a mask; empty when it reads none.
     static std::string Unmasked(const std::string& mask) {
         const auto keys = devserver::ServerKeyPair::FromPem(net_request_test::ServerKeyPem());
