@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -70,6 +71,15 @@ std::optional<StandInStore::Purchase> KeptPurchase(const nlohmann::json& kept) {
 std::int64_t NowMilliseconds() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// The charge time and 32 random bits, as hex: two stores that start afresh, on two devices or after a
+/// file was set aside, never name two charges alike, even in the same millisecond.
+std::string ChargeStamp(std::int64_t purchaseTime) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%llx-%08x", static_cast<unsigned long long>(purchaseTime),
+                  static_cast<unsigned>(std::random_device{}()));
+    return stamp;
 }
 
 }  // namespace
@@ -275,12 +285,13 @@ std::shared_ptr<BillingListener> StandInStore::Listening(std::string_view call) 
 StandInStore::Purchase StandInStore::Charge(const std::string& sku, const std::string& developerPayload) {
     Purchase purchase;
     purchase.productId = sku;
-    char order[32];
-    std::snprintf(order, sizeof order, "GPA.STANDIN-%04lld", static_cast<long long>(nextOrder_));
-    purchase.orderId = order;
     purchase.purchaseTime = NowMilliseconds();
-    // Unique across stores that start afresh: a server keeps the tokens it has seen.
-    purchase.purchaseToken = "standin." + std::to_string(nextOrder_) + "." + std::to_string(purchase.purchaseTime);
+    const std::string stamp = ChargeStamp(purchase.purchaseTime);
+    char order[32];
+    std::snprintf(order, sizeof order, "GPA.STANDIN-%04lld-", static_cast<long long>(nextOrder_));
+    purchase.orderId = order + stamp;
+    // A server knows a purchase again by its token.
+    purchase.purchaseToken = "standin." + std::to_string(nextOrder_) + "." + stamp;
     purchase.developerPayload = developerPayload;
     purchase.originalJson = nlohmann::json{{"orderId", purchase.orderId},
                                            {"packageName", options_.packageName},

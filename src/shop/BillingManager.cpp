@@ -62,7 +62,7 @@ void BillingManager::Initialize() {
     state.userDifferent.reset();
     Tessera::Billing::BillingService& service = Tessera::Billing::BillingService::Instance();
     if (service.IsInitialized()) return;
-    service.Initialize(&BillingManager::OnPrePurchaseRequest, &BillingManager::OnPurchasedRequest,
+    service.Initialize(&BillingManager::OnPrePurchaseRequest, &BillingManager::OnDefaultPurchasedRequest,
                        &BillingManager::OnSuccessPurchase, &BillingManager::OnFailurePurchase,
                        &BillingManager::OnRefreshReceipt, GameConfig::PublicKeyAndroid());
 }

@@ -129,11 +129,17 @@ public:
     static void OnPurchasedRequest(std::shared_ptr<Tessera::Billing::PurchasedProduct> purchasedProduct,
                                    Tessera::Billing::FinishPurchaseAction onFinishPurchase,
                                    Tessera::Billing::FailPurchaseAction onFailurePurchasedRequest);
+    /// The service's default receipt check: OnPurchasedRequest, except for a purchase whose order (or
+    /// transaction) is being checked already, which the store handed on again (each inventory answer
+    /// hands on every pending purchase): it is skipped, so that one check and one consume go out.
+    static void OnDefaultPurchasedRequest(std::shared_ptr<Tessera::Billing::PurchasedProduct> purchasedProduct,
+                                          Tessera::Billing::FinishPurchaseAction onFinishPurchase,
+                                          Tessera::Billing::FailPurchaseAction onFailurePurchasedRequest);
     static void OnSuccessPurchase(const Tessera::Billing::Product& product);
     static void OnFailurePurchase(const Tessera::Billing::PurchaseError& error);
     static void OnRefreshReceipt(std::shared_ptr<Tessera::Billing::PurchasedProduct> purchasedProduct,
                                  std::function<void()> onRefreshReceipt, std::function<void()> onCancelRefreshReceipt);
-    /// No receipt, signed data or signature: the purchase has no proof.
+    /// No receipt, signed data or signature (each unset or empty): the purchase has no proof.
     static bool IsSkipVerification(const Tessera::Billing::PurchasedProduct& purchasedProduct);
 
     /// The platform whose product table and receipt path are used (the SDK's; tests set another).

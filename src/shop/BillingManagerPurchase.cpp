@@ -5,6 +5,7 @@
 #include "content/MasterShopGem.h"
 #include "content/MasterShopProduct.h"
 #include "content/MasterVirtualMoneyShopSale.h"
+#include "engine/Log.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
 #include "net/request/NetworkIndicator.h"
@@ -19,7 +20,6 @@
 #include "shell/CommonPopup.h"
 #include "shop/BillingManagerState.h"
 #include "shop/ReceiptJudgement.h"
-#include "state/GameConfig.h"
 #include "state/SaveData.h"
 
 #include <algorithm>
@@ -47,22 +47,45 @@ using Reported = std::shared_ptr<bool>;
 
 bool ReportOnce(const Reported& reported) { return !std::exchange(*reported, true); }
 
-/// The receipt check's request: the proof of the platform's store and the product's price texts.
+/// A text of the proof as it goes on the wire: null when the platform never set it.
+net::wire::Text Sent(bool set, const std::string& text) { return set ? net::wire::Text(text) : std::nullopt; }
+
+/// The receipt check's request: the proof of the platform's store and the product's price texts. The
+/// server decides whether it takes a purchase without proof (only from the development store).
 std::shared_ptr<NetworkIndicator> ReceiptRequest(const Tessera::Billing::PurchasedProduct& purchased, bool android) {
-    // The server takes a purchase without proof only from the development store.
-    const bool skip = BillingManager::IsSkipVerification(purchased) && GameConfig::Store() == GameConfig::DevelopmentStore;
+    const bool skip = BillingManager::IsSkipVerification(purchased);
     const std::optional<GemShopProduct> product = BillingManager::GetProduct(purchased.Id());
     const std::string price = product ? product->Product().Price() : "";
     const std::string formattedPrice = product ? product->FormattedPrice() : "";
     const std::string productId = product ? product->ProductId() : "";
     if (android) {
-        const net::wire::BillingGooglePurchaseRequest body{purchased.SignedData(), purchased.Signature(), price,
-                                                           formattedPrice, productId, skip};
+        const net::wire::BillingGooglePurchaseRequest body{Sent(purchased.HasSignedData(), purchased.SignedData()),
+                                                           Sent(purchased.HasSignature(), purchased.Signature()),
+                                                           price, formattedPrice, productId, skip};
         return NetworkIndicator::Create("shop/googlePurchase", net::WriteRecord(body));
     }
-    const net::wire::BillingApplePurchaseRequest body{purchased.Receipt(), purchased.TransactionId(), price,
-                                                      formattedPrice, productId, skip};
+    // The transaction has no flag of its own: only an iOS purchase or its setter gives one.
+    const net::wire::BillingApplePurchaseRequest body{
+        Sent(purchased.HasReceipt(), purchased.Receipt()),
+        Sent(purchased.IsIos() || !purchased.TransactionId().empty(), purchased.TransactionId()),
+        price, formattedPrice, productId, skip};
     return NetworkIndicator::Create("shop/applePurchase", net::WriteRecord(body));
+}
+
+/// The store's name of one purchase: its order id, an iOS purchase's transaction; empty for the
+/// development store's, whose purchases are never handed on twice.
+std::string OrderOf(const Tessera::Billing::PurchasedProduct& purchased) {
+    return purchased.IsIos() ? purchased.TransactionId() : purchased.OrderId();
+}
+
+bool CheckInFlight(const std::string& order) {
+    auto& checks = PurchaseState().receiptChecks;
+    const auto found = checks.find(order);
+    if (found == checks.end()) return false;
+    const Reported reported = found->second.lock();
+    if (reported && !*reported) return true;
+    checks.erase(found);
+    return false;
 }
 
 }  // namespace
@@ -172,9 +195,16 @@ void BillingManager::OnPrePurchaseRequest(Tessera::Billing::PrePurchaseProduct p
     const net::wire::BillingPrePurchaseRequest body{product.Id(), row->shop_type()};
     auto indicator = NetworkIndicator::Create("shop/prePurchase", net::WriteRecord(body));
     const Reported reported = std::make_shared<bool>(false);
-    indicator->SetSuccessAction([product, onStartPurchase, reported](NetworkIndicator& done) mutable {
+    indicator->SetSuccessAction([product, onStartPurchase, onFailurePrePurchase, reported](NetworkIndicator& done) mutable {
         if (!ReportOnce(reported)) return;
-        product.SetPayload(done.ReceivedData()->BillingPrePurchase.Payload.value_or(""));
+        const std::string payload = done.ReceivedData()->BillingPrePurchase.Payload.value_or("");
+        // Every receipt check refuses a purchase without the server's payload: the player would be
+        // charged and never credited, so nothing is bought.
+        if (payload.empty()) {
+            onFailurePrePurchase(PurchaseError::FailedOnPrePurchase(product.Id(), "the answer carries no payload"));
+            return;
+        }
+        product.SetPayload(payload);
         onStartPurchase(std::move(product));
     });
     indicator->SetErrorAction([id = product.Id(), onFailurePrePurchase, reported](NetworkIndicator& failed) {
@@ -196,6 +226,7 @@ void BillingManager::OnPurchasedRequest(std::shared_ptr<Tessera::Billing::Purcha
     const bool android = Platform() == Tessera::Billing::BillingPlatform::Android;
     auto indicator = ReceiptRequest(*purchasedProduct, android);
     const Reported reported = std::make_shared<bool>(false);
+    if (const std::string order = OrderOf(*purchasedProduct); !order.empty()) PurchaseState().receiptChecks[order] = reported;
     indicator->SetSuccessAction([purchasedProduct, onFinishPurchase, onFailurePurchasedRequest, reported,
                                  android](NetworkIndicator& done) {
         const net::wire::ResponseData& data = *done.ReceivedData();
@@ -221,6 +252,17 @@ void BillingManager::OnPurchasedRequest(std::shared_ptr<Tessera::Billing::Purcha
         if (ReportOnce(reported)) onFailurePurchasedRequest(PurchaseError::FailedOnPurchasedRequest(id, failed.ErrorMessage()));
     });
     indicator->Appear();
+}
+
+void BillingManager::OnDefaultPurchasedRequest(std::shared_ptr<Tessera::Billing::PurchasedProduct> purchasedProduct,
+                                               Tessera::Billing::FinishPurchaseAction onFinishPurchase,
+                                               Tessera::Billing::FailPurchaseAction onFailurePurchasedRequest) {
+    if (const std::string order = OrderOf(*purchasedProduct); !order.empty() && CheckInFlight(order)) {
+        engine::Log(engine::LogLevel::Info, "billing: the receipt check of " + purchasedProduct->Id() +
+                                                " is under way already; the purchase handed on again is skipped");
+        return;
+    }
+    OnPurchasedRequest(std::move(purchasedProduct), std::move(onFinishPurchase), std::move(onFailurePurchasedRequest));
 }
 
 void BillingManager::OnSuccessPurchase(const Tessera::Billing::Product& product) {

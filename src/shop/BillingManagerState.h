@@ -3,8 +3,10 @@
 
 #include "shop/BillingManager.h"
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct BillingManagerState {
@@ -17,6 +19,9 @@ struct BillingManagerState {
     BillingManager::Action onResumeFailurePurchase;
     Tessera::Billing::BillingPlatform platform = Tessera::Billing::CurrentBillingPlatform();
     std::function<DateTime()> deviceClock;
+    /// The receipt checks sent, by order id: each one's "reported" flag, held by its request's actions.
+    /// A check is in flight while its request lives and has not reported.
+    std::map<std::string, std::weak_ptr<bool>> receiptChecks;
 
     static BillingManagerState& Get();
 };

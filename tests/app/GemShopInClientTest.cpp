@@ -1,17 +1,23 @@
 // The gem shop in the whole client against the development server: the header's gem button opens
-// it, a new player registers a birth month on the way to the first purchase, and a purchase whose
-// answer the server lost is sent again by home's resume after a restart and credited once.
+// it, a new player registers a birth month on the way to the first purchase, a purchase whose answer
+// the server lost is sent again by home's resume after a restart and credited once, a pending purchase
+// that the shop's two store queries both hand on is checked once, a store that starts afresh on the
+// same account is credited for its own purchase, and a once-only sale whose answer was lost is not
+// sold again.
 #include "ClientLoginFixture.h"
 
+#include "ClientApp.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "home/MainMenuHeader.h"
 #include "net/RewardRecords.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "sdk/billing/Product.h"
+#include "sdk/billing/PurchaseError.h"
 #include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
 #include "shell/scenes/Title.h"
+#include "shop/BillingManager.h"
 #include "shop/BillingResumePopup.h"
 #include "shop/BirthDateRegistration.h"
 #include "shop/BirthDateRegistrationConfirm.h"
@@ -24,8 +30,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -119,11 +128,11 @@ protected:
         return nullptr;
     }
     /// From the confirmation's Yes to the end of the purchase's server calls.
-    void ConfirmPurchase() {
+    void ConfirmPurchase(const char* gems = "1300", const char* price = "1,200") {
         CommonPopup* confirm = WaitFor(CommonPopupSmallNode::None, CommonPopupMiddleNode::GemPurchaseConfirm);
         ASSERT_NE(confirm, nullptr);
-        EXPECT_EQ(NodeText(*confirm, "Ref_PurchaseGemCount_Text"), "1300");
-        EXPECT_EQ(NodeText(*confirm, "Ref_PurchasePriceCount_Text"), "1,200");
+        EXPECT_EQ(NodeText(*confirm, "Ref_PurchaseGemCount_Text"), gems);
+        EXPECT_EQ(NodeText(*confirm, "Ref_PurchasePriceCount_Text"), price);
         TapButton(*confirm, CommonPopup::YesButtonName);
     }
     /// The state the server keeps for the player.
@@ -138,6 +147,30 @@ protected:
     std::size_t ServerCredits() {
         const nlohmann::json shop = ServerState().value("Shop", nlohmann::json::object());
         return shop.value("orders", nlohmann::json::array()).size();
+    }
+    /// The server's paid (the Android store's) and free gems of the player, as "paid/free".
+    std::string ServerGems() {
+        const nlohmann::json summary = ServerState().value("UserVirtualMoneySummary", nlohmann::json::object());
+        return summary.value("google_amount", "0") + "/" + summary.value("free_amount", "0");
+    }
+    static std::string CachedGems() {
+        return std::to_string(BillingManager::PaidGems()) + "/" + std::to_string(BillingManager::FreeGems());
+    }
+    std::size_t Calls(const std::string& path) {
+        const auto paths = Paths(Requests());
+        return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), path));
+    }
+    /// The stand-in store's file of the client's persistent folder; empty before the store wrote one.
+    std::filesystem::path StandInStoreFile() const {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder / "data", error))
+            if (entry.path().filename() == StandInStoreFileName) return entry.path();
+        return {};
+    }
+    bool StoreOwnsNothing() const {
+        std::ifstream in(StandInStoreFile());
+        const nlohmann::json kept = nlohmann::json::parse(in, nullptr, false);
+        return kept.is_object() && kept.value("owned", nlohmann::json::array()).empty();
     }
     /// A new process on the same data folder, logged in again up to home.
     void RestartToHome(HomeRequests home = HomeRequests::None) {
@@ -232,6 +265,105 @@ TEST_F(GemShopInClientTest, APurchaseWhoseAnswerWasLostIsResumedAfterARestartAnd
     EXPECT_EQ(ServerCredits(), 1u) << "one credit for the order";
     app->Step(2);
     EXPECT_EQ(HeaderGems(), "1600");
+}
+
+TEST_F(GemShopInClientTest, APendingPurchaseIsCheckedOnceAndAStoreStartedAfreshOnTheAccountIsCreditedToo) {
+    UseStore("standin");
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    GemPurchase* shop = OpenShopFromHeader();
+    ASSERT_NE(shop, nullptr);
+    Control("/control/fault", {{"path", "shop/googlePurchase"}, {"drop", true}});
+    ASSERT_NO_FATAL_FAILURE(TapRow(*shop, "gem_1300", true));
+    ASSERT_NO_FATAL_FAILURE(ConfirmPurchase());
+    ASSERT_NE(WaitFor(CommonPopupSmallNode::GemPurchaseError), nullptr) << "charged, never checked";
+    EXPECT_EQ(ServerCredits(), 0u);
+
+    // Home's resume after the restart is refused once, so that the purchase is still pending when the
+    // shop opens; its check is held back while the shop's second store query hands it on again.
+    Control("/control/clear", nlohmann::json::object());
+    Control("/control/purchase", {{"searchId", Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey())},
+                                  {"resultCode", 11},
+                                  {"count", 1}});
+    ASSERT_NO_FATAL_FAILURE(RestartToHome(HomeRequests::MayHaveStarted));
+    ASSERT_TRUE(StepUntil([&] { return Calls("shop/googlePurchase") > 0 && !ShownIndicator(); }));
+    EXPECT_EQ(ServerCredits(), 0u) << "refused";
+    Control("/control/fault", {{"path", "shop/googlePurchase"}, {"delayMs", 1500}});
+    ClearRequests();
+    TapOn(Header()->NodeGroup().GlintPurchaseButton->GetObject());
+    CommonPopup* resumed = WaitFor(CommonPopupSmallNode::GemPurchaseResult);
+    ASSERT_NE(resumed, nullptr) << "the shop's resume completes the purchase";
+    EXPECT_EQ(NodeText(*resumed, "Ref_GemPurchaseResult_GemText"), "1300");
+    ASSERT_TRUE(StepUntil([&] { return !ShownIndicator() && StoreOwnsNothing(); })) << "consumed";
+    EXPECT_EQ(Calls("shop/googlePurchase"), 1u) << "one check for the purchase both queries handed on";
+    EXPECT_EQ(ServerCredits(), 1u);
+    EXPECT_EQ(ServerGems(), "1200/400");
+    EXPECT_EQ(CachedGems(), "1200/400");
+    Control("/control/clear", nlohmann::json::object());
+
+    // The same account with a store that starts afresh (its file set aside as unreadable): it numbers
+    // its orders from 1 again, and its purchase is a new one all the same.
+    StopClient();
+    const std::filesystem::path storeFile = StandInStoreFile();
+    ASSERT_FALSE(storeFile.empty());
+    std::ofstream(storeFile) << "not a store file";
+    ASSERT_NO_FATAL_FAILURE(RestartToHome(HomeRequests::MayHaveStarted));
+    shop = OpenShopFromHeader();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TapRow(*shop, "gem_1300", false));
+    ASSERT_NO_FATAL_FAILURE(ConfirmPurchase());
+    CommonPopup* result = WaitFor(CommonPopupSmallNode::GemPurchaseResult);
+    ASSERT_NE(result, nullptr) << "credited";
+    app->Step(2);
+    EXPECT_EQ(HeaderGems(), "2900");
+    EXPECT_EQ(ServerCredits(), 2u);
+    EXPECT_EQ(ServerGems(), "2400/500");
+    EXPECT_EQ(CachedGems(), "2400/500");
+}
+
+TEST_F(GemShopInClientTest, AOnceOnlySaleWhoseAnswerWasLostIsNotSoldAgain) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    GemPurchase* shop = OpenShopFromHeader();
+    ASSERT_NE(shop, nullptr);
+    Control("/control/fault", {{"path", "shop/googlePurchase"}, {"applyThenDrop", true}});
+    ASSERT_NO_FATAL_FAILURE(TapRow(*shop, "gem_first_0600", true));
+    ASSERT_NO_FATAL_FAILURE(ConfirmPurchase("600", "300"));
+    ASSERT_NE(WaitFor(CommonPopupSmallNode::GemPurchaseError), nullptr);
+    EXPECT_EQ(ServerCredits(), 1u) << "applied before the answer was dropped";
+    Control("/control/clear", nlohmann::json::object());
+    CommonPopup* retry = Shown(CommonPopupSmallNode::SystemErrorRetry);
+    ASSERT_NE(retry, nullptr);
+    app->Step(15);
+    ClearRequests();
+    engine::Object* yes = retry->GetObject().FindDescendant(CommonPopup::YesButtonName);
+    ASSERT_NE(yes, nullptr);
+    TapOn(*yes);
+    ASSERT_TRUE(StepUntil([&] { return Calls("shop/googlePurchase") > 0 && !ShownIndicator(); }));
+    EXPECT_EQ(ServerCredits(), 1u) << "the retry got the first answer";
+
+    // A second purchase of the sale, as a client that never heard the answer sends it.
+    ClearRequests();
+    std::optional<Tessera::Billing::PurchaseError> failure;
+    BillingManager::PurchaseRequest(
+        "gem_first_0600", [](const Tessera::Billing::Product&) { ADD_FAILURE() << "bought twice"; },
+        [&](const Tessera::Billing::PurchaseError& error) { failure = error; });
+    ASSERT_TRUE(StepUntil([&] { return failure.has_value(); }));
+    EXPECT_TRUE(failure->IsFailedOnPrePurchase()) << failure->ToString();
+    EXPECT_EQ(ShopPaths(), (std::vector<std::string>{"shop/saveClientOperationLog", "shop/prePurchase"}))
+        << "refused before the store charges";
+    const nlohmann::json state = ServerState();
+    EXPECT_EQ(state["Shop"]["payloads"].size(), 1u) << "no second payload";
+    EXPECT_EQ(ServerCredits(), 1u);
+    EXPECT_EQ(ServerGems(), "300/600");
+
+    CommonPopup* refused = WaitFor(CommonPopupSmallNode::CommunicationError);
+    ASSERT_NE(refused, nullptr) << "the refusal's own reaction";
+    TapButton(*refused, CommonPopup::OkButtonName);
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ReachHome(HomeRequests::MayHaveStarted);
+    EXPECT_EQ(HeaderGems(), "900") << "the sale's gems, once";
+    EXPECT_EQ(CachedGems(), "300/600");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "devserver/core/ShopTables.h"
 #include "platform/StandInStore.h"
+#include "support/CaseNames.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,10 +12,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -48,9 +53,10 @@ struct ShopRulesTest : testing::Test {
         return Answer("shop/prePurchase", {{"PlatformProductId", product}, {"ShopType", 1}})["BillingPrePurchase"]["Payload"];
     }
     /// The stand-in store's purchase data and signature.
-    static json Signed(const std::string& product, const std::string& payload, const std::string& order) {
+    static json Signed(const std::string& product, const std::string& payload, const std::string& order,
+                       const std::optional<std::string>& token = std::nullopt) {
         const std::string data = json{{"orderId", order}, {"productId", product}, {"developerPayload", payload},
-                                      {"purchaseToken", "token." + order}}
+                                      {"purchaseToken", token.value_or("token." + order)}}
                                      .dump();
         return {{"SignedData", data}, {"Signature", platform::StandInStore::Signature(data)}, {"PlatformProductId", product},
                 {"IsSkipVerification", false}};
@@ -194,10 +200,33 @@ TEST_F(ShopRulesTest, AnotherUsersPayloadNamesThatUserAndCreditsNobody) {
     EXPECT_EQ(answer["UserDifferentName"], "B");
     EXPECT_EQ(Gems("google_amount"), "0");
 
-    other["Shop"]["orders"] = json::array({"GPA.5"});
+    other["Shop"]["purchases"] = json::array({"token.GPA.5"});
     others["100000002"] = other;
     EXPECT_EQ(Google(Signed("gem_0120", "100000002.1", "GPA.5"))["ResultCode"], ShopRules::AlreadyProcessed)
-        << "the order its owner was credited for";
+        << "the purchase its owner was credited for";
+}
+
+TEST_F(ShopRulesTest, APurchaseIsKnownAgainByItsTokenNotByItsOrderId) {
+    // Two devices of one account, each with a store that started afresh: the same order id twice.
+    const json first = Signed("gem_0120", PrePurchase("gem_0120"), "GPA.STANDIN-0001");
+    const json second = Signed("gem_0120", PrePurchase("gem_0120"), "GPA.STANDIN-0001", "token.second-device");
+    EXPECT_EQ(Google(first)["ResultCode"], ShopRules::Processed);
+    EXPECT_EQ(Google(second)["ResultCode"], ShopRules::Processed) << "another purchase with the same order id";
+    EXPECT_EQ(Gems("google_amount"), "240");
+
+    const json repeat = Signed("gem_0120", PrePurchase("gem_0120"), "GPA.other-order", "token.second-device");
+    EXPECT_EQ(Google(repeat)["ResultCode"], ShopRules::AlreadyProcessed) << "a token credited before";
+    EXPECT_EQ(Gems("google_amount"), "240");
+    EXPECT_EQ(state["Shop"]["purchases"], json::array({"token.GPA.STANDIN-0001", "token.second-device"}));
+}
+
+TEST_F(ShopRulesTest, SignedDataWithoutAPurchaseTokenIsRefused) {
+    const std::string data = json{{"orderId", "GPA.10"}, {"productId", "gem_0120"},
+                                  {"developerPayload", PrePurchase("gem_0120")}}
+                                 .dump();
+    const json body = {{"SignedData", data}, {"Signature", platform::StandInStore::Signature(data)}};
+    EXPECT_EQ(Google(body)["ResultCode"], ShopRules::InvalidReceipt);
+    EXPECT_EQ(Gems("google_amount"), "0");
 }
 
 TEST_F(ShopRulesTest, TheDevelopmentStoreIsCreditedAgainstTheOldestOpenPayloadOfTheProduct) {
@@ -242,6 +271,87 @@ TEST_F(ShopRulesTest, ASaleCountsItsPurchasesADailyOneByTheServersDay) {
     EXPECT_EQ(Answer("shop/getBillingInfo", json::object())["BillingInfo"]["PurchasedGemMonthly"], 0) << "June";
 }
 
+/// The sample shop with the daily pack limited to 2 in total and 1 a day.
+struct ShopRulesLimitTest : ShopRulesTest {
+    void SetUp() override {
+        ShopRulesTest::SetUp();
+        if (HasFatalFailure()) return;
+        const std::filesystem::path sample = std::filesystem::path(std::getenv("CLIENT_SOURCE_DIR")) / "data/sample/master";
+        std::filesystem::copy(sample, master.Path(), std::filesystem::copy_options::recursive);
+        std::ofstream(master.Path() / "virtual_money_shop_pack.csv")
+            << "id,shop_type,shop_id,total_limit,daily_limit,object_name,member_name,control_period\n"
+               "1,2,11,1,0,,,0\n"
+               "3,2,13,2,1,,,0\n";
+        auto loaded = devserver::ShopTables::Load(master.Path());
+        ASSERT_TRUE(loaded) << loaded.Error();
+        tables = std::move(*loaded);
+    }
+    /// Buys the product on the day, from its payload to the credit.
+    void Buy(const std::string& product, int day) {
+        call.now = ShopRulesDay(day);
+        const std::string order = "GPA.limit-" + std::to_string(++orders);
+        EXPECT_EQ(Google(Signed(product, PrePurchase(product), order))["ResultCode"], ShopRules::Processed) << order;
+    }
+    bool PrePurchaseRefused(const std::string& product) {
+        std::int32_t refusal = 0;
+        const json body = {{"PlatformProductId", product}, {"ShopType", 2}};
+        const bool refused = !ShopRules::Answer("shop/prePurchase", body.dump(), call, tables, state, &refusal);
+        if (refused) {
+            EXPECT_EQ(refusal, ShopRules::IllegalRequest);
+        }
+        return refused;
+    }
+
+    TempFolder master;
+    int orders = 0;
+};
+
+struct LimitCase {
+    const char* what;
+    const char* product;
+    const char* counters;  ///< PurchaseCounterInfo or PurchaseCounterInfoPack
+    std::vector<int> buyDays;
+    int checkDay;
+    int amount;
+    bool refused;
+};
+
+void PrintTo(const LimitCase& row, std::ostream* out) { *out << row.what; }
+
+class ShopRulesLimits : public ShopRulesLimitTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(ShopRulesLimits, CountAsTheClientMeasuresAndRefuseAPayloadOnceALimitIsReached) {
+    for (int day : GetParam().buyDays) Buy(GetParam().product, day);
+    call.now = ShopRulesDay(GetParam().checkDay);
+    const json info = Answer("shop/getBillingInfo", json::object())["BillingInfo"];
+    ASSERT_EQ(info[GetParam().counters].size(), 1u) << info[GetParam().counters];
+    EXPECT_EQ(info[GetParam().counters][0]["Amount"], GetParam().amount);
+    const std::size_t payloads = state["Shop"]["payloads"].size();
+    EXPECT_EQ(PrePurchaseRefused(GetParam().product), GetParam().refused);
+    EXPECT_EQ(state["Shop"]["payloads"].size(), payloads + (GetParam().refused ? 0 : 1)) << "no payload opened when refused";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShopRulesLimits,
+    testing::Values(LimitCase{"a daily-only sale bought today", "gem_daily_0120", "PurchaseCounterInfo", {0}, 0, 1, true},
+                    LimitCase{"a daily-only sale bought yesterday", "gem_daily_0120", "PurchaseCounterInfo", {0}, 1, 0, false},
+                    LimitCase{"a once-only pack bought days ago", "pack_beginner", "PurchaseCounterInfoPack", {0}, 3, 1, true},
+                    LimitCase{"a pack of both limits bought today", "pack_daily", "PurchaseCounterInfoPack", {0}, 0, 1, true},
+                    LimitCase{"a pack of both limits bought yesterday", "pack_daily", "PurchaseCounterInfoPack", {0}, 1, 1, false},
+                    LimitCase{"a pack of both limits sold out in total", "pack_daily", "PurchaseCounterInfoPack", {0, 1}, 2, 2,
+                              true}),
+    testing_support::NameFromWhat{});
+
+TEST_F(ShopRulesLimitTest, APayloadIssuedBelowTheLimitIsCreditedPastIt) {
+    const std::string first = PrePurchase("pack_beginner"), second = PrePurchase("pack_beginner");
+    EXPECT_EQ(Google(Signed("pack_beginner", first, "GPA.11"))["ResultCode"], ShopRules::Processed);
+    EXPECT_TRUE(PrePurchaseRefused("pack_beginner"));
+    const json late = Google(Signed("pack_beginner", second, "GPA.12"));
+    EXPECT_EQ(late["ResultCode"], ShopRules::Processed) << "the store charged for it already";
+    EXPECT_EQ(late["BillingInfo"]["PurchaseCounterInfoPack"], json::parse(R"([{"ShopPackID":1,"Amount":2}])"));
+    EXPECT_EQ(state["Shop"]["orders"], json::array({"GPA.11", "GPA.12"}));
+}
+
 TEST_F(ShopRulesTest, APacksContentsWithAPresentTextGoToThePresentBoxAndItsCounterCounts) {
     Google(Signed("pack_daily", PrePurchase("pack_daily"), "GPA.9"));
     EXPECT_EQ(Gems("google_amount"), "0");
@@ -265,6 +375,12 @@ TEST_F(ShopRulesTest, AnApplePurchaseTakesTheReceiptAsSignedDataAndTheTransactio
     EXPECT_EQ(answer["SkippedTransactionIds"], json::array());
     EXPECT_EQ(Gems("apple_amount"), "600");
     EXPECT_EQ(Answer("shop/applePurchase", body)["BillingApplePurchase"]["ResultCode"], ShopRules::AlreadyProcessed);
+    json another = body;
+    another["Receipt"] = json{{"productId", "app.gem.0600"}, {"developerPayload", PrePurchase("app.gem.0600")}}.dump();
+    another["TransactionId"] = "1000002";
+    EXPECT_EQ(Answer("shop/applePurchase", another)["BillingApplePurchase"]["ResultCode"], ShopRules::Processed)
+        << "each transaction is one purchase";
+    EXPECT_EQ(Gems("apple_amount"), "1200");
 }
 
 TEST_F(ShopRulesTest, ABodyThatIsNoObjectIsRefusedWithTheStateUntouched) {

@@ -97,11 +97,31 @@ TEST_F(StandInStoreTest, OwnedPurchasesSurviveIntoASecondInstanceOnTheSameFile) 
     second->consume("gem_100");
     second->purchase("gem_500", "next");
     EXPECT_EQ(Heard(*second).back(), "purchaseSucceeded");
-    EXPECT_NE(second->Owned().at(0).orderId, "GPA.STANDIN-0001") << "order numbers go on across instances";
+    EXPECT_TRUE(second->Owned().at(0).orderId.starts_with("GPA.STANDIN-0002-")) << "order numbers go on across instances";
     second.reset();
     const auto third = OpenStore();
     ASSERT_EQ(third->Owned().size(), 1u);
     EXPECT_EQ(third->Owned()[0].productId, "gem_500");
+}
+
+TEST_F(StandInStoreTest, StoresThatStartAfreshNameTheirChargesApart) {
+    platform::StandInStoreOptions options;
+    options.ownedFile = folder.Path() / "device-a.json";
+    StandInStore deviceA(options);
+    options.ownedFile = folder.Path() / "device-b.json";
+    StandInStore deviceB(options);
+    const auto listener = std::make_shared<StoreAnswers>();
+    deviceA.startSetup("licence", listener);
+    deviceB.startSetup("licence", listener);
+    deviceA.purchase("gem_100", "payload-a");
+    deviceB.purchase("gem_100", "payload-b");
+    deviceA.WaitForAnswers();
+    deviceB.WaitForAnswers();
+    const StandInStore::Purchase a = deviceA.Owned().at(0), b = deviceB.Owned().at(0);
+    EXPECT_TRUE(a.orderId.starts_with("GPA.STANDIN-0001-")) << a.orderId;
+    EXPECT_TRUE(b.orderId.starts_with("GPA.STANDIN-0001-")) << b.orderId;
+    EXPECT_NE(a.orderId, b.orderId);
+    EXPECT_NE(a.purchaseToken, b.purchaseToken);
 }
 
 TEST_F(StandInStoreTest, TheInventoryDetailsTheAskedIdsFromTheTableOrAtTheDefaultPriceAndEveryOwnedProduct) {

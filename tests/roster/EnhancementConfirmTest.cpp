@@ -301,6 +301,22 @@ INSTANTIATE_TEST_SUITE_P(
                            true, 300, EnhancementResult::GreatSuccess}),
     [](const testing::TestParamInfo<ConfirmRequestCase>& info) { return std::string(info.param.name); });
 
+TEST_F(EnhancementConfirmTest, AChosenIdThatNamesNoHeldPieceIsNeitherShownNorSent) {
+    ASSERT_NO_FATAL_FAILURE(ReachHomeWithOrbs());
+    Choose(EnhancementTopItem::EnhancementCharacter, 1, {3, 9999, 1});
+    ClearRequests();
+    EnhancementConfirm* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const engine::Ref<EnhancementConfirm> sending = popup;
+    Press(popup->NodeGroup().EnhancementButton);
+    ASSERT_TRUE(StepFrames([&] { return !sending && AtRest(); })) << Describe();
+    const auto bodies = BodiesTo("enhancement/character");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]["UserEquipmentIds"], nlohmann::json({3, 1})) << "what the popup showed";
+    EXPECT_EQ(SaveData::GetGlint(), 10000 - 200);
+    ExpectMirrorIsServer();
+}
+
 TEST_F(EnhancementConfirmTest, OverTheMaterialSceneTheSuccessRebuildsTheGridAndPlaysTheSequence) {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     Choose(EnhancementTopItem::EnhancementCharacter, 1, {});

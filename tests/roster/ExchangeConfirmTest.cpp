@@ -418,7 +418,7 @@ TEST_F(ExchangeConfirmTest, PaidWornPiecesLeaveEveryTeamAndTheOffersAreTheAnswer
     net::wire::ResponseData answer;
     answer.RewardList = {ItemRewardRow("5", "3")};
     answer.ExchangeRewardList = {OfferRow("37", "None"), OfferRow("38", "None")};
-    confirm->OnExchangeStartRequestSuccess(answer);
+    confirm->OnExchangeStartRequestSuccess(answer, confirm->PaidEquipmentIds());
     EXPECT_EQ(MirrorPiece(13), nullptr);
     EXPECT_EQ(MirrorPiece(15), nullptr);
     EXPECT_FALSE(AnyTeamWears(13) || AnyTeamWears(15)) << "gone from every team";
@@ -453,7 +453,7 @@ TEST_P(ExchangeConfirmResults, FollowTheResultPopupWithTheRevealOfANewCharacterA
     net::wire::ResponseData answer;
     answer.RewardList = c.rewards;
     answer.ExchangeRewardList = {OfferRow("40", "None"), OfferRow("41", c.offerState)};
-    confirm->OnExchangeStartRequestSuccess(answer);
+    confirm->OnExchangeStartRequestSuccess(answer, confirm->PaidEquipmentIds());
     ASSERT_TRUE(StepFrames([&] { return IsShown(ResultPopup()); })) << Describe();
     EXPECT_EQ(Reveal(), nullptr) << "nothing before the result popup has gone";
     EXPECT_FALSE(banners->HoldsCutin(CutinInfoNode::ExchangeOpenNewItem));
@@ -708,6 +708,18 @@ protected:
 TEST_P(ExchangeConfirmFaults, AnAnswerLostAfterTheExchangeIsRetriedToTheFirstAnswerAndPaysOnce) {
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     ASSERT_NO_FATAL_FAILURE(Send());
+    RetryPopup()->InvokeClickYesEvent();
+    ASSERT_TRUE(StepFrames([&] { return AtRest() && IsShown(ResultPopup()); })) << Describe();
+    ExpectPaidOnce();
+}
+
+TEST_P(ExchangeConfirmFaults, AChoiceChangedWhileTheRetryIsOfferedLeavesThePaymentAsSent) {
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NO_FATAL_FAILURE(Send());
+    auto* confirm = runtime.runtime.FindObjectOfType<ExchangeConfirm>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_FALSE(confirm->Sending()) << "the failure's reaction has let the confirmation go";
+    confirm->SetSelectedEquipmentIdList(1, {});
     RetryPopup()->InvokeClickYesEvent();
     ASSERT_TRUE(StepFrames([&] { return AtRest() && IsShown(ResultPopup()); })) << Describe();
     ExpectPaidOnce();

@@ -5,14 +5,19 @@
 #include "shop/BillingManager.h"
 
 #include "ShopRoadFixture.h"
+#include "sdk/net/Config.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,7 +42,9 @@ struct NothingChargedTwiceTest : shop_test::ShopRoadFixture, testing::WithParamI
     using ShopRoadFixture::ServerState;
     using ShopRoadFixture::SetFault;
     using ShopRoadFixture::Settle;
+    using ShopRoadFixture::ShopPaths;
     using ShopRoadFixture::SignIn;
+    using ShopRoadFixture::StubAnswer;
     using ShopRoadFixture::outcome;
     using ShopRoadFixture::steps;
     using ShopRoadFixture::store;
@@ -54,6 +61,18 @@ struct NothingChargedTwiceTest : shop_test::ShopRoadFixture, testing::WithParamI
         ASSERT_TRUE(Settle(done)) << "the resume never ended";
     }
     bool NothingOwned() const { return store->Owned().empty(); }
+    std::size_t ReceiptChecks() {
+        const std::vector<std::string> paths = ShopPaths();
+        return static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "shop/googlePurchase"));
+    }
+    /// The screen's purchase against a pre-purchase answer of the game server's that the test writes.
+    void BuyAgainstPrePurchase(const std::string& answer) {
+        StubAnswer("shop/prePurchase", answer);
+        ASSERT_NO_FATAL_FAILURE(BuyGems());
+        Tessera::Network::Config::SetStubRequest(false);
+        ASSERT_TRUE(outcome.error);
+        EXPECT_TRUE(outcome.error->IsFailedOnPrePurchase()) << outcome.error->ToString();
+    }
     /// The request popup's button: Retry of a retry popup, OK of a message.
     void PressPopup() {
         ASSERT_FALSE(seams.popups.opened.empty()) << "no request popup";
@@ -181,6 +200,29 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_TRUE(test.outcome.error && test.outcome.error->IsFailedOnPrePurchase());
                                 },
                                 0, 0, 0, "0", 0},
+        NothingChargedTwiceCase{"a pre-purchase answer without a payload", StoreKind::StandIn, true,
+                                [](NothingChargedTwiceTest& test) {
+                                    test.BuyAgainstPrePurchase(R"({"BillingPrePurchase":{}})");
+                                },
+                                0, 0, 0, "0", 0},
+        NothingChargedTwiceCase{"a pre-purchase answer with an empty payload", StoreKind::StandIn, true,
+                                [](NothingChargedTwiceTest& test) {
+                                    test.BuyAgainstPrePurchase(R"({"BillingPrePurchase":{"Payload":""}})");
+                                },
+                                0, 0, 0, "0", 0},
+        NothingChargedTwiceCase{"one pending purchase handed on by two inventory answers", StoreKind::StandIn, true,
+                                [](NothingChargedTwiceTest& test) {
+                                    test.SetFault({{"path", "shop/googlePurchase"}, {"drop", true}});
+                                    ASSERT_NO_FATAL_FAILURE(test.BuyGems());
+                                    EXPECT_EQ(test.store->Owned().size(), 1u) << "pending";
+                                    const std::size_t dropped = test.ReceiptChecks();
+                                    // The check stays under way while the second inventory answer comes.
+                                    test.SetFault({{"path", "shop/googlePurchase"}, {"delayMs", 500}});
+                                    BillingManager::Resume();
+                                    test.ResumeSettled([&] { return test.NothingOwned(); });
+                                    EXPECT_EQ(test.ReceiptChecks(), dropped + 1) << "one check for both";
+                                },
+                                1, 0, 1, "1200", 1200},
         NothingChargedTwiceCase{"a cancel at the store", StoreKind::StandIn, true,
                                 [](NothingChargedTwiceTest& test) {
                                     test.store->ScriptNextPurchase(Script::Cancelled);
@@ -205,7 +247,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](NothingChargedTwiceTest& test) {
                                     ASSERT_NO_FATAL_FAILURE(test.BuyGems());
                                     EXPECT_EQ(test.outcome.result, "success gem_1300");
-                                    EXPECT_EQ(test.LastBody("shop/googlePurchase")["IsSkipVerification"], true);
+                                    const nlohmann::json proof = test.LastBody("shop/googlePurchase");
+                                    EXPECT_EQ(proof["IsSkipVerification"], true);
+                                    EXPECT_TRUE(proof["SignedData"].is_null()) << proof;
+                                    EXPECT_TRUE(proof["Signature"].is_null()) << proof;
                                 },
                                 0, 0, 1, "1200", 1200},
         NothingChargedTwiceCase{"the development store refused by a server outside its mode", StoreKind::Development,

@@ -4,13 +4,18 @@
 
 #include "ShopRoadFixture.h"
 #include "sdk/billing/PrePurchaseProduct.h"
+#include "sdk/billing/PurchasedProduct.h"
 #include "sdk/billing/PurchasedResponseKind.h"
+#include "state/GameConfig.h"
 #include "state/SaveData.h"
 #include "support/CaseNames.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -28,6 +33,15 @@ struct PurchaseRoadTest : shop_test::ShopRoadFixture {
         Buy(productId);
         EXPECT_TRUE(Settle([&] { return !Scripted().purchases.empty() || Ended(); })) << productId;
         return Scripted().purchases.empty() ? "" : Scripted().purchases.back().Payload();
+    }
+    /// The client's settings without the development store: the platform's.
+    void UsePlatformStoreSetting() {
+        std::ifstream in(folder / "settings.json");
+        nlohmann::json settings = nlohmann::json::parse(in);
+        settings.erase("store");
+        std::ofstream(folder / "settings.json") << settings.dump();
+        const auto loaded = GameConfig::Load(folder / "settings.json");
+        ASSERT_TRUE(loaded) << loaded.Error();
     }
     bool Noted(const std::string& event) const { return std::find(events->begin(), events->end(), event) != events->end(); }
 };
@@ -134,6 +148,23 @@ TEST_F(PurchaseRoadTest, AResumeBeforeAnyProductQuerySendsEmptyPriceTextsAndId) 
     EXPECT_EQ(receipt["Price"], "");
     EXPECT_EQ(receipt["FormattedPrice"], "");
     EXPECT_EQ(receipt["PlatformProductId"], "");
+}
+
+TEST_F(PurchaseRoadTest, AProofWithoutReceiptMaterialAsksToSkipVerificationWithNullTextsAndTheServerJudges) {
+    UsePlatformStoreSetting();
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    StartPurchase("gem_1300");
+    Scripted().CompletePurchase(std::make_shared<Tessera::Billing::PurchasedProduct>("gem_1300"));
+    ASSERT_TRUE(Settle([&] { return Ended(); }));
+    const nlohmann::json receipt = LastBody("shop/googlePurchase");
+    EXPECT_EQ(receipt["IsSkipVerification"], true) << "no receipt material came, whatever the store";
+    EXPECT_TRUE(receipt["SignedData"].is_null()) << receipt;
+    EXPECT_TRUE(receipt["Signature"].is_null()) << receipt;
+    EXPECT_EQ(receipt["PlatformProductId"], "gem_1300");
+    EXPECT_EQ(outcome.result, "FailedOnPurchasedRequest(gem_1300): a purchase without proof is refused")
+        << "a server outside its development-store mode refuses it";
+    EXPECT_TRUE(Noted("platform keeps refused gem_1300"));
+    EXPECT_EQ(ServerPaidGems(), "0");
 }
 
 TEST_F(PurchaseRoadTest, AScreensPurchaseRunsNoResumeActionAndAResumedOneDoes) {

@@ -258,11 +258,12 @@ void ExchangeConfirm::StartExchangeStartRequest() {
         if (!SlotSatisfied(slot)) return;
     PlaySe("se_cmn_ok");
     m_Sending = true;
-    m_SentIds = PaidEquipmentIds();
-    auto indicator = NetworkIndicator::Create(Path, RequestBody(m_ExchangeReward.id, m_SentIds));
+    // The success pays exactly these, also when a failure's reaction let the player change the choice
+    // before a retry's answer came.
+    const std::vector<int32_t> sent = PaidEquipmentIds();
+    auto indicator = NetworkIndicator::Create(Path, RequestBody(m_ExchangeReward.id, sent));
     const engine::Ref<ExchangeConfirm> self = this;
     const SaveExchangeReward offer = m_ExchangeReward;
-    const std::vector<int32_t> sent = m_SentIds;
     indicator->SetSuccessAction([self, offer, sent](NetworkIndicator& done) {
         ExchangeConfirm* popup = self.Get();
         if (!done.ReceivedData()) {
@@ -270,7 +271,7 @@ void ExchangeConfirm::StartExchangeStartRequest() {
             return;
         }
         if (popup)
-            popup->OnExchangeStartRequestSuccess(*done.ReceivedData());
+            popup->OnExchangeStartRequestSuccess(*done.ReceivedData(), sent);
         else
             Succeed(offer, sent, *done.ReceivedData());
     });
@@ -281,9 +282,9 @@ void ExchangeConfirm::StartExchangeStartRequest() {
     indicator->Appear();
 }
 
-void ExchangeConfirm::OnExchangeStartRequestSuccess(const net::wire::ResponseData& data) {
-    const std::vector<int32_t> sent = m_Sending ? m_SentIds : PaidEquipmentIds();
-    Succeed(m_ExchangeReward, sent, data);
+void ExchangeConfirm::OnExchangeStartRequestSuccess(const net::wire::ResponseData& data,
+                                                    const std::vector<int32_t>& paidEquipmentIds) {
+    Succeed(m_ExchangeReward, paidEquipmentIds, data);
     m_Sending = false;
     Disappear();
 }

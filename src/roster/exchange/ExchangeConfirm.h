@@ -68,8 +68,9 @@ public:
     void UpdateThumAndButtonDisplays();
     /// Sends the offer and the paid pieces; a second tap while the call is on its way sends nothing.
     void StartExchangeStartRequest();
-    /// Applies a successful answer, rebuilds the open list, starts the result popups and disappears.
-    void OnExchangeStartRequestSuccess(const net::wire::ResponseData& data);
+    /// Applies a successful answer to the call sent with the paid pieces, rebuilds the open list,
+    /// starts the result popups and disappears.
+    void OnExchangeStartRequestSuccess(const net::wire::ResponseData& data, const std::vector<int32_t>& paidEquipmentIds);
     /// The success without the popup (it may be gone when the answer comes): the answer taken in for
     /// the offer and the paid pieces, the open list rebuilt, the alchemy reveal or the result popups.
     static void Succeed(SaveExchangeReward offer, const std::vector<int32_t>& paidEquipmentIds,
@@ -105,8 +106,6 @@ private:
     std::array<std::vector<int32_t>, ExchangeConfirm_NodeGroup::SlotCount> m_SelectedEquipmentIdList;
     std::array<engine::Ref<Thum205x115Extend>, ExchangeConfirm_NodeGroup::SlotCount> m_BaseItemThums;
     bool m_Sending = false;
-    /// The pieces the call was sent with; the success pays exactly these.
-    std::vector<int32_t> m_SentIds;
 };
 
 /// The back key closes the confirmation while it is the topmost popup.

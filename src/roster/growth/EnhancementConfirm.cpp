@@ -30,6 +30,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,6 +48,14 @@ bool AtMax(const Record& record, bool (Record::*test)() const) {
     } catch (const std::out_of_range&) {
         return false;
     }
+}
+
+/// The chosen materials the popup shows, in the order chosen: a chosen id that names no held piece any
+/// longer is neither shown nor sent.
+std::vector<int32_t> ShownMaterialIds() {
+    std::vector<int32_t> ids;
+    for (const auto& piece : TemporaryEnhancementData::GetSelectedMaterialList()) ids.push_back(piece->id);
+    return ids;
 }
 
 }  // namespace
@@ -171,7 +180,7 @@ void EnhancementConfirm::StartEnhancementCharacterRequest() {
     if (!base) return;
     net::wire::EnhancementCharacterRequest body;
     body.BaseId = base->id;
-    body.UserEquipmentIds = TemporaryEnhancementData::SelectedMaterialIdList();
+    body.UserEquipmentIds = ShownMaterialIds();
     StartRequest("enhancement/character", net::WriteRecord(body), &EnhancementConfirm::OnEnhancementCharacterRequestSuccess);
 }
 
@@ -180,7 +189,7 @@ void EnhancementConfirm::StartEnhancementElementStoneRequest() {
     if (!base) return;
     net::wire::EnhancementElementStoneRequest body;
     body.BaseId = base->id;
-    body.UserEquipmentIds = TemporaryEnhancementData::SelectedMaterialIdList();
+    body.UserEquipmentIds = ShownMaterialIds();
     StartRequest("enhancement/elementStone", net::WriteRecord(body), &EnhancementConfirm::OnEnhancementElementStoneRequestSuccess);
 }
 
@@ -189,7 +198,7 @@ void EnhancementConfirm::StartEnhancementEquipmentRequest() {
     if (!base) return;
     net::wire::EnhancementEquipmentRequest body;
     body.BaseId = base->id;
-    body.UserEquipmentIds = TemporaryEnhancementData::SelectedMaterialIdList();
+    body.UserEquipmentIds = ShownMaterialIds();
     StartRequest("enhancement/equipment", net::WriteRecord(body), &EnhancementConfirm::OnEnhancementEquipmentRequestSuccess);
 }
 
@@ -197,7 +206,7 @@ void EnhancementConfirm::StartRequest(const char* path, std::string body, void (
     if (m_Sending) return;
     m_Sending = true;
     m_SentBaseId = TemporaryEnhancementData::SelectedBaseId();
-    m_SentMaterialIds = TemporaryEnhancementData::SelectedMaterialIdList();
+    m_SentMaterialIds = ShownMaterialIds();
     auto indicator = NetworkIndicator::Create(path, body);
     const engine::Ref<EnhancementConfirm> self = this;
     const EnhancementTopItem flow = TemporaryEnhancementData::SelectedTopItem();

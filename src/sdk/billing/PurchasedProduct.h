@@ -55,6 +55,11 @@ public:
     int32_t RetryRefreshReceiptCount() const { return retryRefreshReceiptCount_; }
     void SetRetryRefreshReceiptCount(int32_t count) { retryRefreshReceiptCount_ = count; }
 
+    /// Whether the platform handed the proof's text on (its constructor or setter set it).
+    bool HasReceipt() const { return Has(Field::Receipt); }
+    bool HasSignedData() const { return Has(Field::SignedData); }
+    bool HasSignature() const { return Has(Field::Signature); }
+
     bool IsIos() const { return isIos_; }
     bool IsAndroid() const { return isAndroid_; }
     bool IsEditor() const { return isEditor_; }

@@ -53,10 +53,26 @@ std::int64_t AgeOf(const json& birth, std::chrono::system_clock::time_point now)
     return std::max<std::int64_t>(age, 0);
 }
 
-/// A counter's purchases: those of today for a daily limit, all of them otherwise.
+std::int64_t CountedToday(const json& counter, std::chrono::system_clock::time_point now) {
+    return TextAt(counter, "day") == Day(now) ? NumberAt(counter, "daily") : 0;
+}
+
+/// A counter's purchases as the client measures them: all of them for a row with a total limit, those
+/// of today for a daily-only row.
 std::int64_t Counted(const json& counter, const ShopLimit& limit, std::chrono::system_clock::time_point now) {
-    if (limit.dailyLimit > 0) return TextAt(counter, "day") == Day(now) ? NumberAt(counter, "daily") : 0;
+    if (limit.totalLimit == 0 && limit.dailyLimit > 0) return CountedToday(counter, now);
     return NumberAt(counter, "total");
+}
+
+/// A sale or pack row of the shop entry whose purchases have reached its total or its daily limit.
+bool LimitReached(const json& kept, const std::vector<ShopLimit>& limits, std::int32_t shopId,
+                  std::chrono::system_clock::time_point now) {
+    return std::any_of(limits.begin(), limits.end(), [&](const ShopLimit& limit) {
+        if (limit.shopId != shopId) return false;
+        const json counter = ObjectAt(kept, std::to_string(limit.id).c_str());
+        return (limit.totalLimit > 0 && NumberAt(counter, "total") >= limit.totalLimit) ||
+               (limit.dailyLimit > 0 && CountedToday(counter, now) >= limit.dailyLimit);
+    });
 }
 
 json Counters(const json& kept, const std::vector<ShopLimit>& limits, const char* idKey,
@@ -75,9 +91,8 @@ void Count(json& kept, const std::vector<ShopLimit>& limits, std::int32_t shopId
         if (limit.shopId != shopId) continue;
         const std::string key = std::to_string(limit.id);
         json counter = ObjectAt(kept, key.c_str());
-        const bool sameDay = TextAt(counter, "day") == Day(now);
         counter["total"] = NumberAt(counter, "total") + 1;
-        counter["daily"] = (sameDay ? NumberAt(counter, "daily") : 0) + 1;
+        counter["daily"] = CountedToday(counter, now) + 1;
         counter["day"] = Day(now);
         kept[key] = std::move(counter);
     }
@@ -110,9 +125,11 @@ json* OldestOpenPayload(json& shop, const std::string& product) {
     return nullptr;
 }
 
-bool Credited(const json& shop, const std::string& order) {
-    const json orders = ArrayAt(shop, "orders");
-    return std::find(orders.begin(), orders.end(), json(order)) != orders.end();
+/// What tells one store purchase from every other: the purchase token of the signed data (Android),
+/// the transaction id (iOS). Order ids are not enough: a store that starts afresh numbers its orders anew.
+bool Credited(const json& shop, const std::string& purchase) {
+    const json credited = ArrayAt(shop, "purchases");
+    return std::find(credited.begin(), credited.end(), json(purchase)) != credited.end();
 }
 
 /// The user a payload was issued to: the search id before its dot.
@@ -141,13 +158,21 @@ void GivePresent(json& state, std::int32_t item, std::int32_t amount, const std:
     state["UserData"] = std::move(data);
 }
 
-/// Closes the payload, keeps the order and gives what the product grants.
-void Credit(json& state, json& shop, json& payload, const std::string& order, const ShopProduct& product,
+/// A purchase as the store names it: its order and what identifies it (see Credited).
+struct StorePurchase {
+    std::string order;
+    std::string identity;
+};
+
+/// Closes the payload, keeps the order and the purchase's identity and gives what the product grants.
+void Credit(json& state, json& shop, json& payload, const StorePurchase& purchase, const ShopProduct& product,
             const ShopTables& tables, bool android, std::chrono::system_clock::time_point now) {
     payload["open"] = false;
-    json orders = ArrayAt(shop, "orders");
-    orders.push_back(order);
+    json orders = ArrayAt(shop, "orders"), credited = ArrayAt(shop, "purchases");
+    orders.push_back(purchase.order);
+    credited.push_back(purchase.identity);
     shop["orders"] = std::move(orders);
+    shop["purchases"] = std::move(credited);
     std::int64_t paid = 0, free = 0;
     for (const ShopContent& content : tables.Contents(product.shopId)) {
         if (!content.presentText.empty()) {
@@ -200,23 +225,28 @@ engine::Result<json> Purchase(bool android, const json& sent, const ShopCall& ca
         const ShopProduct* product = tables.Product(productId);
         json* payload = OldestOpenPayload(shop, productId);
         if (!product || !payload) return answer(ShopRules::InvalidReceipt, "no open payload of the product");
-        Credit(state, shop, *payload, "development." + TextAt(*payload, "payload"), *product, tables, android, call.now);
+        const std::string order = "development." + TextAt(*payload, "payload");
+        Credit(state, shop, *payload, {order, order}, *product, tables, android, call.now);
         return answer(ShopRules::Processed, "processed");
     }
     const std::string signedData = TextAt(sent, android ? "SignedData" : "Receipt");
     if (android && TextAt(sent, "Signature") != platform::StandInStore::Signature(signedData))
         return answer(ShopRules::InvalidReceipt, "the signature does not match");
     const json data = json::parse(signedData, nullptr, false);
-    const std::string order = android ? TextAt(data, "orderId") : TextAt(sent, "TransactionId");
+    const std::string transaction = TextAt(sent, "TransactionId");
+    const StorePurchase purchase = android ? StorePurchase{TextAt(data, "orderId"), TextAt(data, "purchaseToken")}
+                                           : StorePurchase{transaction, transaction};
     const std::string productId = TextAt(data, "productId");
     const std::string payloadText = TextAt(data, "developerPayload");
     const std::string owner = OwnerOf(payloadText);
     const bool mine = owner == call.searchId;
     std::optional<json> ownerState = mine ? std::optional<json>(state) : call.otherUser(owner);
-    if (!order.empty() && (Credited(shop, order) || (ownerState && Credited(ObjectAt(*ownerState, "Shop"), order))))
+    if (!purchase.identity.empty() &&
+        (Credited(shop, purchase.identity) || (ownerState && Credited(ObjectAt(*ownerState, "Shop"), purchase.identity))))
         return answer(ShopRules::AlreadyProcessed, "already processed");
     const ShopProduct* product = tables.Product(productId);
-    if (!product || order.empty()) return answer(ShopRules::InvalidReceipt, "the receipt names no product or order");
+    if (!product || purchase.order.empty() || purchase.identity.empty())
+        return answer(ShopRules::InvalidReceipt, "the receipt names no product, order or purchase token");
     if (!mine) {
         json ownerShop = ownerState ? ObjectAt(*ownerState, "Shop") : json::object();
         if (!ownerState || !OpenPayload(ownerShop, payloadText, productId))
@@ -226,7 +256,8 @@ engine::Result<json> Purchase(bool android, const json& sent, const ShopCall& ca
     }
     json* payload = OpenPayload(shop, payloadText, productId);
     if (!payload) return answer(ShopRules::InvalidReceipt, "no open payload of the product");
-    Credit(state, shop, *payload, order, *product, tables, android, call.now);
+    // Credited past a limit too: the payload was issued below it, and the store has charged by now.
+    Credit(state, shop, *payload, purchase, *product, tables, android, call.now);
     return answer(ShopRules::Processed, "processed");
 }
 
@@ -260,7 +291,11 @@ engine::Result<json> ShopRules::Answer(std::string_view path, std::string_view b
     }
     if (path == "shop/prePurchase") {
         const std::string productId = TextAt(sent, "PlatformProductId");
-        if (!tables.Product(productId)) return engine::Fail("shop/prePurchase: no product " + productId);
+        const ShopProduct* product = tables.Product(productId);
+        if (!product) return engine::Fail("shop/prePurchase: no product " + productId);
+        if (LimitReached(ObjectAt(shop, "sales"), tables.Sales(), product->shopId, call.now) ||
+            LimitReached(ObjectAt(shop, "packs"), tables.Packs(), product->shopId, call.now))
+            return engine::Fail("shop/prePurchase: " + productId + " has reached its purchase limit");
         const std::int64_t serial = NumberAt(shop, "nextPayload") + 1;
         const std::string payload = call.searchId + "." + std::to_string(serial);
         json payloads = ArrayAt(shop, "payloads");
