@@ -162,7 +162,9 @@ bool RewardGrant::PassesCap(const json& state, const EnhancementTables& tables, 
         case Material:
             return HeldNumber(state, "UserMaterialList", "material_id", thing.id) + thing.number > StackCap;
         case Equipment: {
+            // A user record without a storage size (a test's) holds any number of pieces.
             const json master = state.is_object() ? state.value("UserMaster", json::object()) : json::object();
+            if (!master.is_object() || !master.contains("inventory")) return false;
             return CountAt(master, "inventory") < static_cast<std::int64_t>(HeldList(state, "UserEquipmentList").size()) + thing.number;
         }
         case Character:

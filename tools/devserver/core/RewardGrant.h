@@ -40,7 +40,7 @@ public:
     /// Whether the type is a present kind, which every road can grant.
     static bool Grants(std::int64_t type);
     /// Whether taking the thing would pass a holding cap: all gems above GemCap, another item (glint
-    /// excepted) or a material above StackCap, equipment above the user's "inventory", a character or
+    /// excepted) or a material above StackCap, equipment above the user's "inventory" (when it has one), a character or
     /// stone held already whose replacement item would pass StackCap.
     static bool PassesCap(const nlohmann::json& state, const EnhancementTables& tables, const GrantedThing& thing);
     /// The row of a reward as the client reads it, with no record yet.
