@@ -790,7 +790,7 @@ TEST_F(GameApiTest, AChallengeReceiveRetriedWithItsRequestIdAnswersItsFirstGrant
     EXPECT_EQ(badge["limited"], 1) << "502 went into the box once";
     EXPECT_EQ(badge["limit_less"], 1) << "so did 503";
     const auto again = Call("challenge/receive", R"({"ChallengeIds": [501], "limit": 20, "offset": 0, "target": 256})");
-    EXPECT_EQ(again["RewardList"][0], granted["RewardList"][0]) << "a new call for a received challenge grants nothing";
+    EXPECT_EQ(again["RewardList"], nlohmann::json::array()) << "a new call for a received challenge grants nothing";
     EXPECT_EQ(Call("user/data")["Challenge"]["id"], "503");
     EXPECT_EQ(Call("challenge/equip", R"({"ChallengeId": 101})")["Challenge"]["id"], "101");
     EXPECT_EQ(Call("user/data")["Challenge"]["id"], "101");
