@@ -160,7 +160,7 @@ protected:
 TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetriedAndCountedOnce) {
     Control("/control/player", {{"player", "drawer"}});
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 650) << "the drawer's 600 free gems and the first login bonus's 50";
     const std::size_t characters = SaveData::CharacterList().size();
     ASSERT_NO_FATAL_FAILURE(ToGacha());
     ClearRequests();
@@ -174,7 +174,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     ASSERT_NE(sent, requests.end());
     EXPECT_EQ(nlohmann::json::parse(sent->value("body", "{}"), nullptr, false), nlohmann::json::parse(R"({"GachaId": "1"})"));
     EXPECT_EQ(Draws("gacha/start"), 1);
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 550);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
     EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{1, 1}));
     EXPECT_EQ(SaveData::CharacterList().size(), characters + 1) << "the drawn character joined";
     EXPECT_TRUE(Gacha::Instance()->GetInputListener() != nullptr);
@@ -185,7 +185,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     CommonPopup* retry = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (retry = Shown(CommonPopupSmallNode::SystemErrorRetry)) != nullptr; }));
     EXPECT_FALSE(Blocked()) << "the scene is released behind the error's popup";
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 550) << "nothing of the lost answer is applied";
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 600) << "nothing of the lost answer is applied";
     Control("/control/clear", nlohmann::json::object());
     app->Step(15);
     ClearRequests();
@@ -197,11 +197,11 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     ASSERT_NO_FATAL_FAILURE(SkipPresentation());
     EXPECT_EQ(Draws("gacha/start"), 1);
     const Held server = OnServer();
-    EXPECT_EQ(server.freeGems, "500") << "charged once";
+    EXPECT_EQ(server.freeGems, "550") << "charged once";
     EXPECT_EQ(server.gachaDraws, 2);
     EXPECT_EQ(server.groupDraws, 2);
     EXPECT_EQ(server.characters, characters + 1) << "the second reward was held already: its awakening item";
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 500);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 550);
     EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{2, 2}));
     EXPECT_EQ(SaveData::CharacterList().size(), characters + 1);
 
@@ -211,7 +211,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     ASSERT_NE(title, nullptr);
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
     ReachHome();
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 500);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 550);
     EXPECT_EQ(SaveData::CharacterList().size(), characters + 1);
     ASSERT_NO_FATAL_FAILURE(ToGacha());
     EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{2, 2}));
@@ -220,7 +220,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
 TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharactersAlsoAfterARestart) {
     Control("/control/player", {{"player", "drawer"}});
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 650);
     const std::size_t before = SaveData::CharacterList().size();
     ASSERT_NO_FATAL_FAILURE(ToGacha());
     ClearRequests();
@@ -239,11 +239,11 @@ TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharac
     ASSERT_TRUE(StepUntil([] { return SoundManager::Instance() && SoundManager::Instance()->GetCurrentBgmName() == "bgm004"; }))
         << "closing the results brings the scene's music back";
     EXPECT_EQ(Draws("gacha/start"), 1);
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 100);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 150);
     const std::size_t after = SaveData::CharacterList().size();
     EXPECT_GT(after, before) << "the new characters joined";
     const Held server = OnServer();
-    EXPECT_EQ(server.freeGems, "100");
+    EXPECT_EQ(server.freeGems, "150");
     EXPECT_EQ(server.characters, after);
 
     StopClient();
@@ -252,7 +252,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharac
     ASSERT_NE(title, nullptr);
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
     ReachHome();
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 100);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 150);
     EXPECT_EQ(SaveData::CharacterList().size(), after);
 }
 
