@@ -322,6 +322,14 @@ void ClientRoadFixture::Control(const std::string& path, const nlohmann::json& b
     ASSERT_EQ(response->status, 200) << path << ": " << response->body;
 }
 
+nlohmann::json ClientRoadFixture::ServerUser(const std::string& searchId) {
+    httplib::SSLClient client("127.0.0.1", port);
+    client.set_ca_cert_path(certificates.ca.c_str());
+    client.enable_server_certificate_verification(true);
+    const auto response = client.Post("/control/user", nlohmann::json{{"searchId", searchId}}.dump(), "application/json");
+    return response && response->status == 200 ? nlohmann::json::parse(response->body, nullptr, false) : nlohmann::json();
+}
+
 std::vector<std::string> ClientRoadFixture::Paths(const nlohmann::json& requests) {
     std::vector<std::string> paths;
     for (const auto& request : requests) paths.push_back(request.value("path", ""));

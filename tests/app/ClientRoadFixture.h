@@ -68,6 +68,8 @@ protected:
     nlohmann::json Requests();
     void ClearRequests();
     void Control(const std::string& path, const nlohmann::json& body);
+    /// The state the server keeps for the user ("/control/user"); null when the server has none.
+    nlohmann::json ServerUser(const std::string& searchId);
     static std::vector<std::string> Paths(const nlohmann::json& requests);
 
     /// The screen the next StartClient gives the client.

@@ -2,6 +2,8 @@
 // draw of 50 gems in the gacha scene; then a draw whose answer the connection lost is retried and
 // counted once, in the client's mirror and on the server, also after a restart. A ten-draw of 500 gems
 // is presented and skipped from its opening to its results, whose close brings the scene's music back.
+// The daily ticket draw, used up on one server day, is open again on the next with the ticket of that
+// day's login bonus.
 #include "ClientLoginFixture.h"
 
 #include "engine/Button.h"
@@ -14,6 +16,7 @@
 #include "gacha/GachaConfirm.h"
 #include "gacha/GachaResult.h"
 #include "gacha/GachaRoot.h"
+#include "gacha/GachaSideButton.h"
 #include "gacha/GachaSkipButton.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuRightArea.h"
@@ -24,6 +27,7 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/Title.h"
 #include "state/SaveData.h"
+#include "state/SaveItem.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaGroup.h"
@@ -57,6 +61,28 @@ protected:
         ASSERT_TRUE(ReachScene(SceneList::Scene::Gacha));
         ASSERT_TRUE(StepUntil([] { return Gacha::Instance() && Gacha::Instance()->GetInputListener(); }));
         app->Step(15);
+    }
+    /// Taps the side button of the group, unless it is shown, and waits until its buy buttons show.
+    void ToGroup(int32_t group) {
+        if (GachaBuyBottunGroup::Instance()->CurrentGroupId() == group) return;
+        GachaSideButton* side = nullptr;
+        for (GachaSideButton* button : Gacha::Instance()->GetObject().GetComponentsInChildren<GachaSideButton>())
+            if (button->GachaGroupNo == group) side = button;
+        std::string shown;
+        for (GachaSideButton* button : Gacha::Instance()->GetObject().GetComponentsInChildren<GachaSideButton>())
+            shown += " " + std::to_string(button->GachaGroupNo);
+        ASSERT_NE(side, nullptr) << "no side button of group " << group << "; the side buttons:" << shown;
+        TapOn(*side->GetObject().Find(GachaSideButton::ButtonName));
+        ASSERT_TRUE(StepUntil([&] { return GachaBuyBottunGroup::Instance()->CurrentGroupId() == group; }));
+        app->Step(15);
+    }
+    /// The client's count of today's draws of the gacha.
+    static int32_t DrawsToday(int32_t gacha) {
+        int32_t count = 0;
+        if (const auto* rows = TemporaryData::GachaHistoryList())
+            for (const auto& row : *rows)
+                if (row.gacha_id == gacha) count += row.draw_cnt;
+        return count;
     }
     /// Taps the draw button of the gacha and, in its confirmation, the draw.
     void DrawOnce(int32_t gacha = 1) {
@@ -160,7 +186,7 @@ protected:
 TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetriedAndCountedOnce) {
     Control("/control/player", {{"player", "drawer"}});
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 650) << "the drawer's 600 free gems and the first login bonus's 50";
     const std::size_t characters = SaveData::CharacterList().size();
     ASSERT_NO_FATAL_FAILURE(ToGacha());
     ClearRequests();
@@ -174,7 +200,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     ASSERT_NE(sent, requests.end());
     EXPECT_EQ(nlohmann::json::parse(sent->value("body", "{}"), nullptr, false), nlohmann::json::parse(R"({"GachaId": "1"})"));
     EXPECT_EQ(Draws("gacha/start"), 1);
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 550);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
     EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{1, 1}));
     EXPECT_EQ(SaveData::CharacterList().size(), characters + 1) << "the drawn character joined";
     EXPECT_TRUE(Gacha::Instance()->GetInputListener() != nullptr);
@@ -185,7 +211,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     CommonPopup* retry = nullptr;
     ASSERT_TRUE(StepUntil([&] { return (retry = Shown(CommonPopupSmallNode::SystemErrorRetry)) != nullptr; }));
     EXPECT_FALSE(Blocked()) << "the scene is released behind the error's popup";
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 550) << "nothing of the lost answer is applied";
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 600) << "nothing of the lost answer is applied";
     Control("/control/clear", nlohmann::json::object());
     app->Step(15);
     ClearRequests();
@@ -197,11 +223,11 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     ASSERT_NO_FATAL_FAILURE(SkipPresentation());
     EXPECT_EQ(Draws("gacha/start"), 1);
     const Held server = OnServer();
-    EXPECT_EQ(server.freeGems, "500") << "charged once";
+    EXPECT_EQ(server.freeGems, "550") << "charged once";
     EXPECT_EQ(server.gachaDraws, 2);
     EXPECT_EQ(server.groupDraws, 2);
     EXPECT_EQ(server.characters, characters + 1) << "the second reward was held already: its awakening item";
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 500);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 550);
     EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{2, 2}));
     EXPECT_EQ(SaveData::CharacterList().size(), characters + 1);
 
@@ -211,7 +237,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
     ASSERT_NE(title, nullptr);
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
     ReachHome();
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 500);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 550);
     EXPECT_EQ(SaveData::CharacterList().size(), characters + 1);
     ASSERT_NO_FATAL_FAILURE(ToGacha());
     EXPECT_EQ(Counters(), (std::pair<int32_t, int32_t>{2, 2}));
@@ -220,7 +246,7 @@ TEST_F(GachaPaidDrawRoadTest, ADrawerTakesAPaidSingleDrawAndALostAnswerIsRetried
 TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharactersAlsoAfterARestart) {
     Control("/control/player", {{"player", "drawer"}});
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 600);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 650);
     const std::size_t before = SaveData::CharacterList().size();
     ASSERT_NO_FATAL_FAILURE(ToGacha());
     ClearRequests();
@@ -239,11 +265,11 @@ TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharac
     ASSERT_TRUE(StepUntil([] { return SoundManager::Instance() && SoundManager::Instance()->GetCurrentBgmName() == "bgm004"; }))
         << "closing the results brings the scene's music back";
     EXPECT_EQ(Draws("gacha/start"), 1);
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 100);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 150);
     const std::size_t after = SaveData::CharacterList().size();
     EXPECT_GT(after, before) << "the new characters joined";
     const Held server = OnServer();
-    EXPECT_EQ(server.freeGems, "100");
+    EXPECT_EQ(server.freeGems, "150");
     EXPECT_EQ(server.characters, after);
 
     StopClient();
@@ -252,8 +278,50 @@ TEST_F(GachaPaidDrawRoadTest, ADrawersTenDrawSkipsItsOpeningAndKeepsTheNewCharac
     ASSERT_NE(title, nullptr);
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
     ReachHome();
-    EXPECT_EQ(SaveData::GetFreeGemValue(), 100);
+    EXPECT_EQ(SaveData::GetFreeGemValue(), 150);
     EXPECT_EQ(SaveData::CharacterList().size(), after);
+}
+
+TEST_F(GachaPaidDrawRoadTest, TheDailyTicketDrawUsedUpOnOneServerDayIsOpenAgainOnTheNext) {
+    ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
+    ASSERT_NO_FATAL_FAILURE(ToGacha());
+    ASSERT_NO_FATAL_FAILURE(ToGroup(2));
+    ASSERT_NO_FATAL_FAILURE(DrawOnce(3)) << "the starter's ticket";
+    ASSERT_NO_FATAL_FAILURE(SkipPresentation());
+    ASSERT_NO_FATAL_FAILURE(CloseResults());
+    EXPECT_EQ(DrawsToday(3), 1);
+
+    // The next server day, whose login bonus is its sheet's day 5: a ticket.
+    const std::string searchId = Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey());
+    Control("/control/loginBonus", {{"searchId", searchId}, {"sheetId", 1}, {"loopCnt", 1}, {"days", 5}});
+    Control("/control/clock", {{"offsetSeconds", 24 * 60 * 60}});
+    StopClient();
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    Title* title = ReachTitle();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
+    ReachHome();
+    EXPECT_EQ(DrawsToday(3), 0) << "the login's lists count no draw of yesterday";
+    const auto tickets = [] {
+        for (const auto& item : SaveData::ItemList())
+            if (item && item->ItemId == 4) return item->Number;
+        return 0;
+    };
+    EXPECT_EQ(tickets(), 1) << "the day's login bonus, its sheet's day 5, gave a ticket";
+    ASSERT_NO_FATAL_FAILURE(ToGacha());
+    ASSERT_NO_FATAL_FAILURE(ToGroup(2));
+    ClearRequests();
+    ASSERT_NO_FATAL_FAILURE(DrawOnce(3)) << "the day's ticket draw";
+    ASSERT_NO_FATAL_FAILURE(SkipPresentation());
+    ASSERT_NO_FATAL_FAILURE(CloseResults());
+    EXPECT_EQ(Draws("gacha/start"), 1);
+    EXPECT_EQ(DrawsToday(3), 1);
+    const nlohmann::json server = ServerState();
+    for (const auto& row : server["UserData"]["UserItemList"]) {
+        if (row.value("item_id", "") == "4") {
+            EXPECT_EQ(row.value("number", ""), "0") << "each ticket spent once";
+        }
+    }
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ protected:
 
 TEST_F(GemShopInClientTest, TheHeadersGemButtonSellsGemsOfTheDevelopmentStoreToANewPlayer) {
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    EXPECT_EQ(HeaderGems(), "300");
+    EXPECT_EQ(HeaderGems(), "350") << "the starter's 300 free gems and the first login bonus's 50";
     // A pack completed by a resume while home is shown counts its presents on the badge.
     const net::wire::SavePresentBadge badge = SaveData::PresentBadge();
     BillingResumePopup::OpenStoneBillingResumeSuccess(
@@ -218,7 +218,7 @@ TEST_F(GemShopInClientTest, TheHeadersGemButtonSellsGemsOfTheDevelopmentStoreToA
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(NodeText(*result, "Ref_GemPurchaseResult_GemText"), "1300");
     app->Step(2);
-    EXPECT_EQ(HeaderGems(), "1600");
+    EXPECT_EQ(HeaderGems(), "1650");
     const auto paths = ShopPaths();
     EXPECT_EQ(paths, (std::vector<std::string>{"shop/getBillingInfo", "shop/saveBirth", "shop/saveClientOperationLog",
                                                 "shop/prePurchase", "shop/googlePurchase"}));
@@ -233,7 +233,7 @@ TEST_F(GemShopInClientTest, TheHeadersGemButtonSellsGemsOfTheDevelopmentStoreToA
     }
 
     ASSERT_NO_FATAL_FAILURE(RestartToHome());
-    EXPECT_EQ(HeaderGems(), "1600");
+    EXPECT_EQ(HeaderGems(), "1650");
 }
 
 TEST_F(GemShopInClientTest, APurchaseWhoseAnswerWasLostIsResumedAfterARestartAndCreditedOnce) {
@@ -253,7 +253,7 @@ TEST_F(GemShopInClientTest, APurchaseWhoseAnswerWasLostIsResumedAfterARestartAnd
         if (entry.value("path", "") == "shop/saveClientOperationLog")
             statuses.push_back(nlohmann::json::parse(entry.value("body", "{}"), nullptr, false).value("Status", 0));
     EXPECT_EQ(statuses, (std::vector<int>{1, 3})) << "REQUEST, then FAILURE";
-    EXPECT_EQ(HeaderGems(), "300");
+    EXPECT_EQ(HeaderGems(), "350");
     EXPECT_EQ(ServerCredits(), 1u) << "the server applied the purchase before it dropped the answer";
 
     Control("/control/clear", nlohmann::json::object());
@@ -264,7 +264,7 @@ TEST_F(GemShopInClientTest, APurchaseWhoseAnswerWasLostIsResumedAfterARestartAnd
     EXPECT_EQ(NodeText(*resumed, "Ref_GemPurchaseResult_GemText"), "1300");
     EXPECT_EQ(ServerCredits(), 1u) << "one credit for the order";
     app->Step(2);
-    EXPECT_EQ(HeaderGems(), "1600");
+    EXPECT_EQ(HeaderGems(), "1650");
 }
 
 TEST_F(GemShopInClientTest, APendingPurchaseIsCheckedOnceAndAStoreStartedAfreshOnTheAccountIsCreditedToo) {

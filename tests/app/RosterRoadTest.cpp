@@ -240,13 +240,14 @@ protected:
         EXPECT_EQ(textOf(result->NodeGroup().EquipmentExtensionResultText), "装備所持枠を10拡張しました。");
         EXPECT_EQ(textOf(result->NodeGroup().EquipmentPossessionBeforeText), "100");
         EXPECT_EQ(textOf(result->NodeGroup().EquipmentPossessionAfterText), "110");
-        EXPECT_EQ(textOf(result->NodeGroup().GemBeforeText), "300");
-        EXPECT_EQ(textOf(result->NodeGroup().GemAfterText), "280");
+        // The starter's 300 free gems and the first login bonus's 50, less the expansion's 20.
+        EXPECT_EQ(textOf(result->NodeGroup().GemBeforeText), "350");
+        EXPECT_EQ(textOf(result->NodeGroup().GemAfterText), "330");
         EXPECT_EQ(storageText(), "110/300") << "the shop redrew its storage figures";
         const engine::Ref<EquipmentExtensionResult> shown = result;
         ASSERT_NO_FATAL_FAILURE(Press(result->NodeGroup().OkButton->GetObject()));
         ASSERT_TRUE(StepUntil([&] { return !shown || shown->IsRunningDisappearEnumeartor(); }));
-        EXPECT_EQ(MirrorHolding(), (std::pair<int32_t, int32_t>{110, 280}));
+        EXPECT_EQ(MirrorHolding(), (std::pair<int32_t, int32_t>{110, 330}));
         EXPECT_EQ(ServerHolding(), MirrorHolding());
     }
 };
@@ -264,7 +265,7 @@ TEST_F(RosterRoadTest, TeamsStorageAndGemsBoughtOnTheRoadAreWhatTheServerHoldsAf
     ReachHome();
     EXPECT_EQ(MirrorTeams(), saved);
     EXPECT_EQ(ServerTeams(), MirrorTeams());
-    EXPECT_EQ(MirrorHolding(), (std::pair<int32_t, int32_t>{110, 280}));
+    EXPECT_EQ(MirrorHolding(), (std::pair<int32_t, int32_t>{110, 330}));
     EXPECT_EQ(ServerHolding(), MirrorHolding());
     StopClient();
 }

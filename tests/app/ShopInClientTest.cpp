@@ -25,8 +25,8 @@ class ShopInClientTest : public app_test::ClientLoginFixture {};
 
 TEST_F(ShopInClientTest, TheRegisteredShopKeepsTheLoginsBalancesAndBuysGemsThatTheServerCredits) {
     ASSERT_NO_FATAL_FAILURE(FirstStartToHome());
-    // The login's billing information: the starter's 300 free gems, no birth month yet.
-    EXPECT_EQ(GetGemBalance().TotalGemAmount(), 300);
+    // The starter's 300 free gems with the first login bonus's 50, no birth month yet.
+    EXPECT_EQ(GetGemBalance().TotalGemAmount(), 350);
     EXPECT_EQ(BillingManager::Age(), -1);
     EXPECT_TRUE(BillingManager::IsShopSupported()) << "the title started the development store";
     EXPECT_TRUE(Tessera::Billing::BillingService::Instance().IsInitialized());
@@ -45,7 +45,7 @@ TEST_F(ShopInClientTest, TheRegisteredShopKeepsTheLoginsBalancesAndBuysGemsThatT
     ASSERT_TRUE(StepUntil([&] { return bought.has_value(); }, 60));
     EXPECT_EQ(bought, "gem_1300");
     EXPECT_EQ(GetGemBalance().PaidGems(), 1200);
-    EXPECT_EQ(GetGemBalance().TotalGemAmount(), 1600);
+    EXPECT_EQ(GetGemBalance().TotalGemAmount(), 1650);
     const auto paths = Paths(Requests());
     EXPECT_EQ(std::count(paths.begin(), paths.end(), "shop/googlePurchase"), 1);
 

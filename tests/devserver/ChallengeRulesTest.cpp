@@ -1,5 +1,6 @@
 #include "devserver/core/ChallengeRules.h"
 
+#include "devserver/core/EnhancementTables.h"
 #include "net/ResponseData.h"
 #include "net/WireCodec.h"
 #include "state/SaveChallenge.h"
@@ -57,7 +58,7 @@ std::vector<std::string> ChallengeIdsOf(const json& list) {
 }
 
 json ChallengeCall(const char* path, const std::string& body, json& state) {
-    auto answer = ChallengeRules::Answer(path, body, ChallengeTable(), ChallengeClock(), state);
+    auto answer = ChallengeRules::Answer(path, body, ChallengeTable(), devserver::EnhancementTables{}, ChallengeClock(), state);
     EXPECT_TRUE(answer) << answer.Error();
     return answer ? *answer : json();
 }
@@ -134,11 +135,12 @@ TEST(ChallengeRulesTest, AReceiveWithoutATitleAnswersNoChallenge) {
     EXPECT_FALSE(state["UserData"].contains("Challenge"));
 }
 
-TEST(ChallengeRulesTest, AChallengeReceivedBeforeGrantsNothingAndAnswersItsRecordedRewards) {
+TEST(ChallengeRulesTest, AChallengeReceivedBeforeGrantsNothingAndIsLeftOutOfTheAnswer) {
     json state = ChallengeState();
     const json first = ChallengeCall("challenge/receive", R"({"ChallengeIds": [501, 502], "target": 256, "limit": 20})", state);
+    ASSERT_EQ(first["RewardList"].size(), 2u);
     const json again = ChallengeCall("challenge/receive", R"({"ChallengeIds": ["501", 502], "target": 256, "limit": 20})", state);
-    EXPECT_EQ(again["RewardList"], first["RewardList"]);
+    EXPECT_EQ(again["RewardList"], json::array()) << "no stale stack total and no second present";
     EXPECT_EQ(state["UserData"]["UserItemList"][0]["number"], "40");
     EXPECT_EQ(state["UserData"]["UserPresentList"].size(), 1u);
     EXPECT_EQ(ChallengeIdsOf(ChallengeCall("challenge/list", R"({"limit": 20, "target": 512})", state)["ChallengeList"]),
@@ -173,7 +175,7 @@ struct ChallengeRulesRefusal : testing::TestWithParam<ChallengeRefusalCase> {};
 TEST_P(ChallengeRulesRefusal, FailsAndLeavesTheStateUntouched) {
     json state = ChallengeState();
     const json before = state;
-    EXPECT_FALSE(ChallengeRules::Answer(GetParam().path, GetParam().body, ChallengeTable(), ChallengeClock(), state))
+    EXPECT_FALSE(ChallengeRules::Answer(GetParam().path, GetParam().body, ChallengeTable(), devserver::EnhancementTables{}, ChallengeClock(), state))
         << GetParam().path << " " << GetParam().body;
     EXPECT_EQ(state, before);
 }
@@ -200,7 +202,7 @@ TEST(ChallengeRulesTest, TheRepositorysChallengesReadAsTheClientsRecordsOfTheirC
     for (int category = 1; category <= 6; ++category) {
         json state = json::object();
         const std::string body = json{{"limit", 20}, {"offset", 0}, {"target", notCleared[category - 1]}}.dump();
-        const auto answer = ChallengeRules::Answer("challenge/list", body, table, ChallengeClock(), state);
+        const auto answer = ChallengeRules::Answer("challenge/list", body, table, devserver::EnhancementTables{}, ChallengeClock(), state);
         ASSERT_TRUE(answer) << answer.Error();
         const auto read = net::ReadRecord<net::wire::ResponseData>(answer->dump());
         ASSERT_TRUE(read) << read.Error();

@@ -92,13 +92,34 @@ TEST_F(DataLinkRulesTest, AnIdOfAnotherUserIsOfferedWithItsCredentialsMaskedForT
     EXPECT_TRUE(Links(alice).empty()) << "no link is made";
 }
 
-TEST_F(DataLinkRulesTest, AnOverwriteMovesTheLinkAndAMigrateLogIsKept) {
+TEST_F(DataLinkRulesTest, AnOverwriteMovesTheOfferedLinkOnceAndAMigrateLogIsKept) {
     Call("data_link/link", Body(2, "P1"), bob);
+    ASSERT_TRUE(Call("data_link/link", Body(2, "P1"), alice).contains("MigrateConfirmData"));
     EXPECT_EQ(Call("data_link/saveMigrateLog", Body(2, "P1", false), alice), json::object());
     EXPECT_EQ(json::parse(users.Find(alice.searchId)->state)["MigrateLog"][0]["SearchId"], bob.searchId);
     EXPECT_EQ(Call("data_link/overwrite", Body(2, "P1", false), alice), json::object());
     EXPECT_EQ(Links(alice), json::parse(R"({"2":"P1"})"));
     EXPECT_TRUE(Links(bob).empty());
+
+    // The offer is used up: Bob cannot take the id back without being offered it.
+    UserRecord current = *users.Find(bob.searchId);
+    json state = json::parse(current.state);
+    EXPECT_FALSE(rules.Answer("data_link/overwrite", Body(2, "P1", false), current, state));
+    EXPECT_EQ(Links(alice), json::parse(R"({"2":"P1"})"));
+}
+
+TEST_F(DataLinkRulesTest, AnOverwriteOfAnIdNotOfferedOrByACallerLinkingAnotherIdMovesNothing) {
+    Call("data_link/link", Body(2, "P1"), bob);
+    UserRecord current = *users.Find(alice.searchId);
+    json state = json::parse(current.state);
+    EXPECT_FALSE(rules.Answer("data_link/overwrite", Body(2, "P1", false), current, state)) << "no link offered it";
+    EXPECT_EQ(Links(bob), json::parse(R"({"2":"P1"})"));
+
+    Call("data_link/link", Body(2, "P2"), alice);
+    EXPECT_EQ(Call("data_link/overwrite", Body(2, "P1", false), alice), json::parse(R"({"LinkError":1000})"))
+        << "the check a link makes";
+    EXPECT_EQ(Links(alice), json::parse(R"({"2":"P2"})"));
+    EXPECT_EQ(Links(bob), json::parse(R"({"2":"P1"})"));
 }
 
 TEST_F(DataLinkRulesTest, AnUnlinkRemovesTheLinkUnlessASignInIsAskedForOnce) {

@@ -29,7 +29,8 @@ const devserver::EnhancementTables& SampleEnhancementTables() {
 /// A character, two stones and pieces of the sample master; piece 5 worn, piece 6 locked, 10000 glint.
 json EnhancementState() {
     return json::parse(R"({"UserMaster": {"name": "a"}, "UserData": {
-        "UserCharacterList": [{"id": "1", "chara_id": "10001", "experience": "0", "level": "1"}],
+        "UserCharacterList": [{"id": "1", "chara_id": "10001", "experience": "0", "level": "1"},
+                              {"id": "3", "chara_id": "10001", "experience": "0", "level": "40"}],
         "UserElementStoneList": [{"id": "1", "element_stone_id": "20001", "skill_active_level": "1"},
                                  {"id": "2", "element_stone_id": "20001", "skill_active_level": "5"}],
         "UserEquipmentList": [
@@ -41,7 +42,8 @@ json EnhancementState() {
             {"id": "6", "equipment_id": "30003", "experience": "0", "level": "1", "combine_cnt": "0", "skill_passive_level": "1", "locked": "1"},
             {"id": "7", "equipment_id": "30010", "experience": "0", "level": "1", "combine_cnt": "0", "skill_passive_level": "0", "locked": "0"},
             {"id": "8", "equipment_id": "30010", "experience": "0", "level": "1", "combine_cnt": "0", "skill_passive_level": "0", "locked": "0"},
-            {"id": "9", "equipment_id": "30010", "experience": "0", "level": "1", "combine_cnt": "1", "skill_passive_level": "0", "locked": "0"}],
+            {"id": "9", "equipment_id": "30010", "experience": "0", "level": "1", "combine_cnt": "1", "skill_passive_level": "0", "locked": "0"},
+            {"id": "10", "equipment_id": "30001", "experience": "0", "level": "40", "combine_cnt": "0", "skill_passive_level": "5", "locked": "0"}],
         "UserPartyList": [{"id": "1", "user_character_id": "1", "user_equipment_id_1": "5"}],
         "UserItemList": [{"id": "2", "item_id": "3", "number": "10000"}]}})");
 }
@@ -91,7 +93,7 @@ TEST_P(EnhancementRulesCall, TakesTheCostAndTheMaterialsAndAnswersTheGlintTheBas
     EXPECT_TRUE(kept);
 }
 
-const std::vector<std::string> AllPieces = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+const std::vector<std::string> AllPieces = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 
 std::vector<std::string> Without(std::vector<std::string> ids, const std::vector<std::string>& gone) {
     std::erase_if(ids, [&gone](const std::string& id) { return std::find(gone.begin(), gone.end(), id) != gone.end(); });
@@ -117,8 +119,6 @@ INSTANTIATE_TEST_SUITE_P(
                         "UserElementStone", {{"skill_active_level", "1"}}, "9200", false, false, Without(AllPieces, {"7", "9"})},
         EnhancementCase{"AStoneScriptedToRise", "enhancement/elementStone", R"({"BaseId": 1, "UserEquipmentIds": [9]})", {true, true},
                         "UserElementStone", {{"skill_active_level", "2"}}, "9600", false, true, Without(AllPieces, {"9"})},
-        EnhancementCase{"AStoneAtItsCapStays", "enhancement/elementStone", R"({"BaseId": 2, "UserEquipmentIds": [7, 8]})", {true, false},
-                        "UserElementStone", {{"skill_active_level", "5"}}, "9200", false, false, Without(AllPieces, {"7", "8"})},
         EnhancementCase{"EquipmentGainsExperienceWithoutARise", "enhancement/equipment", R"({"BaseId": 2, "UserEquipmentIds": [4]})", {},
                         "UserEquipment", {{"level", "41"}, {"experience", "34"}, {"skill_passive_level", "1"}}, "9200", false, true,
                         Without(AllPieces, {"4"})},
@@ -160,7 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedEnhancement{"NoMaterials", "enhancement/character", R"({"BaseId": 1, "UserEquipmentIds": []})", "10000"},
         RefusedEnhancement{"AMaterialNamedTwice", "enhancement/character", R"({"BaseId": 1, "UserEquipmentIds": [3, 3]})", "10000"},
         RefusedEnhancement{"NoBaseId", "enhancement/character", R"({"UserEquipmentIds": [3]})", "10000"},
-        RefusedEnhancement{"NoJson", "enhancement/equipment", "{", "10000"}),
+        RefusedEnhancement{"NoJson", "enhancement/equipment", "{", "10000"},
+        RefusedEnhancement{"MoreThanTwentyMaterials", "enhancement/character",
+                           R"({"BaseId": 1, "UserEquipmentIds": [1, 2, 3, 4, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24]})",
+                           "10000"},
+        RefusedEnhancement{"ACharacterAtItsMaximumLevel", "enhancement/character", R"({"BaseId": 3, "UserEquipmentIds": [3]})", "10000"},
+        RefusedEnhancement{"AStoneWhoseSkillIsAtItsMaximum", "enhancement/elementStone", R"({"BaseId": 2, "UserEquipmentIds": [7, 8]})",
+                           "10000"},
+        RefusedEnhancement{"AnEquipmentAtBothMaximums", "enhancement/equipment", R"({"BaseId": 10, "UserEquipmentIds": [3]})", "10000"}),
     [](const testing::TestParamInfo<RefusedEnhancement>& info) { return std::string(info.param.name); });
 
 TEST(EnhancementRules, ServesTheThreeEnhancementsOnly) {

@@ -1,6 +1,8 @@
 #include "devserver/core/GachaRules.h"
 
+#include "devserver/core/EnhancementTables.h"
 #include "devserver/core/Fixtures.h"
+#include "devserver/core/RewardTables.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -54,17 +56,28 @@ struct GachaRulesTest : testing::Test {
         auto loaded = devserver::Fixtures::Load(std::filesystem::path(source) / "data/devserver");
         ASSERT_TRUE(loaded) << loaded.Error();
         fixtures = std::move(*loaded);
+        auto master = devserver::EnhancementTables::Load(std::filesystem::path(source) / "data/sample/master");
+        ASSERT_TRUE(master) << master.Error();
+        tables = std::move(*master);
+        auto treasure = devserver::RewardTables::Load(std::filesystem::path(source) / "data/sample/master");
+        ASSERT_TRUE(treasure) << treasure.Error();
+        rewards = std::move(*treasure);
     }
     devserver::Fixtures fixtures;
+    devserver::EnhancementTables tables;
+    devserver::RewardTables rewards;
 };
 
-TEST_F(GachaRulesTest, AUserPastTheTutorialGetsEveryGroupButTheTutorialOneAndTheirHistories) {
+TEST_F(GachaRulesTest, AUserPastTheTutorialGetsEveryGroupButTheTutorialOneAndTheDaysDrawCounts) {
     nlohmann::json state = TutorialAt({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
-    state["UserData"]["UserGachaHistoryList"] = {{{"id", "1"}, {"gacha_id", 3}, {"date", 0}, {"draw_cnt", 1}}};
-    const auto lists = devserver::GachaRules::Answer("gacha/list", fixtures, state);
+    state["UserData"]["UserGachaHistoryList"] = {{{"id", "1"}, {"gacha_id", 3}, {"date", 20261230}, {"draw_cnt", 1}},
+                                                 {{"id", "2"}, {"gacha_id", 2}, {"date", 20261229}, {"draw_cnt", 1}}};
+    const auto lists = devserver::GachaRules::Answer("gacha/list", fixtures, DrawDay, state);
     EXPECT_EQ(GroupIds(lists), (std::vector<std::string>{"1", "2"}));
-    ASSERT_EQ(lists["UserGachaHistoryList"].size(), 1u);
+    ASSERT_EQ(lists["UserGachaHistoryList"].size(), 2u);
     EXPECT_EQ(lists["UserGachaHistoryList"][0]["draw_cnt"], 1);
+    EXPECT_EQ(lists["UserGachaHistoryList"][1]["draw_cnt"], 0) << "a draw of an earlier server day counts none today";
+    EXPECT_EQ(state["UserData"]["UserGachaHistoryList"][1]["draw_cnt"], 1) << "the kept history stays";
     EXPECT_EQ(lists["UserGachaGroupHistoryList"], nlohmann::json::array());
 }
 
@@ -79,27 +92,27 @@ TEST_F(GachaRulesTest, AUserWhoseGachaStepIsNextGetsOnlyTheTutorialGroup) {
         {{"1", "1", "1", "1", "1", "1", "0", "0", "0", "0"}, {"1", "2"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, TutorialAt(c.done))), c.groups);
+        EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, DrawDay, TutorialAt(c.done))), c.groups);
     auto ended = TutorialAt(cases[0].done);
     ended["UserMaster"]["tutorial"] = "1";
-    EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, ended)), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, DrawDay, ended)), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST_F(GachaRulesTest, GroupsTheUserWasGivenStandInPlaceOfTheFixtures) {
     nlohmann::json state = TutorialAt({"1", "1", "1", "1", "1", "1", "1", "1", "1", "1"});
     state["UserData"]["GachaGroupList"] = {{{"id", "x1"}, {"title", "t"}}};
-    EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, state)), (std::vector<std::string>{"x1"}));
+    EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, DrawDay, state)), (std::vector<std::string>{"x1"}));
 }
 
 TEST_F(GachaRulesTest, TheTreasureCallsAnswerTheFixturesCampaignAndAnEmptyPromotion) {
     const nlohmann::json state = nlohmann::json::object();
-    const auto active = devserver::GachaRules::Answer("treasure/getActiveTreasure", fixtures, state)["TreasureInfo"];
+    const auto active = devserver::GachaRules::Answer("treasure/getActiveTreasure", fixtures, DrawDay, state)["TreasureInfo"];
     EXPECT_EQ(active["TreasureHuntID"], 1);
     EXPECT_EQ(active["start_at"], "2026-12-01 00:00:00");
     EXPECT_EQ(active["end_at"], "2027-03-31 23:59:59");
     fixtures.SetPayload("treasure/getActiveTreasure", "{}");
-    EXPECT_EQ(devserver::GachaRules::Answer("treasure/getActiveTreasure", fixtures, state)["TreasureInfo"]["TreasureHuntID"], 0);
-    EXPECT_EQ(devserver::GachaRules::Answer("treasure/isPromotion", fixtures, state)["TreasureInfo"], nlohmann::json::object());
+    EXPECT_EQ(devserver::GachaRules::Answer("treasure/getActiveTreasure", fixtures, DrawDay, state)["TreasureInfo"]["TreasureHuntID"], 0);
+    EXPECT_EQ(devserver::GachaRules::Answer("treasure/isPromotion", fixtures, DrawDay, state)["TreasureInfo"], nlohmann::json::object());
     EXPECT_TRUE(devserver::GachaRules::Serves("gacha/list"));
     EXPECT_FALSE(devserver::GachaRules::Serves("gacha/start"));
 }
@@ -123,7 +136,7 @@ TEST_F(GachaRulesTest, ADrawTakesItsPriceByPaidTypeAndRefusesAShortBalanceChangi
         nlohmann::json state = WithGems(PastTutorial(), c.free, c.apple, c.google);
         const nlohmann::json before = state;
         std::int32_t refusal = 0;
-        const auto answer = devserver::GachaRules::Start(std::string(R"({"GachaId": ")") + c.gacha + "\"}", fixtures,
+        const auto answer = devserver::GachaRules::Start(std::string(R"({"GachaId": ")") + c.gacha + "\"}", fixtures, tables,
                                                          DrawDay, state, &refusal);
         if (c.after.empty()) {
             EXPECT_FALSE(answer) << c.gacha << " " << c.free;
@@ -144,22 +157,22 @@ TEST_F(GachaRulesTest, AnItemDrawSpendsTheItemAndItsDailyLimitCountsByServerDay)
     nlohmann::json state = PastTutorial();
     state["UserData"]["UserItemList"] = {{{"id", "1"}, {"item_id", "4"}, {"number", "2"}}};
     std::int32_t refusal = 0;
-    const auto first = devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, DrawDay, state, &refusal);
+    const auto first = devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, tables, DrawDay, state, &refusal);
     ASSERT_TRUE(first) << first.Error();
     EXPECT_EQ((*first)["UserItem"]["number"], "1");
     EXPECT_EQ((*first)["UserGachaHistoryList"][0]["draw_cnt"], 1);
     EXPECT_EQ((*first)["UserGachaHistoryList"][0]["date"], 20261230);
-    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, DrawDay, state, &refusal))
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, tables, DrawDay, state, &refusal))
         << "one a day";
     EXPECT_EQ(refusal, devserver::GachaRules::IllegalRequest);
-    const auto nextDay = devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, DrawDay + std::chrono::hours(24),
+    const auto nextDay = devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, tables, DrawDay + std::chrono::hours(24),
                                                       state, &refusal);
     ASSERT_TRUE(nextDay) << nextDay.Error();
     EXPECT_EQ((*nextDay)["UserGachaHistoryList"][0]["draw_cnt"], 1);
     EXPECT_EQ((*nextDay)["UserGachaGroupHistoryList"][0]["draw_cnt"], 2) << "the group's count does not reset";
     EXPECT_EQ(state["UserData"]["UserItemList"][0]["number"], "0");
     EXPECT_EQ(state["UserData"]["UserGachaHistoryList"].size(), 1u) << "one row per gacha";
-    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, DrawDay + std::chrono::hours(48), state,
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "3"})", fixtures, tables, DrawDay + std::chrono::hours(48), state,
                                               &refusal))
         << "no ticket left";
     EXPECT_EQ(refusal, devserver::GachaRules::NotEnoughNumber);
@@ -170,7 +183,7 @@ TEST_F(GachaRulesTest, TheRewardsCycleANewCharacterJoinsAndAHeldOneGivesItsAwake
     state["UserData"]["UserCharacterList"] = {{{"id", "1"}, {"chara_id", "10001"}}};
     std::vector<std::string> drawn;
     for (int draw = 0; draw < 4; ++draw) {
-        const auto answer = devserver::GachaRules::Start(R"({"GachaId": 1})", fixtures, DrawDay, state, nullptr);
+        const auto answer = devserver::GachaRules::Start(R"({"GachaId": 1})", fixtures, tables, DrawDay, state, nullptr);
         ASSERT_TRUE(answer) << answer.Error();
         ASSERT_EQ((*answer)["RewardList"].size(), 1u);
         const auto& reward = (*answer)["RewardList"][0];
@@ -186,22 +199,26 @@ TEST_F(GachaRulesTest, TheRewardsCycleANewCharacterJoinsAndAHeldOneGivesItsAwake
     EXPECT_EQ(drawn, (std::vector<std::string>{"10005 new", "10001 held", "10009 new", "10002 new"}));
     EXPECT_EQ(state["UserData"]["UserCharacterList"].size(), 4u);
     EXPECT_EQ(Gems(state), (std::vector<std::string>{"0", "0", "0"}));
-    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": 1})", fixtures, DrawDay, state, nullptr));
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": 1})", fixtures, tables, DrawDay, state, nullptr));
 }
 
 TEST_F(GachaRulesTest, TheTutorialGroupDrawsOnlyWhileItsStepIsPendingAndOnlyOnce) {
     nlohmann::json state = WithGems(TutorialAt({"1", "1", "1", "1", "1", "0", "0", "0", "0", "0"}), 0, 0, 0);
-    const auto answer = devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, DrawDay, state, nullptr);
+    const auto answer = devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, tables, DrawDay, state, nullptr);
     ASSERT_TRUE(answer) << answer.Error();
     EXPECT_EQ((*answer)["RewardList"].size(), 10u);
     for (const char* key : {"UserItem", "UserVirtualMoneySummary", "GachaGroupList", "UserGachaHistoryList",
                             "UserGachaGroupHistoryList"})
         EXPECT_TRUE(answer->contains(key)) << key;
+    EXPECT_EQ(GroupIds(*answer), (std::vector<std::string>{"3"})) << "the tutorial scene goes on with its group";
+    EXPECT_EQ(state["TutorialProgress"][5], (nlohmann::json{{"tutorial_id", "6"}, {"done", "1"}, {"active_flag", "1"}}))
+        << "the draw records its step, so that a restart does not offer the draw again";
+    EXPECT_EQ(GroupIds(devserver::GachaRules::Lists(fixtures, DrawDay, state)), (std::vector<std::string>{"1", "2"}));
     std::int32_t refusal = 0;
-    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, DrawDay, state, &refusal))
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, tables, DrawDay, state, &refusal))
         << "its group's limit is one draw";
     nlohmann::json past = PastTutorial();
-    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, DrawDay, past, &refusal));
+    EXPECT_FALSE(devserver::GachaRules::Start(R"({"GachaId": "4"})", fixtures, tables, DrawDay, past, &refusal));
     EXPECT_EQ(refusal, devserver::GachaRules::IllegalRequest);
 }
 
@@ -210,7 +227,7 @@ TEST_F(GachaRulesTest, AnUnknownGachaOrAnUnreadableBodyIsRefused) {
         nlohmann::json state = WithGems(PastTutorial(), 600, 0, 0);
         const nlohmann::json before = state;
         std::int32_t refusal = 0;
-        EXPECT_FALSE(devserver::GachaRules::Start(body, fixtures, DrawDay, state, &refusal)) << body;
+        EXPECT_FALSE(devserver::GachaRules::Start(body, fixtures, tables, DrawDay, state, &refusal)) << body;
         EXPECT_EQ(refusal, devserver::GachaRules::IllegalRequest) << body;
         EXPECT_EQ(state, before) << body;
     }
@@ -246,8 +263,8 @@ TEST_F(GachaRulesTest, TheTreasureInfoListsTheStepsReachedSinceTheLastAnswerOrTh
     };
     nlohmann::json state = nlohmann::json::object();
     for (const auto& call : calls) {
-        if (call.set) devserver::GachaRules::SetTreasure(state, call.point, call.fresh);
-        const auto info = devserver::GachaRules::TreasureInfo(fixtures, DrawDay, state)["TreasureInfo"];
+        if (call.set) devserver::GachaRules::SetTreasure(fixtures, rewards, DrawDay, state, call.point, call.fresh);
+        const auto info = devserver::GachaRules::TreasureInfo(fixtures, rewards, DrawDay, state)["TreasureInfo"];
         EXPECT_EQ(info["TreasureHuntID"], 1);
         EXPECT_EQ(info["start_at"], "2026-12-01 00:00:00");
         EXPECT_EQ(info["Point"], call.point);
@@ -257,10 +274,10 @@ TEST_F(GachaRulesTest, TheTreasureInfoListsTheStepsReachedSinceTheLastAnswerOrTh
 
 TEST_F(GachaRulesTest, WithoutACampaignTheTreasureInfoNamesNoneAndKeepsTheStepsToList) {
     nlohmann::json state = nlohmann::json::object();
-    devserver::GachaRules::SetTreasure(state, 3, std::nullopt);
+    devserver::GachaRules::SetTreasure(fixtures, rewards, DrawDay, state, 3, std::nullopt);
     fixtures.SetPayload("treasure/getActiveTreasure", R"({"TreasureInfo": {"TreasureHuntID": 0}})");
     const nlohmann::json before = state;
-    EXPECT_EQ(devserver::GachaRules::TreasureInfo(fixtures, DrawDay, state),
+    EXPECT_EQ(devserver::GachaRules::TreasureInfo(fixtures, rewards, DrawDay, state),
               (nlohmann::json{{"TreasureInfo", {{"TreasureHuntID", 0}}}}));
     EXPECT_EQ(state, before);
 }

@@ -8,6 +8,7 @@
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/PossessionTables.h"
+#include "devserver/core/RewardTables.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -286,6 +287,94 @@ TEST_F(GameApiTest, TheFirstLoginBonusCallOfADayGrantsTheNextDay) {
     api.SetClockOffset(std::chrono::hours(48));
     EXPECT_EQ(GameApiLoginBonus(Call("user/loginBonus")), "granted 2/2/1") << "day 7 is followed by the next loop";
     EXPECT_FALSE(api.SetNextLoginBonus("42", {}));
+}
+
+/// The login bonus answer's rewards as "<type>:<id>x<number> <record>" rows.
+std::vector<std::string> GameApiBonusRewards(const nlohmann::json& payload) {
+    std::vector<std::string> rows;
+    for (const auto& row : payload["RewardList"]) {
+        std::string text = row["reward_type"].get<std::string>() + ":" + row["reward_id"].get<std::string>() + "x" +
+                           row["reward_num"].get<std::string>();
+        for (const char* record : {"UserItem", "UserMaterial", "UserEquipment", "UserVirtualMoneySummary", "UserPresent"})
+            if (row.contains(record)) text += std::string(" ") + record;
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+TEST_F(GameApiTest, ALoginBonusGrantsTheDaysRowsOfItsSheetAndOfEachEventOnce) {
+    UseRepositoryFixtures();
+    devserver::RewardTables rewards;
+    for (const devserver::GrantedThing thing : {devserver::GrantedThing{1, 2, 50}, {2, 1, 3}, {1, 3, 1000}, {2, 2, 2}, {1, 4, 1},
+                                                {1, 2, 100}, {1, 4, 1}, {2, 3, 3}})
+        rewards.AddSheetRow(1, thing);
+    rewards.AddEventRow(5, {1, 5, 1});
+    rewards.AddEventRow(5, {3, 30001, 1});
+    api.UseRewardTables(rewards);
+    SignIn();
+    const auto first = Call("user/loginBonus");
+    EXPECT_EQ(GameApiBonusRewards(first), (std::vector<std::string>{"1:2x50 UserVirtualMoneySummary"})) << "day 1 is row 1";
+    EXPECT_EQ(first["RewardList"][0]["UserVirtualMoneySummary"]["free_amount"], "350");
+    EXPECT_EQ(GameApiBonusRewards(Call("user/loginBonus")), std::vector<std::string>{}) << "the same day grants nothing";
+
+    ASSERT_TRUE(api.SetNextLoginBonus(searchId, {1, 1, 7, {{5, 2}}}));
+    EXPECT_EQ(GameApiBonusRewards(Call("user/loginBonus")),
+              (std::vector<std::string>{"1:4x1 UserItem", "2:3x3 UserMaterial", "3:30001x1 UserEquipment"}))
+        << "day 7 is rows 7 and 8, an event its day's row";
+    const auto data = Call("user/data");
+    const auto held = [&data](const char* list, const char* key, const char* id) {
+        for (const auto& row : data[list])
+            if (row.value(key, "") == id) return row.value("number", "");
+        return std::string();
+    };
+    EXPECT_EQ(held("UserMaterialList", "material_id", "3"), "3");
+    EXPECT_EQ(held("UserItemList", "item_id", "2"), "300") << "the starter's row; the bonus's gems are no stack";
+
+    rewards.AddSheetRow(2, {9, 1, 1});
+    ASSERT_TRUE(api.SetNextLoginBonus(searchId, {2, 1, 1, {}}));
+    const std::string before = *api.UserState(searchId);
+    EXPECT_EQ(Code(api.Answer(SignedFor("127.0.0.1:8080/user/loginBonus", "user/loginBonus"))), GameApi::IllegalRequest)
+        << "a row of no present kind";
+    EXPECT_EQ(*api.UserState(searchId), before);
+}
+
+TEST_F(GameApiTest, TreasureStepsPutTheirRewardsIntoTheBoxOnceAndARetriedWalkKeepsItsFirstAnswer) {
+    UseRepositoryFixtures();
+    auto rewards = devserver::RewardTables::Load(std::filesystem::path(std::getenv("CLIENT_SOURCE_DIR")) / "data/sample/master");
+    ASSERT_TRUE(rewards) << rewards.Error();
+    api.UseRewardTables(*rewards);
+    SignIn();
+    ASSERT_TRUE(api.SetTreasure(searchId, 2, std::nullopt));
+    ASSERT_TRUE(api.SetTreasure(searchId, 1, std::nullopt));
+    ASSERT_TRUE(api.SetTreasure(searchId, 3, std::nullopt));
+    const auto box = Call("present/list", R"({"limit": 20, "offset": 0, "target": 1})")["UserPresentList"];
+    std::vector<std::string> given;
+    for (const auto& present : box) given.push_back(present["present_type"].get<std::string>() + ":" + present["present_id"].get<std::string>());
+    EXPECT_EQ(given, (std::vector<std::string>{"1:2", "2:1", "1:5"})) << "steps 1 to 3, each once";
+
+    const ApiRequest walk = SignedFor("127.0.0.1:8080/treasure/getTreasureInfo", "treasure/getTreasureInfo");
+    const ApiAnswer first = api.Answer(walk);
+    const auto steps = nlohmann::json::parse(first.body)["d"]["TreasureInfo"]["UserTreasureHuntGetReward"];
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[2]["item_id"], 5);
+    EXPECT_EQ(api.Answer(walk).body, first.body) << "the lost answer's retry walks again";
+    EXPECT_EQ(Call("treasure/getTreasureInfo")["TreasureInfo"]["UserTreasureHuntGetReward"].size(), 0u);
+}
+
+TEST_F(GameApiTest, TheUserDataReportsNoDrawsForADailyGachaDrawnOnAnEarlierServerDay) {
+    UseRepositoryFixtures();
+    ASSERT_TRUE(api.StartRegistrationsAs("drawer"));
+    SignIn();
+    const auto count = [this] {
+        const auto data = Call("user/data");
+        for (const auto& row : data["UserGachaHistoryList"])
+            if (row.value("gacha_id", nlohmann::json()) == 3) return row["draw_cnt"].get<int>();
+        return -1;
+    };
+    ASSERT_FALSE(Call("gacha/start", R"({"GachaId": "3"})").is_null());
+    EXPECT_EQ(count(), 1);
+    api.SetClockOffset(std::chrono::hours(24));
+    EXPECT_EQ(count(), 0) << "the gacha's daily draw is open again";
 }
 
 TEST_F(GameApiTest, TheClockOffsetMovesEveryReportedTime) {
@@ -719,7 +808,7 @@ TEST_F(GameApiTest, OnlyCallsThatSpendOrGrantAreAnsweredFromTheirFirstAnswer) {
                              "quest/continue", "quest/end", "user/apRecovery", "user/loginBonus", "present/receive",
                              "challenge/receive", "challenge/equip", "equipment/sell", "user/expandInventory",
                              "gacha/start", "friend/follow", "friend/unFollow", "friend/unFollower", "awakening/character",
-                             "awakening/elementStone"})
+                             "awakening/elementStone", "treasure/getTreasureInfo"})
         EXPECT_TRUE(GameApi::SpendsOrGrants(path)) << path;
     for (const char* path : {"user/login", "user/data", "shop/getBillingInfo", "shop/saveClientOperationLog", "equipment/lock",
                              "quest/resume", "master/list", "present/list", "challenge/list", "friend/list",
@@ -790,7 +879,7 @@ TEST_F(GameApiTest, AChallengeReceiveRetriedWithItsRequestIdAnswersItsFirstGrant
     EXPECT_EQ(badge["limited"], 1) << "502 went into the box once";
     EXPECT_EQ(badge["limit_less"], 1) << "so did 503";
     const auto again = Call("challenge/receive", R"({"ChallengeIds": [501], "limit": 20, "offset": 0, "target": 256})");
-    EXPECT_EQ(again["RewardList"][0], granted["RewardList"][0]) << "a new call for a received challenge grants nothing";
+    EXPECT_EQ(again["RewardList"], nlohmann::json::array()) << "a new call for a received challenge grants nothing";
     EXPECT_EQ(Call("user/data")["Challenge"]["id"], "503");
     EXPECT_EQ(Call("challenge/equip", R"({"ChallengeId": 101})")["Challenge"]["id"], "101");
     EXPECT_EQ(Call("user/data")["Challenge"]["id"], "101");

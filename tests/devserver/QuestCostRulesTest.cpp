@@ -1,11 +1,13 @@
 #include "devserver/core/QuestRules.h"
 
+#include "devserver/core/EnhancementTables.h"
 #include "devserver/core/Fixtures.h"
 #include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -29,7 +31,8 @@ struct QuestCostRulesTest : testing::Test {
     }
 
     engine::Result<json> Answer(const std::string& path, const std::string& body, std::int32_t& refusal) {
-        return QuestRules::Answer(path, body, fixtures, state, &refusal);
+        return QuestRules::Answer(path, body, fixtures, devserver::EnhancementTables{}, std::chrono::system_clock::time_point{}, state,
+                                  &refusal);
     }
     json Call(const std::string& path, const std::string& body = "{}") {
         std::int32_t refusal = 0;

@@ -1,5 +1,6 @@
 #include "devserver/core/QuestRules.h"
 
+#include "devserver/core/EnhancementTables.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/FriendRules.h"
 #include "platform/TemporaryFolder.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,16 +31,19 @@ struct QuestRulesTest : testing::Test {
         auto loaded = devserver::Fixtures::Load(folder.Path());
         EXPECT_TRUE(loaded) << loaded.Error();
         if (loaded) fixtures = std::move(*loaded);
+        tables.SetCharacter(10001, {1, 0, 40, 7});
     }
 
     json Call(const std::string& path, const std::string& body = "{}") {
-        auto payload = QuestRules::Answer(path, body, fixtures, state);
+        auto payload = QuestRules::Answer(path, body, fixtures, tables, QuestClock, state);
         return payload ? *payload : json();
     }
     std::string InProgress() const { return state["UserQuest"]["quest_id"]; }
 
+    static constexpr std::chrono::system_clock::time_point QuestClock{};
     platform_tests::TemporaryFolder folder;
     devserver::Fixtures fixtures;
+    devserver::EnhancementTables tables;
     json state = json::parse(R"({
         "UserMaster": {"name": "a", "action_point": "10"},
         "UserData": {"UserItemList": [{"id": "1", "item_id": "3", "number": "9"}, {"id": "4", "item_id": "5", "number": "2"}]},
@@ -62,7 +67,7 @@ TEST_F(QuestRulesTest, AStartAnswersTheQuestsStageOrTheDefaultAndMarksTheQuestIn
 TEST_F(QuestRulesTest, AStartWithoutAQuestIdFailsAndChangesNothing) {
     const json before = state;
     for (const char* body : {"{}", R"({"QuestId": "x"})", R"({"QuestId": 0})", "not json"})
-        EXPECT_FALSE(QuestRules::Answer("quest/start", body, fixtures, state)) << body;
+        EXPECT_FALSE(QuestRules::Answer("quest/start", body, fixtures, tables, QuestClock, state)) << body;
     EXPECT_EQ(state, before);
 }
 
@@ -83,9 +88,9 @@ TEST_F(QuestRulesTest, ContinuesArePaidWithAPotionOrGemsFreeOnesFirstAndCountedF
 
     Call("quest/continue", R"({"ContinueWay": 1})");
     const json before = state;
-    EXPECT_FALSE(QuestRules::Answer("quest/continue", R"({"ContinueWay": 1})", fixtures, state)) << "no potion left";
-    EXPECT_FALSE(QuestRules::Answer("quest/continue", R"({"ContinueWay": 3})", fixtures, state)) << "3 gems left";
-    EXPECT_FALSE(QuestRules::Answer("quest/continue", R"({"ContinueWay": 2})", fixtures, state));
+    EXPECT_FALSE(QuestRules::Answer("quest/continue", R"({"ContinueWay": 1})", fixtures, tables, QuestClock, state)) << "no potion left";
+    EXPECT_FALSE(QuestRules::Answer("quest/continue", R"({"ContinueWay": 3})", fixtures, tables, QuestClock, state)) << "3 gems left";
+    EXPECT_FALSE(QuestRules::Answer("quest/continue", R"({"ContinueWay": 2})", fixtures, tables, QuestClock, state));
     EXPECT_EQ(state, before);
 
     Call("quest/start", R"({"QuestId": 1})");
@@ -247,12 +252,14 @@ TEST_F(QuestClearTest, TheEpisodesCharacterIsAddedAsNewOnceAndUserDataHoldsWhatT
     EXPECT_EQ(data["UserQuestEpisodeList"], json::parse(R"([{"quest_episode_id": "1", "cleared_cnt": "1"}])"));
     EXPECT_EQ(data["UserMaterialList"], json::parse(R"([{"id": "1", "material_id": "1", "number": "2"}])"));
 
-    // A character held already comes as it is, not as a new one.
+    // A character held already comes as its replacement item, not as a new one.
     fixtures.SetEpisodeRewards(1, {{1, {QuestRules::RewardCharacter, 10001, 1, 0}}});
     state["UserData"]["UserQuestHistoryList"] = json::array();
     const json again = Clear(1);
     EXPECT_EQ(again["EpisodeRewardList"][0]["is_new"], "False");
-    EXPECT_EQ(again["EpisodeRewardList"][0]["UserCharacter"]["id"], "1");
+    EXPECT_FALSE(again["EpisodeRewardList"][0].contains("UserCharacter"));
+    EXPECT_EQ(again["EpisodeRewardList"][0]["UserItem"]["item_id"], "7");
+    EXPECT_EQ(again["EpisodeRewardList"][0]["UserItem"]["number"], "1");
     EXPECT_EQ(state["UserData"]["UserCharacterList"].size(), 2u);
 }
 

@@ -32,10 +32,10 @@ struct PresentReceiveRoadTest : net_request_test::RequestRoadFixture {
         std::filesystem::create_directories(folder / "data");
         ASSERT_NO_FATAL_FAILURE(SignIn());
         searchId = StoredPreferences::GetString(std::string("SearchId_") + Host);
-        // Item 3: the starter holds 10,000; 90,000 more would pass the cap.
-        Give(json::array({{{"type", 1}, {"id", 3}, {"number", 5}},
-                          {{"type", 1}, {"id", 3}, {"number", 1}, {"expire", "2001-01-01 00:00:00"}},
-                          {{"type", 1}, {"id", 3}, {"number", 90000}}}));
+        // Item 5: the starter holds 2; 99,995 more would pass the cap (glint, item 3, has none).
+        Give(json::array({{{"type", 1}, {"id", 5}, {"number", 5}},
+                          {{"type", 1}, {"id", 5}, {"number", 1}, {"expire", "2001-01-01 00:00:00"}},
+                          {{"type", 1}, {"id", 5}, {"number", 99995}}}));
         LoadBox(1);
         LoadBox(2);
         SaveData::PresentBadge() = {3, 2, 1};
@@ -68,11 +68,11 @@ struct PresentReceiveRoadTest : net_request_test::RequestRoadFixture {
         EXPECT_TRUE(StepUntil([&] { return indicator->Finished() || !seams.popups.opened.empty(); }, 20));
         return indicator;
     }
-    /// The server's held count of item 3 and the ids left in its box.
-    std::string ServerItem3() {
+    /// The server's held count of item 5 and the ids left in its box.
+    std::string ServerPotions() {
         auto data = Call("user/data");
         for (const auto& row : data->ReceivedData()->UserItemList)
-            if (row.item_id == "3") return row.number.value_or("");
+            if (row.item_id == "5") return row.number.value_or("");
         return "";
     }
     std::vector<std::string> ServerBoxIds() {
@@ -107,7 +107,7 @@ TEST_F(PresentReceiveRoadTest, OneGrantedOneExpiredOneReturnedToTheBox) {
     EXPECT_EQ(SaveData::ReceivedPresentList().size(), 1u);
     EXPECT_EQ(SaveData::PresentBadge().limit_less, 1);
     EXPECT_EQ(SaveData::PresentBadge().limited, 0);
-    EXPECT_EQ(ServerItem3(), "10005");
+    EXPECT_EQ(ServerPotions(), "7");
     EXPECT_EQ(ServerBoxIds(), (std::vector<std::string>{"3"}));
 }
 
@@ -119,7 +119,7 @@ TEST_F(PresentReceiveRoadTest, AResultCodeOtherThanZeroAppliesNothing) {
     EXPECT_TRUE(SaveData::ReceivedPresentList().empty());
     EXPECT_EQ(SaveData::PresentBadge().all, 3);
     ClearFaults();
-    EXPECT_EQ(ServerItem3(), "10000");
+    EXPECT_EQ(ServerPotions(), "2");
 }
 
 TEST_F(PresentReceiveRoadTest, AnAnswerLostAfterTheGrantIsRetriedWithTheSameIdsAndGrantsOnce) {
@@ -135,7 +135,7 @@ TEST_F(PresentReceiveRoadTest, AnAnswerLostAfterTheGrantIsRetriedWithTheSameIdsA
     for (const json& body : bodies) EXPECT_EQ(body["Ids"], bodies.front()["Ids"]);
     EXPECT_EQ(outcome->received.size(), 1u);
     EXPECT_EQ(SaveData::ReceivedPresentList().size(), 1u);
-    EXPECT_EQ(ServerItem3(), "10005");
+    EXPECT_EQ(ServerPotions(), "7");
 }
 
 TEST_F(PresentReceiveRoadTest, AClientGoneBeforeTheAnswerFindsTheItemsOnceAfterARestart) {
@@ -145,7 +145,7 @@ TEST_F(PresentReceiveRoadTest, AClientGoneBeforeTheAnswerFindsTheItemsOnceAfterA
     // The app is killed here; the next launch reads the user's data afresh.
     SaveData::Reset();
     ASSERT_EQ(Login()->ErrorCode(), NetworkErrorCode::None);
-    EXPECT_EQ(ServerItem3(), "10005");
+    EXPECT_EQ(ServerPotions(), "7");
     EXPECT_EQ(ServerBoxIds(), (std::vector<std::string>{"3"}));
 }
 

@@ -187,8 +187,23 @@ void PresentBox::StartPresentReceiveRequest(SaveData::List<SavePresent> presents
             popup->Appear();
         if (!self) return;
         self->Refresh();
-        self->GetPresentList(self->m_Page, self->m_Tab);
+        self->ReloadPage();
     });
+}
+
+void PresentBox::ReloadPage() {
+    if (!IsSwitching()) {
+        GetPresentList(m_Page, m_Tab);
+        return;
+    }
+    // A page switch ignores a load: the received rows would stay on the page, still to be tapped.
+    StartEnumerator(ReloadAfterSwitch());
+}
+
+engine::Routine PresentBox::ReloadAfterSwitch() {
+    const engine::Ref<PresentBox> self = this;
+    co_await engine::WaitUntil{[&self] { return !self || !self->IsSwitching(); }};
+    if (self) self->GetPresentList(self->m_Page, self->m_Tab);
 }
 
 void PresentBox::OnBackButtonClick() {

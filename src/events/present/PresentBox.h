@@ -84,6 +84,9 @@ protected:
 private:
     engine::Routine SwitchTabEnumerator();
     void StartSwitch();
+    /// Loads the shown page again after a receive, once a running page switch has ended.
+    void ReloadPage();
+    engine::Routine ReloadAfterSwitch();
 
     PresentBox_NodeGroup m_NodeGroup;
     PresentBoxTab m_Tab = PresentBoxTab::LimitlessList;

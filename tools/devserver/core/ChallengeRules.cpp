@@ -1,6 +1,7 @@
 #include "devserver/core/ChallengeRules.h"
 
 #include "devserver/core/PresentRules.h"
+#include "devserver/core/RewardGrant.h"
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
@@ -13,9 +14,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::int64_t ItemType = 1;
-constexpr std::int64_t MaterialType = 2;
-
 /// The not-cleared and cleared target codes of the categories 1 to 6.
 constexpr std::array<std::pair<std::int64_t, std::int64_t>, 6> TargetCodes{
     {{1, 16}, {2, 32}, {4, 64}, {8, 128}, {256, 512}, {1024, 2048}}};
@@ -23,13 +21,6 @@ constexpr std::array<std::pair<std::int64_t, std::int64_t>, 6> TargetCodes{
 std::int64_t NumberAt(const json& object, const char* key) {
     if (!object.is_object() || !object.contains(key)) return 0;
     return WholeNumber(object[key]).value_or(0);
-}
-
-json& ArrayIn(json& object, const char* key) {
-    if (!object.is_object()) object = json::object();
-    json& member = object[key];
-    if (!member.is_array()) member = json::array();
-    return member;
 }
 
 json& ObjectIn(json& object, const char* key) {
@@ -100,21 +91,8 @@ json Page(const json& sent, const json& challenges, const json& receipts) {
     return {{"ChallengeList", std::move(page)}, {"ListItemCount", count}};
 }
 
-/// Adds to the user's stack of the master id, made when missing; the stack as it is now.
-json AddToStack(json& rows, const char* idKey, std::int64_t masterId, std::int64_t number) {
-    for (json& row : rows) {
-        if (NumberAt(row, idKey) != masterId) continue;
-        row["number"] = std::to_string(NumberAt(row, "number") + number);
-        return row;
-    }
-    std::int64_t next = 1;
-    for (const json& row : rows) next = std::max(next, NumberAt(row, "id") + 1);
-    rows.push_back({{"id", std::to_string(next)}, {idKey, std::to_string(masterId)}, {"number", std::to_string(number)}});
-    return rows.back();
-}
-
-engine::Result<json> Receive(const json& sent, const json& challenges, std::chrono::system_clock::time_point now,
-                             json& state) {
+engine::Result<json> Receive(const json& sent, const json& challenges, const EnhancementTables& tables,
+                             std::chrono::system_clock::time_point now, json& state) {
     if (!sent.is_object() || !sent.contains("ChallengeIds") || !sent["ChallengeIds"].is_array())
         return engine::Fail("challenge/receive: no 'ChallengeIds' list");
     std::vector<std::int64_t> ids;
@@ -128,32 +106,23 @@ engine::Result<json> Receive(const json& sent, const json& challenges, std::chro
     json& receipts = ObjectIn(changed, "ChallengeReceipts");
     json rewards = json::array(), worn;
     for (const std::int64_t id : ids) {
+        // A repeat of one received before gets nothing: its reward was answered then.
         const std::string key = std::to_string(id);
-        if (receipts.contains(key)) {
-            for (const json& reward : receipts[key]) rewards.push_back(reward);
-            continue;
-        }
+        if (receipts.contains(key)) continue;
         const json* row = FindRow(challenges, id);
         if (!row || !Cleared(*row)) continue;
-        const std::int64_t type = NumberAt(*row, "reward_type");
-        const std::int64_t masterId = NumberAt(*row, "reward_id");
-        const std::int64_t number = NumberAt(*row, "reward_num");
-        json reward{{"id", std::to_string(rewards.size() + 1)},
-                    {"reward_type", std::to_string(type)},
-                    {"reward_id", std::to_string(masterId)},
-                    {"reward_num", std::to_string(number)},
-                    {"is_new", "False"}};
+        const GrantedThing thing{static_cast<std::int32_t>(NumberAt(*row, "reward_type")),
+                                 static_cast<std::int32_t>(NumberAt(*row, "reward_id")),
+                                 static_cast<std::int32_t>(NumberAt(*row, "reward_num"))};
+        if (!RewardGrant::Grants(thing.type)) continue;
+        const std::int32_t rowId = static_cast<std::int32_t>(rewards.size()) + 1;
+        const std::string text = row->value("name", "");
+        json reward = RewardGrant::Row(rowId, thing);
         if (row->contains("box")) {
             const std::string expiry = (*row)["box"].is_string() ? (*row)["box"].get<std::string>() : "";
-            reward["UserPresent"] = PresentRules::GivePresent(changed, static_cast<std::int32_t>(type),
-                                                              static_cast<std::int32_t>(masterId),
-                                                              static_cast<std::int32_t>(number), expiry,
-                                                              row->value("name", ""), now);
-        } else if (type == ItemType || type == MaterialType) {
-            const bool item = type == ItemType;
-            reward[item ? "UserItem" : "UserMaterial"] =
-                AddToStack(ArrayIn(data, item ? "UserItemList" : "UserMaterialList"), item ? "item_id" : "material_id",
-                           masterId, number);
+            reward["UserPresent"] = PresentRules::GivePresent(changed, thing.type, thing.id, thing.number, expiry, text, now);
+        } else {
+            reward = RewardGrant::GiveOrSend(changed, tables, rowId, thing, text, now);
         }
         if (row->value("equips", false)) {
             worn = Shown(*row);
@@ -195,12 +164,13 @@ ChallengeRules::Target ChallengeRules::TargetOf(std::int64_t code) {
 }
 
 engine::Result<json> ChallengeRules::Answer(std::string_view path, std::string_view body, const json& challenges,
-                                            std::chrono::system_clock::time_point now, json& state) {
+                                            const EnhancementTables& tables, std::chrono::system_clock::time_point now,
+                                            json& state) {
     const json sent = body.empty() ? json::object() : json::parse(body, nullptr, false);
     if (sent.is_discarded() || !sent.is_object())
         return engine::Fail(std::string(path) + ": the body is no JSON object");
     if (path == "challenge/list") return Page(sent, challenges, ReceiptsOf(state));
-    if (path == "challenge/receive") return Receive(sent, challenges, now, state);
+    if (path == "challenge/receive") return Receive(sent, challenges, tables, now, state);
     return Equip(sent, challenges, state);
 }
 

@@ -12,6 +12,8 @@
 
 namespace devserver {
 
+class EnhancementTables;
+
 class ChallengeRules {
 public:
     static constexpr std::int32_t IllegalRequest = 302;
@@ -32,16 +34,17 @@ public:
     /// - "challenge/list" {limit, offset, target}: the rows of the target's category, those not received
     ///   for a not-cleared code, those cleared or received for a cleared code, `limit` of them from
     ///   `offset` as "ChallengeList", all of them counted in "ListItemCount";
-    /// - "challenge/receive" {ChallengeIds, limit, offset, target}: per id in order, one received before
-    ///   answers the rewards recorded then; a cleared one grants its reward ("UserItem", "UserMaterial"
-    ///   with the new total, "UserPresent" for one put into the box, other kinds with no record) and is
-    ///   recorded; an unknown or not cleared one is passed over. "RewardList", the worn "Challenge" when
+    /// - "challenge/receive" {ChallengeIds, limit, offset, target}: per id in order, a cleared one not
+    ///   received before grants its reward, into the box ("UserPresent") for a row that says so and by
+    ///   the one grant otherwise (RewardGrant::GiveOrSend, the box's text the challenge's name), and is
+    ///   recorded; one received before, an unknown or not cleared one and one whose reward is of no
+    ///   present kind are passed over. "RewardList", the worn "Challenge" when
     ///   a received row equips, and the page of the request as for "challenge/list";
     /// - "challenge/equip" {ChallengeId}: a cleared or received challenge becomes "UserData.Challenge",
     ///   answered as "Challenge".
     /// Fails, the state untouched, for a body it cannot read and for an equip of no such challenge.
     static engine::Result<nlohmann::json> Answer(std::string_view path, std::string_view body,
-                                                 const nlohmann::json& challenges,
+                                                 const nlohmann::json& challenges, const EnhancementTables& tables,
                                                  std::chrono::system_clock::time_point now, nlohmann::json& state);
 };
 

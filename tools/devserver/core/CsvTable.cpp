@@ -1,5 +1,6 @@
 #include "devserver/core/CsvTable.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +33,28 @@ engine::Result<std::vector<CsvRow>> ReadCsvTable(const std::filesystem::path& fi
         for (std::size_t i = 0; i < header.size(); ++i) row[header[i]] = i < cells.size() ? cells[i] : "";
     }
     return rows;
+}
+
+engine::Result<std::vector<std::vector<std::int64_t>>> ReadNumberColumns(const std::filesystem::path& file,
+                                                                         const std::vector<std::string>& columns) {
+    auto rows = ReadCsvTable(file);
+    if (!rows) return engine::Fail(rows.Error());
+    const std::string name = file.filename().string();
+    std::vector<std::vector<std::int64_t>> table;
+    for (const CsvRow& row : *rows) {
+        std::vector<std::int64_t>& numbers = table.emplace_back();
+        for (const std::string& column : columns) {
+            const auto cell = row.find(column);
+            if (cell == row.end()) return engine::Fail(name + " has no column " + column);
+            std::int64_t value = 0;
+            const std::string& text = cell->second;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            if (!text.empty() && (error != std::errc() || end != text.data() + text.size()))
+                return engine::Fail(name + ": " + column + " holds " + text + ", no whole number");
+            numbers.push_back(value);
+        }
+    }
+    return table;
 }
 
 }  // namespace devserver

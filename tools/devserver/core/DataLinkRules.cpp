@@ -15,6 +15,9 @@ using nlohmann::json;
 
 constexpr std::int32_t FirstService = 1;
 constexpr std::int32_t LastService = 4;
+/// The id of another user's link that "data_link/link" last offered the caller, by service: the one id
+/// "data_link/overwrite" takes over.
+constexpr const char* LinkOffers = "DataLinkOffers";
 
 std::int64_t NumberOf(const json& value) {
     if (value.is_number_integer()) return value.get<std::int64_t>();
@@ -110,7 +113,15 @@ engine::Result<json> DataLinkRules::Answer(std::string_view path, std::string_vi
         state["MigrateLog"] = std::move(log);
         return json::object();
     }
+    const std::string own = LinkedId(state, service);
     if (path == "data_link/overwrite") {
+        if (!own.empty() && own != id) return json{{"LinkError", DataAlreadyExistAtLink}};
+        json offers = state.value(LinkOffers, json::object());
+        const std::string key = std::to_string(service);
+        if (!offers.is_object() || offers.value(key, json()) != json(id))
+            return engine::Fail("data_link/overwrite: the caller was offered no link of that id");
+        offers.erase(key);
+        state[LinkOffers] = std::move(offers);
         if (holder) {
             UserRecord other = *holder;
             json otherState = ObjectOrEmpty(other.state);
@@ -122,11 +133,14 @@ engine::Result<json> DataLinkRules::Answer(std::string_view path, std::string_vi
         return json::object();
     }
     // "data_link/link"
-    const std::string own = LinkedId(state, service);
     if (!own.empty() && own != id) return json{{"LinkError", DataAlreadyExistAtLink}};
     if (holder) {
         const auto randomString = keys_.Unmask(TextOf(sent, "Mask"));
         if (!randomString) return engine::Fail("data_link/link: " + randomString.Error());
+        json offers = state.value(LinkOffers, json::object());
+        if (!offers.is_object()) offers = json::object();
+        offers[std::to_string(service)] = id;
+        state[LinkOffers] = std::move(offers);
         return json{{"MigrateConfirmData",
                      {{"Other", Summary(holder->searchId, ObjectOrEmpty(holder->state), service)},
                       {"Self", Summary(caller.searchId, state, service)},

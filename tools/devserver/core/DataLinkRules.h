@@ -34,12 +34,14 @@ public:
     /// - "data_link/getStatus": one "DataLinkStatus" entry per service 1 to 4, linked or not;
     /// - "data_link/link" {Mask, ServiceType, ServiceId}: LinkError 1000 when the caller links another
     ///   id of that service; "MigrateConfirmData" {Other, Self, MigrateInfo} when the id is another
-    ///   user's; otherwise the link is made;
+    ///   user's (the id kept as the caller's offer of that service); otherwise the link is made;
     /// - "data_link/saveMigrateLog": the call is kept in the caller's "MigrateLog";
-    /// - "data_link/overwrite": the id's link moves to the caller;
+    /// - "data_link/overwrite": LinkError 1000 as for a link; otherwise the id's link moves to the
+    ///   caller when it is the caller's offer of that service, which it uses up;
     /// - "data_link/unlink" {ServiceType}: UnlinkError 1003 once after ReloginNextUnlink, else the
     ///   caller's link of the service goes.
-    /// Fails for a body it cannot read, a mask the key cannot unmask or a link without a service id.
+    /// Fails for a body it cannot read, a mask the key cannot unmask, a link without a service id or an
+    /// overwrite of an id not offered.
     engine::Result<nlohmann::json> Answer(std::string_view path, std::string_view body, const UserRecord& caller,
                                           nlohmann::json& state);
     /// "data_link/getRecoveryData", which comes without a session: RecoveryError 1002 when no user

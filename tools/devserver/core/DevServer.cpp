@@ -10,6 +10,7 @@
 #include "devserver/core/ProvisionalCharacterRules.h"
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/EventPointRules.h"
+#include "devserver/core/RewardTables.h"
 #include "devserver/core/ShopTables.h"
 #include "devserver/core/UserStore.h"
 #include "devserver/signing/ServerKeyPair.h"
@@ -135,6 +136,7 @@ struct DevServer::Impl {
     EnhancementTables enhancement;
     EventPointTables eventPoints;
     RewardCharacterTable rewardCharacters;
+    RewardTables rewards;
     std::unique_ptr<ContentCatalogue> content;
     std::unique_ptr<GameApi> api;
     FaultTable faults;
@@ -284,6 +286,9 @@ engine::Result<int> DevServer::Start(int port) {
         auto rewardCharacters = RewardCharacterTable::Load(impl.options.masterFolder);
         if (!rewardCharacters) return engine::Fail("devserver: " + rewardCharacters.Error());
         impl.rewardCharacters = std::move(*rewardCharacters);
+        auto rewards = RewardTables::Load(impl.options.masterFolder);
+        if (!rewards) return engine::Fail("devserver: " + rewards.Error());
+        impl.rewards = std::move(*rewards);
     }
     impl.content = std::make_unique<ContentCatalogue>(
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));
@@ -293,6 +298,7 @@ engine::Result<int> DevServer::Start(int port) {
     impl.api->UseEnhancementTables(impl.enhancement);
     impl.api->UseEventPointTables(impl.eventPoints);
     impl.api->UseRewardCharacters(impl.rewardCharacters);
+    impl.api->UseRewardTables(impl.rewards);
     impl.api->ListContentFiles(impl.options.archivePassword);
     impl.control = std::make_unique<ControlApi>(*impl.api, impl.faults, impl.requests);
     if (auto player = impl.api->StartRegistrationsAs(impl.options.player); !player)

@@ -104,6 +104,27 @@ void Climb(json& row, std::int64_t gained, std::int32_t maxLevel, double baseExp
     row["experience"] = std::to_string(experience);
 }
 
+/// Whether the base selection would offer the base: a character below its maximum level, a stone whose
+/// skill is below its maximum, an equipment below its maximum level or skill level. A base the tables
+/// lack fails later, naming its master.
+bool CanGrow(Kind kind, const json& base, std::int64_t masterId, const EnhancementTables& tables) {
+    switch (kind) {
+        case Kind::Character: {
+            const auto master = tables.Character(masterId);
+            return !master || AmountOf(base, "level") < master->maxLevel;
+        }
+        case Kind::ElementStone: {
+            const auto master = tables.Stone(masterId);
+            return !master || AmountOf(base, "skill_active_level") < master->skillMaxLevel;
+        }
+        case Kind::Equipment: {
+            const auto master = tables.Equipment(masterId);
+            return !master || AmountOf(base, "level") < master->maxLevel || AmountOf(base, "skill_passive_level") < master->skillMaxLevel;
+        }
+    }
+    return false;
+}
+
 bool RaiseSkill(json& row, const char* field, std::int32_t maxLevel) {
     const std::int64_t level = AmountOf(row, field);
     if (level >= maxLevel) return false;
@@ -132,6 +153,9 @@ engine::Result<json> EnhancementRules::Answer(std::string_view path, std::string
         if (std::find(ids.begin(), ids.end(), *id) != ids.end()) return engine::Fail(name + ": material " + std::to_string(*id) + " named twice");
         ids.push_back(*id);
     }
+    if (ids.size() > EnhancementRules::MostMaterials)
+        return engine::Fail(name + ": " + std::to_string(ids.size()) + " materials, at most " +
+                            std::to_string(EnhancementRules::MostMaterials) + " are taken");
 
     json changed = state;
     json& data = changed["UserData"];
@@ -140,6 +164,8 @@ engine::Result<json> EnhancementRules::Answer(std::string_view path, std::string
     const auto base = RowWithId(bases, *baseId);
     if (base == bases.end()) return engine::Fail(name + ": the user owns no " + call->list + " row " + std::to_string(*baseId));
     const std::int64_t masterId = AmountOf(*base, call->master);
+    if (!CanGrow(call->kind, *base, masterId, tables))
+        return engine::Fail(name + ": " + call->list + " row " + std::to_string(*baseId) + " is at its maximum");
 
     json& pieces = ListOf(data, "UserEquipmentList");
     std::vector<Material> materials;

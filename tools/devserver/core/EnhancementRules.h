@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -23,6 +24,8 @@ class EnhancementRules {
 public:
     /// The result code of a refused call.
     static constexpr std::int32_t IllegalRequest = 302;
+    /// The most materials one enhancement takes, as the material selection offers.
+    static constexpr std::size_t MostMaterials = 20;
 
     /// "enhancement/character", "enhancement/elementStone" and "enhancement/equipment".
     static bool Serves(std::string_view path);
@@ -36,7 +39,9 @@ public:
     /// skill-up chance reaches 100 or the script says so. Answers "UserItem" (the glint row), the base's
     /// new row ("UserCharacter", "UserElementStone" or "UserEquipment") and "Extra" (`IsGreatSuccess` as
     /// scripted for a character or equipment, `IsSuccess`: a stone's skill rose; true otherwise).
-    /// Fails for a body without a whole `BaseId` or a non-empty `UserEquipmentIds`, a base or material
+    /// Fails for a body without a whole `BaseId` or a non-empty `UserEquipmentIds`, more than
+    /// MostMaterials materials, a base the base selection would not offer (a character at its maximum
+    /// level, a stone whose skill is at its maximum, an equipment at both), a base or material
     /// the user does not own or the tables lack, a material that is the base, worn in a team of
     /// "UserData.UserPartyList" or locked, and for too little glint. A failed call leaves the state
     /// untouched; the caller refuses it with IllegalRequest.

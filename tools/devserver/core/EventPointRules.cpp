@@ -3,6 +3,7 @@
 #include "devserver/core/CsvTable.h"
 #include "devserver/core/EventTopRules.h"
 #include "devserver/core/PresentRules.h"
+#include "devserver/core/RewardGrant.h"
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
@@ -191,7 +192,8 @@ void EventPointRules::ApplyQuestEnd(const EventPointTables& tables, std::int64_t
     for (const EventPointThreshold& threshold : period.thresholds)
         if (before < threshold.points && threshold.points <= after)
             for (const auto& reward : threshold.rewards)
-                presents.push_back(PresentRules::GivePresent(state, reward.type, reward.id, reward.number, "", PresentText, now));
+                if (RewardGrant::Grants(reward.type))
+                    presents.push_back(PresentRules::GivePresent(state, reward.type, reward.id, reward.number, "", PresentText, now));
     payload["PointRewardList"] = std::move(presents);
 
     bool admitted = false;

@@ -85,7 +85,8 @@ public:
     /// them (a bonus that is no number above 0 reads "1", a missing maximum "0"), `Point` the clear
     /// points times the bonus, rounded down, plus the maximum-damage points, and `TotalPoint` the user's
     /// new total, stored as the event top reads it (EventTopRules::Points); "PointRewardList" the
-    /// presents given, one per reward of each threshold above the old total and up to the new one; when
+    /// presents given, one per reward of a present kind of each threshold above the old total and up to
+    /// the new one; when
     /// the total passes the reward character's points with this quest and the user does not hold that
     /// character, it is given with `expire_time` the period's end in double quotes and "AdmissionFlag"
     /// is true; "UserCharacterList" the user's characters afterwards. Another quest's answer is left as

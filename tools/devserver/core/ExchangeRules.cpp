@@ -3,7 +3,7 @@
 #include "devserver/core/EnhancementTables.h"
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
-#include "devserver/core/QuestRules.h"
+#include "devserver/core/RewardGrant.h"
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
@@ -21,9 +21,6 @@ using Clock = std::chrono::system_clock;
 constexpr std::int64_t ItemKind = 1;
 constexpr std::int64_t MaterialKind = 2;
 constexpr std::int64_t EquipmentKind = 3;
-constexpr std::int64_t CharacterKind = 4;
-/// The common awakening item of characters of rarity R; SR, UR and LE follow.
-constexpr std::int64_t CharacterAwakeningItemR = 7;
 constexpr int RecipeSlots = 4;
 
 std::int64_t AmountOf(const json& row, const std::string& key) {
@@ -227,63 +224,8 @@ engine::Result<void> Pay(const json& offer, const std::vector<std::int64_t>& pie
     return {};
 }
 
-bool HoldsCharacter(const json& state, std::int64_t charaId) {
-    const json data = state.value("UserData", json::object());
-    const json list = data.is_object() ? data.value("UserCharacterList", json::array()) : json::array();
-    return list.is_array() && std::any_of(list.begin(), list.end(), [charaId](const json& row) { return AmountOf(row, "chara_id") == charaId; });
-}
-
-/// The highest piece id given out, kept so that no new piece takes the id of one paid or sold before:
-/// the client would take the new piece for the old one.
-constexpr const char* LastPieceId = "LastEquipmentId";
-
-void KeepLastPieceId(json& state) {
-    std::int64_t last = AmountOf(state, LastPieceId);
-    const json data = state.value("UserData", json::object());
-    const json pieces = data.is_object() ? data.value("UserEquipmentList", json::array()) : json::array();
-    for (const json& piece : pieces.is_array() ? pieces : json::array()) last = std::max(last, AmountOf(piece, "id"));
-    state[LastPieceId] = last;
-}
-
-/// New pieces of the equipment, answered as "UserEquipment" (one) or "UserEquipmentList".
-void GrantPieces(json& state, std::int64_t equipmentId, std::int64_t number, json& row) {
-    json& data = state["UserData"];
-    if (!data.is_object()) data = json::object();
-    json& pieces = ListOf(data, "UserEquipmentList");
-    std::int64_t nextId = AmountOf(state, LastPieceId) + 1;
-    for (const json& piece : pieces) nextId = std::max(nextId, AmountOf(piece, "id") + 1);
-    json granted = json::array();
-    for (std::int64_t k = 0; k < number; ++k) {
-        json piece = {{"id", std::to_string(nextId++)}, {"equipment_id", std::to_string(equipmentId)}, {"experience", "0"},
-                      {"combine_cnt", "0"}, {"level", "1"}, {"skill_passive_level", "1"}, {"stock_room", "0"}, {"locked", "0"}};
-        pieces.push_back(piece);
-        granted.push_back(std::move(piece));
-    }
-    state[LastPieceId] = nextId - 1;
-    if (number == 1) row["UserEquipment"] = granted.front();
-    else row["UserEquipmentList"] = std::move(granted);
-}
-
-json Grant(json& state, std::int32_t rowId, std::int64_t kind, std::int64_t id, std::int64_t number, const EnhancementTables& tables) {
-    const QuestReward reward{static_cast<std::int32_t>(kind), static_cast<std::int32_t>(id), static_cast<std::int32_t>(number), 0, false};
-    if (kind == EquipmentKind) {
-        json row = QuestRules::GrantReward(state, rowId, reward, false);
-        if (number > 0) GrantPieces(state, id, number, row);
-        return row;
-    }
-    if (kind != CharacterKind || !HoldsCharacter(state, id)) return QuestRules::GrantReward(state, rowId, reward, false);
-    // A character held already comes as its awakening item.
-    json row = QuestRules::GrantReward(state, rowId, QuestReward{}, false);
-    row["reward_type"] = std::to_string(kind);
-    row["reward_id"] = std::to_string(id);
-    row["reward_num"] = std::to_string(number);
-    const auto master = tables.Character(id);
-    if (!master) return row;
-    const std::int64_t item = master->awakeningItem != 0 ? master->awakeningItem : CharacterAwakeningItemR + master->rarity - 1;
-    json itemRow = QuestRules::GrantReward(state, rowId, QuestReward{static_cast<std::int32_t>(ItemKind), static_cast<std::int32_t>(item), 1, 0, false}, false);
-    row["UserItem"] = itemRow["UserItem"];
-    return row;
-}
+/// The present box's reason text of an exchange's reward past a holding cap.
+constexpr const char* ExchangePresentText = "交換所の報酬";
 
 engine::Result<json> List(std::string_view body, const Fixtures& fixtures, Clock::time_point now, json& state) {
     const json sent = json::parse(body, nullptr, false);
@@ -324,12 +266,18 @@ engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, cons
 
     json changed = state;
     if (!changed["UserData"].is_object()) changed["UserData"] = json::object();
-    KeepLastPieceId(changed);
+    RewardGrant::KeepPieceIds(changed);
     if (auto paid = Pay(offer, *pieceIds, tables, changed["UserData"]); !paid) return engine::Fail(paid.Error());
-    json rewards = json::array();
-    rewards.push_back(Grant(changed, 1, AmountOf(offer, "reward_type"), AmountOf(offer, "reward_id"), AmountOf(offer, "reward_num"), tables));
+    std::vector<GrantedThing> things{{static_cast<std::int32_t>(AmountOf(offer, "reward_type")),
+                                      static_cast<std::int32_t>(AmountOf(offer, "reward_id")),
+                                      static_cast<std::int32_t>(AmountOf(offer, "reward_num"))}};
+    if (!RewardGrant::Grants(things.front().type)) return engine::Fail(name + ": its reward is of no present kind");
     if (const std::int64_t bonus = AmountOf(offer, "bonus_reward_chara_id"); bonus != 0)
-        rewards.push_back(Grant(changed, 2, CharacterKind, bonus, 1, tables));
+        things.push_back({RewardGrant::Character, static_cast<std::int32_t>(bonus), 1});
+    json rewards = json::array();
+    for (std::size_t row = 0; row < things.size(); ++row)
+        rewards.push_back(RewardGrant::GiveOrSend(changed, tables, static_cast<std::int32_t>(row) + 1, things[row],
+                                                  ExchangePresentText, now));
 
     KeepCounts(changed, std::to_string(*offerId), {counts.day + 1, counts.month + 1, counts.total + 1}, period);
     json& data = changed["UserData"];

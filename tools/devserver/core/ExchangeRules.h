@@ -35,12 +35,11 @@ public:
     /// - "exchange/start" {"ExchangeRewardId", "UserEquipmentIds": the pieces paid for the Equipment slots,
     ///   slot 1's first, each slot taking as many as its number}: an offer whose `end_at` is past is
     ///   refused with ExchangeOutsidePeriod; one not begun, a limit of the day, month or in total used up,
-    ///   fewer held items or materials than the slots ask, pieces more or fewer than the slots' numbers, a
+    ///   a reward of no present kind, fewer held items or materials than the slots ask, pieces more or fewer than the slots' numbers, a
     ///   piece named twice, not owned, locked or of another equipment group than its slot's equipment are
     ///   refused with IllegalRequest. Otherwise the items, materials and pieces are taken (the pieces also
-    ///   out of every team slot), the reward (row 1) and the bonus character (row 2, a character the user
-    ///   holds already gives its awakening item instead) are granted as "quest/end" grants (equipment
-    ///   rewards as new pieces), the offer's counts rise by one, and the answer holds "RewardList",
+    ///   out of every team slot), the reward (row 1) and the bonus character (row 2) are granted by
+    ///   the one grant (RewardGrant::GiveOrSend), the offer's counts rise by one, and the answer holds "RewardList",
     ///   "UserItemList", "UserMaterialList" (every held row) and the shop's "ExchangeRewardList".
     /// A failed call leaves the state untouched; refusalCode, when given, takes its result code.
     static engine::Result<nlohmann::json> Answer(std::string_view path, std::string_view body, const Fixtures& fixtures,

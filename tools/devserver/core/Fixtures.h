@@ -16,7 +16,7 @@ namespace devserver {
 
 /// A reward a quest's drop gives, by its reward id.
 struct QuestReward {
-    std::int32_t type = 0;  ///< 1 an item, 2 a material; other kinds are answered without a possession row
+    std::int32_t type = 0;  ///< the present kind (RewardGrant)
     std::int32_t rewardId = 0;
     std::int32_t number = 0;
     std::int32_t dropType = 0;  ///< 1 bag, 2 box, 3 glint

@@ -3,6 +3,9 @@
 #include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/JsonMembers.h"
+#include "devserver/core/PresentRules.h"
+#include "devserver/core/RewardGrant.h"
+#include "devserver/core/RewardTables.h"
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
@@ -45,7 +48,6 @@ json ListFixture(const Fixtures& fixtures) { return ObjectOrEmpty(fixtures.Paylo
 constexpr std::int64_t PaidByGems = 0;
 constexpr std::int64_t PaidByPaidGems = 1;
 constexpr std::int64_t PaidByItem = 2;
-constexpr std::int64_t CharacterReward = 4;
 
 std::int64_t NumberAt(const json& object, const char* key) {
     if (!object.is_object() || !object.contains(key)) return 0;
@@ -85,50 +87,29 @@ json* RowWith(json& rows, const char* key, std::int64_t value) {
     return nullptr;
 }
 
-/// Adds to the user's stack of the item, made when missing; the stack as it is now.
-json AddItem(json& data, std::int64_t itemId, std::int64_t number) {
-    json& rows = ArrayIn(data, "UserItemList");
-    if (json* row = RowWith(rows, "item_id", itemId)) {
-        (*row)["number"] = std::to_string(NumberAt(*row, "number") + number);
-        return *row;
-    }
-    rows.push_back({{"id", std::to_string(NextId(rows))}, {"item_id", std::to_string(itemId)}, {"number", std::to_string(number)}});
-    return rows.back();
+/// The present box's reason texts of a drawn reward past a holding cap and of a treasure hunt step.
+constexpr const char* GachaPresentText = "ガチャの報酬";
+constexpr const char* TreasurePresentText = "トレジャーハントの報酬";
+
+GrantedThing Drawn(const json& reward) {
+    return {static_cast<std::int32_t>(NumberAt(reward, "reward_type")), static_cast<std::int32_t>(NumberAt(reward, "reward_id")),
+            static_cast<std::int32_t>(std::max<std::int64_t>(1, NumberAt(reward, "reward_num")))};
 }
 
-json NewCharacter(json& rows, std::int64_t charaId) {
-    // An awakening count of 1 is a character never awakened.
-    json row = {{"id", std::to_string(NextId(rows))}, {"chara_id", std::to_string(charaId)}, {"experience", "0"},
-                {"level", "1"}, {"awakening_cnt", "1"}};
-    for (const char* key : {"extend_hp", "extend_attack", "extend_defense", "extend_avoidance_prob",
-                            "extend_active_skill_1_cnt", "extend_active_skill_2_cnt"})
-        row[key] = "0";
-    row["expire_time"] = "";
-    rows.push_back(row);
-    return row;
+/// The user's gacha tutorial step is done: the draw used it up, whether or not the client reports it.
+void FinishGachaTutorial(json& state) {
+    for (json& row : ArrayIn(state, "TutorialProgress"))
+        if (row.is_object() && StepOf(row) == GachaTutorialStep) row["done"] = "1";
 }
 
-json Grant(json& data, std::int64_t rowId, const json& drawn) {
-    const std::int64_t type = NumberAt(drawn, "reward_type");
-    const std::int64_t id = NumberAt(drawn, "reward_id");
-    const std::int64_t number = std::max<std::int64_t>(1, NumberAt(drawn, "reward_num"));
-    json row = {{"id", std::to_string(rowId)},
-                {"reward_type", std::to_string(type)},
-                {"reward_id", std::to_string(id)},
-                {"reward_num", std::to_string(number)},
-                {"is_new", "False"}};
-    if (type == CharacterReward) {
-        json& characters = ArrayIn(data, "UserCharacterList");
-        if (RowWith(characters, "chara_id", id)) {
-            row["UserItem"] = AddItem(data, NumberAt(drawn, "awakening_item_id"), 1);
-        } else {
-            row["UserCharacter"] = NewCharacter(characters, id);
-            row["is_new"] = "True";
-        }
-    } else if (type == 1) {
-        row["UserItem"] = AddItem(data, id, number);
+/// A history row of an earlier server day than today counts no draw.
+json TodaysHistories(const json& rows, std::int64_t today) {
+    json histories = json::array();
+    for (json row : rows) {
+        if (row.is_object() && row.contains("date") && NumberAt(row, "date") != today) row["draw_cnt"] = 0;
+        histories.push_back(std::move(row));
     }
-    return row;
+    return histories;
 }
 
 /// Takes the price from the user's balance; false, nothing taken, when it is short. `free` and `paid`
@@ -176,7 +157,7 @@ bool GachaRules::Serves(const std::string& path) {
     return path == "gacha/list" || path == "treasure/getActiveTreasure" || path == "treasure/isPromotion";
 }
 
-json GachaRules::Lists(const Fixtures& fixtures, const json& state) {
+json GachaRules::Lists(const Fixtures& fixtures, std::chrono::system_clock::time_point now, const json& state) {
     const json data = Member(state, "UserData");
     json lists = {{"GachaGroupList", data.value("GachaGroupList", json::array())}};
     if (!lists["GachaGroupList"].is_array() || lists["GachaGroupList"].empty()) {
@@ -190,14 +171,14 @@ json GachaRules::Lists(const Fixtures& fixtures, const json& state) {
                 if (group.is_object() && (TextOf(group, "id") == tutorialGroup) == tutorial) groups.push_back(group);
         lists["GachaGroupList"] = std::move(groups);
     }
-    for (const char* key : {"UserGachaHistoryList", "UserGachaGroupHistoryList"}) {
-        const json rows = data.value(key, json::array());
-        lists[key] = rows.is_array() ? rows : json::array();
-    }
+    const json histories = data.value("UserGachaHistoryList", json::array());
+    lists["UserGachaHistoryList"] = histories.is_array() ? TodaysHistories(histories, DayOf(now)) : json::array();
+    const json groupHistories = data.value("UserGachaGroupHistoryList", json::array());
+    lists["UserGachaGroupHistoryList"] = groupHistories.is_array() ? groupHistories : json::array();
     return lists;
 }
 
-engine::Result<json> GachaRules::Start(std::string_view body, const Fixtures& fixtures,
+engine::Result<json> GachaRules::Start(std::string_view body, const Fixtures& fixtures, const EnhancementTables& tables,
                                        std::chrono::system_clock::time_point now, json& state, std::int32_t* refusal) {
     const json sent = ObjectOrEmpty(body);
     const auto gachaId = sent.contains("GachaId") ? WholeNumber(sent["GachaId"]) : std::nullopt;
@@ -208,10 +189,13 @@ engine::Result<json> GachaRules::Start(std::string_view body, const Fixtures& fi
     if (gacha.empty() || !rewards.is_array() || rewards.empty())
         return Refuse(IllegalRequest, refusal, "no gacha " + std::to_string(*gachaId));
 
+    for (const json& reward : rewards)
+        if (!RewardGrant::Grants(Drawn(reward).type)) return Refuse(IllegalRequest, refusal, "a reward of no present kind");
+
     const json list = ListFixture(fixtures);
     const std::int64_t groupId = NumberAt(gacha, "gacha_group_id");
-    if (TextOf(list, "TutorialGroupId") == std::to_string(groupId) && !GachaTutorialPending(state))
-        return Refuse(IllegalRequest, refusal, "the tutorial gacha is past");
+    const bool tutorialDraw = TextOf(list, "TutorialGroupId") == std::to_string(groupId);
+    if (tutorialDraw && !GachaTutorialPending(state)) return Refuse(IllegalRequest, refusal, "the tutorial gacha is past");
     std::int64_t groupLimit = 0;
     for (const json& group : list.value("GachaGroupList", json::array()))
         if (NumberAt(group, "id") == groupId) groupLimit = NumberAt(group, "draw_limit");
@@ -259,10 +243,14 @@ engine::Result<json> GachaRules::Start(std::string_view body, const Fixtures& fi
     std::int64_t cursor = NumberAt(cursors, key.c_str());
     json granted = json::array();
     const std::int64_t number = std::max<std::int64_t>(1, NumberAt(gacha, "number"));
-    json& grantedData = ObjectIn(changed, "UserData");
     for (std::int64_t drawn = 0; drawn < number; ++drawn, ++cursor)
-        granted.push_back(Grant(grantedData, drawn + 1, rewards[static_cast<std::size_t>(cursor) % rewards.size()]));
+        granted.push_back(RewardGrant::GiveOrSend(changed, tables, static_cast<std::int32_t>(drawn) + 1,
+                                                  Drawn(rewards[static_cast<std::size_t>(cursor) % rewards.size()]),
+                                                  GachaPresentText, now));
     cursors[key] = cursor % static_cast<std::int64_t>(rewards.size());
+    // The groups as the draw found them: the tutorial scene goes on with its own group after its draw.
+    json groups = Lists(fixtures, now, changed)["GachaGroupList"];
+    if (tutorialDraw) FinishGachaTutorial(changed);
 
     json summary = Member(changed, "UserVirtualMoneySummary");
     if (!summary.contains("id")) summary["id"] = "1";
@@ -274,21 +262,22 @@ engine::Result<json> GachaRules::Start(std::string_view body, const Fixtures& fi
     json answer = {{"RewardList", std::move(granted)},
                    {"UserItem", spentItem.is_object() ? spentItem : json{{"id", nullptr}}},
                    {"UserVirtualMoneySummary", summary},
-                   {"GachaGroupList", json::array()},
+                   {"GachaGroupList", std::move(groups)},
                    {"UserGachaHistoryList", json::array({historyRow})},
                    {"UserGachaGroupHistoryList", json::array({groupHistoryRow})}};
     state = std::move(changed);
-    answer["GachaGroupList"] = Lists(fixtures, state)["GachaGroupList"];
     return answer;
 }
 
-json GachaRules::Answer(const std::string& path, const Fixtures& fixtures, const json& state) {
-    if (path == "gacha/list") return Lists(fixtures, state);
+json GachaRules::Answer(const std::string& path, const Fixtures& fixtures, std::chrono::system_clock::time_point now,
+                        const json& state) {
+    if (path == "gacha/list") return Lists(fixtures, now, state);
     if (path == "treasure/isPromotion") return {{"TreasureInfo", json::object()}};
     return {{"TreasureInfo", ActiveTreasure(fixtures)}};
 }
 
-json GachaRules::TreasureInfo(const Fixtures& fixtures, std::chrono::system_clock::time_point now, json& state) {
+json GachaRules::TreasureInfo(const Fixtures& fixtures, const RewardTables& tables, std::chrono::system_clock::time_point now,
+                              json& state) {
     json info = ActiveTreasure(fixtures);
     if (NumberAt(info, "TreasureHuntID") == 0) return {{"TreasureInfo", {{"TreasureHuntID", 0}}}};
     json& treasure = ObjectIn(state, "Treasure");
@@ -297,12 +286,15 @@ json GachaRules::TreasureInfo(const Fixtures& fixtures, std::chrono::system_cloc
     const std::int64_t fresh = treasure.contains("New") ? std::max<std::int64_t>(0, NumberAt(treasure, "New"))
                                                         : std::max<std::int64_t>(0, point - seen);
     json rewards = json::array();
-    for (std::int64_t i = 0; i < fresh; ++i)
-        rewards.push_back({{"id", point - fresh + 1 + i},
-                           {"reward_type", 0},
-                           {"item_id", 0},
-                           {"num", 0},
+    for (std::int64_t step = point - fresh + 1; step <= point; ++step) {
+        const std::vector<GrantedThing> things = tables.TreasureStep(NumberAt(info, "TreasureHuntID"), step);
+        const GrantedThing thing = things.empty() ? GrantedThing{} : things.front();
+        rewards.push_back({{"id", step},
+                           {"reward_type", thing.type},
+                           {"item_id", thing.id},
+                           {"num", thing.number},
                            {"create_time", Envelope::FormatTime(now)}});
+    }
     info["Point"] = point;
     info["UserTreasureHuntGetReward"] = std::move(rewards);
     treasure["Answered"] = point;
@@ -310,9 +302,18 @@ json GachaRules::TreasureInfo(const Fixtures& fixtures, std::chrono::system_cloc
     return {{"TreasureInfo", std::move(info)}};
 }
 
-void GachaRules::SetTreasure(json& state, std::int32_t point, std::optional<std::int32_t> newSteps) {
+void GachaRules::SetTreasure(const Fixtures& fixtures, const RewardTables& tables, std::chrono::system_clock::time_point now,
+                             json& state, std::int32_t point, std::optional<std::int32_t> newSteps) {
     json& treasure = ObjectIn(state, "Treasure");
     treasure["Point"] = point;
+    // Each step's rewards go into the box once, however the steps are set later.
+    const std::int64_t huntId = NumberAt(ActiveTreasure(fixtures), "TreasureHuntID");
+    const std::int64_t boxed = NumberAt(treasure, "Boxed");
+    for (std::int64_t step = boxed + 1; huntId != 0 && step <= point; ++step)
+        for (const GrantedThing& thing : tables.TreasureStep(huntId, step))
+            if (RewardGrant::Grants(thing.type))
+                PresentRules::GivePresent(state, thing.type, thing.id, thing.number, "", TreasurePresentText, now);
+    if (huntId != 0) treasure["Boxed"] = std::max<std::int64_t>(boxed, point);
     if (newSteps)
         treasure["New"] = *newSteps;
     else

@@ -18,6 +18,8 @@
 #include "devserver/core/PushRules.h"
 #include "devserver/core/QuestRules.h"
 #include "devserver/core/EventPointRules.h"
+#include "devserver/core/RewardGrant.h"
+#include "devserver/core/RewardTables.h"
 #include "devserver/core/RosterRules.h"
 #include "devserver/core/AlchemyRules.h"
 #include "devserver/core/EnhancementRules.h"
@@ -47,6 +49,9 @@ namespace devserver {
 namespace {
 
 using nlohmann::json;
+
+/// The present box's reason text of a login bonus reward past a holding cap.
+constexpr const char* LoginBonusPresentText = "ログインボーナス";
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -98,6 +103,7 @@ struct GameApi::Impl {
     const RewardCharacterTable* rewardCharacters = nullptr; // the event periods' reward characters
     std::map<std::string, EnhancementScript> enhancementScripts{};  // by search id, for the next enhancement
     std::map<std::string, std::int64_t> alchemySurvivors{};         // by search id, for the next combine
+    const RewardTables* rewardTables = nullptr;             // the login bonuses' and treasure hunt's rewards
 
     /// The answers a repeat may still ask for; older ones are forgotten.
     static constexpr std::size_t KeptAnswers = 256;
@@ -265,6 +271,16 @@ struct GameApi::Impl {
         return shop ? *shop : none;
     }
 
+    const EnhancementTables& Enhancement() const {
+        static const EnhancementTables none;
+        return enhancement ? *enhancement : none;
+    }
+
+    const RewardTables& Rewards() const {
+        static const RewardTables none;
+        return rewardTables ? *rewardTables : none;
+    }
+
     /// A signed call of the user's session, answered.
     ApiAnswer SessionAnswer(const ApiRequest& request, bool masterAhead, UserRecord& user) {
         const std::string& searchId = user.searchId;
@@ -274,22 +290,22 @@ struct GameApi::Impl {
             return Success(request, {{"MasterList", MasterList(request.host, masterAhead)}});
         if (request.path == "user/data") {
             json data = Member(state, "UserData");
-            data.update(GachaRules::Lists(fixtures, state));
+            data.update(GachaRules::Lists(fixtures, Clock(), state));
             return Success(request, data);
         }
         if (request.path == "gacha/start") {
             std::int32_t refusal = GachaRules::IllegalRequest;
-            auto payload = GachaRules::Start(request.body, fixtures, Clock(), state, &refusal);
+            auto payload = GachaRules::Start(request.body, fixtures, Enhancement(), Clock(), state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
         if (request.path == "treasure/getTreasureInfo") {
-            json payload = GachaRules::TreasureInfo(fixtures, Clock(), state);
+            json payload = GachaRules::TreasureInfo(fixtures, Rewards(), Clock(), state);
             SaveState(user, state);
             return Success(request, payload);
         }
-        if (GachaRules::Serves(request.path)) return Success(request, GachaRules::Answer(request.path, fixtures, state));
+        if (GachaRules::Serves(request.path)) return Success(request, GachaRules::Answer(request.path, fixtures, Clock(), state));
         if (ShopRules::Serves(request.path)) {
             const ShopCall call{searchId, Clock(), developmentStore, [this](const std::string& other) -> std::optional<json> {
                                     const auto found = users.Find(other);
@@ -311,7 +327,7 @@ struct GameApi::Impl {
         if (QuestRules::Serves(request.path)) {
             std::int32_t refusal = IllegalRequest;
             const json questInProgress = state.value("UserQuest", json::object());
-            auto payload = QuestRules::Answer(request.path, request.body, fixtures, state, &refusal);
+            auto payload = QuestRules::Answer(request.path, request.body, fixtures, Enhancement(), Clock(), state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
             if (request.path == "quest/end" && eventPoints && questInProgress.is_object())
                 if (const auto questId = WholeNumber(questInProgress.value("quest_id", json(""))))
@@ -320,7 +336,7 @@ struct GameApi::Impl {
             return Success(request, *payload);
         }
         if (PresentRules::Serves(request.path)) {
-            auto payload = PresentRules::Answer(request.path, request.body, Clock(), state);
+            auto payload = PresentRules::Answer(request.path, request.body, Enhancement(), Clock(), state);
             if (!payload) return Refuse(request, PresentRules::IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
@@ -328,7 +344,7 @@ struct GameApi::Impl {
         if (ChallengeRules::Serves(request.path)) {
             // The scripted challenges are the fixture of the list's path.
             const json challenges = json::parse(fixtures.Payload("challenge/list").value_or("{}"), nullptr, false);
-            auto payload = ChallengeRules::Answer(request.path, request.body, challenges, Clock(), state);
+            auto payload = ChallengeRules::Answer(request.path, request.body, challenges, Enhancement(), Clock(), state);
             if (!payload) return Refuse(request, ChallengeRules::IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
@@ -370,38 +386,34 @@ struct GameApi::Impl {
             return Success(request, *payload);
         }
         if (EnhancementRules::Serves(request.path)) {
-            static const EnhancementTables none;
             const auto scripted = enhancementScripts.find(searchId);
             const EnhancementScript script = scripted == enhancementScripts.end() ? EnhancementScript{} : scripted->second;
-            auto payload = EnhancementRules::Answer(request.path, request.body, enhancement ? *enhancement : none, script, state);
+            auto payload = EnhancementRules::Answer(request.path, request.body, Enhancement(), script, state);
             if (!payload) return Refuse(request, EnhancementRules::IllegalRequest, payload.Error());
             if (scripted != enhancementScripts.end()) enhancementScripts.erase(scripted);
             SaveState(user, state);
             return Success(request, *payload);
         }
         if (AlchemyRules::Serves(request.path)) {
-            static const EnhancementTables none;
             const auto named = alchemySurvivors.find(searchId);
             const std::optional<std::int64_t> survivor =
                 named == alchemySurvivors.end() ? std::nullopt : std::optional<std::int64_t>(named->second);
-            auto payload = AlchemyRules::Answer(request.path, request.body, enhancement ? *enhancement : none, survivor, state);
+            auto payload = AlchemyRules::Answer(request.path, request.body, Enhancement(), survivor, state);
             if (!payload) return Refuse(request, AlchemyRules::IllegalRequest, payload.Error());
             if (named != alchemySurvivors.end() && request.path == "alchemy/combine") alchemySurvivors.erase(named);
             SaveState(user, state);
             return Success(request, *payload);
         }
         if (ExchangeRules::Serves(request.path)) {
-            static const EnhancementTables none;
             std::int32_t refusal = ExchangeRules::IllegalRequest;
             auto payload =
-                ExchangeRules::Answer(request.path, request.body, fixtures, enhancement ? *enhancement : none, Clock(), state, &refusal);
+                ExchangeRules::Answer(request.path, request.body, fixtures, Enhancement(), Clock(), state, &refusal);
             if (!payload) return Refuse(request, refusal, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
         }
         if (AwakeningRules::Serves(request.path)) {
-            static const EnhancementTables none;
-            auto payload = AwakeningRules::Answer(request.path, request.body, enhancement ? *enhancement : none, state);
+            auto payload = AwakeningRules::Answer(request.path, request.body, Enhancement(), state);
             if (!payload) return Refuse(request, AwakeningRules::IllegalRequest, payload.Error());
             SaveState(user, state);
             return Success(request, *payload);
@@ -424,15 +436,16 @@ struct GameApi::Impl {
         if (request.path == "quest/resume")
             payload["UserQuest"] = {{"quest_id", TextOf(Member(state, "UserQuest"), "quest_id")}};
         if (request.path == "user/loginBonus") {
-            GrantLoginBonus(state, payload);
+            if (auto granted = GrantLoginBonus(state, payload); !granted) return Refuse(request, IllegalRequest, granted.Error());
             SaveState(user, state);
         }
         return Success(request, payload);
     }
 
     /// The user's login bonus is kept as {"granted_on": day, "sheet_id", "loop_cnt", "days", and the
-    /// "next" grant the control path set}.
-    void GrantLoginBonus(json& state, json& payload) const {
+    /// "next" grant the control path set}. A grant gives the day's rows of the sheet and of each event
+    /// bonus, answered in "RewardList"; one of no present kind fails it, the state untouched.
+    engine::Result<void> GrantLoginBonus(json& state, json& payload) const {
         json bonus = Member(state, "LoginBonus");
         const std::string today = Now().substr(0, 10);
         const auto number = [&bonus](const char* key, std::int32_t fallback) {
@@ -454,25 +467,43 @@ struct GameApi::Impl {
             bonus["days"] = days;
             granted = true;
         }
-        if (granted) bonus["granted_on"] = today;
-        state["LoginBonus"] = bonus;
+        std::vector<std::pair<std::int32_t, std::int32_t>> eventDays;  // event id, day
+        for (const json& event : events)
+            if (event.is_array() && event.size() == 2 && event[0].is_number_integer() && event[1].is_number_integer())
+                eventDays.emplace_back(event[0].get<std::int32_t>(), event[1].get<std::int32_t>());
+        std::vector<GrantedThing> things;
+        if (granted) {
+            bonus["granted_on"] = today;
+            things = Rewards().SheetDay(number("sheet_id", 1), number("days", 1));
+            for (const auto& [eventId, day] : eventDays)
+                for (const GrantedThing& thing : Rewards().EventDay(eventId, day)) things.push_back(thing);
+        }
+        for (const GrantedThing& thing : things)
+            if (!RewardGrant::Grants(thing.type))
+                return engine::Fail("user/loginBonus: a reward of no present kind (" + std::to_string(thing.type) + ")");
+        json changed = state;
+        json rewards = json::array();
+        for (const GrantedThing& thing : things)
+            rewards.push_back(RewardGrant::GiveOrSend(changed, Enhancement(), static_cast<std::int32_t>(rewards.size()) + 1, thing,
+                                                      LoginBonusPresentText, Clock()));
+        changed["LoginBonus"] = bonus;
+        state = std::move(changed);
+        payload["RewardList"] = std::move(rewards);
 
         payload["UserLoginBonus"] = {{"id", "1"},
                                      {"login_bonus_sheet_id", std::to_string(number("sheet_id", 1))},
                                      {"loop_cnt", std::to_string(number("loop_cnt", 1))},
                                      {"days", std::to_string(number("days", 1))}};
         json list = json::array();
-        for (const json& event : events) {
-            if (!event.is_array() || event.size() != 2 || !event[0].is_number_integer() || !event[1].is_number_integer())
-                continue;
+        for (const auto& [eventId, day] : eventDays)
             list.push_back({{"id", std::to_string(list.size() + 1)},
-                            {"login_bonus_event_id", std::to_string(event[0].get<std::int32_t>())},
-                            {"days", std::to_string(event[1].get<std::int32_t>())}});
-        }
+                            {"login_bonus_event_id", std::to_string(eventId)},
+                            {"days", std::to_string(day)}});
         payload["UserLoginBonusEventList"] = std::move(list);
         json extra = Member(payload, "Extra");
         extra["IsLoginBonus"] = granted;
         payload["Extra"] = std::move(extra);
+        return {};
     }
 
     engine::Result<void> SetNextLoginBonus(const std::string& searchId, const LoginBonusGrant& grant) {
@@ -553,7 +584,7 @@ struct GameApi::Impl {
         auto user = users.Find(searchId);
         if (!user) return engine::Fail("treasure: no user with search id " + searchId);
         json state = ObjectOrEmpty(user->state);
-        GachaRules::SetTreasure(state, point, newSteps);
+        GachaRules::SetTreasure(fixtures, Rewards(), Clock(), state, point, newSteps);
         SaveState(*user, state);
         return {};
     }
@@ -701,7 +732,8 @@ bool GameApi::SpendsOrGrants(std::string_view path) {
            path == "challenge/receive" || path == "challenge/equip" || path == "equipment/sell" ||
             path == "user/expandInventory" || EnhancementRules::Serves(path) || AlchemyRules::Serves(path) ||
             AwakeningRules::Serves(path) || path == "exchange/start" || path == "gacha/start" || path == "friend/follow" ||
-            path == "friend/unFollow" || path == "friend/unFollower" || path == "event/setJoin";
+            path == "friend/unFollow" || path == "friend/unFollower" || path == "event/setJoin" ||
+            path == "treasure/getTreasureInfo";
 }
 
 void GameApi::UseShop(const ShopTables& tables, bool developmentStore) {
@@ -732,6 +764,11 @@ engine::Result<void> GameApi::NameAlchemySurvivor(const std::string& searchId, s
     if (!impl_->users.Find(searchId)) return engine::Fail("alchemy: no user with search id " + searchId);
     impl_->alchemySurvivors[searchId] = pieceId;
     return {};
+}
+
+void GameApi::UseRewardTables(const RewardTables& tables) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->rewardTables = &tables;
 }
 
 void GameApi::UseEventPointTables(const EventPointTables& tables) {

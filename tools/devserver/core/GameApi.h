@@ -28,6 +28,7 @@ class Fixtures;
 class ServerKeyPair;
 class PossessionTables;
 class RewardCharacterTable;
+class RewardTables;
 class ShopTables;
 class UserStore;
 
@@ -81,7 +82,8 @@ public:
     ApiAnswer Answer(const ApiRequest& request, bool masterAhead = false);
     /// The paths whose calls take or give something: the purchases, quest starts, continues and ends,
     /// action-point recoveries, login bonuses, challenge receives, title equips, equipment sales, storage
-    /// expansions, enhancements, alchemies, awakenings, exchanges, gacha draws and the follow changes (whose repeat would be refused as already made).
+    /// expansions, enhancements, alchemies, awakenings, exchanges, gacha draws, the follow changes (whose repeat would be refused as already made)
+    /// and the treasure hunt's walk (whose first answer marks the steps seen).
     static bool SpendsOrGrants(std::string_view path);
     /// An error envelope (HTTP 200, as the client expects refusals), signed like every answer.
     ApiAnswer Refuse(const ApiRequest& request, std::int32_t code, std::string_view message);
@@ -127,6 +129,9 @@ public:
     /// The master rows an event quest's end earns points and point rewards by (EventPointRules); must
     /// outlive the interface. Without them no quest is an event quest.
     void UseEventPointTables(const EventPointTables& tables);
+    /// The login bonuses' and the treasure hunt's rewards; must outlive the interface. Without them no
+    /// bonus day or treasure step gives anything.
+    void UseRewardTables(const RewardTables& tables);
     /// The event periods' reward characters "event/setJoin" grants; must outlive the interface.
     /// Without them no period has one and every join is refused.
     void UseRewardCharacters(const RewardCharacterTable& rewards);

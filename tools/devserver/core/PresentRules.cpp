@@ -1,6 +1,7 @@
 #include "devserver/core/PresentRules.h"
 
 #include "devserver/core/Envelope.h"
+#include "devserver/core/RewardGrant.h"
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@ namespace devserver {
 namespace {
 
 using nlohmann::json;
-
-constexpr std::int64_t ItemType = 1;
-constexpr std::int64_t MaterialType = 2;
 
 std::string TextAt(const json& object, const char* key) {
     return object.is_object() && object.contains(key) && object[key].is_string() ? object[key].get<std::string>() : "";
@@ -45,34 +43,6 @@ bool Expired(const json& present, const std::string& now) {
 
 bool Limited(const json& present) { return !TextAt(present, "expire_time").empty(); }
 
-/// The held count of the master id in the list; 0 when the user holds none.
-std::int64_t Held(const json& rows, const char* idKey, std::int64_t masterId) {
-    for (const json& row : rows)
-        if (NumberAt(row, idKey) == masterId) return NumberAt(row, "number");
-    return 0;
-}
-
-/// Adds to the user's stack of the master id, made when missing; the stack as it is now.
-json AddToStack(json& rows, const char* idKey, std::int64_t masterId, std::int64_t number) {
-    for (json& row : rows) {
-        if (NumberAt(row, idKey) != masterId) continue;
-        row["number"] = std::to_string(NumberAt(row, "number") + number);
-        return row;
-    }
-    std::int64_t next = 1;
-    for (const json& row : rows) next = std::max(next, NumberAt(row, "id") + 1);
-    rows.push_back({{"id", std::to_string(next)}, {idKey, std::to_string(masterId)}, {"number", std::to_string(number)}});
-    return rows.back();
-}
-
-json RewardOf(const json& present, std::int64_t rewardNumber) {
-    return {{"id", std::to_string(rewardNumber)},
-            {"reward_type", std::to_string(NumberAt(present, "present_type"))},
-            {"reward_id", std::to_string(NumberAt(present, "present_id"))},
-            {"reward_num", std::to_string(NumberAt(present, "present_num"))},
-            {"is_new", "False"}};
-}
-
 json List(const json& sent, json& state) {
     const std::int64_t limit = std::max<std::int64_t>(NumberAt(sent, "limit"), 0);
     const std::int64_t offset = std::max<std::int64_t>(NumberAt(sent, "offset"), 0);
@@ -97,7 +67,11 @@ json Badge(json& state, const std::string& now) {
     return {{"Extra", {{"PresentBadge", {{"all", limitless + limited}, {"limit_less", limitless}, {"limited", limited}}}}}};
 }
 
-engine::Result<json> Receive(const json& sent, json& state, const std::string& now) {
+/// The balance a paid gem present raises, kept beside the present by id since "UserPresent" has no
+/// field for it.
+constexpr const char* PaidBalances = "PresentPaidBalances";
+
+engine::Result<json> Receive(const json& sent, const EnhancementTables& tables, json& state, const std::string& now) {
     if (!sent.is_object() || !sent.contains("Ids") || !sent["Ids"].is_array())
         return engine::Fail("present/receive: no 'Ids' list");
     std::vector<std::int64_t> ids;
@@ -107,47 +81,36 @@ engine::Result<json> Receive(const json& sent, json& state, const std::string& n
         ids.push_back(*id);
     }
     json changed = state;
-    json& data = ObjectIn(changed, "UserData");
-    json& box = ArrayIn(data, "UserPresentList");
-    json& receipts = ObjectIn(changed, "PresentReceipts");
-    json& expiries = ArrayIn(changed, "PresentExpiries");
+    json& box = ArrayIn(ObjectIn(changed, "UserData"), "UserPresentList");
+    json& balances = ObjectIn(changed, PaidBalances);
     json rewards = json::array(), expired = json::array();
     for (const std::int64_t id : ids) {
-        const std::string key = std::to_string(id);
-        if (receipts.contains(key)) {
-            for (const json& reward : receipts[key]) rewards.push_back(reward);
-            continue;
-        }
-        if (std::find(expiries.begin(), expiries.end(), json(id)) != expiries.end()) {
-            expired.push_back(id);
-            continue;
-        }
+        // A present received or found expired before has left the box: the repeat gets nothing.
         const auto present = std::find_if(box.begin(), box.end(), [&](const json& row) { return NumberAt(row, "id") == id; });
         if (present == box.end()) continue;
+        const std::string key = std::to_string(id);
         if (Expired(*present, now)) {
             expired.push_back(id);
-            expiries.push_back(id);
             box.erase(present);
+            balances.erase(key);
             continue;
         }
-        const std::int64_t type = NumberAt(*present, "present_type");
-        const std::int64_t number = NumberAt(*present, "present_num");
-        json reward = RewardOf(*present, static_cast<std::int64_t>(rewards.size()) + 1);
-        if (type == ItemType || type == MaterialType) {
-            const char* listKey = type == ItemType ? "UserItemList" : "UserMaterialList";
-            const char* idKey = type == ItemType ? "item_id" : "material_id";
-            json& rows = ArrayIn(data, listKey);
-            const std::int64_t masterId = NumberAt(*present, "present_id");
-            if (Held(rows, idKey, masterId) + number > PresentRules::HoldingCap) {
-                reward["UserPresent"] = *present;
-                rewards.push_back(std::move(reward));
-                continue;
-            }
-            reward[type == ItemType ? "UserItem" : "UserMaterial"] = AddToStack(rows, idKey, masterId, number);
+        const GrantedThing thing{static_cast<std::int32_t>(NumberAt(*present, "present_type")),
+                                 static_cast<std::int32_t>(NumberAt(*present, "present_id")),
+                                 static_cast<std::int32_t>(NumberAt(*present, "present_num"))};
+        if (!RewardGrant::Grants(thing.type)) continue;
+        json reward = RewardGrant::Row(static_cast<std::int32_t>(rewards.size()) + 1, thing);
+        if (RewardGrant::PassesCap(changed, tables, thing)) {
+            reward["UserPresent"] = *present;
+            rewards.push_back(std::move(reward));
+            continue;
         }
-        receipts[key] = json::array({reward});
-        rewards.push_back(std::move(reward));
+        const std::string balance = balances.contains(key) && balances[key].is_string() ? balances[key].get<std::string>()
+                                                                                         : RewardGrant::AndroidPaid;
         box.erase(present);
+        balances.erase(key);
+        RewardGrant::Give(changed, tables, thing, reward, balance);
+        rewards.push_back(std::move(reward));
     }
     state = std::move(changed);
     return json{{"RewardList", std::move(rewards)}, {"ExpiredIdList", std::move(expired)}};
@@ -159,19 +122,19 @@ bool PresentRules::Serves(std::string_view path) {
     return path == "present/list" || path == "present/badge" || path == "present/receive";
 }
 
-engine::Result<json> PresentRules::Answer(std::string_view path, std::string_view body,
+engine::Result<json> PresentRules::Answer(std::string_view path, std::string_view body, const EnhancementTables& tables,
                                           std::chrono::system_clock::time_point now, json& state) {
     const json sent = body.empty() ? json::object() : json::parse(body, nullptr, false);
     if (sent.is_discarded()) return engine::Fail(std::string(path) + ": the body is no JSON");
     const std::string clock = Envelope::FormatTime(now);
     if (path == "present/list") return List(sent, state);
     if (path == "present/badge") return Badge(state, clock);
-    return Receive(sent, state, clock);
+    return Receive(sent, tables, state, clock);
 }
 
 json PresentRules::GivePresent(json& state, std::int32_t type, std::int32_t id, std::int32_t number,
                                const std::string& expireTime, const std::string& text,
-                               std::chrono::system_clock::time_point now) {
+                               std::chrono::system_clock::time_point now, const std::string& paidBalance) {
     json& box = ArrayIn(ObjectIn(state, "UserData"), "UserPresentList");
     std::int64_t next = NumberAt(state, "NextPresentId");
     for (const json& row : box) next = std::max(next, NumberAt(row, "id"));
@@ -183,6 +146,7 @@ json PresentRules::GivePresent(json& state, std::int32_t type, std::int32_t id, 
                  {"text", text},                     {"expire_time", expireTime},
                  {"create_time", time},              {"update_time", time}};
     box.push_back(present);
+    if (!paidBalance.empty()) ObjectIn(state, PaidBalances)[std::to_string(next)] = paidBalance;
     return present;
 }
 

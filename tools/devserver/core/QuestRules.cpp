@@ -2,6 +2,7 @@
 
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/FriendRules.h"
+#include "devserver/core/RewardGrant.h"
 #include "devserver/core/WholeNumber.h"
 
 #include <algorithm>
@@ -235,59 +236,32 @@ void AddCharacterExperience(json& character, std::int64_t gained, const std::vec
     character["experience"] = std::to_string(experience);
 }
 
-/// A new row of the character at level 1, appended to the list.
-json NewCharacter(json& list, std::int64_t charaId) {
-    std::int64_t next = 1;
-    for (const json& row : list) next = std::max(next, AmountOf(row, "id") + 1);
-    // An awakening count of 1 is a character never awakened.
-    json row = {{"id", std::to_string(next)}, {"chara_id", std::to_string(charaId)}, {"experience", "0"}, {"level", "1"},
-                {"awakening_cnt", "1"}};
-    for (const char* key : {"extend_hp", "extend_attack", "extend_defense", "extend_avoidance_prob",
-                            "extend_active_skill_1_cnt", "extend_active_skill_2_cnt"})
-        row[key] = "0";
-    row["expire_time"] = "";
-    list.push_back(row);
-    return row;
-}
+/// The present box's reason text of a quest reward past a holding cap.
+constexpr const char* QuestPresentText = "クエスト報酬";
 
-/// The reward's row as "RewardList" answers it, with the held row it added to: an item or a material
-/// counted up, a character the user lacked added as new (one held already is answered as it is).
-json Grant(json& state, std::int32_t rowId, const QuestReward& reward, bool firstClear) {
-    json row = {{"id", std::to_string(rowId)},
-                {"reward_type", std::to_string(reward.type)},
-                {"reward_id", std::to_string(reward.rewardId)},
-                {"reward_num", std::to_string(reward.number)},
-                {"is_new", "False"},
-                {"drop_type", std::to_string(reward.dropType)},
-                {"is_first_clear", firstClear ? "1" : "0"}};
-    if (reward.type == QuestRules::RewardItem) {
-        row["UserItem"] = AddPossession(state, "UserItemList", "item_id", reward.rewardId, reward.number);
-    } else if (reward.type == QuestRules::RewardMaterial) {
-        row["UserMaterial"] = AddPossession(state, "UserMaterialList", "material_id", reward.rewardId, reward.number);
-    } else if (reward.type == QuestRules::RewardCharacter) {
-        json data = ObjectAt(state, "UserData");
-        json characters = data.value("UserCharacterList", json::array());
-        if (!characters.is_array()) characters = json::array();
-        const auto held = std::find_if(characters.begin(), characters.end(), [&](const json& character) {
-            return character.is_object() && character.contains("chara_id") && WholeNumber(character["chara_id"]) == reward.rewardId;
-        });
-        if (held != characters.end()) {
-            row["UserCharacter"] = *held;
-        } else {
-            row["UserCharacter"] = NewCharacter(characters, reward.rewardId);
-            row["is_new"] = "True";
-        }
-        data["UserCharacterList"] = std::move(characters);
-        state["UserData"] = std::move(data);
-    }
+/// What the rewards of a quest's end are granted with.
+struct QuestGrant {
+    const EnhancementTables& tables;
+    std::chrono::system_clock::time_point now;
+};
+
+/// The reward's row as "RewardList" answers it, given by the one grant (sent to the box past a holding
+/// cap); fails for a reward of no present kind.
+engine::Result<json> Grant(json& state, const QuestGrant& grant, std::int32_t rowId, const QuestReward& reward, bool firstClear) {
+    if (!RewardGrant::Grants(reward.type))
+        return engine::Fail("quest/end: reward " + std::to_string(rowId) + " is of no present kind (" + std::to_string(reward.type) + ")");
+    json row = RewardGrant::GiveOrSend(state, grant.tables, rowId, {reward.type, reward.rewardId, reward.number}, QuestPresentText,
+                                       grant.now);
+    row["drop_type"] = std::to_string(reward.dropType);
+    row["is_first_clear"] = firstClear ? "1" : "0";
     return row;
 }
 
 /// The quest's gains: experience for the user and the current team's characters, with their rank and
 /// levels, its glint, and the rewards of the drops the body names as collected (each id once, ids the
 /// quest does not list skipped, first-clear ones only on the first clear).
-void ApplyGains(std::string_view body, const QuestTerms& terms, bool firstClear, const Fixtures& fixtures, json& state,
-                json& payload) {
+engine::Result<void> ApplyGains(std::string_view body, const QuestTerms& terms, bool firstClear, const Fixtures& fixtures,
+                                const QuestGrant& grant, json& state, json& payload) {
     json master = ObjectAt(state, "UserMaster");
     AddExperience(master, terms.playerExp);
     RaiseRank(master, fixtures.RankExp());
@@ -320,23 +294,30 @@ void ApplyGains(std::string_view body, const QuestTerms& terms, bool firstClear,
         const auto found = terms.rewards.find(static_cast<std::int32_t>(*id));
         if (found == terms.rewards.end() || (found->second.firstClear && !firstClear)) continue;
         given.push_back(*id);
-        rewards.push_back(Grant(state, found->first, found->second, found->second.firstClear));
+        auto row = Grant(state, grant, found->first, found->second, found->second.firstClear);
+        if (!row) return engine::Fail(row.Error());
+        rewards.push_back(std::move(*row));
     }
     payload["RewardList"] = std::move(rewards);
+    return {};
 }
 
 /// The quest's episode as "UserQuestEpisode", its clears counted up by a clear of its route 0; on the
 /// first clear of that route's group (no quest of it cleared before), the episode's rewards as
 /// "EpisodeRewardList".
-void ApplyEpisodeClear(const QuestTerms& terms, const Fixtures& fixtures, json& state, json& payload) {
-    if (terms.episodeId == 0) return;
+engine::Result<void> ApplyEpisodeClear(const QuestTerms& terms, const Fixtures& fixtures, const QuestGrant& grant, json& state,
+                                       json& payload) {
+    if (terms.episodeId == 0) return {};
     if (terms.mainRoute) {
         const std::vector<std::int64_t> group = fixtures.GroupQuests(terms.groupId);
         const bool groupCleared = std::any_of(group.begin(), group.end(), [&](std::int64_t id) { return IsCleared(state, id); });
         json rewards = json::array();
         if (!groupCleared)
-            for (const auto& [rowId, reward] : fixtures.EpisodeRewards(terms.episodeId))
-                rewards.push_back(Grant(state, rowId, reward, true));
+            for (const auto& [rowId, reward] : fixtures.EpisodeRewards(terms.episodeId)) {
+                auto row = Grant(state, grant, rowId, reward, true);
+                if (!row) return engine::Fail(row.Error());
+                rewards.push_back(std::move(*row));
+            }
         payload["EpisodeRewardList"] = std::move(rewards);
     }
 
@@ -354,6 +335,7 @@ void ApplyEpisodeClear(const QuestTerms& terms, const Fixtures& fixtures, json& 
     payload["UserQuestEpisode"] = *row;
     data["UserQuestEpisodeList"] = std::move(episodes);
     state["UserData"] = std::move(data);
+    return {};
 }
 
 /// "Extra" of the support friend of the quest start, a player of the "friend/list" fixture: its name
@@ -404,7 +386,7 @@ void ClearQuestInProgress(json& state) {
     state.erase("QuestFriendSearchId");
 }
 
-engine::Result<json> End(std::string_view body, const Fixtures& fixtures, json& state) {
+engine::Result<json> End(std::string_view body, const Fixtures& fixtures, const QuestGrant& grant, json& state) {
     const std::string questId = QuestInProgress(state);
     auto payload = QuestFixture(fixtures, "quest/end", questId);
     if (!payload) return payload;
@@ -412,8 +394,10 @@ engine::Result<json> End(std::string_view body, const Fixtures& fixtures, json& 
     if (id && *id > 0) {
         const bool firstClear = !IsCleared(state, *id);
         if (const auto terms = fixtures.Quest(*id)) {
-            ApplyGains(body, *terms, firstClear, fixtures, state, *payload);
-            ApplyEpisodeClear(*terms, fixtures, state, *payload);
+            if (auto gained = ApplyGains(body, *terms, firstClear, fixtures, grant, state, *payload); !gained)
+                return engine::Fail(gained.Error());
+            if (auto cleared = ApplyEpisodeClear(*terms, fixtures, grant, state, *payload); !cleared)
+                return engine::Fail(cleared.Error());
         }
         (*payload)["UserQuestHistory"] = MarkCleared(state, *id);
     }
@@ -456,17 +440,14 @@ engine::Result<json> RecoverActionPoints(std::string_view body, const Fixtures& 
 
 }  // namespace
 
-json QuestRules::GrantReward(json& state, std::int32_t rowId, const QuestReward& reward, bool firstClear) {
-    return Grant(state, rowId, reward, firstClear);
-}
-
 bool QuestRules::Serves(std::string_view path) {
     return path == "quest/start" || path == "quest/restart" || path == "quest/continue" || path == "quest/end" ||
            path == "quest/giveup" || path == "quest/gameover" || path == "user/apRecovery";
 }
 
 engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view body, const Fixtures& fixtures,
-                                        json& state, std::int32_t* refusalCode) {
+                                        const EnhancementTables& tables, std::chrono::system_clock::time_point now, json& state,
+                                        std::int32_t* refusalCode) {
     std::int32_t refusal = IllegalRequest;
     json changed = state;
     engine::Result<json> payload = engine::Fail("not a quest call: " + std::string(path));
@@ -477,7 +458,7 @@ engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view 
     } else if (path == "quest/continue") {
         payload = Continue(body, fixtures, changed);
     } else if (path == "quest/end") {
-        payload = End(body, fixtures, changed);
+        payload = End(body, fixtures, QuestGrant{tables, now}, changed);
     } else if (path == "quest/giveup") {
         ClearQuestInProgress(changed);
         payload = PlainFixture(fixtures, "quest/giveup");

@@ -9,13 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
 namespace devserver {
 
+class EnhancementTables;
 class Fixtures;
-struct QuestReward;
 
 class QuestRules {
 public:
@@ -46,10 +47,10 @@ public:
     /// - "quest/end": the fixture "quest/end/<id>" or else "quest/end/default" with the quest's gains
     ///   applied: its player experience on "UserMaster" with the rank it reaches, its character
     ///   experience on the current team's rows of "UserCharacterList" with the levels they reach, its
-    ///   glint added to item 3 and answered as "UserItem", and a "RewardList" row, with the held row it
-    ///   changed, for each reward of the quest that `KilledIdList` names (first-clear rewards on the
-    ///   quest's first clear only); on the first clear of an episode's route-0 group the episode's
-    ///   rewards as "EpisodeRewardList" (a character the user lacks added as new), and the quest's
+    ///   glint added to item 3 and answered as "UserItem", and a "RewardList" row granted by the one
+    ///   grant (RewardGrant::GiveOrSend) for each reward of the quest that `KilledIdList` names
+    ///   (first-clear rewards on the quest's first clear only); on the first clear of an episode's
+    ///   route-0 group the episode's rewards, granted alike, as "EpisodeRewardList", and the quest's
     ///   episode as "UserQuestEpisode", counted up by every clear of its route 0; the quest's
     ///   "UserQuestHistory" row with the quest marked cleared, "Extra.ContinueCnt" the continues used
     ///   and the start's support friend, a player of the "friend/list" fixture, in "Extra" (`FriendName`,
@@ -61,15 +62,12 @@ public:
     /// - "user/apRecovery": `ApRecoveryWay` 1 takes an item 5 and adds the maximum action points, 2
     ///   an item 6 and half the maximum rounded up, 3 the recovery's gem price and the maximum; the
     ///   answer holds "UserMaster", the item row as "UserItem" or "UserVirtualMoneySummary".
-    /// Fails, the state untouched, for a body it cannot read, an unknown quest, a missing fixture or
-    /// a start, continue or recovery the user cannot pay; refusalCode, when given, takes the result
+    /// Fails, the state untouched, for a body it cannot read, an unknown quest, a missing fixture, an
+    /// end whose rewards hold one of no present kind, or a start, continue or recovery the user cannot pay; refusalCode, when given, takes the result
     /// code of the failure (IllegalRequest unless said otherwise).
     static engine::Result<nlohmann::json> Answer(std::string_view path, std::string_view body, const Fixtures& fixtures,
+                                                 const EnhancementTables& tables, std::chrono::system_clock::time_point now,
                                                  nlohmann::json& state, std::int32_t* refusalCode = nullptr);
-    /// A reward given as "quest/end" gives it, answered as its "RewardList" row with the row id: an item
-    /// or a material counted up in the user's held rows, a character the user lacks added as new; the
-    /// held row it changed goes into the answered row.
-    static nlohmann::json GrantReward(nlohmann::json& state, std::int32_t rowId, const QuestReward& reward, bool firstClear);
 };
 
 }  // namespace devserver

@@ -1,6 +1,8 @@
 #include "devserver/core/ShopRules.h"
 
 #include "devserver/core/Envelope.h"
+#include "devserver/core/PresentRules.h"
+#include "devserver/core/RewardGrant.h"
 #include "devserver/core/ShopTables.h"
 #include "platform/StandInStore.h"
 
@@ -141,21 +143,12 @@ void AddGems(json& state, const char* key, std::int64_t amount) {
     state["UserVirtualMoneySummary"] = std::move(summary);
 }
 
-void GivePresent(json& state, std::int32_t item, std::int32_t amount, const std::string& text,
+/// A pack's gems as a present of their item, numbered with every other present; a paid one raises the
+/// balance of the store it was bought on when received.
+void GivePresent(json& state, std::int32_t item, std::int32_t amount, const std::string& text, const char* paidBalance,
                  std::chrono::system_clock::time_point now) {
-    json data = ObjectAt(state, "UserData");
-    json presents = ArrayAt(data, "UserPresentList");
-    const std::string time = Envelope::FormatTime(now);
-    presents.push_back({{"id", std::to_string(presents.size() + 1)},
-                        {"present_id", std::to_string(item)},
-                        {"present_type", "1"},
-                        {"present_num", std::to_string(amount)},
-                        {"text", text},
-                        {"expire_time", ""},
-                        {"create_time", time},
-                        {"update_time", time}});
-    data["UserPresentList"] = std::move(presents);
-    state["UserData"] = std::move(data);
+    PresentRules::GivePresent(state, RewardGrant::Item, item, amount, "", text, now,
+                              item == RewardGrant::PaidGemItem ? paidBalance : "");
 }
 
 /// A purchase as the store names it: its order and what identifies it (see Credited).
@@ -173,15 +166,17 @@ void Credit(json& state, json& shop, json& payload, const StorePurchase& purchas
     credited.push_back(purchase.identity);
     shop["orders"] = std::move(orders);
     shop["purchases"] = std::move(credited);
+    const char* paidBalance = android ? RewardGrant::AndroidPaid : RewardGrant::ApplePaid;
     std::int64_t paid = 0, free = 0;
     for (const ShopContent& content : tables.Contents(product.shopId)) {
         if (!content.presentText.empty()) {
-            GivePresent(state, tables.ItemOfVirtualMoney(content.virtualMoneyId), content.amount, content.presentText, now);
+            GivePresent(state, tables.ItemOfVirtualMoney(content.virtualMoneyId), content.amount, content.presentText, paidBalance,
+                        now);
             continue;
         }
         (content.paid ? paid : free) += content.amount;
     }
-    AddGems(state, android ? "google_amount" : "apple_amount", paid);
+    AddGems(state, paidBalance, paid);
     AddGems(state, "free_amount", free);
     json sales = ObjectAt(shop, "sales"), packs = ObjectAt(shop, "packs");
     Count(sales, tables.Sales(), product.shopId, now);

@@ -53,7 +53,8 @@ public:
     ///   and another user's answers its id and name as UserDifferentId and UserDifferentName; then 0
     ///   and the credit, past a limit too (the payload was issued below it): the payload closed, the
     ///   order ("orders") and the token or transaction ("purchases") kept, the paid and free gems of
-    ///   the product's contents (a content with a present text goes to the present box instead), its
+    ///   the product's contents (a content with a present text goes to the present box instead, as a
+    ///   present of its gem item; a paid one raises the balance of this store when received), its
     ///   sale and pack counters (daily ones by the server's day), the month's spending, a history row
     ///   and a balance row. Every answer carries the user's billing information.
     /// Fails, the state untouched, for a body it cannot read or an unknown product; refusalCode, when
