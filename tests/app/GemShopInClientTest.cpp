@@ -296,8 +296,8 @@ TEST_F(GemShopInClientTest, APendingPurchaseIsCheckedOnceAndAStoreStartedAfreshO
     ASSERT_TRUE(StepUntil([&] { return !ShownIndicator() && StoreOwnsNothing(); })) << "consumed";
     EXPECT_EQ(Calls("shop/googlePurchase"), 1u) << "one check for the purchase both queries handed on";
     EXPECT_EQ(ServerCredits(), 1u);
-    EXPECT_EQ(ServerGems(), "1200/400");
-    EXPECT_EQ(CachedGems(), "1200/400");
+    EXPECT_EQ(ServerGems(), "1200/450") << "the starter's free gems and the first login bonus's 50";
+    EXPECT_EQ(CachedGems(), "1200/450");
     Control("/control/clear", nlohmann::json::object());
 
     // The same account with a store that starts afresh (its file set aside as unreadable): it numbers
@@ -314,10 +314,10 @@ TEST_F(GemShopInClientTest, APendingPurchaseIsCheckedOnceAndAStoreStartedAfreshO
     CommonPopup* result = WaitFor(CommonPopupSmallNode::GemPurchaseResult);
     ASSERT_NE(result, nullptr) << "credited";
     app->Step(2);
-    EXPECT_EQ(HeaderGems(), "2900");
+    EXPECT_EQ(HeaderGems(), "2950");
     EXPECT_EQ(ServerCredits(), 2u);
-    EXPECT_EQ(ServerGems(), "2400/500");
-    EXPECT_EQ(CachedGems(), "2400/500");
+    EXPECT_EQ(ServerGems(), "2400/550");
+    EXPECT_EQ(CachedGems(), "2400/550");
 }
 
 TEST_F(GemShopInClientTest, AOnceOnlySaleWhoseAnswerWasLostIsNotSoldAgain) {
@@ -353,7 +353,7 @@ TEST_F(GemShopInClientTest, AOnceOnlySaleWhoseAnswerWasLostIsNotSoldAgain) {
     const nlohmann::json state = ServerState();
     EXPECT_EQ(state["Shop"]["payloads"].size(), 1u) << "no second payload";
     EXPECT_EQ(ServerCredits(), 1u);
-    EXPECT_EQ(ServerGems(), "300/600");
+    EXPECT_EQ(ServerGems(), "300/650");
 
     CommonPopup* refused = WaitFor(CommonPopupSmallNode::CommunicationError);
     ASSERT_NE(refused, nullptr) << "the refusal's own reaction";
@@ -362,8 +362,8 @@ TEST_F(GemShopInClientTest, AOnceOnlySaleWhoseAnswerWasLostIsNotSoldAgain) {
     ASSERT_NE(title, nullptr);
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
     ReachHome(HomeRequests::MayHaveStarted);
-    EXPECT_EQ(HeaderGems(), "900") << "the sale's gems, once";
-    EXPECT_EQ(CachedGems(), "300/600");
+    EXPECT_EQ(HeaderGems(), "950") << "the sale's gems, once, beside the starter's and the login bonus's";
+    EXPECT_EQ(CachedGems(), "300/650");
 }
 
 }  // namespace
