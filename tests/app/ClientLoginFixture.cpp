@@ -133,6 +133,12 @@ CommonPopup* ClientLoginFixture::StepUntilNotice(CommonPopupSmallNode node) {
     return StepUntilPopup([node](const CommonPopup& popup) { return popup.SmallNode() == node; });
 }
 
+void ClientLoginFixture::TapOk(const CommonPopup& popup) {
+    engine::Object* button = popup.ActiveNode() ? popup.ActiveNode()->Find(CommonPopup::OkButtonName) : nullptr;
+    ASSERT_NE(button, nullptr);
+    TapOn(*button);
+}
+
 UserName* ClientLoginFixture::RegistrationPopup() {
     engine::Object* root = PopupBase::ParentNode();
     return root ? root->GetComponentInChildren<UserName>() : nullptr;

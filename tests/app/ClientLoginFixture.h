@@ -50,6 +50,8 @@ protected:
     CommonPopup* StepUntilQuestion(CommonPopupMiddleNode node);
     /// The same for a message popup with that small node.
     CommonPopup* StepUntilNotice(CommonPopupSmallNode node);
+    /// Taps the OK button of the message popup's shown node.
+    void TapOk(const CommonPopup& popup);
     /// From the title: the start, then yes to the login's offer of the battle in progress.
     void AcceptTheBattleInProgress();
     static UserName* RegistrationPopup();
