@@ -5,15 +5,11 @@
 
 #include "ClientLoginFixture.h"
 
-#include "content/MasterData.h"
-#include "content/MasterQuestGroup.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "events/top/CharacterProvisionalRemove.h"
 #include "quest/entry/QuestEntryForm.h"
 #include "quest/entry/QuestEntryFormPartyListItem.h"
-#include "quest/map/Map.h"
-#include "quest/routes/EpisodeQuest.h"
 #include "roster/growth/EnhancementBaseSelect.h"
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "shell/CommonPopup.h"
@@ -31,7 +27,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,17 +95,7 @@ TEST_F(EventCharactersInClientTest, TheConfirmationsOkRefreshesTheQuestMapAndThe
     TemporaryData::QuestData().episode_id = 1;
     scenes.NextScene(Scene::QuestMap);
     ASSERT_TRUE(ReachScene(Scene::QuestMap));
-    const auto episode = TemporaryData::QuestData().episode();
-    ASSERT_NE(episode, nullptr);
-    if (!EpisodeQuest::Instance()) ASSERT_NE(EpisodeQuest::Create(*episode), nullptr);
-    app->Step(60);
-    const auto& groups = MasterData::questGroup();
-    const auto group = std::find_if(groups.begin(), groups.end(), [](const auto& row) { return row->id() == 1; });
-    ASSERT_NE(group, groups.end());
-    TemporaryData::QuestData().selected_group_id = 1;
-    Map::Instance(app->Runtime())->OpenQuestEntryForm(*group);
-    app->Step(60);
-    QuestEntryForm* form = QuestEntryForm::Instance(app->Runtime());
+    QuestEntryForm* form = OpenEntryForm(1);
     ASSERT_NE(form, nullptr);
     form->SetPartyEditAttributeParty(PartyAttribute::Free_1);
     SaveData::User()->SetCurrentPartyAttribute(PartyAttribute::Free_2);
