@@ -30,13 +30,6 @@ namespace {
 class GachaBuyBottunGroupTest : public gacha_test::GachaSceneFixture {
 protected:
     /// The scene with the tutorial's free group beside the server's groups.
-    /// The server's answer to a free draw of gacha 4: one character. The user is past the tutorial,
-    /// whose group the server would refuse, so the free gacha draws for another.
-    void FreeDrawAnswer() const {
-        std::ofstream(folder / "devserver/api/gacha/start/4.json")
-            << R"({"Gacha": {"gacha_group_id": 9, "number": 1, "paid_type": 0, "price": 0},
-                  "Rewards": [{"reward_type": 4, "reward_id": 10005, "reward_num": 1}]})";
-    }
     void ReachWithTutorialGroup() {
         ASSERT_NO_FATAL_FAILURE(ReachHome());
         ASSERT_NO_FATAL_FAILURE(ReachGacha());
@@ -48,6 +41,17 @@ protected:
         groups.push_back(free);
         TemporaryData::SetGachaGroupList(groups);
         ASSERT_TRUE(AssetBundleCache::LendAssetBundle(Gacha::GroupBundle(3), *Gacha::Instance()));
+    }
+    /// The scene on the page of the free gacha 4, whose draw the server answers with one character. The
+    /// user is past the tutorial, whose group the server would refuse, so the free gacha draws for another.
+    void ReachFreeDraw() {
+        std::ofstream(folder / "devserver/api/gacha/start/4.json")
+            << R"({"Gacha": {"gacha_group_id": 9, "number": 1, "paid_type": 0, "price": 0},
+                  "Rewards": [{"reward_type": 4, "reward_id": 10005, "reward_num": 1}]})";
+        ASSERT_NO_FATAL_FAILURE(ReachWithTutorialGroup());
+        Buttons().ChangeGachaParentNo(3, false);
+        runtime.Step();
+        ASSERT_NE(Button(3), nullptr);
     }
     engine::Object* Slot(int n) const { return Buttons().GetObject().Find(GachaBuyBottunGroup::SlotNames[n - 1]); }
     GachaBuyBottun* Button(int n) const { return Slot(n)->GetComponent<GachaBuyBottun>(); }
@@ -225,11 +229,7 @@ TEST_F(GachaBuyBottunGroupTest, AFreeDrawIsSentOnceAtOnceAndAPricedOneIsNot) {
 }
 
 TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGoesThroughThePresentationWhoseEndGivesTheSceneItsInputBack) {
-    FreeDrawAnswer();
-    ASSERT_NO_FATAL_FAILURE(ReachWithTutorialGroup());
-    Buttons().ChangeGachaParentNo(3, false);
-    runtime.Step();
-    ASSERT_NE(Button(3), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ReachFreeDraw());
     Button(3)->OnPress();
     EXPECT_TRUE(Node(Gacha::RaycastName)->ActiveSelf());
     engine::Ref<engine::Object> presentation;
@@ -260,11 +260,7 @@ TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGoesThroughThePresentationWhos
 }
 
 TEST_F(GachaBuyBottunGroupTest, ADrawWithoutItsPresentationIsLoggedAndTheSceneTakesInputAndTurnsItsPagesAgain) {
-    FreeDrawAnswer();
-    ASSERT_NO_FATAL_FAILURE(ReachWithTutorialGroup());
-    Buttons().ChangeGachaParentNo(3, false);
-    runtime.Step();
-    ASSERT_NE(Button(3), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ReachFreeDraw());
     std::string logged;
     engine::SetLogSink([&](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
     AssetBundleCache::RemoveAssetBunde(GachaRoot::BundlePath);
