@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -79,10 +79,10 @@ void BattleComponentsTake(const std::string& content, std::size_t line, bool inB
 
 BattleComponentsDeclared BattleComponentsRead() {
     BattleComponentsDeclared declared;
-    const char* root = std::getenv("CLIENT_SOURCE_DIR");
-    if (!root) return declared;
-    const std::filesystem::path sources = std::filesystem::path(root) / "src";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+    // A path built in, not the test's environment: the suites are listed before the tests run.
+    const std::filesystem::path sources = CLIENT_SOURCES;
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources, unreadable)) {
         if (entry.path().extension() != ".h") continue;
         std::ifstream file(entry.path());
         std::stringstream text;
@@ -123,7 +123,6 @@ const std::vector<std::string>& BattleComponentClassNames() {
 }
 
 TEST(BattleComponents, TheHeadersDeclareTheBattlesComponentClasses) {
-    ASSERT_NE(std::getenv("CLIENT_SOURCE_DIR"), nullptr) << "run through ctest";
     const auto& names = BattleComponentClassNames();
     EXPECT_GT(names.size(), 100U) << "the declarations were not read";
     for (const char* known : {"Battle", "EnemyActionDeathBehaviour", "BossActionNormal", "PcActionNormal", "PauseMenu"})
