@@ -30,8 +30,10 @@
 #include "net_request/RequestRoadFixture.h"
 #include "quest/QuestComponents.h"
 #include "quest/map/QuestMapHeader.h"
+#include "sdk/core/WebView.h"
 #include "shell/ApplicationTime.h"
 #include "shell/BaseScene.h"
+#include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
 #include "shell/ShellControls.h"
 #include "shell/ViewTypes.h"
@@ -233,6 +235,21 @@ TEST_F(EventTopTest, EachKindOpensItsOwnLayoutAndOnlyScenarioAndBossEventsTheirN
         ASSERT_NO_FATAL_FAILURE(CloseAndSettle(*top));
         ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().empty(); }, 20));
     }
+}
+
+TEST_F(EventTopTest, TheNoticeClosesWhenItsPageFailsToLoadAndTheTopStays) {
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    const engine::Ref<EventTop> held(top);
+    ASSERT_EQ(All<EventInfo>().size(), 1u);
+    EventInfo* notice = All<EventInfo>().front();
+    ASSERT_TRUE(notice->WebPage() && notice->WebPage()->WebView());
+    notice->WebPage()->WebView()->HandleFailureLoad(notice->Link());
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().empty(); }, 20));
+    EXPECT_TRUE(held) << "only the notice closes";
+    bool error = false;
+    for (CommonPopup* message : All<CommonPopup>()) error |= message->SmallNode() == CommonPopupSmallNode::CommunicationError;
+    EXPECT_TRUE(error) << "the page's own error message";
 }
 
 TEST_F(EventTopTest, TheNoticeComesOnlyOnTheFirstVisit) {
