@@ -12,6 +12,7 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "home/MainMenuHeader.h"
+#include "net/request/NetworkIndicator.h"
 #include "net/RewardRecords.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "sdk/billing/Product.h"
@@ -301,8 +302,12 @@ TEST_F(GemShopInClientTest, APendingPurchaseIsCheckedOnceAndAStoreStartedAfreshO
     Control("/control/purchase", {{"searchId", Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey())},
                                   {"resultCode", 11},
                                   {"count", 1}});
+    ClearRequests();  // the dropped check above must not count as home's
     ASSERT_NO_FATAL_FAILURE(RestartToHome(HomeRequests::MayHaveStarted));
-    ASSERT_TRUE(StepUntil([&] { return Calls("shop/googlePurchase") > 0 && !ShownIndicator(); }));
+    // Home's check has gone out and its answer has been handled: nothing covers the header any more, and
+    // the purchase is pending again, not under way, when the shop opens.
+    ASSERT_TRUE(StepUntil([&] { return Calls("shop/googlePurchase") > 0 && !NetworkIndicator::AnyShown(); }));
+    EXPECT_EQ(Calls("shop/googlePurchase"), 1u) << "home's resume checks it once";
     EXPECT_EQ(ServerCredits(), 0u) << "refused";
     Control("/control/fault", {{"path", "shop/googlePurchase"}, {"delayMs", 1500}});
     ClearRequests();
