@@ -37,7 +37,7 @@ constexpr const char* Content = "Ref_PopFrame/Ref_Scroll View/Ref_Viewport/Ref_C
 
 std::string ContentPath(const char* rest) { return std::string(Content) + rest; }
 
-void Show(const engine::Ref<engine::Object>& node, bool shown) {
+void ShowOfferNode(const engine::Ref<engine::Object>& node, bool shown) {
     if (engine::Object* object = node.Get()) object->SetActive(shown);
 }
 
@@ -104,7 +104,7 @@ void LimitedPackConfirm::Init() {
     const DateTime start = BillingManager::GetShopPackStartAt(pack.shop_id());
     const DateTime end = BillingManager::GetShopPackEndAt(pack.shop_id());
     if (!LimitedPackRules::HasPeriod(start, end)) {
-        Show(m_NodeGroup.PeriodTop, false);
+        ShowOfferNode(m_NodeGroup.PeriodTop, false);
         if (engine::Text* text = m_NodeGroup.PeriodStartAtText.Get()) text->GetObject().SetActive(false);
         if (engine::Text* text = m_NodeGroup.PeriodEndAtText.Get()) text->GetObject().SetActive(false);
     } else {
@@ -120,7 +120,7 @@ void LimitedPackConfirm::Init() {
                 }
     Replace(m_NodeGroup.ProductTitle, ShopNamePlaceholder, product.Title());
     m_ForceDisappear = false;
-    if (product.InfoLink().empty()) Show(m_NodeGroup.MoreDetail, false);
+    if (product.InfoLink().empty()) ShowOfferNode(m_NodeGroup.MoreDetail, false);
 }
 
 void LimitedPackConfirm::Select() {
