@@ -199,11 +199,7 @@ engine::Routine FriendSearch::SwitchTabEnumerator() {
     else page = FriendSearchByIdPage::Create(m_NodeGroup.PagePosition.Get());
     if (!page) co_return;
     const engine::Ref<ViewBase> held(page);
-    auto shown = std::make_shared<bool>(false);
-    page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-    page->AddDestroyAction([shown](ViewBase&) { *shown = true; });
-    page->Appear();
-    while (!*shown) co_await engine::NextFrame{};
+    co_await AppearAndWait(held);
     if (held) Refresh();
 }
 
