@@ -80,9 +80,12 @@ int main(int argc, char** argv) {
                                                            "once the login reaches the home scene")
                             ->check(CLI::PositiveNumber);
     std::string openScreen;
+    std::string screenNames;
+    for (const auto& [name, open] : DevelopmentHomeAction::Screens())
+        screenNames += (screenNames.empty() ? "" : ", ") + name;
     auto* openOption = app.add_option("--open", openScreen, "Development: open this screen as its button would "
-                                                            "once the login reaches the home scene (challenges, datalink, friends, friendsearch, "
-                                                            "help, notices, options, presents, profile)");
+                                                            "once the login reaches the home scene (" +
+                                                                screenNames + ")");
     std::string sceneName;
     auto* sceneOption = app.add_option("--scene", sceneName, "Development: switch to this scene (a SceneList name, "
                                                              "as Gacha) once the login reaches the home scene");
