@@ -16,23 +16,13 @@
 #include "net/WireCodec.h"
 #include "net/request/NetworkIndicator.h"
 #include "shell/ViewNodeLookup.h"
+#include "shop/ShopTexts.h"
 #include "state/session/TemporaryGacha.h"
 
 #include <string>
 #include <string_view>
 
 namespace {
-
-std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    for (std::size_t at = 0;;) {
-        const std::size_t found = text.find(from, at);
-        out.append(text.substr(at, found == std::string_view::npos ? std::string_view::npos : found - at));
-        if (found == std::string_view::npos) return out;
-        out.append(to);
-        at = found + from.size();
-    }
-}
 
 void SetText(const engine::Object& root, std::string_view path, const std::string& text) {
     if (auto* label = FindNodeComponent<engine::Text>(root, path)) label->SetText(text);
@@ -53,7 +43,7 @@ void GachaBuyBottun::Start() {
     const std::string& title = gachaData_->title();
     if (title.find("<br>") != std::string::npos) {
         Show(root, "gacha_text_2", true);
-        SetText(root, "gacha_text_2", Replaced(title, "<br>", "\n"));
+        SetText(root, "gacha_text_2", ShopTexts::ReplaceAll(title, "<br>", "\n"));
     } else {
         Show(root, "gacha_text_1", true);
         SetText(root, "gacha_text_1", title);

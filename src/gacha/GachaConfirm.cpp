@@ -18,6 +18,7 @@
 #include "net/request/NetworkIndicator.h"
 #include "shell/TalvaneDebug.h"
 #include "shell/ViewNodeLookup.h"
+#include "shop/ShopTexts.h"
 #include "shop/GemPurchase.h"
 #include "state/SaveData.h"
 #include "state/session/TemporaryGacha.h"
@@ -34,16 +35,10 @@ constexpr const char* ShortAlertPath = "PopFrame/Ref_Content/Ref_Alert/Ref_NotIt
 constexpr const char* ArrowPath = "PopFrame/Ref_Content/Ref_ItemCount/Ref_Gacha_Confirm_Arrow";
 constexpr const char* AfterCountPath = "PopFrame/Ref_Content/Ref_ItemCount/Ref_After_ItemCount_Text";
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
 void ReplaceIn(engine::Text* label, std::initializer_list<std::pair<std::string_view, std::string>> values) {
     if (!label) return;
     std::string text = label->GetText();
-    for (const auto& [placeholder, value] : values) text = Replaced(std::move(text), placeholder, value);
+    for (const auto& [placeholder, value] : values) text = ShopTexts::ReplaceAll(std::move(text), placeholder, value);
     label->SetText(std::move(text));
 }
 
@@ -149,7 +144,7 @@ void GachaConfirm::Build() {
     // The title label lies in the popup's own frame; looked up by name there, so that no other screen's
     // label of that name can take the title.
     if (engine::Object* title = root.FindDescendant(TitleLabelName))
-        ReplaceIn(title->GetComponent<engine::Text>(), {{"{gacha_group_title}", Replaced(gachaData_->title(), "<br>", "")}});
+        ReplaceIn(title->GetComponent<engine::Text>(), {{"{gacha_group_title}", ShopTexts::ReplaceAll(gachaData_->title(), "<br>", "")}});
     const std::string content = ContentPath;
     ReplaceIn(root, content + "Gacha_Confirm_Text",
               {{"{item}", item},

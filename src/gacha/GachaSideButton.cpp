@@ -7,25 +7,10 @@
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCatalogue.h"
 #include "shell/ViewNodeLookup.h"
+#include "shop/ShopTexts.h"
 #include "state/session/TemporaryData.h"
 
 #include <string>
-#include <string_view>
-
-namespace {
-
-std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
-    std::string out;
-    for (std::size_t at = 0;;) {
-        const std::size_t found = text.find(from, at);
-        out.append(text.substr(at, found == std::string_view::npos ? std::string_view::npos : found - at));
-        if (found == std::string_view::npos) return out;
-        out.append(to);
-        at = found + from.size();
-    }
-}
-
-}  // namespace
 
 void GachaSideButton::Setup(bool isActiveGacha, int32_t no) {
     GachaGroupNo = no;
@@ -69,6 +54,6 @@ void GachaSideButton::Update() {
     const GachaCatalogue catalogue = GachaCatalogue::Held();
     const TemporaryGachaGroup* group = catalogue.GroupById(GachaGroupNo);
     if (!group) return;
-    const std::string text = Replaced(m_ButtonBaseText, "{n}", std::to_string(catalogue.GroupDrawsLeft(*group)));
+    const std::string text = ShopTexts::ReplaceAll(m_ButtonBaseText, "{n}", std::to_string(catalogue.GroupDrawsLeft(*group)));
     if (text != label->GetText()) label->SetText(text);
 }

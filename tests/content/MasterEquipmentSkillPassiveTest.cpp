@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<int32_t> EffectIds(const MasterEquipmentSkillPassive& skill) {
+std::vector<int32_t> PassiveEffectIds(const MasterEquipmentSkillPassive& skill) {
     return IdsOf(skill.MasterOriginalSkillPassiveList());
 }
 
@@ -33,14 +33,14 @@ struct MasterEquipmentSkillPassiveTest : testing::Test {
 
 TEST_F(MasterEquipmentSkillPassiveTest, ListsTheFilledContentsInOrderAndKeepsAllEightIds) {
     const MasterEquipmentSkillPassive skill(3001, "剛力", "", {5, 0, 7, 0, 0, 0, 0, 0});
-    EXPECT_EQ(EffectIds(skill), (std::vector<int32_t>{5, 7}));
+    EXPECT_EQ(PassiveEffectIds(skill), (std::vector<int32_t>{5, 7}));
     EXPECT_EQ(skill.OriginalSkillPassiveIds(), (MasterEquipmentSkillPassive::Contents{5, 0, 7, 0, 0, 0, 0, 0}));
     EXPECT_EQ(skill.content_02(), 7);
 }
 
 TEST_F(MasterEquipmentSkillPassiveTest, SkipsContentsOfZeroOrBelow) {
     const MasterEquipmentSkillPassive skill(3001, "", "", {-1, 0, 0, 0, 0, 0, 0, 5});
-    EXPECT_EQ(EffectIds(skill), (std::vector<int32_t>{5}));
+    EXPECT_EQ(PassiveEffectIds(skill), (std::vector<int32_t>{5}));
 }
 
 TEST_F(MasterEquipmentSkillPassiveTest, AContentWithoutAnEffectRowFailsTheList) {
@@ -67,8 +67,8 @@ TEST_F(MasterEquipmentSkillPassiveLoad, EverySampleSkillNamesPassiveEffectRows) 
     }
     const MasterEquipmentSkillPassive& skill = *MasterData::equipmentSkillPassive().at(3002);
     EXPECT_EQ(skill.description(), "攻撃力が大きく上がる。\n会心率も上がる。");
-    EXPECT_EQ(EffectIds(skill), (std::vector<int32_t>{4, 7}));
-    EXPECT_EQ(EffectIds(*MasterData::equipmentSkillPassive().at(3010)), (std::vector<int32_t>{21, 40}));
+    EXPECT_EQ(PassiveEffectIds(skill), (std::vector<int32_t>{4, 7}));
+    EXPECT_EQ(PassiveEffectIds(*MasterData::equipmentSkillPassive().at(3010)), (std::vector<int32_t>{21, 40}));
     for (const auto& [id, piece] : MasterData::equipmentList()) {
         const int32_t passive = piece->skill_passive_id();
         EXPECT_TRUE(passive <= 0 || MasterData::equipmentSkillPassive().contains(passive)) << id;

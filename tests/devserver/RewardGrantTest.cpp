@@ -1,6 +1,7 @@
 // The development server's one grant: every reward kind on every road that grants it, with the sample
 // master's replacement items, answered as the client applies the row; the holding caps that send a
-// reward to the box; and a kind no road can grant, refused with the user's holdings unchanged.
+// reward to the box, a held character that turns into no item among them; and a kind no road can grant,
+// refused with the user's holdings unchanged.
 #include "devserver/core/RewardGrant.h"
 
 #include "devserver/core/ChallengeRules.h"
@@ -39,13 +40,23 @@ std::filesystem::path SampleMaster() {
     return std::filesystem::path(source ? source : ".") / "data/sample/master";
 }
 
+/// An R character of no awakening item row: a second one turns into nothing. Every R character of the
+/// sample has a row of its own.
+constexpr std::int32_t UnreplacedChara = 10090;
+
 const devserver::EnhancementTables& GrantTables() {
     static const devserver::EnhancementTables tables = [] {
         auto loaded = devserver::EnhancementTables::Load(SampleMaster());
         EXPECT_TRUE(loaded) << loaded.Error();
-        return loaded ? *loaded : devserver::EnhancementTables();
+        devserver::EnhancementTables sample = loaded ? *loaded : devserver::EnhancementTables();
+        sample.SetCharacter(UnreplacedChara, {});
+        return sample;
     }();
     return tables;
+}
+
+void GrantHoldCharacter(json& state, std::int32_t charaId) {
+    state["UserData"]["UserCharacterList"].push_back({{"id", "9"}, {"chara_id", std::to_string(charaId)}, {"level", "1"}});
 }
 
 /// A user holding characters 10001 and 10009 and stone 20003, 10 of item 5, room for 100 pieces, 300 free gems.
@@ -297,6 +308,35 @@ TEST_P(RewardGrantRefusal, AKindNoRoadCanGrantIsNotGivenAndChangesNoHolding) {
 INSTANTIATE_TEST_SUITE_P(Table, RewardGrantRefusal, testing::Range<std::size_t>(0, 7),
                          [](const testing::TestParamInfo<std::size_t>& info) { return std::string(GrantRoads()[info.param].name); });
 
+struct RewardGrantNothingToTurnInto : testing::TestWithParam<std::size_t> {};
+
+TEST_P(RewardGrantNothingToTurnInto, AHeldCharacterWithoutAReplacementItemWaitsInTheBoxUntaken) {
+    const GrantRoadEntry& road = GrantRoads()[GetParam()];
+    json state = GrantState();
+    GrantHoldCharacter(state, UnreplacedChara);
+    const json before = state["UserData"];
+    const auto row = road.grant({RewardGrant::Character, UnreplacedChara, 1}, state);
+    ASSERT_TRUE(row) << road.name;
+    ASSERT_TRUE(row->contains("UserPresent")) << row->dump();
+    EXPECT_FALSE(row->contains("UserCharacter"));
+    EXPECT_FALSE(row->contains("UserItem"));
+    const json box = state["UserData"]["UserPresentList"];
+    ASSERT_EQ(box.size(), 1u) << road.name;
+    EXPECT_EQ(box[0]["present_type"], "4");
+    EXPECT_EQ(box[0]["present_id"], std::to_string(UnreplacedChara));
+    EXPECT_EQ((*row)["UserPresent"]["id"], box[0]["id"]);
+    // Asked for again, it still waits: nothing held changed.
+    const auto again = GrantReceiveBoxed(box[0], state);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->contains("UserPresent"));
+    EXPECT_EQ(state["UserData"]["UserPresentList"], box);
+    for (const char* held : {"UserCharacterList", "UserItemList", "UserMaterialList", "UserElementStoneList"})
+        EXPECT_EQ(state["UserData"][held], before[held]) << road.name << " " << held;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RewardGrantNothingToTurnInto, testing::Range<std::size_t>(0, 7),
+                         [](const testing::TestParamInfo<std::size_t>& info) { return std::string(GrantRoads()[info.param].name); });
+
 struct GrantCapCase {
     const char* name;
     GrantedThing thing;
@@ -335,7 +375,10 @@ INSTANTIATE_TEST_SUITE_P(
         GrantCapCase{"PiecesFillingTheStorage", {3, 30001, 99}, [](json&) {}, false},
         GrantCapCase{"AHeldCharactersItemPastTheCap", {4, 10001, 1}, [](json& state) { GrantHoldItem(state, "7", "99999"); }, true},
         GrantCapCase{"ANewCharacterIsNeverCapped", {4, 10005, 1}, [](json& state) { GrantHoldItem(state, "8", "99999"); }, false},
-        GrantCapCase{"AHeldStonesItemPastTheCap", {5, 20003, 1}, [](json& state) { GrantHoldItem(state, "12", "99999"); }, true}),
+        GrantCapCase{"AHeldStonesItemPastTheCap", {5, 20003, 1}, [](json& state) { GrantHoldItem(state, "12", "99999"); }, true},
+        GrantCapCase{"AHeldCharacterWithNothingToTurnInto", {4, UnreplacedChara, 1},
+                     [](json& state) { GrantHoldCharacter(state, UnreplacedChara); }, true},
+        GrantCapCase{"ANewCharacterWithNothingToTurnInto", {4, UnreplacedChara, 1}, [](json&) {}, false}),
     [](const testing::TestParamInfo<GrantCapCase>& info) { return std::string(info.param.name); });
 
 TEST(RewardGrantTest, APacksGemPresentsRaiseTheBalancesOfTheStoreItWasBoughtOnOnce) {

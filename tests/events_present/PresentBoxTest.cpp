@@ -1,7 +1,8 @@
 // The present box scene view against the development server: its pager and receive-all button by tab,
 // the rows of each tab (capped ones silent, received ones without a tap), the dates in two digits, the
-// rows made one a frame and reused after a scroll, the page lowered after the last one is taken, and a
-// refused receive that changes nothing.
+// rows made one a frame and reused after a scroll, the page lowered after the last one is taken, a
+// refused receive that changes nothing, and a receive answered while the page is switched again and
+// again, which still loads the page without the received row.
 
 #include "events/present/PresentBox.h"
 
@@ -412,6 +413,29 @@ TEST_F(PresentBoxTest, ReceiveAllLeavesOutThePresentsThatWouldPassAHoldingCap) {
     EXPECT_EQ(Bodies("present/receive").front()["Ids"], json::array({selectable.front()->id}));
     ASSERT_EQ(box->CurrentPage()->Presents().size(), 1u);
     EXPECT_EQ(box->CurrentPage()->Presents().front()->present_id, 4) << "the capped one waits";
+}
+
+TEST_F(PresentBoxTest, AReceiveAnsweredWhileThePageIsSwitchedAgainAndAgainLeavesNoReceivedRowOnIt) {
+    ASSERT_NO_FATAL_FAILURE(Give(2));
+    SaveData::PresentBadge() = {2, 2, 0};
+    PresentBox* box = OpenBox();
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(StepUntil([&] { return box->CurrentPage()->ListItemInstances().size() == 2; }));
+    PresentListItem* row = box->CurrentPage()->ListItemInstances().front();
+    const int32_t taken = row->ReferencedSavePresent()->id;
+    row->NodeGroup().ButtonArea->OnClick().Raise();
+    // The player switches to the page again and again until the answer has been taken.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (PopupBase::ParentNode()->GetComponentInChildren<PresentReceiveResult>()) return true;
+            if (!box->IsSwitching()) box->SwitchPage(box->Page(), box->Tab());
+            return false;
+        },
+        20));
+    Settle(*box);
+    ASSERT_EQ(box->CurrentPage()->Presents().size(), 1u);
+    EXPECT_NE(box->CurrentPage()->Presents().front()->id, taken) << "the received row has left the page";
+    EXPECT_EQ(SaveData::PresentBadge().limit_less, 1);
 }
 
 }  // namespace

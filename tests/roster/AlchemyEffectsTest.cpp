@@ -43,7 +43,7 @@ constexpr int32_t IronGauntlet = 39102;
 constexpr int32_t CappedRing = 39103;
 constexpr int AlchemyFrameLimit = 600;
 
-void AddAlchemyRow(int32_t id, EquipmentCategory category, AttackType type, int32_t maxLevel) {
+void AddEffectsPiece(int32_t id, EquipmentCategory category, AttackType type, int32_t maxLevel) {
     MasterData::equipmentList()[id] = std::make_shared<const MasterEquipment>(
         id, 1, "試しの装備" + std::to_string(id), category, Rarity::R, type, 120, 120, 30, 30, 20, 20, maxLevel, 5,
         3001, 0.1f, 100, 50, 100, 10, 0, "", 0);
@@ -66,9 +66,9 @@ protected:
     void SetUp() override {
         DetailPopupTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        AddAlchemyRow(SturdyCloak, EquipmentCategory::Body, AttackType::Defense, 40);
-        AddAlchemyRow(IronGauntlet, EquipmentCategory::Arm, AttackType::Attack, 40);
-        AddAlchemyRow(CappedRing, EquipmentCategory::Finger, AttackType::Magic, 1);
+        AddEffectsPiece(SturdyCloak, EquipmentCategory::Body, AttackType::Defense, 40);
+        AddEffectsPiece(IronGauntlet, EquipmentCategory::Arm, AttackType::Attack, 40);
+        AddEffectsPiece(CappedRing, EquipmentCategory::Finger, AttackType::Magic, 1);
     }
 
     template <typename View>

@@ -8,6 +8,7 @@
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/possession/EquipmentSaleAnswer.h"
 #include "shell/CommonPopup.h"
+#include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "state/SaveData.h"
 
@@ -52,7 +53,11 @@ protected:
         const auto row = static_cast<float>((found - listed.begin()) / 5);
         auto* content = SellPage().NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
         ASSERT_NE(content, nullptr);
-        content->SetAnchoredPosition({content->AnchoredPosition().x, row * 125});
+        const auto* grid = content->GetObject().GetComponent<engine::GridLayoutGroup>();
+        ASSERT_NE(grid, nullptr);
+        // The row's top at the viewport's top, as a scroll would bring it.
+        const float pitch = grid->CellSize().y + grid->Spacing().y;
+        content->SetAnchoredPosition({content->AnchoredPosition().x, grid->Padding().top + row * pitch});
         runtime.Step(2);
     }
     void Tap(int32_t id) {

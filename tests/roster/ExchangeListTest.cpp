@@ -52,7 +52,7 @@ DateTime ExchangeAt(const char* text) { return *TryParseDateTime(text); }
 DateTime ExchangeNow() { return ExchangeAt("2027-03-01 12:00:00"); }
 
 /// An offer of two tickets for one small stone, without limits, ending 2027-04-05 06:07:08.
-SaveExchangeReward ExchangeOffer(int32_t id) {
+SaveExchangeReward QuestShopOffer(int32_t id) {
     SaveExchangeReward offer;
     offer.id = id;
     offer.exchange_id = ExchangeQuestShop;
@@ -162,11 +162,11 @@ TEST_F(ExchangeListTest, AShopWithoutOffersShowsAnEmptyList) {
 
 TEST_F(ExchangeListTest, ListsTheExchangeableOffersFirstByIdAndLeavesOutTheUsedUpOnes) {
     Open();
-    SaveExchangeReward daily = ExchangeOffer(1), usedUp = ExchangeOffer(2), monthly = ExchangeOffer(3);
+    SaveExchangeReward daily = QuestShopOffer(1), usedUp = QuestShopOffer(2), monthly = QuestShopOffer(3);
     daily.limit_cnt_day = 1, daily.exchange_cnt_day = 1;
     usedUp.limit_cnt_total = 4, usedUp.exchange_cnt_total = 4;
     monthly.limit_cnt_month = 2, monthly.exchange_cnt_month = 2;
-    Show({ExchangeOffer(5), daily, usedUp, monthly, ExchangeOffer(4)});
+    Show({QuestShopOffer(5), daily, usedUp, monthly, QuestShopOffer(4)});
     std::vector<int32_t> ids;
     for (const auto& offer : list->ExchangeRewards()) ids.push_back(offer->id);
     EXPECT_EQ(ids, (std::vector<int32_t>{4, 5, 1, 3}));
@@ -189,7 +189,7 @@ class ExchangeListRow : public ExchangeListTest, public testing::WithParamInterf
 
 TEST_P(ExchangeListRow, ShowsTheSealTheBoardTheCountLinesAndThePeriodOfItsOffer) {
     const ExchangeRowCase& row = GetParam();
-    SaveExchangeReward offer = ExchangeOffer(7);
+    SaveExchangeReward offer = QuestShopOffer(7);
     row.edit(offer);
     const ExchangeListItem& shown = OneRow(offer);
     ASSERT_FALSE(HasFailure());
@@ -274,9 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ExchangeListTest, AnOfferAtItsDailyLimitComesAfterTheExchangeableOnesUnderTheBoard) {
     Open();
-    SaveExchangeReward daily = ExchangeOffer(1);
+    SaveExchangeReward daily = QuestShopOffer(1);
     daily.limit_cnt_day = 1, daily.exchange_cnt_day = 1, daily.limit_cnt_month = 3;
-    Show({daily, ExchangeOffer(2)});
+    Show({daily, QuestShopOffer(2)});
     ASSERT_EQ(list->ExchangeRewards().size(), 2u);
     EXPECT_EQ(list->ExchangeRewards()[1]->id, 1);
     const ExchangeListItem* row = RowOf(1);
@@ -305,7 +305,7 @@ TEST_P(ExchangeListEquipment, CountsEveryOwnedPieceOfTheNamedPiecesGroup) {
         if (index == 1 && row.wearSecond)
             thum_testing::Slot(PartyAttribute::Free_1, roster_testing::OwnCharacter(1, roster_testing::Swordsman, 1), piece);
     }
-    SaveExchangeReward offer = ExchangeOffer(9);
+    SaveExchangeReward offer = QuestShopOffer(9);
     offer.recipe_type_2 = PresentType::Equipment, offer.recipe_id_2 = ExchangeSword, offer.recipe_num_2 = 2;
     const ExchangeListItem& shown = OneRow(offer);
     ASSERT_FALSE(HasFailure());
@@ -339,7 +339,7 @@ TEST_F(ExchangeListTest, ReusedRowsShowEveryPartOfTheirNewOffer) {
     Open();
     std::vector<SaveExchangeReward> offers;
     for (int32_t id = 1; id <= 30; ++id) {
-        SaveExchangeReward offer = ExchangeOffer(id);
+        SaveExchangeReward offer = QuestShopOffer(id);
         offer.reward_num = id;
         offer.end_at = ExchangeAt("2027-04-01 00:00:00") + std::chrono::hours(id);
         offer.recipe_num_1 = id % 3 == 0 ? 50 : 1;
@@ -384,7 +384,7 @@ TEST_F(ExchangeListTest, ReusedRowsShowEveryPartOfTheirNewOffer) {
 }
 
 TEST_F(ExchangeListTest, AnOfferNamingWhatTheMasterLacksShowsAnEmptyThumbnailAndNoFaceLogged) {
-    SaveExchangeReward known = ExchangeOffer(1);
+    SaveExchangeReward known = QuestShopOffer(1);
     known.reward_type = PresentType::Equipment, known.reward_id = ExchangeSword;
     known.bonus_reward_chara_id = roster_testing::Swordsman;
     ExchangeListItem& row = OneRow(known);
@@ -410,7 +410,7 @@ TEST_F(ExchangeListTest, AnOfferNamingWhatTheMasterLacksShowsAnEmptyThumbnailAnd
 }
 
 TEST_F(ExchangeListTest, TheBonusCharactersFaceOpensItsDetail) {
-    SaveExchangeReward offer = ExchangeOffer(1);
+    SaveExchangeReward offer = QuestShopOffer(1);
     offer.bonus_reward_chara_id = roster_testing::Swordsman;
     ExchangeListItem& row = OneRow(offer);
     ASSERT_FALSE(HasFailure());
@@ -419,12 +419,12 @@ TEST_F(ExchangeListTest, TheBonusCharactersFaceOpensItsDetail) {
     test.Step();
     ASSERT_EQ(PopupsOf<CharacterDetail>().size(), 1u) << Logged();
 
-    row.SetExchangeReward(ExchangeOffer(2));
+    row.SetExchangeReward(QuestShopOffer(2));
     EXPECT_FALSE(roster_testing::Active(row.NodeGroup().CharaFace)) << "no bonus character";
 }
 
 TEST_F(ExchangeListTest, TheRowsExchangeButtonOpensTheConfirmationOfItsOffer) {
-    ExchangeListItem& row = OneRow(ExchangeOffer(6));
+    ExchangeListItem& row = OneRow(QuestShopOffer(6));
     ASSERT_FALSE(HasFailure());
     ASSERT_NE(row.GetInputListener(), nullptr);
     row.NodeGroup().ExchangeButton->GetComponent<engine::Button>()->OnClick().Raise();
@@ -482,7 +482,7 @@ TEST_P(ExchangeListBackKey, ClosesTheTopmostListUnlessTheThreeIngredientRevealPl
     Open();
     ASSERT_TRUE(list);
     if (row.revealIngredients > 0) {
-        SaveExchangeReward offer = ExchangeOffer(1);
+        SaveExchangeReward offer = QuestShopOffer(1);
         for (int number = 2; number <= row.revealIngredients; ++number) {
             int32_t* id = number == 2 ? &offer.recipe_id_2 : number == 3 ? &offer.recipe_id_3 : &offer.recipe_id_4;
             *id = ExchangeSmallStone;

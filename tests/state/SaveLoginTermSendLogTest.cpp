@@ -8,7 +8,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-DateTime At(std::chrono::seconds timeOfDay) {
+DateTime SendLogAt(std::chrono::seconds timeOfDay) {
     return DateTime{date::local_days{date::year{2026} / 12 / 27}} + timeOfDay;
 }
 
@@ -20,7 +20,7 @@ struct TermCase {
 class SaveLoginTermSendLogWindows : public testing::TestWithParam<TermCase> {};
 
 TEST_P(SaveLoginTermSendLogWindows, AreHalfOpenHoursOfTheApplicationTime) {
-    EXPECT_EQ(SaveLoginTermSendLog::GetCurrentTerm(At(GetParam().time)), GetParam().term);
+    EXPECT_EQ(SaveLoginTermSendLog::GetCurrentTerm(SendLogAt(GetParam().time)), GetParam().term);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -39,25 +39,25 @@ struct SaveLoginTermSendLogTest : testing::Test {
 };
 
 TEST_F(SaveLoginTermSendLogTest, NothingIsDueBeforeTheFirstServerTime) {
-    EXPECT_FALSE(log.ShouldSendCurrentTerm(At(8h)));
-    SaveData::ServerTime() = At(8h);
-    EXPECT_TRUE(log.ShouldSendCurrentTerm(At(8h)));
+    EXPECT_FALSE(log.ShouldSendCurrentTerm(SendLogAt(8h)));
+    SaveData::ServerTime() = SendLogAt(8h);
+    EXPECT_TRUE(log.ShouldSendCurrentTerm(SendLogAt(8h)));
 }
 
 TEST_F(SaveLoginTermSendLogTest, AReportedWindowIsNotDueAgainUntilTheLogIsCleared) {
-    SaveData::ServerTime() = At(8h);
+    SaveData::ServerTime() = SendLogAt(8h);
     log.Add(LoginTerm::Between07to09);
     log.Add(LoginTerm::Between07to09);
     EXPECT_EQ(log.Log().size(), 1u);
-    EXPECT_FALSE(log.ShouldSendCurrentTerm(At(9h + 59min)));
-    EXPECT_TRUE(log.ShouldSendCurrentTerm(At(13h)));
+    EXPECT_FALSE(log.ShouldSendCurrentTerm(SendLogAt(9h + 59min)));
+    EXPECT_TRUE(log.ShouldSendCurrentTerm(SendLogAt(13h)));
     log.Clear();
-    EXPECT_TRUE(log.ShouldSendCurrentTerm(At(9h)));
+    EXPECT_TRUE(log.ShouldSendCurrentTerm(SendLogAt(9h)));
 }
 
 TEST_F(SaveLoginTermSendLogTest, TheOtherWindowIsNeverDue) {
-    SaveData::ServerTime() = At(10h);
-    EXPECT_FALSE(log.ShouldSendCurrentTerm(At(10h)));
+    SaveData::ServerTime() = SendLogAt(10h);
+    EXPECT_FALSE(log.ShouldSendCurrentTerm(SendLogAt(10h)));
 }
 
 }  // namespace

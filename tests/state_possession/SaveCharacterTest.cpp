@@ -11,7 +11,7 @@ namespace {
 
 using namespace possession_rows;
 
-net::wire::UserCharacter Row(const char* level, const char* awakening) {
+net::wire::UserCharacter UserCharacterRow(const char* level, const char* awakening) {
     net::wire::UserCharacter row;
     row.id = "7";
     row.chara_id = std::to_string(CharaId);
@@ -44,7 +44,7 @@ struct SaveCharacterStatus : SaveCharacterTest, testing::WithParamInterface<Stat
 
 TEST_P(SaveCharacterStatus, ScalesTheLevelValueByTheStageThenAddsTheExtends) {
     const auto& c = GetParam();
-    const SaveCharacter character(Row(c.level, c.awakening));
+    const SaveCharacter character(UserCharacterRow(c.level, c.awakening));
     EXPECT_EQ(character.hp, c.hp);
     EXPECT_EQ(character.attack, c.attack);
     EXPECT_EQ(character.defense, c.defense);
@@ -66,14 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::NameFromWhat{});
 
 TEST_F(SaveCharacterTest, ALevelThatIsNoNumberReadsAsZero) {
-    const SaveCharacter character(Row("abc", "1"));
+    const SaveCharacter character(UserCharacterRow("abc", "1"));
     EXPECT_EQ(character.lv, 0);
     EXPECT_EQ(character.PrevRequireExp(), 0);
 }
 
 TEST_F(SaveCharacterTest, TheCrownNameComesFirstOnlyAtTheLastStage) {
-    EXPECT_EQ(SaveCharacter(Row("1", "3")).GetNameWithCrown(), "Aria");
-    EXPECT_EQ(SaveCharacter(Row("1", "4")).GetNameWithCrown(), "[King]Aria");
+    EXPECT_EQ(SaveCharacter(UserCharacterRow("1", "3")).GetNameWithCrown(), "Aria");
+    EXPECT_EQ(SaveCharacter(UserCharacterRow("1", "4")).GetNameWithCrown(), "[King]Aria");
 }
 
 TEST_F(SaveCharacterTest, ExtensionCountsAddToTheSkillOfTheirSlotWhenSent) {
@@ -81,7 +81,7 @@ TEST_F(SaveCharacterTest, ExtensionCountsAddToTheSkillOfTheirSlotWhenSent) {
     AddSkill(901, 4);
     AddGrowth(1, 900, ActiveSkillType::ActiveSkill1);
     AddGrowth(30, 901, ActiveSkillType::ActiveSkill1);
-    auto row = Row("29", "1");
+    auto row = UserCharacterRow("29", "1");
     row.extend_active_skill_1_cnt = "3";
     row.extend_active_skill_2_cnt = "";
     const SaveCharacter character(row);
@@ -94,14 +94,14 @@ TEST_F(SaveCharacterTest, ExtensionCountsAddToTheSkillOfTheirSlotWhenSent) {
 
 TEST_F(SaveCharacterTest, AGrowthRowNamingAMissingSkillLeavesTheSlotEmpty) {
     AddGrowth(1, 999, ActiveSkillType::ActiveSkill2);
-    const SaveCharacter character(Row("1", "1"));
+    const SaveCharacter character(UserCharacterRow("1", "1"));
     EXPECT_EQ(character.GetActiveSkillId(ActiveSkillType::ActiveSkill2), 0);
 }
 
 TEST_F(SaveCharacterTest, APreviewPastTheCapEndsThereKeepingTheRestAndLeavesTheSourceAlone) {
     AddSkill(900, 2);
     AddGrowth(100, 900, ActiveSkillType::ActiveSkill1);
-    const SaveCharacter source(Row("98", "1"));
+    const SaveCharacter source(UserCharacterRow("98", "1"));
     const auto list = source.MasterChara().GetRequireExpList();
     // Two levels to the cap and as much again as the second of them asked: more than a third needs.
     const int32_t threeLevels = list[98] - 3 + list[99] + list[99];
@@ -116,20 +116,20 @@ TEST_F(SaveCharacterTest, APreviewPastTheCapEndsThereKeepingTheRestAndLeavesTheS
 }
 
 TEST_F(SaveCharacterTest, APreviewShortOfTheNextLevelOnlyGathersExperience) {
-    const SaveCharacter source(Row("10", "1"));
+    const SaveCharacter source(UserCharacterRow("10", "1"));
     const auto preview = source.GetAfterEnhancemetStatus(source.GetRequireExp() - 1);
     EXPECT_EQ(preview->lv, 10);
     EXPECT_EQ(preview->GetRequireExp(), 1);
 }
 
 TEST_F(SaveCharacterTest, AtTheCapThePreviewKeepsAllTheExperience) {
-    const SaveCharacter source(Row("100", "1"));
+    const SaveCharacter source(UserCharacterRow("100", "1"));
     EXPECT_EQ(source.NextRequireExp(), 0);
     EXPECT_EQ(source.GetAfterEnhancemetStatus(500)->exp, 503);
 }
 
 TEST_F(SaveCharacterTest, TheAwakeningPreviewRaisesTheStageOfTheCopyOnly) {
-    const SaveCharacter source(Row("1", "1"));
+    const SaveCharacter source(UserCharacterRow("1", "1"));
     const auto preview = source.GetAfterAwakeningStatus();
     EXPECT_EQ(preview->awakening_cnt, 2);
     EXPECT_EQ(preview->hp, 115);
@@ -139,12 +139,12 @@ TEST_F(SaveCharacterTest, TheAwakeningPreviewRaisesTheStageOfTheCopyOnly) {
 TEST_F(SaveCharacterTest, OneAwakeningItemHeldInItsNumberSuffices) {
     SetConstant("AWAKENING_ITEM_REQUIRE_NUMBER_0", "1");
     SetConstant("AWAKENING_ITEM_REQUIRE_NUMBER_1", "3");
-    const SaveCharacter character(Row("1", "1"));
+    const SaveCharacter character(UserCharacterRow("1", "1"));
     HoldItem(MasterItem::ID_CHARA_AWAKE_SR, 1);
     EXPECT_FALSE(character.CanAwakening());
     HoldItem(MasterItem::ID_CHARA_AWAKE_UR, 1);
     EXPECT_TRUE(character.CanAwakening());
-    EXPECT_FALSE(SaveCharacter(Row("1", "4")).CanAwakening());
+    EXPECT_FALSE(SaveCharacter(UserCharacterRow("1", "4")).CanAwakening());
 }
 
 TEST_F(SaveCharacterTest, AnUnownedCharacterStartsAtLevelOneNeverAwakened) {

@@ -13,7 +13,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-DateTime At(int day, std::chrono::seconds time = 0s) {
+DateTime ReceiveLogAt(int day, std::chrono::seconds time = 0s) {
     return DateTime{date::local_days{date::year{2001} / 1 / day}} + time;
 }
 
@@ -38,8 +38,8 @@ std::shared_ptr<SavePresent> Taken() {
     present->present_type = net::wire::PresentType::Material;
     present->present_num = 3;
     present->text = "For you";
-    present->created_time = At(1);
-    present->received_time = At(2, 1s);
+    present->created_time = ReceiveLogAt(1);
+    present->received_time = ReceiveLogAt(2, 1s);
     return present;
 }
 
@@ -57,7 +57,7 @@ TEST_F(SavePresentReceiveLogTest, WritesTheMembersInTheirOrderAndSavesTheStoreAt
 TEST_F(SavePresentReceiveLogTest, ReadGivesBackTheListWithItsTimesRebuilt) {
     auto limited = Taken();
     limited->id = 13;
-    limited->expire_time = At(3);
+    limited->expire_time = ReceiveLogAt(3);
     SavePresentReceiveLog::Write({Taken(), limited});
     const auto read = SavePresentReceiveLog::Read();
     ASSERT_TRUE(read.Ok()) << read.Error();
@@ -66,10 +66,10 @@ TEST_F(SavePresentReceiveLogTest, ReadGivesBackTheListWithItsTimesRebuilt) {
     EXPECT_EQ(first.id, 12);
     EXPECT_EQ(first.present_type, net::wire::PresentType::Material);
     EXPECT_EQ(first.text, "For you");
-    EXPECT_EQ(first.created_time, At(1));
-    EXPECT_EQ(first.received_time, At(2, 1s));
+    EXPECT_EQ(first.created_time, ReceiveLogAt(1));
+    EXPECT_EQ(first.received_time, ReceiveLogAt(2, 1s));
     EXPECT_EQ(first.expire_time, std::nullopt);
-    EXPECT_EQ((*read)[1]->expire_time, At(3));
+    EXPECT_EQ((*read)[1]->expire_time, ReceiveLogAt(3));
 }
 
 TEST_F(SavePresentReceiveLogTest, ReadWithNothingStoredGivesAnEmptyList) {

@@ -20,17 +20,10 @@
 #include "state/SaveData.h"
 #include "state/possession/SaveDataPresents.h"
 #include "state/progress/QuestProgressClock.h"
+#include "ui/ThumNodes.h"
 
 #include <string>
 #include <utility>
-
-namespace {
-
-void Show(engine::Object* node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-}  // namespace
 
 PresentBox_NodeGroup::PresentBox_NodeGroup(const engine::Object& root)
     : ActiveTabs{root.Find("Ref_Tab/Ref_LimitNoneTab_Active"), root.Find("Ref_Tab/Ref_LimitonTab_Active"),
@@ -123,24 +116,24 @@ void PresentBox::SwitchPage(int32_t page, PresentBoxTab tab) {
 void PresentBox::Refresh() {
     for (std::size_t i = 0; i < m_NodeGroup.ActiveTabs.size(); ++i) {
         const bool selected = static_cast<std::size_t>(m_Tab) == i;
-        Show(m_NodeGroup.ActiveTabs[i].Get(), selected);
-        if (engine::Button* inactive = m_NodeGroup.InactiveTabs[i].Get()) Show(&inactive->GetObject(), !selected);
+        thumbnail::SetActive(m_NodeGroup.ActiveTabs[i].Get(), selected);
+        if (engine::Button* inactive = m_NodeGroup.InactiveTabs[i].Get()) thumbnail::SetActive(&inactive->GetObject(), !selected);
     }
     const auto& badge = SaveData::PresentBadge();
-    if (Badge* limitless = m_Badges[0].Get()) Show(&limitless->GetObject(), badge.limit_less > 0);
-    if (Badge* limited = m_Badges[1].Get()) Show(&limited->GetObject(), badge.limited > 0);
+    if (Badge* limitless = m_Badges[0].Get()) thumbnail::SetActive(&limitless->GetObject(), badge.limit_less > 0);
+    if (Badge* limited = m_Badges[1].Get()) thumbnail::SetActive(&limited->GetObject(), badge.limited > 0);
     if (engine::Button* get = m_NodeGroup.GetButton.Get())
         if (auto* rect = get->GetObject().GetComponent<engine::RectTransform>())
             rect->SetSizeDelta(m_Tab == PresentBoxTab::ReceivedList ? engine::Vector2{0, 0} : m_OriginalGetButtonSize);
-    Show(m_NodeGroup.LimitonText.Get(), m_Tab == PresentBoxTab::LimitedList);
-    Show(m_NodeGroup.LogNoteText.Get(), m_Tab == PresentBoxTab::ReceivedList);
+    thumbnail::SetActive(m_NodeGroup.LimitonText.Get(), m_Tab == PresentBoxTab::LimitedList);
+    thumbnail::SetActive(m_NodeGroup.LogNoteText.Get(), m_Tab == PresentBoxTab::ReceivedList);
     const int32_t pages = PresentBoxRules::PageCount(m_Tab);
     if (m_Page > pages) m_Page = pages;
-    Show(m_NodeGroup.Pager.Get(), pages > 1);
+    thumbnail::SetActive(m_NodeGroup.Pager.Get(), pages > 1);
     if (engine::Text* text = m_NodeGroup.PageText.Get()) text->SetText(std::to_string(m_Page));
     if (engine::Text* text = m_NodeGroup.PageCountText.Get()) text->SetText(std::to_string(pages));
-    if (engine::Button* prev = m_NodeGroup.PagerPrev.Get()) Show(&prev->GetObject(), m_Page > 1);
-    if (engine::Button* next = m_NodeGroup.PagerNext.Get()) Show(&next->GetObject(), m_Page < pages);
+    if (engine::Button* prev = m_NodeGroup.PagerPrev.Get()) thumbnail::SetActive(&prev->GetObject(), m_Page > 1);
+    if (engine::Button* next = m_NodeGroup.PagerNext.Get()) thumbnail::SetActive(&next->GetObject(), m_Page < pages);
 }
 
 void PresentBox::StartSwitch() { m_SwitchTabEnumerator = StartEnumerator(SwitchTabEnumerator()); }

@@ -10,6 +10,7 @@
 #include "shell/ViewNodeLookup.h"
 #include "state/possession/SavePresent.h"
 #include "state/session/TemporaryReward.h"
+#include "ui/ThumNodes.h"
 #include "ui/Thum205x115.h"
 
 #include <date/date.h>
@@ -17,10 +18,6 @@
 #include <utility>
 
 namespace {
-
-void Show(const engine::Ref<engine::Object>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
 
 std::string TemplateText(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : std::string(); }
 
@@ -60,7 +57,7 @@ void PresentListItem::ShowDate(PresentListItemDate& date, std::optional<DateTime
         shown = day.ok() && day.year() >= date::year{1} && day.year() <= date::year{9999};
         if (!shown) engine::Log(engine::LogLevel::Warning, "present row: a time outside the calendar hides its date");
     }
-    Show(date.Root, shown);
+    thumbnail::SetActive(date.Root, shown);
     if (!shown) return;
     if (engine::Text* text = date.YearMonthDay.Get())
         text->SetText(PresentBoxRules::FillYearMonthDay(date.yearMonthDayTemplate, *time));
@@ -74,10 +71,10 @@ void PresentListItem::SetPresent(std::shared_ptr<SavePresent> present, PresentBo
     if (!shown) return;
     if (engine::Text* name = m_NodeGroup.NameText.Get())
         name->SetText(TemporaryReward::GetNameFromTypeAndId(shown->present_type, shown->present_id));
-    Show(m_NodeGroup.MaxIcon, tab != PresentBoxTab::ReceivedList && shown->IsPossessionOver());
-    Show(m_NodeGroup.DeleteDate.Root, false);
-    Show(m_NodeGroup.AcquisitionDate.Root, false);
-    Show(m_NodeGroup.ReceiveDate.Root, false);
+    thumbnail::SetActive(m_NodeGroup.MaxIcon, tab != PresentBoxTab::ReceivedList && shown->IsPossessionOver());
+    thumbnail::SetActive(m_NodeGroup.DeleteDate.Root, false);
+    thumbnail::SetActive(m_NodeGroup.AcquisitionDate.Root, false);
+    thumbnail::SetActive(m_NodeGroup.ReceiveDate.Root, false);
     switch (tab) {
     case PresentBoxTab::ReceivedList: ShowDate(m_NodeGroup.ReceiveDate, shown->received_time); break;
     case PresentBoxTab::LimitedList:

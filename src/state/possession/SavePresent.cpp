@@ -49,30 +49,25 @@ bool IsOverItemCap(int32_t itemId, int32_t number) {
     return static_cast<int64_t>(SaveData::GetItemCount(itemId)) + number > SaveItem::ITEM_MAX;
 }
 
-/// The item a duplicate of the master row turns into; none without a row, for a row without such an
-/// item, or when the item table lacks it.
-template <typename Row>
-std::optional<int32_t> ReplacementItemId(const MasterData::Map<int32_t, Row>& table, int32_t id) {
-    const auto row = table.find(id);
-    if (row == table.end()) return std::nullopt;
-    try {
-        const auto item = row->second->GetReplacementItem();
-        return item ? std::optional<int32_t>(item->item_id()) : std::nullopt;
-    } catch (const std::out_of_range&) {
-        engine::Log(engine::LogLevel::Warning, "present: no replacement item in the item table for id " +
-                                                   std::to_string(id));
-        return std::nullopt;
-    }
-}
-
+/// Whether one more of a unit held already passes a cap: the count of the item it turns into, or at
+/// once when its row turns into no item, since then nothing could be given for it. A row missing from
+/// its table, or whose item the item table lacks, is logged and passes none.
 template <typename Held, typename Row, typename MasterIdOf>
 bool IsOverReplacementCap(const SaveData::List<Held>& held, MasterIdOf masterIdOf,
                           const MasterData::Map<int32_t, Row>& table, int32_t id, int32_t number) {
     const bool holds =
         std::any_of(held.begin(), held.end(), [&](const std::shared_ptr<Held>& record) { return masterIdOf(*record) == id; });
     if (!holds) return false;
-    const auto item = ReplacementItemId(table, id);
-    return item && IsOverItemCap(*item, number);
+    const auto row = table.find(id);
+    if (row == table.end()) return false;
+    try {
+        const auto item = row->second->GetReplacementItem();
+        return !item || IsOverItemCap(item->item_id(), number);
+    } catch (const std::out_of_range&) {
+        engine::Log(engine::LogLevel::Warning, "present: no replacement item in the item table for id " +
+                                                   std::to_string(id));
+        return false;
+    }
 }
 
 }  // namespace

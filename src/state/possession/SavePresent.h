@@ -29,8 +29,9 @@ public:
     static engine::Result<std::shared_ptr<SavePresent>> Create(const net::wire::UserPresent& row);
 
     /// Taking the present would pass a holding cap: 99999999 gems, 99999 of an item or material (or of
-    /// the replacement item of a character or stone already held), the equipment storage size. Never for
-    /// the soft currency, nor for a character or stone not held or without a replacement item.
+    /// the replacement item of a character or stone already held), the equipment storage size; a
+    /// character or stone held already whose master row has no replacement item, one being all there can
+    /// be. Never for the soft currency, nor for a character or stone not held.
     bool IsPossessionOver() const;
 
     /// Before the stored form is written: the ticks of each time that is set.

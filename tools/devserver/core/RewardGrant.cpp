@@ -170,8 +170,9 @@ bool RewardGrant::PassesCap(const json& state, const EnhancementTables& tables, 
         case Character:
         case ElementStone: {
             if (!HeldAlready(state, thing)) return false;
+            // With no item to turn into, the one held is all the user can have: the reward waits in the box.
             const auto item = ReplacementItem(tables, thing);
-            return item && HeldNumber(state, "UserItemList", "item_id", *item) + thing.number > StackCap;
+            return !item || HeldNumber(state, "UserItemList", "item_id", *item) + thing.number > StackCap;
         }
         default:
             return false;

@@ -41,7 +41,7 @@ public:
     static bool Grants(std::int64_t type);
     /// Whether taking the thing would pass a holding cap: all gems above GemCap, another item (glint
     /// excepted) or a material above StackCap, equipment above the user's "inventory" (when it has one), a character or
-    /// stone held already whose replacement item would pass StackCap.
+    /// stone held already whose replacement item would pass StackCap or that has no replacement item.
     static bool PassesCap(const nlohmann::json& state, const EnhancementTables& tables, const GrantedThing& thing);
     /// The row of a reward as the client reads it, with no record yet.
     static nlohmann::json Row(std::int32_t rowId, const GrantedThing& thing);
@@ -51,7 +51,8 @@ public:
     /// - another item "UserItem", a material "UserMaterial", the stack with its new number;
     /// - equipment new pieces, "UserEquipment" for one and "UserEquipmentList" otherwise;
     /// - a character or stone the user lacks "UserCharacter" / "UserElementStone", `is_new` "True"; one
-    ///   held already gives its replacement item instead, as "UserItem" (nothing when it has none).
+    ///   held already gives its replacement item instead, as "UserItem" (nothing when it has none, which
+    ///   PassesCap keeps from being given).
     static void Give(nlohmann::json& state, const EnhancementTables& tables, const GrantedThing& thing, nlohmann::json& row,
                      const std::string& paidBalance = AndroidPaid);
     /// Keeps the highest piece id the user holds, so that no piece given later takes the id of one paid
