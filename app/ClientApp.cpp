@@ -2,6 +2,7 @@
 #include "ClientAccountScreens.h"
 #include "ClientMenuDestinations.h"
 #include "DevelopmentHomeAction.h"
+#include "FrameReport.h"
 #include "QuestMapHomeAnswers.h"
 
 #include "battle/BattleComponents.h"
@@ -137,11 +138,11 @@ namespace {
 using engine::Log;
 using engine::LogLevel;
 
-/// Headless runs draw nothing unless a screenshot is wanted; windowed runs draw into a window, or
-/// nowhere when no window can be opened.
+/// Headless runs draw nothing unless a screenshot or a frame report is wanted; windowed runs draw
+/// into a window, or nowhere when no window can be opened.
 std::unique_ptr<engine::SdlRenderer> MakeRenderer(const ClientOptions& options) {
     const int width = options.width, height = options.height;
-    if (!options.screenshotPath.empty()) {
+    if (!options.screenshotPath.empty() || (options.headless && !options.frameReportPath.empty())) {
         auto renderer = engine::SdlRenderer::Headless(width, height);
         if (renderer) return std::move(renderer).Value();
         Log(LogLevel::Error, renderer.Error());
@@ -437,6 +438,7 @@ struct ClientApp::Impl {
     EventTopQuestEvents questEvents;
     BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
+    std::unique_ptr<FrameReport> frameReport;
     int exitCode = 0;
 };
 
@@ -450,6 +452,11 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
         return engine::Fail("--debug-battle: no mode is named '" + *options.debugBattle + "'");
     auto impl = std::make_unique<Impl>(clock, renderer, options);
     engine::Runtime& runtime = impl->runtime;
+    if (!options.frameReportPath.empty()) {
+        auto report = FrameReport::Open(options.frameReportPath, runtime);
+        if (!report) return engine::Fail(report.Error());
+        impl->frameReport = std::move(report).Value();
+    }
     if (options.seed) runtime.GetRandom().Seed(*options.seed);
     RegisterViews(runtime.Registry());
     Tessera::NativeBridge::Install(&impl->native);
@@ -550,12 +557,19 @@ ClientApp::~ClientApp() {
 
 engine::Runtime& ClientApp::Runtime() { return impl_->runtime; }
 
-void ClientApp::Step(int frames) { impl_->runtime.Step(frames); }
+void ClientApp::StepFrame() {
+    impl_->runtime.Step();
+    if (impl_->frameReport) impl_->frameReport->Record(SceneList::Name(ActiveScene()), SwitchingScene());
+}
+
+void ClientApp::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) StepFrame();
+}
 
 void ClientApp::Run(int maxFrames, const std::vector<ScriptedInputStep>& input) {
     engine::ScriptedInputSource* script = impl_->scriptedInput;
     if (input.empty() || !script) {
-        impl_->runtime.Run(maxFrames);
+        for (int frame = 0; (maxFrames <= 0 || frame < maxFrames) && !impl_->runtime.QuitRequested(); ++frame) StepFrame();
         return;
     }
     std::vector<ScriptedInputStep> pending = input;
@@ -632,7 +646,9 @@ int RunClient(const ClientOptions& options) {
             Log(LogLevel::Error, app.Error());
             return 1;
         }
-        if (!options.screenshotPath.empty()) DrawOnlyTheLastFrame(*renderer, (*app)->Runtime(), options.frames);
+        // A frame report times the drawing of every frame.
+        if (!options.screenshotPath.empty() && options.frameReportPath.empty())
+            DrawOnlyTheLastFrame(*renderer, (*app)->Runtime(), options.frames);
         (*app)->Run(options.frames, options.input);
         exitCode = (*app)->ExitCode();
     }

@@ -53,7 +53,13 @@ public:
     /// Total seconds spent in each phase while timed. Phases are timed only when asked, so that an
     /// untimed frame reads no clock but its own.
     double PhaseSeconds(FramePhase phase) const { return phaseSeconds_[static_cast<int>(phase)]; }
-    void SetPhaseTiming(bool timed) { timePhases_ = timed; }
+    /// Wall: the steady clock. ThreadProcessor: the processor time of the thread that steps the
+    /// frames (ThreadProcessorSeconds), which leaves out other threads, sleeps and a shared core's waits.
+    enum class PhaseClock { Wall, ThreadProcessor };
+    void SetPhaseTiming(bool timed, PhaseClock clock = PhaseClock::Wall) {
+        timePhases_ = timed;
+        phaseClock_ = clock;
+    }
 
     // Time.
     int TargetFrameRate() const { return targetFrameRate_; }
@@ -153,6 +159,7 @@ private:
     void ForgetNames(const Object& object);
     Object* FindByWalking(std::string_view first, std::string_view rest) const;
     template <typename Work> void RunPhase(FramePhase phase, Work&& work);
+    static double PhaseClockSeconds(PhaseClock clock);
     void RunHooks(FramePhase phase);
     void StartComponents();
     void UpdateComponents(bool late);
@@ -195,6 +202,7 @@ private:
     std::array<std::vector<std::function<void()>>, FramePhaseCount> phaseHooks_;
     std::array<double, FramePhaseCount> phaseSeconds_{};
     bool timePhases_ = false;
+    PhaseClock phaseClock_ = PhaseClock::Wall;
     FramePhase phase_ = FramePhase::Idle;
     bool loaded_ = false;
     bool quitRequested_ = false;
