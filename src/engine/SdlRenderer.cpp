@@ -66,22 +66,33 @@ struct ScreenRect {
     Color color;
 };
 
-/// The quad of four corners (bottom-left, top-left, top-right, bottom-right) when it is left unturned
-/// on the screen, its local x running along the screen's x, and its corners share one colour. Texel
-/// edges are picked from the texture coordinates as SDL picks them for triangles.
+/// The quad of four corners when it is left unturned on the screen, its local x running along the
+/// screen's x, and its corners share one colour. The corners go round from the bottom-left either way:
+/// up first (bottom-left, top-left, top-right, bottom-right, as UiMesh::AddQuad makes them) or along
+/// first (bottom-left, bottom-right, top-right, top-left, as strip meshes make them); the two triangles
+/// share the diagonal from the bottom-left to the top-right in both. Texel edges are picked from the
+/// texture coordinates as SDL picks them for triangles; a quad going along first must keep u along x
+/// and v along y, as an unturned picture does.
 std::optional<ScreenRect> ScreenQuad(const UiVertex* v, const Object& object, int height, const CanvasScreenMap& map,
                                      const Texture* texture) {
     if (v[1].color != v[0].color || v[2].color != v[0].color || v[3].color != v[0].color) return std::nullopt;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = ToScreen(object, v[i].position, height, map);
-    if (p[0].x != p[1].x || p[2].x != p[3].x || p[1].y != p[2].y || p[0].y != p[3].y) return std::nullopt;
-    ScreenRect rect{{p[1].x, p[1].y, p[2].x, p[0].y}, v[0].color};
+    // The corners' indices: bottom-left, top-left, top-right, bottom-right.
+    int bl = 0, tl = 1, tr = 2, br = 3;
+    if (p[0].x != p[1].x && p[0].y == p[1].y) {
+        tl = 3, br = 1;
+        if (v[bl].uv.x != v[tl].uv.x || v[br].uv.x != v[tr].uv.x || v[bl].uv.y != v[br].uv.y || v[tl].uv.y != v[tr].uv.y)
+            return std::nullopt;
+    }
+    if (p[bl].x != p[tl].x || p[tr].x != p[br].x || p[tl].y != p[tr].y || p[bl].y != p[br].y) return std::nullopt;
+    ScreenRect rect{{p[tl].x, p[tl].y, p[tr].x, p[bl].y}, v[0].color};
     if (texture) {
         const auto w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
-        rect.quad.s0 = static_cast<int>(v[1].uv.x * w);
-        rect.quad.s1 = static_cast<int>(v[2].uv.x * w);
-        rect.quad.t0 = static_cast<int>((1 - v[1].uv.y) * h);
-        rect.quad.t1 = static_cast<int>((1 - v[0].uv.y) * h);
+        rect.quad.s0 = static_cast<int>(v[tl].uv.x * w);
+        rect.quad.s1 = static_cast<int>(v[tr].uv.x * w);
+        rect.quad.t0 = static_cast<int>((1 - v[tl].uv.y) * h);
+        rect.quad.t1 = static_cast<int>((1 - v[bl].uv.y) * h);
     }
     return rect;
 }
