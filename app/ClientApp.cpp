@@ -79,6 +79,7 @@
 #include "sdk/net/Config.h"
 #include "sdk/net/FetchingWebView.h"
 #include "sdk/net/HTTPService.h"
+#include "sdk/net/TrustStore.h"
 #include "scenario/ScenarioComponents.h"
 #include "scenario/view/Avg.h"
 #include "scenario/view/AvgPresence.h"
@@ -130,6 +131,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <utility>
 
@@ -439,6 +441,7 @@ struct ClientApp::Impl {
     BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     std::unique_ptr<FrameReport> frameReport;
+    std::future<void> trustStoreReadAhead;
     int exitCode = 0;
 };
 
@@ -470,6 +473,9 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     Tessera::Web::WebView::SetBackEndFactory([] { return std::make_unique<Tessera::Web::FetchingWebView>(); });
     if (auto loaded = LoadGameState(options); !loaded) return engine::Fail(loaded.Error());
     UseBrowserServiceOfSettings();
+    // The first check of the server's certificate, on the main thread, would read the system's
+    // authorities there: tens of milliseconds in one frame of the title.
+    built.trustStoreReadAhead = Tessera::Network::TrustStore::ReadAhead(Tessera::Network::Config::ExtraCaFile());
     UseStoreOfSettings(built.native);
     RuntimeInitializeOnLoadMethods::Install(runtime);
 
