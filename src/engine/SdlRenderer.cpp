@@ -146,8 +146,11 @@ struct SdlRenderer::Impl {
     std::function<bool(const Runtime&)> drawsFrame;
     std::optional<SDL_Rect> clip;
     std::vector<ScreenRect> rects;  // kept between meshes for its storage
-    /// The textures of the quads the canvas holds, kept alive until it draws them.
+    /// The textures of the quads the canvas holds, kept alive until it draws them, and those of the
+    /// frame before, kept through the next frame's drawing: the canvas tells the textures of the two
+    /// frames apart by their addresses.
     std::vector<std::shared_ptr<Texture>> held;
+    std::vector<std::shared_ptr<Texture>> heldBefore;
     // The post steps' picture of the frame and their output, and (accelerated) the output on its way
     // to the window.
     RenderTexture postPicture{1, 1};
@@ -188,6 +191,7 @@ struct SdlRenderer::Impl {
         DropTextures();
         canvas.reset();
         held.clear();
+        heldBefore.clear();
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
         SDL_FreeSurface(frame);
@@ -232,6 +236,11 @@ struct SdlRenderer::Impl {
     /// What the canvas holds lands in the frame, before anything else draws into it or reads it.
     void FlushCanvas() {
         if (canvas) canvas->Flush();
+    }
+
+    /// Called before a frame is drawn.
+    void KeepTheTexturesOfTheFrameBefore() {
+        heldBefore.swap(held);
         held.clear();
     }
 
@@ -341,7 +350,10 @@ struct SdlRenderer::Impl {
             }
         }
         // The canvas draws at once; SDL's commands must land first.
-        if (canvas) SDL_RenderFlush(renderer);
+        if (canvas) {
+            SDL_RenderFlush(renderer);
+            canvas->DrawnElsewhere();
+        }
     }
 
     void DrawText(const Text& text, const MaterialTint& look, float alpha, int height, const CanvasScreenMap& map) {
@@ -421,6 +433,7 @@ struct SdlRenderer::Impl {
 
     /// Replaces what was drawn with the picture (of the frame's size).
     void WriteFrame(const Texture& picture) {
+        if (canvas) canvas->DrawnElsewhere();
         if (frame) {
             for (int y = 0; y < picture.height; ++y)
                 std::memcpy(static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(y) * frame->pitch,
@@ -460,7 +473,6 @@ struct SdlRenderer::Impl {
         const SDL_Color color = ToSdl(clear, 1);
         if (canvas) {
             canvas->Clear({color.r, color.g, color.b, color.a});
-            held.clear();
             return;
         }
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -510,6 +522,7 @@ void SdlRenderer::Render(Runtime& runtime) {
     if (impl.window && impl.frame) impl.FitFrameToWindow();
     if (!impl.renderer) return;
     const int height = impl.Height();
+    impl.KeepTheTexturesOfTheFrameBefore();
     impl.Clear();
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : DrawOrder::Items(runtime)) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -315,6 +316,7 @@ void SoftwareCanvas::Clear(PixelColor color) {
         for (int x = 0; x < width_; ++x) std::memcpy(clearRow_.data() + x * 4, bytes, 4);
     } else {
         ClearRows(color, 0, height_);
+        bandsKept_ = false;
     }
 }
 
@@ -419,15 +421,59 @@ void SoftwareCanvas::SetHolding(bool holding) {
     holding_ = holding;
 }
 
+namespace {
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    return hash ^ (value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2));
+}
+
+template <typename T>
+std::uint64_t MixedAll(std::uint64_t hash, const T* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) hash = Mixed(hash, static_cast<std::uint64_t>(values[i]));
+    return hash;
+}
+
+std::uint64_t ColorBits(PixelColor color) {
+    return std::uint64_t{color.r} | std::uint64_t{color.g} << 8 | std::uint64_t{color.b} << 16 | std::uint64_t{color.a} << 24;
+}
+
+}  // namespace
+
+std::uint64_t SoftwareCanvas::HashOf(const Quad& quad) const {
+    std::uint64_t hash = Mixed(static_cast<std::uint64_t>(quad.kind), static_cast<std::uint64_t>(quad.sampling));
+    const int box[] = {quad.box.x, quad.box.y, quad.box.width, quad.box.height, quad.y0, quad.y1, quad.t0, quad.t1};
+    hash = MixedAll(hash, box, std::size(box));
+    hash = Mixed(Mixed(hash, ColorBits(quad.tint)), ColorBits(quad.add));
+    hash = Mixed(hash, reinterpret_cast<std::uintptr_t>(quad.texture));
+    if (quad.kind != Quad::Kind::Stretched) return hash;
+    // The runs and the row pieces follow from the texel columns and rows, the texture and the tint.
+    hash = MixedAll(hash, columns_.data() + quad.columns, static_cast<std::size_t>(quad.box.width));
+    return MixedAll(hash, rows_.data() + quad.rows, static_cast<std::size_t>(quad.box.height));
+}
+
 void SoftwareCanvas::Flush() {
     if (held_.empty() && !heldClear_) return;
     // Bands of rows small enough to stay in the processor's cache while every quad crosses them.
     constexpr int BandRows = 16;
+    const bool wholeFrame = heldClear_.has_value();
+    const bool keeping = wholeFrame && bandsKept_;
+    if (wholeFrame) {
+        bandHashes_.resize(static_cast<std::size_t>((height_ + BandRows - 1) / BandRows));
+        quadHashes_.clear();
+        for (const Quad& quad : held_) quadHashes_.push_back(HashOf(quad));
+    }
     for (int top = 0; top < height_; top += BandRows) {
         const int bottom = std::min(top + BandRows, height_);
         band_.clear();
         for (std::size_t i = 0; i < held_.size(); ++i)
             if (const Quad& quad = held_[i]; quad.box.y < bottom && quad.box.y + quad.box.height > top) band_.push_back(i);
+        if (wholeFrame) {
+            std::uint64_t hash = ColorBits(*heldClear_);
+            for (const std::size_t quad : band_) hash = Mixed(hash, quadHashes_[quad]);
+            std::uint64_t& kept = bandHashes_[static_cast<std::size_t>(top / BandRows)];
+            if (keeping && kept == hash) continue;
+            kept = hash;
+        }
         // The band's pieces row by row, copied a quad at a time: reading them a row at a time from
         // every quad's own would miss the cache at nearly each quad.
         const std::size_t quads = band_.size();
@@ -440,6 +486,7 @@ void SoftwareCanvas::Flush() {
         }
         for (int y = top; y < bottom; ++y) DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads);
     }
+    bandsKept_ = wholeFrame;
     DropHeld();
 }
 
@@ -574,6 +621,7 @@ void SoftwareCanvas::Take(const Quad& quad) {
         return;
     }
     for (int y = quad.box.y; y < quad.box.y + quad.box.height; ++y) DrawRow(quad, y, 0, quad.box.width);
+    bandsKept_ = false;
     DropHeld();
 }
 

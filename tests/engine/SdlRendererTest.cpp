@@ -584,6 +584,25 @@ TEST_F(SdlRendererTest, ACanvasMeshDrawsOnlyTheQuadsItsMaterialRevealsAtItsAlpha
     EXPECT_NEAR(At(frame, 100, 120).r, 128, 3) << "half alpha over black";
 }
 
+// The renderer keeps the bands of a frame that did not change since the last one: each frame of a
+// moving, recoloured and retyped scene is the picture a renderer drawing it afresh makes.
+TEST_F(SdlRendererTest, EachFrameOfAChangingSceneIsThePictureOfAFreshRenderer) {
+    ASSERT_TRUE(renderer);
+    AddImage(canvas, {300, 220}, {0, 0}, {0.1f, 0.2f, 0.3f, 1});
+    engine::Image& moving = AddImage(canvas, {40, 30}, {-100, 60}, {1, 0.5f, 0, 1});
+    engine::Image& fading = AddImage(canvas, {80, 20}, {60, -80}, {0, 1, 0, 1});
+    engine::Text& label = AddText(canvas, "0");
+    for (int frame = 0; frame < 8; ++frame) {
+        moving.GetObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-100.0f + 23.5f * frame, 60});
+        if (frame % 3 == 0) fading.SetColor({0, 1, 0, 1 - 0.1f * frame});
+        if (frame % 2 == 0) label.SetText(std::to_string(frame * 7));
+        const Texture drawn = Draw();
+        const auto fresh = Make();
+        fresh->Render(test.runtime);
+        EXPECT_EQ(drawn.rgba, fresh->Capture().rgba) << "frame " << frame;
+    }
+}
+
 // A strip mesh goes round its quads from the bottom-left along the bottom first; drawn as quads it
 // gives the pixels that AddQuad's order gives, and that SDL's triangles give for the same corners.
 TEST_F(SdlRendererTest, QuadsGoingRoundEitherWayDrawAsSDLsTrianglesOverTheSameCorners) {
