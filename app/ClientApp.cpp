@@ -58,6 +58,7 @@
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
 #include "quest/results/QuestResultAnswers.h"
+#include "roster/RosterViewPreloads.h"
 #include "roster/RosterViews.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
@@ -222,6 +223,7 @@ public:
 class ClientSceneNeighbours final : public SceneNeighbours {
 public:
     std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
+    std::optional<engine::Routine> ViewPreload(SceneList::Scene scene) override { return RosterViewPreload(scene); }
     void OnRequestQuestStartSuccess(const net::wire::ResponseData& answer) override {
         Battle::OnRequestQuestStartSuccess(answer);
     }

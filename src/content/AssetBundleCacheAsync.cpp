@@ -83,6 +83,24 @@ engine::Routine AssetBundleCache::LoadAllAssetsInAssetBundleAsync(std::string pa
     return LoadSelectedAssetsInAssetBundleAsync<T>(std::move(path), [](const std::vector<std::string>& keys) { return keys; });
 }
 
+engine::Routine AssetBundleCache::DecodeTemplatesAsync(std::vector<std::string> paths) {
+    std::vector<engine::Routine> decodes;
+    for (const std::string& path : paths) {
+        engine::Result<void> loaded;
+        co_await LoadAssetBundleAsync(path, &loaded);
+        if (!loaded) continue;
+        const std::string extension = GetExtension<engine::ViewTemplate>();
+        for (std::string& key : GetBundleInNameArray(path).value_or(std::vector<std::string>{}))
+            if (key.ends_with(extension)) decodes.push_back(LoadAssetByNameAsync<engine::ViewTemplate>(std::move(key)));
+    }
+    for (;;) {
+        bool running = false;
+        for (engine::Routine& decode : decodes) running = decode.Advance() || running;
+        if (!running) co_return;
+        co_await engine::NextFrame{};
+    }
+}
+
 #define ASSET_BUNDLE_CACHE_ASYNC(T)                                                                                   \
     template engine::Routine AssetBundleCache::LoadAssetAsync<T>(std::string_view);                                  \
     template engine::Routine AssetBundleCache::LoadAssetByNameAsync<T>(std::string);                                 \

@@ -160,6 +160,16 @@ engine::Routine SceneManager::LoadScene() {
     if (scene == Scene::Battle) preload = GetSceneNeighbours().BattlePreload();
     if (!preload) preload = AssetBundleCache::LoadAssetBundleAsync(SceneBundle(scene));
     while (preload->Advance()) co_await engine::NextFrame{};
+    // The switch emptied the asset cache: the templates of the scene's bundle and of the main menu over
+    // it, with the pictures they name, are decoded on worker threads behind the overlay, so that the
+    // frames that build the views only instantiate them.
+    std::vector<std::string> templates{SceneBundle(scene)};
+    if (HasMainMenu(scene))
+        if (std::string menu = GetMainMenuOverlay().BundlePath(); !menu.empty()) templates.push_back(std::move(menu));
+    engine::Routine decode = AssetBundleCache::DecodeTemplatesAsync(std::move(templates));
+    while (decode.Advance()) co_await engine::NextFrame{};
+    if (std::optional<engine::Routine> pictures = GetSceneNeighbours().ViewPreload(scene))
+        while (pictures->Advance()) co_await engine::NextFrame{};
 
     // The view may call FadeFinish while it sets itself up.
     phase_ = SwitchPhase::WaitingForView;
