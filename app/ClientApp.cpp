@@ -16,6 +16,7 @@
 #include "content/AssetBundleCache.h"
 #include "debug/DebugBattle.h"
 #include "debug/DebugComponents.h"
+#include "debug/DebugViewPreloads.h"
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
@@ -223,7 +224,10 @@ public:
 class ClientSceneNeighbours final : public SceneNeighbours {
 public:
     std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
-    std::optional<engine::Routine> ViewPreload(SceneList::Scene scene) override { return RosterViewPreload(scene); }
+    std::optional<engine::Routine> ViewPreload(SceneList::Scene scene) override {
+        if (auto pictures = RosterViewPreload(scene)) return pictures;
+        return DebugViewPreload(scene);
+    }
     void OnRequestQuestStartSuccess(const net::wire::ResponseData& answer) override {
         Battle::OnRequestQuestStartSuccess(answer);
     }
