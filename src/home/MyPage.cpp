@@ -150,9 +150,13 @@ void MyPage::GetPresentBadge() {
 }
 
 engine::Routine MyPage::LoadWait() {
+    // The stage's templates, with their pictures, are decoded on worker threads while the thumbnails
+    // load, so that the frame that places the stage only instantiates it.
+    engine::Routine stage = AssetBundleCache::DecodeTemplatesAsync({StageBundlePrefix + BgStageSuffix()});
     for (;;) {
+        const bool decoding = stage.Advance();
         const Thum256x256TextureResource* thumbnails = Thum256x256TextureResource::Instance();
-        if (!thumbnails || thumbnails->IsLoadEnd()) break;
+        if (!decoding && (!thumbnails || thumbnails->IsLoadEnd())) break;
         co_await engine::NextFrame{};
     }
     Success();
