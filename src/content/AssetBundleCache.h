@@ -178,8 +178,9 @@ private:
     static std::shared_ptr<engine::Bundle> BundleOfKey(const std::string& key, std::string& entry);
     static void CacheAssets(const std::string& key, std::vector<std::shared_ptr<engine::Asset>> assets);
     static std::string BuiltinCopyName(const std::string& path);
-    /// Opens the bytes and enters the bundle unless the path came into the map meanwhile.
-    static engine::Result<void> Enter(const std::string& path, std::string bytes);
+    /// Opens the bytes and enters the bundle unless the path came into the map meanwhile; source is the
+    /// downloaded file they were read from, empty for the built-in copy.
+    static engine::Result<void> Enter(const std::string& path, std::string bytes, std::string source);
     static engine::Failure LoadFailure(const std::string& path);
     /// The load or lend, with a failure logged.
     static bool LoadLogged(const std::string& path);

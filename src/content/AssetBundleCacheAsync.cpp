@@ -17,20 +17,22 @@
 engine::Routine AssetBundleCache::LoadAssetBundleAsync(std::string path, engine::Result<void>* outcome) {
     if (IsLoaded(path)) co_return;
     std::optional<std::string> bytes;
-    if (std::string local = DownloadedFileOf(path + ".assetbundle.bytes"); !local.empty()) {
-        const auto read = engine::StartAsyncLoad([local] { return engine::ReadFileBytes(local); });
+    std::string source = DownloadedFileOf(path + ".assetbundle.bytes");
+    if (!source.empty()) {
+        const auto read = engine::StartAsyncLoad([source] { return engine::ReadFileBytes(source); });
         while (!read.IsDone()) co_await engine::NextFrame{};
         bytes = read.Get();
     }
     // A downloaded file that could not be read leaves no bytes: the built-in copy serves.
     if (!bytes || bytes->empty()) {
+        source.clear();
         if (const auto builtins = Builtins()) {
             const auto read = builtins->ReadBytesAsync(BuiltinCopyName(path));
             while (!read.IsDone()) co_await engine::NextFrame{};
             bytes = read.Get();
         }
     }
-    engine::Result<void> result = bytes && !bytes->empty() ? Enter(path, std::move(*bytes)) : LoadFailure(path);
+    engine::Result<void> result = bytes && !bytes->empty() ? Enter(path, std::move(*bytes), std::move(source)) : LoadFailure(path);
     if (!result) engine::Log(engine::LogLevel::Error, result.Error());
     if (outcome) *outcome = std::move(result);
 }
