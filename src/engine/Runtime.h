@@ -89,6 +89,13 @@ public:
     /// Counts the changes that can move or resize a rectangle: its own geometry, parents, components.
     std::uint64_t LayoutVersion() const { return layoutVersion_; }
     void LayoutChanged() { ++layoutVersion_; }
+    /// Counts the changes of the scene that FindObjectOfType and the layouts see: objects and
+    /// components made or destroyed, activity, enabled flags, parents, sibling order, names, tags.
+    std::uint64_t SceneVersion() const { return sceneVersion_; }
+    /// Counts the changes of what layouts read besides the scene and the rectangles: the sizes that
+    /// layout sources tell (a text, a sprite) and the settings of layout controllers.
+    std::uint64_t LayoutInputsVersion() const { return layoutInputsVersion_; }
+    void LayoutInputsChanged() { ++layoutInputsVersion_; }
     void Destroy(Object& object);
     void Destroy(Component& component);
     void DestroyImmediate(Object& object);
@@ -147,8 +154,6 @@ private:
 
     void StepFrame();
     void AdvanceTime(double now);
-    /// Counts the changes of the scene that FindObjectOfType sees: objects and components made or
-    /// destroyed, activity, enabled flags, parents, sibling order, names, tags.
     void SceneChanged() { ++sceneVersion_; }
     /// Forgets the kept answers when the scene changed since they were found.
     void KeepAnswersCurrent() const;
@@ -218,6 +223,7 @@ private:
     std::int64_t frameCount_ = 0;
     std::uint64_t sceneVersion_ = 0;
     std::uint64_t layoutVersion_ = 0;
+    std::uint64_t layoutInputsVersion_ = 0;
     mutable std::uint64_t answersVersion_ = 0;
     mutable std::vector<KeptAnswer> keptAnswers_;
     std::unordered_multimap<std::string_view, Object*> named_;  // keys view the objects' own names

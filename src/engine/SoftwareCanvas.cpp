@@ -453,12 +453,14 @@ std::uint64_t SoftwareCanvas::HashOf(const Quad& quad) const {
 
 void SoftwareCanvas::Flush() {
     if (held_.empty() && !heldClear_) return;
-    // Bands of rows small enough to stay in the processor's cache while every quad crosses them.
-    constexpr int BandRows = 16;
+    // Bands of rows small enough to stay in the processor's cache while every quad crosses them, cut
+    // into tiles whose clear and quads are compared with the last frame's.
+    constexpr int BandRows = 16, TileColumns = 128;
     const bool wholeFrame = heldClear_.has_value();
     const bool keeping = wholeFrame && bandsKept_;
+    const int tiles = (width_ + TileColumns - 1) / TileColumns;
     if (wholeFrame) {
-        bandHashes_.resize(static_cast<std::size_t>((height_ + BandRows - 1) / BandRows));
+        bandHashes_.resize(static_cast<std::size_t>((height_ + BandRows - 1) / BandRows) * static_cast<std::size_t>(tiles));
         quadHashes_.clear();
         for (const Quad& quad : held_) quadHashes_.push_back(HashOf(quad));
     }
@@ -467,12 +469,26 @@ void SoftwareCanvas::Flush() {
         band_.clear();
         for (std::size_t i = 0; i < held_.size(); ++i)
             if (const Quad& quad = held_[i]; quad.box.y < bottom && quad.box.y + quad.box.height > top) band_.push_back(i);
+        // The columns to draw: every one, or those of the tiles that changed.
+        spans_.assign(1, {0, width_});
         if (wholeFrame) {
-            std::uint64_t hash = ColorBits(*heldClear_);
-            for (const std::size_t quad : band_) hash = Mixed(hash, quadHashes_[quad]);
-            std::uint64_t& kept = bandHashes_[static_cast<std::size_t>(top / BandRows)];
-            if (keeping && kept == hash) continue;
-            kept = hash;
+            std::uint64_t* kept = bandHashes_.data() + static_cast<std::size_t>(top / BandRows) * static_cast<std::size_t>(tiles);
+            tileHashes_.assign(static_cast<std::size_t>(tiles), ColorBits(*heldClear_));
+            for (const std::size_t quad : band_) {
+                const PixelBox& box = held_[quad].box;
+                for (int tile = box.x / TileColumns; tile <= (box.x + box.width - 1) / TileColumns; ++tile)
+                    tileHashes_[static_cast<std::size_t>(tile)] = Mixed(tileHashes_[static_cast<std::size_t>(tile)], quadHashes_[quad]);
+            }
+            if (keeping) spans_.clear();
+            for (int tile = 0; tile < tiles; ++tile) {
+                if (keeping && kept[tile] != tileHashes_[static_cast<std::size_t>(tile)]) {
+                    const int left = tile * TileColumns, right = std::min(width_, left + TileColumns);
+                    if (!spans_.empty() && spans_.back().second == left) spans_.back().second = right;
+                    else spans_.emplace_back(left, right);
+                }
+                kept[tile] = tileHashes_[static_cast<std::size_t>(tile)];
+            }
+            if (spans_.empty()) continue;
         }
         // The band's pieces row by row, copied a quad at a time: reading them a row at a time from
         // every quad's own would miss the cache at nearly each quad.
@@ -484,7 +500,9 @@ void SoftwareCanvas::Flush() {
             const RowPiece* rows = rowPieces_.data() + quad.pieces + static_cast<std::size_t>(from - quad.box.y);
             for (int y = from; y < to; ++y) bandPieces_[static_cast<std::size_t>(y - top) * quads + k] = rows[y - from];
         }
-        for (int y = top; y < bottom; ++y) DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads);
+        for (int y = top; y < bottom; ++y)
+            for (const auto& [left, right] : spans_)
+                DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads, left, right);
     }
     bandsKept_ = wholeFrame;
     DropHeld();
@@ -557,16 +575,19 @@ void MarkBlocks(std::uint64_t* words, int from, int end) {
 
 }  // namespace
 
-void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows) {
+void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows, int left, int right) {
     // Written in place: a row crosses at most every quad of the band.
     pieces_.resize(band_.size());
     std::size_t count = 0;
     bool hiding = false;
     for (std::size_t k = 0; k < band_.size(); ++k) {
         const RowPiece& row = rows[k];
-        if (row.from >= row.to) continue;
-        hiding |= row.hideFrom < row.hideTo;
-        pieces_[count++] = {band_[k], row.from, row.to, row.hideFrom, row.hideTo};
+        const int from = std::max(row.from, left), to = std::min(row.to, right);
+        if (from >= to) continue;
+        const int hideFrom = std::max(row.hideFrom, left), hideTo = std::min(row.hideTo, right);
+        const bool hides = hideFrom < hideTo;
+        hiding |= hides;
+        pieces_[count++] = {band_[k], from, to, hides ? hideFrom : 0, hides ? hideTo : 0};
     }
     pieces_.resize(count);
     // The clear, when held, goes first: a piece of no quad, hidden like the others.
@@ -580,11 +601,11 @@ void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows) {
         DrawRow(quad, y, piece.from - quad.box.x, piece.to - piece.from);
     };
     if (!hiding) {
-        if (heldClear_) ClearSpan(y, 0, width_);
+        if (heldClear_) ClearSpan(y, left, right);
         for (const Piece& piece : pieces_) draw(piece);
         return;
     }
-    if (heldClear_) pieces_.insert(pieces_.begin(), Piece{ClearPiece, 0, width_, 0, 0});
+    if (heldClear_) pieces_.insert(pieces_.begin(), Piece{ClearPiece, left, right, 0, 0});
     // From the last piece back, each shows the blocks of 8 pixels that no later opaque run covers
     // whole; then what shows is drawn in the order given, so that a pixel left in a piece that a later
     // one hides is still painted over.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -84,8 +85,9 @@ public:
     /// stay alive and unchanged until Flush. Holding off flushes.
     ///
     /// A flush that starts with a held clear decides every pixel of the frame. When the flush before
-    /// it did so too and nothing has drawn since, its bands whose clear and quads are those of that
-    /// flush keep the pixels they have: an unchanged frame costs the comparison alone. Textures are
+    /// it did so too and nothing has drawn since, the tiles of its bands (128 columns of a band) whose
+    /// clear and quads are those of that flush keep the pixels they have: an unchanged frame costs the
+    /// comparison alone. Textures are
     /// told apart by their address, so the textures of such a flush must stay alive until the next one
     /// (or until DrawnElsewhere) and must never change their pixels.
     void SetHolding(bool holding);
@@ -134,9 +136,10 @@ private:
     void DrawRow(const Quad& quad, int y, int from, int count) const;
     /// The pieces of the quad's rows, counted from its box's left.
     void AddRowPieces(Quad& quad, const TexelRuns& texelRuns);
-    /// Row y of the held quads of the band, given their pieces of it, without the pixels that later
-    /// opaque ones hide.
-    void DrawHeldRow(int y, const RowPiece* rows);
+    /// Pixels [left, right) of row y of the held quads of the band, given their pieces of it, without
+    /// the pixels that later opaque ones hide; left and right are multiples of the hiding's blocks or
+    /// the frame's edges.
+    void DrawHeldRow(int y, const RowPiece* rows, int left, int right);
     void DropHeld();
     /// What every pixel a held quad draws depends on, in one number.
     std::uint64_t HashOf(const Quad& quad) const;
@@ -163,11 +166,14 @@ private:
     std::vector<RowPiece> bandPieces_;  // a row of the band after another, a piece for each of its quads
     std::vector<Piece> pieces_, shown_;
     std::vector<std::uint64_t> covered_;  // a bit for each block of a row's pixels
-    // The last flush that started with a clear: what each band held, in one number a band, and
-    // whether the frame still shows it.
+    // The last flush that started with a clear: what each tile of each band held, in one number a
+    // tile, and whether the frame still shows it.
     std::vector<std::uint64_t> bandHashes_;
-    std::vector<std::uint64_t> quadHashes_;  // Flush's, of the held quads
     bool bandsKept_ = false;
+    // Flush's: the numbers of the held quads and of the band's tiles, the columns it draws.
+    std::vector<std::uint64_t> quadHashes_;
+    std::vector<std::uint64_t> tileHashes_;
+    std::vector<std::pair<int, int>> spans_;
 };
 
 }  // namespace engine
