@@ -171,6 +171,8 @@ engine::Routine SceneManager::LoadScene() {
     if (std::optional<engine::Routine> pictures = GetSceneNeighbours().ViewPreload(scene))
         while (pictures->Advance()) co_await engine::NextFrame{};
 
+    // The loads above wait for worker threads, for as many frames as the machine takes.
+    if (TimeEventController* events = TimeEventController::getInstance()) events->SetAnimationTime(0);
     // The view may call FadeFinish while it sets itself up.
     phase_ = SwitchPhase::WaitingForView;
     ViewBase* view = AssetBundleCache::CreateView<ViewBase>(SceneBundle(scene), SceneTemplate(scene), &GetObject());
@@ -229,10 +231,10 @@ void SceneManager::DestroyScene() {
     Tessera::SceneCache::OnSceneChanged();
     GetScreenFade().Cleanup();
     if (TimeEventController* events = TimeEventController::getInstance()) {
-        // Each scene has its timed events to itself: none left over, not paused, the clock from 0.
+        // Each scene has its timed events to itself: none left over and not paused; its clock starts
+        // from 0 with its view (LoadScene).
         events->ClearAll();
         events->SetPause(false);
-        events->SetAnimationTime(0);
     }
     AssetBundleCache::ClearAssetCache();
 }
