@@ -81,9 +81,11 @@ void LayoutRebuilder::RebuildIfRoot(const Component& controller) {
     Rebuild(object);
 }
 
+// The passes walk the children by index rather than through a copy of the list: a long list's thousands
+// of slots would otherwise cost an allocation each.
 void LayoutRebuilder::Calculate(Object& node, int axis) {
-    for (Object* child : node.Children())
-        if (child->ActiveInHierarchy()) Calculate(*child, axis);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (Object& child = node.Child(i); child.ActiveInHierarchy()) Calculate(child, axis);
     for (LayoutSource* source : node.GetComponents<LayoutSource>()) {
         const auto* component = dynamic_cast<const Component*>(source);
         if (!component || component->IsActiveAndEnabled()) source->CalculateLayoutInput(axis);
@@ -95,8 +97,8 @@ void LayoutRebuilder::Apply(Object& node, int axis) {
         if (fitter->IsActiveAndEnabled()) fitter->SetLayout(axis);
     for (LayoutGroup* group : node.GetComponents<LayoutGroup>())
         if (group->IsActiveAndEnabled()) group->SetLayout(axis);
-    for (Object* child : node.Children())
-        if (child->ActiveInHierarchy()) Apply(*child, axis);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (Object& child = node.Child(i); child.ActiveInHierarchy()) Apply(child, axis);
 }
 
 }  // namespace engine
