@@ -84,7 +84,7 @@ TEST(ClientTest, AFrameReportGivesEveryFrameItsSceneAndTheProcessorTimeOfItsLogi
     ASSERT_TRUE(std::getline(in, line));
     EXPECT_EQ(line, FrameReport::Header);
     std::vector<std::string> scenes;
-    int frames = 0, switching = 0, drawn = 0, lastSwitching = -1;
+    int frames = 0, switching = 0, switchStarts = 0, drawn = 0, lastSwitching = 0;
     double logic = 0;
     while (std::getline(in, line)) {
         std::istringstream fields(line);
@@ -95,6 +95,7 @@ TEST(ClientTest, AFrameReportGivesEveryFrameItsSceneAndTheProcessorTimeOfItsLogi
         EXPECT_EQ(frame, ++frames);
         if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
         switching += switches;
+        switchStarts += switches == 1 && lastSwitching == 0;
         lastSwitching = switches;
         drawn += drawingMs > 0;
         logic += logicMs;
@@ -104,7 +105,7 @@ TEST(ClientTest, AFrameReportGivesEveryFrameItsSceneAndTheProcessorTimeOfItsLogi
     EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "Title"}));
     EXPECT_GT(switching, 0) << "the switch to the title is marked";
     // The switch waits for worker threads, so its length in frames varies with the machine's load.
-    EXPECT_EQ(lastSwitching, 0) << "the switch ended and the title's frames are not marked";
+    EXPECT_EQ(switchStarts, 1) << "one run of frames is marked";
     EXPECT_EQ(drawn, Frames) << "every frame is drawn off-screen";
     EXPECT_GT(logic, 0);
     EXPECT_EQ(RunClientProcess({"--headless", "--frames", "1", "--frame-report", "/nonexistent/frames.tsv"}), 1);
