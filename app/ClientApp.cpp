@@ -2,6 +2,7 @@
 #include "ClientAccountScreens.h"
 #include "ClientMenuDestinations.h"
 #include "DevelopmentHomeAction.h"
+#include "FrameReport.h"
 #include "QuestMapHomeAnswers.h"
 
 #include "battle/BattleComponents.h"
@@ -15,6 +16,7 @@
 #include "content/AssetBundleCache.h"
 #include "debug/DebugBattle.h"
 #include "debug/DebugComponents.h"
+#include "debug/DebugViewPreloads.h"
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
@@ -57,6 +59,7 @@
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
 #include "quest/results/QuestResultAnswers.h"
+#include "roster/RosterViewPreloads.h"
 #include "roster/RosterViews.h"
 #include "sdk/accounts/Config.h"
 #include "sdk/accounts/WWWCreator.h"
@@ -78,6 +81,7 @@
 #include "sdk/net/Config.h"
 #include "sdk/net/FetchingWebView.h"
 #include "sdk/net/HTTPService.h"
+#include "sdk/net/TrustStore.h"
 #include "scenario/ScenarioComponents.h"
 #include "scenario/view/Avg.h"
 #include "scenario/view/AvgPresence.h"
@@ -129,6 +133,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <utility>
 
@@ -137,11 +142,11 @@ namespace {
 using engine::Log;
 using engine::LogLevel;
 
-/// Headless runs draw nothing unless a screenshot is wanted; windowed runs draw into a window, or
-/// nowhere when no window can be opened.
+/// Headless runs draw nothing unless a screenshot or a frame report is wanted; windowed runs draw
+/// into a window, or nowhere when no window can be opened.
 std::unique_ptr<engine::SdlRenderer> MakeRenderer(const ClientOptions& options) {
     const int width = options.width, height = options.height;
-    if (!options.screenshotPath.empty()) {
+    if (!options.screenshotPath.empty() || (options.headless && !options.frameReportPath.empty())) {
         auto renderer = engine::SdlRenderer::Headless(width, height);
         if (renderer) return std::move(renderer).Value();
         Log(LogLevel::Error, renderer.Error());
@@ -219,6 +224,10 @@ public:
 class ClientSceneNeighbours final : public SceneNeighbours {
 public:
     std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
+    std::optional<engine::Routine> ViewPreload(SceneList::Scene scene) override {
+        if (auto pictures = RosterViewPreload(scene)) return pictures;
+        return DebugViewPreload(scene);
+    }
     void OnRequestQuestStartSuccess(const net::wire::ResponseData& answer) override {
         Battle::OnRequestQuestStartSuccess(answer);
     }
@@ -437,6 +446,8 @@ struct ClientApp::Impl {
     EventTopQuestEvents questEvents;
     BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
+    std::unique_ptr<FrameReport> frameReport;
+    std::future<void> trustStoreReadAhead;
     int exitCode = 0;
 };
 
@@ -450,6 +461,11 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
         return engine::Fail("--debug-battle: no mode is named '" + *options.debugBattle + "'");
     auto impl = std::make_unique<Impl>(clock, renderer, options);
     engine::Runtime& runtime = impl->runtime;
+    if (!options.frameReportPath.empty()) {
+        auto report = FrameReport::Open(options.frameReportPath, runtime);
+        if (!report) return engine::Fail(report.Error());
+        impl->frameReport = std::move(report).Value();
+    }
     if (options.seed) runtime.GetRandom().Seed(*options.seed);
     RegisterViews(runtime.Registry());
     Tessera::NativeBridge::Install(&impl->native);
@@ -463,6 +479,9 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     Tessera::Web::WebView::SetBackEndFactory([] { return std::make_unique<Tessera::Web::FetchingWebView>(); });
     if (auto loaded = LoadGameState(options); !loaded) return engine::Fail(loaded.Error());
     UseBrowserServiceOfSettings();
+    // The first check of the server's certificate, on the main thread, would read the system's
+    // authorities there: tens of milliseconds in one frame of the title.
+    built.trustStoreReadAhead = Tessera::Network::TrustStore::ReadAhead(Tessera::Network::Config::ExtraCaFile());
     UseStoreOfSettings(built.native);
     RuntimeInitializeOnLoadMethods::Install(runtime);
 
@@ -550,12 +569,19 @@ ClientApp::~ClientApp() {
 
 engine::Runtime& ClientApp::Runtime() { return impl_->runtime; }
 
-void ClientApp::Step(int frames) { impl_->runtime.Step(frames); }
+void ClientApp::StepFrame() {
+    impl_->runtime.Step();
+    if (impl_->frameReport) impl_->frameReport->Record(SceneList::Name(ActiveScene()), SwitchingScene());
+}
+
+void ClientApp::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) StepFrame();
+}
 
 void ClientApp::Run(int maxFrames, const std::vector<ScriptedInputStep>& input) {
     engine::ScriptedInputSource* script = impl_->scriptedInput;
     if (input.empty() || !script) {
-        impl_->runtime.Run(maxFrames);
+        for (int frame = 0; (maxFrames <= 0 || frame < maxFrames) && !impl_->runtime.QuitRequested(); ++frame) StepFrame();
         return;
     }
     std::vector<ScriptedInputStep> pending = input;
@@ -632,7 +658,9 @@ int RunClient(const ClientOptions& options) {
             Log(LogLevel::Error, app.Error());
             return 1;
         }
-        if (!options.screenshotPath.empty()) DrawOnlyTheLastFrame(*renderer, (*app)->Runtime(), options.frames);
+        // A frame report times the drawing of every frame.
+        if (!options.screenshotPath.empty() && options.frameReportPath.empty())
+            DrawOnlyTheLastFrame(*renderer, (*app)->Runtime(), options.frames);
         (*app)->Run(options.frames, options.input);
         exitCode = (*app)->ExitCode();
     }

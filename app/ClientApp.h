@@ -38,6 +38,9 @@ struct ClientOptions {
     int height = engine::Screen::DefaultHeight;
     int frames = 0;
     std::string screenshotPath;
+    /// A development run's frame report ("--frame-report"): a line a frame (FrameReport); empty: none.
+    /// The executable then draws every frame, off-screen when headless.
+    std::string frameReportPath;
     std::string audio = "auto";  ///< "auto" (SDL unless headless), "sdl" or "null"
     /// Touches and typing of a headless run, by frame. With steps, the run keeps real time (30 frames a
     /// second), so that the frames leave the server time to answer as a player would.
@@ -99,6 +102,8 @@ public:
 private:
     struct Impl;
     explicit ClientApp(std::unique_ptr<Impl> impl);
+    /// One frame, and its line in the frame report when there is one.
+    void StepFrame();
     std::unique_ptr<Impl> impl_;
 };
 

@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "Stop after this many frames (0: run until quit)")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", options.screenshotPath, "Write the last frame as PNG to this file (headless)");
+    app.add_option("--frame-report", options.frameReportPath,
+                   "Development: write a line a frame to this file (the scene, whether it switches, the main "
+                   "thread's processor milliseconds of logic and of drawing); every frame is drawn, off-screen "
+                   "when headless");
     app.add_option("--size", size, "The screen in pixels, as WIDTHxHEIGHT up to 16384x16384 (default 1280x720)");
     app.add_option("--audio", options.audio, "Sound backend: auto, sdl or null")
         ->check(CLI::IsMember({"auto", "sdl", "null"}));

@@ -27,6 +27,7 @@
 #include "shell/scenes/SceneManager.h"
 #include "shell/scenes/SceneNeighbours.h"
 #include "shell/scenes/StartScene.h"
+#include "state/GameConfig.h"
 #include "state/SaveData.h"
 #include "state/progress/SaveQuest.h"
 #include "state/progress/SaveQuestGroup.h"
@@ -34,15 +35,19 @@
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryDropItem.h"
 #include "state/session/TemporaryQuestData.h"
+#include "support/FrameBudget.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 namespace {
 
@@ -51,9 +56,17 @@ public:
     std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
 };
 
+void StepFrames(engine::Runtime& runtime, engine::ManualClock& clock, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        clock.Advance(1.0 / 30);
+        runtime.Step();
+    }
+}
+
+/// Bundles and templates are read on worker threads: the wait grants them the frames' worth of real time.
 bool StepUntil(engine::Runtime& runtime, engine::ManualClock& clock, const std::function<bool()>& done,
                int maxFrames = 30 * 120) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
+    for (testing_support::FrameBudget budget(maxFrames); budget.Next();) {
         if (done()) return true;
         clock.Advance(1.0 / 30);
         runtime.Step();
@@ -67,6 +80,11 @@ bool StepUntil(engine::Runtime& runtime, engine::ManualClock& clock, const std::
 class SampleBattle {
 public:
     SampleBattle() {
+        // The development settings hold the battle backup's key and IV; the backups go to a folder of
+        // the benchmark's own.
+        if (!GameConfig::Load(CLIENT_DEV_SETTINGS)) std::abort();
+        std::filesystem::create_directories(folder_ / "data");
+        GameConfig::SetPersistentDataPath(folder_.string());
         SetSceneNeighbours(&neighbours_);
         SetBattleFieldPort(&field_);
         UseSampleScenes(runtime);
@@ -84,6 +102,8 @@ public:
         SetSceneNeighbours(nullptr);
         SaveData::Reset();
         TemporaryData::Reset();
+        GameConfig::Reset();
+        std::filesystem::remove_all(folder_);
     }
     /// False when the scene did not load.
     bool Enter() {
@@ -101,6 +121,8 @@ public:
     engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
 
 private:
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("battle-view-bench-" + std::to_string(getpid()));
     BenchNeighbours neighbours_;
     BattleField field_;
 };
@@ -162,7 +184,7 @@ void BM_BattleFieldFrame(benchmark::State& state) {
             character->SetLocalPosition({-500.0f + 25.0f * static_cast<float>(i), -200.0f + 5.0f * static_cast<float>(i % 8), 0});
     battle.runtime.CreateObject("BusyField").AddComponent<BusyField>();
     // Let the drops and prisms reach their steady number before the frames are timed.
-    StepUntil(battle.runtime, battle.clock, [] { return false; }, 150);
+    StepFrames(battle.runtime, battle.clock, 150);
     MeasureFrameShare(state, battle.runtime);
     state.counters["prisms"] = static_cast<double>(Battle::Instance()->GetObject().Find(Prism::ParentPath)->ChildCount());
     state.counters["bouncing"] = static_cast<double>(battle.runtime.Find("DamagePopupRoot")->GetComponentsInChildren<DropBound>().size());
@@ -180,7 +202,7 @@ void BM_ActiveSkillPauseAndResume(benchmark::State& state) {
         return;
     }
     CharacterManager* manager = CharacterManager::getInstance();
-    engine::Object* party = battle.runtime.Find("Party");
+    engine::Object* party = battle.runtime.Find("BattleParty");
     engine::Object* enemies = battle.runtime.Find("Enemies");
     if (!manager || !party || !enemies) {
         state.SkipWithError("the sample battle scene has no party or enemies");
@@ -205,7 +227,7 @@ void BM_ActiveSkillPauseAndResume(benchmark::State& state) {
     TemporaryData::QuestData().StageReward = {
         std::make_shared<MasterQuestReward>(31, 7, 0, net::wire::PresentType::Material, 1, 1, 0, 1)};
     battle.runtime.CreateObject("BusyField").AddComponent<BusyField>();
-    StepUntil(battle.runtime, battle.clock, [] { return false; }, 150);
+    StepFrames(battle.runtime, battle.clock, 150);
     constexpr double Frame = 1.0 / engine::Runtime::DefaultFrameRate;
     std::chrono::duration<double> spent{};
     for (auto _ : state) {

@@ -31,6 +31,7 @@ struct LoadedBundle {
     std::shared_ptr<engine::Bundle> bundle;
     std::vector<std::string> keys;                           // in the bundle's order
     std::unordered_map<std::string, std::string> entryOfKey;  // asset key -> entry name
+    std::string source;                                      // the downloaded file read; empty: the built-in copy
 };
 
 struct State {
@@ -110,7 +111,7 @@ std::string AssetBundleCache::BuiltinCopyName(const std::string& path) {
     return "BuildInAndroid/" + std::string(rest) + ".assetbundle";
 }
 
-engine::Result<void> AssetBundleCache::Enter(const std::string& path, std::string bytes) {
+engine::Result<void> AssetBundleCache::Enter(const std::string& path, std::string bytes, std::string source) {
     State& data = Data();
     if (data.bundles.contains(path)) return {};
     auto opened = engine::Bundle::FromBytes(std::move(bytes), {platform::PlatformAssetLoaders(), data.builtins});
@@ -118,7 +119,7 @@ engine::Result<void> AssetBundleCache::Enter(const std::string& path, std::strin
         engine::Log(engine::LogLevel::Warning, path + ": " + opened.Error());
         return LoadFailure(path);
     }
-    LoadedBundle loaded{opened.Value(), {}, {}};
+    LoadedBundle loaded{opened.Value(), {}, {}, std::move(source)};
     for (const std::string& entry : loaded.bundle->AssetNames()) {
         std::string key = GetAssetNameByAssetPath(path + "/" + entry);
         loaded.entryOfKey.emplace(key, entry);
@@ -131,7 +132,8 @@ engine::Result<void> AssetBundleCache::Enter(const std::string& path, std::strin
 engine::Result<void> AssetBundleCache::LoadAssetBundle(const std::string& path) {
     if (IsLoaded(path)) return {};
     std::optional<std::string> bytes;
-    if (const std::string local = DownloadedFileOf(path + ".assetbundle.bytes"); !local.empty()) {
+    const std::string local = DownloadedFileOf(path + ".assetbundle.bytes");
+    if (!local.empty()) {
         bytes = engine::ReadFileBytes(local);
         if (!bytes) {
             engine::Log(engine::LogLevel::Warning, path + ": the downloaded file " + local + " cannot be read");
@@ -141,7 +143,7 @@ engine::Result<void> AssetBundleCache::LoadAssetBundle(const std::string& path) 
         if (const auto builtins = Builtins()) bytes = builtins->ReadBytes(BuiltinCopyName(path));
         if (!bytes || bytes->empty()) return LoadFailure(path);
     }
-    return Enter(path, std::move(*bytes));
+    return Enter(path, std::move(*bytes), local);
 }
 
 void AssetBundleCache::UnloadAssetBundle(const std::string& path) {
@@ -223,7 +225,14 @@ const std::vector<AssetBundleBorrowerInfo>& AssetBundleCache::BorrowerList() { r
 engine::Result<void> AssetBundleCache::LoadResidents() {
     engine::Result<void> first;
     for (std::string_view resident : ResidentPaths) {
-        auto loaded = ReloadAssetBundle(std::string(resident));
+        const std::string path(resident);
+        // A resident read from the file it would be read from now stays: reading it again changes nothing.
+        const auto found = Data().bundles.find(path);
+        if (found != Data().bundles.end() && found->second.source == DownloadedFileOf(path + ".assetbundle.bytes")) {
+            RegisterBorrower(path, nullptr);
+            continue;
+        }
+        auto loaded = ReloadAssetBundle(path);
         if (loaded) continue;
         engine::Log(engine::LogLevel::Error, loaded.Error());
         if (first) first = std::move(loaded);

@@ -128,6 +128,9 @@ public:
     template <typename T>
     static engine::Routine LoadSelectedAssetsInAssetBundleAsync(std::string path, std::vector<std::string> paths);
     template <typename T> static engine::Routine LoadAllAssetsInAssetBundleAsync(std::string path);
+    /// Loads the bundles, then decodes every view template they hold (with the pictures they name) on
+    /// worker threads side by side; a bundle that fails to load is logged and left out.
+    static engine::Routine DecodeTemplatesAsync(std::vector<std::string> paths);
 
     // Pictures by resource id ("c10001", "el00003"). Each operation with a borrower lends it the bundle
     // it reads; a bundle that cannot be lent is logged and gives none.
@@ -156,6 +159,10 @@ public:
     /// Gives the image a copy of the default alpha material when its material lacks "_AlphaTex".
     static void CheckMaterial(engine::Image& image);
     static void SetStanding(engine::Image& image, const std::string& resourceId, const IAssetBundleBorrowable& borrower);
+    /// Decodes SetStanding's pictures of the resource id on worker threads, one step per frame, so that
+    /// a later SetStanding finds them decoded; the bundle is loaded for it and, unless it was loaded or
+    /// has been lent meanwhile, unloaded again (the pictures stay cached).
+    static engine::Routine PreloadStanding(std::string resourceId);
     /// resourceId: an equipment row's.
     static void SetThumSprite512x512(engine::Image& image, const std::string& resourceId, const IAssetBundleBorrowable& borrower);
     /// resourceId: a character row's.
@@ -171,8 +178,9 @@ private:
     static std::shared_ptr<engine::Bundle> BundleOfKey(const std::string& key, std::string& entry);
     static void CacheAssets(const std::string& key, std::vector<std::shared_ptr<engine::Asset>> assets);
     static std::string BuiltinCopyName(const std::string& path);
-    /// Opens the bytes and enters the bundle unless the path came into the map meanwhile.
-    static engine::Result<void> Enter(const std::string& path, std::string bytes);
+    /// Opens the bytes and enters the bundle unless the path came into the map meanwhile; source is the
+    /// downloaded file they were read from, empty for the built-in copy.
+    static engine::Result<void> Enter(const std::string& path, std::string bytes, std::string source);
     static engine::Failure LoadFailure(const std::string& path);
     /// The load or lend, with a failure logged.
     static bool LoadLogged(const std::string& path);

@@ -17,20 +17,22 @@
 engine::Routine AssetBundleCache::LoadAssetBundleAsync(std::string path, engine::Result<void>* outcome) {
     if (IsLoaded(path)) co_return;
     std::optional<std::string> bytes;
-    if (std::string local = DownloadedFileOf(path + ".assetbundle.bytes"); !local.empty()) {
-        const auto read = engine::StartAsyncLoad([local] { return engine::ReadFileBytes(local); });
+    std::string source = DownloadedFileOf(path + ".assetbundle.bytes");
+    if (!source.empty()) {
+        const auto read = engine::StartAsyncLoad([source] { return engine::ReadFileBytes(source); });
         while (!read.IsDone()) co_await engine::NextFrame{};
         bytes = read.Get();
     }
     // A downloaded file that could not be read leaves no bytes: the built-in copy serves.
     if (!bytes || bytes->empty()) {
+        source.clear();
         if (const auto builtins = Builtins()) {
             const auto read = builtins->ReadBytesAsync(BuiltinCopyName(path));
             while (!read.IsDone()) co_await engine::NextFrame{};
             bytes = read.Get();
         }
     }
-    engine::Result<void> result = bytes && !bytes->empty() ? Enter(path, std::move(*bytes)) : LoadFailure(path);
+    engine::Result<void> result = bytes && !bytes->empty() ? Enter(path, std::move(*bytes), std::move(source)) : LoadFailure(path);
     if (!result) engine::Log(engine::LogLevel::Error, result.Error());
     if (outcome) *outcome = std::move(result);
 }
@@ -81,6 +83,24 @@ engine::Routine AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync(std::stri
 template <typename T>
 engine::Routine AssetBundleCache::LoadAllAssetsInAssetBundleAsync(std::string path) {
     return LoadSelectedAssetsInAssetBundleAsync<T>(std::move(path), [](const std::vector<std::string>& keys) { return keys; });
+}
+
+engine::Routine AssetBundleCache::DecodeTemplatesAsync(std::vector<std::string> paths) {
+    std::vector<engine::Routine> decodes;
+    for (const std::string& path : paths) {
+        engine::Result<void> loaded;
+        co_await LoadAssetBundleAsync(path, &loaded);
+        if (!loaded) continue;
+        const std::string extension = GetExtension<engine::ViewTemplate>();
+        for (std::string& key : GetBundleInNameArray(path).value_or(std::vector<std::string>{}))
+            if (key.ends_with(extension)) decodes.push_back(LoadAssetByNameAsync<engine::ViewTemplate>(std::move(key)));
+    }
+    for (;;) {
+        bool running = false;
+        for (engine::Routine& decode : decodes) running = decode.Advance() || running;
+        if (!running) co_return;
+        co_await engine::NextFrame{};
+    }
 }
 
 #define ASSET_BUNDLE_CACHE_ASYNC(T)                                                                                   \

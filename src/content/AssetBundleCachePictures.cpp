@@ -161,6 +161,19 @@ void AssetBundleCache::SetStanding(engine::Image& image, const std::string& reso
                        "standing " + resourceId);
 }
 
+engine::Routine AssetBundleCache::PreloadStanding(std::string resourceId) {
+    const std::string bundle = BundlePath(StandingAreas, resourceId);
+    const bool wasLoaded = IsLoaded(bundle);
+    engine::Result<void> loaded;
+    co_await LoadAssetBundleAsync(bundle, &loaded);
+    if (!loaded) co_return;
+    co_await LoadAssetAsync<engine::Sprite>(bundle + "/Image/standing.png");
+    co_await LoadAssetAsync<engine::Sprite>(bundle + "/Image/standing_alpha.png");
+    const auto& borrowers = BorrowerList();
+    const bool lent = std::any_of(borrowers.begin(), borrowers.end(), [&](const AssetBundleBorrowerInfo& record) { return record.Path == bundle; });
+    if (!wasLoaded && !lent) UnloadAssetBundle(bundle);
+}
+
 void AssetBundleCache::SetThumSprite512x512(engine::Image& image, const std::string& resourceId,
                                             const IAssetBundleBorrowable& borrower) {
     SetSpriteWithAlpha(image, GetThumSprite512x512(resourceId, borrower), GetThumSprite512x512Alpha(resourceId, borrower),

@@ -26,6 +26,8 @@ void OwnMaterial::DestroyCopies(engine::Object& object, bool recursive) {
         if (const auto& material = graphic->GetMaterial(); material && material->IsCopy()) material->Destroy();
         break;
     }
+    // By index: a view over a long list has thousands of objects below it, and a copy of each one's
+    // children would cost an allocation each.
     if (recursive)
-        for (engine::Object* child : object.Children()) DestroyCopies(*child, true);
+        for (std::size_t i = 0; i < object.ChildCount(); ++i) DestroyCopies(object.Child(i), true);
 }

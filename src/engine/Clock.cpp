@@ -1,6 +1,7 @@
 #include "engine/Clock.h"
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace engine {
@@ -11,6 +12,12 @@ double SteadySeconds() {
 }
 
 }  // namespace
+
+double ThreadProcessorSeconds() {
+    timespec used{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) * 1e-9;
+}
 
 SystemClock::SystemClock() : start_(SteadySeconds()) {}
 

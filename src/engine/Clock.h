@@ -3,6 +3,10 @@
 
 namespace engine {
 
+/// Processor seconds the calling thread has used since it started: what its own work cost, without
+/// its sleeps, its waits or the time other processes took its core away.
+double ThreadProcessorSeconds();
+
 class Clock {
 public:
     virtual ~Clock() = default;

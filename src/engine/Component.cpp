@@ -21,6 +21,8 @@ void Component::SetEnabled(bool enabled) {
     else GetRuntime().Deactivate(*this);
 }
 
+void Component::LayoutInputChanged() const { GetRuntime().LayoutInputsChanged(); }
+
 RoutineId Component::StartRoutine(Routine routine) { return GetRuntime().StartRoutine(*this, std::move(routine)); }
 
 void Component::StopRoutine(RoutineId id) { GetRuntime().StopRoutine(id); }

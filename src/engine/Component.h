@@ -56,6 +56,16 @@ public:
 protected:
     Component() = default;
 
+    /// Something a layout reads of this component changed (a layout source's size or a layout
+    /// controller's settings): the layouts are done again (LayoutRebuilder::Rebuild).
+    void LayoutInputChanged() const;
+    /// Sets a field that a layout reads, telling LayoutInputChanged when its value changes.
+    template <typename T> void ChangeLayoutInput(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        LayoutInputChanged();
+    }
+
     virtual void SetUp() {}
     virtual void OnEnable() {}
     virtual void Start() {}

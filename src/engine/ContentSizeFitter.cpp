@@ -32,6 +32,7 @@ void ContentSizeFitter::ReadFields(const FieldReader& fields) {
     std::int32_t number = 0;
     if (fields.Read("horizontalFit", number)) fit_[0] = FitModeFrom(number);
     if (fields.Read("verticalFit", number)) fit_[1] = FitModeFrom(number);
+    LayoutInputChanged();
 }
 
 void ContentSizeFitter::WriteFields(FieldWriter& fields) const {

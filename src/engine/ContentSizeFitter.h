@@ -11,8 +11,8 @@ class ContentSizeFitter : public Component {
 public:
     FitMode HorizontalFit() const { return fit_[0]; }
     FitMode VerticalFit() const { return fit_[1]; }
-    void SetHorizontalFit(FitMode mode) { fit_[0] = mode; }
-    void SetVerticalFit(FitMode mode) { fit_[1] = mode; }
+    void SetHorizontalFit(FitMode mode) { ChangeLayoutInput(fit_[0], mode); }
+    void SetVerticalFit(FitMode mode) { ChangeLayoutInput(fit_[1], mode); }
 
     void SetLayout(int axis);
 

@@ -15,18 +15,18 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vector2 CellSize() const { return cellSize_; }
-    void SetCellSize(Vector2 size) { cellSize_ = size; }
+    void SetCellSize(Vector2 size) { ChangeLayoutInput(cellSize_, size); }
     Vector2 Spacing() const { return spacing_; }
-    void SetSpacing(Vector2 spacing) { spacing_ = spacing; }
+    void SetSpacing(Vector2 spacing) { ChangeLayoutInput(spacing_, spacing); }
     GridCorner StartCorner() const { return startCorner_; }
-    void SetStartCorner(GridCorner corner) { startCorner_ = corner; }
+    void SetStartCorner(GridCorner corner) { ChangeLayoutInput(startCorner_, corner); }
     GridAxis StartAxis() const { return startAxis_; }
-    void SetStartAxis(GridAxis axis) { startAxis_ = axis; }
+    void SetStartAxis(GridAxis axis) { ChangeLayoutInput(startAxis_, axis); }
     GridConstraint Constraint() const { return constraint_; }
-    void SetConstraint(GridConstraint constraint) { constraint_ = constraint; }
+    void SetConstraint(GridConstraint constraint) { ChangeLayoutInput(constraint_, constraint); }
     std::int32_t ConstraintCount() const { return constraintCount_; }
     /// At least 1.
-    void SetConstraintCount(std::int32_t count) { constraintCount_ = count < 1 ? 1 : count; }
+    void SetConstraintCount(std::int32_t count) { ChangeLayoutInput(constraintCount_, count < 1 ? 1 : count); }
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;

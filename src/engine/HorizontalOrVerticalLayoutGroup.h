@@ -12,13 +12,19 @@ namespace engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
-    void SetSpacing(float spacing) { spacing_ = spacing; }
+    void SetSpacing(float spacing) { ChangeLayoutInput(spacing_, spacing); }
     bool ChildControlWidth() const { return childControl_[0]; }
     bool ChildControlHeight() const { return childControl_[1]; }
-    void SetChildControl(bool width, bool height) { childControl_[0] = width, childControl_[1] = height; }
+    void SetChildControl(bool width, bool height) {
+        ChangeLayoutInput(childControl_[0], width);
+        ChangeLayoutInput(childControl_[1], height);
+    }
     bool ChildForceExpandWidth() const { return childForceExpand_[0]; }
     bool ChildForceExpandHeight() const { return childForceExpand_[1]; }
-    void SetChildForceExpand(bool width, bool height) { childForceExpand_[0] = width, childForceExpand_[1] = height; }
+    void SetChildForceExpand(bool width, bool height) {
+        ChangeLayoutInput(childForceExpand_[0], width);
+        ChangeLayoutInput(childForceExpand_[1], height);
+    }
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;

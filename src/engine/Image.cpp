@@ -64,6 +64,12 @@ void AddTiles(UiMesh& mesh, const Rect& area, const Rect& uv, Vector2 tile) {
 
 }  // namespace
 
+void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
+    if (sprite == sprite_) return;
+    sprite_ = std::move(sprite);
+    LayoutInputChanged();  // the preferred size is the sprite's
+}
+
 void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f); }
 
 Vector2 Image::NativeSize() const {
@@ -171,6 +177,7 @@ void Image::ReadFields(const FieldReader& fields) {
     fields.Read("fillOrigin", fillOrigin_);
     fields.Read("fillClockwise", fillClockwise_);
     fields.Read("preserveAspect", preserveAspect_);
+    LayoutInputChanged();
 }
 
 void Image::WriteFields(FieldWriter& fields) const {

@@ -23,7 +23,7 @@ class Image : public Graphic, public LayoutSource, public SpriteTarget {
 public:
     const std::shared_ptr<Sprite>& GetSprite() const { return sprite_; }
     /// Also what animation clips' sprite keys set.
-    void SetSprite(std::shared_ptr<Sprite> sprite) override { sprite_ = std::move(sprite); }
+    void SetSprite(std::shared_ptr<Sprite> sprite) override;
 
     ImageType Type() const { return type_; }
     void SetType(ImageType type) { type_ = type; }

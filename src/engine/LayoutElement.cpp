@@ -12,6 +12,7 @@ void LayoutElement::ReadFields(const FieldReader& fields) {
     fields.Read("preferredHeight", preferred_[1]);
     fields.Read("flexibleWidth", flexible_[0]);
     fields.Read("flexibleHeight", flexible_[1]);
+    LayoutInputChanged();
 }
 
 void LayoutElement::WriteFields(FieldWriter& fields) const {

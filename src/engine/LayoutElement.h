@@ -10,13 +10,13 @@ namespace engine {
 class LayoutElement : public Component, public LayoutSource {
 public:
     bool IgnoreLayout() const { return ignoreLayout_; }
-    void SetIgnoreLayout(bool ignore) { ignoreLayout_ = ignore; }
-    void SetMinWidth(float value) { min_[0] = value; }
-    void SetMinHeight(float value) { min_[1] = value; }
-    void SetPreferredWidth(float value) { preferred_[0] = value; }
-    void SetPreferredHeight(float value) { preferred_[1] = value; }
-    void SetFlexibleWidth(float value) { flexible_[0] = value; }
-    void SetFlexibleHeight(float value) { flexible_[1] = value; }
+    void SetIgnoreLayout(bool ignore) { ChangeLayoutInput(ignoreLayout_, ignore); }
+    void SetMinWidth(float value) { ChangeLayoutInput(min_[0], value); }
+    void SetMinHeight(float value) { ChangeLayoutInput(min_[1], value); }
+    void SetPreferredWidth(float value) { ChangeLayoutInput(preferred_[0], value); }
+    void SetPreferredHeight(float value) { ChangeLayoutInput(preferred_[1], value); }
+    void SetFlexibleWidth(float value) { ChangeLayoutInput(flexible_[0], value); }
+    void SetFlexibleHeight(float value) { ChangeLayoutInput(flexible_[1], value); }
     float PreferredWidth() const { return preferred_[0]; }
     float PreferredHeight() const { return preferred_[1]; }
 

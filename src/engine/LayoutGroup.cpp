@@ -57,6 +57,7 @@ void LayoutGroup::ReadFields(const FieldReader& fields) {
     if (fields.Read("padding", padding) && padding.size() == 4) padding_ = {padding[0], padding[1], padding[2], padding[3]};
     std::int32_t alignment = static_cast<std::int32_t>(childAlignment_);
     if (fields.Read("childAlignment", alignment)) childAlignment_ = TextAnchorFromInt(alignment);
+    LayoutInputChanged();
 }
 
 void LayoutGroup::WriteFields(FieldWriter& fields) const {

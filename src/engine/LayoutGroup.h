@@ -15,6 +15,7 @@ class RectTransform;
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
     float Horizontal() const { return left + right; }
     float Vertical() const { return top + bottom; }
 };
@@ -25,9 +26,9 @@ struct RectOffset {
 class LayoutGroup : public Component, public LayoutSource {
 public:
     const RectOffset& Padding() const { return padding_; }
-    void SetPadding(const RectOffset& padding) { padding_ = padding; }
+    void SetPadding(const RectOffset& padding) { ChangeLayoutInput(padding_, padding); }
     TextAnchor ChildAlignment() const { return childAlignment_; }
-    void SetChildAlignment(TextAnchor alignment) { childAlignment_ = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { ChangeLayoutInput(childAlignment_, alignment); }
 
     /// Places the children along the axis; their sizes along it were calculated before.
     virtual void SetLayout(int axis) = 0;

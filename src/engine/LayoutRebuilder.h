@@ -9,6 +9,8 @@ class Object;
 
 class LayoutRebuilder {
 public:
+    /// Nothing is done when nothing the layout reads has changed since the tree's last layout: the
+    /// scene, a rectangle or a layout input (Runtime::SceneVersion, LayoutVersion, LayoutInputsVersion).
     static void Rebuild(Object& root);
     /// Rebuilds the controller's tree when the controller is the first enabled layout controller
     /// (group or size fitter) of its object and its parent has no layout group that places it.

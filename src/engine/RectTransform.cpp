@@ -26,9 +26,14 @@ Vector2 RectTransform::AnchorReference() const {
 Vector2 RectTransform::Size() const {
     const std::uint64_t version = GetRuntime().LayoutVersion();
     if (sizeVersion_ == version) return size_;
-    const Rect parent = ParentRect();
-    size_ = {parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-             parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    // Anchors that meet on both axes make the size the size delta: the parent's rectangle, which may
+    // have to be worked out up to the root after a change, is not read.
+    if (anchorMin_ == anchorMax_) size_ = sizeDelta_;
+    else {
+        const Rect parent = ParentRect();
+        size_ = {parent.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 parent.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    }
     sizeVersion_ = version;
     return size_;
 }
@@ -103,10 +108,10 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta) {
 void RectTransform::SetAnchoredPosition(Vector2 position) { PlaceAt(position); }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
-    const Rect parent = ParentRect();
+    const float stretch = axis == 0 ? anchorMax_.x - anchorMin_.x : anchorMax_.y - anchorMin_.y;
+    const float parentSize = stretch == 0 ? 0 : axis == 0 ? ParentRect().width : ParentRect().height;
     Vector2 delta = sizeDelta_;
-    if (axis == 0) delta.x = size - parent.width * (anchorMax_.x - anchorMin_.x);
-    else delta.y = size - parent.height * (anchorMax_.y - anchorMin_.y);
+    (axis == 0 ? delta.x : delta.y) = size - parentSize * stretch;
     SetSizeDelta(delta);
 }
 

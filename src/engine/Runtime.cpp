@@ -54,17 +54,22 @@ void Runtime::AddPhaseHook(FramePhase phase, std::function<void()> hook) {
     phaseHooks_[static_cast<int>(phase)].push_back(std::move(hook));
 }
 
+double Runtime::PhaseClockSeconds(PhaseClock clock) {
+    if (clock == PhaseClock::ThreadProcessor) return ThreadProcessorSeconds();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 template <typename Work>
 void Runtime::RunPhase(FramePhase phase, Work&& work) {
+    // The clock of the phase's start also ends it, should a step change the timing meanwhile.
     const bool timed = timePhases_;
-    const auto started = timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+    const PhaseClock clock = phaseClock_;
+    const double started = timed ? PhaseClockSeconds(clock) : 0;
     phase_ = phase;
     work();
     RunHooks(phase);
     phase_ = FramePhase::Idle;
-    if (timed)
-        phaseSeconds_[static_cast<int>(phase)] +=
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (timed) phaseSeconds_[static_cast<int>(phase)] += PhaseClockSeconds(clock) - started;
 }
 
 void Runtime::RunHooks(FramePhase phase) {

@@ -53,7 +53,13 @@ public:
     /// Total seconds spent in each phase while timed. Phases are timed only when asked, so that an
     /// untimed frame reads no clock but its own.
     double PhaseSeconds(FramePhase phase) const { return phaseSeconds_[static_cast<int>(phase)]; }
-    void SetPhaseTiming(bool timed) { timePhases_ = timed; }
+    /// Wall: the steady clock. ThreadProcessor: the processor time of the thread that steps the
+    /// frames (ThreadProcessorSeconds), which leaves out other threads, sleeps and a shared core's waits.
+    enum class PhaseClock { Wall, ThreadProcessor };
+    void SetPhaseTiming(bool timed, PhaseClock clock = PhaseClock::Wall) {
+        timePhases_ = timed;
+        phaseClock_ = clock;
+    }
 
     // Time.
     int TargetFrameRate() const { return targetFrameRate_; }
@@ -83,6 +89,13 @@ public:
     /// Counts the changes that can move or resize a rectangle: its own geometry, parents, components.
     std::uint64_t LayoutVersion() const { return layoutVersion_; }
     void LayoutChanged() { ++layoutVersion_; }
+    /// Counts the changes of the scene that FindObjectOfType and the layouts see: objects and
+    /// components made or destroyed, activity, enabled flags, parents, sibling order, names, tags.
+    std::uint64_t SceneVersion() const { return sceneVersion_; }
+    /// Counts the changes of what layouts read besides the scene and the rectangles: the sizes that
+    /// layout sources tell (a text, a sprite) and the settings of layout controllers.
+    std::uint64_t LayoutInputsVersion() const { return layoutInputsVersion_; }
+    void LayoutInputsChanged() { ++layoutInputsVersion_; }
     void Destroy(Object& object);
     void Destroy(Component& component);
     void DestroyImmediate(Object& object);
@@ -141,8 +154,6 @@ private:
 
     void StepFrame();
     void AdvanceTime(double now);
-    /// Counts the changes of the scene that FindObjectOfType sees: objects and components made or
-    /// destroyed, activity, enabled flags, parents, sibling order, names, tags.
     void SceneChanged() { ++sceneVersion_; }
     /// Forgets the kept answers when the scene changed since they were found.
     void KeepAnswersCurrent() const;
@@ -153,6 +164,7 @@ private:
     void ForgetNames(const Object& object);
     Object* FindByWalking(std::string_view first, std::string_view rest) const;
     template <typename Work> void RunPhase(FramePhase phase, Work&& work);
+    static double PhaseClockSeconds(PhaseClock clock);
     void RunHooks(FramePhase phase);
     void StartComponents();
     void UpdateComponents(bool late);
@@ -195,6 +207,7 @@ private:
     std::array<std::vector<std::function<void()>>, FramePhaseCount> phaseHooks_;
     std::array<double, FramePhaseCount> phaseSeconds_{};
     bool timePhases_ = false;
+    PhaseClock phaseClock_ = PhaseClock::Wall;
     FramePhase phase_ = FramePhase::Idle;
     bool loaded_ = false;
     bool quitRequested_ = false;
@@ -210,6 +223,7 @@ private:
     std::int64_t frameCount_ = 0;
     std::uint64_t sceneVersion_ = 0;
     std::uint64_t layoutVersion_ = 0;
+    std::uint64_t layoutInputsVersion_ = 0;
     mutable std::uint64_t answersVersion_ = 0;
     mutable std::vector<KeptAnswer> keptAnswers_;
     std::unordered_multimap<std::string_view, Object*> named_;  // keys view the objects' own names

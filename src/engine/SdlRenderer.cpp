@@ -66,22 +66,33 @@ struct ScreenRect {
     Color color;
 };
 
-/// The quad of four corners (bottom-left, top-left, top-right, bottom-right) when it is left unturned
-/// on the screen, its local x running along the screen's x, and its corners share one colour. Texel
-/// edges are picked from the texture coordinates as SDL picks them for triangles.
+/// The quad of four corners when it is left unturned on the screen, its local x running along the
+/// screen's x, and its corners share one colour. The corners go round from the bottom-left either way:
+/// up first (bottom-left, top-left, top-right, bottom-right, as UiMesh::AddQuad makes them) or along
+/// first (bottom-left, bottom-right, top-right, top-left, as strip meshes make them); the two triangles
+/// share the diagonal from the bottom-left to the top-right in both. Texel edges are picked from the
+/// texture coordinates as SDL picks them for triangles; a quad going along first must keep u along x
+/// and v along y, as an unturned picture does.
 std::optional<ScreenRect> ScreenQuad(const UiVertex* v, const Object& object, int height, const CanvasScreenMap& map,
                                      const Texture* texture) {
     if (v[1].color != v[0].color || v[2].color != v[0].color || v[3].color != v[0].color) return std::nullopt;
     SDL_FPoint p[4];
     for (int i = 0; i < 4; ++i) p[i] = ToScreen(object, v[i].position, height, map);
-    if (p[0].x != p[1].x || p[2].x != p[3].x || p[1].y != p[2].y || p[0].y != p[3].y) return std::nullopt;
-    ScreenRect rect{{p[1].x, p[1].y, p[2].x, p[0].y}, v[0].color};
+    // The corners' indices: bottom-left, top-left, top-right, bottom-right.
+    int bl = 0, tl = 1, tr = 2, br = 3;
+    if (p[0].x != p[1].x && p[0].y == p[1].y) {
+        tl = 3, br = 1;
+        if (v[bl].uv.x != v[tl].uv.x || v[br].uv.x != v[tr].uv.x || v[bl].uv.y != v[br].uv.y || v[tl].uv.y != v[tr].uv.y)
+            return std::nullopt;
+    }
+    if (p[bl].x != p[tl].x || p[tr].x != p[br].x || p[tl].y != p[tr].y || p[bl].y != p[br].y) return std::nullopt;
+    ScreenRect rect{{p[tl].x, p[tl].y, p[tr].x, p[bl].y}, v[0].color};
     if (texture) {
         const auto w = static_cast<float>(texture->width), h = static_cast<float>(texture->height);
-        rect.quad.s0 = static_cast<int>(v[1].uv.x * w);
-        rect.quad.s1 = static_cast<int>(v[2].uv.x * w);
-        rect.quad.t0 = static_cast<int>((1 - v[1].uv.y) * h);
-        rect.quad.t1 = static_cast<int>((1 - v[0].uv.y) * h);
+        rect.quad.s0 = static_cast<int>(v[tl].uv.x * w);
+        rect.quad.s1 = static_cast<int>(v[tr].uv.x * w);
+        rect.quad.t0 = static_cast<int>((1 - v[tl].uv.y) * h);
+        rect.quad.t1 = static_cast<int>((1 - v[bl].uv.y) * h);
     }
     return rect;
 }
@@ -135,8 +146,11 @@ struct SdlRenderer::Impl {
     std::function<bool(const Runtime&)> drawsFrame;
     std::optional<SDL_Rect> clip;
     std::vector<ScreenRect> rects;  // kept between meshes for its storage
-    /// The textures of the quads the canvas holds, kept alive until it draws them.
+    /// The textures of the quads the canvas holds, kept alive until it draws them, and those of the
+    /// frame before, kept through the next frame's drawing: the canvas tells the textures of the two
+    /// frames apart by their addresses.
     std::vector<std::shared_ptr<Texture>> held;
+    std::vector<std::shared_ptr<Texture>> heldBefore;
     // The post steps' picture of the frame and their output, and (accelerated) the output on its way
     // to the window.
     RenderTexture postPicture{1, 1};
@@ -177,6 +191,7 @@ struct SdlRenderer::Impl {
         DropTextures();
         canvas.reset();
         held.clear();
+        heldBefore.clear();
         SDL_DestroyRenderer(renderer);
         renderer = nullptr;
         SDL_FreeSurface(frame);
@@ -221,6 +236,11 @@ struct SdlRenderer::Impl {
     /// What the canvas holds lands in the frame, before anything else draws into it or reads it.
     void FlushCanvas() {
         if (canvas) canvas->Flush();
+    }
+
+    /// Called before a frame is drawn.
+    void KeepTheTexturesOfTheFrameBefore() {
+        heldBefore.swap(held);
         held.clear();
     }
 
@@ -330,7 +350,10 @@ struct SdlRenderer::Impl {
             }
         }
         // The canvas draws at once; SDL's commands must land first.
-        if (canvas) SDL_RenderFlush(renderer);
+        if (canvas) {
+            SDL_RenderFlush(renderer);
+            canvas->DrawnElsewhere();
+        }
     }
 
     void DrawText(const Text& text, const MaterialTint& look, float alpha, int height, const CanvasScreenMap& map) {
@@ -410,6 +433,7 @@ struct SdlRenderer::Impl {
 
     /// Replaces what was drawn with the picture (of the frame's size).
     void WriteFrame(const Texture& picture) {
+        if (canvas) canvas->DrawnElsewhere();
         if (frame) {
             for (int y = 0; y < picture.height; ++y)
                 std::memcpy(static_cast<Uint8*>(frame->pixels) + static_cast<std::size_t>(y) * frame->pitch,
@@ -449,7 +473,6 @@ struct SdlRenderer::Impl {
         const SDL_Color color = ToSdl(clear, 1);
         if (canvas) {
             canvas->Clear({color.r, color.g, color.b, color.a});
-            held.clear();
             return;
         }
         SDL_RenderSetClipRect(renderer, nullptr);
@@ -499,6 +522,7 @@ void SdlRenderer::Render(Runtime& runtime) {
     if (impl.window && impl.frame) impl.FitFrameToWindow();
     if (!impl.renderer) return;
     const int height = impl.Height();
+    impl.KeepTheTexturesOfTheFrameBefore();
     impl.Clear();
     SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
     for (const DrawItem& item : DrawOrder::Items(runtime)) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -315,6 +316,7 @@ void SoftwareCanvas::Clear(PixelColor color) {
         for (int x = 0; x < width_; ++x) std::memcpy(clearRow_.data() + x * 4, bytes, 4);
     } else {
         ClearRows(color, 0, height_);
+        bandsKept_ = false;
     }
 }
 
@@ -419,15 +421,75 @@ void SoftwareCanvas::SetHolding(bool holding) {
     holding_ = holding;
 }
 
+namespace {
+
+std::uint64_t Mixed(std::uint64_t hash, std::uint64_t value) {
+    return hash ^ (value + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2));
+}
+
+template <typename T>
+std::uint64_t MixedAll(std::uint64_t hash, const T* values, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) hash = Mixed(hash, static_cast<std::uint64_t>(values[i]));
+    return hash;
+}
+
+std::uint64_t ColorBits(PixelColor color) {
+    return std::uint64_t{color.r} | std::uint64_t{color.g} << 8 | std::uint64_t{color.b} << 16 | std::uint64_t{color.a} << 24;
+}
+
+}  // namespace
+
+std::uint64_t SoftwareCanvas::HashOf(const Quad& quad) const {
+    std::uint64_t hash = Mixed(static_cast<std::uint64_t>(quad.kind), static_cast<std::uint64_t>(quad.sampling));
+    const int box[] = {quad.box.x, quad.box.y, quad.box.width, quad.box.height, quad.y0, quad.y1, quad.t0, quad.t1};
+    hash = MixedAll(hash, box, std::size(box));
+    hash = Mixed(Mixed(hash, ColorBits(quad.tint)), ColorBits(quad.add));
+    hash = Mixed(hash, reinterpret_cast<std::uintptr_t>(quad.texture));
+    if (quad.kind != Quad::Kind::Stretched) return hash;
+    // The runs and the row pieces follow from the texel columns and rows, the texture and the tint.
+    hash = MixedAll(hash, columns_.data() + quad.columns, static_cast<std::size_t>(quad.box.width));
+    return MixedAll(hash, rows_.data() + quad.rows, static_cast<std::size_t>(quad.box.height));
+}
+
 void SoftwareCanvas::Flush() {
     if (held_.empty() && !heldClear_) return;
-    // Bands of rows small enough to stay in the processor's cache while every quad crosses them.
-    constexpr int BandRows = 16;
+    // Bands of rows small enough to stay in the processor's cache while every quad crosses them, cut
+    // into tiles whose clear and quads are compared with the last frame's.
+    constexpr int BandRows = 16, TileColumns = 128;
+    const bool wholeFrame = heldClear_.has_value();
+    const bool keeping = wholeFrame && bandsKept_;
+    const int tiles = (width_ + TileColumns - 1) / TileColumns;
+    if (wholeFrame) {
+        bandHashes_.resize(static_cast<std::size_t>((height_ + BandRows - 1) / BandRows) * static_cast<std::size_t>(tiles));
+        quadHashes_.clear();
+        for (const Quad& quad : held_) quadHashes_.push_back(HashOf(quad));
+    }
     for (int top = 0; top < height_; top += BandRows) {
         const int bottom = std::min(top + BandRows, height_);
         band_.clear();
         for (std::size_t i = 0; i < held_.size(); ++i)
             if (const Quad& quad = held_[i]; quad.box.y < bottom && quad.box.y + quad.box.height > top) band_.push_back(i);
+        // The columns to draw: every one, or those of the tiles that changed.
+        spans_.assign(1, {0, width_});
+        if (wholeFrame) {
+            std::uint64_t* kept = bandHashes_.data() + static_cast<std::size_t>(top / BandRows) * static_cast<std::size_t>(tiles);
+            tileHashes_.assign(static_cast<std::size_t>(tiles), ColorBits(*heldClear_));
+            for (const std::size_t quad : band_) {
+                const PixelBox& box = held_[quad].box;
+                for (int tile = box.x / TileColumns; tile <= (box.x + box.width - 1) / TileColumns; ++tile)
+                    tileHashes_[static_cast<std::size_t>(tile)] = Mixed(tileHashes_[static_cast<std::size_t>(tile)], quadHashes_[quad]);
+            }
+            if (keeping) spans_.clear();
+            for (int tile = 0; tile < tiles; ++tile) {
+                if (keeping && kept[tile] != tileHashes_[static_cast<std::size_t>(tile)]) {
+                    const int left = tile * TileColumns, right = std::min(width_, left + TileColumns);
+                    if (!spans_.empty() && spans_.back().second == left) spans_.back().second = right;
+                    else spans_.emplace_back(left, right);
+                }
+                kept[tile] = tileHashes_[static_cast<std::size_t>(tile)];
+            }
+            if (spans_.empty()) continue;
+        }
         // The band's pieces row by row, copied a quad at a time: reading them a row at a time from
         // every quad's own would miss the cache at nearly each quad.
         const std::size_t quads = band_.size();
@@ -438,8 +500,11 @@ void SoftwareCanvas::Flush() {
             const RowPiece* rows = rowPieces_.data() + quad.pieces + static_cast<std::size_t>(from - quad.box.y);
             for (int y = from; y < to; ++y) bandPieces_[static_cast<std::size_t>(y - top) * quads + k] = rows[y - from];
         }
-        for (int y = top; y < bottom; ++y) DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads);
+        for (int y = top; y < bottom; ++y)
+            for (const auto& [left, right] : spans_)
+                DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads, left, right);
     }
+    bandsKept_ = wholeFrame;
     DropHeld();
 }
 
@@ -510,16 +575,19 @@ void MarkBlocks(std::uint64_t* words, int from, int end) {
 
 }  // namespace
 
-void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows) {
+void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows, int left, int right) {
     // Written in place: a row crosses at most every quad of the band.
     pieces_.resize(band_.size());
     std::size_t count = 0;
     bool hiding = false;
     for (std::size_t k = 0; k < band_.size(); ++k) {
         const RowPiece& row = rows[k];
-        if (row.from >= row.to) continue;
-        hiding |= row.hideFrom < row.hideTo;
-        pieces_[count++] = {band_[k], row.from, row.to, row.hideFrom, row.hideTo};
+        const int from = std::max(row.from, left), to = std::min(row.to, right);
+        if (from >= to) continue;
+        const int hideFrom = std::max(row.hideFrom, left), hideTo = std::min(row.hideTo, right);
+        const bool hides = hideFrom < hideTo;
+        hiding |= hides;
+        pieces_[count++] = {band_[k], from, to, hides ? hideFrom : 0, hides ? hideTo : 0};
     }
     pieces_.resize(count);
     // The clear, when held, goes first: a piece of no quad, hidden like the others.
@@ -533,11 +601,11 @@ void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows) {
         DrawRow(quad, y, piece.from - quad.box.x, piece.to - piece.from);
     };
     if (!hiding) {
-        if (heldClear_) ClearSpan(y, 0, width_);
+        if (heldClear_) ClearSpan(y, left, right);
         for (const Piece& piece : pieces_) draw(piece);
         return;
     }
-    if (heldClear_) pieces_.insert(pieces_.begin(), Piece{ClearPiece, 0, width_, 0, 0});
+    if (heldClear_) pieces_.insert(pieces_.begin(), Piece{ClearPiece, left, right, 0, 0});
     // From the last piece back, each shows the blocks of 8 pixels that no later opaque run covers
     // whole; then what shows is drawn in the order given, so that a pixel left in a piece that a later
     // one hides is still painted over.
@@ -574,6 +642,7 @@ void SoftwareCanvas::Take(const Quad& quad) {
         return;
     }
     for (int y = quad.box.y; y < quad.box.y + quad.box.height; ++y) DrawRow(quad, y, 0, quad.box.width);
+    bandsKept_ = false;
     DropHeld();
 }
 

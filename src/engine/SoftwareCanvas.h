@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -82,8 +83,17 @@ public:
     /// them all a band of rows at a time, so that the frame's rows stay in the processor's cache while
     /// the quads cross them; the pixels come out as drawn one by one. The textures of held quads must
     /// stay alive and unchanged until Flush. Holding off flushes.
+    ///
+    /// A flush that starts with a held clear decides every pixel of the frame. When the flush before
+    /// it did so too and nothing has drawn since, the tiles of its bands (128 columns of a band) whose
+    /// clear and quads are those of that flush keep the pixels they have: an unchanged frame costs the
+    /// comparison alone. Textures are
+    /// told apart by their address, so the textures of such a flush must stay alive until the next one
+    /// (or until DrawnElsewhere) and must never change their pixels.
     void SetHolding(bool holding);
     void Flush();
+    /// Tells the canvas that something else drew into its frame: the next flush draws every band.
+    void DrawnElsewhere() { bandsKept_ = false; }
 
 private:
     /// A quad to draw: what it draws, where, and how its texels are picked.
@@ -126,10 +136,13 @@ private:
     void DrawRow(const Quad& quad, int y, int from, int count) const;
     /// The pieces of the quad's rows, counted from its box's left.
     void AddRowPieces(Quad& quad, const TexelRuns& texelRuns);
-    /// Row y of the held quads of the band, given their pieces of it, without the pixels that later
-    /// opaque ones hide.
-    void DrawHeldRow(int y, const RowPiece* rows);
+    /// Pixels [left, right) of row y of the held quads of the band, given their pieces of it, without
+    /// the pixels that later opaque ones hide; left and right are multiples of the hiding's blocks or
+    /// the frame's edges.
+    void DrawHeldRow(int y, const RowPiece* rows, int left, int right);
     void DropHeld();
+    /// What every pixel a held quad draws depends on, in one number.
+    std::uint64_t HashOf(const Quad& quad) const;
     void ClearRows(PixelColor color, int from, int to);
     /// Pixels [from, to) of row y in the held clear's colour.
     void ClearSpan(int y, int from, int to);
@@ -153,6 +166,14 @@ private:
     std::vector<RowPiece> bandPieces_;  // a row of the band after another, a piece for each of its quads
     std::vector<Piece> pieces_, shown_;
     std::vector<std::uint64_t> covered_;  // a bit for each block of a row's pixels
+    // The last flush that started with a clear: what each tile of each band held, in one number a
+    // tile, and whether the frame still shows it.
+    std::vector<std::uint64_t> bandHashes_;
+    bool bandsKept_ = false;
+    // Flush's: the numbers of the held quads and of the band's tiles, the columns it draws.
+    std::vector<std::uint64_t> quadHashes_;
+    std::vector<std::uint64_t> tileHashes_;
+    std::vector<std::pair<int, int>> spans_;
 };
 
 }  // namespace engine

@@ -134,6 +134,7 @@ void Text::ReadFields(const FieldReader& fields) {
     number = static_cast<std::int32_t>(verticalOverflow_);
     if (fields.Read("verticalOverflow", number))
         verticalOverflow_ = number == 0 ? VerticalWrapMode::Truncate : VerticalWrapMode::Overflow;
+    LayoutInputChanged();
 }
 
 void Text::WriteFields(FieldWriter& fields) const {

@@ -74,6 +74,7 @@ private:
         if (field == value) return;
         field = std::forward<U>(value);
         geometryDirty_ = true;
+        LayoutInputChanged();
     }
     TextStyle BaseStyle() const;
     float WrapWidth() const;

@@ -1,6 +1,7 @@
 #include "engine/TextRasterCache.h"
 
 #include "engine/ByteDivision.h"
+#include "engine/FileBytes.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
@@ -16,6 +17,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -110,6 +112,8 @@ struct TextRasterCache::Impl {
     };
 
     const char* defaultFontPath;
+    /// The default font file, read once: every size opens from memory, so that glyph loads read no file.
+    std::string defaultFontBytes;
     std::map<std::tuple<const Font*, int, bool>, FontEntry> fonts;
     std::map<std::pair<TTF_Font*, char32_t>, Glyph> glyphs;
     std::vector<const Font*> failedFonts;
@@ -132,6 +136,9 @@ struct TextRasterCache::Impl {
         TTF_Font* font = nullptr;
         if (asset && !asset->data.empty())
             font = TTF_OpenFontRW(SDL_RWFromConstMem(asset->data.data(), static_cast<int>(asset->data.size())), 1, pixelSize);
+        else if (!defaultFontBytes.empty())
+            font = TTF_OpenFontRW(SDL_RWFromConstMem(defaultFontBytes.data(), static_cast<int>(defaultFontBytes.size())), 1,
+                                  pixelSize);
         else
             font = TTF_OpenFont(defaultFontPath, pixelSize);
         if (!font) {
@@ -212,6 +219,8 @@ struct TextRasterCache::Impl {
 
 TextRasterCache::TextRasterCache(const char* defaultFontPath) : impl_(std::make_unique<Impl>()) {
     impl_->defaultFontPath = defaultFontPath;
+    // A file that cannot be read is opened by path, which reports why.
+    if (auto bytes = ReadFileBytes(defaultFontPath)) impl_->defaultFontBytes = std::move(*bytes);
 }
 
 TextRasterCache::~TextRasterCache() = default;

@@ -19,3 +19,5 @@ void MainMenuSceneOverlay::DisappearImmediately(engine::Object& menu) {
     if (auto* view = menu.GetComponent<MainMenu>()) view->DisappearImmediately();
     else MainMenuOverlay::DisappearImmediately(menu);
 }
+
+std::string MainMenuSceneOverlay::BundlePath() const { return MainMenu::BundlePath; }

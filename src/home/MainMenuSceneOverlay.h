@@ -13,4 +13,5 @@ public:
     void Appear(engine::Object& menu) override;
     void OpenImmediately(engine::Object& menu) override;
     void DisappearImmediately(engine::Object& menu) override;
+    std::string BundlePath() const override;
 };

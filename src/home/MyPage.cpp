@@ -150,9 +150,13 @@ void MyPage::GetPresentBadge() {
 }
 
 engine::Routine MyPage::LoadWait() {
+    // The stage's templates, with their pictures, are decoded on worker threads while the thumbnails
+    // load, so that the frame that places the stage only instantiates it.
+    engine::Routine stage = AssetBundleCache::DecodeTemplatesAsync({StageBundlePrefix + BgStageSuffix()});
     for (;;) {
+        const bool decoding = stage.Advance();
         const Thum256x256TextureResource* thumbnails = Thum256x256TextureResource::Instance();
-        if (!thumbnails || thumbnails->IsLoadEnd()) break;
+        if (!decoding && (!thumbnails || thumbnails->IsLoadEnd())) break;
         co_await engine::NextFrame{};
     }
     Success();
@@ -174,6 +178,9 @@ void MyPage::Success() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(HomeBgm, 0, 0);
 
     if (IsTutorialEnd()) {
+        // The first member stands on the home once the login bonus boards close: its pictures are
+        // decoded on worker threads while they show.
+        if (!m_PartyList.empty()) PreloadStanding(MemberCharaId(0));
         SetMenuButtonInteractable(false);
         const auto close = [self = engine::Ref<MyPage>(this)] {
             if (self) self->LoginBounsEndAction();
@@ -253,6 +260,8 @@ void MyPage::CharacterChangeExec() {
     if (IsTutorialEnd()) {
         const int32_t charaId = MemberCharaId(static_cast<std::size_t>(m_CharaCount));
         changeCharacterStanding(charaId);
+        // Ready for the next change.
+        PreloadStanding(MemberCharaId((static_cast<std::size_t>(m_CharaCount) + 1) % m_PartyList.size()));
         if (SoundManager* sound = SoundManager::Instance()) sound->StopAllVoice(0);
         PlayMemberVoice(charaId, static_cast<int32_t>(VoiceType::MainCharaChange));
     }
@@ -296,6 +305,17 @@ void MyPage::changeCharacterStanding(int32_t nextCharacterId) {
         m_CharaId = nextCharacterId;
 }
 
+std::string MyPage::StandingName(const MasterChara& chara) {
+    const int32_t standing = chara.standing_id();
+    return standing != 0 ? fmt::format("npc{:05}", standing) : fmt::format("c{:05}", chara.id());
+}
+
+void MyPage::PreloadStanding(int32_t charaId) {
+    const auto& charas = MasterData::charaList();
+    if (const auto chara = charas.find(charaId); chara != charas.end() && chara->second)
+        StartRoutine(AssetBundleCache::PreloadStanding(StandingName(*chara->second)));
+}
+
 bool MyPage::ShowStanding(engine::Object& image, int32_t charaId) {
     const auto& charas = MasterData::charaList();
     const auto chara = charas.find(charaId);
@@ -303,8 +323,7 @@ bool MyPage::ShowStanding(engine::Object& image, int32_t charaId) {
         engine::Log(engine::LogLevel::Warning, fmt::format("home: no master character {}", charaId));
         return false;
     }
-    const int32_t standing = chara->second->standing_id();
-    const std::string name = standing != 0 ? fmt::format("npc{:05}", standing) : fmt::format("c{:05}", charaId);
+    const std::string name = StandingName(*chara->second);
     if (engine::Image* picture = image.GetComponent<engine::Image>()) AssetBundleCache::SetStanding(*picture, name, *this);
     const auto& layouts = MasterData::layoutChara();
     const auto layout = layouts.find(charaId);

@@ -15,6 +15,7 @@
 #include <vector>
 
 class MainMenu;
+class MasterChara;
 class SaveParty;
 
 /// Resolved at the start of the arrival's last stage.
@@ -90,6 +91,10 @@ private:
     /// The character's standing picture on the image, at its layout row's place (the template's
     /// without a row); false, changing nothing, when the master table lacks the character.
     bool ShowStanding(engine::Object& image, int32_t charaId);
+    /// The picture name of the character's standing: its standing id's "npc" picture, else its own.
+    static std::string StandingName(const MasterChara& chara);
+    /// Decodes the character's standing pictures on worker threads for a later ShowStanding.
+    void PreloadStanding(int32_t charaId);
     /// The member at the index's character id; 0 when none.
     int32_t MemberCharaId(std::size_t index) const;
     void PlayMemberVoice(int32_t charaId, int32_t voiceType) const;

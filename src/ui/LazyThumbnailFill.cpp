@@ -22,16 +22,58 @@ void LazyThumbnailFill::Rebuild(int32_t count) {
         child->SetParent(nullptr, false);
         content->GetRuntime().Destroy(*child);
     }
-    slots_.reserve(static_cast<size_t>(count > 0 ? count : 0));
-    for (int32_t i = 0; i < count; ++i) {
-        engine::Object& slot = content->CreateChild("Slot");
-        slot.SetLayer(content->Layer());
-        slot.AddComponent<engine::RectTransform>();
-        slots_.emplace_back(slot);
-    }
+    AddSlots(*content, count);
     // The slots take their places now, not in the layout's late step, so that a step in the same
     // frame already tests them where they will show.
     engine::LayoutRebuilder::Rebuild(*content);
+}
+
+void LazyThumbnailFill::AddSlots(engine::Object& content, int32_t count) {
+    slots_.reserve(static_cast<size_t>(count > 0 ? count : 0));
+    while (static_cast<int32_t>(slots_.size()) < count) {
+        engine::Object& slot = content.CreateChild("Slot");
+        slot.SetLayer(content.Layer());
+        slot.AddComponent<engine::RectTransform>();
+        slots_.emplace_back(slot);
+    }
+}
+
+bool LazyThumbnailFill::ContentHoldsOnlySlots() const {
+    const engine::Object* content = content_.Get();
+    if (!content || content->ChildCount() != slots_.size()) return false;
+    for (size_t i = 0; i < slots_.size(); ++i)
+        if (&content->Child(i) != slots_[i].Get()) return false;
+    return true;
+}
+
+void LazyThumbnailFill::Refill(int32_t count) {
+    engine::Object* content = content_.Get();
+    if (!content || !callbacks_.point || !ContentHoldsOnlySlots()) {
+        Rebuild(count);
+        return;
+    }
+    const size_t kept = static_cast<size_t>(count > 0 ? count : 0);
+    const bool resized = kept != slots_.size();
+    while (slots_.size() > kept) {
+        engine::Object& slot = *slots_.back().Get();
+        slots_.pop_back();
+        slot.SetParent(nullptr, false);
+        content->GetRuntime().Destroy(slot);
+    }
+    AddSlots(*content, count);
+    if (resized) engine::LayoutRebuilder::Rebuild(*content);
+    // The items keep their build order, which decides which one a scroll takes over first.
+    std::erase_if(items_, [](const engine::Ref<engine::Object>& held) {
+        const engine::Object* item = held.Get();
+        return !item || !item->Parent() || !item->Parent()->Parent();
+    });
+    for (size_t i = 0; i < kept; ++i) {
+        engine::Object& slot = *slots_[i].Get();
+        if (slot.ChildCount() == 0) continue;
+        engine::Object& item = slot.Child(0);
+        callbacks_.point(item, static_cast<int32_t>(i));
+        if (callbacks_.afterFill) callbacks_.afterFill(item, static_cast<int32_t>(i));
+    }
 }
 
 void LazyThumbnailFill::Adopt(const std::vector<engine::Object*>& slots) {

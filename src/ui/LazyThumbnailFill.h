@@ -43,6 +43,11 @@ public:
     /// Destroys every child of the content (the old slots with their items) and lays out count empty
     /// slots, each placed by the content's layout at once.
     void Rebuild(int32_t count);
+    /// Rebuild for a list that changed its order or its entries, reusing what it built: the slots
+    /// laid out before stay (slots are added or dropped at the end to make count) and so do the items
+    /// in them, each pointed at the entry of its slot (point, then afterFill); items of dropped slots go
+    /// with them. Rebuilds instead without a point callback or while the content holds other children.
+    void Refill(int32_t count);
     /// Takes slots the owner laid out itself, in fill order and under any parents (a list split
     /// over several nodes); the items built so far stay with their old slots.
     void Adopt(const std::vector<engine::Object*>& slots);
@@ -63,6 +68,9 @@ private:
     bool Overlaps(const engine::Object* slot) const;
     /// The first built item whose slot lies outside the viewport; nullptr when none.
     engine::Object* KeptItemOutside() const;
+    /// Whether the content's children are the slots, in their order.
+    bool ContentHoldsOnlySlots() const;
+    void AddSlots(engine::Object& content, int32_t count);
 
     engine::Ref<ViewBase> view_;
     engine::Ref<engine::Object> content_;

@@ -1,6 +1,7 @@
 #include "engine/PngDecoder.h"
 
 #include "ClientProcess.h"
+#include "FrameReport.h"
 #include "engine/Asset.h"
 #include "engine/FileBytes.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +72,43 @@ TEST(ClientTest, AWideHeadlessScreenshotShowsTheTiledBandsBesideTheTitle) {
     for (int y = 0; y < picture.height; y += 3)
         for (int x = 300; x < picture.width - 300; x += 3) inside += tileGround(x, y);
     EXPECT_LT(inside, 100) << "the title covers the design area";
+}
+
+TEST(ClientTest, AFrameReportGivesEveryFrameItsSceneAndTheProcessorTimeOfItsLogicAndDrawing) {
+    // Past the splash (some 240 frames) into the title, without a server.
+    constexpr int Frames = 300;
+    const auto report = std::filesystem::temp_directory_path() / ("client-frames-" + std::to_string(getpid()) + ".tsv");
+    ASSERT_EQ(RunClientProcess({"--headless", "--frames", std::to_string(Frames), "--frame-report", report.string()}), 0);
+    std::ifstream in(report);
+    std::string line;
+    ASSERT_TRUE(std::getline(in, line));
+    EXPECT_EQ(line, FrameReport::Header);
+    std::vector<std::string> scenes;
+    int frames = 0, switching = 0, switchStarts = 0, drawn = 0, lastSwitching = 0;
+    double logic = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        int frame = 0, switches = -1;
+        std::string scene;
+        double logicMs = -1, drawingMs = -1;
+        ASSERT_TRUE(fields >> frame >> scene >> switches >> logicMs >> drawingMs) << line;
+        EXPECT_EQ(frame, ++frames);
+        if (scenes.empty() || scenes.back() != scene) scenes.push_back(scene);
+        switching += switches;
+        switchStarts += switches == 1 && lastSwitching == 0;
+        lastSwitching = switches;
+        drawn += drawingMs > 0;
+        logic += logicMs;
+    }
+    std::filesystem::remove(report);
+    EXPECT_EQ(frames, Frames);
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Splash", "Title"}));
+    EXPECT_GT(switching, 0) << "the switch to the title is marked";
+    // The switch waits for worker threads, so its length in frames varies with the machine's load.
+    EXPECT_EQ(switchStarts, 1) << "one run of frames is marked";
+    EXPECT_EQ(drawn, Frames) << "every frame is drawn off-screen";
+    EXPECT_GT(logic, 0);
+    EXPECT_EQ(RunClientProcess({"--headless", "--frames", "1", "--frame-report", "/nonexistent/frames.tsv"}), 1);
 }
 
 TEST(ClientTest, RefusesAMissingOrMalformedSettingsFileAndBadOptions) {

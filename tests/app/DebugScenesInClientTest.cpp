@@ -12,6 +12,7 @@
 #include "roster/growth/EnhancementEffect.h"
 #include "script/CharacterBodySkeleton.h"
 #include "shell/scenes/SceneList.h"
+#include "shell/scenes/SceneNeighbours.h"
 #include "support/BundleFixtures.h"
 #include "ui/SceneObjectExtentions.h"
 
@@ -83,6 +84,7 @@ TEST_F(DebugScenesInClientTest, TheDebugSceneLogsItsHarnessesInOrderAndItsMenuBu
     engine::Object* label = button->Find("Text");
     ASSERT_NE(label, nullptr);
     EXPECT_NE(label->GetComponent<engine::Text>()->GetFont(), nullptr) << "the debug buttons' font";
+    EXPECT_TRUE(GetSceneNeighbours().ViewPreload(SceneList::Scene::Debug)) << "the font is read behind the overlay";
     engine::Object* animTest = Find("Debug/AnimTest");
     ASSERT_NE(animTest, nullptr);
     auto* animator = animTest->GetComponent<engine::Animator>();

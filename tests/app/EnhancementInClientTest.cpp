@@ -4,9 +4,11 @@
 // filter in the sort popup empties as it rebuilds the grid.
 #include "ClientLoginFixture.h"
 
+#include "content/AssetBundleCache.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "home/MainMenu.h"
@@ -19,6 +21,7 @@
 #include "settings/tutorial/TutorialPopup.h"
 #include "shell/PopupBase.h"
 #include "shell/scenes/SceneManager.h"
+#include "shell/scenes/SceneNeighbours.h"
 #include "state/SaveEquipment.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
@@ -104,6 +107,11 @@ TEST_F(EnhancementInClientTest, TheMenusEnhancementButtonOpensTheTopScreenWhoseB
     const engine::Object* background = top->GetObject().Find(EnhancementTop::BackgroundName);
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->ChildCount(), 1u) << "the ambient effect";
+    EXPECT_TRUE(GetSceneNeighbours().ViewPreload(Scene::EnhancementTop)) << "the standing is preloaded behind the overlay";
+    const engine::Object* standing = top->GetObject().Find("Ref_ImageCharacter");
+    ASSERT_NE(standing, nullptr);
+    EXPECT_EQ(standing->GetComponent<engine::Image>()->GetSprite(),
+              AssetBundleCache::GetSprite(std::string("Download/Npc/Pack_") + EnhancementTop::Standing + "/Image/standing.png"));
     for (const char* button : {"Ref_EnhancementCharacterButton", "Ref_EnhancementElementStoneButton",
                                "Ref_EnhancementEquipmentButton", "Ref_AwakeningCharacterButton",
                                "Ref_AwakeningElementStoneButton"})

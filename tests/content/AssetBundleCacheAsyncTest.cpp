@@ -2,6 +2,8 @@
 
 #include "BundleCacheFixture.h"
 #include "engine/Asset.h"
+#include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/ViewTemplate.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +143,38 @@ TEST_F(AssetBundleCacheAsyncTest, ATypeWithoutExtensionSelectsEveryKey) {
     RunToEnd(AssetBundleCache::LoadAllAssetsInAssetBundleAsync<engine::Asset>(Popup));
     EXPECT_TRUE(Cached(std::string(Popup) + "/Image/a.png"));
     EXPECT_TRUE(Cached(std::string(Popup) + "/Texts/b.txt"));
+}
+
+TEST_F(AssetBundleCacheAsyncTest, TheTemplatesOfEveryBundleGivenAreDecodedAndABundleThatFailsIsLeftOut) {
+    constexpr const char* Other = "Download/UiPopup/Pack_Other";
+    WriteBuiltin(Popup, {Text("A.prefab", R"({"name": "A"})"), Text("Texts/a.bytes", "a")});
+    WriteBuiltin(Other, {Text("Nested/B.prefab", R"({"name": "B"})")});
+    RunToEnd(AssetBundleCache::DecodeTemplatesAsync({"Download/UiPopup/Pack_Missing", Popup, Other}));
+    EXPECT_TRUE(Cached(std::string(Popup) + "/A.prefab"));
+    EXPECT_TRUE(Cached(std::string(Other) + "/Nested/B.prefab"));
+    EXPECT_FALSE(Cached(std::string(Popup) + "/Texts/a.bytes"));
+    EXPECT_EQ(Logged("AssetBundle Load Failed: Download/UiPopup/Pack_Missing"), 1);
+}
+
+TEST_F(AssetBundleCacheAsyncTest, APreloadedStandingIsTheOneSetLaterAndItsBundleIsLoadedOnlyMeanwhile) {
+    constexpr const char* Standing = "Download/Character/Pack_c10001/Image/standing.png";
+    WriteBuiltin("Download/Character/Pack_c10001", {File("Image/standing.png", Png()), File("Image/standing_alpha.png", Png())});
+    RunToEnd(AssetBundleCache::PreloadStanding("c10001"));
+    EXPECT_TRUE(Cached(Standing));
+    EXPECT_TRUE(Cached("Download/Character/Pack_c10001/Image/standing_alpha.png"));
+    EXPECT_FALSE(AssetBundleCache::IsLoaded("Download/Character/Pack_c10001")) << "loaded for the preload alone";
+    const auto preloaded = AssetBundleCache::GetSprite(Standing);
+    engine::Object& object = runtime.Create("Picture");
+    object.AddComponent<engine::RectTransform>();
+    auto& image = object.AddComponent<engine::Image>();
+    TestBorrower borrower;
+    AssetBundleCache::SetStanding(image, "c10001", borrower);
+    ASSERT_TRUE(preloaded);
+    EXPECT_EQ(image.GetSprite(), preloaded) << "not decoded again";
+
+    ASSERT_TRUE(AssetBundleCache::LendAssetBundle("Download/Character/Pack_c10001", borrower));
+    RunToEnd(AssetBundleCache::PreloadStanding("c10001"));
+    EXPECT_TRUE(AssetBundleCache::IsLoaded("Download/Character/Pack_c10001")) << "a lent bundle stays";
 }
 
 }  // namespace

@@ -150,6 +150,25 @@ TEST_F(AssetBundleCacheTest, AMissingResidentIsReportedWhileTheOthersLoad) {
     EXPECT_TRUE(AssetBundleCache::PrimitiveSprite());
 }
 
+TEST_F(AssetBundleCacheTest, ResidentsReadFromTheFilesTheyWouldBeReadFromNowAreNotReadAgain) {
+    WriteBuiltin("Download/Other/Pack_Font", {Text("Which.bytes", "built-in")});
+    WriteBuiltin("Download/Other/Pack_Material", {Text("Which.bytes", "built-in")});
+    WriteDownloaded("Download/Other/Pack_Font", 'c', {Text("Which.bytes", "downloaded")});
+    (void)AssetBundleCache::LoadResidents();
+    const auto font = AssetBundleCache::GetAssetBundleCacheByAssetName("assets/resources/download/other/pack_font/which.bytes");
+    const auto material = AssetBundleCache::GetAssetBundleCacheByAssetName("assets/resources/download/other/pack_material/which.bytes");
+    ASSERT_TRUE(font && material);
+    flow.passed = true;
+    (void)AssetBundleCache::LoadResidents();
+    const auto downloaded = AssetBundleCache::GetAssetBundleCacheByAssetName("assets/resources/download/other/pack_font/which.bytes");
+    EXPECT_NE(downloaded, font) << "the downloaded copy replaces the built-in one";
+    EXPECT_EQ(AssetBundleCache::GetAssetBundleCacheByAssetName("assets/resources/download/other/pack_material/which.bytes"), material)
+        << "still the built-in copy: kept";
+    (void)AssetBundleCache::LoadResidents();
+    EXPECT_EQ(AssetBundleCache::GetAssetBundleCacheByAssetName("assets/resources/download/other/pack_font/which.bytes"), downloaded)
+        << "the downloaded copy: kept";
+}
+
 TEST_F(AssetBundleCacheTest, ReloadingResidentsAfterTheDownloadStepTakesTheDownloadedFiles) {
     WriteBuiltin("Download/Other/Pack_Font", {Text("Which.bytes", "built-in")});
     WriteDownloaded("Download/Other/Pack_Font", 'c', {Text("Which.bytes", "downloaded")});

@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -205,6 +206,40 @@ TEST_F(RuntimeTest, PhasesAreTimedOnlyWhenAsked) {
     test.runtime.SetPhaseTiming(false);
     test.Step(3);
     EXPECT_EQ(test.runtime.PhaseSeconds(engine::FramePhase::Update), update) << "the totals stay";
+}
+
+/// Spends processor time on the stepping thread, then as much on a thread of its own that it waits for.
+class SharedWork : public engine::Component {
+public:
+    static constexpr double Seconds = 0.004;
+
+protected:
+    void Update() override {
+        Spin();
+        std::thread helper(Spin);
+        helper.join();
+    }
+
+private:
+    static void Spin() {
+        const double until = engine::ThreadProcessorSeconds() + Seconds;
+        while (engine::ThreadProcessorSeconds() < until) {
+        }
+    }
+};
+
+TEST_F(RuntimeTest, ProcessorTimedPhasesCountTheSteppingThreadsWorkAlone) {
+    test.Create("Object").AddComponent<SharedWork>();
+    test.runtime.SetPhaseTiming(true, engine::Runtime::PhaseClock::ThreadProcessor);
+    test.Step();
+    const double update = test.runtime.PhaseSeconds(engine::FramePhase::Update);
+    EXPECT_GE(update, SharedWork::Seconds);
+    EXPECT_LT(update, 2 * SharedWork::Seconds) << "the helper's time and the wait for it are left out";
+
+    test.runtime.SetPhaseTiming(true);
+    test.Step();
+    EXPECT_GE(test.runtime.PhaseSeconds(engine::FramePhase::Update) - update, 2 * SharedWork::Seconds)
+        << "the wall clock counts the wait too";
 }
 
 TEST_F(RuntimeTest, LoadHooksRunOnceBeforeTheFirstStart) {

@@ -584,6 +584,58 @@ TEST_F(SdlRendererTest, ACanvasMeshDrawsOnlyTheQuadsItsMaterialRevealsAtItsAlpha
     EXPECT_NEAR(At(frame, 100, 120).r, 128, 3) << "half alpha over black";
 }
 
+// The renderer keeps the bands of a frame that did not change since the last one: each frame of a
+// moving, recoloured and retyped scene is the picture a renderer drawing it afresh makes.
+TEST_F(SdlRendererTest, EachFrameOfAChangingSceneIsThePictureOfAFreshRenderer) {
+    ASSERT_TRUE(renderer);
+    AddImage(canvas, {300, 220}, {0, 0}, {0.1f, 0.2f, 0.3f, 1});
+    engine::Image& moving = AddImage(canvas, {40, 30}, {-100, 60}, {1, 0.5f, 0, 1});
+    engine::Image& fading = AddImage(canvas, {80, 20}, {60, -80}, {0, 1, 0, 1});
+    engine::Text& label = AddText(canvas, "0");
+    for (int frame = 0; frame < 8; ++frame) {
+        moving.GetObject().GetComponent<engine::RectTransform>()->SetAnchoredPosition({-100.0f + 23.5f * frame, 60});
+        if (frame % 3 == 0) fading.SetColor({0, 1, 0, 1 - 0.1f * frame});
+        if (frame % 2 == 0) label.SetText(std::to_string(frame * 7));
+        const Texture drawn = Draw();
+        const auto fresh = Make();
+        fresh->Render(test.runtime);
+        EXPECT_EQ(drawn.rgba, fresh->Capture().rgba) << "frame " << frame;
+    }
+}
+
+// A strip mesh goes round its quads from the bottom-left along the bottom first; drawn as quads it
+// gives the pixels that AddQuad's order gives, and that SDL's triangles give for the same corners.
+TEST_F(SdlRendererTest, QuadsGoingRoundEitherWayDrawAsSDLsTrianglesOverTheSameCorners) {
+    ASSERT_TRUE(renderer);
+    auto texture = std::make_shared<Texture>();
+    texture->width = 4;
+    texture->height = 4;
+    for (int texel = 0; texel < 16; ++texel)
+        texture->rgba.insert(texture->rgba.end(), {static_cast<std::uint8_t>(texel * 16), static_cast<std::uint8_t>(255 - texel * 9),
+                                                   static_cast<std::uint8_t>(texel % 4 * 60), static_cast<std::uint8_t>(120 + texel * 8)});
+    auto& mesh = MakeRect(canvas, "Strips", {10, 10}).GetObject().AddComponent<engine::CanvasMesh>();
+    mesh.SetTexture(texture);
+    const auto draw = [&](bool alongFirst, const std::array<int, 6>& order) {
+        engine::UiMesh strips;
+        for (int q = 0; q < 2; ++q) {
+            const float y0 = -41.3f + 40.6f * q, y1 = y0 + 40.6f;
+            const float v0 = q / 2.0f, v1 = (q + 1) / 2.0f;
+            const engine::UiVertex bl{{-70.7f, y0}, {0, v0}}, tl{{-70.7f, y1}, {0, v1}}, tr{{65.2f, y1}, {1, v1}},
+                br{{65.2f, y0}, {1, v0}};
+            for (const engine::UiVertex& corner : alongFirst ? std::array{bl, br, tr, tl} : std::array{bl, tl, tr, br})
+                strips.vertices.push_back(corner);
+            for (int index : order) strips.indices.push_back(q * 4 + index);
+        }
+        mesh.SetMesh(strips);
+        return Draw();
+    };
+    const Texture along = draw(true, {0, 1, 2, 2, 3, 0});
+    const Texture up = draw(false, {0, 1, 2, 2, 3, 0});
+    const Texture triangles = draw(false, {0, 1, 2, 0, 2, 3});  // not AddQuad's triangles: drawn by SDL
+    EXPECT_GT(CountNonBlack(along), 10000);
+    EXPECT_EQ(along.rgba, up.rgba);
+    EXPECT_EQ(along.rgba, triangles.rgba);
+}
 
 // The quad drawing takes the unturned raw image and SDL's triangles the turned one: turned by 30 degrees
 // it shows the same tiles along its slant.

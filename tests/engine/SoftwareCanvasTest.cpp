@@ -443,6 +443,37 @@ TEST_F(SoftwareCanvasTest, ALitTextureDrawsAsTheTextureTintedAndLitBeforehand) {
     }
 }
 
+// A flush from a clear decides every pixel; the bands of the next one that hold the same clear and
+// quads keep their pixels. A pixel changed behind the canvas's back shows which bands were drawn.
+TEST_F(SoftwareCanvasTest, AFrameFromAClearRedrawsOnlyTheBandsThatChangedSinceTheLastOne) {
+    const Texture texture = RandomTexture();
+    const auto frame = [&](SoftwareCanvas& target, PixelColor fill) {
+        target.Clear({10, 20, 30, 255});
+        target.DrawStretched(texture, {5.5f, 2, 120.25f, 40}, {}, engine::NoAdd);
+        target.Fill(30, 100, 200, 120, fill);
+        target.Flush();
+    };
+    canvas.SetHolding(true);
+    frame(canvas, {200, 0, 0, 255});
+    const auto marked = [&](int y) { return pixels[(static_cast<std::size_t>(y) * CanvasWidth + 7) * 4 + 1] == 77; };
+    const auto mark = [&](int y) { pixels[(static_cast<std::size_t>(y) * CanvasWidth + 7) * 4 + 1] = 77; };
+    mark(10);
+    mark(110);
+    mark(150);
+    frame(canvas, {0, 200, 0, 255});
+    EXPECT_TRUE(marked(10)) << "the band of the picture is as it was";
+    EXPECT_FALSE(marked(110)) << "the band of the fill that changed colour is drawn";
+    EXPECT_TRUE(marked(150)) << "a band of the clear alone is as it was";
+
+    std::vector<std::uint8_t> expected(pixels.size());
+    SoftwareCanvas reference{expected.data(), CanvasWidth, CanvasHeight, CanvasWidth * 4};
+    reference.SetHolding(true);
+    frame(reference, {0, 200, 0, 255});
+    canvas.DrawnElsewhere();
+    frame(canvas, {0, 200, 0, 255});
+    EXPECT_EQ(pixels, expected) << "after a drawing behind its back the canvas draws every band";
+}
+
 TEST_F(SoftwareCanvasTest, AClearSetsEveryPixelWhateverTheClip) {
     canvas.SetClip(PixelBox{10, 10, 5, 5});
     canvas.Clear({1, 2, 3, 4});

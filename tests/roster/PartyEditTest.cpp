@@ -235,7 +235,7 @@ TEST_F(PartyEditCharacters, TheFormSwitchCyclesTheCharacterFormsOverTheGridAndBo
     EXPECT_EQ(seen, (std::vector{F::Hp, F::Attack, F::Defense, F::AttackType, F::AttackRange, F::Lv, F::Hp}));
 }
 
-TEST_F(PartyEditCharacters, AnActiveCharacterFilterShowsItsSortButtonAndAnAppliedSortRebuildsTheGridFromScratch) {
+TEST_F(PartyEditCharacters, AnActiveCharacterFilterShowsItsSortButtonAndAnAppliedSortRefillsTheGridReusingItsThumbnails) {
     OwnSome();
     Put(0, 1);
     Pick(CharacterColumnType::Character, PartyRole::Second);
@@ -255,8 +255,10 @@ TEST_F(PartyEditCharacters, AnActiveCharacterFilterShowsItsSortButtonAndAnApplie
     EXPECT_TRUE(roster_testing::Active(picker->NodeGroup().SortButtonFilter));
     EXPECT_EQ(picker->ListCount(), 1) << "the R characters are filtered out";
     test.Step(3);
-    EXPECT_FALSE(old) << "the old thumbnails are gone";
     EXPECT_EQ(GridIds(), std::vector<int32_t>{3});
+    ASSERT_TRUE(old) << "the first slot keeps its thumbnail";
+    EXPECT_EQ(IdOf(*old), 3) << "and shows the first entry of the new list";
+    EXPECT_EQ(picker->ThumInstancesInScrollArea().size(), 1u) << "the thumbnails of the slots dropped are gone";
 }
 
 TEST_F(PartyEditCharacters, ALongListScrolledThroughKeepsAboutAViewOfThumbnailsEachShowingItsEntry) {

@@ -35,4 +35,13 @@ TEST(TrustStoreTest, AnAuthorityFileThatCannotBeReadGivesNoStoreUntilItExists) {
     EXPECT_NE(StoreRef(TrustStore::Acquire(later.string())), nullptr);
 }
 
+TEST(TrustStoreTest, AStoreReadAheadIsTheOneAcquiredLaterEvenWhenItsFileIsGoneMeanwhile) {
+    const sdk_net_test::TestCertificates certificates{{"localhost"}, {"127.0.0.1"}};
+    const std::filesystem::path ahead = certificates.directory / "ahead-ca.pem";
+    std::filesystem::copy_file(certificates.caFile, ahead);
+    TrustStore::ReadAhead(ahead.string()).get();
+    std::filesystem::remove(ahead);
+    EXPECT_NE(StoreRef(TrustStore::Acquire(ahead.string())), nullptr);
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "script/TvActionScriptResource.h"
 #include "shell/PopupBase.h"
 #include "shell/StoryViewPresence.h"
+#include "shell/scenes/SceneNeighbours.h"
 #include "state/PlayerCaches.h"
 #include "state/possession/BattleSceneQuery.h"
 
@@ -104,6 +105,42 @@ TEST_F(SceneManagerTest, SwitchesBehindTheOverlayWithItsFadesAndTheBackKeyBlocke
     EXPECT_LE(fadeOutFrames, 10) << "0.25 s at 30 frames a second";
     EXPECT_TRUE(InputListener::m_AndroidBackButtonEndLoading);
     EXPECT_FALSE(manager->Switching());
+}
+
+/// Neighbours whose home view needs three frames of preloading, registered while they live.
+class PreloadingNeighbours final : public SceneNeighbours {
+public:
+    PreloadingNeighbours() { SetSceneNeighbours(this); }
+    ~PreloadingNeighbours() override { SetSceneNeighbours(nullptr); }
+    std::optional<engine::Routine> ViewPreload(Scene scene) override {
+        if (scene != Scene::MyPage) return std::nullopt;
+        return Preload(&steps);
+    }
+    int steps = 0;
+
+private:
+    static engine::Routine Preload(int* steps) {
+        for (int frame = 0; frame < 3; ++frame) {
+            ++*steps;
+            co_await engine::NextFrame{};
+        }
+    }
+};
+
+TEST_F(SceneManagerTest, TheViewsPreloadRunsToItsEndBehindTheOverlayBeforeTheViewIsMade) {
+    PreloadingNeighbours neighbours;
+    ReachTitle();
+    manager->NextScene(Scene::QuestMap);
+    ASSERT_TRUE(StepUntil([&] { return manager->SceneView(Scene::QuestMap) != nullptr; }, LoadFrames));
+    EXPECT_EQ(neighbours.steps, 0) << "another scene's view needs none";
+    manager->NextScene(Scene::MyPage);
+    int stepsWhenMade = -1;
+    ASSERT_TRUE(StepUntil([&] {
+        if (manager->SceneView(Scene::MyPage)) stepsWhenMade = neighbours.steps;
+        return stepsWhenMade >= 0;
+    }, LoadFrames));
+    EXPECT_EQ(stepsWhenMade, 3);
+    EXPECT_NE(manager->Loading(), nullptr);
 }
 
 TEST_F(SceneManagerTest, RunsTheFadeFinishActionOnceTheOverlayIsGone) {

@@ -4,6 +4,8 @@
 
 #include "PossessionRows.h"
 #include "content/MasterItem.h"
+#include "engine/Log.h"
+#include "net/DateTime.h"
 #include "net/RosterRecords.h"
 #include "support/CaseNames.h"
 
@@ -157,6 +159,23 @@ TEST_F(SaveCharacterTest, AnUnownedCharacterStartsAtLevelOneNeverAwakened) {
     character.SetMaxLv();
     EXPECT_EQ(character.hp, 1090);
     EXPECT_TRUE(character.IsMaxLv());
+}
+
+TEST_F(SaveCharacterTest, TheExpiryIsReadOnceForEachTextTheFieldHolds) {
+    int warnings = 0;
+    engine::SetLogSink([&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
+    SaveCharacter character(Row("1", "1"));
+    EXPECT_FALSE(character.ExpireDateTime()) << "no expiry field";
+    character.expire_time = "\"2027-02-15 15:00:00\"";
+    EXPECT_EQ(character.ExpireDateTime(), TryParseDateTime("2027-02-15 15:00:00")) << "the quotes dropped";
+    character.expire_time = "2027-03-01 00:00:00";
+    EXPECT_EQ(character.ExpireDateTime(), TryParseDateTime("2027-03-01 00:00:00")) << "a new text is read anew";
+    character.expire_time = "soon";
+    for (int check = 0; check < 3; ++check) EXPECT_FALSE(character.ExpireDateTime());
+    EXPECT_EQ(warnings, 1) << "a text that is no date and time is read, and logged, once";
+    character.expire_time = "";
+    EXPECT_FALSE(character.ExpireDateTime());
+    engine::SetLogSink({});
 }
 
 }  // namespace

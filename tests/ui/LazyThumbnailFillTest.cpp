@@ -237,6 +237,54 @@ TEST_F(LazyThumbnailFillTest, ARebuildDropsTheOldSlotsAndItems) {
     EXPECT_EQ(ItemCount(), 3);
 }
 
+TEST_F(LazyThumbnailFillTest, ARefillKeepsTheSlotsAndPointsTheBuiltItemsAtTheirEntries) {
+    Open(30, 12);
+    fill.Step();
+    ASSERT_EQ(ItemCount(), 12);
+    engine::Object* first = fill.Slot(0);
+    made.clear();
+    filled.clear();
+    fill.Refill(30);
+    EXPECT_EQ(fill.Slot(0), first);
+    EXPECT_EQ(content.ChildCount(), 30u);
+    EXPECT_EQ(ItemCount(), 12);
+    EXPECT_TRUE(made.empty());
+    EXPECT_EQ(moves.size(), 12u);
+    EXPECT_EQ(moves.front(), "Item0>0");
+    EXPECT_EQ(filled.size(), 12u) << "each kept item is filled again";
+    fill.Step();
+    EXPECT_TRUE(made.empty()) << "the slots in view hold their items";
+}
+
+TEST_F(LazyThumbnailFillTest, ARefillToFewerEntriesDropsTheSlotsPastTheEndWithTheirItemsAndGrowsAgainAtTheEnd) {
+    Open(30, 12);
+    fill.Step();
+    fill.Refill(5);
+    test.Step();
+    EXPECT_EQ(fill.SlotCount(), 5);
+    EXPECT_EQ(content.ChildCount(), 5u);
+    EXPECT_EQ(ItemCount(), 5);
+    for (int32_t i = 0; i < 5; ++i) EXPECT_EQ(ItemIn(i), "Item" + std::to_string(i));
+    made.clear();
+    fill.Refill(8);
+    EXPECT_EQ(fill.SlotCount(), 8);
+    EXPECT_EQ(ItemIn(7), "");
+    fill.Step();
+    EXPECT_EQ(made, (std::vector<int32_t>{5, 6, 7}));
+}
+
+TEST_F(LazyThumbnailFillTest, ARefillOfAContentHoldingMoreThanTheSlotsRebuilds) {
+    Open(8, 12);
+    fill.Step();
+    test.Create("Extra", &content).AddComponent<engine::RectTransform>();
+    made.clear();
+    fill.Refill(8);
+    test.Step();
+    EXPECT_EQ(content.ChildCount(), 8u) << "the extra child went with the old slots";
+    fill.Step();
+    EXPECT_EQ(made.size(), 8u) << "new items for new slots";
+}
+
 TEST_F(LazyThumbnailFillTest, AdoptedSlotsUnderSeveralParentsFillInTheGivenOrderFromOnePool) {
     Open(0, -1);
     engine::Object& first = test.Create("First", &content);

@@ -24,6 +24,7 @@
 #include "battle/rules/BattleRandom.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "content/AssetBundleCache.h"
+#include "content/CharacterResource.h"
 #include "content/MasterElementStone.h"
 #include "content/MasterQuestGroup.h"
 #include "content/MasterQuestReward.h"
@@ -84,6 +85,7 @@ T* FindInScene(const engine::Object& root) {
 }  // namespace
 
 engine::Routine Battle::Preload() {
+    const std::vector<std::string> characters = CharacterResources(TemporaryData::BattleData());
     if (auto* thumbnails = Thum256x256TextureResource::Instance()) thumbnails->Setup();
     co_await AssetBundleCache::LoadAssetBundleAsync("Download/UiScene/Pack_QuestMap");
     if (std::string stage = StageBundle(TemporaryData::BattleData()); !stage.empty())
@@ -95,6 +97,19 @@ engine::Routine Battle::Preload() {
                 if (key.find("/FormationPanel/") != std::string::npos) selected.push_back(key);
             return selected;
         });
+    // The motion sheets that the set-up reads for every member and enemy (PreLoadChara), decoded behind
+    // the overlay on worker threads.
+    const std::vector<std::string> sheets{"Image/all_"};
+    for (const std::string& name : characters)
+        co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(CharacterResource::GetPath(name), sheets);
+}
+
+std::vector<std::string> Battle::CharacterResources(TemporaryBattleData& record) {
+    std::vector<std::string> names;
+    for (const auto& member : record.CharacterList())
+        if (member) names.push_back(fmt::format("c{:05}", member->MasterCharaId()));
+    for (std::string& resource : EnemyResources(record.stagePlacementList, record.monsterBaseList)) names.push_back(std::move(resource));
+    return names;
 }
 
 std::shared_ptr<const MasterQuestGroup> Battle::QuestGroupById(int32_t questId) {
@@ -181,15 +196,11 @@ void Battle::PreLoadChara() {
     CharacterManager* manager = CharacterManager::getInstance();
     if (!manager) return;
     TemporaryBattleData& record = TemporaryData::BattleData();
-    for (const auto& member : record.CharacterList()) {
-        if (!member) continue;
-        manager->PreLoadCharacter(fmt::format("c{:05}", member->MasterCharaId()));
-        if (auto stone = member->IsEquippingElementStone() ? member->MasterElementStone() : nullptr)
+    for (const std::string& resource : CharacterResources(record)) manager->PreLoadCharacter(resource);
+    for (const auto& member : record.CharacterList())
+        if (auto stone = member && member->IsEquippingElementStone() ? member->MasterElementStone() : nullptr)
             if (auto lent = AssetBundleCache::LendAssetBundle(fmt::format("Download/ElementStone/Pack_el{:05}", stone->id()), *this); !lent)
                 Log(LogLevel::Warning, "battle: " + lent.Error());
-    }
-    for (const std::string& resource : EnemyResources(record.stagePlacementList, record.monsterBaseList))
-        manager->PreLoadCharacter(resource);
 }
 
 void Battle::Start() {

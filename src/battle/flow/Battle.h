@@ -51,6 +51,9 @@ public:
     static std::string StageBundle(const TemporaryBattleData& record);
     /// The master row of the quest's group; nullptr when the quest is not in the progress tree.
     static std::shared_ptr<const MasterQuestGroup> QuestGroupById(int32_t questId);
+    /// The members' character names ("c" and five digits), then the enemies' resources, as the
+    /// set-up loads their motion sprites.
+    static std::vector<std::string> CharacterResources(TemporaryBattleData& record);
     /// The enemy resources of the record's enemy placements, each once in first-use order.
     static std::vector<std::string> EnemyResources(const std::vector<StagePlacements>& placements,
                                                    const std::vector<TemporaryMonsterBase>& monsterBases);

@@ -33,19 +33,10 @@ int32_t FallbackMember(const std::vector<int32_t>& removedIds, const Characters&
 
 }  // namespace
 
-std::optional<DateTime> ExpireTimeOf(const SaveCharacter& character) {
-    if (!character.expire_time || character.expire_time->empty()) return std::nullopt;
-    std::string text = *character.expire_time;
-    std::erase(text, '"');
-    std::optional<DateTime> expiry = TryParseDateTime(text);
-    if (!expiry)
-        engine::Log(engine::LogLevel::Warning, "event character " + std::to_string(character.id) +
-                                                   ": expire_time is not a date and time; counted as not ended");
-    return expiry;
-}
+std::optional<DateTime> ExpireTimeOf(const SaveCharacter& character) { return character.ExpireDateTime(); }
 
 bool IsExpired(const SaveCharacter& character, const DateTime& now) {
-    const std::optional<DateTime> expiry = ExpireTimeOf(character);
+    const std::optional<DateTime>& expiry = character.ExpireDateTime();
     return expiry && *expiry < now;
 }
 

@@ -18,8 +18,9 @@ namespace event_characters {
 using Characters = SaveData::List<SaveCharacter>;
 using Slots = SaveData::List<SaveParty>;
 
-/// expire_time with every '"' removed, parsed; none when empty or absent. A text that is no date-time
-/// is none as well (logged): such a character never counts as ended.
+/// expire_time with every '"' removed, parsed once for each text (SaveCharacter::ExpireDateTime); none
+/// when empty or absent. A text that is no date-time is none as well (logged): such a character never
+/// counts as ended.
 std::optional<DateTime> ExpireTimeOf(const SaveCharacter& character);
 /// Whether the expiry lies strictly before now; an expiry equal to now has not ended yet.
 bool IsExpired(const SaveCharacter& character, const DateTime& now);

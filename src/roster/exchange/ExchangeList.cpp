@@ -91,7 +91,7 @@ SaveData::List<SaveExchangeReward> ExchangeList::ListedRewards() {
 
 void ExchangeList::Refresh() {
     m_ExchangeRewards = ListedRewards();
-    m_Fill.Rebuild(static_cast<int32_t>(m_ExchangeRewards.size()));
+    m_Fill.Refill(static_cast<int32_t>(m_ExchangeRewards.size()));
 }
 
 std::vector<ExchangeListItem*> ExchangeList::GetListItems() const {

@@ -58,8 +58,8 @@ public:
     /// ingredients.
     static bool BackKeyHeld();
 
-    /// Lists the offers of SaveData::ExchangeRewardList afresh; the rows come back as their slots
-    /// scroll into view.
+    /// Lists the offers of SaveData::ExchangeRewardList afresh; the rows built stay and show the
+    /// offers of their slots (LazyThumbnailFill::Refill), the others come as their slots scroll into view.
     void Refresh();
 
     /// The shop's row (Create sets it).

@@ -228,7 +228,7 @@ void PartyEdit::ThumRefresh() {
     case CharacterColumnType::ElementStone: m_ElementStones = order.GetSortedElementStoneList(menu); break;
     default: m_Equipments = order.GetSortedEquipmentList(menu); break;
     }
-    m_Fill.Rebuild(ListCount());
+    m_Fill.Refill(ListCount());
     RebindInput();
 }
 

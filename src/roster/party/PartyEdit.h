@@ -48,7 +48,8 @@ public:
     /// the template cannot be loaded.
     static PartyEdit* Create(CharacterColumnType selectType, PartyAttribute attribute, PartyRole role);
 
-    /// Rebuilds the grid from scratch in the saved order of the picker's sort menu.
+    /// Lists the records afresh in the saved order of the picker's sort menu; the grid's slots and
+    /// thumbnails are reused (LazyThumbnailFill::Refill).
     void ThumRefresh();
     /// The entry the grid thumbnail shows becomes the change (equipment: the selected slot's choice).
     void SetChangeThum(Thum205x115Extend& thum);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace Tessera::Network {
 
@@ -48,6 +49,10 @@ X509_STORE* TrustStore::Acquire(const std::string& extraCaFile) {
     }
     X509_STORE* shared = found->second.get();
     return X509_STORE_up_ref(shared) == 1 ? shared : nullptr;
+}
+
+std::future<void> TrustStore::ReadAhead(std::string extraCaFile) {
+    return std::async(std::launch::async, [file = std::move(extraCaFile)] { X509_STORE_free(Acquire(file)); });
 }
 
 bool TrustStore::UseSystemAuthorities(SSL_CTX* context) {

@@ -4,6 +4,8 @@
 
 #include "state/SeamRegistration.h"
 
+#include <string>
+
 namespace engine {
 class Object;
 }  // namespace engine
@@ -15,6 +17,8 @@ public:
     virtual ~MainMenuOverlay() = default;
     /// A fresh overlay under parent, named ObjectName; nullptr when it cannot be built.
     virtual engine::Object* Create(engine::Object& parent);
+    /// The content bundle of its views; empty for none.
+    virtual std::string BundlePath() const { return {}; }
     /// Starts its appear sequence.
     virtual void Appear(engine::Object& /*menu*/) {}
     virtual void OpenImmediately(engine::Object& /*menu*/) {}

@@ -160,7 +160,19 @@ engine::Routine SceneManager::LoadScene() {
     if (scene == Scene::Battle) preload = GetSceneNeighbours().BattlePreload();
     if (!preload) preload = AssetBundleCache::LoadAssetBundleAsync(SceneBundle(scene));
     while (preload->Advance()) co_await engine::NextFrame{};
+    // The switch emptied the asset cache: the templates of the scene's bundle and of the main menu over
+    // it, with the pictures they name, are decoded on worker threads behind the overlay, so that the
+    // frames that build the views only instantiate them.
+    std::vector<std::string> templates{SceneBundle(scene)};
+    if (HasMainMenu(scene))
+        if (std::string menu = GetMainMenuOverlay().BundlePath(); !menu.empty()) templates.push_back(std::move(menu));
+    engine::Routine decode = AssetBundleCache::DecodeTemplatesAsync(std::move(templates));
+    while (decode.Advance()) co_await engine::NextFrame{};
+    if (std::optional<engine::Routine> pictures = GetSceneNeighbours().ViewPreload(scene))
+        while (pictures->Advance()) co_await engine::NextFrame{};
 
+    // The loads above wait for worker threads, for as many frames as the machine takes.
+    if (TimeEventController* events = TimeEventController::getInstance()) events->SetAnimationTime(0);
     // The view may call FadeFinish while it sets itself up.
     phase_ = SwitchPhase::WaitingForView;
     ViewBase* view = AssetBundleCache::CreateView<ViewBase>(SceneBundle(scene), SceneTemplate(scene), &GetObject());
@@ -219,10 +231,10 @@ void SceneManager::DestroyScene() {
     Tessera::SceneCache::OnSceneChanged();
     GetScreenFade().Cleanup();
     if (TimeEventController* events = TimeEventController::getInstance()) {
-        // Each scene has its timed events to itself: none left over, not paused, the clock from 0.
+        // Each scene has its timed events to itself: none left over and not paused; its clock starts
+        // from 0 with its view (LoadScene).
         events->ClearAll();
         events->SetPause(false);
-        events->SetAnimationTime(0);
     }
     AssetBundleCache::ClearAssetCache();
 }

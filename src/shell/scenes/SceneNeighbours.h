@@ -5,6 +5,7 @@
 // presentation is ever open.
 
 #include "engine/Routine.h"
+#include "shell/scenes/SceneList.h"
 #include "state/SeamRegistration.h"
 
 #include <optional>
@@ -21,6 +22,9 @@ public:
     virtual ~SceneNeighbours() = default;
     /// The battle's preloader, advanced once a frame until it ends; none: load the battle bundle.
     virtual std::optional<engine::Routine> BattlePreload() { return std::nullopt; }
+    /// What the scene's view shows at its start from other bundles, loaded behind the overlay once
+    /// the scene's bundle is, advanced once a frame until it ends; none: nothing is.
+    virtual std::optional<engine::Routine> ViewPreload(SceneList::Scene /*scene*/) { return std::nullopt; }
     /// Takes up a quest start (or restart) answer: sets the battle up, backs it up and enters the
     /// battle scene.
     virtual void OnRequestQuestStartSuccess(const net::wire::ResponseData& /*answer*/) {}

@@ -1,6 +1,5 @@
 #include "state/possession/PossessionOverwrites.h"
 
-#include "engine/Log.h"
 #include "net/FriendRecords.h"
 #include "net/RosterRecords.h"
 #include "state/SaveEquipment.h"
@@ -60,26 +59,13 @@ void ReplaceFriends(SaveData::List<SaveFriendDetail>& list, const net::wire::Lis
     for (auto& record : records) ReplaceFriend(list, std::move(record));
 }
 
-/// The expiry without its quotes; none when the character never expires. A text that is no date-time
-/// counts as no expiry, so that a malformed answer never takes a usable character away.
-std::optional<DateTime> ExpiryOf(const SaveCharacter& record) {
-    if (!record.expire_time || record.expire_time->empty()) return std::nullopt;
-    std::string text = *record.expire_time;
-    std::erase(text, '"');
-    const auto expiry = TryParseDateTime(text);
-    if (!expiry)
-        engine::Log(engine::LogLevel::Warning, "character " + std::to_string(record.id) + ": expire_time \"" +
-                                                   text + "\" is not a date and time; kept as never expiring");
-    return expiry;
-}
-
 }  // namespace
 
 void PossessionOverwrites::OverwriteCharacter(std::shared_ptr<SaveCharacter> record) {
     if (!record) return;
     RemoveKey(SaveData::CharacterList(), *record, UserId);
     RemoveKey(SaveData::EventEndCharacterList(), *record, UserId);
-    const auto expiry = ExpiryOf(*record);
+    const auto& expiry = record->ExpireDateTime();
     if (!expiry || *expiry > GetQuestProgressClock().GetApplicationTime()) {
         SaveData::CharacterList().push_back(std::move(record));
         return;

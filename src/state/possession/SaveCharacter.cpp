@@ -52,6 +52,20 @@ void SaveCharacter::ApplyServerResponseParam(const net::wire::UserCharacter& row
     UpdateStatus();
 }
 
+const std::optional<DateTime>& SaveCharacter::ExpireDateTime() const {
+    if (parsedExpireTime_ == expire_time) return expireDateTime_;
+    parsedExpireTime_ = expire_time;
+    expireDateTime_.reset();
+    if (!expire_time || expire_time->empty()) return expireDateTime_;
+    std::string text = *expire_time;
+    std::erase(text, '"');
+    expireDateTime_ = TryParseDateTime(text);
+    if (!expireDateTime_)
+        engine::Log(engine::LogLevel::Warning, "character " + std::to_string(id) + ": expire_time \"" + text +
+                                                   "\" is not a date and time; it never expires");
+    return expireDateTime_;
+}
+
 void SaveCharacter::ApplyGuestUserParam(const MasterGuestUser& guest) {
     id = 0;
     chara_id = guest.chara_id();

@@ -3,6 +3,7 @@
 // level and awakening give it.
 
 #include "content/ActiveSkillType.h"
+#include "net/DateTime.h"
 #include "ui/extensions/Attribute.h"
 
 #include <cstdint>
@@ -70,9 +71,16 @@ public:
     int32_t extend_avoidance_prob = 0;
     /// None or empty: never expires.
     std::optional<std::string> expire_time;
+    /// expire_time without its '"', parsed once for each text it holds: none when it never expires, and
+    /// when the text is no date and time (logged once), so that a malformed answer never ends a character.
+    const std::optional<DateTime>& ExpireDateTime() const;
     std::map<ActiveSkillType, int32_t> extend_active_skill_cnts;
     std::map<ActiveSkillType, std::shared_ptr<const MasterCharaSkillActive>> active_skills;
     /// Within the current level.
     int32_t exp = 0;
     int32_t lv = 0;
+
+private:
+    mutable std::optional<std::string> parsedExpireTime_;
+    mutable std::optional<DateTime> expireDateTime_;
 };
