@@ -317,7 +317,7 @@ TEST_F(ShopSceneInClientTest, APackWhoseAnswerWasLostIsResumedAfterARestartAndCr
     Title* title = ReachTitle();
     ASSERT_NE(title, nullptr);
     ASSERT_NO_FATAL_FAILURE(TouchToStart(*title));
-    ReachHome();
+    ReachHome(HomeRequests::MayHaveStarted);
     CommonPopup* resumed = WaitFor(CommonPopupSmallNode::LimitedPackPurchaseResult);
     ASSERT_NE(resumed, nullptr) << "home's resume sends the pack's purchase again";
     const nlohmann::json state = ServerState();
