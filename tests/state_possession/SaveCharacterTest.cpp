@@ -164,7 +164,7 @@ TEST_F(SaveCharacterTest, AnUnownedCharacterStartsAtLevelOneNeverAwakened) {
 TEST_F(SaveCharacterTest, TheExpiryIsReadOnceForEachTextTheFieldHolds) {
     int warnings = 0;
     engine::SetLogSink([&](engine::LogLevel level, std::string_view) { warnings += level == engine::LogLevel::Warning; });
-    SaveCharacter character(Row("1", "1"));
+    SaveCharacter character(UserCharacterRow("1", "1"));
     EXPECT_FALSE(character.ExpireDateTime()) << "no expiry field";
     character.expire_time = "\"2027-02-15 15:00:00\"";
     EXPECT_EQ(character.ExpireDateTime(), TryParseDateTime("2027-02-15 15:00:00")) << "the quotes dropped";
