@@ -438,6 +438,8 @@ struct ClientApp::Impl {
     BillingManagerPorts billingPorts;
     engine::ScriptedInputSource* scriptedInput = nullptr;
     int exitCode = 0;
+    /// Killed as the phone kills a process: the views hear nothing of the end.
+    bool killed = false;
 };
 
 engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions& options, engine::Clock& clock,
@@ -536,7 +538,7 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
 ClientApp::ClientApp(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 ClientApp::~ClientApp() {
-    impl_->runtime.NotifyApplicationQuit();
+    if (!impl_->killed) impl_->runtime.NotifyApplicationQuit();
     impl_->UnregisterSeams();
     Tessera::Web::WebView::SetBackEndFactory(nullptr);
     Tessera::Web::Config::SetPlatformConfig(nullptr);
@@ -547,6 +549,8 @@ ClientApp::~ClientApp() {
     Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);
 }
+
+void ClientApp::KillOnDestruction() { impl_->killed = true; }
 
 engine::Runtime& ClientApp::Runtime() { return impl_->runtime; }
 

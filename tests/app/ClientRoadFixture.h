@@ -37,6 +37,10 @@ protected:
     /// previous one are forgotten first.
     void StartClient();
     void StopClient();
+    /// Ends the client as the phone kills its process: no view hears that the application quits, and
+    /// nothing written while the client goes reaches its data and cache folders. The next StartClient
+    /// forgets the stores, as for any new process.
+    void KillClient();
     /// Called at the end of each StartClient and at the start of each StopClient that finds a client.
     virtual void ClientStarted() {}
     virtual void ClientStopping() {}
