@@ -173,7 +173,7 @@ protected:
 /// What the session holds when the form has gone, which is the hand-over's last step.
 struct QuestStartSnapshot {
     bool taken = false;
-    int32_t heldGold = 0;
+    int32_t heldPotions = 0;
     PartyAttribute attribute = PartyAttribute::Invalid;
     std::size_t monsters = 0;
     std::vector<std::string> rewardIds;
@@ -188,7 +188,7 @@ struct QuestStartSnapshot {
 QuestStartSnapshot QuestStartTake() {
     QuestStartSnapshot shot;
     shot.taken = true;
-    shot.heldGold = SaveData::GetItemCount(2);
+    shot.heldPotions = SaveData::GetItemCount(5);
     shot.attribute = SaveData::User()->CurrentPartyAttribute();
     shot.monsters = TemporaryData::BattleData().monsterBaseList.size();
     shot.rewardIds = TemporaryData::BattleData().QuestRewardIdList();
@@ -235,7 +235,7 @@ TEST_F(QuestStartInClientTest, AFriendPartyAndTheRecommendedPartyAreSentAsTheSer
     ASSERT_TRUE(form->IsRecommendPartySelected());
     SaveData::ReleaseEpiosdeInfo().Add(1);
     for (const auto& item : SaveData::ItemList())
-        if (item->ItemId == 2) item->Number = 1;
+        if (item->ItemId == 5) item->Number = 1;
     TemporaryData::QuestData().quest_group_id = 0;
     QuestStartSnapshot shot;
     form->AddAfterDisappearAction([&](ViewBase&) { shot = QuestStartTake(); });
@@ -254,7 +254,7 @@ TEST_F(QuestStartInClientTest, AFriendPartyAndTheRecommendedPartyAreSentAsTheSer
     EXPECT_TRUE(body["FriendSearchId"].is_null());
 
     ASSERT_TRUE(shot.taken) << "the form went";
-    EXPECT_EQ(shot.heldGold, 300) << "the answer's items";
+    EXPECT_EQ(shot.heldPotions, 2) << "the answer's items";
     EXPECT_EQ(shot.attribute, PartyAttribute::Free_1);
     EXPECT_EQ(shot.monsters, 9u) << "the answer's stage";
     EXPECT_EQ(shot.rewardIds, (std::vector<std::string>{"1", "2", "10"}));
