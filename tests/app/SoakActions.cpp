@@ -1,0 +1,20 @@
+#include "SoakActions.h"
+
+namespace app_test {
+
+std::vector<std::unique_ptr<SoakAction>> SoakActions() {
+    std::vector<std::unique_ptr<SoakAction>> actions;
+    actions.push_back(SoakPresentReceive());
+    actions.push_back(SoakGachaDraw());
+    actions.push_back(SoakQuestFight());
+    return actions;
+}
+
+SoakOutcome SoakInterrupted(SoakPlay& play) { return play.Left() ? SoakOutcome::Left : SoakOutcome::Stuck; }
+
+SoakOutcome SoakStuck(SoakPlay& play, const std::string& why) {
+    play.Stuck(why);
+    return SoakOutcome::Stuck;
+}
+
+}  // namespace app_test

@@ -1,0 +1,21 @@
+#pragma once
+// The soak's actions, one factory each, and what their plays share.
+
+#include "SoakAction.h"
+#include "SoakPlay.h"
+
+#include <memory>
+#include <string>
+
+namespace app_test {
+
+std::unique_ptr<SoakAction> SoakPresentReceive();
+std::unique_ptr<SoakAction> SoakGachaDraw();
+std::unique_ptr<SoakAction> SoakQuestFight();
+
+/// How an action ends that could not go on: Left when the player left for the title, else Stuck.
+SoakOutcome SoakInterrupted(SoakPlay& play);
+/// Stuck, with the reason noted.
+SoakOutcome SoakStuck(SoakPlay& play, const std::string& why);
+
+}  // namespace app_test

@@ -1,0 +1,29 @@
+// The seeded soak of the whole game in CI: a few seeds of a few dozen steps each, every one a test of
+// its own; after every step the client, the server and the soak's ledger agree on what the player holds.
+#include "SoakDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iostream>
+
+namespace {
+
+struct SoakDriverSeed {
+    std::uint64_t seed;
+    int steps;
+};
+
+class SoakDriverTest : public app_test::SoakDriver, public testing::WithParamInterface<SoakDriverSeed> {};
+
+TEST_P(SoakDriverTest, EveryStepLeavesTheClientTheServerAndTheLedgerAgreeing) {
+    const bool passed = Soak(GetParam().seed, GetParam().steps);
+    std::cout << report.Text();
+    for (const std::string& step : report.lastSteps) std::cout << "  " << step << "\n";
+    EXPECT_TRUE(passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest, testing::Values(SoakDriverSeed{1, 20}, SoakDriverSeed{2, 30}, SoakDriverSeed{3, 30}),
+                         [](const testing::TestParamInfo<SoakDriverSeed>& info) { return "Seed" + std::to_string(info.param.seed); });
+
+}  // namespace
