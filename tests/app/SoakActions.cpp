@@ -7,6 +7,8 @@ std::vector<std::unique_ptr<SoakAction>> SoakActions() {
     actions.push_back(SoakPresentReceive());
     actions.push_back(SoakGachaDraw());
     actions.push_back(SoakQuestFight());
+    actions.push_back(SoakGemPurchase());
+    actions.push_back(SoakPackPurchase());
     return actions;
 }
 

@@ -12,6 +12,8 @@ namespace app_test {
 std::unique_ptr<SoakAction> SoakPresentReceive();
 std::unique_ptr<SoakAction> SoakGachaDraw();
 std::unique_ptr<SoakAction> SoakQuestFight();
+std::unique_ptr<SoakAction> SoakGemPurchase();
+std::unique_ptr<SoakAction> SoakPackPurchase();
 
 /// How an action ends that could not go on: Left when the player left for the title, else Stuck.
 SoakOutcome SoakInterrupted(SoakPlay& play);

@@ -9,6 +9,7 @@
 #include "engine/InputServices.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "engine/ScriptedInputSource.h"
 #include "events/loginbonus/LoginBonusManager.h"
 #include "home/MainMenu.h"
 #include "net/request/NetworkIndicator.h"
@@ -77,11 +78,14 @@ void SoakDriver::SetUp() {
     json settings = json::parse(in);
     settings["store"] = "standin";
     std::ofstream(settingsFile) << settings.dump();
-    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) { calls_.Take(level, line); });
+    static std::ofstream* debugLog = std::getenv("SOAK_DEBUG_LOG") ? new std::ofstream(std::getenv("SOAK_DEBUG_LOG")) : nullptr;
+    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+        calls_.Take(level, line);
+        if (debugLog) *debugLog << line << std::endl;
+    });
 }
 
 void SoakDriver::TearDown() {
-    if (app) report.frames += app->Runtime().FrameCount();
     BattleRoadFixture::TearDown();
     engine::SetLogSink({});
 }
@@ -117,6 +121,7 @@ bool SoakDriver::Soak(std::uint64_t seed, int steps) {
     }
     report.ledger = ledger_->Holdings(Talvane::ApplicationTime::GetApplicationTime()).ToJson();
     report.lastSteps = steps_;
+    if (app) report.frames += app->Runtime().FrameCount();
     return !failed_;
 }
 
@@ -203,14 +208,36 @@ void SoakDriver::WatchFault(bool now) {
         }
 }
 
-bool SoakDriver::Tap(const engine::Object& target) {
+bool SoakDriver::Reachable(const engine::Object& target) {
     const auto middle = ScreenMiddle(target);
     if (!middle || !target.ActiveInHierarchy()) return false;
     const auto hits = app->Runtime().Service<engine::InputServices>().GetEventSystem().RaycastAll(*middle);
     if (hits.empty()) return false;
     const engine::Object& top = hits.front()->GetObject();
-    if (&top != &target && !top.IsChildOf(target)) return false;
-    app->Tap(*middle);
+    return &top == &target || top.IsChildOf(target);
+}
+
+bool SoakDriver::Tap(const engine::Object& target) {
+    if (!Reachable(target)) return false;
+    app->Tap(*ScreenMiddle(target));
+    return true;
+}
+
+bool SoakDriver::Drag(const engine::Object& from, const engine::Object& to) {
+    const auto start = ScreenMiddle(from), end = ScreenMiddle(to);
+    engine::ScriptedInputSource* input = app->ScriptedInput();
+    if (!start || !end || !input) return false;
+    input->Press(*start);
+    app->Step();
+    constexpr int Moves = 12;
+    for (int step = 1; step <= Moves; ++step) {
+        const float t = static_cast<float>(step) / Moves;
+        input->Move({start->x + (end->x - start->x) * t, start->y + (end->y - start->y) * t});
+        app->Step();
+    }
+    app->Step(5);
+    input->Release();
+    app->Step(20);
     return true;
 }
 
@@ -225,10 +252,9 @@ bool SoakDriver::Await(const std::function<bool()>& condition, const std::string
     bool held = false;
     StepUntil(
         [&] {
+            if ((held = condition())) return true;
             AnswerScreens();
-            if (left_) return true;
-            held = condition();
-            return held;
+            return left_;
         },
         SoakWaitSeconds);
     if (!held && !left_) Stuck("waited in vain for " + what);
@@ -239,10 +265,9 @@ bool SoakDriver::AwaitFrames(const std::function<bool()>& condition, int frames,
     bool held = false;
     StepFramesUntil(
         [&] {
+            if ((held = condition())) return true;
             AnswerScreens();
-            if (left_) return true;
-            held = condition();
-            return held;
+            return left_;
         },
         frames);
     if (!held && !left_) Stuck("waited " + std::to_string(frames) + " frames in vain for " + what);
@@ -251,6 +276,7 @@ bool SoakDriver::AwaitFrames(const std::function<bool()>& condition, int frames,
 
 void SoakDriver::Note(const std::string& choice) {
     if (!steps_.empty()) steps_.back() += ", " + choice;
+    engine::Log(engine::LogLevel::Info, "SOAK " + steps_.back());
 }
 
 void SoakDriver::Stuck(const std::string& why) {
@@ -423,6 +449,16 @@ bool SoakDriver::Compare(const std::string& context) {
     // The client takes no paid balance from a reward: it shows the paid gems of the last answer that
     // carried the balances.
     if (!ledger_->PaidGemsComparable()) client.paidGems = ledger.paidGems;
+    // The client holds a part of the box (the page it loaded, the notices' presents since): no present
+    // the box lacks.
+    {
+        std::vector<std::string> extra;
+        std::set_difference(client.presents.begin(), client.presents.end(), ledger.presents.begin(), ledger.presents.end(),
+                            std::back_inserter(extra));
+        client.presents = ledger.presents;
+        for (const std::string& present : extra) client.presents.push_back(present + " (not in the box)");
+        std::sort(client.presents.begin(), client.presents.end());
+    }
     std::string text;
     for (const std::string& objection : ledger_->TakeObjections()) text += "\n  the ledger objects: " + objection;
     for (const std::string& difference : server.Differences(ledger)) text += "\n  server / ledger: " + difference;

@@ -44,7 +44,9 @@ public:
     ClientApp& App() override { return *app; }
     SoakRandom& Random() override { return random_; }
     const SoakLedger& Ledger() const override { return *ledger_; }
+    bool Reachable(const engine::Object& target) override;
     bool Tap(const engine::Object& target) override;
+    bool Drag(const engine::Object& from, const engine::Object& to) override;
     bool Await(const std::function<bool()>& condition, const std::string& what) override;
     bool AwaitFrames(const std::function<bool()>& condition, int frames, const std::string& what) override;
     void Frames(int count) override;

@@ -37,6 +37,7 @@ public:
     /// Whether the client's paid balance is to be compared: an answer carrying balances has come since
     /// the last paid gems given by a reward, which the client does not take.
     bool PaidGemsComparable() const { return !paidGemsStale_; }
+
     /// Whether the player was registered.
     bool Registered() const { return registered_; }
 

@@ -24,8 +24,13 @@ public:
     virtual SoakRandom& Random() = 0;
     /// The ledger as it stands before the step's calls are applied: what the player may afford.
     virtual const SoakLedger& Ledger() const = 0;
+    /// Whether a tap on the middle of the object reaches it: shown, with a rectangle, nothing on top.
+    virtual bool Reachable(const engine::Object& target) = 0;
     /// Taps the middle of the object; false when it has no rectangle or something else lies on top.
     virtual bool Tap(const engine::Object& target) = 0;
+    /// Presses on the middle of `from`, moves to the middle of `to` over a few frames and lets go there
+    /// (a list scrolled); false when either has no rectangle.
+    virtual bool Drag(const engine::Object& from, const engine::Object& to) = 0;
     /// Steps frames until the condition holds, answering what comes between; false when it never held
     /// within the step's budget or the player left for the title (Left()).
     virtual bool Await(const std::function<bool()>& condition, const std::string& what) = 0;
