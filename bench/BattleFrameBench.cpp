@@ -13,15 +13,10 @@
 // ("growth") and that growth per standing enemy ("growth_per_enemy": at most 1 when the cost grows at
 // most linearly with the field). The time column is the mean frame's logic.
 
-#include "BattleRoadFixture.h"
+#include "BattleBenchRoad.h"
 
-#include "battle/enemies/BossActionNormal.h"
-#include "battle/flow/SpeedButton.h"
 #include "engine/FramePhase.h"
 #include "engine/Runtime.h"
-#include "sdk/accounts/StoredPreferences.h"
-#include "shell/scenes/Title.h"
-#include "state/session/BattleBackupFile.h"
 #include "state/session/StagePlacements.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
@@ -33,11 +28,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <iterator>
 #include <map>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -64,84 +56,17 @@ std::map<int, BattleFrameFigures>& LargestWaveFigures() {
     return figures;
 }
 
-/// The road of the process: one server and one player, who fights the sample quest afresh for each
-/// benchmark (the fixtures' stores are made for one server each).
-class BattleFrameRoad final : public app_test::BattleRoadFixture {
+class BattleFrameRoad final : public BattleBenchRoad<BattleFrameRoad> {
 public:
-    /// The road of the process, its player at home, made on first use; nullptr when that failed.
-    static BattleFrameRoad* Shared() {
-        if (!Made()) {
-            Made() = true;
-            auto made = std::make_unique<BattleFrameRoad>();
-            if (!made->HasFailure()) made->QuestInProgress();
-            if (!made->HasFailure()) Held() = std::move(made);
-        }
-        return Held().get();
-    }
-    /// Tears the road down while the stores it uses are still there, before the process ends.
-    static void Release() { Held().reset(); }
-    BattleFrameRoad() {
-        setenv("CLIENT_SOURCE_DIR", CLIENT_SOURCE_DIR, 0);
-        setenv("CLIENT_SAMPLE_BUNDLES", CLIENT_SAMPLE_BUNDLES, 0);
-        SetUp();
-    }
-    ~BattleFrameRoad() override { TearDown(); }
-    BattleFrameRoad(const BattleFrameRoad&) = delete;
-    BattleFrameRoad& operator=(const BattleFrameRoad&) = delete;
-
-    /// A new client takes the sample quest in progress from its start (no backup is left of an earlier
-    /// fight), at the speed, with automatic play on; false when that failed.
-    bool Enter(int speed) {
-        if (app) {
-            if (!BattleBackupFile::Delete()) return false;
-            const std::string searchId = Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey());
-            Control("/control/quest", {{"searchId", searchId}, {"questId", RoadQuest}});
-        }
-        if (!HasFailure()) EnterTheBattleInProgress();
-        if (!HasFailure()) Automatic();
-        SpeedButton* button = HasFailure() ? nullptr : app->Runtime().FindObjectOfType<SpeedButton>();
-        if (!button) return false;
-        button->SetSpeed(speed);
-        return true;
-    }
-
     /// Steps the battle as it plays up to the moment: its wave standing whole, or the boss met.
     bool Reach(BattleFrameMoment moment) {
         if (moment == BattleFrameMoment::TripledWave) TripleLargestWave();
-        const std::size_t size = LargestGroupSize();
-        return StepFramesUntil(
-            [&] {
-                if (moment != BattleFrameMoment::Boss) return FieldCount() >= size;
-                const auto* controller = app->Runtime().FindObjectOfType<BossActionNormal>();
-                return controller && controller->IsStart;
-            },
-            FightFrames);
+        return BattleBenchRoad::Reach(moment == BattleFrameMoment::Boss);
     }
-
-    /// Whether the moment still holds: enemies of the wave standing, or the boss fight going on.
-    static bool Holds(BattleFrameMoment moment) {
-        if (moment == BattleFrameMoment::Boss) return State() == Battle::Status::Battle;
-        return FieldCount() > 0;
-    }
-
-    void BeginMeasuring() {
-        clock->SetFrameStep(1.0 / 30);
-        app->Runtime().SetPhaseTiming(true);
-    }
-    engine::Runtime& Runtime() { return app->Runtime(); }
+    static bool Holds(BattleFrameMoment moment) { return BattleBenchRoad::Holds(moment == BattleFrameMoment::Boss); }
     static std::size_t Standing() { return FieldCount(); }
 
 private:
-    void TestBody() override {}
-    static std::unique_ptr<BattleFrameRoad>& Held() {
-        static std::unique_ptr<BattleFrameRoad> road;
-        return road;
-    }
-    static bool& Made() {
-        static bool made = false;
-        return made;
-    }
-
     /// The wave group of the waves still to come with the most placements; -1 when none is left.
     static int32_t LargestGroup() {
         std::map<int32_t, std::size_t> groups;
@@ -149,12 +74,6 @@ private:
         const auto largest = std::max_element(groups.begin(), groups.end(),
                                               [](const auto& a, const auto& b) { return a.second < b.second; });
         return largest == groups.end() ? -1 : largest->first;
-    }
-    static std::size_t LargestGroupSize() {
-        const int32_t group = LargestGroup();
-        const auto& waves = TemporaryData::BattleData().m_Waves;
-        return static_cast<std::size_t>(
-            std::count_if(waves.begin(), waves.end(), [group](const auto& wave) { return wave.m_Data.wave_group == group; }));
     }
     /// Two more copies of each placement of the largest wave, with ids of their own, behind the
     /// original along its line.
@@ -267,11 +186,4 @@ BENCHMARK(BM_BattleFrame)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    BattleFrameRoad::Release();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return BattleFrameRoad::RunBenchmarks(argc, argv); }

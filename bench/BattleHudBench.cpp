@@ -4,12 +4,12 @@
 // the heap allocations of a frame of gauge updates beyond those of an empty frame.
 
 #include "FrameShare.h"
+#include "SampleBundles.h"
 #include "battle/BattleComponents.h"
 #include "battle/hud/BattleDamagePopUp.h"
 #include "battle/hud/BattleDamagePopUpParam.h"
 #include "battle/hud/GaugeBehaviour.h"
 #include "content/AssetBundleCache.h"
-#include "engine/BuiltinResources.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
 #include "engine/Image.h"
@@ -24,8 +24,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <new>
 #include <vector>
 
@@ -56,9 +54,7 @@ constexpr int HudFrames = 300;
 /// A runtime on the sample battle bundle with the tuning object and the pop-ups' root.
 struct HudBenchScene {
     HudBenchScene() {
-        AssetBundleCache::Reset();
-        AssetBundleCache::UseBuiltinResources(
-            std::make_shared<engine::BuiltinResources>(std::filesystem::path(CLIENT_SAMPLE_BUNDLES).parent_path()));
+        UseSampleBundles();
         engine::ComponentRegistry& registry = runtime.Registry();
         engine::RegisterEngineComponents(registry);
         RegisterScriptComponents(registry);

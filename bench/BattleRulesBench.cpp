@@ -4,6 +4,7 @@
 // hit of an eight-row skill.
 
 #include "BuffedMemberRows.h"
+#include "FixedStatsCombatant.h"
 #include "battle/rules/BattleCalc.h"
 #include "battle/rules/BattleRandom.h"
 #include "content/MasterCharaSkillActive.h"
@@ -25,16 +26,7 @@ constexpr std::array<EffectType, 10> TimedCodes{
     EffectType::ATK_UP,  EffectType::DEF_DOWN,  EffectType::CRT_UP,     EffectType::STUN_UP,    EffectType::PRISM_UP,
     EffectType::EVA_UP,  EffectType::SLOW,      EffectType::DAMAGE_CUT, EffectType::ATK_UP,     EffectType::CRT_UP};
 
-struct BenchEnemy : TemporaryBattleStatusBase {
-    int32_t BaseMaxHp() const override { return 50000; }
-    int32_t BaseAttack() const override { return 600; }
-    int32_t BaseDefense() const override { return 300; }
-    int32_t BaseCriticalProb() const override { return 50; }
-    int32_t BaseStunProb() const override { return 10; }
-    int32_t BaseStunAtkProb() const override { return 5; }
-    float BaseAvoidanceProb() const override { return 0; }
-    Attribute BaseAttribute() const override { return Attribute::Wind; }
-};
+constexpr FixedStatsCombatant::Stats BenchEnemyStats{50000, 600, 300, 50, 10, 5, Attribute::Wind};
 
 using bench_rows::ActiveRow;
 
@@ -96,7 +88,7 @@ struct BenchHits {
 
     std::shared_ptr<TemporaryBattleCharacter> member;
     std::shared_ptr<const MasterCharaSkillActive> skill;
-    BenchEnemy enemy;
+    FixedStatsCombatant enemy{BenchEnemyStats};
     BattleCalc::CharaActionData action;
     engine::Random random{56};
 };

@@ -1,6 +1,7 @@
-// The two costs of a drawn web page, as shares of the 33 ms frame (counter frame_share): the browser
-// service's render of a notice at 1280x720 (layout, drawing, PNG and Base64), and the client's
-// main-thread work applying one render answer (Base64, PNG decode, texture).
+// The costs of a drawn web page, as shares of the 33 ms frame (counter frame_share): the browser
+// service's render of a notice at 1280x720 (layout, drawing, PNG and Base64), the client's decoding of
+// one render answer on its transfer thread (Base64, PNG decode), and what is left to the client's main
+// thread: swapping the decoded picture in and uploading it, as the SDL renderer makes a texture.
 
 #include "browser-service/BrowserFields.h"
 #include "browser-service/FontBook.h"
@@ -13,8 +14,9 @@
 #include "engine/FileBytes.h"
 #include "engine/PngDecoder.h"
 #include "sdk/accounts/Base64.h"
-#include "sdk/core/BrowserRenderResponse.h"
+#include "sdk/core/BrowserRenderFrame.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <litehtml/litehtml.h>
 
@@ -62,19 +64,45 @@ void BM_ServiceRendersANotice(benchmark::State& state) {
 }
 BENCHMARK(BM_ServiceRendersANotice)->Unit(benchmark::kMillisecond);
 
-void BM_ClientAppliesARenderAnswer(benchmark::State& state) {
+void BM_ClientDecodesARenderAnswer(benchmark::State& state) {
     NoticePage notice;
     const std::string answer = notice.Answer();
     std::chrono::duration<double> spent{};
     for (auto _ : state) {
         const auto started = std::chrono::steady_clock::now();
-        const auto response = Tessera::Web::BrowserRenderResponse::Parse(answer);
-        auto texture = engine::DecodePng(std::string(response.image->begin(), response.image->end()));
-        benchmark::DoNotOptimize(texture);
+        auto frame = Tessera::Web::BrowserRenderFrame::Decode(answer);
+        benchmark::DoNotOptimize(frame);
         spent += std::chrono::steady_clock::now() - started;
     }
     state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / Frame;
 }
-BENCHMARK(BM_ClientAppliesARenderAnswer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientDecodesARenderAnswer)->Unit(benchmark::kMillisecond);
+
+void BM_ClientSwapsInADecodedFrame(benchmark::State& state) {
+    NoticePage notice;
+    const auto decoded = Tessera::Web::BrowserRenderFrame::Decode(notice.Answer());
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    std::shared_ptr<engine::Texture> shown;
+    SDL_Texture* uploaded = nullptr;
+    std::chrono::duration<double> spent{};
+    for (auto _ : state) {
+        // Each answer brings a texture of its own, which the renderer has not seen.
+        state.PauseTiming();
+        auto next = std::make_shared<engine::Texture>(*decoded.texture);
+        state.ResumeTiming();
+        const auto started = std::chrono::steady_clock::now();
+        shown = std::move(next);
+        if (uploaded) SDL_DestroyTexture(uploaded);
+        uploaded = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, shown->width, shown->height);
+        SDL_UpdateTexture(uploaded, nullptr, shown->rgba.data(), shown->width * 4);
+        spent += std::chrono::steady_clock::now() - started;
+    }
+    if (uploaded) SDL_DestroyTexture(uploaded);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+    state.counters["frame_share"] = spent.count() / static_cast<double>(state.iterations()) / Frame;
+}
+BENCHMARK(BM_ClientSwapsInADecodedFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

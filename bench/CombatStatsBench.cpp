@@ -3,6 +3,7 @@
 // buffs on the member, and an enemy with the same timed buffs.
 
 #include "BuffedMemberRows.h"
+#include "FixedStatsCombatant.h"
 #include "state/session/TemporaryBattleData.h"
 
 #include <benchmark/benchmark.h>
@@ -16,16 +17,7 @@ constexpr std::array<EffectType, 8> TimedCodes{EffectType::ATK_UP,  EffectType::
                                                EffectType::STUN_UP, EffectType::ANTI_WATER, EffectType::PRISM_UP,
                                                EffectType::SLOW,    EffectType::DAMAGE_CUT};
 
-struct Enemy : TemporaryBattleStatusBase {
-    int32_t BaseMaxHp() const override { return 5000; }
-    int32_t BaseAttack() const override { return 300; }
-    int32_t BaseDefense() const override { return 200; }
-    int32_t BaseCriticalProb() const override { return 50; }
-    int32_t BaseStunProb() const override { return 10; }
-    int32_t BaseStunAtkProb() const override { return 5; }
-    float BaseAvoidanceProb() const override { return 0; }
-    Attribute BaseAttribute() const override { return Attribute::Water; }
-};
+constexpr FixedStatsCombatant::Stats EnemyStats{5000, 300, 200, 50, 10, 5, Attribute::Water};
 
 template <typename Combatant>
 void AddTimedBuffs(Combatant& combatant) {
@@ -76,7 +68,7 @@ BENCHMARK(BM_MemberCriticalUpProb);
 
 void BM_MemberHitsEnemy(benchmark::State& state) {
     const auto member = MakeParty();
-    Enemy enemy;
+    FixedStatsCombatant enemy{EnemyStats};
     AddTimedBuffs(enemy);
     for (auto _ : state) benchmark::DoNotOptimize(HitReads(*member, enemy));
 }
@@ -84,7 +76,7 @@ BENCHMARK(BM_MemberHitsEnemy);
 
 void BM_EnemyHitsMember(benchmark::State& state) {
     const auto member = MakeParty();
-    Enemy enemy;
+    FixedStatsCombatant enemy{EnemyStats};
     AddTimedBuffs(enemy);
     for (auto _ : state) benchmark::DoNotOptimize(HitReads(enemy, *member));
 }

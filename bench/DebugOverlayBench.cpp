@@ -12,29 +12,19 @@
 // worst, overlay_worst_share), the labels built on average, and with the overlay its frame over the
 // frame of the same moment without it (growth, measured first). The time column is the mean frame.
 
-#include "BattleRoadFixture.h"
+#include "BattleBenchRoad.h"
 
-#include "battle/enemies/BossActionNormal.h"
-#include "battle/flow/SpeedButton.h"
 #include "debug/BattleDebugParam.h"
 #include "debug/DebugBattle.h"
 #include "engine/FramePhase.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
-#include "sdk/accounts/StoredPreferences.h"
-#include "shell/scenes/Title.h"
-#include "state/session/BattleBackupFile.h"
-#include "state/session/TemporaryBattleData.h"
-#include "state/session/TemporaryData.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <map>
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -49,94 +39,23 @@ std::map<int, double>& BareFrameShares() {
     return shares;
 }
 
-/// The road of the process: one server and one player, who fights the sample quest afresh for each
-/// benchmark (the fixtures' stores are made for one server each).
-class OverlayRoad final : public app_test::BattleRoadFixture {
+class OverlayRoad final : public BattleBenchRoad<OverlayRoad> {
 public:
-    /// The road of the process, its player at home, made on first use; nullptr when that failed.
-    static OverlayRoad* Shared() {
-        if (!Made()) {
-            Made() = true;
-            auto made = std::make_unique<OverlayRoad>();
-            if (!made->HasFailure()) made->QuestInProgress();
-            if (!made->HasFailure()) Held() = std::move(made);
-        }
-        return Held().get();
-    }
-    /// Tears the road down while the stores it uses are still there, before the process ends.
-    static void Release() { Held().reset(); }
-    OverlayRoad() {
-        setenv("CLIENT_SOURCE_DIR", CLIENT_SOURCE_DIR, 0);
-        setenv("CLIENT_SAMPLE_BUNDLES", CLIENT_SAMPLE_BUNDLES, 0);
-        SetUp();
-    }
-    ~OverlayRoad() override { TearDown(); }
-    OverlayRoad(const OverlayRoad&) = delete;
-    OverlayRoad& operator=(const OverlayRoad&) = delete;
-
     /// A new client, with the overlay or without, takes the sample quest in progress from its start at
     /// speed 1 with automatic play on; false when that failed.
     bool Enter(bool overlay) {
-        if (app) {
-            if (!BattleBackupFile::Delete()) return false;
-            const std::string searchId = Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey());
-            Control("/control/quest", {{"searchId", searchId}, {"questId", RoadQuest}});
-        }
         if (overlay) debugBattle = "None";
         else debugBattle.reset();
-        if (!HasFailure()) EnterTheBattleInProgress();
-        if (!HasFailure()) Automatic();
-        SpeedButton* button = HasFailure() ? nullptr : app->Runtime().FindObjectOfType<SpeedButton>();
-        if (!button) return false;
-        button->SetSpeed(1);
-        return true;
+        return BattleBenchRoad::Enter(1);
     }
-
     /// Steps the battle as it plays up to the moment: its largest wave standing whole, or the boss met.
-    bool Reach(OverlayMoment moment) {
-        const std::size_t size = LargestGroupSize();
-        return StepFramesUntil(
-            [&] {
-                if (moment == OverlayMoment::LargestWave) return FieldCount() >= size;
-                const auto* controller = app->Runtime().FindObjectOfType<BossActionNormal>();
-                return controller && controller->IsStart;
-            },
-            FightFrames);
-    }
-    static bool Holds(OverlayMoment moment) {
-        if (moment == OverlayMoment::Boss) return State() == Battle::Status::Battle;
-        return FieldCount() > 0;
-    }
-
-    void BeginMeasuring() {
-        clock->SetFrameStep(1.0 / 30);
-        app->Runtime().SetPhaseTiming(true);
-    }
-    engine::Runtime& Runtime() { return app->Runtime(); }
+    bool Reach(OverlayMoment moment) { return BattleBenchRoad::Reach(moment == OverlayMoment::Boss); }
+    static bool Holds(OverlayMoment moment) { return BattleBenchRoad::Holds(moment == OverlayMoment::Boss); }
     /// The overlay the client put on the battle field; nullptr without one.
     BattleDebugParam* Overlay() {
         engine::Object* battle = app->Runtime().Find("Battle");
         engine::Object* object = battle ? battle->Find(DebugBattle::OverlayName) : nullptr;
         return object ? object->GetComponent<BattleDebugParam>() : nullptr;
-    }
-
-private:
-    void TestBody() override {}
-    static std::unique_ptr<OverlayRoad>& Held() {
-        static std::unique_ptr<OverlayRoad> road;
-        return road;
-    }
-    static bool& Made() {
-        static bool made = false;
-        return made;
-    }
-    /// The placements of the wave group of the waves still to come that has the most.
-    static std::size_t LargestGroupSize() {
-        std::map<int32_t, std::size_t> groups;
-        for (const auto& wave : TemporaryData::BattleData().m_Waves) ++groups[wave.m_Data.wave_group];
-        std::size_t largest = 0;
-        for (const auto& [group, size] : groups) largest = std::max(largest, size);
-        return largest;
     }
 };
 
@@ -217,11 +136,4 @@ BENCHMARK(BM_DebugOverlay)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    OverlayRoad::Release();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return OverlayRoad::RunBenchmarks(argc, argv); }

@@ -4,39 +4,27 @@
 // frame that makes a row in all 20 slots at once. The frame counters are the worst frame as a share of
 // the 33 ms frame at 30 a second.
 
-#include "ThumbnailPictures.h"
+#include "ScreenBenchScene.h"
 
-#include "content/AssetBundleCache.h"
 #include "content/MasterChara.h"
 #include "content/MasterCharaSkillActive.h"
 #include "content/MasterData.h"
-#include "content/Thum256x256TextureResource.h"
-#include "engine/Clock.h"
-#include "engine/EngineComponents.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
-#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "home/friends/FriendListItem.h"
 #include "home/friends/FriendListPage.h"
 #include "home/friends/HomeFriendsViews.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellControls.h"
-#include "shell/ViewTypes.h"
 #include "state/SaveData.h"
 #include "state/SaveUser.h"
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveFriendDetail.h"
 #include "state/possession/SaveParty.h"
-#include "ui/UiViews.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -81,20 +69,8 @@ void Follow() {
 }
 
 /// The base scene with the sample residents and thumbnails, every view type registered, the players followed.
-struct PageScene {
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    Thum256x256TextureResource* pictures = nullptr;
-
-    PageScene() {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-        engine::RegisterEngineComponents(runtime.Registry());
-        RegisterShellControls(runtime.Registry());
-        RegisterShellViews(runtime.Registry());
-        RegisterUiViews(runtime.Registry());
-        RegisterHomeFriendsViews(runtime.Registry());
-        BuildBaseScene(runtime);
-        pictures = &LoadThumbnailPictures(runtime);
+struct PageScene : ScreenBenchScene {
+    PageScene() : ScreenBenchScene(RegisterHomeFriendsViews) {
         MasterData::Reset();
         SaveData::Reset();
         MasterChara::Columns columns;
@@ -105,26 +81,12 @@ struct PageScene {
         MasterData::charaList().insert_or_assign(PageLeaderChara, std::make_shared<MasterChara>(columns));
         Follow();
     }
-    ~PageScene() {
-        runtime.DestroyImmediate(pictures->GetObject());
-        AssetBundleCache::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        engine::SetLogSink({});
-    }
     FriendListPage& NewPage() {
-        FriendListPage* page =
-            FriendListPage::Create(FriendListTab::Follow, FriendListItemDisplay::ActiveSkill, runtime.Find("SystemCanvas/PopupRoot"));
-        if (!page) {
-            std::cerr << "the page's template is not in " << CLIENT_BUILTIN_DIR << "\n";
-            std::abort();
-        }
-        page->AppearImmediately();
-        return *page;
-    }
-    void Drop(FriendListPage& page) {
-        runtime.DestroyImmediate(page.GetObject());
-        runtime.Step();
+        FriendListPage& page = Made(
+            FriendListPage::Create(FriendListTab::Follow, FriendListItemDisplay::ActiveSkill, runtime.Find("SystemCanvas/PopupRoot")),
+            "the page");
+        page.AppearImmediately();
+        return page;
     }
 };
 

@@ -5,18 +5,15 @@
 // tapped on to its white-out, to the results popup with its ten thumbnails. Reports the mean and the
 // worst frame's logic time as shares of the 33 ms frame, the worst also without the process's first draw.
 
-#include "ThumbnailPictures.h"
+#include "ScreenBenchScene.h"
+
 #include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/MasterItem.h"
 #include "engine/Asset.h"
-#include "engine/Clock.h"
-#include "engine/EngineComponents.h"
 #include "engine/FileBytes.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
-#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "gacha/GachaDirector.h"
 #include "gacha/GachaDrawAnswer.h"
@@ -28,13 +25,9 @@
 #include "script/ScriptComponents.h"
 #include "script/TvActionScript.h"
 #include "script/TvActionScriptResource.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellControls.h"
-#include "shell/ViewTypes.h"
 #include "state/SaveData.h"
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryReward.h"
-#include "ui/UiViews.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,27 +102,21 @@ net::wire::ResponseData TenDrawAnswer() {
     return answer;
 }
 
-struct DrawScene {
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
+/// The gacha's views with the action-script components they play.
+void RegisterDrawViews(engine::ComponentRegistry& registry) {
+    RegisterScriptComponents(registry);
+    RegisterGachaViews(registry);
+}
+
+struct DrawScene : ScreenBenchScene {
     GachaRootPort port;
     engine::Object* sceneManager = nullptr;
-    Thum256x256TextureResource* pictures = nullptr;
 
-    DrawScene() {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+    DrawScene() : ScreenBenchScene(RegisterDrawViews) {
         MasterData::Reset();
         SaveData::Reset();
         TemporaryData::Reset();
         TvActionScript::Reset();
-        engine::RegisterEngineComponents(runtime.Registry());
-        RegisterShellControls(runtime.Registry());
-        RegisterShellViews(runtime.Registry());
-        RegisterUiViews(runtime.Registry());
-        RegisterScriptComponents(runtime.Registry());
-        RegisterGachaViews(runtime.Registry());
-        BuildBaseScene(runtime);
-        pictures = &LoadThumbnailPictures(runtime);
         if (!AssetBundleCache::LoadAssetBundle(GachaRoot::BundlePath) || !AssetBundleCache::LoadAssetBundle(GachaResult::BundlePath)) {
             std::cerr << "the sample gacha bundles are not in " << CLIENT_BUILTIN_DIR << "\n";
             std::abort();
@@ -148,13 +135,8 @@ struct DrawScene {
     }
     ~DrawScene() {
         SetGachaPort(nullptr);
-        runtime.DestroyImmediate(pictures->GetObject());
         TvActionScript::Reset();
-        AssetBundleCache::Reset();
         TemporaryData::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        engine::SetLogSink({});
     }
     /// What the draw's success does: the answer applied, then the presentation under "SceneManager".
     void Succeed(const net::wire::ResponseData& answer) {

@@ -4,34 +4,23 @@
 // against building a row view for every slot at once; each as a share of the 33
 // ms frame.
 
-#include "ThumbnailPictures.h"
+#include "ScreenBenchScene.h"
 
-#include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/MasterElementStone.h"
 #include "content/TableCsvReader.h"
-#include "engine/Clock.h"
-#include "engine/EngineComponents.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
-#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "gacha/GachaPopupProbability.h"
 #include "gacha/GachaViews.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellControls.h"
-#include "shell/ViewTypes.h"
-#include "state/SaveData.h"
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaOdds.h"
-#include "ui/UiViews.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -81,38 +70,16 @@ GachaPopupProbability::Lists OddsLists() {
     return lists;
 }
 
-struct OddsScene {
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    Thum256x256TextureResource* pictures = nullptr;
+struct OddsScene : ScreenBenchScene {
     GachaPopupProbability::Lists lists = OddsLists();
 
-    OddsScene() {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-        engine::RegisterEngineComponents(runtime.Registry());
-        RegisterShellControls(runtime.Registry());
-        RegisterShellViews(runtime.Registry());
-        RegisterUiViews(runtime.Registry());
-        RegisterGachaViews(runtime.Registry());
-        BuildBaseScene(runtime);
-        pictures = &LoadThumbnailPictures(runtime);
-    }
-    ~OddsScene() {
-        runtime.DestroyImmediate(pictures->GetObject());
-        AssetBundleCache::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        engine::SetLogSink({});
-    }
+    OddsScene() : ScreenBenchScene(RegisterGachaViews) {}
     /// The popup shown, its open animation over and its first screen filled.
     GachaPopupProbability& Open() {
-        GachaPopupProbability* popup = GachaPopupProbability::Open(lists.gachas.front(), false, lists);
-        if (!popup) {
-            std::cerr << "the odds popup's template is not in " << CLIENT_BUILTIN_DIR << "\n";
-            std::abort();
-        }
+        GachaPopupProbability& popup =
+            Made(GachaPopupProbability::Open(lists.gachas.front(), false, lists), "the odds popup");
         for (int frame = 0; frame < 30; ++frame) runtime.Step();
-        return *popup;
+        return popup;
     }
 };
 

@@ -3,40 +3,28 @@
 // rows in view stand (one new row a frame), and against them the one frame that makes all the page's
 // rows at once. The frame counters are the worst frame as a share of the 33 ms frame at 30 a second.
 
-#include "ThumbnailPictures.h"
+#include "ScreenBenchScene.h"
 
-#include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
 #include "content/MasterItem.h"
-#include "content/Thum256x256TextureResource.h"
-#include "engine/Clock.h"
-#include "engine/EngineComponents.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
-#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "events/present/PresentBoxListPage.h"
 #include "events/present/PresentBoxRules.h"
 #include "events/present/PresentListItem.h"
 #include "events/present/ReceiveResultPopups.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellControls.h"
-#include "shell/ViewTypes.h"
 #include "state/GameConfig.h"
 #include "state/PlayerCaches.h"
 #include "state/SaveData.h"
 #include "state/possession/SavePresent.h"
 #include "state/possession/SavePresentReceiveLog.h"
-#include "ui/UiViews.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -69,22 +57,10 @@ void StoreLog() {
 }
 
 /// The base scene with the sample residents and thumbnails, every view type registered, the log stored.
-struct BoxScene {
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    engine::Object* canvas = nullptr;
-    Thum256x256TextureResource* pictures = nullptr;
+struct BoxScene : ScreenBenchScene {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / ("present_box_bench_" + std::to_string(::getpid()));
 
-    BoxScene() {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-        engine::RegisterEngineComponents(runtime.Registry());
-        RegisterShellControls(runtime.Registry());
-        RegisterShellViews(runtime.Registry());
-        RegisterUiViews(runtime.Registry());
-        RegisterEventsPresentViews(runtime.Registry());
-        canvas = &BuildBaseScene(runtime);
-        pictures = &LoadThumbnailPictures(runtime);
+    BoxScene() : ScreenBenchScene(RegisterEventsPresentViews) {
         MasterData::Reset();
         SaveData::Reset();
         PlayerCaches::Reset();
@@ -95,14 +71,8 @@ struct BoxScene {
         StoreLog();
     }
     ~BoxScene() {
-        runtime.DestroyImmediate(pictures->GetObject());
-        AssetBundleCache::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        PlayerCaches::Reset();
         GameConfig::Reset();
         std::filesystem::remove_all(folder);
-        engine::SetLogSink({});
     }
     /// The box's page position as the sample scene view sizes it.
     engine::Object* PagePosition() {
@@ -115,18 +85,11 @@ struct BoxScene {
     }
     engine::Object* pagePosition = nullptr;
     PresentBoxListPage& NewPage() {
-        PresentBoxListPage* page = PresentBoxListPage::Create(PresentBoxTab::ReceivedList, PresentBoxRules::MAX_ITEM_COUNT_IN_PAGE,
-                                                              0, PagePosition(), {});
-        if (!page) {
-            std::cerr << "the page's template is not in " << CLIENT_BUILTIN_DIR << "\n";
-            std::abort();
-        }
-        page->Appear();
-        return *page;
-    }
-    void Drop(PresentBoxListPage& page) {
-        runtime.DestroyImmediate(page.GetObject());
-        runtime.Step();
+        PresentBoxListPage& page = Made(PresentBoxListPage::Create(PresentBoxTab::ReceivedList,
+                                                                   PresentBoxRules::MAX_ITEM_COUNT_IN_PAGE, 0, PagePosition(), {}),
+                                        "the page");
+        page.Appear();
+        return page;
     }
 };
 

@@ -1,61 +1,23 @@
 #pragma once
-// The set-up shared by the benchmarks of the roster's screens: the base scene with the sample residents
-// and the thumbnail pictures loaded and every view type of those screens registered; taken down with
-// the roster's seams and the stores the screens fill.
+// The set-up shared by the benchmarks of the roster's screens: the screens' bench scene with every view
+// type of the roster registered, taken down with the roster's seams first; and a fast scroll through a
+// list.
 
-#include "ThumbnailPictures.h"
+#include "ScreenBenchScene.h"
 
-#include "content/AssetBundleCache.h"
-#include "content/MasterData.h"
-#include "content/Thum256x256TextureResource.h"
-#include "engine/Clock.h"
-#include "engine/EngineComponents.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/RectTransform.h"
-#include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "roster/RosterViews.h"
-#include "shell/BaseScene.h"
-#include "shell/ShellControls.h"
-#include "shell/ViewTypes.h"
-#include "state/PlayerCaches.h"
-#include "state/SaveData.h"
-#include "ui/UiViews.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <string_view>
 
 /// Needs CLIENT_BUILTIN_DIR defined for the benchmark (LoadThumbnailPictures).
-struct RosterBenchScene {
-    engine::ManualClock clock;
-    engine::Runtime runtime{clock, engine::NullRenderer::Instance()};
-    engine::Object* canvas = nullptr;
-    Thum256x256TextureResource* pictures = nullptr;
-
-    RosterBenchScene() {
-        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
-        engine::RegisterEngineComponents(runtime.Registry());
-        RegisterShellControls(runtime.Registry());
-        RegisterShellViews(runtime.Registry());
-        RegisterUiViews(runtime.Registry());
-        RegisterRosterViews(runtime.Registry());
-        canvas = &BuildBaseScene(runtime);
-        pictures = &LoadThumbnailPictures(runtime);
-    }
-    ~RosterBenchScene() {
-        UnregisterRosterSeams();
-        runtime.DestroyImmediate(pictures->GetObject());
-        AssetBundleCache::Reset();
-        SaveData::Reset();
-        MasterData::Reset();
-        PlayerCaches::Reset();
-        engine::SetLogSink({});
-    }
-    RosterBenchScene(const RosterBenchScene&) = delete;
-    RosterBenchScene& operator=(const RosterBenchScene&) = delete;
+struct RosterBenchScene : ScreenBenchScene {
+    RosterBenchScene() : ScreenBenchScene(RegisterRosterViews) {}
+    ~RosterBenchScene() { UnregisterRosterSeams(); }
 };
 
 /// Where a fast scroll through a list's content goes next: `step` further down to the end, then back

@@ -2,8 +2,8 @@
 // The set-up shared by the benchmarks that enter a sample scene: the packed sample bundles, the views
 // of the scene flow and the action-script components.
 
-#include "content/AssetBundleCache.h"
-#include "engine/BuiltinResources.h"
+#include "SampleBundles.h"
+
 #include "engine/EngineComponents.h"
 #include "engine/Runtime.h"
 #include "script/ScriptComponents.h"
@@ -11,14 +11,9 @@
 #include "shell/ViewTypes.h"
 #include "shell/scenes/StartScene.h"
 
-#include <filesystem>
-#include <memory>
-
 /// Needs CLIENT_SAMPLE_BUNDLES defined for the benchmark.
 inline void UseSampleScenes(engine::Runtime& runtime) {
-    AssetBundleCache::Reset();
-    AssetBundleCache::UseBuiltinResources(
-        std::make_shared<engine::BuiltinResources>(std::filesystem::path(CLIENT_SAMPLE_BUNDLES).parent_path()));
+    UseSampleBundles();
     engine::ComponentRegistry& registry = runtime.Registry();
     engine::RegisterEngineComponents(registry);
     RegisterShellControls(registry);

@@ -4,6 +4,7 @@
 // frame's time as a share of the 33 ms frame at 30 frames a second. A second benchmark times five
 // players laying lines of effects while they hit.
 
+#include "FixedStatsCombatant.h"
 #include "content/AssetBundleCache.h"
 #include "engine/Asset.h"
 #include "engine/BuiltinResources.h"
@@ -22,7 +23,6 @@
 #include "script/ScriptComponents.h"
 #include "script/TvActionScript.h"
 #include "script/TvActionScriptResource.h"
-#include "state/session/TemporaryBattleStatusBase.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,16 +36,8 @@ namespace {
 
 constexpr int Targets = 10;
 
-struct BenchStatus final : TemporaryBattleStatusBase {
-    BenchStatus() { hp = 100000; }
-    int32_t BaseMaxHp() const override { return 1000000; }
-    int32_t BaseAttack() const override { return 300; }
-    int32_t BaseDefense() const override { return 120; }
-    int32_t BaseCriticalProb() const override { return 0; }
-    int32_t BaseStunProb() const override { return 0; }
-    int32_t BaseStunAtkProb() const override { return 0; }
-    float BaseAvoidanceProb() const override { return 0; }
-    Attribute BaseAttribute() const override { return {}; }
+struct BenchStatus final : FixedStatsCombatant {
+    BenchStatus() : FixedStatsCombatant({1000000, 300, 120, 0, 0, 0, {}}) { hp = 100000; }
 };
 
 struct BenchReceiver final : CharaDamage {

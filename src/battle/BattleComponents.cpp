@@ -36,6 +36,7 @@
 #include "battle/flow/AutoFrontButtonArea.h"
 #include "battle/flow/AutoUI.h"
 #include "battle/flow/Battle.h"
+#include "battle/flow/BattleInputListener.h"
 #include "battle/flow/BattleTutorial.h"
 #include "battle/flow/DropBound.h"
 #include "battle/flow/FadeAtPoint.h"
@@ -48,6 +49,7 @@
 #include "battle/flow/PauseBehaviour.h"
 #include "battle/flow/PauseButton.h"
 #include "battle/flow/PauseMenu.h"
+#include "battle/flow/PauseMenuInputListener.h"
 #include "battle/flow/PopupBattleContinueConfirm.h"
 #include "battle/flow/PopupBattleRetireConfirm.h"
 #include "battle/flow/Prism.h"
@@ -57,6 +59,7 @@
 #include "battle/flow/QuestReloadEffect.h"
 #include "battle/flow/QuestStartEffect.h"
 #include "battle/flow/RetireConfirm.h"
+#include "battle/flow/RetireConfirmInputListener.h"
 #include "battle/flow/ScrollBg.h"
 #include "battle/flow/ScrollBgGroundLayer.h"
 #include "battle/flow/ScrollBgManager.h"
@@ -242,4 +245,7 @@ void RegisterBattleComponents(engine::ComponentRegistry& registry) {
     registry.Add<BossCreateEnemy>("BossCreateEnemy");
     registry.Add<BossWaitNextCreateEnemy>("BossWaitNextCreateEnemy");
     registry.Add<BossMaterialEffect>("BossMaterialEffect");
+    registry.Add<BattleInputListener>("BattleInputListener");
+    registry.Add<PauseMenuInputListener>("PauseMenuInputListener");
+    registry.Add<RetireConfirmInputListener>("RetireConfirmInputListener");
 }

@@ -3,6 +3,7 @@
 // party member, per registered enemy and boss hit area with the status values the mode chooses, and
 // one with the prism gauge. Outside the battle scene the last labels stay as they are.
 
+#include "debug/DebugFont.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -19,7 +20,7 @@ class TemporaryBattleStatusBase;
 class BattleDebugParam final : public engine::Component {
 public:
     enum class ParamDatal : int32_t { None = 0, ATK_DEF_Buff = 1, AttrBute = 2, Other = 3 };
-    static constexpr const char* FontPath = "Download/Other/Pack_Font/FOT-RodinNTLGPro-B_string.otf";
+    static constexpr const char* FontPath = DebugFontPath;
     static constexpr const char* LabelName = "DebugText";
     static constexpr int32_t PartyFontSize = 14;
     static constexpr int32_t EnemyFontSize = 20;

@@ -3,6 +3,7 @@
 #include "battle/enemies/BossActionNormal.h"
 #include "battle/flow/PauseMenu.h"
 #include "content/AssetBundleCache.h"
+#include "debug/DebugFont.h"
 #include "debug/EffectViewer.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -58,7 +59,7 @@ engine::Object* DebugBattle::AddEffectButton(PauseMenu& menu) {
     captionRect.SetAnchors({0, 0}, {1, 1});
     captionRect.SetSizeDelta({0, 0});
     auto& text = caption.AddComponent<engine::Text>();
-    text.SetFont(AssetBundleCache::GetFont(BattleDebugParam::FontPath));
+    text.SetFont(AssetBundleCache::GetFont(DebugFontPath));
     text.SetFontSize(22);
     text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);

@@ -2,6 +2,7 @@
 // The debug menu's button handler, which replays the enhancement menu's "OK" script, and the font
 // fixer of debug buttons.
 
+#include "debug/DebugFont.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 
@@ -23,7 +24,7 @@ public:
 /// Gives the text label of its own object the debug tools' font when it comes into being.
 class DebugMenuPopupButton final : public engine::Component {
 public:
-    static constexpr const char* FontPath = "Download/Other/Pack_Font/ipag.ttf";
+    static constexpr const char* FontPath = DebugFontPath;
 
 protected:
     void SetUp() override;

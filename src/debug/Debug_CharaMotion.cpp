@@ -62,12 +62,13 @@ engine::Routine Debug_CharaMotion::co() {
 }
 
 engine::Routine Debug_CharaMotion::co2() {
-    co_await engine::WaitSeconds(1);
+    // Real seconds: the viewer's rhythm keeps to the clock whatever the time scale.
+    co_await engine::WaitSecondsUnscaled(1);
     for (;;) {
-        co_await engine::WaitSeconds(4);
+        co_await engine::WaitSecondsUnscaled(4);
         SetTestMotion(testObject, "atk");
-        co_await engine::WaitSeconds(1);
+        co_await engine::WaitSecondsUnscaled(1);
         SetTestMotion(testObject, "step");
-        co_await engine::WaitSeconds(1);
+        co_await engine::WaitSecondsUnscaled(1);
     }
 }

@@ -100,7 +100,25 @@ void GachaBase::AddNextButton() {
     });
 }
 
+bool GachaBase::OnAnimationEvent(const engine::AnimationEvent& event) {
+    const std::string& name = event.functionName;
+    if (name == "DisableElement") DisableElement();
+    else if (name == "DisableCharacter") DisableCharacter();
+    else if (name == "SetupCharaVoiceAndText") SetupCharaVoiceAndText(event.stringParameter);
+    else if (name == "SetNameBelt") SetNameBelt(event.stringParameter);
+    else if (name == "SetNext") SetNext();
+    else if (name == "AddNextButton") AddNextButton();
+    else return false;
+    return true;
+}
+
 void GachaAll::SetSkipEnable() {
     // The skip button's setter changes nothing; the lookup stays for the templates' events.
     static_cast<void>(GetRuntime().Find("GahcaSystemSkip"));
+}
+
+bool GachaAll::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName != "SetSkipEnable") return false;
+    SetSkipEnable();
+    return true;
 }

@@ -2,6 +2,7 @@
 // The base of a reward card in the draw's presentation templates, and the presentation's skip switch
 // for animation events. The templates and their animation events call these; no code makes a card.
 
+#include "engine/AnimationEventReceiver.h"
 #include "engine/Component.h"
 #include "shell/ViewBase.h"
 
@@ -11,7 +12,7 @@
 
 class TemporaryReward;
 
-class GachaBase : public ViewBase {
+class GachaBase : public ViewBase, public engine::AnimationEventReceiver {
 public:
     static constexpr const char* NameTemplate = "Download/UiScene/Pack_Gacha/Prefab/Name.prefab";
     static constexpr const char* DropSe = "se_mnu_gacha_dropStart";
@@ -29,6 +30,8 @@ public:
     void SetNext();
     /// An invisible tap area over the card that moves it on.
     void AddNextButton();
+    /// The operations above by name; the two that take a text take the event's.
+    bool OnAnimationEvent(const engine::AnimationEvent& event) override;
 
 protected:
     void Start() override;
@@ -38,8 +41,9 @@ private:
     engine::Object* NameLabel(const std::string& text, engine::Object& parent, engine::Vector3 at);
 };
 
-class GachaAll final : public engine::Component {
+class GachaAll final : public engine::Component, public engine::AnimationEventReceiver {
 public:
     /// The presentation's skip button is left as it is.
     void SetSkipEnable();
+    bool OnAnimationEvent(const engine::AnimationEvent& event) override;
 };

@@ -363,6 +363,13 @@ void GachaRoot::Blur(float time) {
     blur.SetCenter({0, 0});
 }
 
+bool GachaRoot::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName == "Blur") Blur(event.floatParameter);
+    else if (event.functionName == "SetSkipEnable") SetSkipEnable();
+    else return false;
+    return true;
+}
+
 engine::Object* GachaRoot::SetEffect(const std::string& name, int32_t i, float scale, float z, engine::Object* root) {
     engine::Object* anchor = GetObject().FindDescendant(EffectAnchorName);
     if (!anchor) return nullptr;

@@ -4,6 +4,7 @@
 // revealable reward and the results popup; its going gives the cameras back, removes the skip button
 // and runs End, which gives the gacha scene its input back.
 
+#include "engine/AnimationEventReceiver.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SingletonComponent.h"
@@ -27,7 +28,7 @@ class GachaSkipButton;
 class TemporaryGacha;
 class TemporaryReward;
 
-class GachaRoot final : public SingletonComponent<GachaRoot> {
+class GachaRoot final : public SingletonComponent<GachaRoot>, public engine::AnimationEventReceiver {
 public:
     static constexpr const char* BundlePath = "Download/UiScene/Pack_Gacha";
     static constexpr const char* TemplatePath = "Download/UiScene/Pack_Gacha/Prefab/all/all.prefab";
@@ -116,6 +117,8 @@ public:
     void SetSkipEnable();
     /// A blur on "GachaCamera" for the template's animation events.
     void Blur(float time);
+    /// "Blur" with the event's number as its time, and "SetSkipEnable".
+    bool OnAnimationEvent(const engine::AnimationEvent& event) override;
 
     /// The effect under the first "Eff_PutIn_01" at jewel i (two digits) or at root, z further;
     /// nullptr without the anchor or the template.

@@ -29,10 +29,11 @@ void PlayGacha::onGachaSuccess(NetworkIndicator& answer) {
     engine::Object* presentation = AssetBundleCache::GetInstantiatedTemplate(GachaRoot::TemplatePath);
     GachaRoot* root = presentation ? presentation->GetComponent<GachaRoot>() : nullptr;
     if (!root) {
-        // The draw is applied; without its presentation the scene must not stay blocked.
+        // The draw is applied; without its presentation, whose results popup would release the scene, the
+        // scene takes input and its pages turn again as after a refusal.
         engine::Log(engine::LogLevel::Error, std::string("gacha/start: no presentation in ") + GachaRoot::TemplatePath);
         if (presentation && runtime) runtime->Destroy(*presentation);
-        GachaClear();
+        OnRefused();
         return;
     }
     presentation->SetName(GachaRoot::ObjectName);

@@ -13,7 +13,8 @@ public:
     const std::shared_ptr<const TemporaryGacha>& GachaData() const { return gachaData_; }
     /// The success action of "gacha/start": blocks the scene (again, after a retried call's error
     /// reaction released it), applies the answer and starts the draw's presentation under
-    /// "SceneManager", whose end releases the scene. An answer that cannot be applied changes nothing,
+    /// "SceneManager", whose end releases the scene; without the presentation's template the fault is
+    /// logged and the scene released as after a refusal. An answer that cannot be applied changes nothing,
     /// is logged, releases the scene and opens the communication error, whose OK returns to the title.
     void onGachaSuccess(NetworkIndicator& answer);
     /// The presentation's end: releases the gacha scene's input blocker; nothing without the scene.

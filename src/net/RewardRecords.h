@@ -1,7 +1,6 @@
 #pragma once
 // Wire records of rewards, presents, notices, login bonuses, events, challenges and exchanges.
 
-#include "net/DateTime.h"
 #include "net/GachaStoreRecords.h"
 #include "net/RosterRecords.h"
 #include "net/WireTypes.h"
@@ -106,12 +105,6 @@ struct QuestEventPeriodListData {
     int32_t quest_event_episode_id = 0;
     int32_t quest_extra_group_id = 0;
     int32_t unlock_quest_extra_id = 0;
-
-    /// The date texts as the general date parser reads them; the server always sends well-formed dates.
-    DateTime GetGateOpen() const { return ParseDateTimeLeniently(gate_open); }
-    DateTime GetGateClose() const { return ParseDateTimeLeniently(gate_close); }
-    DateTime GetStartAt() const { return ParseDateTimeLeniently(start_at); }
-    DateTime GetEndAt() const { return ParseDateTimeLeniently(end_at); }
 };
 
 /// Body of "event/eventTop" and "event/setJoin".

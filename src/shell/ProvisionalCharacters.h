@@ -1,6 +1,7 @@
 #pragma once
-// The removal of ended event characters as the screens that use parties ask about it. Until the event
-// characters register themselves at start-up, no character has to leave the teams and no popup opens.
+// The removal of ended event characters as the screens that use parties ask about it. The event
+// characters register their answer at start-up; without it no character has to leave the teams and no
+// popup opens.
 
 #include "state/SeamRegistration.h"
 

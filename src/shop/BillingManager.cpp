@@ -62,6 +62,8 @@ void BillingManager::Initialize() {
     state.userDifferent.reset();
     Tessera::Billing::BillingService& service = Tessera::Billing::BillingService::Instance();
     if (service.IsInitialized()) return;
+    // No finish of an earlier back-end reaches the new one: a purchase it hands on is checked afresh.
+    state.receiptChecks.clear();
     service.Initialize(&BillingManager::OnPrePurchaseRequest, &BillingManager::OnDefaultPurchasedRequest,
                        &BillingManager::OnSuccessPurchase, &BillingManager::OnFailurePurchase,
                        &BillingManager::OnRefreshReceipt, GameConfig::PublicKeyAndroid());

@@ -82,10 +82,27 @@ bool CheckInFlight(const std::string& order) {
     auto& checks = PurchaseState().receiptChecks;
     const auto found = checks.find(order);
     if (found == checks.end()) return false;
-    const Reported reported = found->second.lock();
+    if (found->second.finishing) return true;
+    const Reported reported = found->second.reported.lock();
     if (reported && !*reported) return true;
     checks.erase(found);
     return false;
+}
+
+/// The server accepted the check: the purchase stays under way until the store has finished it. Only
+/// the check's own mark: one cleared meanwhile belongs to a back-end that no finish reaches any more.
+void MarkFinishing(const std::string& order, const Reported& reported) {
+    auto& checks = PurchaseState().receiptChecks;
+    if (const auto found = checks.find(order); found != checks.end() && found->second.reported.lock() == reported)
+        found->second.finishing = true;
+}
+
+/// The store's finish of the product ended; a failed one may name no product (the Android store's
+/// "Unknown"), so that every finish under way may have been the one that failed.
+void EndFinishing(const std::string& productId, bool anyProduct) {
+    std::erase_if(PurchaseState().receiptChecks, [&](const auto& entry) {
+        return entry.second.finishing && (anyProduct || entry.second.productId == productId);
+    });
 }
 
 }  // namespace
@@ -226,8 +243,9 @@ void BillingManager::OnPurchasedRequest(std::shared_ptr<Tessera::Billing::Purcha
     const bool android = Platform() == Tessera::Billing::BillingPlatform::Android;
     auto indicator = ReceiptRequest(*purchasedProduct, android);
     const Reported reported = std::make_shared<bool>(false);
-    if (const std::string order = OrderOf(*purchasedProduct); !order.empty()) PurchaseState().receiptChecks[order] = reported;
-    indicator->SetSuccessAction([purchasedProduct, onFinishPurchase, onFailurePurchasedRequest, reported,
+    const std::string order = OrderOf(*purchasedProduct);
+    if (!order.empty()) PurchaseState().receiptChecks[order] = {reported, id};
+    indicator->SetSuccessAction([purchasedProduct, onFinishPurchase, onFailurePurchasedRequest, reported, order,
                                  android](NetworkIndicator& done) {
         const net::wire::ResponseData& data = *done.ReceivedData();
         const std::string& productId = purchasedProduct->Id();
@@ -245,8 +263,13 @@ void BillingManager::OnPurchasedRequest(std::shared_ptr<Tessera::Billing::Purcha
             if (judgement.otherUserId)
                 PurchaseState().userDifferent.emplace(*judgement.otherUserId, judgement.otherUserName);
         }
-        if (judgement.failure) onFailurePurchasedRequest(*judgement.failure);
-        else onFinishPurchase(purchasedProduct);
+        if (judgement.failure) {
+            onFailurePurchasedRequest(*judgement.failure);
+            return;
+        }
+        // Marked first: a store may finish at once, within the call.
+        if (!order.empty()) MarkFinishing(order, reported);
+        onFinishPurchase(purchasedProduct);
     });
     indicator->SetErrorAction([id, onFailurePurchasedRequest, reported](NetworkIndicator& failed) {
         if (ReportOnce(reported)) onFailurePurchasedRequest(PurchaseError::FailedOnPurchasedRequest(id, failed.ErrorMessage()));
@@ -258,7 +281,7 @@ void BillingManager::OnDefaultPurchasedRequest(std::shared_ptr<Tessera::Billing:
                                                Tessera::Billing::FinishPurchaseAction onFinishPurchase,
                                                Tessera::Billing::FailPurchaseAction onFailurePurchasedRequest) {
     if (const std::string order = OrderOf(*purchasedProduct); !order.empty() && CheckInFlight(order)) {
-        engine::Log(engine::LogLevel::Info, "billing: the receipt check of " + purchasedProduct->Id() +
+        engine::Log(engine::LogLevel::Info, "billing: the receipt check or the finish of " + purchasedProduct->Id() +
                                                 " is under way already; the purchase handed on again is skipped");
         return;
     }
@@ -266,12 +289,14 @@ void BillingManager::OnDefaultPurchasedRequest(std::shared_ptr<Tessera::Billing:
 }
 
 void BillingManager::OnSuccessPurchase(const Tessera::Billing::Product& product) {
+    EndFinishing(product.Id(), false);
     PurchaseState().isUserDifferent = false;
     // A copy: the action may set new resume actions while it runs.
     if (const ResumeSuccessAction action = PurchaseState().onResumeSuccessPurchase) action(product);
 }
 
-void BillingManager::OnFailurePurchase(const PurchaseError&) {
+void BillingManager::OnFailurePurchase(const PurchaseError& error) {
+    EndFinishing(error.ProductId(), error.IsFailedOnPlatformFinishPurchase() || error.IsFailedOnReQuery());
     if (const Action action = PurchaseState().onResumeFailurePurchase) action();
 }
 

@@ -19,9 +19,16 @@ struct BillingManagerState {
     BillingManager::Action onResumeFailurePurchase;
     Tessera::Billing::BillingPlatform platform = Tessera::Billing::CurrentBillingPlatform();
     std::function<DateTime()> deviceClock;
-    /// The receipt checks sent, by order id: each one's "reported" flag, held by its request's actions.
-    /// A check is in flight while its request lives and has not reported.
-    std::map<std::string, std::weak_ptr<bool>> receiptChecks;
+    /// A purchase handed to the server: under way while its check's request lives and has not reported
+    /// (the flag is held by the request's actions), and once the server accepted it, until the store's
+    /// finish ends in a success for the product or a failure.
+    struct ReceiptCheck {
+        std::weak_ptr<bool> reported;
+        std::string productId;
+        bool finishing = false;
+    };
+    /// By order id.
+    std::map<std::string, ReceiptCheck> receiptChecks;
 
     static BillingManagerState& Get();
 };

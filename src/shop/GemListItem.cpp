@@ -1,20 +1,15 @@
 #include "shop/GemListItem.h"
 
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
-#include "net/request/NetworkIndicatorUIOnly.h"
 #include "sdk/billing/Product.h"
 #include "sdk/billing/PurchaseError.h"
 #include "shell/CommonPopup.h"
-#include "shell/TalvaneDebug.h"
 #include "shell/ViewNodeLookup.h"
 #include "shop/BillingManager.h"
-#include "shop/BirthDateRegistration.h"
 #include "shop/GemPurchase.h"
 #include "shop/GemPurchaseInputListeners.h"
 #include "shop/MinorPurchaseConfirm.h"
-#include "shop/PurchaseLimit.h"
 #include "shop/ShopTexts.h"
 
 #include <string>
@@ -98,25 +93,15 @@ void GemListItem::Init(Action onUpdateGemList) {
 
 void GemListItem::Select() {
     if (!m_GemProduct || IsPurchasing() || !IsShopNearest()) return;
-    if (BillingManager::IsBirthInputed()) {
-        ShowPurchaseConfirm();
-    } else {
-        const engine::Ref<GemListItem> self = this;
-        BirthDateRegistration::Open(
-            [self] {
-                TalvaneDebug::Log(">>> 誕生月登録 成功 <<<", TalvaneDebug::LogTarget::Standard);
-                if (self) self->ShowPurchaseConfirm();
-            },
-            [] { TalvaneDebug::Log(">>> 誕生月登録 失敗 <<<", TalvaneDebug::LogTarget::Standard); });
-    }
-    TalvaneDebug::Log(m_GemProduct->ProductId(), TalvaneDebug::LogTarget::Standard);
+    const engine::Ref<GemListItem> self = this;
+    GemProductPurchase::AfterBirthMonth(m_GemProduct->ProductId(), [self] {
+        if (self) self->ShowPurchaseConfirm();
+    });
 }
 
 void GemListItem::ShowPurchaseConfirm() {
     if (!m_GemProduct) return;
-    if (BillingManager::IsAdult()) PurchaseConfirm();
-    else if (BillingManager::ValidatePurchaseLimit(*m_GemProduct)) ShowPurchaseConfirmUnder20();
-    else PurchaseLimit::Open();
+    GemProductPurchase::ByAge(*m_GemProduct, [this] { PurchaseConfirm(); }, [this] { ShowPurchaseConfirmUnder20(); });
 }
 
 void GemListItem::ShowPurchaseConfirmUnder20() {
@@ -142,30 +127,22 @@ void GemListItem::PurchaseConfirm() {
 }
 
 void GemListItem::Purchase() {
-    if (!m_GemProduct || IsPurchasing()) return;
-    if (int64_t{BillingManager::TotalGemAmount()} + m_GemProduct->TotalAmount() > MaxGemAmount) {
-        CommonPopup::Open(CommonPopupSmallNode::GemPurchaseMaxError, CloseAndRefresh(OnRefreshGemList));
-        return;
-    }
-    m_NetworkIndicator = NetworkIndicatorUIOnly::Create();
-    // The answers hold the watch; a store that drops them unanswered lets it expire (see Update).
-    const auto watch = std::make_shared<const char>(0);
-    m_PurchaseWatch = watch;
+    if (!m_GemProduct) return;
     const engine::Ref<GemListItem> self = this;
-    BillingManager::PurchaseRequest(
-        m_GemProduct->ProductId(),
-        [self, refresh = OnRefreshGemList, watch](const Tessera::Billing::Product& product) {
+    m_Purchase.Start(
+        *m_GemProduct, CloseAndRefresh(OnRefreshGemList),
+        [self, refresh = OnRefreshGemList](const Tessera::Billing::Product& product) {
             if (self) self->ShowPurchaseFinished(product);
             else ShowFinished(product, refresh);
         },
-        [self, refresh = OnRefreshGemList, watch](const PurchaseError& error) {
-            if (self) self->CloseNetworkIndicator();
-            ReportFailure(error, refresh);
+        [self, refresh = OnRefreshGemList](const PurchaseError& error) {
+            if (self) self->m_Purchase.CloseNetworkIndicator();
+            GemProductPurchase::ReportFailure(error, [error, refresh] { ShowPurchaseError(error, refresh); });
         });
 }
 
 void GemListItem::ShowPurchaseFinished(const Tessera::Billing::Product& product) {
-    CloseNetworkIndicator();
+    m_Purchase.CloseNetworkIndicator();
     ShowFinished(product, OnRefreshGemList);
 }
 
@@ -177,43 +154,19 @@ void GemListItem::ShowFinished(const Tessera::Billing::Product& product, const A
         SetText(*node, ResultGemPath, std::to_string(bought->TotalAmount()));
 }
 
-void GemListItem::ReportFailure(const PurchaseError& error, Action onRefreshGemList) {
-    const PurchaseOperationStatus status = error.IsCancelled() ? PurchaseOperationStatus::CANCEL : PurchaseOperationStatus::FAILURE;
-    // The error follows the log whether the log succeeded or not: a failed log must not hide it.
-    const auto show = [error, refresh = std::move(onRefreshGemList)] { ShowPurchaseError(error, refresh); };
-    BillingManager::SaveOperationRequest(error.ProductId(), status, show, show);
-}
-
 void GemListItem::ShowPurchaseError(const PurchaseError& error, Action onRefreshGemList) {
-    using Tessera::Billing::PurchasedResponseKind;
-    CommonPopupSmallNode node = CommonPopupSmallNode::GemPurchaseError;
-    if (error.IsCancelled()) node = CommonPopupSmallNode::GemPurchaseCancel;
-    else if (error.IsDeferredOnPlatformPurchase()) node = CommonPopupSmallNode::DeferredOnPlatform;
-    else if (error.IsFailedOnRefreshReceipt()) node = CommonPopupSmallNode::FailedOnRefreshReceipt;
-    else if (error.GetPurchasedResponseKind() == PurchasedResponseKind::FailedToConnectToAppStore)
-        node = CommonPopupSmallNode::FailedToConnectToAppStore;
-    else if (error.IsBillingNotSupported()) node = CommonPopupSmallNode::BillingNotSupported;
-    else if (error.IsFailedOnPrePurchase() || error.IsCanceledByAppPausing()) return;
-    CommonPopup::Open(node, CloseAndRefresh(std::move(onRefreshGemList)));
+    if (const auto node = GemProductPurchase::ErrorPopupNode(error))
+        CommonPopup::Open(*node, CloseAndRefresh(std::move(onRefreshGemList)));
 }
 
 void GemListItem::Update() {
     ViewBase::Update();
-    if (IsPurchasing() && m_PurchaseWatch.expired()) {
-        engine::Log(engine::LogLevel::Warning, "gem shop: the store ended the purchase of " +
-                                                   (m_GemProduct ? m_GemProduct->ProductId() : std::string()) +
-                                                   " without an answer");
-        CloseNetworkIndicator();
-    }
+    m_Purchase.CloseWhenDropped("gem shop");
 }
 
 void GemListItem::OnDestroy() {
-    CloseNetworkIndicator();
+    m_Purchase.CloseNetworkIndicator();
     ViewBase::OnDestroy();
-}
-
-void GemListItem::CloseNetworkIndicator() {
-    if (const auto indicator = std::exchange(m_NetworkIndicator, nullptr)) indicator->Disappear();
 }
 
 bool GemListItem::IsShopNearest() const {

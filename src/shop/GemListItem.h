@@ -4,17 +4,16 @@
 // purchase to the result or the error.
 
 #include "shell/ViewBase.h"
+#include "shop/GemProductPurchase.h"
 #include "shop/GemShopProduct.h"
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace Tessera::Billing {
 class Product;
 class PurchaseError;
 }  // namespace Tessera::Billing
-class NetworkIndicatorUIOnly;
 
 /// Main thread only. The row's tap is wired as it is made: rows are never run through an appear.
 class GemListItem final : public ViewBase {
@@ -50,7 +49,7 @@ public:
 
     const std::optional<GemShopProduct>& Product() const { return m_GemProduct; }
     /// Whether the row's purchase indicator is up.
-    bool IsPurchasing() const { return m_NetworkIndicator != nullptr; }
+    bool IsPurchasing() const { return m_Purchase.IsPurchasing(); }
 
 protected:
     /// A store that drops the purchase without answering releases the row too.
@@ -59,14 +58,10 @@ protected:
 
 private:
     static void ShowFinished(const Tessera::Billing::Product& product, const Action& onRefreshGemList);
-    static void ReportFailure(const Tessera::Billing::PurchaseError& error, Action onRefreshGemList);
-    void CloseNetworkIndicator();
     /// The open gem shop holding the row is the topmost popup (true for a row outside a shop).
     bool IsShopNearest() const;
 
     std::optional<GemShopProduct> m_GemProduct;
-    std::shared_ptr<NetworkIndicatorUIOnly> m_NetworkIndicator;
-    /// Alive while the store still holds the purchase's answers.
-    std::weak_ptr<const void> m_PurchaseWatch;
+    GemProductPurchase m_Purchase;
     Action OnRefreshGemList;
 };

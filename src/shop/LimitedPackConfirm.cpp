@@ -8,21 +8,16 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
-#include "net/request/NetworkIndicatorUIOnly.h"
 #include "sdk/billing/Product.h"
 #include "sdk/billing/PurchaseError.h"
 #include "settings/links/Deeplink.h"
 #include "shell/CommonPopup.h"
-#include "shell/TalvaneDebug.h"
 #include "shell/ViewNodeLookup.h"
 #include "shop/BillingManager.h"
-#include "shop/BirthDateRegistration.h"
-#include "shop/GemListItem.h"
 #include "shop/GemPurchase.h"
 #include "shop/LimitedPackRules.h"
 #include "shop/MinorPurchaseConfirm.h"
 #include "shop/ProductDetail.h"
-#include "shop/PurchaseLimit.h"
 #include "shop/ShopInputListeners.h"
 #include "shop/ShopTexts.h"
 
@@ -37,7 +32,7 @@ constexpr const char* Content = "Ref_PopFrame/Ref_Scroll View/Ref_Viewport/Ref_C
 
 std::string ContentPath(const char* rest) { return std::string(Content) + rest; }
 
-void Show(const engine::Ref<engine::Object>& node, bool shown) {
+void ShowOfferNode(const engine::Ref<engine::Object>& node, bool shown) {
     if (engine::Object* object = node.Get()) object->SetActive(shown);
 }
 
@@ -104,7 +99,7 @@ void LimitedPackConfirm::Init() {
     const DateTime start = BillingManager::GetShopPackStartAt(pack.shop_id());
     const DateTime end = BillingManager::GetShopPackEndAt(pack.shop_id());
     if (!LimitedPackRules::HasPeriod(start, end)) {
-        Show(m_NodeGroup.PeriodTop, false);
+        ShowOfferNode(m_NodeGroup.PeriodTop, false);
         if (engine::Text* text = m_NodeGroup.PeriodStartAtText.Get()) text->GetObject().SetActive(false);
         if (engine::Text* text = m_NodeGroup.PeriodEndAtText.Get()) text->GetObject().SetActive(false);
     } else {
@@ -120,32 +115,22 @@ void LimitedPackConfirm::Init() {
                 }
     Replace(m_NodeGroup.ProductTitle, ShopNamePlaceholder, product.Title());
     m_ForceDisappear = false;
-    if (product.InfoLink().empty()) Show(m_NodeGroup.MoreDetail, false);
+    if (product.InfoLink().empty()) ShowOfferNode(m_NodeGroup.MoreDetail, false);
 }
 
 void LimitedPackConfirm::Select() {
     // A second press while the birth month's registration or a confirmation lies over the offer opens
     // no second one.
     if (!m_GemProduct || IsPurchasing() || IsRunningDisappearEnumeartor() || !IsNeareset()) return;
-    if (BillingManager::IsBirthInputed()) {
-        ShowPurchaseConfirm();
-    } else {
-        const engine::Ref<LimitedPackConfirm> self = this;
-        BirthDateRegistration::Open(
-            [self] {
-                TalvaneDebug::Log(">>> 誕生月登録 成功 <<<", TalvaneDebug::LogTarget::Standard);
-                if (self) self->ShowPurchaseConfirm();
-            },
-            [] { TalvaneDebug::Log(">>> 誕生月登録 失敗 <<<", TalvaneDebug::LogTarget::Standard); });
-    }
-    TalvaneDebug::Log(m_GemProduct->ProductId(), TalvaneDebug::LogTarget::Standard);
+    const engine::Ref<LimitedPackConfirm> self = this;
+    GemProductPurchase::AfterBirthMonth(m_GemProduct->ProductId(), [self] {
+        if (self) self->ShowPurchaseConfirm();
+    });
 }
 
 void LimitedPackConfirm::ShowPurchaseConfirm() {
     if (!m_GemProduct) return;
-    if (BillingManager::IsAdult()) Purchase();
-    else if (BillingManager::ValidatePurchaseLimit(*m_GemProduct)) ShowPurchaseConfirmUnder20();
-    else PurchaseLimit::Open();
+    GemProductPurchase::ByAge(*m_GemProduct, [this] { Purchase(); }, [this] { ShowPurchaseConfirmUnder20(); });
 }
 
 void LimitedPackConfirm::ShowPurchaseConfirmUnder20() {
@@ -156,35 +141,23 @@ void LimitedPackConfirm::ShowPurchaseConfirmUnder20() {
 }
 
 void LimitedPackConfirm::Purchase() {
-    if (!m_GemProduct || IsPurchasing()) return;
-    if (int64_t{BillingManager::TotalGemAmount()} + m_GemProduct->TotalAmount() > GemListItem::MaxGemAmount) {
-        CommonPopup::Open(CommonPopupSmallNode::GemPurchaseMaxError, CloseMessage);
-        return;
-    }
-    m_NetworkIndicator = NetworkIndicatorUIOnly::Create();
-    // The answers hold the watch; a store that drops them unanswered lets it expire (see Update).
-    const auto watch = std::make_shared<const char>(0);
-    m_PurchaseWatch = watch;
+    if (!m_GemProduct) return;
     const engine::Ref<LimitedPackConfirm> self = this;
-    BillingManager::PurchaseRequest(
-        m_GemProduct->ProductId(),
-        [self, watch](const Tessera::Billing::Product& product) {
+    m_Purchase.Start(
+        *m_GemProduct, CloseMessage,
+        [self](const Tessera::Billing::Product& product) {
             if (self) self->ShowPurchaseFinished(product);
         },
-        [self, watch](const PurchaseError& error) {
-            const PurchaseOperationStatus status =
-                error.IsCancelled() ? PurchaseOperationStatus::CANCEL : PurchaseOperationStatus::FAILURE;
-            // The error follows the log whether the log succeeded or not: a failed log must not leave
-            // the offer blocked.
-            const auto show = [self, error] {
+        [self](const PurchaseError& error) {
+            // Shown after the log whatever its outcome: a failed log must not leave the offer blocked.
+            GemProductPurchase::ReportFailure(error, [self, error] {
                 if (self) self->ShowPurchaseError(error);
-            };
-            BillingManager::SaveOperationRequest(error.ProductId(), status, show, show);
+            });
         });
 }
 
 void LimitedPackConfirm::ShowPurchaseFinished(const Tessera::Billing::Product& product) {
-    CloseNetworkIndicator();
+    m_Purchase.CloseNetworkIndicator();
     if (!BillingManager::GetProduct(product.Id())) return;
     const engine::Ref<LimitedPackConfirm> self = this;
     CommonPopup* popup = CommonPopup::Open(CommonPopupSmallNode::LimitedPackPurchaseResult, [self](CommonPopup& result) {
@@ -198,25 +171,10 @@ void LimitedPackConfirm::ShowPurchaseFinished(const Tessera::Billing::Product& p
 }
 
 void LimitedPackConfirm::ShowPurchaseError(const PurchaseError& error) {
-    using Tessera::Billing::PurchasedResponseKind;
-    CloseNetworkIndicator();
-    m_ForceDisappear = true;
-    CommonPopupSmallNode node = CommonPopupSmallNode::GemPurchaseError;
-    if (error.IsCancelled()) {
-        node = CommonPopupSmallNode::GemPurchaseCancel;
-        m_ForceDisappear = false;
-    } else if (error.IsDeferredOnPlatformPurchase()) {
-        node = CommonPopupSmallNode::DeferredOnPlatform;
-    } else if (error.IsFailedOnRefreshReceipt()) {
-        node = CommonPopupSmallNode::FailedOnRefreshReceipt;
-    } else if (error.GetPurchasedResponseKind() == PurchasedResponseKind::FailedToConnectToAppStore) {
-        node = CommonPopupSmallNode::FailedToConnectToAppStore;
-    } else if (error.IsBillingNotSupported()) {
-        node = CommonPopupSmallNode::BillingNotSupported;
-    } else if (error.IsFailedOnPrePurchase() || error.IsCanceledByAppPausing()) {
-        return;
-    }
-    CommonPopup::Open(node, CloseMessage);
+    m_Purchase.CloseNetworkIndicator();
+    // Every failure but a cancel closes the offer and the gem shop once its message is gone.
+    m_ForceDisappear = !error.IsCancelled();
+    if (const auto node = GemProductPurchase::ErrorPopupNode(error)) CommonPopup::Open(*node, CloseMessage);
 }
 
 void LimitedPackConfirm::OnMoreDateil() const {
@@ -234,12 +192,7 @@ std::optional<InputListenerClass> LimitedPackConfirm::InputListenerType() const 
 
 void LimitedPackConfirm::Update() {
     PopupBase::Update();
-    if (IsPurchasing() && m_PurchaseWatch.expired()) {
-        engine::Log(engine::LogLevel::Warning, "limited pack: the store ended the purchase of " +
-                                                   (m_GemProduct ? m_GemProduct->ProductId() : std::string()) +
-                                                   " without an answer");
-        CloseNetworkIndicator();
-    }
+    m_Purchase.CloseWhenDropped("limited pack");
 }
 
 void LimitedPackConfirm::OnAfterDisappear() {
@@ -249,10 +202,6 @@ void LimitedPackConfirm::OnAfterDisappear() {
 }
 
 void LimitedPackConfirm::OnDestroy() {
-    CloseNetworkIndicator();
+    m_Purchase.CloseNetworkIndicator();
     PopupBase::OnDestroy();
-}
-
-void LimitedPackConfirm::CloseNetworkIndicator() {
-    if (const auto indicator = std::exchange(m_NetworkIndicator, nullptr)) indicator->Disappear();
 }

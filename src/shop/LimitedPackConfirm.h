@@ -6,9 +6,9 @@
 
 #include "engine/Ref.h"
 #include "shell/PopupBase.h"
+#include "shop/GemProductPurchase.h"
 #include "shop/GemShopProduct.h"
 
-#include <memory>
 #include <optional>
 
 namespace engine {
@@ -21,7 +21,6 @@ namespace Tessera::Billing {
 class Product;
 class PurchaseError;
 }  // namespace Tessera::Billing
-class NetworkIndicatorUIOnly;
 
 struct LimitedPackConfirm_NodeGroup {
     LimitedPackConfirm_NodeGroup() = default;
@@ -73,7 +72,7 @@ public:
     const LimitedPackConfirm_NodeGroup& NodeGroup() const { return m_NodeGroup; }
     const std::optional<GemShopProduct>& Product() const { return m_GemProduct; }
     bool ForceDisappear() const { return m_ForceDisappear; }
-    bool IsPurchasing() const { return m_NetworkIndicator != nullptr; }
+    bool IsPurchasing() const { return m_Purchase.IsPurchasing(); }
     std::optional<InputListenerClass> InputListenerType() const override;
 
 protected:
@@ -83,12 +82,9 @@ protected:
 
 private:
     void Init();
-    void CloseNetworkIndicator();
 
     LimitedPackConfirm_NodeGroup m_NodeGroup;
     std::optional<GemShopProduct> m_GemProduct;
-    std::shared_ptr<NetworkIndicatorUIOnly> m_NetworkIndicator;
-    /// Alive while the store still holds the purchase's answers.
-    std::weak_ptr<const void> m_PurchaseWatch;
+    GemProductPurchase m_Purchase;
     bool m_ForceDisappear = false;
 };

@@ -18,19 +18,19 @@ namespace {
 using Menu = SortingMenuNumber;
 using KeyEntry = std::pair<Menu, std::string_view>;
 
-constexpr std::array CharacterKeys{
+constexpr std::array CharacterSaveKeys{
     KeyEntry{Menu::EnhancementBaseCharacter, "EnhancementBaseCharacterSortingOption"},
     KeyEntry{Menu::AwakeningBaseCharacter, "AwakeningBaseCharacterSortingOption"},
     KeyEntry{Menu::PossessionCharacter, "PossessionCharacterSortingOption"},
     KeyEntry{Menu::PartyEditCharacter, "PartyEditCharacterSortingOption"},
 };
-constexpr std::array ElementStoneKeys{
+constexpr std::array ElementStoneSaveKeys{
     KeyEntry{Menu::EnhancementBaseElementStone, "EnhancementBaseElementStoneSortingOption"},
     KeyEntry{Menu::AwakeningBaseElementStone, "AwakeningBaseElementStoneSortingOption"},
     KeyEntry{Menu::PossessionElementStone, "PossessionElementStoneSortingOption"},
     KeyEntry{Menu::PartyEditElementStone, "PartyEditElementStoneSortingOption"},
 };
-constexpr std::array EquipmentKeys{
+constexpr std::array EquipmentSaveKeys{
     KeyEntry{Menu::EnhancementBaseEquipment, "EnhancementBaseEquipmentSortingOption"},
     KeyEntry{Menu::EnhancementMaterialCharacter, "EnhancementMaterialCharacterSortingOption"},
     KeyEntry{Menu::EnhancementMaterialElementStone, "EnhancementMaterialElementStoneSortingOption"},
@@ -91,13 +91,13 @@ SaveSortingOrder& SaveSortingOrder::Instance() {
     return instance;
 }
 
-std::string SaveSortingOrder::GetCharacterSaveKey(SortingMenuNumber number) { return KeyOf(CharacterKeys, number); }
+std::string SaveSortingOrder::GetCharacterSaveKey(SortingMenuNumber number) { return KeyOf(CharacterSaveKeys, number); }
 
 std::string SaveSortingOrder::GetElementStoneSaveKey(SortingMenuNumber number) {
-    return KeyOf(ElementStoneKeys, number);
+    return KeyOf(ElementStoneSaveKeys, number);
 }
 
-std::string SaveSortingOrder::GetEquipmentSaveKey(SortingMenuNumber number) { return KeyOf(EquipmentKeys, number); }
+std::string SaveSortingOrder::GetEquipmentSaveKey(SortingMenuNumber number) { return KeyOf(EquipmentSaveKeys, number); }
 
 CharacterSortingOption SaveSortingOrder::ReadCharacterSortingOption(SortingMenuNumber number) const {
     return ReadOption<CharacterSortingOption>(GetCharacterSaveKey(number), CharacterPrefix);

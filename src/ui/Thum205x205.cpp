@@ -19,7 +19,7 @@ using thumbnail::ShowSprite;
 using thumbnail::SpritePath;
 
 constexpr std::string_view BackgroundPrefix = "Download/UiParts/Pack_Thum205x205/Background_205x205_";
-constexpr std::string_view FramePrefix = "Download/UiParts/Pack_Thum205x205/Frame_205x205_";
+constexpr std::string_view SquareFramePrefix = "Download/UiParts/Pack_Thum205x205/Frame_205x205_";
 constexpr std::string_view CharacterMask = "Ref_Thum/Ref_ImageMask_Character";
 constexpr std::string_view CharacterPicture = "Ref_Thum/Ref_ImageMask_Character/Image_character";
 constexpr std::string_view StoneMask = "Ref_Thum/Ref_ImageMask_Elementstone";
@@ -78,7 +78,7 @@ bool Thum205x205::ShowCharacter(const SaveCharacter& character) {
     m_NodeGroup.ThumImage = root.Find(CharacterPicture);
     if (engine::Image* image = thumbnail::ImageOf(m_NodeGroup.ThumImage))
         AssetBundleCache::SetThumSprite1024x1024(*image, chara->GetResourceId(), *this);
-    ShowSprite(m_NodeGroup.Frame, SpritePath(FramePrefix, chara->rarity()));
+    ShowSprite(m_NodeGroup.Frame, SpritePath(SquareFramePrefix, chara->rarity()));
     ShowSprite(m_NodeGroup.AttributeIcon, SpritePath(thumbnail::AttributeIcon, chara->attribute()));
     thumbnail::SetSprite(m_NodeGroup.AttackTypeIcon, SpritePath(thumbnail::AttackTypeIcon, chara->attack_type()));
     SetActive(m_NodeGroup.LevelText, true);
@@ -126,7 +126,7 @@ void Thum205x205::SetSaveData(const std::shared_ptr<SaveElementStone>& stone) {
     m_NodeGroup.ThumImage = root.Find(StonePicture);
     if (engine::Image* image = thumbnail::ImageOf(m_NodeGroup.ThumImage))
         AssetBundleCache::SetBustUp(*image, master->id(), *this);
-    ShowSprite(m_NodeGroup.Frame, SpritePath(FramePrefix, master->rarity()));
+    ShowSprite(m_NodeGroup.Frame, SpritePath(SquareFramePrefix, master->rarity()));
     ShowSprite(m_NodeGroup.AttributeIcon, SpritePath(thumbnail::AttributeIcon, master->attribute()));
     SetActive(m_NodeGroup.PartyRoleLabel, false);
     SetActive(m_NodeGroup.LevelText, false);

@@ -19,7 +19,7 @@ using thumbnail::ShowSprite;
 using thumbnail::SpritePath;
 
 constexpr std::string_view BasePrefix = "Download/UiParts/Pack_Thum205x500/thum_L_base_";
-constexpr std::string_view FramePrefix = "Download/UiParts/Pack_Thum205x500/thum_L_frame_";
+constexpr std::string_view LargeFramePrefix = "Download/UiParts/Pack_Thum205x500/thum_L_frame_";
 constexpr std::string_view CharacterMask = "Ref_ImageMask_Character";
 constexpr std::string_view StoneMask = "Ref_ImageMask_Elementstone";
 constexpr std::string_view EquipmentMask = "Ref_ImageMask_Equipment";
@@ -81,7 +81,7 @@ Thum205x500* Thum205x500::Create(const std::shared_ptr<SaveEquipment>& equipment
     if (master) {
         const std::string rarity = thumbnail::Word(master->rarity());
         ShowSprite(card->m_FrameNode,
-                   std::string(FramePrefix) + rarity + (equipment->combine_cnt == 1 ? "+.png" : ".png"));
+                   std::string(LargeFramePrefix) + rarity + (equipment->combine_cnt == 1 ? "+.png" : ".png"));
     }
     return card;
 }
@@ -90,7 +90,7 @@ template <typename Row>
 engine::Image* Thum205x500::ShowCard(const Row& row, std::string_view maskName, std::string_view pictureName) {
     const engine::Object& root = GetObject();
     ShowSprite(m_BgNode, SpritePath(BasePrefix, row.rarity()));
-    ShowSprite(m_FrameNode, SpritePath(FramePrefix, row.rarity()));
+    ShowSprite(m_FrameNode, SpritePath(LargeFramePrefix, row.rarity()));
     for (std::string_view mask : Masks) thumbnail::SetActive(root.Find(mask), mask == maskName);
     m_ThumImageNode = root.Find(std::string(maskName) + "/" + std::string(pictureName));
     return m_ThumImageNode ? m_ThumImageNode->GetComponent<engine::Image>() : nullptr;

@@ -2,6 +2,8 @@
 
 #include "battle/flow/PauseMenu.h"
 #include "battle/flow/PauseMenuInputListener.h"
+#include "content/MasterData.h"
+#include "content/MasterQuestGroup.h"
 #include "content/SoundManager.h"
 #include "content/download/AssetDownload.h"
 #include "engine/Button.h"
@@ -10,7 +12,10 @@
 #include "engine/ScriptedInputSource.h"
 #include "events/loginbonus/LoginBonusManager.h"
 #include "home/MyPage.h"
+#include "quest/entry/QuestEntryForm.h"
+#include "quest/map/Map.h"
 #include "quest/results/QuestResult.h"
+#include "quest/routes/EpisodeQuest.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "shell/CommonPopup.h"
 #include "shell/NetworkIndicatorPopup.h"
@@ -20,7 +25,10 @@
 #include "shell/scenes/UserName.h"
 #include "state/session/BattleBackupFile.h"
 #include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryData.h"
+#include "state/session/TemporaryQuestData.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace app_test {
@@ -131,6 +139,38 @@ CommonPopup* ClientLoginFixture::StepUntilQuestion(CommonPopupMiddleNode node) {
 
 CommonPopup* ClientLoginFixture::StepUntilNotice(CommonPopupSmallNode node) {
     return StepUntilPopup([node](const CommonPopup& popup) { return popup.SmallNode() == node; });
+}
+
+void ClientLoginFixture::TapOk(const CommonPopup& popup) {
+    engine::Object* button = popup.ActiveNode() ? popup.ActiveNode()->Find(CommonPopup::OkButtonName) : nullptr;
+    ASSERT_NE(button, nullptr);
+    TapOn(*button);
+}
+
+QuestEntryForm* ClientLoginFixture::OpenEntryForm(int32_t groupId) {
+    const auto episode = TemporaryData::QuestData().episode();
+    if (!episode || (!EpisodeQuest::Instance() && !EpisodeQuest::Create(*episode))) {
+        ADD_FAILURE() << "no route map of the chosen episode";
+        return nullptr;
+    }
+    app->Step(60);
+    const auto& groups = MasterData::questGroup();
+    const auto group = std::find_if(groups.begin(), groups.end(), [&](const auto& row) { return row->id() == groupId; });
+    Map* map = Map::Instance(app->Runtime());
+    if (group == groups.end() || !map) {
+        ADD_FAILURE() << "no map or no group " << groupId;
+        return nullptr;
+    }
+    // The route icon records its group before it opens the form.
+    TemporaryData::QuestData().selected_group_id = groupId;
+    map->OpenQuestEntryForm(*group);
+    QuestEntryForm* form = nullptr;
+    const bool shown = StepUntil([&] {
+        form = QuestEntryForm::Instance(app->Runtime());
+        return form && form->HasStartedAppear() && !form->IsRunningAppearEnumeartor();
+    });
+    EXPECT_TRUE(shown) << "the entry form of group " << groupId;
+    return shown ? form : nullptr;
 }
 
 UserName* ClientLoginFixture::RegistrationPopup() {

@@ -8,10 +8,12 @@
 #include "shell/CommonPopup.h"
 #include "shell/scenes/AccountScreens.h"
 
+#include <cstdint>
 #include <functional>
 
 class NetworkIndicatorPopup;
 class PauseMenu;
+class QuestEntryForm;
 class Title;
 class UserName;
 struct TemporaryBattleData;
@@ -50,6 +52,12 @@ protected:
     CommonPopup* StepUntilQuestion(CommonPopupMiddleNode node);
     /// The same for a message popup with that small node.
     CommonPopup* StepUntilNotice(CommonPopupSmallNode node);
+    /// Taps the OK button of the message popup's shown node.
+    void TapOk(const CommonPopup& popup);
+    /// On the quest map with its episode chosen: the episode's route map as an episode list's choice
+    /// opens it, then the group's entry form over it as its battle icon opens it, stepped until it has
+    /// appeared; nullptr (a failure) when either does not open.
+    QuestEntryForm* OpenEntryForm(int32_t groupId);
     /// From the title: the start, then yes to the login's offer of the battle in progress.
     void AcceptTheBattleInProgress();
     static UserName* RegistrationPopup();

@@ -4,6 +4,7 @@
 #include "content/MasterData.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/SpriteSheetManager.h"
+#include "engine/Asset.h"
 #include "engine/AsyncLoad.h"
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
@@ -19,6 +20,7 @@
 #include "sdk/core/Language.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/MainThreadDispatcher.h"
+#include "sdk/core/WebViewRawImageWin32.h"
 #include "sdk/net/Config.h"
 #include "sdk/net/HTTPService.h"
 #include "sdk/storage/ApplicationCache.h"
@@ -269,6 +271,25 @@ void ClientRoadFixture::SaveScreenshot(const std::filesystem::path& path) {
     ASSERT_TRUE(renderer) << renderer.Error();
     (*renderer)->Render(app->Runtime());
     ASSERT_TRUE((*renderer)->SavePng(path.string()).Ok()) << path;
+}
+
+Tessera::Web::WebViewRawImageWin32* ClientRoadFixture::WebPagePicture() {
+    const engine::Runtime* runtime = engine::Runtime::Current();
+    return runtime ? runtime->FindObjectOfType<Tessera::Web::WebViewRawImageWin32>() : nullptr;
+}
+
+std::shared_ptr<engine::Texture> ClientRoadFixture::StepUntilPageDrawn(const std::shared_ptr<engine::Texture>& last) {
+    std::shared_ptr<engine::Texture> drawn;
+    StepUntil([&] {
+        const Tessera::Web::WebViewRawImageWin32* picture = WebPagePicture();
+        const std::shared_ptr<engine::Texture> texture = picture ? picture->GetTexture() : nullptr;
+        const auto plain = [](const engine::Texture& frame) {
+            return std::all_of(frame.rgba.begin(), frame.rgba.end(), [&](uint8_t c) { return c == frame.rgba[0]; });
+        };
+        if (texture && texture != last && texture->width > 1 && !plain(*texture)) drawn = texture;
+        return drawn != nullptr;
+    });
+    return drawn;
 }
 
 std::optional<engine::Vector2> ClientRoadFixture::ScreenMiddle(const engine::Object& target) {

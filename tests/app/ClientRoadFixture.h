@@ -23,6 +23,13 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Texture;
+}
+namespace Tessera::Web {
+class WebViewRawImageWin32;
+}
+
 namespace app_test {
 
 class ClientRoadFixture : public testing::Test {
@@ -67,6 +74,11 @@ protected:
     bool ReachScene(SceneList::Scene scene, double seconds = RoadSeconds);
     /// Draws the client's screen with the headless SDL renderer into a PNG file.
     void SaveScreenshot(const std::filesystem::path& path);
+    /// The picture of the desktop web view that shows a page; nullptr without one.
+    static Tessera::Web::WebViewRawImageWin32* WebPagePicture();
+    /// Steps until the web view's frame shows a page other than the last one (a blank frame comes
+    /// first, while the page loads); its texture then, nullptr when none came.
+    std::shared_ptr<engine::Texture> StepUntilPageDrawn(const std::shared_ptr<engine::Texture>& last = nullptr);
 
     /// The control paths of the server.
     nlohmann::json Requests();

@@ -1,5 +1,6 @@
 // The gem shop in the whole client against the development server: the header's gem button opens
-// it, a new player registers a birth month on the way to the first purchase, a purchase whose answer
+// it, its commerce-law button shows the page the server gives an Android client alone, a new player
+// registers a birth month on the way to the first purchase, a purchase whose answer
 // the server lost is sent again by home's resume after a restart and credited once, a pending purchase
 // that the shop's two store queries both hand on is checked once, a store that starts afresh on the
 // same account is credited for its own purchase, and a once-only sale whose answer was lost is not
@@ -7,15 +8,18 @@
 #include "ClientLoginFixture.h"
 
 #include "ClientApp.h"
+#include "engine/Asset.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "home/MainMenuHeader.h"
+#include "net/request/NetworkIndicator.h"
 #include "net/RewardRecords.h"
 #include "sdk/accounts/StoredPreferences.h"
 #include "sdk/billing/Product.h"
 #include "sdk/billing/PurchaseError.h"
 #include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
+#include "shell/SpecificTrade.h"
 #include "shell/scenes/Title.h"
 #include "shop/BillingManager.h"
 #include "shop/BillingResumePopup.h"
@@ -212,6 +216,20 @@ TEST_F(GemShopInClientTest, TheHeadersGemButtonSellsGemsOfTheDevelopmentStoreToA
         if (auto* row = child->GetComponent<GemListItem>()) ids.push_back(row->Product()->ProductId());
     EXPECT_EQ(ids, (std::vector<std::string>{"gem_daily_0120", "gem_first_0600", "gem_1300", "gem_2800", "gem_6000"}));
 
+    TapOn(shop->NodeGroup().SpecificTradeButton->GetObject());
+    SpecificTrade* trade = nullptr;
+    ASSERT_TRUE(StepUntil([&] { return (trade = Live<SpecificTrade>()) != nullptr; }, 30));
+    ASSERT_NE(StepUntilPageDrawn(), nullptr) << "the commerce-law page is drawn";
+    std::vector<std::string> osTypes;
+    for (const auto& entry : Requests())
+        if (entry.value("path", "") == "other/specialCommercial")
+            osTypes.push_back(entry["headers"].value("X-OS-TYPE", "<none>"));
+    EXPECT_EQ(osTypes, std::vector<std::string>{"2"}) << "the page's one GET, as an Android client";
+    app->Step(15);
+    TapOn(trade->NodeGroup().CloseButton->GetObject());
+    ASSERT_TRUE(StepUntil([] { return Live<SpecificTrade>() == nullptr; }, 30));
+    app->Step(15);
+
     ASSERT_NO_FATAL_FAILURE(TapRow(*shop, "gem_1300", true));
     ASSERT_NO_FATAL_FAILURE(ConfirmPurchase());
     CommonPopup* result = WaitFor(CommonPopupSmallNode::GemPurchaseResult);
@@ -284,8 +302,12 @@ TEST_F(GemShopInClientTest, APendingPurchaseIsCheckedOnceAndAStoreStartedAfreshO
     Control("/control/purchase", {{"searchId", Tessera::Accounts::StoredPreferences::GetString(Title::SearchIdKey())},
                                   {"resultCode", 11},
                                   {"count", 1}});
+    ClearRequests();  // the dropped check above must not count as home's
     ASSERT_NO_FATAL_FAILURE(RestartToHome(HomeRequests::MayHaveStarted));
-    ASSERT_TRUE(StepUntil([&] { return Calls("shop/googlePurchase") > 0 && !ShownIndicator(); }));
+    // Home's check has gone out and its answer has been handled: nothing covers the header any more, and
+    // the purchase is pending again, not under way, when the shop opens.
+    ASSERT_TRUE(StepUntil([&] { return Calls("shop/googlePurchase") > 0 && !NetworkIndicator::AnyShown(); }));
+    EXPECT_EQ(Calls("shop/googlePurchase"), 1u) << "home's resume checks it once";
     EXPECT_EQ(ServerCredits(), 0u) << "refused";
     Control("/control/fault", {{"path", "shop/googlePurchase"}, {"delayMs", 1500}});
     ClearRequests();

@@ -81,11 +81,6 @@ protected:
                    PopupBase::ErrorParentNode()->GetComponentsInChildren<T>().empty();
         });
     }
-    void TapOk(CommonPopup& popup) {
-        engine::Object* ok = popup.ActiveNode()->Find(CommonPopup::OkButtonName);
-        ASSERT_NE(ok, nullptr);
-        TapOn(*ok);
-    }
 };
 
 TEST_F(SettingsInClientTest, OnAFreshTitleSupportLeadsToTheRequestMailAndMaintenanceShowsTheNotices) {

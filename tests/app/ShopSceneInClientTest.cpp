@@ -66,11 +66,6 @@ protected:
         if (popup) app->Step(15);
         return popup;
     }
-    void TapOk(const CommonPopup& popup) {
-        engine::Object* button = popup.ActiveNode() ? popup.ActiveNode()->Find(CommonPopup::OkButtonName) : nullptr;
-        ASSERT_NE(button, nullptr);
-        TapOn(*button);
-    }
     /// The shop screen once it has appeared.
     Shop* ShownShop() {
         Shop* shop = nullptr;

@@ -7,8 +7,6 @@
 #include "battle/flow/AutoUI.h"
 #include "battle/flow/Battle.h"
 #include "battle/party/AutoPanelAction.h"
-#include "content/MasterData.h"
-#include "content/MasterQuestGroup.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -19,9 +17,7 @@
 #include "home/friends/FriendListItem.h"
 #include "home/friends/FriendSelect.h"
 #include "quest/entry/QuestEntryForm.h"
-#include "quest/map/Map.h"
 #include "quest/results/QuestResult.h"
-#include "quest/routes/EpisodeQuest.h"
 #include "scenario/view/Avg.h"
 #include "shell/CommonPopup.h"
 #include "shell/CommonPopupNodes.h"
@@ -92,22 +88,9 @@ TEST_F(SupportFollowRoadTest, ACandidateChosenOnTheFirePageFightsIsFollowedAfter
     EXPECT_FALSE(Candidate()->IsFollowUser());
 
     // The first episode's route map and its first group's entry form, as the battle icon opens it.
-    const auto episode = TemporaryData::QuestData().episode();
-    ASSERT_NE(episode, nullptr);
-    if (!EpisodeQuest::Instance()) {
-        ASSERT_NE(EpisodeQuest::Create(*episode), nullptr);
-    }
-    app->Step(60);
-    const auto& groups = MasterData::questGroup();
-    const auto group = std::find_if(groups.begin(), groups.end(), [](const auto& row) { return row->id() == 1; });
-    ASSERT_NE(group, groups.end());
-    TemporaryData::QuestData().selected_group_id = 1;
-    Map::Instance(app->Runtime())->OpenQuestEntryForm(*group);
-    QuestEntryForm* form = nullptr;
-    ASSERT_TRUE(StepUntil([&] {
-        form = QuestEntryForm::Instance(app->Runtime());
-        return form && form->HasStartedAppear() && !form->IsRunningAppearEnumeartor() && Shown(form->NodeGroup().FriendSelectButton);
-    }));
+    QuestEntryForm* form = OpenEntryForm(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Shown(form->NodeGroup().FriendSelectButton); }));
 
     // The friend button, the Fire page, the candidate.
     TapOn(form->NodeGroup().FriendSelectButton->GetObject());

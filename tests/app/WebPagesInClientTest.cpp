@@ -29,7 +29,6 @@
 namespace {
 
 using SceneList::Scene;
-using Tessera::Web::WebViewRawImageWin32;
 
 class WebPagesInClientTest : public app_test::ClientLoginFixture {
 protected:
@@ -51,22 +50,6 @@ protected:
     bool StepUntilGone() {
         return StepUntil([] { return PopupBase::ParentNode()->GetComponentsInChildren<T>().empty(); });
     }
-    static WebViewRawImageWin32* Page() { return engine::Runtime::Current()->FindObjectOfType<WebViewRawImageWin32>(); }
-    /// Steps until the service's frame shows a page other than the last one (a blank frame comes
-    /// first, while the page loads); its texture then.
-    std::shared_ptr<engine::Texture> StepUntilDrawn(const std::shared_ptr<engine::Texture>& last = nullptr) {
-        std::shared_ptr<engine::Texture> drawn;
-        StepUntil([&] {
-            const WebViewRawImageWin32* page = Page();
-            const std::shared_ptr<engine::Texture> texture = page ? page->GetTexture() : nullptr;
-            const auto plain = [](const engine::Texture& frame) {
-                return std::all_of(frame.rgba.begin(), frame.rgba.end(), [&](uint8_t c) { return c == frame.rgba[0]; });
-            };
-            if (texture && texture != last && texture->width > 1 && !plain(*texture)) drawn = texture;
-            return drawn != nullptr;
-        });
-        return drawn;
-    }
     bool StepUntilAsked(const std::string& path, std::size_t times) {
         return StepUntil([&] {
             const auto paths = Paths(Requests());
@@ -75,7 +58,7 @@ protected:
     }
     /// Taps the page at a point measured from its picture's top-left corner.
     void TapPage(int x, int y) {
-        const auto* rect = Page()->GetObject().GetComponent<engine::RectTransform>();
+        const auto* rect = WebPagePicture()->GetObject().GetComponent<engine::RectTransform>();
         const engine::Vector3 lowerLeft = rect->WorldCorners()[0];
         app->Tap({lowerLeft.x + static_cast<float>(x), lowerLeft.y + rect->Size().y - static_cast<float>(y)});
     }
@@ -109,7 +92,7 @@ TEST_F(WebPagesInClientTest, TheTermsShowAboveTheAgreementAndTheNoticesFollowThe
     TapOn(confirmation->NodeGroup().TOSButton->GetObject());
     ASSERT_NE(StepUntilShown<Agreements>(), nullptr);
     ASSERT_TRUE(StepUntilAsked("other/term", 1));
-    const auto terms = StepUntilDrawn();
+    const auto terms = StepUntilPageDrawn();
     ASSERT_NE(terms, nullptr) << "the terms are drawn";
     ASSERT_NO_FATAL_FAILURE(ExpectLooksLike(*terms, "TermsPage.png"));
     TapOn(StepUntilShown<Agreements>()->NodeGroup().CloseButton->GetObject());
@@ -126,13 +109,13 @@ TEST_F(WebPagesInClientTest, TheTermsShowAboveTheAgreementAndTheNoticesFollowThe
     TapOn(menu->LeftArea()->NodeGroup().InformationButton->GetObject());
     ASSERT_NE(StepUntilShown<Information>(), nullptr);
     ASSERT_TRUE(StepUntilAsked("information/list", 1));
-    const auto list = StepUntilDrawn();
+    const auto list = StepUntilPageDrawn();
     ASSERT_NE(list, nullptr);
     ASSERT_NO_FATAL_FAILURE(ExpectLooksLike(*list, "NoticeList.png"));
     // The list's one notice, then the notice's way back to the list: links, as a player taps them.
     ASSERT_NO_FATAL_FAILURE(TapPage(200, 144));
     ASSERT_TRUE(StepUntilAsked("information/1", 1)) << "the link leads to the notice";
-    const auto notice = StepUntilDrawn(list);
+    const auto notice = StepUntilPageDrawn(list);
     ASSERT_NE(notice, nullptr);
     ASSERT_NO_FATAL_FAILURE(ExpectLooksLike(*notice, "Notice.png"));
     ASSERT_NO_FATAL_FAILURE(TapPage(90, 304));

@@ -72,7 +72,7 @@ struct BossWordsTest : BossBodyFixture {
         bossBody->GetComponent<CharacterBodySkeleton>()->SkeletonAnimation()->SetEnabled(false);
         controller->SetupDamageCollision();
         set = &bossBody->AddComponent<BossActioinScript>();
-        BossBodyScript("boss_words", "[SETUP]\n" + sections);
+        LoadScriptText("boss_words", "[SETUP]\n" + sections);
         player = &bossBody->AddComponent<TvActionScript>();
         player->OnAttackDamage = [this](const std::string& action, int32_t index, int32_t count) {
             hits.push_back({action, index, count});
@@ -406,7 +406,7 @@ TEST_F(BossWordsTest, AllDeathStartsTheDeathOfTheBossSummonsOnly) {
 
 TEST_F(BossWordsTest, LevelUpRaisesTheSummonsAndPlaysTheLevelScriptUnderTheEnemyByItsNameAndLvup) {
     if (IsSkipped()) return;
-    BossBodyScript("helper_lvup", "[SETUP]\n");
+    LoadScriptText("helper_lvup", "[SETUP]\n");
     engine::Object* helper = Summoned("[PLAIN]\n0 plain boss_create_monster_lvup\n[L]\n0 self boss_create_monster_lvup\n");
     ASSERT_NE(helper, nullptr);
     auto& summon = test.Create("summon", helper).AddComponent<EnemySummon>();

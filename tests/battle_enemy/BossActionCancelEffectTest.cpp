@@ -94,7 +94,7 @@ TEST_F(BossActionCancelEffectTest, ACancellableWaitThatFindsTheActionCancelledAd
     CancelBoss("a");
     SetBattleEnemyPort(&port);
     bossStatus->SetCullentAction(BossBodyAction("", 0, "100"));
-    BossBodyScript("BossCancelTest", "[SETUP]\n[ATK]\n0 self wait_cancel boss_damage 5\n");
+    LoadScriptText("BossCancelTest", "[SETUP]\n[ATK]\n0 self wait_cancel boss_damage 5\n");
     auto& script = bossBody->AddComponent<TvActionScript>();
     script.Setup("BossCancelTest", bossBody);
     script.LoadAction("ATK");

@@ -20,6 +20,7 @@
 #include "content/MasterBossAction.h"
 #include "content/MasterBossParts.h"
 #include "content/MasterData.h"
+#include "script/TvActionScript.h"
 #include "state/session/TemporaryData.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,16 @@ TEST_F(BossActionNormalTest, TheEncounterBuildsThreeTransparentLaneObjectsAndOpe
     const auto* buffs = boss->GetComponent<CharacterBuffStatus>();
     ASSERT_NE(buffs, nullptr);
     EXPECT_EQ(buffs->ReferenceDataObject(), status);
+}
+
+TEST_F(BossActionNormalTest, TheEncounterEndsWhenTheScriptPlayerGoesDuringItsSection) {
+    if (IsSkipped()) return;
+    BossActionNormal& controller = Boss(WithScript("[SETUP]\n[ENCOUNT]\n0 self wait time 5.0\n[WAIT]\n"));
+    ASSERT_TRUE(StepToSection("ENCOUNT"));
+    test.runtime.Destroy(*boss->GetComponent<TvActionScript>());
+    // The section alone would hold it 100 frames.
+    EXPECT_LT(StepToStart(controller), 40);
+    EXPECT_TRUE(controller.IsStart);
 }
 
 struct BossDeathPreventionCase {

@@ -13,10 +13,8 @@
 #include "content/MasterBossAction.h"
 #include "content/MasterBossParts.h"
 #include "content/MasterData.h"
-#include "engine/Asset.h"
 #include "platform/SkeletonAnimation.h"
 #include "script/CharacterBodySkeleton.h"
-#include "script/TvActionScriptResource.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 
@@ -81,12 +79,6 @@ struct BossBodyFixture : EnemyFieldFixture {
         return std::make_shared<const MasterBossAction>(1, texts, condition, 0, -1,
                                                         MasterBossAction::Weights{1, 0, 0, 0, 0, 0, 0}, 0, 0, 0,
                                                         corrections);
-    }
-    /// The script text under the name in the scene's line cache.
-    void BossBodyScript(const std::string& name, std::string text) {
-        engine::TextAsset asset;
-        asset.bytes = std::move(text);
-        test.runtime.Find("TvActionScriptResource")->GetComponent<TvActionScriptResource>()->Load(name, &asset);
     }
 
     /// The attack of the boss's row, read when BossBody builds it.

@@ -13,6 +13,7 @@
 #include "content/MasterBossAction.h"
 #include "content/MasterBossParts.h"
 #include "content/MasterData.h"
+#include "script/TvActionScript.h"
 #include "shell/TimeUtil.h"
 #include "state/session/TemporaryData.h"
 
@@ -99,6 +100,17 @@ struct BossControllerFixture : EnemyFieldFixture {
         auto& controller = boss->AddComponent<BossActionNormal>();
         controller.Setup(status);
         return controller;
+    }
+    /// A dress for Boss: a script player whose sections are the text's.
+    std::function<void(engine::Object&)> WithScript(const std::string& sections) {
+        LoadScriptText(BossControllerAi, sections);
+        return [](engine::Object& body) { body.AddComponent<TvActionScript>().Setup(BossControllerAi, nullptr); };
+    }
+    /// Steps until the boss's script player plays the section; false when it does not within the limit.
+    bool StepToSection(const std::string& section, int limit = 200) {
+        const auto* script = boss->GetComponent<TvActionScript>();
+        for (int frame = 0; frame < limit && script->CurrentAction() != section; ++frame) test.Step();
+        return script->CurrentAction() == section;
     }
     /// Steps until the encounter has ended; the frames it took.
     int StepToStart(BossActionNormal& controller, int limit = 400) {

@@ -12,6 +12,7 @@
 #include "shell/TutorialSteps.h"
 #include "state/GameConfig.h"
 #include "state/session/BattleBackupFile.h"
+#include "script/TvActionScript.h"
 #include "state/session/TemporaryData.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,19 @@ TEST_F(BossDeathTest, TheKillAndTheBackupAreRecordedOnceAndTheGroupIsEmptied) {
     EXPECT_NE(test.runtime.Find("BossGroup/Default"), nullptr) << "the holder stays";
     EXPECT_TRUE(bossHolder->Children().empty());
     EXPECT_TRUE(popups.opened.empty());
+}
+
+TEST_F(BossDeathTest, TheGroupIsEmptiedWhenTheScriptPlayerGoesDuringTheDeathSection) {
+    if (IsSkipped()) return;
+    Boss(WithScript("[SETUP]\n[DEATH]\n0 self wait time 5.0\n"));
+    boss->AddComponent<BossDeath>();
+    ASSERT_TRUE(StepToSection("DEATH"));
+    test.runtime.Destroy(*boss->GetComponent<TvActionScript>());
+    // The section alone would hold it 100 frames.
+    int frames = 0;
+    for (; !bossHolder->Children().empty() && frames < 40; ++frames) test.Step();
+    EXPECT_TRUE(bossHolder->Children().empty());
+    EXPECT_EQ(TemporaryData::BattleData().KilledBossMasterIds, std::vector<int32_t>{BossControllerId});
 }
 
 TEST_F(BossDeathTest, InTheBattleTutorialNoBackupIsWrittenAndTheHelpPopupOpens) {

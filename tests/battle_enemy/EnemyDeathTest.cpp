@@ -63,6 +63,21 @@ TEST_F(EnemyDeath, RunsFromTheKillingHitToTheEnemysDestructionInAboutASecond) {
     EXPECT_EQ(TemporaryData::BattleData().KilledMonsterMasterIds.size(), 1u);
 }
 
+TEST_F(EnemyDeath, DataThatGoesDuringTheDropWaitLeavesTheDropsEmptyAndTheDeathGoesOn) {
+    record->DropList = {std::make_shared<TemporaryDropItem>(0)};
+    AddEnemy();
+    data->Label = "B";
+    enemy->AddComponent<EnemyActionDeathBehaviour>();
+    test.Step();
+    test.runtime.Destroy(*data);
+    int frames = 1;
+    for (; !enemy->GetComponent<EnemyDrop>() && frames < 30; ++frames) test.Step();
+    const auto* drop = enemy->GetComponent<EnemyDrop>();
+    ASSERT_NE(drop, nullptr);
+    EXPECT_TRUE(drop->DropList.empty());
+    EXPECT_LT(FramesUntilDestroyed(*enemy), 60);
+}
+
 TEST_F(EnemyDeath, AnEnemyWithoutABodyStaysAndIsLoggedOnce) {
     std::vector<std::string> lines;
     engine::SetLogSink([&](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });

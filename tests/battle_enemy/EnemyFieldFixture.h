@@ -9,11 +9,14 @@
 #include "battle/enemies/EnemyActionNormal.h"
 #include "battle/enemies/EnemyData.h"
 #include "battle/rules/TemporaryBattleMonster.h"
+#include "engine/Asset.h"
 #include "engine/Log.h"
+#include "script/TvActionScriptResource.h"
 #include "state/session/TemporaryMonsterBase.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace battle_enemy_testing {
@@ -83,6 +86,12 @@ struct EnemyFieldFixture : battle_party_testing::BattlePartyFixture {
         return names;
     }
     static std::string NameOf(const engine::Object* object) { return object ? object->Name() : "none"; }
+    /// The script text under the name in the scene's line cache.
+    void LoadScriptText(const std::string& name, std::string text) {
+        engine::TextAsset asset;
+        asset.bytes = std::move(text);
+        test.runtime.Find("TvActionScriptResource")->GetComponent<TvActionScriptResource>()->Load(name, &asset);
+    }
 
     engine::Object* bossGroup = nullptr;
     engine::Object* bossHolder = nullptr;

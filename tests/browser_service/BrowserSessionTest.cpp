@@ -268,6 +268,41 @@ TEST_F(BrowserSessionTest, EveryAnswerCarriesTheTokenAndEveryActionIsAnswered) {
     EXPECT_EQ(answer->Header(BrowserServiceClient::TokenHeader), SessionToken);
 }
 
+TEST_F(BrowserSessionTest, ASecondServiceOnTheSamePortCannotListenAndLeavesItToTheFirst) {
+    std::mutex mutex;
+    std::condition_variable ended;
+    std::vector<std::string> output, errors;
+    bool exited = false;
+    platform::ChildProcess::Handlers handlers;
+    handlers.output = [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        output.push_back(line);
+    };
+    handlers.error = [&](const std::string& line) {
+        std::lock_guard lock(mutex);
+        errors.push_back(line);
+    };
+    handlers.exited = [&] {
+        std::lock_guard lock(mutex);
+        exited = true;
+        ended.notify_all();
+    };
+    platform::ChildProcess second;
+    ASSERT_TRUE(second.Start(BROWSER_SERVICE_PROGRAM,
+                             {"--disk-cache=no", "", "--cookies-file=" + (service->folder.Path() / "second.txt").string(),
+                              (service->folder.Path() / "service.json").string(),
+                              "host=127.0.0.1:" + std::to_string(service->port)},
+                             {"BROWSER_SERVICE_TOKEN=second"}, std::move(handlers)));
+    std::unique_lock lock(mutex);
+    ASSERT_TRUE(ended.wait_for(lock, LineWait, [&] { return exited; }));
+    EXPECT_TRUE(output.empty());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0], "browser service: cannot listen on 127.0.0.1:" + std::to_string(service->port));
+    lock.unlock();
+    // Every request still reaches the first, which presents its own token.
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(Post("evaluatejs", Fields{{"js", ""}})) << i;
+}
+
 TEST_F(BrowserSessionTest, ARenderAnswersTheFrameOnlyWhenItChangedAndAlwaysTheHistory) {
     const auto body = Post("render", Information(320, 240));
     ASSERT_TRUE(body);

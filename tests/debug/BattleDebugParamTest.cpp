@@ -4,8 +4,11 @@
 
 #include "BattleSceneFixture.h"
 
+#include "content/AssetBundleCache.h"
+
 #include "debug/DebugBattle.h"
 #include "debug/DebugComponents.h"
+#include "debug/DebugFont.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
 #include "script/CharacterBodyImage.h"
@@ -154,6 +157,8 @@ TEST_F(BattleDebugParamSceneTest, LabelsThePartyThenTheEnemiesThenThePrismInEver
         EXPECT_EQ(labels[i]->Name(), "DebugText");
         EXPECT_EQ(labels[i]->Parent(), &overlay.GetObject());
         EXPECT_EQ(text->FontSize(), party ? 14 : prism ? 25 : 20) << i;
+        EXPECT_NE(text->GetFont(), nullptr) << i;
+        EXPECT_EQ(text->GetFont(), AssetBundleCache::GetFont(DebugFontPath)) << "the sample font " << i;
         EXPECT_EQ(text->Alignment(), engine::TextAnchor::MiddleCenter);
         EXPECT_EQ(text->HorizontalOverflow(), engine::HorizontalWrapMode::Overflow);
         EXPECT_EQ(text->VerticalOverflow(), engine::VerticalWrapMode::Overflow);

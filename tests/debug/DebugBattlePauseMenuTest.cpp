@@ -9,6 +9,7 @@
 #include "battle/flow/PauseMenu.h"
 #include "content/AssetBundleCache.h"
 #include "debug/DebugComponents.h"
+#include "debug/DebugFont.h"
 #include "debug/EffectViewer.h"
 #include "engine/BuiltinResources.h"
 #include "engine/Button.h"
@@ -78,7 +79,10 @@ TEST_F(DebugBattlePauseMenuTest, ThePauseMenuGetsOneEffectButtonWithItsCaption) 
     EXPECT_NE(button.GetComponent<EffectDebugButton>(), nullptr);
     EXPECT_FALSE(EffectButton()->OnClick().Empty());
     ASSERT_NE(button.Find("Ref_Text"), nullptr);
-    EXPECT_EQ(button.Find("Ref_Text")->GetComponent<engine::Text>()->GetText(), "Effect viewer");
+    const auto* caption = button.Find("Ref_Text")->GetComponent<engine::Text>();
+    EXPECT_EQ(caption->GetText(), "Effect viewer");
+    EXPECT_NE(caption->GetFont(), nullptr);
+    EXPECT_EQ(caption->GetFont(), AssetBundleCache::GetFont(DebugFontPath)) << "the sample font";
 }
 
 TEST_F(DebugBattlePauseMenuTest, TheButtonSwapsTheMenuForTheViewerKeepingThePauseAndCloseResumes) {

@@ -88,7 +88,11 @@ TEST_F(Debug_CharaMotionTest, AMissingTestBundleIsLoggedOnceAndNoCharacterIsMade
     EXPECT_EQ(missing, 1);
 }
 
-TEST_F(Debug_CharaMotionTest, AtkComesFiveSecondsAfterTheStartAndEverySixWithStepOneSecondAfterEach) {
+class Debug_CharaMotionScaled : public Debug_CharaMotionTest, public testing::WithParamInterface<float> {};
+
+// The seconds are the clock's, whatever the time scale.
+TEST_P(Debug_CharaMotionScaled, AtkComesFiveSecondsAfterTheStartAndEverySixWithStepOneSecondAfterEach) {
+    test.runtime.SetTimeScale(GetParam());
     auto& motion = test.Create("CharaMotion").AddComponent<Debug_CharaMotion>();
     engine::Object& character = test.Create("c00001", canvas);
     auto& body = character.AddComponent<FrameRecordingBody>();
@@ -102,5 +106,7 @@ TEST_F(Debug_CharaMotionTest, AtkComesFiveSecondsAfterTheStartAndEverySixWithSte
         EXPECT_NEAR(body.played[i].frame, seconds[i] * 30, 3) << motions[i] << " " << i;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(TimeScales, Debug_CharaMotionScaled, testing::Values(1.0f, 0.5f, 2.0f));
 
 }  // namespace

@@ -546,7 +546,7 @@ TEST(DefaultFont, CellsMatchTheLayoutAdvances) {
     ASSERT_EQ(TTF_Init(), 0);
     TTF_Font* font = TTF_OpenFont(engine::SdlRenderer::DefaultFontPath, 40);
     ASSERT_NE(font, nullptr) << TTF_GetError();
-    for (char32_t c : std::u32string(U"Aa1!あア漢。「〜…★×ＡΩ")) {
+    for (char32_t c : std::u32string(U"Aa1!あア漢。「〜…★×ＡΩ¥£—")) {
         int minX, maxX, minY, maxY, advance;
         ASSERT_EQ(TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance), 0);
         EXPECT_EQ(advance, engine::TextLayout::Advance(c, 40)) << "U+" << std::hex << static_cast<std::uint32_t>(c);

@@ -205,6 +205,20 @@ TEST_F(LoginBonusManagerTest, AGrantedBonusWithoutRowOrBundleIsLoggedAndLeftOut)
     EXPECT_FALSE(LoginBonusManager::IsOpen());
 }
 
+TEST_F(LoginBonusManagerTest, AGrantedBonusWithoutItsRecordIsLoggedAndLeftOut) {
+    InstallSampleSet();
+    Grant({nullptr, LoginBonusManagerGranted(2)});
+    Check();
+    manager->LoginBonusClose();
+    EXPECT_NE(logged.find("an event bonus without its record is left out"), std::string::npos) << logged;
+    EXPECT_EQ(manager->PlayEventBonus().size(), 1U);
+    EXPECT_EQ(CreatedOrder(), std::vector<std::string>{"2"});
+    ASSERT_NO_FATAL_FAILURE(SkipEventBoard(2));
+    test.runtime.Step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(LoginBonusManager::IsOpen());
+}
+
 TEST_F(LoginBonusManagerTest, EventBoardsStandOverABlackCoverWithoutAFrameOfHomeBetweenThem) {
     InstallSampleSet();
     Grant({LoginBonusManagerGranted(1), LoginBonusManagerGranted(2)});

@@ -1,5 +1,6 @@
 // The receive result popups: the count placeholders, the expired count and the alerts, one thumbnail a
-// reward, and OK and the back key, which answers only while the popup is topmost.
+// reward, and OK with its sound and the back key without one, which answers only while the popup is
+// topmost.
 
 #include "events/present/ReceiveResultPopups.h"
 
@@ -7,6 +8,8 @@
 #include "ViewTestSupport.h"
 #include "content/MasterData.h"
 #include "content/MasterItem.h"
+#include "content/SoundManager.h"
+#include "engine/Log.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
 #include "engine/Text.h"
@@ -19,6 +22,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -122,5 +126,36 @@ TEST_F(ReceiveResultPopupsTest, TheBackKeyClosesOnlyTheTopmostPopup) {
     test.Step(SectionFrames + 3);
     EXPECT_TRUE(belowGone);
 }
+
+struct ReceiveResultSoundCase {
+    const char* what;
+    bool byBackKey;
+    bool okSound;
+};
+
+struct ReceiveResultSound : ReceiveResultPopupsTest, testing::WithParamInterface<ReceiveResultSoundCase> {};
+
+TEST_P(ReceiveResultSound, OkPlaysItsSoundAndTheBackKeyNone) {
+    test.Create("SoundManager").AddComponent<SoundManager>();
+    ReceiveResultMulti* popup = ReceiveResultMulti::Create(Rewards(1));
+    ASSERT_TRUE(popup);
+    popup->Appear();
+    test.Step(SectionFrames + 3);
+    bool gone = false;
+    popup->AddAfterDisappearAction([&](ViewBase&) { gone = true; });
+    std::string cues;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { (cues += line) += '\n'; });
+    if (GetParam().byBackKey) PressBack();
+    else popup->NodeGroup().OkButton->OnClick().Raise();
+    engine::SetLogSink({});
+    test.Step(SectionFrames + 3);
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(cues.find("cue name = se_cmn_ok") != std::string::npos, GetParam().okSound) << cues;
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ReceiveResultSound,
+                         testing::Values(ReceiveResultSoundCase{"OkButton", false, true},
+                                         ReceiveResultSoundCase{"BackKey", true, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

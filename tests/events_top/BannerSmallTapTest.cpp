@@ -1,12 +1,14 @@
 // Taps on the small event banners against the development server: a tap opens the event's top and the
 // top frees the banners once shown; the banner of the open top changes nothing; another event's banner
-// closes the open top and opens its own after it has gone; a failed request leaves the banners free.
+// closes the open top and opens its own after it has gone; a failed request leaves the banners free; a
+// tap closes an open episode list.
 
 #include "events/top/BannerSmall.h"
 
 #include "content/QuestEventType.h"  // the rows below use it without including it
 #include "EventTopTestRows.h"
 #include "content/AssetBundleCache.h"
+#include "content/MasterMapSymbol.h"
 #include "engine/BuiltinResources.h"
 #include "engine/EngineComponents.h"
 #include "engine/InputServices.h"
@@ -17,10 +19,14 @@
 #include "events/top/EventTopViews.h"
 #include "net_request/RequestRoadFixture.h"
 #include "quest/QuestComponents.h"
+#include "quest/map/Map.h"
+#include "quest/menus/EpisodeList.h"
 #include "shell/BaseScene.h"
 #include "shell/ButtonExtra.h"
 #include "shell/ShellControls.h"
 #include "shell/ViewTypes.h"
+#include "state/SaveData.h"
+#include "state/progress/SaveMapSymbol.h"
 #include "ui/UiViews.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +137,27 @@ TEST_F(BannerSmallTapTest, AFailedRequestLeavesTheBannersFree) {
     ClearFaults();
     Tap(2);
     EXPECT_TRUE(ShownTop(2));
+}
+
+TEST_F(BannerSmallTapTest, ATapClosesTheOpenEpisodeListBeforeTheTopOpens) {
+    auto record = std::make_shared<SaveMapSymbol>();
+    record->master = std::make_shared<const MasterMapSymbol>(1, "", 0, 0);
+    SaveData::MapSymbolList().insert_or_assign(1, record);
+    engine::Object& symbol = runtime.runtime.CreateObject("sym1");
+    EpisodeList* list = EpisodeList::Create(symbol, Map::EpisodeListTab::MainQuest);
+    ASSERT_NE(list, nullptr);
+    // The list's scale tweens move with frame time, which stands still while the request runs.
+    runtime.clock.SetFrameStep(1.0f / 30);
+    list->Appear();
+    const engine::Ref<EpisodeList> held(list);
+    ASSERT_TRUE(StepUntil([&] { return held && !held->IsRunningAppearEnumeartor(); }, 20));
+    runtime.clock.SetFrameStep(0);
+    Tap(1);
+    ASSERT_TRUE(held);
+    EXPECT_TRUE(held->IsRunningDisappearEnumeartor()) << "the list goes at the tap";
+    EXPECT_TRUE(ShownTop(1));
+    runtime.clock.SetFrameStep(1.0f / 30);
+    EXPECT_TRUE(StepUntil([&] { return !held; }, 20)) << "and is gone";
 }
 
 }  // namespace

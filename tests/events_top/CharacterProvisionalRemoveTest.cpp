@@ -1,7 +1,7 @@
 // The removal notice against the development server: its list and thumbnails, the closed-up teams
 // saved with nulls for empty places, the characters reloaded, the confirmation; a failed save keeps the
-// notice and the server's teams, and its retry sends the same body; the confirmation's follow-up by
-// scene; the port's answers.
+// notice and the server's teams, and its retry sends the same body; the port's answers. What the
+// confirmation's OK does on each scene is the client road's (EventCharactersInClientTest).
 
 #include "events/top/CharacterProvisionalRemove.h"
 
@@ -167,25 +167,3 @@ TEST_F(CharacterProvisionalRemoveTest, TheBackKeyRunsTheRemovalOnlyWhileTheNotic
 }
 
 }  // namespace
-
-struct AfterConfirmCase {
-    const char* name;
-    SceneList::Scene scene;
-    CharacterProvisionalRemove::AfterConfirm action;
-};
-
-class CharacterProvisionalRemoveAfterConfirm : public testing::TestWithParam<AfterConfirmCase> {};
-
-TEST_P(CharacterProvisionalRemoveAfterConfirm, FollowsTheActiveScene) {
-    EXPECT_EQ(CharacterProvisionalRemove::AfterConfirmOf(GetParam().scene), GetParam().action);
-}
-
-using Action = CharacterProvisionalRemove::AfterConfirm;
-INSTANTIATE_TEST_SUITE_P(
-    CharacterProvisionalRemove, CharacterProvisionalRemoveAfterConfirm,
-    testing::Values(AfterConfirmCase{"QuestMap", SceneList::Scene::QuestMap, Action::RefreshQuestMap},
-                    AfterConfirmCase{"MaterialSelect", SceneList::Scene::EnhancementMaterialSelect, Action::ToBaseSelect},
-                    AfterConfirmCase{"BaseSelect", SceneList::Scene::EnhancementBaseSelect, Action::RestartBaseSelectPage},
-                    AfterConfirmCase{"Home", SceneList::Scene::MyPage, Action::Nothing},
-                    AfterConfirmCase{"Party", SceneList::Scene::Party, Action::Nothing}),
-    [](const auto& info) { return std::string(info.param.name); });

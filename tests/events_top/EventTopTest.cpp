@@ -9,6 +9,8 @@
 #include "content/AssetBundleCache.h"
 #include "engine/BuiltinResources.h"
 #include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
 #include "engine/EngineComponents.h"
 #include "engine/InputServices.h"
 #include "engine/Log.h"
@@ -30,8 +32,10 @@
 #include "net_request/RequestRoadFixture.h"
 #include "quest/QuestComponents.h"
 #include "quest/map/QuestMapHeader.h"
+#include "sdk/core/WebView.h"
 #include "shell/ApplicationTime.h"
 #include "shell/BaseScene.h"
+#include "shell/CommonPopup.h"
 #include "shell/PopupBase.h"
 #include "shell/ShellControls.h"
 #include "shell/ViewTypes.h"
@@ -235,6 +239,21 @@ TEST_F(EventTopTest, EachKindOpensItsOwnLayoutAndOnlyScenarioAndBossEventsTheirN
     }
 }
 
+TEST_F(EventTopTest, TheNoticeClosesWhenItsPageFailsToLoadAndTheTopStays) {
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    const engine::Ref<EventTop> held(top);
+    ASSERT_EQ(All<EventInfo>().size(), 1u);
+    EventInfo* notice = All<EventInfo>().front();
+    ASSERT_TRUE(notice->WebPage() && notice->WebPage()->WebView());
+    notice->WebPage()->WebView()->HandleFailureLoad(notice->Link());
+    ASSERT_TRUE(StepUntil([&] { return All<EventInfo>().empty(); }, 20));
+    EXPECT_TRUE(held) << "only the notice closes";
+    bool error = false;
+    for (CommonPopup* message : All<CommonPopup>()) error |= message->SmallNode() == CommonPopupSmallNode::CommunicationError;
+    EXPECT_TRUE(error) << "the page's own error message";
+}
+
 TEST_F(EventTopTest, TheNoticeComesOnlyOnTheFirstVisit) {
     EventTop* top = Open(1, QuestEventType::ScenarioEvent);
     ASSERT_TRUE(top);
@@ -382,6 +401,37 @@ TEST_F(EventTopTest, TheTreasuresShowTheirRarityFrameAndTheOwnedCountCappedAt999
             EXPECT_EQ(EventTopActive(icons[i]->NodeGroup().RarityFrames[frame]), frame == expected[i].frame)
                 << expected[i].material << " frame " << frame;
     }
+}
+
+TEST_F(EventTopTest, TheLiftedBannerKeepsItsPlaceOnTheScreenThoughTheMapDrawsThroughTheCamera) {
+    // As on the quest map: the header's canvas is drawn through the camera, the popup root's over the
+    // screen, and the screen is larger than the layout, so one screen point has two world coordinates.
+    runtime.runtime.Service<engine::InputServices>().GetScreen().SetResolution(1280, 720);
+    engine::Object* eye = runtime.runtime.Find(engine::Camera::MainCameraName);
+    ASSERT_NE(eye, nullptr);
+    eye->SetPosition({568, 320, -10});
+    eye->AddComponent<engine::Camera>().SetOrthographicSize(320);
+    engine::Object& map = runtime.runtime.CreateObject("QuestMap");
+    map.AddComponent<engine::RectTransform>();
+    map.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    BannerSmall* banner = BannerOnTheMapHeader();
+    ASSERT_TRUE(banner);
+    engine::Object* header = banner->GetObject().Parent()->Parent();
+    header->SetParent(&map, false);
+    banner->GetObject().SetPosition({368, 62, 0});
+    const auto onScreen = [](const engine::Object& object) {
+        const engine::Vector3 world = object.Position();
+        return engine::Canvas::ScreenMapOf(object).ToScreen({world.x, world.y});
+    };
+    const engine::Vector2 before = onScreen(banner->GetObject());
+    ASSERT_NE(before.x, 368.0f) << "the camera maps the header's world to the screen with a scale";
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top);
+    ASSERT_TRUE(StepUntil([&] { return top->LiftedBanner() == banner; }, 20));
+    const engine::Vector2 after = onScreen(banner->GetObject());
+    EXPECT_NEAR(after.x, before.x, 0.5f);
+    EXPECT_NEAR(after.y, before.y, 0.5f);
+    ASSERT_NO_FATAL_FAILURE(CloseAndSettle(*top));
 }
 
 TEST_F(EventTopTest, TheScrollingBannerIsLiftedAboveTheTopAndPutBackWhenItCloses) {

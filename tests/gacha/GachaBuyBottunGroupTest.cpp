@@ -6,6 +6,7 @@
 #include "GachaSceneFixture.h"
 #include "content/AssetBundleCache.h"
 #include "engine/Button.h"
+#include "engine/Log.h"
 #include "engine/Text.h"
 #include "gacha/GachaBuyBottun.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
@@ -21,6 +22,7 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -39,6 +41,17 @@ protected:
         groups.push_back(free);
         TemporaryData::SetGachaGroupList(groups);
         ASSERT_TRUE(AssetBundleCache::LendAssetBundle(Gacha::GroupBundle(3), *Gacha::Instance()));
+    }
+    /// The scene on the page of the free gacha 4, whose draw the server answers with one character. The
+    /// user is past the tutorial, whose group the server would refuse, so the free gacha draws for another.
+    void ReachFreeDraw() {
+        std::ofstream(folder / "devserver/api/gacha/start/4.json")
+            << R"({"Gacha": {"gacha_group_id": 9, "number": 1, "paid_type": 0, "price": 0},
+                  "Rewards": [{"reward_type": 4, "reward_id": 10005, "reward_num": 1}]})";
+        ASSERT_NO_FATAL_FAILURE(ReachWithTutorialGroup());
+        Buttons().ChangeGachaParentNo(3, false);
+        runtime.Step();
+        ASSERT_NE(Button(3), nullptr);
     }
     engine::Object* Slot(int n) const { return Buttons().GetObject().Find(GachaBuyBottunGroup::SlotNames[n - 1]); }
     GachaBuyBottun* Button(int n) const { return Slot(n)->GetComponent<GachaBuyBottun>(); }
@@ -216,14 +229,7 @@ TEST_F(GachaBuyBottunGroupTest, AFreeDrawIsSentOnceAtOnceAndAPricedOneIsNot) {
 }
 
 TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGoesThroughThePresentationWhoseEndGivesTheSceneItsInputBack) {
-    // The user is past the tutorial, whose group the server would refuse: the free gacha draws for another.
-    std::ofstream(folder / "devserver/api/gacha/start/4.json")
-        << R"({"Gacha": {"gacha_group_id": 9, "number": 1, "paid_type": 0, "price": 0},
-              "Rewards": [{"reward_type": 4, "reward_id": 10005, "reward_num": 1}]})";
-    ASSERT_NO_FATAL_FAILURE(ReachWithTutorialGroup());
-    Buttons().ChangeGachaParentNo(3, false);
-    runtime.Step();
-    ASSERT_NE(Button(3), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ReachFreeDraw());
     Button(3)->OnPress();
     EXPECT_TRUE(Node(Gacha::RaycastName)->ActiveSelf());
     engine::Ref<engine::Object> presentation;
@@ -251,6 +257,22 @@ TEST_F(GachaBuyBottunGroupTest, AnAnsweredFreeDrawGoesThroughThePresentationWhos
     EXPECT_EQ(GachaRoot::Instance(), nullptr);
     EXPECT_TRUE(Popups().empty()) << "the draw was answered";
     EXPECT_EQ(Count("gacha/start"), 1);
+}
+
+TEST_F(GachaBuyBottunGroupTest, ADrawWithoutItsPresentationIsLoggedAndTheSceneTakesInputAndTurnsItsPagesAgain) {
+    ASSERT_NO_FATAL_FAILURE(ReachFreeDraw());
+    std::string logged;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { (logged += line) += '\n'; });
+    AssetBundleCache::RemoveAssetBunde(GachaRoot::BundlePath);
+    // As an opened confirmation leaves it.
+    Gacha::Instance()->IsDetailAnim = false;
+    Button(3)->OnPress();
+    const bool released = StepFrames([&] { return Count("gacha/start") == 1 && !Node(Gacha::RaycastName)->ActiveSelf(); });
+    engine::SetLogSink({});
+    ASSERT_TRUE(released) << Describe();
+    EXPECT_EQ(GachaRoot::Instance(), nullptr);
+    EXPECT_NE(logged.find(std::string("no presentation in ") + GachaRoot::TemplatePath), std::string::npos) << logged;
+    EXPECT_TRUE(Gacha::Instance()->IsDetailAnim) << "the banner pages turn again";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "gacha/GachaRoot.h"
 
 #include "GachaPresentationFixture.h"
+#include "engine/AnimationClip.h"
+#include "engine/AnimatorController.h"
 #include "engine/Canvas.h"
 #include "engine/Random.h"
 #include "gacha/GachaSkipButton.h"
@@ -10,11 +12,13 @@
 #include "shell/PopupBase.h"
 #include "support/CaseNames.h"
 #include "support/ScriptedRandomSource.h"
+#include "ui/PostEffectBlur.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -318,6 +322,27 @@ TEST_F(GachaRootTest, WithoutTheEffectAnchorNothingIsPlaced) {
     test.Step();
     test.runtime.DestroyImmediate(*presentation->Find(GachaRoot::EffectAnchorName));
     EXPECT_EQ(root.SetEffect("Eff_Glow", 1, 1, 0, nullptr), nullptr);
+}
+
+TEST_F(GachaRootTest, ABlurEventOfItsAnimatorBlursTheGachaCameraForTheEventsTime) {
+    engine::Object& camera = test.Create(GachaRoot::GachaCameraName);
+    GachaRoot& root = Present({1, 1});
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->length = 3;
+    engine::AnimationEvent blur;
+    blur.time = 0.1f;
+    blur.functionName = "Blur";
+    blur.floatParameter = 0.8f;
+    clip->events = {blur};
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->states = {{"Blur", clip}};
+    root.GetComponent<engine::Animator>()->SetController(controller);
+    // The root holds its animator for the opening's first frames.
+    test.Step(15);
+    const auto* effect = camera.GetComponent<PostEffectBlur>();
+    ASSERT_NE(effect, nullptr) << logged;
+    EXPECT_FLOAT_EQ(effect->BlurMainTime(), 0.8f);
+    EXPECT_EQ(effect->Center(), (engine::Vector2{0, 0}));
 }
 
 TEST_F(GachaRootTest, TheSkipEndsThePresentationOnceAndGivesTheCamerasBack) {

@@ -162,14 +162,10 @@ TEST(WireRecords, EventPeriodDatesReadTheirOwnTexts) {
         R"("end_at":"2026-03-09 12:30:00","gate_close":"2026-03-10 13:00:00"}]})");
     ASSERT_TRUE(read.Ok()) << read.Error();
     const QuestEventPeriodListData& period = read->QuestEventPeriodList.at(0);
-    const auto at = [](int day, int hour, int minute) {
-        return DateTime{date::local_days{date::year{2026} / 3 / day} + std::chrono::hours(hour) +
-                        std::chrono::minutes(minute)};
-    };
-    EXPECT_EQ(period.GetGateOpen(), at(1, 10, 0));
-    EXPECT_EQ(period.GetStartAt(), at(2, 11, 0));
-    EXPECT_EQ(period.GetEndAt(), at(9, 12, 30));
-    EXPECT_EQ(period.GetGateClose(), at(10, 13, 0));
+    EXPECT_EQ(period.gate_open, "2026-03-01 10:00:00");
+    EXPECT_EQ(period.start_at, "2026-03-02 11:00:00");
+    EXPECT_EQ(period.end_at, "2026-03-09 12:30:00");
+    EXPECT_EQ(period.gate_close, "2026-03-10 13:00:00");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/Camera.h"
 #include "engine/EngineComponents.h"
 #include "engine/InputServices.h"
+#include "engine/Log.h"
 #include "engine/RectTransform.h"
 #include "engine/Screen.h"
 #include "engine/Text.h"
@@ -18,15 +19,18 @@
 #include "shell/ViewTypes.h"
 #include "state/progress/SaveQuestTree.h"
 #include "state/session/TemporaryData.h"
+#include "state/session/TemporaryEventData.h"
 #include "state/session/TemporaryQuestData.h"
 #include "support/TestRuntime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -39,23 +43,29 @@ class EpisodeListTestBanner final : public ViewBase {};
 
 class EpisodeListTestEvents final : public QuestEvents {
 public:
-    explicit EpisodeListTestEvents(engine::Runtime& runtime) : runtime_(runtime) { SetQuestEvents(this); }
-    ~EpisodeListTestEvents() override { SetQuestEvents(nullptr); }
-    const PeriodList& QuestEventPeriodList() const override { return periods; }
+    explicit EpisodeListTestEvents(engine::Runtime& runtime) : runtime_(runtime) {
+        SetQuestEvents(this);
+        TemporaryEventData::Reset();
+    }
+    ~EpisodeListTestEvents() override {
+        SetQuestEvents(nullptr);
+        TemporaryEventData::Reset();
+    }
     ViewBase* CreateBannerSmall(int32_t id, bool autoScroll) override {
         if (!banners) return nullptr;
         made.emplace_back(id, autoScroll);
         return &runtime_.CreateObject("Banner" + std::to_string(id)).AddComponent<EpisodeListTestBanner>();
     }
-    void Open(int32_t id, int32_t sortNo, const char* gateClose = "2099-01-01 00:00:00") {
+    /// A period in the session's event holder, where the page reads its gate dates.
+    void Open(int32_t id, int32_t sortNo, const char* gateClose = "2099-01-01 00:00:00",
+              const char* gateOpen = "2000-01-01 00:00:00") {
         net::wire::QuestEventPeriodListData period;
         period.id = id;
         period.sort_no = sortNo;
-        period.gate_open = "2000-01-01 00:00:00";
+        period.gate_open = gateOpen;
         period.gate_close = gateClose;
-        periods.push_back(period);
+        TemporaryEventData::QuestEventPeriodList().push_back(period);
     }
-    PeriodList periods;
     bool banners = true;
     std::vector<std::pair<int32_t, bool>> made;
 
@@ -359,6 +369,45 @@ TEST_F(EpisodeListEventTest, OpenPeriodsWithoutEpisodesShowOnlyTheirBanners) {
     EXPECT_EQ(Rows(*page), (std::vector<int32_t>{-1, -1}));
     EXPECT_FALSE(page->NodeGroup().EmptyTextNodes.at(Tab::Event)->ActiveSelf());
 }
+
+struct UnreadGateCase {
+    const char* name;
+    const char* gateOpen;
+    const char* gateClose;
+    const char* logged;
+};
+
+class EpisodeListUnreadGateTest : public EpisodeListEventTest, public testing::WithParamInterface<UnreadGateCase> {
+protected:
+    void TearDown() override {
+        engine::SetLogSink({});
+        EpisodeListEventTest::TearDown();
+    }
+};
+
+TEST_P(EpisodeListUnreadGateTest, APeriodWhoseGateDoesNotReadIsLoggedAndGetsNoBanner) {
+    std::vector<std::string> lines;
+    engine::SetLogSink([&lines](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    events.Open(5, 1);
+    events.Open(6, 2, GetParam().gateClose, GetParam().gateOpen);
+    SaveQuestTree::Build();
+    EpisodeListPage* page = Filled();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Rows(*page), (std::vector<int32_t>{-1}));
+    EXPECT_EQ(events.made, (std::vector<std::pair<int32_t, bool>>{{5, false}}));
+    const std::string logged = GetParam().logged;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&logged](const std::string& line) { return line.find(logged) != std::string::npos; }),
+              1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, EpisodeListUnreadGateTest,
+    testing::Values(UnreadGateCase{"an_open_past_the_twelfth_month", "2000-13-01 00:00:00", "2099-01-01 00:00:00",
+                                   "the gate_open of period 6 is no date"},
+                    UnreadGateCase{"a_close_that_is_no_date", "2000-01-01 00:00:00", "soon",
+                                   "the gate_close of period 6 is no date"}),
+    [](const testing::TestParamInfo<UnreadGateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(EpisodeListEventTest, RowsKeptForMissingBannersStayEmptyAndTheEpisodesStillFillTheirRows) {
     events.banners = false;

@@ -1,7 +1,7 @@
 // The awakening effect on its sample template under "AfterCanvasRoot": the script of the awakened
 // kind, the result panel in the hidden holder, the character's words by the count before the
 // awakening (an entry outside the list an empty text), the OK that destroys it, and the replay of the
-// character script by RootAwakening.
+// character script by RootAwakening, which the words box's "OK" clip event calls.
 
 #include "roster/growth/AfterAwakeningEffect.h"
 
@@ -147,6 +147,20 @@ TEST_F(AfterAwakeningEffectTest, AStoneHidesTheWordsAndPlaysItsOwnScript) {
     const engine::Object* holder = shown.GetObject().Find("AfterStatus");
     ASSERT_NE(holder, nullptr);
     EXPECT_NE(holder->GetComponentInChildren<ResultAwakeningElementStone>(true), nullptr);
+    test.Step(120);
+    EXPECT_EQ(players->Find(RootAwakening::ScriptName), nullptr) << "the hidden words box replays nothing";
+}
+
+TEST_F(AfterAwakeningEffectTest, TheWordsBoxsOkClipEventReplaysTheCharacterScript) {
+    CharacterBefore(2);
+    Show();
+    EXPECT_EQ(players->Find(RootAwakening::ScriptName), nullptr) << "not before the clip's event";
+    for (int frame = 0; frame < 120 && !players->Find(RootAwakening::ScriptName); ++frame) test.Step();
+    const engine::Object* replay = players->Find(RootAwakening::ScriptName);
+    ASSERT_NE(replay, nullptr) << "the clip's event reached RootAwakening";
+    ASSERT_NE(replay->GetComponent<TvActionScript>(), nullptr);
+    EXPECT_EQ(replay->GetComponent<TvActionScript>()->CurrentAction(), "OK");
+    EXPECT_TRUE(effect) << "the effect stays until its OK button";
 }
 
 TEST_F(AfterAwakeningEffectTest, OkDestroysTheEffectAndLeavesWhatIsBelow) {

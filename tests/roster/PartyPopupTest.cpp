@@ -1,6 +1,6 @@
 // The party popup over the quest entry form, opened by the form's party button on the sample route
-// map: its scroll views during and after the in-animation, and the team the form selects once it has
-// closed.
+// map: its scroll views during and after the in-animation, the team the form selects once it has
+// closed, and the real back key, which closes it only with nothing unsaved.
 #include "roster/party/PartyPopup.h"
 
 #include "QuestEntryFormFixture.h"
@@ -15,6 +15,7 @@
 #include "shell/CommonPopup.h"
 #include "state/SaveData.h"
 #include "state/SaveUser.h"
+#include "support/PointerScript.h"
 #include "ui/UiViews.h"
 
 #include <gtest/gtest.h>
@@ -149,5 +150,33 @@ INSTANTIATE_TEST_SUITE_P(Table, PartyPopupClose,
                                          PopupCloseCase{"AfterADiscardTheSelectionStays", true, false, PartyAttribute::Water},
                                          PopupCloseCase{"WithoutEditsTheSelectionStays", false, false, PartyAttribute::Water}),
                          [](const testing::TestParamInfo<PopupCloseCase>& info) { return info.param.name; });
+
+struct PopupBackKeyCase {
+    const char* name;
+    bool unsaved;
+    bool closes;
+};
+
+class PartyPopupBackKey : public PartyPopupOverForm, public testing::WithParamInterface<PopupBackKeyCase> {};
+
+// The real key, through the view's listener: the popup holds the only child of the popup root, so an
+// unsaved edit can never ask and the key does nothing.
+TEST_P(PartyPopupBackKey, ClosesThePopupOnlyWithNothingUnsaved) {
+    const PopupBackKeyCase& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PressPartyButton(PartyAttribute::Water));
+    ASSERT_NO_FATAL_FAILURE(LetAppear());
+    if (row.unsaved) party->ReccommendExec();
+    ASSERT_EQ(party->IsChangeParty(), row.unsaved);
+    pointer->Source().KeyPress(engine::KeyCode::Escape);
+    test.Step();
+    for (int frame = 0; frame < 240 && popup; ++frame) test.Step();
+    EXPECT_EQ(!popup, row.closes);
+    EXPECT_EQ(OpenConfirm(), nullptr) << "no confirmation in the popup setting";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PartyPopupBackKey,
+                         testing::Values(PopupBackKeyCase{"NothingUnsavedCloses", false, true},
+                                         PopupBackKeyCase{"UnsavedDoesNothing", true, false}),
+                         [](const testing::TestParamInfo<PopupBackKeyCase>& info) { return info.param.name; });
 
 }  // namespace

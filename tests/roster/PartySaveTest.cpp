@@ -1,15 +1,19 @@
 // The party scene reached from home after a whole login against the development server: the save of
-// every row, its refusal, and the back key of the scene.
+// every row, its refusal, the real back key of the scene and leaving by its menu button.
 #include "roster/party/Party.h"
 
 #include "engine/Button.h"
 #include "engine/Runtime.h"
+#include "home/HomeViews.h"
+#include "home/MainMenu.h"
+#include "home/MainMenuSceneOverlay.h"
 #include "roster/RosterViews.h"
 #include "shell/CommonPopup.h"
 #include "shell_scenes/LoginFixture.h"
 #include "state/SaveData.h"
 #include "state/SaveUser.h"
 #include "state/possession/SaveParty.h"
+#include "support/PointerScript.h"
 #include "ui/UiViews.h"
 
 #include <httplib.h>
@@ -42,9 +46,12 @@ protected:
         LoginFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         RegisterUiViews(runtime.runtime.Registry());
+        RegisterHomeViews(runtime.runtime.Registry());
         RegisterRosterViews(runtime.runtime.Registry());
+        overlay.Register();
     }
     void TearDown() override {
+        SetMainMenuOverlay(nullptr);
         UnregisterRosterSeams();
         LoginFixture::TearDown();
     }
@@ -87,6 +94,7 @@ protected:
     }
 
     engine::Ref<Party> party;
+    MainMenuSceneOverlay overlay;
 };
 
 TEST_F(PartySaveTest, EditsOnTwoTeamsAndOneSaveSendEveryRowInListOrderAndTheShownTeam) {
@@ -125,7 +133,8 @@ TEST_F(PartySaveTest, ARefusedSaveLeavesRowsBackupAndSaveAsTheyWereSoThatLeaving
     const std::vector<std::string> edited = SavedRows();
     const std::vector<SaveParty> backup = party->DiffPartyList();
     ASSERT_TRUE(SaveOn());
-    Control("fault", {{"path", Party::SaveApi}, {"result", 302}});
+    // Code 13's message closes by itself and leaves the scene as it is.
+    Control("fault", {{"path", Party::SaveApi}, {"result", 13}});
     ASSERT_NO_FATAL_FAILURE(PressSave());
 
     EXPECT_EQ(SaveBodies().size(), 1u);
@@ -138,13 +147,14 @@ TEST_F(PartySaveTest, ARefusedSaveLeavesRowsBackupAndSaveAsTheyWereSoThatLeaving
         << "the shown team became the current one before the request";
     bool refusal = false;
     for (CommonPopup* shown : Popups()) {
-        refusal |= shown->SmallNode() == CommonPopupSmallNode::CommunicationError;
-        if (shown->SmallNode() == CommonPopupSmallNode::CommunicationError) shown->InvokeClickOkEvent();
+        refusal |= shown->MiddleNode() == CommonPopupMiddleNode::SystemErrorOk;
+        if (shown->MiddleNode() == CommonPopupMiddleNode::SystemErrorOk) shown->InvokeClickOkEvent();
     }
-    EXPECT_TRUE(refusal) << "code 302's own reaction followed: " << Describe();
+    EXPECT_TRUE(refusal) << "code 13's own reaction followed: " << Describe();
     Control("clear", nlohmann::json::object());
     ASSERT_TRUE(StepFrames([&] { return Popups().empty(); }, 120)) << Describe();
-    if (!party) GTEST_SKIP() << "the refusal's reaction left the scene";
+    ASSERT_TRUE(party) << "the refusal's reaction keeps the scene";
+    EXPECT_TRUE(InScene(Scene::Party)) << Describe();
     party->ExitExec();
     runtime.Step(2);
     EXPECT_NE(PopupOf(CommonPopupMiddleNode::PartyExitConfirm), nullptr) << "leaving still asks";
@@ -154,12 +164,21 @@ struct PartyBackKeyCase {
     const char* name;
     bool unsaved;
     bool popupOpen;
+    bool menuOpen;
     bool asks;
     bool leavesHome;
 };
 
-class PartyBackKey : public PartySaveTest, public testing::WithParamInterface<PartyBackKeyCase> {};
+class PartyBackKey : public PartySaveTest, public testing::WithParamInterface<PartyBackKeyCase> {
+protected:
+    void PressBackKey() {
+        pointer.Source().KeyPress(engine::KeyCode::Escape);
+        runtime.Step();
+    }
+    testing_support::PointerScript pointer{runtime};
+};
 
+// The real key, through the scene's listener and its gate: no popup, no loading and the menu closed.
 TEST_P(PartyBackKey, OnTheSceneAsksLeavesHomeOrWaits) {
     const PartyBackKeyCase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(ReachParty());
@@ -168,19 +187,46 @@ TEST_P(PartyBackKey, OnTheSceneAsksLeavesHomeOrWaits) {
         party->Refresh();
     }
     ASSERT_EQ(party->IsChangeParty(), row.unsaved);
+    MainMenu* menu = party->FoundMainMenu();
+    ASSERT_NE(menu, nullptr);
+    if (row.menuOpen) {
+        menu->OpenImmediately();
+        runtime.Step();
+        ASSERT_TRUE(menu->IsOpen());
+    }
     if (row.popupOpen) CommonPopup::Open(CommonPopupMiddleNode::Favorite, {}, {});
     runtime.Step(2);
-    party->AndroidBackButtonExitExec();
+    ASSERT_NE(party->GetInputListener(), nullptr);
+    PressBackKey();
     runtime.Step(2);
     EXPECT_EQ(PopupOf(CommonPopupMiddleNode::PartyExitConfirm) != nullptr, row.asks) << Describe();
     EXPECT_EQ(manager->Switching() || manager->ActiveScene() == Scene::MyPage, row.leavesHome) << Describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PartyBackKey,
-                         testing::Values(PartyBackKeyCase{"NothingUnsavedGoesHome", false, false, false, true},
-                                         PartyBackKeyCase{"NothingUnsavedUnderAPopupWaits", false, true, false, false},
-                                         PartyBackKeyCase{"UnsavedAsks", true, false, true, false},
-                                         PartyBackKeyCase{"UnsavedUnderAPopupWaits", true, true, false, false}),
-                         [](const testing::TestParamInfo<PartyBackKeyCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Table, PartyBackKey,
+    testing::Values(PartyBackKeyCase{"NothingUnsavedGoesHome", false, false, false, false, true},
+                    PartyBackKeyCase{"NothingUnsavedUnderAPopupWaits", false, true, false, false, false},
+                    PartyBackKeyCase{"NothingUnsavedUnderTheOpenMenuWaits", false, false, true, false, false},
+                    PartyBackKeyCase{"UnsavedAsks", true, false, false, true, false},
+                    PartyBackKeyCase{"UnsavedUnderAPopupWaits", true, true, false, false, false}),
+    [](const testing::TestParamInfo<PartyBackKeyCase>& info) { return info.param.name; });
+
+TEST_F(PartySaveTest, TheMenuButtonWithNothingUnsavedOpensTheMainMenuWithItsButtonShown) {
+    ASSERT_NO_FATAL_FAILURE(ReachParty());
+    party->UpdateDiffPartyList();
+    party->Refresh();
+    MainMenu* menu = party->FoundMainMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->IsOpen());
+    ASSERT_TRUE(menu->NodeGroup().MenuButton);
+    EXPECT_FALSE(menu->NodeGroup().MenuButton->ActiveSelf()) << "the scene's own button stands in for it";
+    ASSERT_TRUE(party->NodeGroup().MenuButton);
+    party->NodeGroup().MenuButton->OnClick().Raise();
+    ASSERT_TRUE(StepFrames([&] { return menu->IsOpen(); }, 60)) << Describe();
+    EXPECT_TRUE(menu->NodeGroup().MenuButton->ActiveSelf());
+    EXPECT_EQ(PopupOf(CommonPopupMiddleNode::PartyExitConfirm), nullptr);
+    EXPECT_EQ(manager->ActiveScene(), Scene::Party) << "the menu opens over the scene";
+}
 
 }  // namespace

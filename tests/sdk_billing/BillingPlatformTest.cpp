@@ -70,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         PlatformCase{"other", BillingPlatform::Other,
                      [](AbstractBilling* b) { return dynamic_cast<Tessera::Billing::BillingEditor*>(b) != nullptr; },
-                     false}),
+                     false},
+        // The client is the Android flavour: its own platform makes the Android back-end.
+        PlatformCase{"ThisClient", Tessera::Billing::CurrentBillingPlatform(),
+                     [](AbstractBilling* b) { return dynamic_cast<Tessera::Billing::BillingAndroid*>(b) != nullptr; },
+                     true}),
     testing_support::NameFromWhat());
-
-TEST(BillingPlatformTest, ThisClientIsTheAndroidFlavour) {
-    EXPECT_EQ(Tessera::Billing::CurrentBillingPlatform(), BillingPlatform::Android);
-}
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST(BrowserServiceHttpTest, AGetWithoutBodyAndAFormPostWithOne) {
     ASSERT_TRUE(render) << render.Error();
     EXPECT_EQ(render->status, 202);
     EXPECT_EQ(render->body, "POST application/x-www-form-urlencoded url=a%20b");
+    EXPECT_TRUE(BrowserServiceHttp::Listening("127.0.0.1", service.Port(), 100));
 }
 
 TEST(BrowserServiceHttpTest, AServiceThatIsNotThereFails) {
@@ -60,6 +61,7 @@ TEST(BrowserServiceHttpTest, AServiceThatIsNotThereFails) {
         freePort = gone.Port();
     }
     EXPECT_FALSE(BrowserServiceHttp::Exchange("127.0.0.1", freePort, "/render", std::nullopt, 1000));
+    EXPECT_FALSE(BrowserServiceHttp::Listening("127.0.0.1", freePort, 100));
 }
 
 }  // namespace

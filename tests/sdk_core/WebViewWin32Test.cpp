@@ -36,6 +36,8 @@ constexpr const char* Scheme = "plugin://comorvikquillhaven/";
 /// A 2 by 3 PNG.
 constexpr const char* SmallPng =
     "iVBORw0KGgoAAAANSUhEUgAAAAIAAAADCAYAAAC56t6BAAAAEUlEQVR4nGP4z8DwH4QZMBgAoXkL9U3EmgcAAAAASUVORK5CYII=";
+/// A 4 by 1 PNG.
+constexpr const char* WidePng = "iVBORw0KGgoAAAANSUhEUgAAAAQAAAABCAYAAAD5PA/NAAAAD0lEQVR4nGNgYPj/HxkDADvVB/lPZTGWAAAAAElFTkSuQmCC";
 
 int32_t FreeLoopbackPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
@@ -47,6 +49,20 @@ int32_t FreeLoopbackPort() {
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
     close(fd);
     return ntohs(address.sin_port);
+}
+
+/// A loopback listener on the port, or -1 when the port cannot be had.
+int ListenOn(int32_t port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(fd, 1) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 struct WebViewWin32Test : sdk_core_test::NativeFixture {
@@ -122,6 +138,9 @@ struct WebViewWin32Test : sdk_core_test::NativeFixture {
     bool StepUntilRenders(std::size_t count) {
         return StepUntil([&] { return Requests("render").size() >= count; });
     }
+    const WebViewRawImageWin32& Picture() const {
+        return *runtime.runtime.Find(WebViewWin32::CanvasName)->Find(WebViewWin32::ImageName)->GetComponent<WebViewRawImageWin32>();
+    }
 
     platform_tests::TemporaryFolder folder;
     BrowserServiceSettings settings;
@@ -185,6 +204,29 @@ TEST_F(WebViewWin32Test, TheRenderAnswerReplacesThePictureAndTheHistoryFlags) {
     const auto& texture = backEnd->GetComponent<WebViewRawImageWin32>()->GetTexture();
     EXPECT_EQ(texture->width, 2);
     EXPECT_EQ(texture->height, 3);
+}
+
+TEST_F(WebViewWin32Test, FramesAreShownInTheOrderAnsweredAndAnAnswerWithoutAPictureKeepsTheLast) {
+    scenario["renders"] = {std::string("image:") + SmallPng + "\r\n", std::string("image:") + WidePng + "\r\n",
+                           "image:not a picture\r\n", "cangoback:yes\r\n"};
+    WebView& view = Start();
+    view.LoadUrl(Page);
+    // The flag comes with the fourth answer: the three before it have been applied in turn.
+    ASSERT_TRUE(StepUntil([&] { return view.CanGoBack(); }));
+    runtime.Step(3);
+    EXPECT_EQ(Picture().GetTexture()->width, 4);
+    EXPECT_EQ(Picture().GetTexture()->height, 1);
+}
+
+TEST_F(WebViewWin32Test, AViewDestroyedWhileItsFrameIsOnTheWayLeavesTheDecodeToItself) {
+    scenario["render"] = std::string("image:") + SmallPng + "\r\n";
+    WebView& view = Start();
+    view.LoadUrl(Page);
+    ASSERT_TRUE(StepUntilRenders(1));
+    // The answer to the render just logged is still being sent or decoded.
+    runtime.runtime.DestroyImmediate(view.GetObject());
+    runtime.Step(3);
+    EXPECT_EQ(runtime.runtime.Find(WebViewWin32::CanvasName), nullptr);
 }
 
 TEST_F(WebViewWin32Test, AnswersWithoutTheRunsTokenAreIgnored) {
@@ -338,13 +380,8 @@ TEST_F(WebViewWin32Test, ABrowserThatCannotStartLeavesThePictureBlankAndFailsEac
 
 TEST_F(WebViewWin32Test, AServiceThatEndsBeforeItsReadyLineFailsTheWaitingPage) {
     // The port is taken, so the service cannot listen and ends at once.
-    const int taken = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<uint16_t>(settings.portMin));
-    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    ASSERT_EQ(listen(taken, 1), 0);
+    const int taken = ListenOn(settings.portMin);
+    ASSERT_GE(taken, 0);
     WebView& view = Start();
     view.LoadUrl(Page);
     const bool failed = StepUntil([&] { return Seen(std::string("failure ") + Page); });
@@ -352,6 +389,30 @@ TEST_F(WebViewWin32Test, AServiceThatEndsBeforeItsReadyLineFailsTheWaitingPage) 
     ASSERT_TRUE(failed);
     EXPECT_EQ(events, (std::vector<std::string>{std::string("failure ") + Page}));
     EXPECT_FALSE(view.CanGoBack());
+}
+
+TEST_F(WebViewWin32Test, APortAnotherProgramListensOnIsPassedOverForTheNextOfTheRange) {
+    // Two free ports in a row, the lower then held by a listener that is not this view's service.
+    int taken = -1;
+    for (int attempt = 0; attempt < 20 && taken < 0; ++attempt) {
+        const int32_t port = FreeLoopbackPort();
+        const int next = ListenOn(port + 1);
+        if (next < 0) continue;
+        close(next);
+        taken = ListenOn(port);
+        settings.portMin = port;
+        settings.portMax = port + 1;
+    }
+    ASSERT_GE(taken, 0);
+    WebViewWin32::UseBrowserService(settings);
+    scenario["render"] = "cangoback:yes\r\n";
+    WebView& view = Start();
+    view.LoadUrl(Page);
+    const bool rendered = StepUntil([&] { return view.CanGoBack(); });
+    close(taken);
+    ASSERT_TRUE(rendered);
+    EXPECT_EQ(Picture().Port(), settings.portMax);
+    EXPECT_EQ(Requests("start")[0]["arguments"].back(), "host=127.0.0.1:" + std::to_string(settings.portMax));
 }
 
 TEST_F(WebViewWin32Test, WithoutAConfiguredServiceTheStubIsUsed) {

@@ -234,7 +234,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BillingManagerPlatforms,
                                          StatePlatformCase{"another", BillingPlatform::Other, nullptr}),
                          testing_support::NameFromWhat{});
 
-TEST_F(BillingManagerStateTest, TheSdksPlatformIsAndroid) { EXPECT_EQ(BillingManager::Platform(), BillingPlatform::Android); }
+// The client is the Android flavour: unless told otherwise the manager sells the Google products.
+TEST_F(BillingManagerStateTest, AfterAResetTheManagerListsTheGoogleProducts) {
+    EXPECT_EQ(BillingManager::GetPlatformShopProducts(), &MasterData::shopGoogleProducts());
+}
 
 /// Shop row 3 sold by "gem_3" with two contents and a daily first-purchase sale; row 11 a pack.
 struct GemShopProductTest : BillingManagerStateTest {

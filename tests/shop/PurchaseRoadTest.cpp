@@ -1,5 +1,6 @@
 // The purchase road of the billing manager over a scripted store against the development server: the
-// operation log, the payload, the receipt check and its verdicts, the refresh prompt, the resume.
+// operation log, the payload, the receipt check and its verdicts, the refresh prompt, the resume, and a
+// pending purchase that the store hands on again while it is being settled.
 #include "shop/BillingManager.h"
 
 #include "ShopRoadFixture.h"
@@ -44,6 +45,19 @@ struct PurchaseRoadTest : shop_test::ShopRoadFixture {
         ASSERT_TRUE(loaded) << loaded.Error();
     }
     bool Noted(const std::string& event) const { return std::find(events->begin(), events->end(), event) != events->end(); }
+    std::size_t NotedCount(const std::string& event) const {
+        return static_cast<std::size_t>(std::count(events->begin(), events->end(), event));
+    }
+    /// A payload the server issued for the product, as a purchase of an earlier run carries it.
+    std::string RegisteredPayload(const std::string& productId) {
+        std::string payload;
+        Tessera::Billing::PrePurchaseProduct registered;
+        registered.SetId(productId);
+        BillingManager::OnPrePurchaseRequest(
+            registered, [&](Tessera::Billing::PrePurchaseProduct given) { payload = given.Payload(); }, [](const auto&) {});
+        EXPECT_TRUE(Settle([&] { return !payload.empty(); })) << productId;
+        return payload;
+    }
 };
 
 TEST_F(PurchaseRoadTest, TheServerSeesTheLogThePayloadAndTheReceiptAndTheStoreBuysWithThePayload) {
@@ -186,12 +200,8 @@ TEST_F(PurchaseRoadTest, AScreensPurchaseRunsNoResumeActionAndAResumedOneDoes) {
     resumeActions();
     const auto product = BillingManager::GetProduct("gem_1300");
     ASSERT_TRUE(product);
-    std::string payload2;
-    Tessera::Billing::PrePurchaseProduct registered;
-    registered.SetId("gem_1300");
-    BillingManager::OnPrePurchaseRequest(
-        registered, [&](Tessera::Billing::PrePurchaseProduct given) { payload2 = given.Payload(); }, [](const auto&) {});
-    ASSERT_TRUE(Settle([&] { return !payload2.empty(); }));
+    const std::string payload2 = RegisteredPayload("gem_1300");
+    ASSERT_FALSE(payload2.empty());
     Scripted().CompletePurchase(Proof("gem_1300", payload2, "GPA.6"));
     ASSERT_TRUE(Settle([&] { return Scripted().finishes.size() == 2; }));
     Scripted().Finished("gem_1300");
@@ -200,6 +210,97 @@ TEST_F(PurchaseRoadTest, AScreensPurchaseRunsNoResumeActionAndAResumedOneDoes) {
     EXPECT_EQ(resumed, std::vector<std::string>{"gem_1300"});
     EXPECT_EQ(ServerPaidGems(), "3700");
 }
+
+/// What happens next to a pending purchase of an earlier run, in the order a row plays it.
+enum class Settling {
+    HandedOn,       ///< an inventory answer of the store reports it (a new record each time)
+    ServerAnswers,  ///< every request under way is answered
+    StoreFinishes,  ///< the store reports it consumed
+    FinishFails,    ///< the store's consume fails, naming no product as the Android store does
+    NewBackEnd,     ///< the store service starts again with a new back-end
+};
+
+struct PendingSettlingCase {
+    const char* what;
+    std::optional<std::int32_t> firstVerdict;  ///< the server's result code for the first check only
+    std::vector<Settling> order;
+    std::size_t checks;
+    std::size_t finishes;
+    std::vector<std::string> resumeEnds;  ///< the resume actions that ran: the product's id, or "failure"
+};
+
+void PrintTo(const PendingSettlingCase& row, std::ostream* out) { *out << row.what; }
+
+class PendingPurchaseSettling : public PurchaseRoadTest, public testing::WithParamInterface<PendingSettlingCase> {};
+
+TEST_P(PendingPurchaseSettling, IsCheckedCreditedAndConsumedOnceWhateverTheOrderOfTheAnswers) {
+    const PendingSettlingCase& row = GetParam();
+    ASSERT_NO_FATAL_FAILURE(OpenShop(StoreKind::Scripted));
+    std::vector<std::string> resumeEnds;
+    BillingManager::SetResumeDelegate([&](const Tessera::Billing::Product& product) { resumeEnds.push_back(product.Id()); },
+                                      [&] { resumeEnds.push_back("failure"); });
+    const auto proof = Proof("gem_1300", RegisteredPayload("gem_1300"), "GPA.9");
+    if (row.firstVerdict) ForceResult(*row.firstVerdict, 1);
+    for (const Settling step : row.order) {
+        switch (step) {
+        case Settling::HandedOn:
+            Scripted().CompletePurchase(std::make_shared<Tessera::Billing::PurchasedProduct>(*proof));
+            break;
+        case Settling::ServerAnswers: ASSERT_TRUE(Settle()); break;
+        case Settling::StoreFinishes:
+            ASSERT_FALSE(Scripted().finishes.empty()) << "nothing to finish";
+            Scripted().Finished("gem_1300");
+            ASSERT_FALSE(Scripted().reQueries.empty()) << "no context: the product is looked up";
+            Scripted().reQueries.back().complete(Tessera::Billing::Product("gem_1300", "", "", "120", "\u00a5120", std::nullopt));
+            break;
+        case Settling::FinishFails:
+            Scripted().FailPurchase(Tessera::Billing::PurchaseError::FailedOnPlatformFinishPurchase("Unknown", "Consume failed."));
+            break;
+        case Settling::NewBackEnd: ASSERT_NO_FATAL_FAILURE(Restart()); break;
+        }
+    }
+    ASSERT_TRUE(Settle());
+    const std::vector<std::string> paths = ShopPaths();
+    EXPECT_EQ(static_cast<std::size_t>(std::count(paths.begin(), paths.end(), "shop/googlePurchase")), row.checks);
+    EXPECT_EQ(NotedCount("platform finishes gem_1300"), row.finishes);
+    EXPECT_EQ(resumeEnds, row.resumeEnds);
+    EXPECT_EQ(ServerCredits(), 1u);
+    EXPECT_EQ(ServerPaidGems(), "1200");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PendingPurchaseSettling,
+    testing::Values(
+        PendingSettlingCase{"handed on twice before the server answers",
+                            std::nullopt,
+                            {Settling::HandedOn, Settling::HandedOn, Settling::ServerAnswers, Settling::StoreFinishes},
+                            1, 1, {"gem_1300"}},
+        PendingSettlingCase{"handed on again while the store consumes it",
+                            std::nullopt,
+                            {Settling::HandedOn, Settling::ServerAnswers, Settling::HandedOn, Settling::ServerAnswers,
+                             Settling::StoreFinishes},
+                            1, 1, {"gem_1300"}},
+        PendingSettlingCase{"handed on again after the server refused it",
+                            11,
+                            {Settling::HandedOn, Settling::ServerAnswers, Settling::HandedOn, Settling::ServerAnswers,
+                             Settling::StoreFinishes},
+                            2, 1, {"failure", "gem_1300"}},
+        PendingSettlingCase{"handed on again after the store failed to consume it",
+                            std::nullopt,
+                            {Settling::HandedOn, Settling::ServerAnswers, Settling::FinishFails, Settling::HandedOn,
+                             Settling::ServerAnswers, Settling::StoreFinishes},
+                            2, 2, {"failure", "gem_1300"}},
+        PendingSettlingCase{"handed on to a new back-end while the old one consumes it",
+                            std::nullopt,
+                            {Settling::HandedOn, Settling::ServerAnswers, Settling::NewBackEnd, Settling::HandedOn,
+                             Settling::ServerAnswers, Settling::StoreFinishes},
+                            2, 2, {"gem_1300"}},
+        PendingSettlingCase{"accepted after a new back-end started and handed on to it",
+                            std::nullopt,
+                            {Settling::HandedOn, Settling::NewBackEnd, Settling::ServerAnswers, Settling::HandedOn,
+                             Settling::ServerAnswers, Settling::StoreFinishes},
+                            2, 1, {"gem_1300"}}),
+    testing_support::NameFromWhat{});
 
 TEST_F(PurchaseRoadTest, OnIosTheApplesTableAndReceiptCheckAreUsed) {
     BillingManager::SetPlatform(BillingPlatform::IPhonePlayer);

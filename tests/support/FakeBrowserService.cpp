@@ -3,12 +3,14 @@
 // it receives as one JSON line into the scenario's log.
 //
 // Scenario keys: "log" (path), "pages" (URL to the lines printed when it is opened; by default
-// "started: " and "finished: " with the URL), "render" (the render answer), "token" (presented in
+// "started: " and "finished: " with the URL), "render" (the render answer), "renders" (render answers
+// given in turn, the last one from then on), "token" (presented in
 // place of the one it was started with), "readyWhenExists" (a path it waits for before the ready line).
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -48,7 +50,7 @@ public:
             for (const auto& [name, value] : request.params) fields[name] = value;
             Record({{"action", action}, {"method", request.method}, {"fields", fields}});
             response.set_header("X-Browser-Service-Token", token_);
-            if (action == "render") response.set_content(scenario_.value("render", std::string()), "text/plain");
+            if (action == "render") response.set_content(NextRender(), "text/plain");
             else response.set_content("ok", "text/plain");
             if (action == "open") Opened(fields.value("url", std::string()));
         };
@@ -67,6 +69,15 @@ public:
     }
 
 private:
+    std::string NextRender() {
+        if (!scenario_.contains("renders")) return scenario_.value("render", std::string());
+        const nlohmann::json& renders = scenario_["renders"];
+        if (renders.empty()) return {};
+        std::lock_guard lock(mutex_);
+        const std::size_t index = std::min(rendersGiven_++, renders.size() - 1);
+        return renders.at(index).get<std::string>();
+    }
+
     void Opened(const std::string& url) {
         const nlohmann::json pages = scenario_.value("pages", nlohmann::json::object());
         if (!pages.contains(url)) {
@@ -80,6 +91,7 @@ private:
     nlohmann::json scenario_;
     std::string token_;
     std::mutex mutex_;
+    std::size_t rendersGiven_ = 0;
     std::ofstream log_;
     httplib::Server server_;
 };

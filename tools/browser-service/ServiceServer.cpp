@@ -4,6 +4,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 namespace browserservice {
 
 struct ServiceServer::Impl {
@@ -22,6 +24,13 @@ ServiceServer::ServiceServer(BrowserSession& session, std::string token) : impl_
         }
         response.set_content(*answer, "text/plain; charset=utf-8");
     };
+    // The library's default shares the port with every other listener that asks for the same
+    // (SO_REUSEPORT): two web views' services would then split each other's requests. Only one service
+    // listens on a port; a second one fails to bind and ends.
+    impl_->server.set_socket_options([](int socket) {
+        const int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     impl_->server.Get(R"(/(\w+))", handle);
     impl_->server.Post(R"(/(\w+))", handle);
     // A whole frame in Base64 goes out in one answer; the web view waits 5 s for each part of it.

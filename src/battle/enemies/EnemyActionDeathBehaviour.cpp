@@ -94,10 +94,10 @@ bool EnemyDeathSequence::HasDeathSection() const {
 engine::Routine EnemyDeathSequence::Death() {
     engine::Object& enemy = GetObject();
     engine::Runtime& runtime = GetRuntime();
-    // Held across the waits: the body may go before the enemy does.
+    // Held across the waits: the body and the data may go before the enemy does.
     const engine::Ref<engine::Object> body(parts_.Find(enemy, EnemyParts::Part::Body));
     if (!body) co_return;
-    const auto* data = GetComponent<EnemyData>();
+    const engine::Ref<const EnemyData> data(GetComponent<EnemyData>());
     if (data && data->Label.find('B') != std::string::npos)
         TvActionScript::PlayAndEndDelete(LastHitScript, LastHitSection, {}, &enemy);
     co_await Wait(DropWait);

@@ -24,11 +24,6 @@
 
 namespace {
 
-/// Stop 1 is the first banner of a looping carousel; stop 0 the copy of the last before it.
-constexpr int FirstBannerStop = 1;
-/// The share of a stop's spacing a drag must pass to turn the page.
-constexpr float LoopDragScale = 0.1f;
-
 bool IsAttributeBossBattleBanner(int32_t id) { return id >= 1 && id <= 3; }
 
 bool ReleaseEpisodeCleared() {
@@ -38,12 +33,6 @@ bool ReleaseEpisodeCleared() {
 }
 
 }  // namespace
-
-Banner_NodeGroup::Banner_NodeGroup(engine::Object& root)
-    : Top(root),
-      ScrollView(root.Find("Ref_Banner_Image_List/Ref_Scroll_View")),
-      ScrollContent(root.Find("Ref_Banner_Image_List/Ref_Scroll_View/Ref_Viewport/Ref_Content")),
-      Pager(root.Find("Ref_Pager")) {}
 
 std::string Banner::PicturePath(int32_t id) {
     return fmt::format("{}/banner_image_{:03}.png", BundlePath, id);
@@ -55,12 +44,6 @@ Banner* Banner::Create() {
     view->m_NodeGroup = Banner_NodeGroup(view->GetObject());
     view->refresh();
     return view;
-}
-
-std::vector<int32_t> Banner::BannerIds() const {
-    std::vector<int32_t> ids;
-    for (const auto& [id, entry] : carousel_.BannerObject()) ids.push_back(id);
-    return ids;
 }
 
 std::optional<InputListenerClass> Banner::InputListenerType() const {
@@ -78,11 +61,7 @@ std::vector<int32_t> Banner::Selection() const {
                                : AssetBundleCache::GetSprite(PicturePath(row->id())) != nullptr;
         if (shown) bySortNo[row->sort_no()] = row->id();
     }
-    std::vector<int32_t> ids;
-    // An id on two rows would name two pages with one entry: its first place counts.
-    for (const auto& [sortNo, id] : bySortNo)
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-    return ids;
+    return InSortOrder(bySortNo);
 }
 
 engine::Object* Banner::AddPage(int32_t pictureOf) const {
@@ -100,36 +79,7 @@ void Banner::refresh() {
         if (engine::Object* top = m_NodeGroup.Top.Get()) top->SetActive(false);
         return;
     }
-    const std::size_t count = banners.size();
-    const bool loop = count >= 2;
-    for (std::size_t i = 0; i < count; ++i) {
-        BannerObjectStr entry;
-        if (loop && i == 0) entry.LoopBanner = AddPage(banners[count - 1]);
-        entry.Banner = AddPage(banners[i]);
-        entry.Pager = AssetBundleCache::GetInstantiatedTemplate(DotPath, m_NodeGroup.Pager.Get());
-        if (loop && i == count - 1) entry.LoopBanner = AddPage(banners[0]);
-        carousel_.BannerObject().insert({banners[i], entry});
-    }
-
-    if (engine::Object* content = m_NodeGroup.ScrollContent.Get()) content->SetLocalPosition({0, 0, 0});
-    if (ScrollPositionFitter* fitter = Fitter()) {
-        if (loop) {
-            fitter->SetScale(LoopDragScale);
-            fitter->SetLoopStartPos();
-            fitter->SetIsLoop(true);
-            carousel_.ClearScrollTime();
-            fitter->ScrollToStopPositionImmediately(0);
-            fitter->ScrollToStopPositionImmediately(FirstBannerStop);
-        } else {
-            fitter->SetIsLoop(false);
-        }
-        fitter->RemoveAutoScrollFinishedAction(this);
-        fitter->AddAutoScrollFinishedAction(this, [self = engine::Ref<Banner>(this)](ScrollPositionFitter&) {
-            if (self) self->OnAutoScrollFinished();
-        });
-        fitter->SetOnUpdateAutoScrollActive(loop);
-        fitter->SetMute(true);
-    }
+    Lay(banners, banners.size() >= 2, DotPath);
     if (auto* listener = dynamic_cast<Banner_InputListener*>(GetInputListener())) listener->AddButton();
 }
 
@@ -142,12 +92,7 @@ void Banner::Update() {
         return;
     }
     if (carousel_.BannerObject().size() < 2) return;
-    if (ScrollPositionFitter* fitter = Fitter()) carousel_.Step(*fitter, GetRuntime().DeltaTime());
-}
-
-void Banner::OnDestroy() {
-    if (ScrollPositionFitter* fitter = Fitter()) fitter->RemoveAutoScrollFinishedAction(this);
-    ViewBase::OnDestroy();
+    if (ScrollPositionFitter* fitter = m_NodeGroup.Fitter()) carousel_.Step(*fitter, GetRuntime().DeltaTime());
 }
 
 void Banner::OnAutoScrollFinished() {
@@ -180,9 +125,4 @@ void Banner::OnBannerButton(int32_t id) {
 void Banner::OnErrorPopupClose() {
     m_ErrorPopup = false;
     refresh();
-}
-
-ScrollPositionFitter* Banner::Fitter() const {
-    const engine::Object* view = m_NodeGroup.ScrollView.Get();
-    return view ? view->GetComponent<ScrollPositionFitter>() : nullptr;
 }

@@ -5,29 +5,17 @@
 // settles. A tap performs the banner's in-app link; a banner whose period has ended answers with the
 // banner-link message, after which the carousel is rebuilt.
 
-#include "engine/Ref.h"
-#include "events/banner/BannerCarousel.h"
-#include "shell/ViewBase.h"
+#include "events/banner/BannerCarouselView.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class ScrollPositionFitter;
-
-struct Banner_NodeGroup {
-    Banner_NodeGroup() = default;
-    explicit Banner_NodeGroup(engine::Object& root);
-
-    engine::Ref<engine::Object> Top;            ///< the view's root
-    engine::Ref<engine::Object> ScrollView;     ///< "Ref_Banner_Image_List/Ref_Scroll_View", with the fitter
-    engine::Ref<engine::Object> ScrollContent;  ///< "Ref_Banner_Image_List/Ref_Scroll_View/Ref_Viewport/Ref_Content"
-    engine::Ref<engine::Object> Pager;          ///< "Ref_Pager", the dots
-};
+using Banner_NodeGroup = BannerCarouselNodes;
 
 /// Main thread only. Built on creation and after the banner-link message only: periods that start or
 /// end while it is shown change nothing until then.
-class Banner final : public ViewBase {
+class Banner final : public BannerCarouselView {
 public:
     static constexpr const char* BundlePath = "Download/UiParts/Pack_Banner";
     static constexpr const char* TemplatePath = "Banner.prefab";
@@ -43,15 +31,11 @@ public:
     /// the template cannot be had.
     static Banner* Create();
 
-    const BannerCarousel::Entries& BannerObject() const { return carousel_.BannerObject(); }
     /// The tap on a banner: its row's link while its period lasts, else the banner-link message.
     void OnBannerButton(int32_t id);
-    void OnPointer(bool pointer) { carousel_.SetPointer(pointer); }
-    float ScrollTime() const { return carousel_.ScrollTime(); }
     bool ErrorPopup() const { return m_ErrorPopup; }
-    const Banner_NodeGroup& NodeGroup() const { return m_NodeGroup; }
     /// The ids shown now, in page order.
-    std::vector<int32_t> BannerIds() const;
+    std::vector<int32_t> BannerIds() const { return carousel_.Ids(); }
 
     std::optional<InputListenerClass> InputListenerType() const override;
 
@@ -59,7 +43,6 @@ protected:
     /// After the view's routines: the carousel step unless the message is open; the quiet time held at
     /// 0 while a popup is open or the login bonus shows.
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void refresh();
@@ -67,12 +50,9 @@ private:
     /// others once their picture loads, by ascending sort number (a later row taking an equal number's
     /// place), each id once.
     std::vector<int32_t> Selection() const;
-    engine::Object* AddPage(int32_t pictureOf) const;
-    void OnAutoScrollFinished();
+    engine::Object* AddPage(int32_t pictureOf) const override;
+    void OnAutoScrollFinished() override;
     void OnErrorPopupClose();
-    ScrollPositionFitter* Fitter() const;
 
-    Banner_NodeGroup m_NodeGroup;
-    BannerCarousel carousel_;
     bool m_ErrorPopup = false;
 };

@@ -4,6 +4,12 @@
 #include "engine/Runtime.h"
 #include "shell/ScrollPositionFitter.h"
 
+std::vector<int32_t> BannerCarousel::Ids() const {
+    std::vector<int32_t> ids;
+    for (const auto& [id, entry] : m_BannerObject) ids.push_back(id);
+    return ids;
+}
+
 void BannerCarousel::DestroyEntries() {
     for (const auto& [id, entry] : m_BannerObject)
         for (const engine::Ref<engine::Object>& made : {entry.LoopBanner, entry.Banner, entry.Pager})

@@ -8,6 +8,7 @@
 #include <tsl/ordered_map.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -38,6 +39,8 @@ public:
     bool Pointer() const { return m_Pointer; }
     void SetPointer(bool pointer) { m_Pointer = pointer; }
 
+    /// The ids of the entries, in page order.
+    std::vector<int32_t> Ids() const;
     /// Destroys every entry's objects at once, so that the pages made next are the view's only stops.
     void DestroyEntries();
     /// A frame of a carousel of two or more banners: the quiet time held at 0 while the view is dragged or

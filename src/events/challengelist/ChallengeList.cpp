@@ -25,6 +25,7 @@
 #include "script/CharacterManager.h"
 #include "shell/CommonPopup.h"
 #include "shell/MonsterGuide.h"
+#include "shell/PageSwap.h"
 #include "shell/ViewNodeLookup.h"
 #include "shell/scenes/SceneManager.h"
 #include "state/SaveChallenge.h"
@@ -276,23 +277,12 @@ void ChallengeList::StartSwitchPage() {
 }
 
 engine::Routine ChallengeList::SwitchPageEnumerator() {
-    if (ViewBase* old = PageView()) {
-        auto gone = std::make_shared<bool>(false);
-        old->AddAfterDisappearAction([gone](ViewBase&) { *gone = true; });
-        old->AddDestroyAction([gone](ViewBase&) { *gone = true; });
-        old->Disappear();
-        while (!*gone) co_await engine::NextFrame{};
-    }
+    co_await DisappearAndDetach(PageView());
     engine::Object* position = m_NodeGroup.PagePosition.Get();
     ViewBase* page = nullptr;
     if (m_Tab == ChallengeListTab::Simple) page = ChallengeListSimplePage::Create(position);
     else page = ChallengeListDetailPage::Create(m_Form, position);
-    if (!page) co_return;
-    auto shown = std::make_shared<bool>(false);
-    page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-    page->AddDestroyAction([shown](ViewBase&) { *shown = true; });
-    page->Appear();
-    while (!*shown) co_await engine::NextFrame{};
+    co_await AppearAndWait(page);
 }
 
 void ChallengeList::StartChallengeReceiveRequest(const SaveChallenge& challenge) {

@@ -81,7 +81,13 @@ void LoginBonusManager::LoginBonusClose() {
         EndSequence();
         return;
     }
+    SaveData::List<SaveLoginBonusEvent> ordered;
     for (const auto& bonus : *granted) {
+        if (!bonus) {
+            LoginBonusManagerLog("login bonus: an event bonus without its record is left out");
+            continue;
+        }
+        ordered.push_back(bonus);
         // Exactly one row is expected; the first one counts, and a bonus without a row keeps 0.
         const auto row = std::find_if(events->begin(), events->end(), [&](const TemporaryLoginBonusEvent& event) {
             return LoginBonusTables::ParseId(event.Id) == bonus->login_bonus_event_id;
@@ -93,7 +99,6 @@ void LoginBonusManager::LoginBonusClose() {
                                  " for event bonus " + std::to_string(bonus->login_bonus_event_id));
         }
     }
-    auto ordered = *granted;
     std::sort(ordered.begin(), ordered.end(),
               [](const auto& a, const auto& b) { return a->login_bonus_event_id > b->login_bonus_event_id; });
     std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a->sort_no < b->sort_no; });
@@ -123,10 +128,6 @@ engine::Routine LoginBonusManager::EventBoardRoutine() {
     const auto bonuses = m_PlayEventBonus;
     engine::Ref<LoginBonusEvent> previous;
     for (const auto& bonus : bonuses) {
-        if (!bonus) {
-            LoginBonusManagerLog("login bonus: an event bonus without its record is left out");
-            continue;
-        }
         engine::Ref<LoginBonusEvent> board = LoginBonusEvent::Create(*bonus);
         if (!board) {
             LoginBonusManagerLog("login bonus: the board of event bonus " + std::to_string(bonus->login_bonus_event_id) +

@@ -10,7 +10,8 @@ void ReceiveResultPopupInputListener::SetUp() {
         AddClickListener(*ok, [popup] {
             if (popup) popup->OnOkButtonClick();
         });
+    // The back key closes without OK's sound.
     AddAndroidBackButtonListener([popup] {
-        if (popup && popup->IsNeareset()) popup->OnOkButtonClick();
+        if (popup && popup->IsNeareset()) popup->Disappear();
     });
 }

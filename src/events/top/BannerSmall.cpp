@@ -24,11 +24,6 @@
 
 namespace {
 
-/// Stop 1 is the first banner of a looping carousel; stop 0 the copy of the last before it.
-constexpr int FirstBannerStop = 1;
-/// The share of a stop's spacing a drag must pass to turn the page.
-constexpr float LoopDragScale = 0.1f;
-
 const net::wire::QuestEventPeriodListData* FirstPeriod(int32_t eventId) {
     const auto& periods = TemporaryEventData::QuestEventPeriodList();
     const auto period =
@@ -45,12 +40,6 @@ std::optional<DateTime> BannerSmallDate(const engine::Result<DateTime>& date) {
 }
 
 }  // namespace
-
-BannerSmall_NodeGroup::BannerSmall_NodeGroup(engine::Object& root)
-    : Top(root),
-      ScrollView(root.Find("Ref_Banner_Image_List/Ref_Scroll_View")),
-      ScrollContent(root.Find("Ref_Banner_Image_List/Ref_Scroll_View/Ref_Viewport/Ref_Content")),
-      Pager(root.Find("Ref_Pager")) {}
 
 std::string BannerSmall::EventBundlePath(int32_t eventId) { return fmt::format("{}{:05}", EVENT_PATH, eventId); }
 
@@ -75,12 +64,6 @@ std::vector<BannerSmall*> BannerSmall::FindAll(const engine::Runtime& runtime) {
     return banners;
 }
 
-std::vector<int32_t> BannerSmall::EventIds() const {
-    std::vector<int32_t> ids;
-    for (const auto& [id, entry] : carousel_.BannerObject()) ids.push_back(id);
-    return ids;
-}
-
 std::optional<InputListenerClass> BannerSmall::InputListenerType() const {
     return InputListenerClass::Of<BannerSmall_InputListener>();
 }
@@ -96,11 +79,7 @@ std::vector<int32_t> BannerSmall::Selection() const {
         // A listed period shows its picture by its end, which must read as well.
         if (BannerSmallDate(TemporaryEventData::GetEndAt(period.id))) bySortNo[period.sort_no] = period.id;
     }
-    std::vector<int32_t> ids;
-    // A period listed twice would name two pages with one entry: its first place counts.
-    for (const auto& [sortNo, id] : bySortNo)
-        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
-    return ids;
+    return InSortOrder(bySortNo);
 }
 
 engine::Object* BannerSmall::AddPage(int32_t eventId) const {
@@ -134,45 +113,18 @@ void BannerSmall::refresh() {
     }
     const bool loop = m_IsScroll && events.size() >= 2;
     if (!m_IsScroll) std::erase_if(events, [this](int32_t id) { return id != m_EventId; });
-    const std::size_t count = events.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        BannerObjectStr entry;
-        if (loop && i == 0) entry.LoopBanner = AddPage(events[count - 1]);
-        entry.Banner = AddPage(events[i]);
-        entry.Pager = AssetBundleCache::GetInstantiatedTemplate(BANNER_PAGER_PREFAB, m_NodeGroup.Pager.Get());
-        if (loop && i == count - 1) entry.LoopBanner = AddPage(events[0]);
-        carousel_.BannerObject().insert({events[i], entry});
-    }
-
-    engine::Object* content = m_NodeGroup.ScrollContent.Get();
-    if (content) content->SetLocalPosition({0, 0, 0});
-    ScrollPositionFitter* fitter = Fitter();
-    if (fitter) {
-        if (loop) {
-            const auto start = std::find(events.begin(), events.end(), m_EventId);
-            // An event not shown starts on stop 0, which the loop carries onto the last banner.
-            const int stop = m_EventId == 0 ? FirstBannerStop
-                             : start == events.end() ? 0
-                                                     : static_cast<int>(start - events.begin()) + FirstBannerStop;
-            fitter->SetScale(LoopDragScale);
-            fitter->SetLoopStartPos();
-            fitter->SetIsLoop(true);
-            carousel_.ClearScrollTime();
-            fitter->ScrollToStopPositionImmediately(0);
-            fitter->ScrollToStopPositionImmediately(FirstBannerStop);
-            const auto* rect = m_NodeGroup.ScrollView->GetComponent<engine::RectTransform>();
-            if (content && rect) content->SetLocalPosition({-rect->SizeDelta().x, 0, 0});
-            fitter->ScrollToStopPositionImmediately(stop);
-        } else {
-            fitter->SetIsLoop(false);
-        }
-        fitter->RemoveAutoScrollFinishedAction(this);
-        fitter->AddAutoScrollFinishedAction(this, [self = engine::Ref<BannerSmall>(this)](ScrollPositionFitter&) {
-            if (self) self->OnAutoScrollFinished();
-        });
-        fitter->SetOnUpdateAutoScrollActive(loop);
-        if (loop) carousel_.LightDot(fitter->CurrentStopPositionIndexX());
-        fitter->SetMute(true);
+    ScrollPositionFitter* fitter = Lay(events, loop, BANNER_PAGER_PREFAB);
+    if (fitter && loop) {
+        const auto start = std::find(events.begin(), events.end(), m_EventId);
+        // An event not shown starts on stop 0, which the loop carries onto the last banner.
+        const int stop = m_EventId == 0 ? FirstBannerStop
+                         : start == events.end() ? 0
+                                                 : static_cast<int>(start - events.begin()) + FirstBannerStop;
+        engine::Object* content = m_NodeGroup.ScrollContent.Get();
+        const auto* rect = m_NodeGroup.ScrollView->GetComponent<engine::RectTransform>();
+        if (content && rect) content->SetLocalPosition({-rect->SizeDelta().x, 0, 0});
+        fitter->ScrollToStopPositionImmediately(stop);
+        carousel_.LightDot(fitter->CurrentStopPositionIndexX());
     }
     if (auto* listener = dynamic_cast<BannerSmall_InputListener*>(GetInputListener())) listener->AddButton();
 
@@ -193,19 +145,14 @@ void BannerSmall::Update() {
         return;
     }
     if (carousel_.BannerObject().size() < 2 || m_Stop) return;
-    if (ScrollPositionFitter* fitter = Fitter()) carousel_.Step(*fitter, GetRuntime().DeltaTime());
-}
-
-void BannerSmall::OnDestroy() {
-    if (ScrollPositionFitter* fitter = Fitter()) fitter->RemoveAutoScrollFinishedAction(this);
-    ViewBase::OnDestroy();
+    if (ScrollPositionFitter* fitter = m_NodeGroup.Fitter()) carousel_.Step(*fitter, GetRuntime().DeltaTime());
 }
 
 void BannerSmall::OnAutoScrollFinished() {
     if (!m_IsScroll) return;
     AssetBundleCache::GetInstantiatedTemplate(BANNER_PARTICLE_PREFAB, m_NodeGroup.Top.Get());
     carousel_.ClearScrollTime();
-    if (ScrollPositionFitter* fitter = Fitter()) carousel_.LightDot(fitter->CurrentStopPositionIndexX());
+    if (ScrollPositionFitter* fitter = m_NodeGroup.Fitter()) carousel_.LightDot(fitter->CurrentStopPositionIndexX());
 }
 
 void BannerSmall::OnBannerButton(int32_t eventId) {
@@ -232,9 +179,4 @@ engine::Routine BannerSmall::OpenEventTop(engine::Ref<BannerSmall> self, int32_t
     // A request that fails opens no top that would clear the flag; the banners would take no more taps.
     while (EventTop::Exec()) co_await engine::NextFrame{};
     if (self) self->SetInit(false);
-}
-
-ScrollPositionFitter* BannerSmall::Fitter() const {
-    const engine::Object* view = m_NodeGroup.ScrollView.Get();
-    return view ? view->GetComponent<ScrollPositionFitter>() : nullptr;
 }

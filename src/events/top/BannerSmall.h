@@ -6,8 +6,7 @@
 // A tap closes the map's episode list and any other event's top, then opens the tapped event's top.
 
 #include "engine/Ref.h"
-#include "events/banner/BannerCarousel.h"
-#include "shell/ViewBase.h"
+#include "events/banner/BannerCarouselView.h"
 
 #include <cstdint>
 #include <string>
@@ -16,20 +15,12 @@
 namespace engine {
 class Runtime;
 }  // namespace engine
-class ScrollPositionFitter;
 
-struct BannerSmall_NodeGroup {
-    BannerSmall_NodeGroup() = default;
-    explicit BannerSmall_NodeGroup(engine::Object& root);
-
-    engine::Ref<engine::Object> Top;            ///< the view's root
-    engine::Ref<engine::Object> ScrollView;     ///< "Ref_Banner_Image_List/Ref_Scroll_View", with the fitter
-    engine::Ref<engine::Object> ScrollContent;  ///< "Ref_Banner_Image_List/Ref_Scroll_View/Ref_Viewport/Ref_Content"
-    engine::Ref<engine::Object> Pager;          ///< "Ref_Pager", the dots
-};
+/// The same four nodes as the home carousel's.
+using BannerSmall_NodeGroup = BannerCarouselNodes;
 
 /// Main thread only. Built once: gates that open or close while it exists change nothing.
-class BannerSmall final : public ViewBase {
+class BannerSmall final : public BannerCarouselView {
 public:
     static constexpr const char* BundlePath = "Download/UiParts/Pack_BannerSmall";
     static constexpr const char* TemplatePath = "Banner_Small.prefab";
@@ -62,15 +53,11 @@ public:
     /// The event started on or shown alone; after a tap, the tapped event.
     int32_t EventId() const { return m_EventId; }
 
-    const BannerCarousel::Entries& BannerObject() const { return carousel_.BannerObject(); }
     /// The tap on an event's page: ignored while a tap is opening a top; the event's top once no other
     /// top runs, the map's episode list closed first.
     void OnBannerButton(int32_t eventId);
-    void OnPointer(bool pointer) { carousel_.SetPointer(pointer); }
-    float ScrollTime() const { return carousel_.ScrollTime(); }
-    const BannerSmall_NodeGroup& NodeGroup() const { return m_NodeGroup; }
     /// The events shown, in page order.
-    std::vector<int32_t> EventIds() const;
+    std::vector<int32_t> EventIds() const { return carousel_.Ids(); }
 
     std::optional<InputListenerClass> InputListenerType() const override;
 
@@ -78,7 +65,6 @@ protected:
     /// After the view's routines, a scrolling carousel of two or more: the carousel step unless held
     /// (the quiet time at 0 while the login bonus shows, kept while stopped).
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void refresh();
@@ -87,15 +73,12 @@ private:
     std::vector<int32_t> Selection() const;
     /// A page under the content showing the event's picture; without a picture (logged) when the
     /// bundle or the picture cannot be had.
-    engine::Object* AddPage(int32_t eventId) const;
-    void OnAutoScrollFinished();
-    ScrollPositionFitter* Fitter() const;
+    engine::Object* AddPage(int32_t eventId) const override;
+    void OnAutoScrollFinished() override;
     /// Waits while an event top is being opened or shown, then asks for the event's; once that request
     /// and its top are over, taps are free again.
     static engine::Routine OpenEventTop(engine::Ref<BannerSmall> self, int32_t eventId, int32_t eventType);
 
-    BannerSmall_NodeGroup m_NodeGroup;
-    BannerCarousel carousel_;
     int32_t m_EventId = 0;
     bool m_IsScroll = false;
     bool m_Stop = false;

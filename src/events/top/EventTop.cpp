@@ -3,6 +3,7 @@
 #include "content/AssetBundleCache.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
+#include "engine/Canvas.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -243,9 +244,13 @@ engine::Routine EventTop::PopUpBannerCreate() {
         if (!banner->IsScroll()) continue;
         m_BannerSmallObject = banner;
         engine::Object& object = banner->GetObject();
+        // It keeps its place on the screen: the map's canvas is drawn through the camera and the popup
+        // root's over the screen, so the same point lies at other world coordinates in each.
         const engine::Vector3 world = object.Position();
+        const engine::Vector2 screen = engine::Canvas::ScreenMapOf(object).ToScreen({world.x, world.y});
         object.SetParent(PopupBase::ParentNode(), false);
-        object.SetPosition(world);
+        const engine::Vector2 lifted = engine::Canvas::ScreenMapOf(object).ToWorld(screen);
+        object.SetPosition({lifted.x, lifted.y, world.z});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "net/request/NetworkIndicator.h"
 #include "quest/menus/QuestOptions.h"
 #include "sdk/accounts/StoredPreferences.h"
+#include "shell/CommunicationErrorNotice.h"
 #include "shell/PageSwap.h"
 #include "shell/ViewNodeLookup.h"
 #include "shell/scenes/Title.h"
@@ -157,13 +158,17 @@ void FriendSearch::StartFriendListRequest() {
 }
 
 void FriendSearch::OnFriendListRequestSuccess(const net::wire::ResponseData& answer) {
+    SaveData::List<SaveFriendDetail> kept = SaveData::RecommendUserList();
     try {
         SaveData::RecommendUserList().clear();
         PossessionOverwrites::OverwriteRecommendUserList(answer.RecommendList);
     } catch (const std::exception& error) {
-        // What could be read stays; the page shows it.
-        engine::Log(engine::LogLevel::Error, std::string("friend search: the recommended players cannot all be stored: ") +
+        // The stored players and the page stay as they were, as after a failed request.
+        SaveData::RecommendUserList() = std::move(kept);
+        engine::Log(engine::LogLevel::Error, std::string("friend search: the recommended players cannot be stored: ") +
                                                  error.what());
+        OpenCommunicationErrorNotice();
+        return;
     }
     SwitchTab(FriendSearchTab::Recommend);
 }
@@ -199,11 +204,7 @@ engine::Routine FriendSearch::SwitchTabEnumerator() {
     else page = FriendSearchByIdPage::Create(m_NodeGroup.PagePosition.Get());
     if (!page) co_return;
     const engine::Ref<ViewBase> held(page);
-    auto shown = std::make_shared<bool>(false);
-    page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-    page->AddDestroyAction([shown](ViewBase&) { *shown = true; });
-    page->Appear();
-    while (!*shown) co_await engine::NextFrame{};
+    co_await AppearAndWait(held);
     if (held) Refresh();
 }
 

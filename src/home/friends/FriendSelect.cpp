@@ -143,11 +143,7 @@ engine::Routine FriendSelect::UpdatePageEnumerator() {
     FriendSelectPage* page = FriendSelectPage::Create(m_PartyAttribute, m_Display, m_NodeGroup.PagePosition.Get(), m_Choose);
     if (!page) co_return;
     const engine::Ref<FriendSelectPage> held(page);
-    auto shown = std::make_shared<bool>(false);
-    page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-    page->AddDestroyAction([shown](ViewBase&) { *shown = true; });
-    page->Appear();
-    while (!*shown) co_await engine::NextFrame{};
+    co_await AppearAndWait(held);
     if (held) Refresh();
 }
 

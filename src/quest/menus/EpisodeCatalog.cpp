@@ -6,9 +6,9 @@
 #include "quest/menus/EpisodeCatalogSectionPage.h"
 #include "quest/menus/EpisodeCatalog_InputListener.h"
 #include "quest/menus/QuestOptions.h"
+#include "shell/PageSwap.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 namespace {
@@ -78,19 +78,11 @@ void EpisodeCatalog::SwitchTab(EpisodeCatalogTab tab) {
 
 engine::Routine EpisodeCatalog::SwitchTabEnumerator(EpisodeCatalogTab tab) {
     engine::Object* position = m_NodeGroup.PagePosition.Get();
-    if (ViewBase* old = position ? position->GetComponentInChildren<ViewBase>() : nullptr) {
-        auto gone = std::make_shared<bool>(false);
-        old->AddAfterDisappearAction([gone](ViewBase&) { *gone = true; });
-        old->Disappear();
-        while (!*gone) co_await engine::NextFrame{};
-    }
+    co_await DisappearAndDetach(position ? position->GetComponentInChildren<ViewBase>() : nullptr);
     ViewBase* page = EpisodeCatalogCreatePage(tab, m_Form);
     if (!page) co_return;
     page->GetObject().SetParent(m_NodeGroup.PagePosition.Get(), false);
-    auto shown = std::make_shared<bool>(false);
-    page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-    page->Appear();
-    while (!*shown) co_await engine::NextFrame{};
+    co_await AppearAndWait(page);
 }
 
 void EpisodeCatalog::OnCloseButtonClick() {

@@ -13,6 +13,7 @@
 #include "state/SaveData.h"
 #include "state/progress/SaveMapSymbol.h"
 #include "state/progress/SaveQuestEpisode.h"
+#include "state/session/TemporaryEventData.h"
 #include "ui/extensions/RectTransformExtentions.h"
 
 #include <fmt/format.h>
@@ -33,6 +34,18 @@ QuestType PageTypeOf(EpisodeListTab tab) {
     case EpisodeListTab::Event: return QuestType::Event;
     default: return QuestType::Unknown;
     }
+}
+
+/// Whether the period's gate is open now by the session's date lookups; a gate date that does not read
+/// (logged) leaves the period out, so that no banner stands on a date made up for it.
+bool PageGateOpen(int32_t periodId, DateTime now) {
+    const engine::Result<DateTime> gateOpen = TemporaryEventData::GetGateOpen(periodId);
+    const engine::Result<DateTime> gateClose = gateOpen ? TemporaryEventData::GetGateClose(periodId) : gateOpen;
+    if (!gateClose) {
+        engine::Log(engine::LogLevel::Warning, "episode list: " + gateClose.Error() + "; the period gets no banner");
+        return false;
+    }
+    return *gateOpen <= now && *gateClose > now;
 }
 
 std::optional<engine::Rect> PageWorldRect(const engine::Object* object) {
@@ -109,9 +122,8 @@ void EpisodeListPage::SetupEpisodeListForEvent(const Episodes& episodes, Episode
     engine::Object* content = m_NodeGroup.ScrollContent.Get();
     const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
     std::map<int32_t, int32_t> openBySortNo;
-    for (const auto& period : GetQuestEvents().QuestEventPeriodList())
-        if (period.sort_no != 0 && period.GetGateOpen() <= now && period.GetGateClose() > now)
-            openBySortNo[period.sort_no] = period.id;
+    for (const auto& period : TemporaryEventData::QuestEventPeriodList())
+        if (period.sort_no != 0 && PageGateOpen(period.id, now)) openBySortNo[period.sort_no] = period.id;
     std::vector<int32_t> banners;
     for (const auto& [sortNo, id] : openBySortNo) banners.push_back(id);
     const auto periodOf = [](const auto& episode) { return episode->GetQuestEventPeriodId(); };

@@ -4,12 +4,10 @@
 #include "content/MasterEquipment.h"
 #include "content/MasterItem.h"
 #include "content/SoundManager.h"
-#include "engine/Button.h"
 #include "engine/Log.h"
 #include "net/ResponseData.h"
 #include "net/RosterRecords.h"
 #include "net/WireCodec.h"
-#include "net/request/NetworkIndicator.h"
 #include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirmInputListener.h"
 #include "roster/alchemy/AlchemyCombineSelect.h"
 #include "roster/alchemy/AlchemyConfirmParts.h"
@@ -25,10 +23,6 @@
 #include <vector>
 
 namespace {
-
-void PlaySe(const char* cue) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cue);
-}
 
 /// The auxiliary material of the piece's rarity: the held record, else its master row (held 0);
 /// nullptr (logged) when neither is there.
@@ -60,33 +54,12 @@ AlchemyCombineEquipmentAndItemConfirm* AlchemyCombineEquipmentAndItemConfirm::Cr
 }
 
 AlchemyCombineEquipmentAndItemConfirm* AlchemyCombineEquipmentAndItemConfirm::Find() {
-    engine::Object* root = ParentNode();
-    if (!root) return nullptr;
-    for (auto* popup : root->GetComponentsInChildren<AlchemyCombineEquipmentAndItemConfirm>())
-        if (!popup->IsRunningDisappearEnumeartor()) return popup;
-    return nullptr;
+    return FindOpen<AlchemyCombineEquipmentAndItemConfirm>();
 }
 
-void AlchemyCombineEquipmentAndItemConfirm::SetUp() { PopupBase::SetUp(); }
-
 void AlchemyCombineEquipmentAndItemConfirm::Start() {
+    WireButtons([this] { Transform(); });
     const engine::Object& root = GetObject();
-    const engine::Ref<AlchemyCombineEquipmentAndItemConfirm> self = this;
-    if (engine::Button* cancel = alchemy_confirm::ChildButton(root, alchemy_confirm::CancelButtonName)) {
-        m_CancelButton = &cancel->GetObject();
-        cancel->OnClick().Add([self] {
-            if (!self || self->m_Sending || self->IsRunningDisappearEnumeartor()) return;
-            self->Disappear();
-            PlaySe("se_cmn_popup_close");
-        });
-    }
-    if (engine::Button* ok = alchemy_confirm::ChildButton(root, alchemy_confirm::OkButtonName)) {
-        m_OkButton = &ok->GetObject();
-        ok->OnClick().Add([self] {
-            if (self && !self->IsRunningDisappearEnumeartor()) self->Transform();
-        });
-    }
-
     const auto pieces = TemporaryEnhancementData::GetSelectedMaterialList();
     const std::shared_ptr<SaveEquipment> piece = pieces.empty() ? nullptr : pieces.front();
     if (piece) {
@@ -108,30 +81,11 @@ void AlchemyCombineEquipmentAndItemConfirm::Transform() {
     if (m_Sending) return;
     const auto& chosen = TemporaryEnhancementData::SelectedMaterialIdList();
     if (chosen.empty()) return;
-    PlaySe("se_cmn_ok");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe("se_cmn_ok");
     net::wire::AlchemyTransformRequest body;
     body.UserEquipmentId = chosen.front();
-    m_Sending = true;
     m_SentId = body.UserEquipmentId;
-    auto indicator = NetworkIndicator::Create(Path, net::WriteRecord(body));
-    const engine::Ref<AlchemyCombineEquipmentAndItemConfirm> self = this;
-    const int32_t sent = m_SentId;
-    indicator->SetSuccessAction([self, sent](NetworkIndicator& done) {
-        AlchemyCombineEquipmentAndItemConfirm* popup = self.Get();
-        if (!done.ReceivedData()) {
-            if (popup) popup->m_Sending = false;
-            return;
-        }
-        if (popup)
-            popup->onSuccess(*done.ReceivedData());
-        else
-            alchemy_confirm::Succeed(AlchemyAnswer::Kind::Transform, {sent}, *done.ReceivedData());
-    });
-    // The indicator's own reactions answer a failure; the popup stays and lets the player try again.
-    indicator->SetErrorAction([self](NetworkIndicator&) {
-        if (AlchemyCombineEquipmentAndItemConfirm* popup = self.Get()) popup->m_Sending = false;
-    });
-    indicator->Appear();
+    Send(Path, net::WriteRecord(body), AlchemyAnswer::Kind::Transform, {m_SentId});
 }
 
 void AlchemyCombineEquipmentAndItemConfirm::onSuccess(const net::wire::ResponseData& data) {

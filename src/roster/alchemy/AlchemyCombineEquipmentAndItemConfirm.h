@@ -4,19 +4,17 @@
 // "alchemy/transform"; a success takes the answer into the possession, empties the selection and starts
 // the effect sequence above this popup, which stays until the result closes it.
 
-#include "engine/Object.h"
-#include "shell/PopupBase.h"
+#include "roster/alchemy/AlchemyConfirmPopup.h"
 
 #include <cstdint>
 #include <optional>
 
-class NetworkIndicator;
 namespace net::wire {
 struct ResponseData;
 }
 
 /// Main thread only.
-class AlchemyCombineEquipmentAndItemConfirm final : public PopupBase {
+class AlchemyCombineEquipmentAndItemConfirm final : public AlchemyConfirmPopup {
 public:
     static constexpr const char* ClassName = "AlchemyCombineEquipmentAndItemConfirm";
     static constexpr const char* BundlePath = "Download/UiPopup/Pack_AlchemyCombineEquipmentAndItemConfirm";
@@ -31,23 +29,14 @@ public:
 
     /// OK: sends the chosen piece; a second tap while the call is on its way sends nothing.
     void Transform();
-    /// Applies a successful answer; the popup stays.
-    void onSuccess(const net::wire::ResponseData& data);
-
-    /// From OK until its call failed; after a success it stays so until the result closes the popup.
-    bool Sending() const { return m_Sending; }
-    engine::Object* CancelButton() const { return m_CancelButton.Get(); }
-    engine::Object* OkButton() const { return m_OkButton.Get(); }
+    /// Applies a successful answer; the popup stays, Sending() until the result closes it.
+    void onSuccess(const net::wire::ResponseData& data) override;
 
     std::optional<InputListenerClass> InputListenerType() const override;
 
 protected:
-    void SetUp() override;
     void Start() override;
 
 private:
-    engine::Ref<engine::Object> m_CancelButton;
-    engine::Ref<engine::Object> m_OkButton;
-    bool m_Sending = false;
     int32_t m_SentId = 0;
 };

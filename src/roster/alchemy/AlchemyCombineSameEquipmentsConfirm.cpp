@@ -1,13 +1,11 @@
 #include "roster/alchemy/AlchemyCombineSameEquipmentsConfirm.h"
 
 #include "content/SoundManager.h"
-#include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "net/ResponseData.h"
 #include "net/RosterRecords.h"
 #include "net/WireCodec.h"
-#include "net/request/NetworkIndicator.h"
 #include "roster/alchemy/AlchemyCombineSameEquipmentsConfirmInputListener.h"
 #include "roster/alchemy/AlchemyConfirmParts.h"
 #include "shell/TalvaneDebug.h"
@@ -15,16 +13,7 @@
 #include "ui/Thum205x115Extend.h"
 #include "ui/Thum205x115ExtendForm.h"
 
-#include <algorithm>
 #include <string>
-
-namespace {
-
-void PlayConfirmSe(const char* cue) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cue);
-}
-
-}  // namespace
 
 AlchemyCombineSameEquipmentsConfirm* AlchemyCombineSameEquipmentsConfirm::Create() {
     auto* popup = CreateView<AlchemyCombineSameEquipmentsConfirm>(BundlePath, TemplatePath, ParentNode());
@@ -33,11 +22,7 @@ AlchemyCombineSameEquipmentsConfirm* AlchemyCombineSameEquipmentsConfirm::Create
 }
 
 AlchemyCombineSameEquipmentsConfirm* AlchemyCombineSameEquipmentsConfirm::Find() {
-    engine::Object* root = ParentNode();
-    if (!root) return nullptr;
-    for (auto* popup : root->GetComponentsInChildren<AlchemyCombineSameEquipmentsConfirm>())
-        if (!popup->IsRunningDisappearEnumeartor()) return popup;
-    return nullptr;
+    return FindOpen<AlchemyCombineSameEquipmentsConfirm>();
 }
 
 float AlchemyCombineSameEquipmentsConfirm::GetRate(const SaveEquipment& e, int32_t Lv10Count, int32_t total) {
@@ -47,26 +32,9 @@ float AlchemyCombineSameEquipmentsConfirm::GetRate(const SaveEquipment& e, int32
     return static_cast<float>(e.skill_level * e.skill_level) * 100.0f / static_cast<float>(total);
 }
 
-void AlchemyCombineSameEquipmentsConfirm::SetUp() { PopupBase::SetUp(); }
-
 void AlchemyCombineSameEquipmentsConfirm::Start() {
+    WireButtons([this] { Combine(); });
     const engine::Object& root = GetObject();
-    const engine::Ref<AlchemyCombineSameEquipmentsConfirm> self = this;
-    if (engine::Button* cancel = alchemy_confirm::ChildButton(root, alchemy_confirm::CancelButtonName)) {
-        m_CancelButton = &cancel->GetObject();
-        cancel->OnClick().Add([self] {
-            if (!self || self->m_Sending || self->IsRunningDisappearEnumeartor()) return;
-            self->Disappear();
-            PlayConfirmSe("se_cmn_popup_close");
-        });
-    }
-    if (engine::Button* ok = alchemy_confirm::ChildButton(root, alchemy_confirm::OkButtonName)) {
-        m_OkButton = &ok->GetObject();
-        ok->OnClick().Add([self] {
-            if (self && !self->IsRunningDisappearEnumeartor()) self->Combine();
-        });
-    }
-
     const auto pieces = TemporaryEnhancementData::GetSelectedMaterialList();
     int32_t total = 0, lv10Count = 0;
     bool grown = false, equipped = false;
@@ -90,34 +58,15 @@ void AlchemyCombineSameEquipmentsConfirm::Start() {
 
 void AlchemyCombineSameEquipmentsConfirm::Combine() {
     if (m_Sending) return;
-    PlayConfirmSe("se_cmn_ok");
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe("se_cmn_ok");
     net::wire::AlchemyCombineRequest body;
     for (const auto& piece : TemporaryEnhancementData::GetSelectedMaterialList()) {
         TalvaneDebug::Log(std::to_string(piece->id), TalvaneDebug::LogTarget::Standard);
         TalvaneDebug::Log(std::to_string(piece->equipment_id), TalvaneDebug::LogTarget::Standard);
         body.UserEquipmentIds.push_back(piece->id);
     }
-    m_Sending = true;
     m_SentIds = body.UserEquipmentIds;
-    auto indicator = NetworkIndicator::Create(Path, net::WriteRecord(body));
-    const engine::Ref<AlchemyCombineSameEquipmentsConfirm> self = this;
-    const std::vector<int32_t> sent = m_SentIds;
-    indicator->SetSuccessAction([self, sent](NetworkIndicator& done) {
-        AlchemyCombineSameEquipmentsConfirm* popup = self.Get();
-        if (!done.ReceivedData()) {
-            if (popup) popup->m_Sending = false;
-            return;
-        }
-        if (popup)
-            popup->onSuccess(*done.ReceivedData());
-        else
-            alchemy_confirm::Succeed(AlchemyAnswer::Kind::Combine, sent, *done.ReceivedData());
-    });
-    // The indicator's own reactions answer a failure; the popup stays and lets the player try again.
-    indicator->SetErrorAction([self](NetworkIndicator&) {
-        if (AlchemyCombineSameEquipmentsConfirm* popup = self.Get()) popup->m_Sending = false;
-    });
-    indicator->Appear();
+    Send(Path, net::WriteRecord(body), AlchemyAnswer::Kind::Combine, m_SentIds);
 }
 
 void AlchemyCombineSameEquipmentsConfirm::onSuccess(const net::wire::ResponseData& data) {

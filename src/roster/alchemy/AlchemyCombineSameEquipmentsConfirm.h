@@ -4,21 +4,19 @@
 // and the glint held. OK sends "alchemy/combine"; a success takes the answer into the possession,
 // empties the selection, starts the effect sequence and removes this popup.
 
-#include "engine/Object.h"
-#include "shell/PopupBase.h"
+#include "roster/alchemy/AlchemyConfirmPopup.h"
 #include "state/SaveEquipment.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class NetworkIndicator;
 namespace net::wire {
 struct ResponseData;
 }
 
 /// Main thread only.
-class AlchemyCombineSameEquipmentsConfirm final : public PopupBase {
+class AlchemyCombineSameEquipmentsConfirm final : public AlchemyConfirmPopup {
 public:
     static constexpr const char* ClassName = "AlchemyCombineSameEquipmentsConfirm";
     static constexpr const char* BundlePath = "Download/UiPopup/Pack_AlchemyCombineSameEquipmentsConfirm";
@@ -38,23 +36,14 @@ public:
     /// OK: sends the chosen pieces; a second tap while the call is on its way sends nothing.
     void Combine();
     /// Applies a successful answer and removes the popup at once.
-    void onSuccess(const net::wire::ResponseData& data);
-
-    /// From OK until its call failed; the popup goes after a success.
-    bool Sending() const { return m_Sending; }
-    engine::Object* CancelButton() const { return m_CancelButton.Get(); }
-    engine::Object* OkButton() const { return m_OkButton.Get(); }
+    void onSuccess(const net::wire::ResponseData& data) override;
 
     std::optional<InputListenerClass> InputListenerType() const override;
 
 protected:
-    void SetUp() override;
     void Start() override;
 
 private:
-    engine::Ref<engine::Object> m_CancelButton;
-    engine::Ref<engine::Object> m_OkButton;
-    bool m_Sending = false;
     /// The pieces the call was sent with, in selection order; the success applies exactly these.
     std::vector<int32_t> m_SentIds;
 };

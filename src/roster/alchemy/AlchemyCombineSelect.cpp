@@ -199,10 +199,5 @@ engine::Routine AlchemyCombineSelect::PageTransitionEnumerator() {
     engine::Object* position = m_NodeGroup.PagePosition.Get();
     if (!position) co_return;
     AlchemyCombineSelectPage* page = AlchemyCombineSelectPage::Create(*position);
-    if (!page) co_return;
-    const engine::Ref<AlchemyCombineSelectPage> arriving = page;
-    auto shown = std::make_shared<bool>(false);
-    page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-    page->Appear();
-    while (!*shown && arriving) co_await engine::NextFrame{};
+    co_await AppearAndWait(page);
 }

@@ -6,7 +6,7 @@
 #include "roster/alchemy/AlchemyCombineSelect_NodeGroup.h"
 #include "shell/ViewBase.h"
 #include "state/SaveData.h"
-#include "ui/LazyThumbnailFill.h"
+#include "ui/EquipmentPickGrid.h"
 #include "ui/Thum205x115ExtendForm.h"
 
 #include <cstdint>
@@ -53,12 +53,12 @@ public:
     /// The next stat form on every thumbnail, stored without saving the store.
     void ChangeThumInfo();
 
-    Thum205x115ExtendForm Form() const { return m_Thum205x115ExtendForm; }
-    const SaveData::List<SaveEquipment>& Equipments() const { return m_Equipments; }
+    Thum205x115ExtendForm Form() const { return m_Grid.Form(); }
+    const SaveData::List<SaveEquipment>& Equipments() const { return m_Grid.Equipments(); }
     /// The slots' parent.
     engine::Object* ScrollContent() const { return m_NodeGroup.ScrollContent.Get(); }
     /// Every thumbnail under the grid content.
-    std::vector<Thum205x115Extend*> GetThums() const;
+    std::vector<Thum205x115Extend*> GetThums() const { return m_Grid.GetThums(); }
 
 protected:
     /// The lazy fill of the grid, also while the page appears or disappears.
@@ -66,13 +66,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Object* CreateThum(engine::Object& slot, int32_t index);
-    void PointThum(Thum205x115Extend& thum, int32_t index);
-    void AfterFill(Thum205x115Extend& thum);
-
     AlchemyCombineSelectPage_NodeGroup m_NodeGroup;
-    Thum205x115ExtendForm m_Thum205x115ExtendForm = DefaultForm;
-    SaveData::List<SaveEquipment> m_Equipments;
-    LazyThumbnailFill m_Fill;
-    bool m_FilledSinceMarks = false;
+    EquipmentPickGrid m_Grid;
 };

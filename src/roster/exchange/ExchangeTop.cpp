@@ -5,6 +5,7 @@
 #include "engine/Object.h"
 #include "home/MainMenu.h"
 #include "roster/exchange/ExchangeTopPage.h"
+#include "shell/PageSwap.h"
 #include "shell/PopupBase.h"
 #include "shell/ViewNodeLookup.h"
 #include "shell/scenes/SceneList.h"
@@ -110,10 +111,7 @@ engine::Routine ExchangeTop::SwitchTabEnumerator(ExchangeType type) {
     ExchangeTopPage* page = ExchangeTopPage::Create(type);
     if (!page) co_return;
     page->GetObject().SetParent(m_NodeGroup.PagePosition.Get(), false);
-    auto shown = std::make_shared<bool>(false);
-    page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-    page->Appear();
-    while (!*shown) co_await engine::NextFrame{};
+    co_await AppearAndWait(page);
 }
 
 void ExchangeTop::OnBackButtonClick() {

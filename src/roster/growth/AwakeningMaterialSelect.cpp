@@ -32,7 +32,7 @@
 
 namespace {
 
-bool CharacterFlow() { return TemporaryEnhancementData::SelectedTopItem() == EnhancementTopItem::AwakeningCharacter; }
+bool AwakensCharacter() { return TemporaryEnhancementData::SelectedTopItem() == EnhancementTopItem::AwakeningCharacter; }
 
 /// The master item id the thumbnail shows; 0 for none.
 int32_t ItemIdOf(const Thum205x115Extend& thum) {
@@ -59,7 +59,7 @@ AwakeningMaterialSelect* AwakeningMaterialSelect::Create() {
     // The popup opens with nothing selected; a choice left over from a popup that went without its
     // close (an expired base turned back) would otherwise be cleared by the first tap on that item.
     TemporaryEnhancementData::SelectedAwakeningItemMasterId() = 0;
-    const char* templatePath = CharacterFlow() ? CharacterTemplatePath : ElementStoneTemplatePath;
+    const char* templatePath = AwakensCharacter() ? CharacterTemplatePath : ElementStoneTemplatePath;
     AwakeningMaterialSelect* popup = CreateView<AwakeningMaterialSelect>(BundlePath, templatePath, ParentNode());
     if (!popup)
         engine::Log(engine::LogLevel::Error, std::string("awakening material selection: ") + templatePath + " does not load");
@@ -149,7 +149,7 @@ void AwakeningMaterialSelect::Start() {
     UpdateGlint();
     EnableConfirmButton(false);
     thumbnail::SetActive(m_NodeGroup.GlintShortage, false);
-    const bool character = CharacterFlow();
+    const bool character = AwakensCharacter();
     thumbnail::SetActive(m_NodeGroup.Character, character);
     thumbnail::SetActive(m_NodeGroup.ElementStone, !character);
     try {
@@ -173,7 +173,7 @@ void AwakeningMaterialSelect::Start() {
 
 tsl::ordered_map<int32_t, int32_t> AwakeningMaterialSelect::Requirement() const {
     try {
-        if (CharacterFlow()) {
+        if (AwakensCharacter()) {
             if (const auto base = TemporaryEnhancementData::SelectedBaseCharacter())
                 return base->MasterChara().GetAwakeningItemIdAndCountPairs();
         } else if (const auto base = TemporaryEnhancementData::SelectedBaseElementStone()) {
@@ -186,7 +186,7 @@ tsl::ordered_map<int32_t, int32_t> AwakeningMaterialSelect::Requirement() const 
 
 int32_t AwakeningMaterialSelect::Cost() const {
     try {
-        if (CharacterFlow()) {
+        if (AwakensCharacter()) {
             if (const auto base = TemporaryEnhancementData::SelectedBaseCharacter())
                 return base->MasterChara().GetAwakeningCost();
         } else if (const auto base = TemporaryEnhancementData::SelectedBaseElementStone()) {

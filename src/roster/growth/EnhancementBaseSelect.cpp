@@ -18,7 +18,6 @@
 #include "ui/ThumNodes.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -160,13 +159,7 @@ engine::Routine EnhancementBaseSelect::PageTransitionEnumerator() {
         page = EnhancementBaseSelectPage::Create(SaveData::List<SaveCharacter>{}, m_Thum205x115ExtendForm, position);
         break;
     }
-    if (page) {
-        const engine::Ref<EnhancementBaseSelectPage> arriving = page;
-        auto shown = std::make_shared<bool>(false);
-        page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-        page->Appear();
-        while (!*shown && arriving) co_await engine::NextFrame{};
-    }
+    co_await AppearAndWait(page);
 
     GetTutorialSteps().OpenDescriptionOfFunctionPopup(
         IsEnhancementFlow(flow) ? DescriptionOfFunctionType::PartyEnhance : DescriptionOfFunctionType::PartyAwakening, {});

@@ -217,12 +217,7 @@ engine::Routine EnhancementMaterialSelect::PageTransitionEnumerator() {
         co_return;
     }
     EnhancementMaterialSelectPage* page = EnhancementMaterialSelectPage::Create(m_Thum205x115ExtendForm, *position);
-    if (!page) co_return;
-    const engine::Ref<EnhancementMaterialSelectPage> arriving = page;
-    auto shown = std::make_shared<bool>(false);
-    page->AddAfterAppearAction([shown](ViewBase&) { *shown = true; });
-    page->Appear();
-    while (!*shown && arriving) co_await engine::NextFrame{};
+    co_await AppearAndWait(page);
 }
 
 void EnhancementMaterialSelect::SwitchForm() {

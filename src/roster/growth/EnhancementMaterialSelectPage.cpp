@@ -1,7 +1,6 @@
 #include "roster/growth/EnhancementMaterialSelectPage.h"
 
 #include "content/MasterEquipment.h"
-#include "content/SoundManager.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
@@ -16,7 +15,6 @@
 #include "ui/Thum205x115Extend.h"
 #include "ui/ThumNodes.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -26,17 +24,6 @@ namespace {
 using Flow = EnhancementTopItem;
 
 std::vector<int32_t>& Picks() { return TemporaryEnhancementData::SelectedMaterialIdList(); }
-
-/// The 1-based place of the id among the picks; 0 when not picked.
-int32_t PickNumber(int32_t id) {
-    const auto& picks = Picks();
-    const auto found = std::find(picks.begin(), picks.end(), id);
-    return found == picks.end() ? 0 : static_cast<int32_t>(found - picks.begin()) + 1;
-}
-
-void MaterialSe(const char* cue) {
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlaySe(cue);
-}
 
 /// The master row, nullptr (logged once per call site's caller) when the table lacks it.
 const MasterEquipment* MasterOf(const SaveEquipment& piece) {
@@ -93,7 +80,7 @@ EnhancementMaterialSelectPage::Room EnhancementMaterialSelectPage::CurrentRoom()
 
 bool EnhancementMaterialSelectPage::Dimmed(const SaveEquipment& piece, const Room& room, int32_t chosen) {
     if (room.full || chosen >= EnhancementMaterialSelect::MaxMaterials) return true;
-    if (piece.IsEquiped() || piece.locked != 0 || PickNumber(piece.id) > 0) return true;
+    if (piece.IsEquiped() || piece.locked != 0 || EquipmentPickGrid::NumberOf(Picks(), piece.id) > 0) return true;
     const MasterEquipment* master = MasterOf(piece);
     if (!master) return true;
     const int32_t prob = master->skill_passive_level_success_prob();
@@ -129,20 +116,12 @@ EnhancementMaterialSelectPage* EnhancementMaterialSelectPage::Create(Thum205x115
     EnhancementMaterialSelectPage* page = CreateView<EnhancementMaterialSelectPage>(BundlePath, TemplatePath, &parent);
     if (!page) return nullptr;
     page->m_NodeGroup = EnhancementMaterialSelectPage_NodeGroup(page->GetObject());
-    page->m_Form = form;
     const engine::Ref<EnhancementMaterialSelectPage> self = page;
-    LazyThumbnailFill::Callbacks callbacks;
-    callbacks.make = [self](engine::Object& slot, int32_t index) -> engine::Object* {
-        return self ? self->CreateThum(slot, index) : nullptr;
-    };
-    callbacks.point = [self](engine::Object& item, int32_t index) {
-        if (Thum205x115Extend* thum = item.GetComponent<Thum205x115Extend>(); thum && self) self->PointThum(*thum, index);
-    };
-    callbacks.afterFill = [self](engine::Object& item, int32_t) {
-        if (Thum205x115Extend* thum = item.GetComponent<Thum205x115Extend>(); thum && self) self->AfterFill(*thum);
-    };
-    page->m_Fill = LazyThumbnailFill(*page, page->m_NodeGroup.ScrollContent.Get(), page->m_NodeGroup.ScrollViewport.Get(),
-                                     {FillCap, false}, std::move(callbacks));
+    page->m_Grid.Attach(*page, page->m_NodeGroup.ScrollContent.Get(), page->m_NodeGroup.ScrollViewport.Get(), FillCap,
+                        Picks(), [self](Thum205x115Extend& thum) {
+                            if (self) self->SelectExec(thum);
+                        });
+    page->m_Grid.SetForm(form);
     page->GetRuntime().Service<LockRefreshPages>().Join(*page);
     Picks().clear();
     page->Refresh();
@@ -155,53 +134,24 @@ void EnhancementMaterialSelectPage::OnDestroy() {
 }
 
 void EnhancementMaterialSelectPage::Refresh() {
-    m_Equipments.clear();
+    SaveData::List<SaveEquipment> pieces;
     if (const std::optional<SortingMenuNumber> menu =
             EnhancementMaterialSelect::MenuOf(TemporaryEnhancementData::SelectedTopItem())) {
         for (const std::shared_ptr<SaveEquipment>& piece : SaveSortingOrder::Instance().GetSortedEquipmentList(*menu))
-            if (piece && Listed(*piece)) m_Equipments.push_back(piece);
+            if (piece && Listed(*piece)) pieces.push_back(piece);
     } else {
         engine::Log(engine::LogLevel::Warning, "material selection: no enhancement flow is chosen; the list stays empty");
     }
-    m_Fill.Rebuild(static_cast<int32_t>(m_Equipments.size()));
-    thumbnail::SetActive(m_NodeGroup.EmptyText, m_Equipments.empty());
+    m_Grid.Rebuild(std::move(pieces));
+    thumbnail::SetActive(m_NodeGroup.EmptyText, m_Grid.Equipments().empty());
     UpdateSelectNumbers();
     UpdateMasks();
 }
 
-engine::Object* EnhancementMaterialSelectPage::CreateThum(engine::Object& slot, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(m_Equipments.size())) return nullptr;
-    Thum205x115Extend* thum = Thum205x115Extend::Create(*m_Equipments[static_cast<std::size_t>(index)], m_Form, &slot);
-    if (!thum) return nullptr;
-    thum->SwitchFormForEquip(m_Form);
-    const engine::Ref<EnhancementMaterialSelectPage> self = this;
-    const engine::Ref<Thum205x115Extend> tapped = thum;
-    thum->SetClickAction([self, tapped] {
-        if (self && tapped) self->SelectExec(*tapped);
-    });
-    thum->Appear();
-    return &thum->GetObject();
-}
-
-void EnhancementMaterialSelectPage::PointThum(Thum205x115Extend& thum, int32_t index) {
-    if (index < 0 || index >= static_cast<int32_t>(m_Equipments.size())) return;
-    thum.SetSaveData(*m_Equipments[static_cast<std::size_t>(index)]);
-}
-
-void EnhancementMaterialSelectPage::AfterFill(Thum205x115Extend& thum) {
-    if (const auto piece = thum.ReferencedSaveEquipmentData()) {
-        thum.SetEquipedIconActive(piece->IsEquiped());
-        thum.SetLockIconVisible(piece->locked != 0);
-    }
-    m_FilledSinceMarks = true;
-}
-
 void EnhancementMaterialSelectPage::Update() {
     ViewBase::Update();
-    m_Fill.Step();
     // The slots filled in this step get their numbers and dimming in one pass.
-    if (m_FilledSinceMarks) {
-        m_FilledSinceMarks = false;
+    if (m_Grid.Step()) {
         UpdateSelectNumbers();
         UpdateMasks();
     }
@@ -210,46 +160,24 @@ void EnhancementMaterialSelectPage::Update() {
 void EnhancementMaterialSelectPage::SelectExec(Thum205x115Extend& thum) {
     const auto piece = thum.ReferencedSaveEquipmentData();
     if (!piece || piece->IsEquiped() || piece->locked != 0) return;
-    auto& picks = Picks();
-    const auto found = std::find(picks.begin(), picks.end(), piece->id);
-    if (found != picks.end()) {
-        picks.erase(found);
-        MaterialSe("se_cmn_cancel");
-    } else if (!thum.GetAlphaEnable() && HasRoom(CurrentRoom(), static_cast<int32_t>(picks.size()))) {
-        picks.push_back(piece->id);
-        MaterialSe("se_cmn_choice");
-    }
+    m_Grid.TogglePick(piece->id, [&thum] {
+        return !thum.GetAlphaEnable() && HasRoom(CurrentRoom(), static_cast<int32_t>(Picks().size()));
+    });
     UpdateSelectNumbers();
     UpdateMasks();
 }
 
-void EnhancementMaterialSelectPage::UpdateSelectNumbers() {
-    for (Thum205x115Extend* thum : GetThums()) {
-        const auto piece = thum->ReferencedSaveEquipmentData();
-        const int32_t number = piece ? PickNumber(piece->id) : 0;
-        if (number > 0) thum->Select(number);
-        else thum->Deselect();
-    }
-}
+void EnhancementMaterialSelectPage::UpdateSelectNumbers() { m_Grid.UpdateSelectNumbers(); }
 
 void EnhancementMaterialSelectPage::UpdateMasks() {
     const Room room = CurrentRoom();
     const int32_t chosen = static_cast<int32_t>(Picks().size());
-    for (Thum205x115Extend* thum : GetThums()) {
-        const auto piece = thum->ReferencedSaveEquipmentData();
-        thum->AlphaEnable(!piece || Dimmed(*piece, room, chosen));
-    }
+    m_Grid.UpdateMasks([&room, chosen](const SaveEquipment& piece) { return Dimmed(piece, room, chosen); });
 }
 
 void EnhancementMaterialSelectPage::LockRefresh() {
-    auto& picks = Picks();
-    for (Thum205x115Extend* thum : GetThums()) {
-        const auto piece = thum->ReferencedSaveEquipmentData();
-        if (!piece) continue;
-        thum->SetEquipedIconActive(piece->IsEquiped());
-        thum->SetLockIconVisible(piece->locked != 0);
-        if (piece->locked != 0) picks.erase(std::remove(picks.begin(), picks.end(), piece->id), picks.end());
-    }
+    for (Thum205x115Extend* thum : GetThums()) EquipmentPickGrid::ShowMarks(*thum);
+    m_Grid.DropLockedPicks();
     UpdateSelectNumbers();
     UpdateMasks();
 }
@@ -270,16 +198,4 @@ void EnhancementMaterialSelectPage::FavoritesSelect() {
     }
     UpdateSelectNumbers();
     UpdateMasks();
-}
-
-std::vector<Thum205x115Extend*> EnhancementMaterialSelectPage::ThumInstances() const {
-    std::vector<Thum205x115Extend*> thums;
-    for (engine::Object* item : m_Fill.Items())
-        if (Thum205x115Extend* thum = item->GetComponent<Thum205x115Extend>()) thums.push_back(thum);
-    return thums;
-}
-
-std::vector<Thum205x115Extend*> EnhancementMaterialSelectPage::GetThums() const {
-    const engine::Object* content = m_NodeGroup.ScrollContent.Get();
-    return content ? content->GetComponentsInChildren<Thum205x115Extend>(true) : std::vector<Thum205x115Extend*>{};
 }

@@ -7,7 +7,7 @@
 #include "roster/growth/EnhancementMaterialSelect_NodeGroup.h"
 #include "shell/ViewBase.h"
 #include "state/SaveData.h"
-#include "ui/LazyThumbnailFill.h"
+#include "ui/EquipmentPickGrid.h"
 #include "ui/Thum205x115ExtendForm.h"
 
 #include <cstdint>
@@ -67,12 +67,12 @@ public:
     void FavoritesSelect();
 
     const EnhancementMaterialSelectPage_NodeGroup& NodeGroup() const { return m_NodeGroup; }
-    Thum205x115ExtendForm Form() const { return m_Form; }
-    const SaveData::List<SaveEquipment>& Equipments() const { return m_Equipments; }
+    Thum205x115ExtendForm Form() const { return m_Grid.Form(); }
+    const SaveData::List<SaveEquipment>& Equipments() const { return m_Grid.Equipments(); }
     /// The grid thumbnails built since the last rebuild, in build order.
-    std::vector<Thum205x115Extend*> ThumInstances() const;
+    std::vector<Thum205x115Extend*> ThumInstances() const { return m_Grid.ThumInstances(); }
     /// Every thumbnail under the grid content.
-    std::vector<Thum205x115Extend*> GetThums() const;
+    std::vector<Thum205x115Extend*> GetThums() const { return m_Grid.GetThums(); }
 
 protected:
     /// The lazy fill of the grid, also while the page appears or disappears.
@@ -80,13 +80,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    engine::Object* CreateThum(engine::Object& slot, int32_t index);
-    void PointThum(Thum205x115Extend& thum, int32_t index);
-    void AfterFill(Thum205x115Extend& thum);
-
     EnhancementMaterialSelectPage_NodeGroup m_NodeGroup;
-    Thum205x115ExtendForm m_Form = Thum205x115ExtendForm::Lv;
-    SaveData::List<SaveEquipment> m_Equipments;
-    LazyThumbnailFill m_Fill;
-    bool m_FilledSinceMarks = false;
+    EquipmentPickGrid m_Grid;
 };

@@ -25,3 +25,9 @@ void RootAwakening::OK() {
     object.SetLocalPosition({0, 0, 0});
     object.SetName(ScriptName);
 }
+
+bool RootAwakening::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName != Section) return false;
+    OK();
+    return true;
+}

@@ -19,11 +19,12 @@ BrowserServiceClient::~BrowserServiceClient() {
 }
 
 std::shared_ptr<const BrowserServiceClient::Pending> BrowserServiceClient::Request(const std::string& action,
-                                                                                   std::optional<Fields> fields) {
+                                                                                   std::optional<Fields> fields,
+                                                                                   Digest digest) {
     auto pending = std::make_shared<Pending>();
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back(Job{action, std::move(fields), pending});
+        jobs_.push_back(Job{action, std::move(fields), std::move(digest), pending});
     }
     wake_.notify_one();
     return pending;
@@ -63,6 +64,7 @@ void BrowserServiceClient::Perform(const Job& job) const {
         return;
     }
     job.pending->body_ = std::move(answer->body);
+    if (job.digest) job.digest(job.pending->body_);
 }
 
 }  // namespace Tessera::Web

@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,6 +25,11 @@ public:
     static constexpr const char* TokenHeader = "X-Browser-Service-Token";
     /// Longest wait for the connection and for each part of the answer.
     static constexpr int TimeoutMs = 5000;
+
+    /// Work on an answer's body done on the client's thread before the request is Done(), so that
+    /// the asking thread finds its result ready. Runs only for a 200 answer that carried the token, and
+    /// may run after the asker has gone: it must hold what it writes to.
+    using Digest = std::function<void(const std::string& body)>;
 
     /// The result of one request, filled on the client's thread; read it once Done().
     class Pending {
@@ -48,13 +54,15 @@ public:
     BrowserServiceClient& operator=(const BrowserServiceClient&) = delete;
 
     /// "http://host:port/action". No fields: a GET; fields: a form-encoded POST.
-    std::shared_ptr<const Pending> Request(const std::string& action, std::optional<Fields> fields = std::nullopt);
+    std::shared_ptr<const Pending> Request(const std::string& action, std::optional<Fields> fields = std::nullopt,
+                                           Digest digest = {});
     static std::string FormEncoded(const Fields& fields);
 
 private:
     struct Job {
         std::string action;
         std::optional<Fields> fields;
+        Digest digest;
         std::shared_ptr<Pending> pending;
     };
     void Run();

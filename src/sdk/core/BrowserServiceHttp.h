@@ -30,6 +30,9 @@ public:
     /// than the time-out, on answers that are not HTTP and on answers longer than MaxAnswerBytes.
     static engine::Result<BrowserServiceAnswer> Exchange(const std::string& host, uint16_t port, const std::string& path,
                                                          const std::optional<std::string>& formBody, int timeoutMs);
+    /// Whether a program accepts connections on the port, asked with a connection closed at once.
+    /// A numeric IPv4 host only; waits at most timeoutMs.
+    static bool Listening(const std::string& host, uint16_t port, int timeoutMs);
 };
 
 }  // namespace Tessera::Web

@@ -2,13 +2,13 @@
 
 #include "engine/Asset.h"
 #include "engine/InputServices.h"
-#include "engine/PngDecoder.h"
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "platform/ChildProcess.h"
 #include "platform/Native.h"
-#include "sdk/core/BrowserRenderResponse.h"
+#include "sdk/core/BrowserRenderFrame.h"
 #include "sdk/core/BrowserServiceClient.h"
+#include "sdk/core/BrowserServiceHttp.h"
 #include "sdk/core/IWebViewMessageReceiver.h"
 #include "sdk/core/Logger.h"
 #include "sdk/core/MainThreadDispatcher.h"
@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -30,6 +31,8 @@ namespace {
 
 constexpr const char* ReadyLine = "service: isReady";
 constexpr const char* TokenVariable = "BROWSER_SERVICE_TOKEN";
+/// A loopback connection is refused or accepted at once; a listener past its backlog may not answer.
+constexpr int PortProbeMs = 100;
 
 std::string Decimal(float value) {
     char buffer[32];
@@ -172,7 +175,20 @@ void WebViewRawImageWin32::StartLoop() {
     StartRoutine(UpdateTextureLoop());
 }
 
+void WebViewRawImageWin32::PassOverTakenPorts() {
+    const BrowserServiceSettings& settings = Shared().settings;
+    const int32_t ports = std::max(1, settings.portMax - settings.portMin + 1);
+    // Another program on the port, another client's browser service say, would answer in place of
+    // this one's: the next free port of the range is taken instead, the port itself when none is.
+    for (int32_t tried = 1; tried < ports && BrowserServiceHttp::Listening(settings.hostName, port_, PortProbeMs); ++tried) {
+        const int32_t next = NextPort();
+        logger_->Debug("port {0} is taken, trying {1}", port_, next);
+        port_ = static_cast<uint16_t>(next);
+    }
+}
+
 bool WebViewRawImageWin32::StartProcess() {
+    PassOverTakenPorts();
     const BrowserServiceSettings& settings = Shared().settings;
     const std::string token = NewToken();
     // Each argument is its own argv entry, so paths with blanks need no quotes.
@@ -281,7 +297,17 @@ engine::Routine WebViewRawImageWin32::SendPendingSettings() {
 
 engine::Routine WebViewRawImageWin32::Send(std::string action, std::optional<Fields> fields, bool applyRender) {
     if (!loopClient_) co_return;
-    std::shared_ptr<const BrowserServiceClient::Pending> pending = loopClient_->Request(action, std::move(fields));
+    // A render answer is decoded on the client's thread: the frame here only swaps the picture in. One
+    // request is in flight at a time and each is applied before the next goes out, so frames keep
+    // their order; the decode holds only its own frame, and may outlive this image.
+    std::shared_ptr<BrowserRenderFrame> frame;
+    BrowserServiceClient::Digest digest;
+    if (applyRender) {
+        frame = std::make_shared<BrowserRenderFrame>();
+        digest = [frame](const std::string& body) { *frame = BrowserRenderFrame::Decode(body); };
+    }
+    std::shared_ptr<const BrowserServiceClient::Pending> pending =
+        loopClient_->Request(action, std::move(fields), std::move(digest));
     // At least a frame per request, however fast the service answers.
     co_await engine::NextFrame{};
     co_await engine::WaitUntil{[request = pending.get()] { return request->Done(); }};
@@ -289,19 +315,14 @@ engine::Routine WebViewRawImageWin32::Send(std::string action, std::optional<Fie
         rejectionLogged_ = true;
         logger_->Warn("ignored answers on port {0} that lack the browser service's token", port_);
     }
-    if (applyRender) ApplyRender(pending->Body());
+    if (frame) ApplyRender(*frame);
 }
 
-void WebViewRawImageWin32::ApplyRender(const std::string& body) {
-    if (body.empty()) return;
-    const BrowserRenderResponse response = BrowserRenderResponse::Parse(body);
-    if (response.image) {
-        const std::string bytes(response.image->begin(), response.image->end());
-        if (auto texture = engine::DecodePng(bytes)) SetTexture(std::move(*texture));
-        else logger_->Debug("render: " + texture.Error());
-    }
-    if (response.canGoBack) canGoBack_ = *response.canGoBack;
-    if (response.canGoForward) canGoForward_ = *response.canGoForward;
+void WebViewRawImageWin32::ApplyRender(const BrowserRenderFrame& frame) {
+    if (frame.texture) SetTexture(frame.texture);
+    else if (!frame.error.empty()) logger_->Debug("render: " + frame.error);
+    if (frame.canGoBack) canGoBack_ = *frame.canGoBack;
+    if (frame.canGoForward) canGoForward_ = *frame.canGoForward;
 }
 
 WebViewRawImageWin32::Fields WebViewRawImageWin32::BrowserInformation() {

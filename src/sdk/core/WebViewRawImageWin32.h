@@ -28,6 +28,7 @@ namespace Tessera::Web {
 
 class BrowserServiceClient;
 class IWebViewMessageReceiver;
+struct BrowserRenderFrame;
 
 class WebViewRawImageWin32 final : public engine::RawImage,
                                    public engine::PointerDownHandler,
@@ -107,13 +108,14 @@ private:
     engine::Routine UpdateTextureLoop();
     engine::Routine Send(std::string action, std::optional<Fields> fields, bool applyRender = false);
     engine::Routine SendPendingSettings();
+    void PassOverTakenPorts();
     bool StartProcess();
     void StopProcess();
     void SendCommand(const std::string& action, std::optional<Fields> fields = std::nullopt);
     void SendPoint(const std::string& action, float x, float y);
     engine::Vector2 FromTopLeft(engine::Vector2 screenPoint) const;
     Fields BrowserInformation();
-    void ApplyRender(const std::string& body);
+    void ApplyRender(const BrowserRenderFrame& frame);
     void HandleOutputLine(const std::string& line);
     void OpenExternal(const std::string& url);
 
