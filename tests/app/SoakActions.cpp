@@ -9,6 +9,11 @@ std::vector<std::unique_ptr<SoakAction>> SoakActions() {
     actions.push_back(SoakQuestFight());
     actions.push_back(SoakGemPurchase());
     actions.push_back(SoakPackPurchase());
+    actions.push_back(SoakEquipmentSale());
+    actions.push_back(SoakStorageExpansion());
+    actions.push_back(SoakTeamSave());
+    actions.push_back(SoakChallengeReward());
+    actions.push_back(SoakEnhancement());
     return actions;
 }
 

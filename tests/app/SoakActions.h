@@ -14,6 +14,11 @@ std::unique_ptr<SoakAction> SoakGachaDraw();
 std::unique_ptr<SoakAction> SoakQuestFight();
 std::unique_ptr<SoakAction> SoakGemPurchase();
 std::unique_ptr<SoakAction> SoakPackPurchase();
+std::unique_ptr<SoakAction> SoakEquipmentSale();
+std::unique_ptr<SoakAction> SoakStorageExpansion();
+std::unique_ptr<SoakAction> SoakTeamSave();
+std::unique_ptr<SoakAction> SoakChallengeReward();
+std::unique_ptr<SoakAction> SoakEnhancement();
 
 /// How an action ends that could not go on: Left when the player left for the title, else Stuck.
 SoakOutcome SoakInterrupted(SoakPlay& play);

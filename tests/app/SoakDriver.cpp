@@ -4,6 +4,7 @@
 #include "SoakScreens.h"
 #include "SoakViews.h"
 
+#include "engine/Button.h"
 #include "engine/EventSystem.h"
 #include "engine/Graphic.h"
 #include "engine/InputServices.h"
@@ -78,11 +79,7 @@ void SoakDriver::SetUp() {
     json settings = json::parse(in);
     settings["store"] = "standin";
     std::ofstream(settingsFile) << settings.dump();
-    static std::ofstream* debugLog = std::getenv("SOAK_DEBUG_LOG") ? new std::ofstream(std::getenv("SOAK_DEBUG_LOG")) : nullptr;
-    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
-        calls_.Take(level, line);
-        if (debugLog) *debugLog << line << std::endl;
-    });
+    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) { calls_.Take(level, line); });
 }
 
 void SoakDriver::TearDown() {
@@ -287,7 +284,12 @@ std::string SoakDriver::ScreenState() const {
     std::string text = "scene " + std::to_string(static_cast<int>(app->ActiveScene())) + (app->SwitchingScene() ? " switching" : "");
     for (const engine::Object* root : {PopupBase::ParentNode(), PopupBase::ErrorParentNode()})
         if (root)
-            for (const engine::Object* child : root->Children()) text += ", popup " + child->Name();
+            for (const engine::Object* child : root->Children()) {
+                text += ", popup " + child->Name();
+                if (const auto* message = child->GetComponent<CommonPopup>())
+                    text += " " + std::string(message->SmallNode() != CommonPopupSmallNode::None ? NodeName(message->SmallNode())
+                                                                                                   : NodeName(message->MiddleNode()));
+            }
     if (NetworkIndicator::AnyShown()) text += ", a request indicator";
     if (LoginBonusManager::IsOpen()) text += ", the login bonus board";
     if (const MainMenu* menu = SoakMainMenu()) text += menu->IsOpen() ? ", the menu open" : ", the menu closed";
@@ -340,8 +342,9 @@ void SoakDriver::AnswerScreens() {
         // The notices a player acknowledges: a purchase's result, a lost answer's error, a refusal.
         const bool acknowledged =
             small == CommonPopupSmallNode::GemPurchaseResult || small == CommonPopupSmallNode::LimitedPackPurchaseResult ||
-            small == CommonPopupSmallNode::GemPurchaseError || small == CommonPopupSmallNode::BirthRegistrationResult ||
-            small == CommonPopupSmallNode::CommunicationError || middle == CommonPopupMiddleNode::SystemErrorOk;
+            small == CommonPopupSmallNode::GemPurchaseError || small == CommonPopupSmallNode::StillPurchasing ||
+            small == CommonPopupSmallNode::BirthRegistrationResult || small == CommonPopupSmallNode::CommunicationError ||
+            middle == CommonPopupMiddleNode::SystemErrorOk;
         if (acknowledged) {
             if (engine::Object* ok = SoakButton(*popup, CommonPopup::OkButtonName)) Tap(*ok);
             return;
@@ -363,9 +366,19 @@ void SoakDriver::LoginFromTitle() {
         Stuck("the title never came");
         return;
     }
-    TouchToStart(*title);
-    left_ = false;
+    // A notice may still lie over the title (the error that sent the player there): it is answered
+    // before the touch to start.
     loggingIn_ = true;
+    left_ = false;
+    const engine::Ref<engine::Button> start = title->NodeGroup().TouchToStart;
+    if (!StepUntil(
+            [&] {
+                if (start && start->Interactable() && Tap(start->GetObject())) return true;
+                AnswerScreens();
+                return false;
+            },
+            SoakWaitSeconds))
+        Stuck("the title's touch to start never took a tap");
 }
 
 void SoakDriver::AwaitSlowAnswers() {
@@ -426,6 +439,7 @@ void SoakDriver::TakeCalls() {
     ClearRequests();
     // A retried call is logged once per attempt under one request id: the ledger takes it once.
     std::set<std::string> taken;
+    stepCalls_.clear();
     for (const json& request : requests) {
         SoakCall call;
         call.path = request.value("path", "");
@@ -434,6 +448,8 @@ void SoakDriver::TakeCalls() {
         if (call.requestId.empty() || !taken.insert(call.requestId).second) continue;
         call.body = json::parse(request.value("body", ""), nullptr, false);
         call.answer = calls_.AnswerTo(call.requestId);
+        stepCalls_.push_back(call.path + " " + (call.body.is_discarded() ? std::string() : call.body.dump()).substr(0, 400) +
+                             (call.answer ? "" : " (no answer)"));
         bool applied = true;
         if (fault_ && fault_->requestId == call.requestId) applied = fault_->kind == "applyThenDrop" || fault_->kind == "delayMs";
         ledger_->Apply(call, applied, ServerNow());
@@ -474,8 +490,10 @@ void SoakDriver::Fail(const std::string& what) {
     for (const std::string& step : steps_) steps += "\n  " + step;
     std::string log;
     for (const std::string& line : calls_.Recent()) log += "\n  " + line;
+    std::string sent;
+    for (const std::string& line : stepCalls_) sent += "\n  " + line;
     report.failure = fmt::format("seed {}, step {}: {}", soakSeed_, stepNumber_, what);
-    ADD_FAILURE() << report.failure << "\nsteps so far:" << steps << "\nthe client's last log lines:" << log
+    ADD_FAILURE() << report.failure << "\nsteps so far:" << steps << "\nthe step's calls:" << sent << "\nthe client's last log lines:" << log
                   << "\nreplay: scripts/soak --seed " << soakSeed_ << " --steps " << stepNumber_;
 }
 

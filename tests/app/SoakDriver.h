@@ -109,6 +109,8 @@ private:
     bool loggingIn_ = false;
     std::string stuck_;
     std::vector<std::string> steps_;
+    /// The last step's calls as the server received them, shortened, for a failure's text.
+    std::vector<std::string> stepCalls_;
     std::uint64_t soakSeed_ = 0;
     int stepNumber_ = 0;
     bool failed_ = false;

@@ -52,7 +52,9 @@ public:
         const SoakGachaChoice choice = choices[play.Random().Below(choices.size())];
         MainMenu* menu = SoakMainMenu();
         if (!menu || !menu->RightArea()) return SoakStuck(play, "home has no gacha button");
-        if (!SoakPress(play, menu->RightArea()->NodeGroup().GuildButton, "the gacha button")) return SoakInterrupted(play);
+        if (!SoakPressUntil(play, menu->RightArea()->NodeGroup().GuildButton, [&] { return play.App().ActiveScene() == SceneList::Scene::Gacha; },
+                            "the gacha button"))
+            return SoakInterrupted(play);
         if (!play.Await([&] { return SoakOnScene(play, static_cast<int>(SceneList::Scene::Gacha)) && SoakGachaAtRest(); }, "the gacha scene"))
             return SoakInterrupted(play);
         play.Frames(15);

@@ -65,7 +65,8 @@ SoakLedger::SoakLedger(const SoakTables& tables) : tables_(tables) {
     for (const json& row : WireList(data, "UserElementStoneList")) stones_.push_back(LedgerStoneOf(row));
     for (const json& row : WireList(data, "UserEquipmentList")) pieces_.push_back(LedgerPieceOf(row));
     for (const json& row : WireList(data, "UserPartyList"))
-        slots_.push_back({WireNumber(row, "party_number"),
+        slots_.push_back({WireNumber(row, "id"),
+                          WireNumber(row, "party_number"),
                           WireNumber(row, "user_character_id"),
                           WireNumber(row, "user_element_stone_id"),
                           {WireNumber(row, "user_equipment_id_1"), WireNumber(row, "user_equipment_id_2"),

@@ -50,6 +50,8 @@ public:
     std::size_t PresentCount() const { return presents_.size(); }
     std::size_t PieceCount() const { return pieces_.size(); }
     std::int64_t Inventory() const { return inventory_; }
+    /// Whether a challenge of the server's fixture is cleared and its reward not yet received.
+    bool ChallengeWaiting() const;
     bool QuestCleared(std::int64_t quest) const { return cleared_.contains(quest); }
     /// Draws of the gacha on the server day of `now`.
     std::int64_t DrawsToday(std::int64_t gacha, DateTime now) const;
@@ -91,6 +93,7 @@ public:
         std::string expiry;  ///< "yyyy-MM-dd HH:mm:ss"; empty for none
     };
     struct Slot {
+        std::int64_t id = 0;
         std::int64_t team = 0;
         std::int64_t character = 0;  ///< user ids; 0 for none
         std::int64_t stone = 0;
@@ -138,6 +141,15 @@ private:
     void StartQuest(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     void EndQuest(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     void PrePurchase(const SoakCall& call, const nlohmann::json* payload);
+    void Sell(const SoakCall& call, const nlohmann::json* payload);
+    void ExpandStorage(const SoakCall& call, const nlohmann::json* payload);
+    void SaveTeams(const SoakCall& call);
+    void Enhance(const SoakCall& call, const nlohmann::json* payload);
+    void ReceiveChallenges(const SoakCall& call, const nlohmann::json* payload, DateTime now);
+    /// Takes a gem price, its split between free and paid gems from the answer's balances when there is
+    /// one (checked), else free gems first.
+    void PayGems(const SoakCall& call, std::int64_t price, bool paidOnly, const nlohmann::json* payload);
+    bool Worn(std::int64_t pieceId) const;
     void Purchase(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     /// A refusal the rules did not expect is an objection; one they expected changes nothing.
     void Refused(const SoakCall& call, std::int64_t code, bool expected);
@@ -176,6 +188,7 @@ private:
     std::set<std::string> openPayloads_;
     std::set<std::string> creditedPurchases_;
     std::map<std::string, std::vector<std::string>> purchaseDays_;
+    std::set<std::int64_t> challengesReceived_;
 };
 
 }  // namespace app_test

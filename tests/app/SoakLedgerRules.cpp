@@ -16,19 +16,22 @@ using nlohmann::json;
 /// "yyyy-MM-dd" of a server time.
 std::string RuleDay(DateTime time) { return date::format("%F", date::floor<date::days>(time)); }
 
-std::vector<std::int64_t> RuleNumbers(const json& list) {
-    std::vector<std::int64_t> numbers;
-    if (!list.is_array()) return numbers;
-    for (const json& value : list) numbers.push_back(WireNumber(json{{"v", value}}, "v"));
-    return numbers;
-}
-
 const json* RuleRow(const json& rows, std::size_t index) {
     return rows.is_array() && index < rows.size() ? &rows[index] : nullptr;
 }
 
 SoakThing RuleRewardThing(const json& row) {
     return {WireNumber(row, "reward_type"), WireNumber(row, "reward_id"), WireNumber(row, "reward_num")};
+}
+
+/// The challenge rows of the server's fixture that are cleared (their count reached its goal).
+std::vector<json> RuleClearedChallenges(const json& fixture) {
+    std::vector<json> cleared;
+    for (const auto& [category, rows] : WireObject(fixture, "Categories").items())
+        for (const json& row : rows.is_array() ? rows : json::array())
+            if (WireNumber(row, "record_cnt") > 0 && WireNumber(row, "record_numerator") >= WireNumber(row, "record_cnt"))
+                cleared.push_back(row);
+    return cleared;
 }
 
 }  // namespace
@@ -65,6 +68,11 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
     else if (call.path == "quest/giveup") questInProgress_.reset();
     else if (call.path == "shop/prePurchase") PrePurchase(call, payload);
     else if (call.path == "shop/googlePurchase") Purchase(call, payload, at);
+    else if (call.path == "equipment/sell") Sell(call, payload);
+    else if (call.path == "user/expandInventory") ExpandStorage(call, payload);
+    else if (call.path == "party/save") SaveTeams(call);
+    else if (call.path == "challenge/receive") ReceiveChallenges(call, payload, at);
+    else if (call.path.starts_with("enhancement/")) Enhance(call, payload);
 
     if (!payload) return;
     if (call.path == "user/data" || call.path == "present/list") TakeIds(*payload);
@@ -121,10 +129,10 @@ void SoakLedger::LoginBonus(const SoakCall& call, const json* payload, DateTime 
 
 void SoakLedger::ReceivePresents(const SoakCall& call, const json* payload, DateTime now) {
     const json rows = payload ? WireList(*payload, "RewardList") : json::array();
-    const std::vector<std::int64_t> expiredIds = payload ? RuleNumbers(WireList(*payload, "ExpiredIdList")) : std::vector<std::int64_t>{};
+    const std::vector<std::int64_t> expiredIds = payload ? WireNumbers(WireList(*payload, "ExpiredIdList")) : std::vector<std::int64_t>{};
     const std::string clock = date::format("%F %T", date::floor<std::chrono::seconds>(now));
     std::size_t answered = 0;
-    for (const std::int64_t id : RuleNumbers(WireList(call.body, "Ids"))) {
+    for (const std::int64_t id : WireNumbers(WireList(call.body, "Ids"))) {
         const auto present = std::find_if(presents_.begin(), presents_.end(), [&](const Present& kept) { return kept.id == id; });
         if (present == presents_.end()) {
             if (id != 0) Object(call, "present " + std::to_string(id) + " the ledger does not hold");
@@ -161,20 +169,7 @@ void SoakLedger::Draw(const SoakCall& call, const json* payload, DateTime now) {
         if (ItemCount(gacha->item) < gacha->price) Object(call, "drawn without the item it costs");
         AddStack(items_, gacha->item, -gacha->price);
     } else {
-        std::int64_t spentFree = gacha->paidType == 1 ? 0 : std::min(free_, gacha->price);
-        std::int64_t spentPaid = gacha->price - spentFree;
-        if (payload) {
-            // How a price splits between free and paid gems is the server's to say, within the balances.
-            const json summary = WireObject(*payload, "UserVirtualMoneySummary");
-            spentFree = free_ - WireNumber(summary, "free_amount");
-            spentPaid = paid_ - WireNumber(summary, "google_amount") - WireNumber(summary, "apple_amount");
-            paidGemsStale_ = false;
-        }
-        if (spentFree < 0 || spentPaid < 0 || spentFree + spentPaid != gacha->price || (gacha->paidType == 1 && spentFree != 0))
-            Object(call, "the price " + std::to_string(gacha->price) + " paid as " + std::to_string(spentFree) + " free and " +
-                             std::to_string(spentPaid) + " paid gems of " + std::to_string(free_) + "/" + std::to_string(paid_));
-        free_ -= spentFree;
-        paid_ -= spentPaid;
+        PayGems(call, gacha->price, gacha->paidType == 1, payload);
     }
     auto& [day, count] = drawsByDay_[gachaId];
     if (day != RuleDay(now)) day = RuleDay(now), count = 0;
@@ -259,7 +254,7 @@ void SoakLedger::EndQuest(const SoakCall& call, const json* payload, DateTime no
     const json rows = payload ? WireList(*payload, "RewardList") : json::array();
     std::vector<std::int64_t> given;
     std::size_t answered = 0;
-    for (const std::int64_t id : RuleNumbers(WireList(call.body, "KilledIdList"))) {
+    for (const std::int64_t id : WireNumbers(WireList(call.body, "KilledIdList"))) {
         const auto reward = rewards.find(id);
         if (reward == rewards.end() || std::find(given.begin(), given.end(), id) != given.end()) continue;
         if (reward->second.firstClear && !firstClear) continue;
@@ -291,6 +286,104 @@ void SoakLedger::EndQuest(const SoakCall& call, const json* payload, DateTime no
         for (std::size_t i = 0; i < held->extensions.size(); ++i) held->extensions[i] += WireNumber(rises, keys[i]);
     }
     if (payload) TakeProfile(WireObject(*payload, "UserMaster"), call, now);
+}
+
+void SoakLedger::PayGems(const SoakCall& call, std::int64_t price, bool paidOnly, const json* payload) {
+    std::int64_t spentFree = paidOnly ? 0 : std::min(free_, price);
+    std::int64_t spentPaid = price - spentFree;
+    if (payload) {
+        // How a price splits between free and paid gems is the server's to say, within the balances;
+        // the client takes both balances of a spend's answer.
+        const json summary = WireObject(*payload, "UserVirtualMoneySummary");
+        spentFree = free_ - WireNumber(summary, "free_amount");
+        spentPaid = paid_ - WireNumber(summary, "google_amount") - WireNumber(summary, "apple_amount");
+        paidGemsStale_ = false;
+    }
+    if (spentFree < 0 || spentPaid < 0 || spentFree + spentPaid != price || (paidOnly && spentFree != 0))
+        Object(call, "the price " + std::to_string(price) + " paid as " + std::to_string(spentFree) + " free and " +
+                         std::to_string(spentPaid) + " paid gems of " + std::to_string(free_) + "/" + std::to_string(paid_));
+    free_ -= spentFree;
+    paid_ -= spentPaid;
+}
+
+bool SoakLedger::Worn(std::int64_t pieceId) const {
+    return std::any_of(slots_.begin(), slots_.end(), [&](const Slot& slot) {
+        return std::find(slot.pieces.begin(), slot.pieces.end(), pieceId) != slot.pieces.end();
+    });
+}
+
+void SoakLedger::Sell(const SoakCall& call, const json* payload) {
+    std::vector<std::int64_t> sold;
+    for (const std::int64_t id : WireNumbers(WireList(call.body, "UserEquipmentIds"))) {
+        if (std::find(sold.begin(), sold.end(), id) != sold.end()) continue;
+        sold.push_back(id);
+        const auto piece = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& held) { return held.id == id; });
+        if (piece == pieces_.end()) {
+            Object(call, "sold piece " + std::to_string(id) + " the ledger does not hold");
+            continue;
+        }
+        if (piece->locked || Worn(id)) Object(call, "sold piece " + std::to_string(id) + ", which is locked or worn");
+        // The master's sale price; a combined piece sells for the price times the rate over 100.
+        const SoakEquipmentRow* master = tables_.Equipment(piece->equipmentId);
+        const std::int64_t price = master ? master->sellPrice : 0;
+        AddStack(items_, GlintItem, piece->combined == 0 || !master ? price : price * master->sellPriceRate / 100);
+        pieces_.erase(piece);
+    }
+    if (payload && WireNumber(WireObject(*payload, "UserItem"), "number") != ItemCount(GlintItem))
+        Object(call, "glint answered as " + WireObject(*payload, "UserItem").dump() + ", the ledger holds " + std::to_string(ItemCount(GlintItem)));
+}
+
+void SoakLedger::ExpandStorage(const SoakCall& call, const json* payload) {
+    const std::int64_t steps = WireNumber(call.body, "ExpandNumber");
+    if (inventory_ >= static_cast<std::int64_t>(tables_.Constant("MAX_INVENTORY_NUMBER"))) Object(call, "storage bought past its maximum");
+    PayGems(call, steps * static_cast<std::int64_t>(tables_.Constant("INVENTORY_EXPAND_GEM")), false, payload);
+    inventory_ += steps * static_cast<std::int64_t>(tables_.Constant("INVENTORY_EXPAND_NUMBER"));
+    if (payload && WireNumber(WireObject(*payload, "UserMaster"), "inventory") != inventory_)
+        Object(call, "storage answered as " + std::to_string(WireNumber(WireObject(*payload, "UserMaster"), "inventory")));
+}
+
+void SoakLedger::SaveTeams(const SoakCall& call) {
+    for (const json& row : WireList(call.body, "UserPartyList")) {
+        const auto slot = std::find_if(slots_.begin(), slots_.end(), [&](const Slot& kept) { return kept.id == WireNumber(row, "id"); });
+        if (slot == slots_.end()) {
+            Object(call, "a team row the ledger lacks: " + row.dump());
+            continue;
+        }
+        slot->character = WireNumber(row, "user_character_id");
+        slot->stone = WireNumber(row, "user_element_stone_id");
+        slot->pieces = {WireNumber(row, "user_equipment_id_1"), WireNumber(row, "user_equipment_id_2"), WireNumber(row, "user_equipment_id_3")};
+    }
+}
+
+bool SoakLedger::ChallengeWaiting() const {
+    const std::vector<json> cleared = RuleClearedChallenges(tables_.Fixture("challenge/list"));
+    return std::any_of(cleared.begin(), cleared.end(), [&](const json& row) { return !challengesReceived_.contains(WireNumber(row, "id")); });
+}
+
+void SoakLedger::ReceiveChallenges(const SoakCall& call, const json* payload, DateTime now) {
+    const std::vector<json> cleared = RuleClearedChallenges(tables_.Fixture("challenge/list"));
+    const json rows = payload ? WireList(*payload, "RewardList") : json::array();
+    std::size_t answered = 0;
+    for (const std::int64_t id : WireNumbers(WireList(call.body, "ChallengeIds"))) {
+        const auto challenge = std::find_if(cleared.begin(), cleared.end(), [&](const json& row) { return WireNumber(row, "id") == id; });
+        if (challenge == cleared.end()) {
+            Object(call, "challenge " + std::to_string(id) + " is not cleared");
+            continue;
+        }
+        // A challenge received before gives nothing again.
+        if (!challengesReceived_.insert(id).second) continue;
+        const json* row = payload ? RuleRow(rows, answered++) : nullptr;
+        const SoakThing thing = RuleRewardThing(*challenge);
+        if (row && RuleRewardThing(*row) != thing) Object(call, "challenge " + std::to_string(id) + " answered as " + row->dump());
+        if (challenge->contains("box")) {
+            // Its reward goes to the box, whatever the caps.
+            if (row && !WireHasRecord(*row, "UserPresent")) Object(call, "challenge " + std::to_string(id) + " not answered as a present");
+            AddPresent(thing, row && WireHasRecord(*row, "UserPresent") ? &(*row)["UserPresent"] : nullptr);
+        } else {
+            GiveOrSend(thing, row, call, now);
+        }
+    }
+    if (payload && answered != rows.size()) Object(call, std::to_string(rows.size()) + " rows for " + std::to_string(answered) + " challenges");
 }
 
 void SoakLedger::PrePurchase(const SoakCall& call, const json* payload) {

@@ -35,7 +35,9 @@ public:
         const auto* runtime = &play.App().Runtime();
         MainMenuLeftArea* area = runtime->FindObjectOfType<MainMenuLeftArea>();
         if (!area) return SoakStuck(play, "home has no present button");
-        if (!SoakPress(play, area->NodeGroup().PresentBoxtButton, "the present button")) return SoakInterrupted(play);
+        if (!SoakPressUntil(play, area->NodeGroup().PresentBoxtButton, [&] { return play.App().ActiveScene() == SceneList::Scene::PresentBox; },
+                            "the present button"))
+            return SoakInterrupted(play);
         if (!play.Await([] { return SoakBoxAtRest() != nullptr; }, "the present box")) return SoakInterrupted(play);
         // A tab whose page holds presents; the received tab holds none to take.
         PresentBox* box = SoakBoxAtRest();

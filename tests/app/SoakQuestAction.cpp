@@ -68,9 +68,11 @@ public:
         SoakQuestScreens screens;
         MainMenu* menu = SoakMainMenu();
         if (!menu || !menu->RightArea()) return SoakStuck(play, "home has no quest button");
-        if (!SoakPress(play, menu->RightArea()->NodeGroup().QuestButton, "the quest button")) return SoakInterrupted(play);
+        if (!SoakPressUntil(play, menu->RightArea()->NodeGroup().QuestButton, [&] { return play.App().ActiveScene() == Scene::QuestMap; },
+                            "the quest map"))
+            return SoakInterrupted(play);
         if (!screens.Between(play, [&] { return SoakOnScene(play, static_cast<int>(Scene::QuestMap)) && SoakMapIdle(runtime); },
-                             "the quest map"))
+                             "the quest map at rest"))
             return SoakInterrupted(play);
         if (!EpisodeQuest::Instance())
             if (const std::optional<SoakOutcome> chosen = ChooseEpisode(play, screens)) return *chosen;

@@ -69,14 +69,19 @@ bool SoakQuestScreens::Between(SoakPlay& play, const std::function<bool()>& cond
 std::optional<SoakOutcome> SoakQuestScreens::Fight(SoakPlay& play) {
     engine::Runtime& runtime = play.App().Runtime();
     follow_.reset();
+    // A battle resumed from its backup opens paused; its menu may come only once the board is up.
+    const auto unpaused = [&] {
+        if (PauseMenu* menu = SoakReadyPopup<PauseMenu>())
+            if (engine::Object* resume = menu->GetObject().Find(PauseMenu::ResumeButtonPath)) play.Tap(*resume);
+        const engine::Object* root = PopupBase::ParentNode();
+        return !root || !root->GetComponentInChildren<PauseMenu>();
+    };
     if (!play.AwaitFrames(
             [&] {
-                // A battle resumed from its backup opens paused.
-                if (PauseMenu* menu = SoakReadyPopup<PauseMenu>())
-                    if (engine::Object* resume = menu->GetObject().Find(PauseMenu::ResumeButtonPath)) play.Tap(*resume);
+                const bool running = unpaused();
                 const auto* party = runtime.FindObjectOfType<BattlePartyBehaviour>();
-                return party && !party->GetMainMemberList().empty() && runtime.FindObjectOfType<AutoPanelAction>() &&
-                       runtime.FindObjectOfType<AutoUI>() && !SoakReadyPopup<PauseMenu>();
+                return running && party && !party->GetMainMemberList().empty() && runtime.FindObjectOfType<AutoPanelAction>() &&
+                       runtime.FindObjectOfType<AutoUI>();
             },
             SoakBattleStepFrames, "the party on the board"))
         return SoakInterrupted(play);
@@ -84,9 +89,9 @@ std::optional<SoakOutcome> SoakQuestScreens::Fight(SoakPlay& play) {
     if (!runtime.FindObjectOfType<AutoPanelAction>()->On() && !play.Tap(runtime.FindObjectOfType<AutoUI>()->GetObject()))
         return SoakStuck(play, "the auto button lies covered");
     if (!play.AwaitFrames(
-            [] {
+            [&] {
                 const Battle* battle = Battle::Instance();
-                return battle && (battle->State() == Battle::Status::Clear || battle->State() == Battle::Status::Failed);
+                return unpaused() && battle && (battle->State() == Battle::Status::Clear || battle->State() == Battle::Status::Failed);
             },
             SoakFightFrames, "the battle's end"))
         return SoakInterrupted(play);

@@ -82,16 +82,6 @@ bool SoakRegisterBirth(SoakPlay& play) {
     return SoakPress(play, SoakReadyPopup<BirthDateRegistrationConfirm>()->NodeGroup().RegisterButton, "the confirmation's registration");
 }
 
-CommonPopup* SoakPurchasePopup(CommonPopupSmallNode small, CommonPopupMiddleNode middle = CommonPopupMiddleNode::None) {
-    for (const engine::Object* root : {PopupBase::ParentNode(), PopupBase::ErrorParentNode()})
-        for (CommonPopup* popup : root ? root->GetComponentsInChildren<CommonPopup>() : std::vector<CommonPopup*>{})
-            if (popup->GetInputListener() && !popup->IsRunningDisappearEnumeartor() &&
-                ((small != CommonPopupSmallNode::None && popup->SmallNode() == small) ||
-                 (middle != CommonPopupMiddleNode::None && popup->MiddleNode() == middle)))
-                return popup;
-    return nullptr;
-}
-
 /// The purchase over: it began, no longer runs, and nothing of it is shown for a while (its result, its
 /// error and the retry of a lost answer were answered, or a lost answer left nothing to show).
 bool SoakPurchaseEnds(SoakPlay& play, const std::function<bool()>& purchasing, const std::function<bool()>& atRest) {
@@ -129,32 +119,38 @@ public:
     SoakOutcome Play(SoakPlay& play) override {
         MainMenuHeader* header = play.App().Runtime().FindObjectOfType<MainMenuHeader>();
         if (!header) return SoakStuck(play, "home has no header");
-        if (!SoakPress(play, header->NodeGroup().GlintPurchaseButton, "the header's gem button")) return SoakInterrupted(play);
+        if (!SoakPressUntil(play, header->NodeGroup().GlintPurchaseButton, [] { return GemPurchase::Instance() != nullptr; },
+                            "the header's gem button"))
+            return SoakInterrupted(play);
         if (!play.Await(SoakShopListed, "the gem shop's rows")) return SoakInterrupted(play);
         play.Frames(15);
         std::vector<GemListItem*> rows;
         const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
         for (engine::Object* child : GemPurchase::Instance()->NodeGroup().ScrollContent->Children())
             if (auto* row = child->GetComponent<GemListItem>(); row && row->Product() &&
-                                                                 !play.Ledger().ProductSoldOut(row->Product()->ProductId(), now))
+                                                                 !play.Ledger().ProductSoldOut(row->Product()->ProductId(), now) &&
+                                                                 row->GetObject().Find(GemListItem::BuyFramePath) &&
+                                                                 play.Reachable(*row->GetObject().Find(GemListItem::BuyFramePath)))
                 rows.push_back(row);
         if (rows.empty()) return Close(play);
         GemListItem* row = rows[play.Random().Below(rows.size())];
         play.Note(row->Product()->ProductId());
         if (!SoakTapWhenShown(play, engine::Ref<engine::Object>(row->GetObject().Find(GemListItem::BuyFramePath)), "the row"))
             return SoakInterrupted(play);
-        if (!play.Await([] { return SoakReadyPopup<BirthDateRegistration>() || SoakPurchasePopup(CommonPopupSmallNode::None, CommonPopupMiddleNode::GemPurchaseConfirm); },
+        if (!play.Await([] { return SoakReadyPopup<BirthDateRegistration>() || SoakShownNotice(CommonPopupSmallNode::None, CommonPopupMiddleNode::GemPurchaseConfirm); },
                         "the confirmation or the birth month"))
             return SoakInterrupted(play);
         if (!SoakRegisterBirth(play)) return SoakInterrupted(play);
         CommonPopup* confirm = nullptr;
-        if (!play.Await([&] { return (confirm = SoakPurchasePopup(CommonPopupSmallNode::None, CommonPopupMiddleNode::GemPurchaseConfirm)) != nullptr; },
+        if (!play.Await([&] { return (confirm = SoakShownNotice(CommonPopupSmallNode::None, CommonPopupMiddleNode::GemPurchaseConfirm)) != nullptr; },
                         "the purchase's confirmation"))
             return SoakInterrupted(play);
         if (!SoakTapWhenShown(play, engine::Ref<engine::Object>(confirm->ActiveNode()->Find(CommonPopup::YesButtonName)), "yes"))
             return SoakInterrupted(play);
         const engine::Ref<GemListItem> bought(row);
-        if (!SoakPurchaseEnds(play, [&] { return bought && bought->IsPurchasing(); }, [] { return SoakShopListed() && SoakNoPurchasePopup(); }))
+        // A query that hands on a purchase the store still holds ends without rows.
+        if (!SoakPurchaseEnds(play, [&] { return bought && bought->IsPurchasing(); },
+                              [] { return GemPurchase::Instance() && !GemPurchase::IsQuerying() && SoakNoPurchasePopup(); }))
             return SoakInterrupted(play);
         return Close(play);
     }
@@ -175,7 +171,9 @@ public:
     SoakOutcome Play(SoakPlay& play) override {
         MainMenu* menu = SoakMainMenu();
         if (!menu || !menu->Footer()) return SoakStuck(play, "home has no footer");
-        if (!SoakPress(play, menu->Footer()->NodeGroup().ShopButton, "the shop button")) return SoakInterrupted(play);
+        if (!SoakPressUntil(play, menu->Footer()->NodeGroup().ShopButton, [&] { return SoakOnScene(play, static_cast<int>(Scene::Shop)); },
+                            "the shop button"))
+            return SoakInterrupted(play);
         Shop* shop = nullptr;
         if (!play.Await(
                 [&] {

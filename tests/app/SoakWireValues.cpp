@@ -29,4 +29,11 @@ bool WireHasRecord(const nlohmann::json& object, const char* key) {
     return record.contains("id") && !record["id"].is_null();
 }
 
+std::vector<std::int64_t> WireNumbers(const nlohmann::json& list) {
+    std::vector<std::int64_t> numbers;
+    if (!list.is_array()) return numbers;
+    for (const nlohmann::json& value : list) numbers.push_back(WireNumber(nlohmann::json{{"v", value}}, "v"));
+    return numbers;
+}
+
 }  // namespace app_test

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app_test {
 
 /// A whole number or its decimal text; 0 for anything else or a missing member.
 std::int64_t WireNumber(const nlohmann::json& object, const char* key);
+/// The whole numbers of a list, each as WireNumber reads it; empty for anything but a list.
+std::vector<std::int64_t> WireNumbers(const nlohmann::json& list);
 /// A text member; empty for anything else.
 std::string WireText(const nlohmann::json& object, const char* key);
 /// A list member; empty for anything else.
