@@ -138,6 +138,19 @@ engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, std:
     state["UserQuest"] = {{"quest_id", id}};
     state["QuestContinueCnt"] = 0;
     state["QuestFriendSearchId"] = sent.contains("FriendSearchId") ? WholeNumber(sent["FriendSearchId"]).value_or(0) : 0;
+    // The team the quest is fought with, which need not be the one saved as current: its owned
+    // characters gain the quest's experience at its end.
+    json fighters = json::array();
+    const json characters = ObjectAt(state, "UserData").value("UserCharacterList", json::array());
+    for (const json& slot : sent.value("UserPartyList", json::array())) {
+        const auto member = slot.is_object() ? WholeNumber(slot.value("user_character_id", json())) : std::nullopt;
+        const bool owned = member && characters.is_array() && std::any_of(characters.begin(), characters.end(), [&](const json& row) {
+                               return row.is_object() && WholeNumber(row.value("id", json())) == member;
+                           });
+        if (owned && *member != 0) fighters.push_back(std::to_string(*member));
+    }
+    if (fighters.empty()) state.erase("QuestFighters");
+    else state["QuestFighters"] = std::move(fighters);
     return payload;
 }
 
@@ -299,11 +312,16 @@ engine::Result<void> ApplyGains(std::string_view body, const QuestTerms& terms, 
     state["UserMaster"] = master;
 
     json data = ObjectAt(state, "UserData");
-    const std::int64_t team = std::max<std::int64_t>(1, AmountOf(master, "current_party_number"));
+    // The team the quest was started with; the current team when its start named none.
     std::vector<std::string> members;
-    for (const json& slot : data.value("UserPartyList", json::array()))
-        if (slot.is_object() && AmountOf(slot, "party_number") == team && slot.value("user_character_id", json()).is_string())
-            members.push_back(slot["user_character_id"].get<std::string>());
+    const json fighters = state.value("QuestFighters", json::array());
+    for (const json& member : fighters.is_array() ? fighters : json::array())
+        if (member.is_string()) members.push_back(member.get<std::string>());
+    const std::int64_t team = std::max<std::int64_t>(1, AmountOf(master, "current_party_number"));
+    if (members.empty())
+        for (const json& slot : data.value("UserPartyList", json::array()))
+            if (slot.is_object() && AmountOf(slot, "party_number") == team && slot.value("user_character_id", json()).is_string())
+                members.push_back(slot["user_character_id"].get<std::string>());
     json characters = data.value("UserCharacterList", json::array());
     if (characters.is_array())
         for (json& character : characters)
@@ -415,6 +433,7 @@ void ClearQuestInProgress(json& state) {
     state["UserQuest"] = {{"quest_id", ""}};
     state.erase("QuestContinueCnt");
     state.erase("QuestFriendSearchId");
+    state.erase("QuestFighters");
 }
 
 engine::Result<json> End(std::string_view body, const Fixtures& fixtures, const QuestGrant& grant, json& state) {
