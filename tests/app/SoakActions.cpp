@@ -14,6 +14,7 @@ std::vector<std::unique_ptr<SoakAction>> SoakActions() {
     actions.push_back(SoakTeamSave());
     actions.push_back(SoakChallengeReward());
     actions.push_back(SoakEnhancement());
+    actions.push_back(SoakAwakening());
     return actions;
 }
 

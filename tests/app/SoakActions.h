@@ -19,6 +19,7 @@ std::unique_ptr<SoakAction> SoakStorageExpansion();
 std::unique_ptr<SoakAction> SoakTeamSave();
 std::unique_ptr<SoakAction> SoakChallengeReward();
 std::unique_ptr<SoakAction> SoakEnhancement();
+std::unique_ptr<SoakAction> SoakAwakening();
 
 /// How an action ends that could not go on: Left when the player left for the title, else Stuck.
 SoakOutcome SoakInterrupted(SoakPlay& play);

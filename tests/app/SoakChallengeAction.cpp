@@ -33,7 +33,7 @@ class SoakChallengeAction final : public SoakAction {
 public:
     std::string Name() const override { return "receive a challenge reward"; }
     std::vector<std::string> Paths() const override { return {"challenge/list", "challenge/receive"}; }
-    bool Available(SoakPlay& play) const override { return play.Ledger().ChallengeWaiting(); }
+    bool Available(SoakPlay& play) const override { return !play.Ledger().WaitingChallengeCategories().empty(); }
 
     SoakOutcome Play(SoakPlay& play) override {
         MainMenu* menu = SoakMainMenu();
@@ -41,19 +41,23 @@ public:
         if (!SoakPressUntil(play, menu->Footer()->NodeGroup().ChallengeButton, [&] { return SoakListAtRest(play) != nullptr; },
                             "the challenge list"))
             return SoakInterrupted(play);
-        const ListCategory categories[] = {ListCategory::Quest, ListCategory::Event,  ListCategory::Favor,
-                                           ListCategory::Daily, ListCategory::Buster, ListCategory::Beginner};
-        const ListCategory category = categories[play.Random().Below(std::size(categories))];
+        // A category the list shows (the daily one only past the beginner's) with a reward waiting, by
+        // the ledger.
+        std::vector<ListCategory> waiting;
+        for (const std::int64_t category : play.Ledger().WaitingChallengeCategories())
+            if (SoakListAtRest(play)->Icon(static_cast<ListCategory>(category))) waiting.push_back(static_cast<ListCategory>(category));
+        if (waiting.empty()) return Close(play);
+        const ListCategory category = waiting[play.Random().Below(waiting.size())];
         play.Note("category " + std::to_string(static_cast<int>(category)));
         if (SoakListAtRest(play)->Category() != category) {
-            ListCategoryIcon* icon = SoakListAtRest(play)->Icon(category);
-            if (!icon || !SoakPress(play, icon->NodeGroup().ButtonArea, "the category's icon")) return SoakInterrupted(play);
+            if (!SoakPress(play, SoakListAtRest(play)->Icon(category)->NodeGroup().ButtonArea, "the category's icon"))
+                return SoakInterrupted(play);
             if (!play.Await([&] { return SoakListAtRest(play) && SoakListAtRest(play)->Category() == category; }, "the category's page"))
                 return SoakInterrupted(play);
         }
         play.Frames(10);
+        if (!play.Await([&] { return SoakListAtRest(play) != nullptr; }, "the category's page at rest")) return SoakInterrupted(play);
         ChallengeList* list = SoakListAtRest(play);
-        if (!list) return SoakInterrupted(play);
         std::vector<engine::Button*> gets;
         if (auto* page = dynamic_cast<ChallengeListPage*>(list->PageView()))
             for (engine::Object* item : page->ListItemInstances())
@@ -71,6 +75,11 @@ public:
             if (!play.Await([&] { return !SoakReadyPopup<ReceiveResultMulti>() && SoakListAtRest(play); }, "the list again"))
                 return SoakInterrupted(play);
         }
+        return Close(play);
+    }
+
+private:
+    static SoakOutcome Close(SoakPlay& play) {
         if (!SoakPress(play, SoakListAtRest(play)->NodeGroup().CloseButton, "the list's close button")) return SoakInterrupted(play);
         if (!play.Await([&] { return play.App().Runtime().FindObjectOfType<ChallengeList>() == nullptr; }, "the list closed"))
             return SoakInterrupted(play);

@@ -303,13 +303,6 @@ void SoakDriver::AnswerScreens() {
         left_ = true;
         return;
     }
-    if (LoginBonusManager::IsOpen()) {
-        // The day's board takes its Skip once it has come in.
-        const engine::Object* skip = Talvane::SceneManager::Instance()->GetObject().Find("LoginBonus/Skip");
-        if (skip && ++boardFrames_ > 15 && Tap(*skip)) boardFrames_ = 0;
-        return;
-    }
-    boardFrames_ = 0;
     if (const engine::Object* root = PopupBase::ParentNode())
         if (TutorialPopup* description = root->GetComponentInChildren<TutorialPopup>(); description && description->GetInputListener())
             if (const engine::Object* close = description->GetObject().Find(TutorialPopup::CloseButtonPath)) {
@@ -344,12 +337,19 @@ void SoakDriver::AnswerScreens() {
             small == CommonPopupSmallNode::GemPurchaseResult || small == CommonPopupSmallNode::LimitedPackPurchaseResult ||
             small == CommonPopupSmallNode::GemPurchaseError || small == CommonPopupSmallNode::StillPurchasing ||
             small == CommonPopupSmallNode::BirthRegistrationResult || small == CommonPopupSmallNode::CommunicationError ||
-            middle == CommonPopupMiddleNode::SystemErrorOk;
+            middle == CommonPopupMiddleNode::SystemErrorOk || middle == CommonPopupMiddleNode::BeginnerChallengeClear;
         if (acknowledged) {
             if (engine::Object* ok = SoakButton(*popup, CommonPopup::OkButtonName)) Tap(*ok);
             return;
         }
     }
+    // The day's board, under any notice the login left over it, takes its Skip once it has come in.
+    if (LoginBonusManager::IsOpen()) {
+        const engine::Object* skip = Talvane::SceneManager::Instance()->GetObject().Find("LoginBonus/Skip");
+        if (skip && ++boardFrames_ > 15 && Tap(*skip)) boardFrames_ = 0;
+        return;
+    }
+    boardFrames_ = 0;
 }
 
 bool SoakDriver::HomeAtRest() const {

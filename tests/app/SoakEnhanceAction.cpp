@@ -1,16 +1,15 @@
-// Enhancing with auto-select: the footer's enhancement button, a flow (character, element stone or
-// equipment), a base of its list, the auto-select, the decision and the confirmation's Enhance, the
-// effect and the views after it, and back through the base list to the top.
+// Enhancing with auto-select: a growth flow (character, element stone or equipment), a base of its
+// list, the auto-select, the decision and the confirmation's Enhance, the effect and the views after
+// it, and back through the base list home.
 #include "SoakActions.h"
 
+#include "SoakGrowthScreens.h"
 #include "SoakLedger.h"
 #include "SoakScreens.h"
 
 #include "ClientApp.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
-#include "home/MainMenu.h"
-#include "home/MainMenuFooter.h"
 #include "net/request/NetworkIndicator.h"
 #include "roster/growth/CharaExtendForSkill.h"
 #include "roster/growth/EnhancementBaseSelect.h"
@@ -19,26 +18,12 @@
 #include "roster/growth/EnhancementEffect.h"
 #include "roster/growth/EnhancementMaterialSelect.h"
 #include "roster/growth/EnhancementMaterialSelectPage.h"
-#include "roster/growth/EnhancementTop.h"
 #include "shell/InputListener.h"
-#include "shell/scenes/SceneList.h"
 #include "state/session/TemporaryEnhancementData.h"
 #include "ui/Thum205x115Extend.h"
 
 namespace app_test {
 namespace {
-
-using Scene = SceneList::Scene;
-
-EnhancementBaseSelect* SoakBaseListAtRest(SoakPlay& play) {
-    EnhancementBaseSelect* scene = play.App().Runtime().FindObjectOfType<EnhancementBaseSelect>();
-    if (!scene || !scene->GetInputListener() || scene->IsRunningAnyEnumerators() || NetworkIndicator::AnyShown()) return nullptr;
-    const EnhancementBaseSelectPage* page = scene->Page();
-    return page && page->HasStartedAppear() && !page->IsRunningAppearEnumeartor() &&
-                   static_cast<std::int32_t>(page->GetThums().size()) == page->ListCount()
-               ? scene
-               : nullptr;
-}
 
 EnhancementMaterialSelect* SoakMaterialsAtRest(SoakPlay& play) {
     EnhancementMaterialSelect* scene = play.App().Runtime().FindObjectOfType<EnhancementMaterialSelect>();
@@ -59,22 +44,10 @@ public:
     bool Available(SoakPlay& play) const override { return play.Ledger().Glint() >= 800 && play.Ledger().PieceCount() > 8; }
 
     SoakOutcome Play(SoakPlay& play) override {
-        MainMenu* menu = SoakMainMenu();
-        if (!menu || !menu->Footer()) return SoakStuck(play, "home has no footer");
-        if (!SoakPressUntil(play, menu->Footer()->NodeGroup().EnhancementButton,
-                            [&] { return SoakOnScene(play, static_cast<int>(Scene::EnhancementTop)); }, "the enhancement top"))
-            return SoakInterrupted(play);
-        EnhancementTop* top = nullptr;
-        if (!play.Await([&] { return (top = play.App().Runtime().FindObjectOfType<EnhancementTop>()) && top->GetInputListener(); },
-                        "the enhancement top at rest"))
-            return SoakInterrupted(play);
-        play.Frames(5);
         const char* flows[] = {"Ref_EnhancementCharacterButton", "Ref_EnhancementElementStoneButton", "Ref_EnhancementEquipmentButton"};
         const char* flow = flows[play.Random().Below(std::size(flows))];
         play.Note(flow + 4);
-        if (!SoakTapWhenShown(play, engine::Ref<engine::Object>(top->GetObject().Find(flow)), "the flow's button")) return SoakInterrupted(play);
-        if (!play.Await([&] { return SoakBaseListAtRest(play) != nullptr; }, "the base list")) return SoakInterrupted(play);
-        play.Frames(10);
+        if (!SoakOpenGrowthFlow(play, flow)) return SoakInterrupted(play);
         std::vector<Thum205x115Extend*> bases;
         for (Thum205x115Extend* thum : SoakBaseListAtRest(play)->Page()->GetThums())
             if (thum->NodeGroup().ButtonArea && !thum->GetAlphaEnable() && play.Reachable(*thum->NodeGroup().ButtonArea)) bases.push_back(thum);
@@ -87,9 +60,7 @@ public:
                 return SoakInterrupted(play);
             if (!play.Await([&] { return SoakBaseListAtRest(play) != nullptr; }, "the base list again")) return SoakInterrupted(play);
         }
-        if (!SoakPress(play, SoakBaseListAtRest(play)->NodeGroup().BackButton, "the base list's back button")) return SoakInterrupted(play);
-        if (!play.Await([&] { return SoakOnScene(play, static_cast<int>(Scene::EnhancementTop)); }, "the top again")) return SoakInterrupted(play);
-        return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
+        return SoakGrowthHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
     }
 
 private:

@@ -50,8 +50,11 @@ public:
     std::size_t PresentCount() const { return presents_.size(); }
     std::size_t PieceCount() const { return pieces_.size(); }
     std::int64_t Inventory() const { return inventory_; }
-    /// Whether a challenge of the server's fixture is cleared and its reward not yet received.
-    bool ChallengeWaiting() const;
+    /// The items that may pay for an awakening of the base, each with the number it takes.
+    std::map<std::int64_t, std::int64_t> AwakeningItems(bool character, std::int64_t masterId) const;
+    /// The categories of the server fixture's challenges that are cleared and whose reward was not yet
+    /// received.
+    std::vector<std::int64_t> WaitingChallengeCategories() const;
     bool QuestCleared(std::int64_t quest) const { return cleared_.contains(quest); }
     /// Draws of the gacha on the server day of `now`.
     std::int64_t DrawsToday(std::int64_t gacha, DateTime now) const;
@@ -145,6 +148,7 @@ private:
     void ExpandStorage(const SoakCall& call, const nlohmann::json* payload);
     void SaveTeams(const SoakCall& call);
     void Enhance(const SoakCall& call, const nlohmann::json* payload);
+    void Awaken(const SoakCall& call, const nlohmann::json* payload);
     void ReceiveChallenges(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     /// Takes a gem price, its split between free and paid gems from the answer's balances when there is
     /// one (checked), else free gems first.

@@ -1,5 +1,5 @@
 // The ledger's rules of growth: an enhancement's glint, its materials used up, the experience and levels
-// its base gains and the skill level that rises.
+// its base gains and the skill level that rises; an awakening's item and glint, and what it raises.
 #include "SoakLedger.h"
 
 #include "SoakWireValues.h"
@@ -120,6 +120,64 @@ void SoakLedger::Enhance(const SoakCall& call, const json* payload) {
     }
     if (payload && WireNumber(WireObject(*payload, "UserItem"), "number") != Glint())
         Object(call, "glint answered as " + WireObject(*payload, "UserItem").dump() + ", the ledger holds " + std::to_string(Glint()));
+}
+
+std::map<std::int64_t, std::int64_t> SoakLedger::AwakeningItems(bool character, std::int64_t masterId) const {
+    // The base's own item once; else the common items of the rarities up to its own (a character's
+    // from SR), each the more of them the further below the base's rarity it lies.
+    const std::int64_t own = character ? (tables_.Character(masterId) ? tables_.Character(masterId)->ownAwakeningItem : 0)
+                                       : (tables_.Stone(masterId) ? tables_.Stone(masterId)->ownAwakeningItem : 0);
+    const std::int64_t rarity = character ? (tables_.Character(masterId) ? tables_.Character(masterId)->rarity : 0)
+                                          : (tables_.Stone(masterId) ? tables_.Stone(masterId)->rarity : 0);
+    if (own != 0) return {{own, 1}};
+    std::map<std::int64_t, std::int64_t> items;
+    const std::int64_t firstItem = character ? 7 : 11;
+    for (std::int64_t itemRarity = character ? 2 : 1; itemRarity <= rarity && rarity <= 4; ++itemRarity)
+        items[firstItem + itemRarity - 1] =
+            static_cast<std::int64_t>(tables_.Constant("AWAKENING_ITEM_REQUIRE_NUMBER_" + std::to_string(rarity - itemRarity)));
+    return items;
+}
+
+void SoakLedger::Awaken(const SoakCall& call, const json* payload) {
+    const bool character = call.path == "awakening/character";
+    const std::int64_t baseId = WireNumber(call.body, "BaseId"), itemId = WireNumber(call.body, "ItemId");
+    std::int64_t* awakening = nullptr;
+    std::int64_t masterId = 0;
+    Stone* stone = nullptr;
+    if (character) {
+        const auto base = std::find_if(characters_.begin(), characters_.end(), [&](const Character& held) { return held.id == baseId; });
+        if (base != characters_.end()) awakening = &base->awakening, masterId = base->charaId;
+    } else {
+        const auto base = std::find_if(stones_.begin(), stones_.end(), [&](const Stone& held) { return held.id == baseId; });
+        if (base != stones_.end()) awakening = &base->awakening, masterId = base->stoneId, stone = &*base;
+    }
+    if (!awakening) {
+        Object(call, "no base " + std::to_string(baseId) + " to awaken");
+        return;
+    }
+    if (*awakening >= 4) Object(call, "a base at its last awakening awakened");
+    const auto items = AwakeningItems(character, masterId);
+    const auto item = items.find(itemId);
+    if (item == items.end() || ItemCount(itemId) < item->second) {
+        Object(call, "item " + std::to_string(itemId) + " does not pay for the awakening");
+        return;
+    }
+    const std::int64_t rarity = character ? tables_.Character(masterId)->rarity : tables_.Stone(masterId)->rarity;
+    const auto price = static_cast<std::int64_t>(tables_.ConstantOfRarity("AWAKENING_COST_", rarity));
+    if (Glint() < price) Object(call, "awakened for " + std::to_string(price) + " glint with " + std::to_string(Glint()));
+    AddStack(items_, itemId, -item->second);
+    AddStack(items_, GlintItem, -price);
+    ++*awakening;
+    if (stone) {
+        // The stone's passive skills of its grade.
+        const std::vector<std::int64_t>& passives = tables_.Stone(masterId)->passives;
+        const auto passive = [&](std::size_t index) { return index < passives.size() ? passives[index] : 0; };
+        stone->passives = {*awakening >= 4 ? passive(3) : passive(0), *awakening >= 2 ? passive(1) : 0, *awakening >= 3 ? passive(2) : 0};
+    }
+    if (payload)
+        for (const json& row : WireList(*payload, "UserItemList"))
+            if (WireNumber(row, "number") != ItemCount(WireNumber(row, "item_id")))
+                Object(call, "item answered as " + row.dump() + ", the ledger holds " + std::to_string(ItemCount(WireNumber(row, "item_id"))));
 }
 
 }  // namespace app_test

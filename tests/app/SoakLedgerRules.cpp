@@ -27,7 +27,8 @@ SoakThing RuleRewardThing(const json& row) {
 /// The challenge rows of the server's fixture that are cleared (their count reached its goal).
 std::vector<json> RuleClearedChallenges(const json& fixture) {
     std::vector<json> cleared;
-    for (const auto& [category, rows] : WireObject(fixture, "Categories").items())
+    const json categories = WireObject(fixture, "Categories");
+    for (const auto& [category, rows] : categories.items())
         for (const json& row : rows.is_array() ? rows : json::array())
             if (WireNumber(row, "record_cnt") > 0 && WireNumber(row, "record_numerator") >= WireNumber(row, "record_cnt"))
                 cleared.push_back(row);
@@ -73,6 +74,7 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
     else if (call.path == "party/save") SaveTeams(call);
     else if (call.path == "challenge/receive") ReceiveChallenges(call, payload, at);
     else if (call.path.starts_with("enhancement/")) Enhance(call, payload);
+    else if (call.path.starts_with("awakening/")) Awaken(call, payload);
 
     if (!payload) return;
     if (call.path == "user/data" || call.path == "present/list") TakeIds(*payload);
@@ -355,9 +357,11 @@ void SoakLedger::SaveTeams(const SoakCall& call) {
     }
 }
 
-bool SoakLedger::ChallengeWaiting() const {
-    const std::vector<json> cleared = RuleClearedChallenges(tables_.Fixture("challenge/list"));
-    return std::any_of(cleared.begin(), cleared.end(), [&](const json& row) { return !challengesReceived_.contains(WireNumber(row, "id")); });
+std::vector<std::int64_t> SoakLedger::WaitingChallengeCategories() const {
+    std::set<std::int64_t> categories;
+    for (const json& row : RuleClearedChallenges(tables_.Fixture("challenge/list")))
+        if (!challengesReceived_.contains(WireNumber(row, "id"))) categories.insert(WireNumber(row, "category"));
+    return {categories.begin(), categories.end()};
 }
 
 void SoakLedger::ReceiveChallenges(const SoakCall& call, const json* payload, DateTime now) {
