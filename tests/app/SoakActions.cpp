@@ -15,6 +15,7 @@ std::vector<std::unique_ptr<SoakAction>> SoakActions() {
     actions.push_back(SoakChallengeReward());
     actions.push_back(SoakEnhancement());
     actions.push_back(SoakAwakening());
+    actions.push_back(SoakExchange());
     return actions;
 }
 

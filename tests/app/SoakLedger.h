@@ -50,6 +50,10 @@ public:
     std::size_t PresentCount() const { return presents_.size(); }
     std::size_t PieceCount() const { return pieces_.size(); }
     std::int64_t Inventory() const { return inventory_; }
+    /// The offer of the server's exchange fixtures; none when no shop lists it.
+    std::optional<nlohmann::json> ExchangeOffer(std::int64_t offerId) const;
+    /// Whether the server may refuse the exchange: its offer unknown, outside its period or past a limit.
+    bool ExchangeRefusable(const SoakCall& call, DateTime now) const;
     /// The items that may pay for an awakening of the base, each with the number it takes.
     std::map<std::int64_t, std::int64_t> AwakeningItems(bool character, std::int64_t masterId) const;
     /// The categories of the server fixture's challenges that are cleared and whose reward was not yet
@@ -149,6 +153,7 @@ private:
     void SaveTeams(const SoakCall& call);
     void Enhance(const SoakCall& call, const nlohmann::json* payload);
     void Awaken(const SoakCall& call, const nlohmann::json* payload);
+    void Exchange(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     void ReceiveChallenges(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     /// Takes a gem price, its split between free and paid gems from the answer's balances when there is
     /// one (checked), else free gems first.
@@ -193,6 +198,8 @@ private:
     std::set<std::string> creditedPurchases_;
     std::map<std::string, std::vector<std::string>> purchaseDays_;
     std::set<std::int64_t> challengesReceived_;
+    /// The server days of each offer's exchanges.
+    std::map<std::int64_t, std::vector<std::string>> exchanges_;
 };
 
 }  // namespace app_test

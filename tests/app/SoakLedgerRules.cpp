@@ -53,6 +53,8 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
                                              : (gacha->paidType == 1 ? paid_ : paid_ + free_) < gacha->price);
         } else if (call.path == "shop/prePurchase") {
             expected = ProductSoldOut(WireText(call.body, "PlatformProductId"), at);
+        } else if (call.path == "exchange/start") {
+            expected = ExchangeRefusable(call, at);
         }
         Refused(call, code, expected);
         return;
@@ -75,6 +77,7 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
     else if (call.path == "challenge/receive") ReceiveChallenges(call, payload, at);
     else if (call.path.starts_with("enhancement/")) Enhance(call, payload);
     else if (call.path.starts_with("awakening/")) Awaken(call, payload);
+    else if (call.path == "exchange/start") Exchange(call, payload, at);
 
     if (!payload) return;
     if (call.path == "user/data" || call.path == "present/list") TakeIds(*payload);
