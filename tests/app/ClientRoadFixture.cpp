@@ -225,6 +225,13 @@ void ClientRoadFixture::KillClient() {
     fs::remove_all(kept, error);
 }
 
+void ClientRoadFixture::NewDevice() {
+    StopClient();
+    ForgetProcessState();
+    std::error_code ignored;
+    for (const char* part : {"data", "cache"}) fs::remove_all(folder / part, ignored);
+}
+
 bool ClientRoadFixture::StepUntil(const std::function<bool()>& condition, double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto cap = Clock::now() + std::chrono::duration<double>(seconds);

@@ -101,13 +101,20 @@ bool SoakDriver::Soak(std::uint64_t seed, int steps) {
     soakSeed_ = seed;
     this->seed = static_cast<uint32_t>(seed);
     steps_.clear();
+    stepCalls_.clear();
+    stepNumber_ = 0;
     failed_ = false;
+    // A seed after another on the same server starts on today's clock, without the last one's fault.
     clockOffset_ = 0;
+    Control("/control/clock", {{"offsetSeconds", 0}});
+    Control("/control/clear", json::object());
+    ClearRequests();
+    calls_.TakeErrors();
     ledger_ = std::make_unique<SoakLedger>(*tables_);
     ++report.seeds;
     FirstStartToHome();
     if (HasFatalFailure() || !SettleHome()) {
-        Fail("the registration never reached home");
+        Fail("the registration never reached home (" + (app ? ScreenState() : std::string("no client")) + ")");
         return false;
     }
     TakeCalls();

@@ -1,5 +1,5 @@
 // The soak that scripts/soak runs, by hand and never in CI: one seed for a number of steps, or
-// consecutive seeds for a number of minutes, each seed a new player on a new server and data folder.
+// consecutive seeds for a number of minutes, each seed a new player on a new device, all on one server.
 // It prints the short report and the process's resident memory after the first seed and at the end.
 #include "SoakDriver.h"
 
@@ -41,11 +41,7 @@ TEST_F(SoakRun, DISABLED_SeedsFromTheEnvironment) {
     std::vector<std::string> failures;
     std::string firstSeedMemory;
     for (bool first = true; first || std::chrono::steady_clock::now() < end; first = false, ++seed) {
-        if (!first) {
-            TearDown();
-            SetUp();
-            if (HasFatalFailure()) break;
-        }
+        if (!first) NewDevice();
         const bool passed = Soak(seed, steps);
         if (!passed) failures.push_back(report.failure);
         std::cout << "seed " << seed << (passed ? " passed, " : " failed, ") << SoakMemory() << std::endl;
