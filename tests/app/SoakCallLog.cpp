@@ -37,11 +37,9 @@ void SoakCallLog::Take(engine::LogLevel level, std::string_view line) {
     }
 }
 
-std::optional<nlohmann::json> SoakCallLog::AnswerTo(const std::string& requestId) const {
+std::map<std::string, nlohmann::json> SoakCallLog::TakeAnswers() {
     std::lock_guard lock(mutex_);
-    const auto found = answers_.find(requestId);
-    if (found == answers_.end()) return std::nullopt;
-    return found->second;
+    return std::exchange(answers_, {});
 }
 
 std::vector<std::string> SoakCallLog::TakeErrors() {

@@ -30,8 +30,8 @@ class SoakCallLog {
 public:
     /// A line of the client's log; any thread.
     void Take(engine::LogLevel level, std::string_view line);
-    /// The last envelope received for the request id.
-    std::optional<nlohmann::json> AnswerTo(const std::string& requestId) const;
+    /// The envelopes received since the last call, by request id: the last one of each id.
+    std::map<std::string, nlohmann::json> TakeAnswers();
     /// The error lines logged since the last call.
     std::vector<std::string> TakeErrors();
     /// The last lines of the log, for a failure's report.

@@ -447,6 +447,7 @@ void SoakDriver::TakeCalls() {
     // A retried call is logged once per attempt under one request id: the ledger takes it once.
     std::set<std::string> taken;
     stepCalls_.clear();
+    const std::map<std::string, json> answers = calls_.TakeAnswers();
     for (const json& request : requests) {
         SoakCall call;
         call.path = request.value("path", "");
@@ -454,7 +455,7 @@ void SoakDriver::TakeCalls() {
         call.requestId = request["headers"].value("X-REQUEST-ID", "");
         if (call.requestId.empty() || !taken.insert(call.requestId).second) continue;
         call.body = json::parse(request.value("body", ""), nullptr, false);
-        call.answer = calls_.AnswerTo(call.requestId);
+        if (const auto answer = answers.find(call.requestId); answer != answers.end()) call.answer = answer->second;
         stepCalls_.push_back(call.path + " " + (call.body.is_discarded() ? std::string() : call.body.dump()).substr(0, 400) +
                              (call.answer ? "" : " (no answer)"));
         bool applied = true;
