@@ -1,9 +1,10 @@
 // The soak that scripts/soak runs, by hand and never in CI: one seed for a number of steps, or
 // consecutive seeds for a number of minutes, each seed a new player on a new device, all on one server.
-// It prints the short report and the process's resident memory after the first seed and at the end.
+// It prints the short report and the process's resident memory after each seed and at the end.
 #include "SoakDriver.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -21,8 +22,14 @@ long long SoakStatusKilobytes(const std::string& key) {
     return -1;
 }
 
+/// The resident memory and its peak, and the resident memory once the allocator has given its free
+/// pages back: the in-process server's many worker threads each keep an arena of their own, whose
+/// freed memory stays resident until then.
 std::string SoakMemory() {
-    return "VmRSS " + std::to_string(SoakStatusKilobytes("VmRSS")) + " kB, VmHWM " + std::to_string(SoakStatusKilobytes("VmHWM")) + " kB";
+    const long long resident = SoakStatusKilobytes("VmRSS"), peak = SoakStatusKilobytes("VmHWM");
+    malloc_trim(0);
+    return "VmRSS " + std::to_string(resident) + " kB, VmHWM " + std::to_string(peak) + " kB, VmRSS with the free heap returned " +
+           std::to_string(SoakStatusKilobytes("VmRSS")) + " kB";
 }
 
 long long SoakSetting(const char* name, long long fallback) {
