@@ -440,13 +440,14 @@ TEST_F(QuestStartInClientTest, AStartWhoseFormWentInFlightStillTakesItsAnswerWit
     QuestEntryForm* form = OpenForm(1);
     ASSERT_NE(form, nullptr);
     const int32_t points = SaveData::User()->ActionPoint;
+    // The starter holds two of item 5.
     for (const auto& item : SaveData::ItemList())
-        if (item->ItemId == 2) item->Number = 1;
+        if (item->ItemId == 5) item->Number = 1;
     ClearRequests();
     form->OnQuestStartButtonClick();
     app->Runtime().DestroyImmediate(form->GetObject());
     ASSERT_TRUE(StepUntil([&] { return Sent("quest/start").size() == 1 && !NetworkIndicator::AnyShown(); }));
-    EXPECT_EQ(SaveData::GetItemCount(2), 300) << "the answer's items";
+    EXPECT_EQ(SaveData::GetItemCount(5), 2) << "the answer's items";
     EXPECT_EQ(SaveData::User()->ActionPoint, points - 5) << "the answer's points";
     EXPECT_EQ(TemporaryData::BattleData().monsterBaseList.size(), 9u) << "the answer's stage";
     EXPECT_TRUE(BattleBackupFile::Exists()) << "the battle the server holds can be taken up at the next login";

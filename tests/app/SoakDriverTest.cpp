@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <ostream>
 
 namespace {
 
@@ -13,6 +14,8 @@ struct SoakDriverSeed {
     std::uint64_t seed;
     int steps;
 };
+
+void PrintTo(const SoakDriverSeed& seed, std::ostream* out) { *out << "seed " << seed.seed << ", " << seed.steps << " steps"; }
 
 class SoakDriverTest : public app_test::SoakDriver, public testing::WithParamInterface<SoakDriverSeed> {};
 

@@ -22,14 +22,15 @@ long long SoakStatusKilobytes(const std::string& key) {
     return -1;
 }
 
-/// The resident memory and its peak, and the resident memory once the allocator has given its free
-/// pages back: the in-process server's many worker threads each keep an arena of their own, whose
-/// freed memory stays resident until then.
+/// The resident memory and its peak, the resident memory once the allocator has given its free pages
+/// back (the in-process server's many worker threads each keep an arena of their own, whose freed
+/// memory stays resident until then), and the heap in use.
 std::string SoakMemory() {
     const long long resident = SoakStatusKilobytes("VmRSS"), peak = SoakStatusKilobytes("VmHWM");
+    const struct mallinfo2 heap = mallinfo2();
     malloc_trim(0);
     return "VmRSS " + std::to_string(resident) + " kB, VmHWM " + std::to_string(peak) + " kB, VmRSS with the free heap returned " +
-           std::to_string(SoakStatusKilobytes("VmRSS")) + " kB";
+           std::to_string(SoakStatusKilobytes("VmRSS")) + " kB, heap in use " + std::to_string((heap.uordblks + heap.hblkhd) / 1024) + " kB";
 }
 
 long long SoakSetting(const char* name, long long fallback) {
