@@ -449,6 +449,8 @@ struct ClientApp::Impl {
     std::unique_ptr<FrameReport> frameReport;
     std::future<void> trustStoreReadAhead;
     int exitCode = 0;
+    /// Killed as the phone kills a process: the views hear nothing of the end.
+    bool killed = false;
 };
 
 engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions& options, engine::Clock& clock,
@@ -555,7 +557,7 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
 ClientApp::ClientApp(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 ClientApp::~ClientApp() {
-    impl_->runtime.NotifyApplicationQuit();
+    if (!impl_->killed) impl_->runtime.NotifyApplicationQuit();
     impl_->UnregisterSeams();
     Tessera::Web::WebView::SetBackEndFactory(nullptr);
     Tessera::Web::Config::SetPlatformConfig(nullptr);
@@ -566,6 +568,8 @@ ClientApp::~ClientApp() {
     Tessera::Localization::Language::UsePreferences(nullptr);
     Tessera::NativeBridge::Install(nullptr);
 }
+
+void ClientApp::KillOnDestruction() { impl_->killed = true; }
 
 engine::Runtime& ClientApp::Runtime() { return impl_->runtime; }
 

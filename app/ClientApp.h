@@ -79,8 +79,12 @@ public:
                                                              engine::Renderer& renderer);
     ClientApp(const ClientApp&) = delete;
     ClientApp& operator=(const ClientApp&) = delete;
-    /// Tells the views that the application quits and takes the seams back.
+    /// Tells the views that the application quits (unless KillOnDestruction was called) and takes the
+    /// seams back.
     ~ClientApp();
+    /// The destructor ends the client as the phone kills a process: the seams are taken back, but no
+    /// view hears that the application quits.
+    void KillOnDestruction();
 
     engine::Runtime& Runtime();
     void Step(int frames = 1);

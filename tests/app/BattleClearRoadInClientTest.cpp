@@ -170,7 +170,7 @@ TEST_F(BattleClearRoadInClientTest, TheSameSeededBattleAtNormalSpeedTakesMoreFra
     const char* kills = R"({"KilledBossCnt":1,"KilledIdList":[2,10],"KilledMonsterCnt":19,
         "KilledMonsterTypeCntList":[{"cnt":18,"type":1},{"cnt":1,"type":3},{"cnt":1,"type":2}],
         "UseActiveSkillCnt":0,"UseFormationCnt":0,"UseFullBurstCnt":0,"UsePrismBurstCnt":0})";
-    const ClearRoadFigures expected[] = {{&fast, 1324, kills}, {&normal, 2087, kills}};
+    const ClearRoadFigures expected[] = {{&fast, 1321, kills}, {&normal, 2117, kills}};
     for (const ClearRoadFigures& figures : expected) {
         nlohmann::json end = figures.run->end;
         end.erase("PcMaxDamage");

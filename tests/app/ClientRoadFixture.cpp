@@ -207,6 +207,31 @@ void ClientRoadFixture::StopClient() {
     clock.reset();
 }
 
+void ClientRoadFixture::KillClient() {
+    if (!app) return;
+    // The folders as they stand at the kill come back once the client is gone.
+    const fs::path kept = folder / "killed";
+    std::error_code error;
+    fs::remove_all(kept, error);
+    fs::create_directories(kept);
+    for (const char* part : {"data", "cache"})
+        if (fs::exists(folder / part)) fs::copy(folder / part, kept / part, fs::copy_options::recursive);
+    app->KillOnDestruction();
+    StopClient();
+    for (const char* part : {"data", "cache"}) {
+        fs::remove_all(folder / part, error);
+        if (fs::exists(kept / part)) fs::rename(kept / part, folder / part);
+    }
+    fs::remove_all(kept, error);
+}
+
+void ClientRoadFixture::NewDevice() {
+    StopClient();
+    ForgetProcessState();
+    std::error_code ignored;
+    for (const char* part : {"data", "cache"}) fs::remove_all(folder / part, ignored);
+}
+
 bool ClientRoadFixture::StepUntil(const std::function<bool()>& condition, double seconds) {
     using Clock = std::chrono::steady_clock;
     const auto cap = Clock::now() + std::chrono::duration<double>(seconds);

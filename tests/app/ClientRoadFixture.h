@@ -44,6 +44,14 @@ protected:
     /// previous one are forgotten first.
     void StartClient();
     void StopClient();
+    /// Ends the client as the phone kills its process: no view hears that the application quits, and
+    /// nothing written while the client goes reaches its data and cache folders. The next StartClient
+    /// forgets the stores, as for any new process.
+    void KillClient();
+    /// A new phone on the same server: the client stopped, its data and cache folders gone and the
+    /// stores forgotten, so that the next StartClient installs afresh. The server, its certificates and
+    /// its users stay (a process reads an authority file once, under its name).
+    void NewDevice();
     /// Called at the end of each StartClient and at the start of each StopClient that finds a client.
     virtual void ClientStarted() {}
     virtual void ClientStopping() {}

@@ -173,7 +173,7 @@ protected:
 /// What the session holds when the form has gone, which is the hand-over's last step.
 struct QuestStartSnapshot {
     bool taken = false;
-    int32_t heldGold = 0;
+    int32_t heldPotions = 0;
     PartyAttribute attribute = PartyAttribute::Invalid;
     std::size_t monsters = 0;
     std::vector<std::string> rewardIds;
@@ -188,7 +188,7 @@ struct QuestStartSnapshot {
 QuestStartSnapshot QuestStartTake() {
     QuestStartSnapshot shot;
     shot.taken = true;
-    shot.heldGold = SaveData::GetItemCount(2);
+    shot.heldPotions = SaveData::GetItemCount(5);
     shot.attribute = SaveData::User()->CurrentPartyAttribute();
     shot.monsters = TemporaryData::BattleData().monsterBaseList.size();
     shot.rewardIds = TemporaryData::BattleData().QuestRewardIdList();
@@ -235,7 +235,7 @@ TEST_F(QuestStartInClientTest, AFriendPartyAndTheRecommendedPartyAreSentAsTheSer
     ASSERT_TRUE(form->IsRecommendPartySelected());
     SaveData::ReleaseEpiosdeInfo().Add(1);
     for (const auto& item : SaveData::ItemList())
-        if (item->ItemId == 2) item->Number = 1;
+        if (item->ItemId == 5) item->Number = 1;
     TemporaryData::QuestData().quest_group_id = 0;
     QuestStartSnapshot shot;
     form->AddAfterDisappearAction([&](ViewBase&) { shot = QuestStartTake(); });
@@ -254,7 +254,7 @@ TEST_F(QuestStartInClientTest, AFriendPartyAndTheRecommendedPartyAreSentAsTheSer
     EXPECT_TRUE(body["FriendSearchId"].is_null());
 
     ASSERT_TRUE(shot.taken) << "the form went";
-    EXPECT_EQ(shot.heldGold, 300) << "the answer's items";
+    EXPECT_EQ(shot.heldPotions, 2) << "the answer's items";
     EXPECT_EQ(shot.attribute, PartyAttribute::Free_1);
     EXPECT_EQ(shot.monsters, 9u) << "the answer's stage";
     EXPECT_EQ(shot.rewardIds, (std::vector<std::string>{"1", "2", "10"}));
@@ -440,13 +440,14 @@ TEST_F(QuestStartInClientTest, AStartWhoseFormWentInFlightStillTakesItsAnswerWit
     QuestEntryForm* form = OpenForm(1);
     ASSERT_NE(form, nullptr);
     const int32_t points = SaveData::User()->ActionPoint;
+    // The starter holds two of item 5.
     for (const auto& item : SaveData::ItemList())
-        if (item->ItemId == 2) item->Number = 1;
+        if (item->ItemId == 5) item->Number = 1;
     ClearRequests();
     form->OnQuestStartButtonClick();
     app->Runtime().DestroyImmediate(form->GetObject());
     ASSERT_TRUE(StepUntil([&] { return Sent("quest/start").size() == 1 && !NetworkIndicator::AnyShown(); }));
-    EXPECT_EQ(SaveData::GetItemCount(2), 300) << "the answer's items";
+    EXPECT_EQ(SaveData::GetItemCount(5), 2) << "the answer's items";
     EXPECT_EQ(SaveData::User()->ActionPoint, points - 5) << "the answer's points";
     EXPECT_EQ(TemporaryData::BattleData().monsterBaseList.size(), 9u) << "the answer's stage";
     EXPECT_TRUE(BattleBackupFile::Exists()) << "the battle the server holds can be taken up at the next login";

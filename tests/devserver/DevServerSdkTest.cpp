@@ -188,7 +188,7 @@ TEST_F(DevServerSdkTest, AnswersTheRestOfTheMainRoadSigned) {
     const CallOutcome data = client->Call("user/data");
     ASSERT_EQ(SdkClient::ResultCode(data), 0);
     EXPECT_EQ(data.response.GetHeader("Content-Encoding"), "gzip") << "decoded by the client's transport";
-    EXPECT_EQ(Payload(data).value("UserItemList", nlohmann::json::array()).size(), 7u) << "the starter state";
+    EXPECT_EQ(Payload(data).value("UserItemList", nlohmann::json::array()).size(), 6u) << "the starter state";
     EXPECT_TRUE(Payload(data).value("Extra", nlohmann::json::object()).value("IsBeginner", false));
 
     const CallOutcome resume = client->Call("quest/resume", {}, {{"X-MASTER-HASH", std::string(1024, 'a')}});

@@ -43,6 +43,15 @@ TEST(Fixtures, LoadsTheRepositorysFixtureFolder) {
     EXPECT_GE(fixtures->HighestMasterTableId(), fixtures->MasterTable("rank")->id);
 }
 
+TEST(Fixtures, TheStarterHoldsItsGemsAsBalancesAndNoGemStack) {
+    auto fixtures = Fixtures::Load(RepositoryFixtures());
+    ASSERT_TRUE(fixtures) << fixtures.Error();
+    const auto starter = nlohmann::json::parse(fixtures->StarterState());
+    for (const auto& row : starter["UserData"]["UserItemList"])
+        EXPECT_TRUE(row["item_id"] != "1" && row["item_id"] != "2") << "a gem stack: " << row.dump();
+    EXPECT_EQ(starter["UserVirtualMoneySummary"]["free_amount"], "300");
+}
+
 struct TeamListCase {
     const char* name;
     const char* player;  // empty: the starter; "party": the party fixture

@@ -328,7 +328,7 @@ TEST_F(GameApiTest, ALoginBonusGrantsTheDaysRowsOfItsSheetAndOfEachEventOnce) {
         return std::string();
     };
     EXPECT_EQ(held("UserMaterialList", "material_id", "3"), "3");
-    EXPECT_EQ(held("UserItemList", "item_id", "2"), "300") << "the starter's row; the bonus's gems are no stack";
+    EXPECT_EQ(held("UserItemList", "item_id", "2"), "") << "gems are no stack, the starter's nor the bonus's";
 
     rewards.AddSheetRow(2, {9, 1, 1});
     ASSERT_TRUE(api.SetNextLoginBonus(searchId, {2, 1, 1, {}}));

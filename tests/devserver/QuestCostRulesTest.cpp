@@ -1,6 +1,7 @@
 #include "devserver/core/QuestRules.h"
 
 #include "devserver/core/EnhancementTables.h"
+#include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "platform/TemporaryFolder.h"
 
@@ -9,6 +10,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -128,6 +131,44 @@ TEST_F(QuestCostRulesTest, RecoveriesPayWithPotionsOrGems) {
         EXPECT_FALSE(Answer("user/apRecovery", body, refusal)) << body;
     EXPECT_EQ(state, before);
 }
+
+/// The action points of a start at a time after the stored count's recovery time.
+struct QuestCostRecoveryCase {
+    const char* name;
+    const char* stored;
+    const char* rank;
+    std::int64_t secondsSince;     ///< from the recovery time to the start
+    const char* left;              ///< the points after the start of a quest of 5
+    std::int64_t recoveryAfter;    ///< the new recovery time, seconds after the old one
+};
+
+void PrintTo(const QuestCostRecoveryCase& c, std::ostream* out) { *out << c.name; }
+
+class QuestCostRecovery : public QuestCostRulesTest, public testing::WithParamInterface<QuestCostRecoveryCase> {};
+
+TEST_P(QuestCostRecovery, AStartSpendsThePointsRecoveredOnTheServersClockUpToTheRanksMaximum) {
+    const QuestCostRecoveryCase& c = GetParam();
+    fixtures.SetRankActionPoints({22, 24});
+    const auto since = std::chrono::sys_days{std::chrono::year{2027} / 1 / 10} + std::chrono::hours(3);
+    const auto now = since + std::chrono::seconds(c.secondsSince);
+    state["UserMaster"] = {{"action_point", c.stored}, {"rank", c.rank}, {"action_point_recovery_time", devserver::Envelope::FormatTime(since)}};
+    std::int32_t refusal = 0;
+    const auto answer = QuestRules::Answer("quest/start", R"({"QuestId": 1})", fixtures, devserver::EnhancementTables{}, now, state, &refusal);
+    ASSERT_TRUE(answer) << answer.Error();
+    EXPECT_EQ((*answer)["UserMaster"]["action_point"], c.left);
+    EXPECT_EQ((*answer)["UserMaster"]["action_point_recovery_time"],
+              devserver::Envelope::FormatTime(since + std::chrono::seconds(c.recoveryAfter)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, QuestCostRecovery,
+    testing::Values(QuestCostRecoveryCase{"NothingRecoveredYet", "9", "1", 299, "4", 0},
+                    QuestCostRecoveryCase{"TwoStepsKeepTheirPartStep", "9", "1", 750, "6", 600},
+                    QuestCostRecoveryCase{"ADayFillsToTheMaximumAndRecoversFromTheStart", "3", "1", 86400, "17", 86400},
+                    QuestCostRecoveryCase{"TheRanksOwnMaximum", "3", "2", 86400, "19", 86400},
+                    QuestCostRecoveryCase{"AFullCountRecoversFromTheStart", "22", "1", 40, "17", 40},
+                    QuestCostRecoveryCase{"ACountAboveTheMaximumDoesNotGrow", "30", "1", 900, "25", 900}),
+    [](const testing::TestParamInfo<QuestCostRecoveryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QuestCostRulesTest, ABrokenQuestListFailsTheLoad) {
     for (const char* settings : {R"({"quests": {}})", R"({"quests": [{"id": "1", "ap": 1}]})",

@@ -164,6 +164,15 @@ TEST_F(QuestRulesTest, AnEndGivesTheQuestsExperienceGlintAndTheRewardsOfTheColle
     EXPECT_EQ(plain["RewardList"], json::array()) << "a body without drops gives the quest's gains alone";
     EXPECT_EQ(plain["UserMaster"]["experience"], "25");
     EXPECT_EQ(plain["Extra"]["ContinueCnt"], 0);
+
+    // A start with another team than the current one: its owned members gain, not the current team's.
+    Call("quest/start", R"({"QuestId": 1, "CurrentPartyNumber": 1,
+                            "UserPartyList": [{"party_number": "1", "user_character_id": "1"},
+                                              {"party_number": "1", "user_character_id": "99"}]})");
+    const json other = Call("quest/end", R"({"KilledIdList": []})");
+    EXPECT_EQ(other["UserCharacterList"][0]["experience"], "100") << "it fought";
+    EXPECT_EQ(other["UserCharacterList"][1]["experience"], "207") << "the current team's member stayed home";
+    EXPECT_FALSE(state.contains("QuestFighters")) << "gone with the quest in progress";
 }
 
 }  // namespace

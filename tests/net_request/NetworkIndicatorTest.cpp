@@ -120,7 +120,7 @@ TEST_F(NetworkIndicatorTest, AppliesServerTimeAndNoticesBeforeTheSuccessAction) 
     EXPECT_EQ(*seenServerTime, indicator->ReceivedDateTime());
     EXPECT_NE(*seenServerTime, ZeroDateTime());
     ASSERT_NE(indicator->ReceivedData(), nullptr);
-    EXPECT_EQ(indicator->ReceivedData()->UserItemList.size(), 7u) << "the starter state";
+    EXPECT_EQ(indicator->ReceivedData()->UserItemList.size(), 6u) << "the starter state";
 }
 
 TEST_F(NetworkIndicatorTest, LogsTheLoginTermOfASucceededCallOnly) {

@@ -303,6 +303,19 @@ TEST_F(EquipmentSellTest, ARefusedSaleChangesNothingKeepsThePicksAndClosesWithou
     EXPECT_EQ(CompletionMessages(), 0);
 }
 
+TEST_F(EquipmentSellTest, AConfirmationClosedWithoutASaleAnsweredShowsNoMessage) {
+    // The return to the title after a failed sale closes every popup, the confirmation with them.
+    ASSERT_NO_FATAL_FAILURE(ReachSellPage());
+    Tap(4);
+    EquipmentSellConfirm& popup = OpenConfirm();
+    const engine::Ref<EquipmentSellConfirm> closed = &popup;
+    popup.Disappear();
+    ASSERT_TRUE(StepFrames([&] { return !closed; }));
+    runtime.Step(3);
+    EXPECT_EQ(CompletionMessages(), 0);
+    EXPECT_EQ(CallsTo("equipment/sell"), 0);
+}
+
 TEST_F(EquipmentSellTest, AnAnswerLostAfterTheSaleIsRetriedToTheFirstAnswerAndCountsTheGlintOnce) {
     ASSERT_NO_FATAL_FAILURE(ReachSellPage());
     Tap(3);

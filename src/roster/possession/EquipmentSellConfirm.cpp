@@ -91,7 +91,7 @@ void EquipmentSellConfirm::OnAfterAppear() {
 
 void EquipmentSellConfirm::OnAfterDisappear() {
     PopupBase::OnAfterDisappear();
-    if (m_Cancel) return;
+    if (m_Cancel || !m_Sold) return;
     if (PossessionSellEquipmentPage* page = OpenSellPage()) page->SellCompletePopup();
 }
 
@@ -112,7 +112,10 @@ void EquipmentSellConfirm::StartEquipmentSellRequest() {
         EquipmentSaleAnswer::Apply(*answer, ids);
         TemporaryPossessionData::SelectedEquipmentIdList().clear();
         if (PossessionSellEquipmentPage* page = OpenSellPage()) page->Refresh();
-        if (EquipmentSellConfirm* popup = self.Get()) popup->Disappear();
+        if (EquipmentSellConfirm* popup = self.Get()) {
+            popup->m_Sold = true;
+            popup->Disappear();
+        }
     });
     indicator->SetErrorAction([self](NetworkIndicator&) {
         if (EquipmentSellConfirm* popup = self.Get()) popup->m_Sending = false;

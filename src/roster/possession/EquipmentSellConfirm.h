@@ -65,6 +65,9 @@ private:
     bool m_Cancel = false;
     /// From the tap on Sell until its request failed; the popup goes after a success.
     bool m_Sending = false;
+    /// The sale was answered: only then does the closing confirmation tell the player it is done (the
+    /// return to the title after a failed sale closes it too).
+    bool m_Sold = false;
 };
 
 /// Sell, cancel, and the back key while the popup is the topmost one.

@@ -1,6 +1,7 @@
 #include "devserver/core/DevServer.h"
 
 #include "devserver/core/ContentCatalogue.h"
+#include "devserver/core/CsvTable.h"
 #include "devserver/core/ControlApi.h"
 #include "devserver/core/FaultTable.h"
 #include "devserver/core/Fixtures.h"
@@ -289,6 +290,12 @@ engine::Result<int> DevServer::Start(int port) {
         auto rewards = RewardTables::Load(impl.options.masterFolder);
         if (!rewards) return engine::Fail("devserver: " + rewards.Error());
         impl.rewards = std::move(*rewards);
+        // The ranks' action-point maxima are the master table's, as the client counts them.
+        auto ranks = ReadNumberColumns(fs::path(impl.options.masterFolder) / "rank.csv", {"action_point"});
+        if (!ranks) return engine::Fail("devserver: " + ranks.Error());
+        std::vector<std::int32_t> maxima;
+        for (const auto& row : *ranks) maxima.push_back(static_cast<std::int32_t>(row[0]));
+        impl.fixtures.SetRankActionPoints(std::move(maxima));
     }
     impl.content = std::make_unique<ContentCatalogue>(
         std::vector<fs::path>(impl.options.contentFolders.begin(), impl.options.contentFolders.end()));

@@ -15,6 +15,14 @@ std::string Envelope::FormatTime(std::chrono::system_clock::time_point time) {
     return text;
 }
 
+std::optional<std::chrono::system_clock::time_point> Envelope::ParseTime(std::string_view text) {
+    std::tm parts{};
+    const std::string copy(text);
+    const char* end = strptime(copy.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
+    if (!end || *end != '\0') return std::nullopt;
+    return std::chrono::system_clock::from_time_t(timegm(&parts));
+}
+
 std::string Envelope::Success(std::string_view payloadJson, std::chrono::system_clock::time_point time) {
     nlohmann::json payload = nlohmann::json::parse(payloadJson, nullptr, false);
     if (!payload.is_object()) payload = nlohmann::json::object();

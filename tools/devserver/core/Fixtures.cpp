@@ -300,4 +300,10 @@ std::int32_t Fixtures::HighestMasterTableId() const {
     return highest;
 }
 
+std::int32_t Fixtures::MaxActionPoint(std::int64_t rank) const {
+    if (rankActionPoints_.empty()) return maxActionPoint_;
+    if (rank < 1 || rank > static_cast<std::int64_t>(rankActionPoints_.size())) return 0;
+    return rankActionPoints_[static_cast<std::size_t>(rank - 1)];
+}
+
 }  // namespace devserver

@@ -91,6 +91,11 @@ public:
     /// The gems and the action-point maximum of a recovery; 0 when not set.
     std::int32_t ApRecoveryGemPrice() const { return apRecoveryGemPrice_; }
     std::int32_t MaxActionPoint() const { return maxActionPoint_; }
+    /// The action-point maximum of a rank: its row of the rank maxima when they are set (the master
+    /// table's, SetRankActionPoints), else MaxActionPoint.
+    std::int32_t MaxActionPoint(std::int64_t rank) const;
+    /// The maxima of the ranks from rank 1 on.
+    void SetRankActionPoints(std::vector<std::int32_t> points) { rankActionPoints_ = std::move(points); }
     void SetContinueGemPrice(std::int32_t price) { continueGemPrice_ = price; }
     void SetApRecoveryGemPrice(std::int32_t price) { apRecoveryGemPrice_ = price; }
     void SetMaxActionPoint(std::int32_t points) { maxActionPoint_ = points; }
@@ -136,6 +141,7 @@ private:
     std::optional<std::map<std::int64_t, QuestTerms>> quests_;
     std::map<std::int32_t, std::map<std::int32_t, QuestReward>> episodeRewards_;
     std::vector<std::int32_t> rankExp_;
+    std::vector<std::int32_t> rankActionPoints_;
     std::vector<std::int32_t> characterLevelExp_;
     std::vector<std::string> banWords_;
     std::string starterState_ = R"({"UserMaster":{},"UserData":{}})";

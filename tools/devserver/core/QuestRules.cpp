@@ -1,5 +1,6 @@
 #include "devserver/core/QuestRules.h"
 
+#include "devserver/core/Envelope.h"
 #include "devserver/core/Fixtures.h"
 #include "devserver/core/FriendRules.h"
 #include "devserver/core/RewardGrant.h"
@@ -78,13 +79,42 @@ engine::Result<json> TakeHeldItem(json& state, std::int64_t itemId, std::int64_t
 
 std::int64_t ActionPoints(const json& state) { return AmountOf(ObjectAt(state, "UserMaster"), "action_point"); }
 
+/// The points recovered by `now` become the stored count: one point each RecoverySeconds after
+/// "action_point_recovery_time", up to the rank's maximum, the time moved on by the whole steps counted;
+/// once the maximum is reached, and while it is held, the time is `now`, so that points spent then
+/// recover from the spend. A count above the maximum does not grow.
+void SettleActionPoints(json& state, const Fixtures& fixtures, std::chrono::system_clock::time_point now) {
+    json master = ObjectAt(state, "UserMaster");
+    const std::int64_t stored = AmountOf(master, "action_point");
+    const std::int64_t maximum = fixtures.MaxActionPoint(AmountOf(master, "rank"));
+    const std::string nowText = Envelope::FormatTime(now);
+    const json recorded = master.value("action_point_recovery_time", json(""));
+    const auto since = Envelope::ParseTime(recorded.is_string() ? recorded.get<std::string>() : std::string());
+    if (stored >= maximum || !since) {
+        master["action_point_recovery_time"] = nowText;
+        state["UserMaster"] = std::move(master);
+        return;
+    }
+    const std::int64_t steps = std::max<std::int64_t>(
+        0, std::chrono::duration_cast<std::chrono::seconds>(now - *since).count() / QuestRules::RecoverySeconds);
+    if (stored + steps >= maximum) {
+        master["action_point"] = std::to_string(maximum);
+        master["action_point_recovery_time"] = nowText;
+    } else {
+        master["action_point"] = std::to_string(stored + steps);
+        master["action_point_recovery_time"] = Envelope::FormatTime(*since + std::chrono::seconds(steps * QuestRules::RecoverySeconds));
+    }
+    state["UserMaster"] = std::move(master);
+}
+
 void SetActionPoints(json& state, std::int64_t points) {
     json master = ObjectAt(state, "UserMaster");
     master["action_point"] = std::to_string(points);
     state["UserMaster"] = std::move(master);
 }
 
-engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json& state, std::int32_t& refusal) {
+engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, std::chrono::system_clock::time_point now, json& state,
+                           std::int32_t& refusal) {
     const json sent = json::parse(body, nullptr, false);
     const std::int64_t questId =
         sent.is_object() && sent.contains("QuestId") ? WholeNumber(sent["QuestId"]).value_or(0) : 0;
@@ -92,6 +122,7 @@ engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json
     const std::string id = std::to_string(questId);
     const auto terms = fixtures.Quest(questId);
     if (!terms) return engine::Fail("quest/start: no quest " + id);
+    SettleActionPoints(state, fixtures, now);
     const std::int64_t points = ActionPoints(state);
     if (points < terms->ap) {
         refusal = QuestRules::ApNotEnough;
@@ -107,6 +138,19 @@ engine::Result<json> Start(std::string_view body, const Fixtures& fixtures, json
     state["UserQuest"] = {{"quest_id", id}};
     state["QuestContinueCnt"] = 0;
     state["QuestFriendSearchId"] = sent.contains("FriendSearchId") ? WholeNumber(sent["FriendSearchId"]).value_or(0) : 0;
+    // The team the quest is fought with, which need not be the one saved as current: its owned
+    // characters gain the quest's experience at its end.
+    json fighters = json::array();
+    const json characters = ObjectAt(state, "UserData").value("UserCharacterList", json::array());
+    for (const json& slot : sent.value("UserPartyList", json::array())) {
+        const auto member = slot.is_object() ? WholeNumber(slot.value("user_character_id", json())) : std::nullopt;
+        const bool owned = member && characters.is_array() && std::any_of(characters.begin(), characters.end(), [&](const json& row) {
+                               return row.is_object() && WholeNumber(row.value("id", json())) == member;
+                           });
+        if (owned && *member != 0) fighters.push_back(std::to_string(*member));
+    }
+    if (fighters.empty()) state.erase("QuestFighters");
+    else state["QuestFighters"] = std::move(fighters);
     return payload;
 }
 
@@ -268,11 +312,16 @@ engine::Result<void> ApplyGains(std::string_view body, const QuestTerms& terms, 
     state["UserMaster"] = master;
 
     json data = ObjectAt(state, "UserData");
-    const std::int64_t team = std::max<std::int64_t>(1, AmountOf(master, "current_party_number"));
+    // The team the quest was started with; the current team when its start named none.
     std::vector<std::string> members;
-    for (const json& slot : data.value("UserPartyList", json::array()))
-        if (slot.is_object() && AmountOf(slot, "party_number") == team && slot.value("user_character_id", json()).is_string())
-            members.push_back(slot["user_character_id"].get<std::string>());
+    const json fighters = state.value("QuestFighters", json::array());
+    for (const json& member : fighters.is_array() ? fighters : json::array())
+        if (member.is_string()) members.push_back(member.get<std::string>());
+    const std::int64_t team = std::max<std::int64_t>(1, AmountOf(master, "current_party_number"));
+    if (members.empty())
+        for (const json& slot : data.value("UserPartyList", json::array()))
+            if (slot.is_object() && AmountOf(slot, "party_number") == team && slot.value("user_character_id", json()).is_string())
+                members.push_back(slot["user_character_id"].get<std::string>());
     json characters = data.value("UserCharacterList", json::array());
     if (characters.is_array())
         for (json& character : characters)
@@ -384,6 +433,7 @@ void ClearQuestInProgress(json& state) {
     state["UserQuest"] = {{"quest_id", ""}};
     state.erase("QuestContinueCnt");
     state.erase("QuestFriendSearchId");
+    state.erase("QuestFighters");
 }
 
 engine::Result<json> End(std::string_view body, const Fixtures& fixtures, const QuestGrant& grant, json& state) {
@@ -412,11 +462,13 @@ engine::Result<json> End(std::string_view body, const Fixtures& fixtures, const 
     return payload;
 }
 
-engine::Result<json> RecoverActionPoints(std::string_view body, const Fixtures& fixtures, json& state) {
+engine::Result<json> RecoverActionPoints(std::string_view body, const Fixtures& fixtures, std::chrono::system_clock::time_point now,
+                                         json& state) {
     const json sent = json::parse(body, nullptr, false);
     const std::int64_t way =
         sent.is_object() && sent.contains("ApRecoveryWay") ? WholeNumber(sent["ApRecoveryWay"]).value_or(0) : 0;
-    const std::int64_t max = fixtures.MaxActionPoint();
+    SettleActionPoints(state, fixtures, now);
+    const std::int64_t max = fixtures.MaxActionPoint(AmountOf(ObjectAt(state, "UserMaster"), "rank"));
     json payload = json::object();
     std::int64_t added = max;
     if (way == QuestRules::ContinueWithPotion || way == QuestRules::RecoverWithHalfPotion) {
@@ -452,7 +504,7 @@ engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view 
     json changed = state;
     engine::Result<json> payload = engine::Fail("not a quest call: " + std::string(path));
     if (path == "quest/start") {
-        payload = Start(body, fixtures, changed, refusal);
+        payload = Start(body, fixtures, now, changed, refusal);
     } else if (path == "quest/restart") {
         payload = Stage(fixtures, QuestInProgress(changed), changed);
     } else if (path == "quest/continue") {
@@ -465,7 +517,7 @@ engine::Result<json> QuestRules::Answer(std::string_view path, std::string_view 
     } else if (path == "quest/gameover") {
         payload = PlainFixture(fixtures, "quest/gameover");
     } else if (path == "user/apRecovery") {
-        payload = RecoverActionPoints(body, fixtures, changed);
+        payload = RecoverActionPoints(body, fixtures, now, changed);
     }
     if (payload) state = std::move(changed);
     else if (refusalCode) *refusalCode = refusal;

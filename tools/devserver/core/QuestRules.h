@@ -26,6 +26,8 @@ public:
     static constexpr std::int32_t ContinueWithGems = 3;
     static constexpr std::int32_t RecoverWithHalfPotion = 2;
     static constexpr std::int32_t GlintItemId = 3;
+    /// Seconds one action point takes to recover.
+    static constexpr std::int64_t RecoverySeconds = 300;
     static constexpr std::int32_t RewardItem = 1;
     static constexpr std::int32_t RewardMaterial = 2;
     static constexpr std::int32_t RewardCharacter = 4;
@@ -36,6 +38,9 @@ public:
     /// Whether the path is one of the calls below.
     static bool Serves(std::string_view path);
     /// The payload of the call, the state changed as the call says:
+    /// Action points recover one each RecoverySeconds of the server's clock after the user's
+    /// "action_point_recovery_time", up to the rank's maximum (Fixtures::MaxActionPoint(rank)); a start
+    /// and a recovery first make the points recovered by then the stored count.
     /// - "quest/start": for a quest the fixtures know, with at least its action points and unlock
     ///   items: those taken, the fixture "quest/start/<QuestId>" or else "quest/start/default", with
     ///   the user's "UserMaster" and held items; the quest is in progress with no continue used. Too

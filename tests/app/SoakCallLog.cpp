@@ -1,0 +1,55 @@
+#include "SoakCallLog.h"
+
+#include <utility>
+
+namespace app_test {
+namespace {
+
+constexpr std::string_view RequestIdLine = "[request]X-REQUEST-ID:";
+constexpr std::string_view AnswerLine = "[response]Body:";
+
+}  // namespace
+
+void SoakCallLog::Take(engine::LogLevel level, std::string_view line) {
+    std::lock_guard lock(mutex_);
+    if (level == engine::LogLevel::Error) {
+        // The lines before an error tell where it came from.
+        std::string context(line);
+        for (auto before = recent_.rbegin(); before != recent_.rend() && before - recent_.rbegin() < 8; ++before)
+            context += "\n      after: " + *before;
+        errors_.push_back(std::move(context));
+    }
+    recent_.emplace_back(line.substr(0, 400));
+    if (recent_.size() > RecentLines) recent_.pop_front();
+    if (line.starts_with(RequestIdLine)) {
+        // A retry sends its call again under the same id.
+        const std::string id(line.substr(RequestIdLine.size()));
+        std::erase(sentIds_, id);
+        sentIds_.push_back(id);
+        return;
+    }
+    // The request indicator logs its answer once the transfer has ended: the answer of the call it sent
+    // last, since each call blocks the screen until its answer.
+    if (line.starts_with(AnswerLine) && !sentIds_.empty()) {
+        const nlohmann::json envelope = nlohmann::json::parse(line.substr(AnswerLine.size()), nullptr, false);
+        if (envelope.is_object()) answers_[sentIds_.back()] = envelope;
+        sentIds_.pop_back();
+    }
+}
+
+std::map<std::string, nlohmann::json> SoakCallLog::TakeAnswers() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(answers_, {});
+}
+
+std::vector<std::string> SoakCallLog::TakeErrors() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(errors_, {});
+}
+
+std::vector<std::string> SoakCallLog::Recent() const {
+    std::lock_guard lock(mutex_);
+    return {recent_.begin(), recent_.end()};
+}
+
+}  // namespace app_test

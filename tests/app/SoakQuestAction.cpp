@@ -1,0 +1,165 @@
+// A quest fought as a player fights it: home's quest button, a symbol's episode list, a playable
+// episode, a battle icon of its route map, the entry form's start, the stories and the walk, the battle
+// on automatic play, the results, the follow offer, the after-battle sequence, and home again.
+#include "SoakActions.h"
+
+#include "SoakLedger.h"
+#include "SoakQuestScreens.h"
+#include "SoakScreens.h"
+
+#include "ClientApp.h"
+#include "content/MasterData.h"
+#include "content/MasterQuest.h"
+#include "content/MasterQuestEpisode.h"
+#include "content/MasterQuestGroup.h"
+#include "engine/Button.h"
+#include "engine/Runtime.h"
+#include "home/MainMenu.h"
+#include "home/MainMenuRightArea.h"
+#include "quest/entry/QuestEntryForm.h"
+#include "quest/map/Map.h"
+#include "quest/map/Symbol.h"
+#include "quest/menus/EpisodeChoice.h"
+#include "quest/menus/EpisodeList.h"
+#include "quest/menus/EpisodeListButton.h"
+#include "quest/menus/EpisodeListPage.h"
+#include "quest/routes/EpisodeQuest.h"
+#include "script/CharaFollowObject.h"
+#include "shell/ApplicationTime.h"
+#include "shell/scenes/SceneList.h"
+#include "state/progress/SaveQuestEpisode.h"
+
+#include <optional>
+
+namespace app_test {
+namespace {
+
+using Scene = SceneList::Scene;
+
+/// The symbol of the main story's first episodes.
+constexpr std::int32_t SoakQuestSymbol = 1;
+
+/// The battle icon of the group on the open route map; nullptr while it has none.
+engine::Object* SoakBattleIcon(engine::Runtime& runtime, std::int32_t groupId) {
+    EpisodeQuest* route = EpisodeQuest::Instance();
+    const Map* map = Map::Instance(runtime);
+    if (!route || !map || !route->IsOpenEnd() || map->IsMoving()) return nullptr;
+    const engine::Object* point = route->QuestGroupSymbol(groupId);
+    const engine::Object* layer = point ? map->GetObject().FindDescendant("Popup") : nullptr;
+    for (engine::Object* candidate : layer ? layer->Children() : std::vector<engine::Object*>{}) {
+        const auto* follower = candidate->GetComponent<CharaFollowObject>();
+        const engine::Object* followed = follower ? follower->Following() : nullptr;
+        if (followed && (followed == point || followed->IsChildOf(*point)) && candidate->GetComponent<engine::Button>())
+            return candidate;
+    }
+    return nullptr;
+}
+
+class SoakQuestAction final : public SoakAction {
+public:
+    std::string Name() const override { return "fight a quest"; }
+    std::vector<std::string> Paths() const override { return {"quest/start", "quest/end"}; }
+    bool Available(SoakPlay& play) const override {
+        return play.Ledger().ActionPoints(Talvane::ApplicationTime::GetApplicationTime()) >= 5;
+    }
+
+    SoakOutcome Play(SoakPlay& play) override {
+        engine::Runtime& runtime = play.App().Runtime();
+        SoakQuestScreens screens;
+        MainMenu* menu = SoakMainMenu();
+        if (!menu || !menu->RightArea()) return SoakStuck(play, "home has no quest button");
+        if (!SoakPressUntil(play, menu->RightArea()->NodeGroup().QuestButton, [&] { return play.App().ActiveScene() == Scene::QuestMap; },
+                            "the quest map"))
+            return SoakInterrupted(play);
+        if (!screens.Between(play, [&] { return SoakOnScene(play, static_cast<int>(Scene::QuestMap)) && SoakMapIdle(runtime); },
+                             "the quest map at rest"))
+            return SoakInterrupted(play);
+        if (!EpisodeQuest::Instance())
+            if (const std::optional<SoakOutcome> chosen = ChooseEpisode(play, screens)) return *chosen;
+        const auto route = [] { return EpisodeQuest::Instance(); };
+        if (!screens.Between(play, [&] { return route() && route()->IsOpenEnd() && SoakMapIdle(runtime); }, "the route map"))
+            return SoakInterrupted(play);
+        const std::int32_t episode = route()->SaveQuestEpisode()->master->id();
+        play.Frames(30);
+        std::vector<std::int32_t> groups;
+        for (const auto& group : MasterData::questGroup())
+            if (group->quest_episode_id() == episode && SoakBattleIcon(runtime, group->id())) groups.push_back(group->id());
+        if (groups.empty()) return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
+        const std::int32_t group = groups[play.Random().Below(groups.size())];
+        play.Note("group " + std::to_string(group));
+        if (!play.Tap(*SoakBattleIcon(runtime, group))) return SoakStuck(play, "the battle icon lies covered");
+        QuestEntryForm* form = nullptr;
+        if (!screens.Between(play,
+                             [&] {
+                                 form = QuestEntryForm::Instance(runtime);
+                                 return form && form->HasStartedAppear() && !form->IsRunningAppearEnumeartor() &&
+                                        SoakPressable(form->NodeGroup().StartButton.Get());
+                             },
+                             "the entry form"))
+            return SoakInterrupted(play);
+        const auto quest = form->SelectedQuest();
+        if (!quest || quest->ap() > play.Ledger().ActionPoints(Talvane::ApplicationTime::GetApplicationTime())) {
+            if (!SoakPress(play, form->NodeGroup().CloseButton, "the form's close")) return SoakInterrupted(play);
+            return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
+        }
+        play.Frames(15);
+        if (!SoakPress(play, form->NodeGroup().StartButton, "the quest's start")) return SoakInterrupted(play);
+        if (!screens.Between(play, [&] { return SoakOnScene(play, static_cast<int>(Scene::Battle)); }, "the battle scene"))
+            return SoakInterrupted(play);
+        if (const std::optional<SoakOutcome> fought = screens.Fight(play)) return *fought;
+        if (const std::optional<SoakOutcome> back = screens.BackOnTheMap(play)) return *back;
+        return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
+    }
+
+private:
+    /// A playable episode of the symbol's main list opened on its route map; an outcome when the
+    /// action ends there.
+    static std::optional<SoakOutcome> ChooseEpisode(SoakPlay& play, SoakQuestScreens& screens) {
+        engine::Runtime& runtime = play.App().Runtime();
+        Map* map = Map::Instance(runtime);
+        EpisodeList* list = map->OpenedEpisodeList();
+        if (!list || list->GetSymbolId() != SoakQuestSymbol) {
+            engine::Object* symbol = map->GetObject().Find(std::string(Map::SymbolRootPath) + "/" + Symbol::NameOf(SoakQuestSymbol));
+            if (!symbol) return SoakStuck(play, "the map has no first symbol");
+            engine::Object* touch = symbol->Find("Touch");
+            if (!play.Tap(touch ? *touch : *symbol)) return SoakStuck(play, "the symbol lies covered");
+            if (!screens.Between(play,
+                                 [&] {
+                                     list = map->OpenedEpisodeList();
+                                     return list && list->GetSymbolId() == SoakQuestSymbol && list->HasStartedAppear() &&
+                                            !list->IsRunningAppearEnumeartor() && !map->IsMoving();
+                                 },
+                                 "the symbol's episode list"))
+                return SoakInterrupted(play);
+        }
+        if (list->Tab() != EpisodeListTab::MainQuest) {
+            if (!play.Tap(*list->NodeGroup().InactiveTabs[EpisodeListTab::MainQuest])) return SoakStuck(play, "the main tab lies covered");
+            if (!screens.Between(play, [&] { return list->Tab() == EpisodeListTab::MainQuest; }, "the main tab"))
+                return SoakInterrupted(play);
+        }
+        std::vector<EpisodeListButton*> playable;
+        screens.Between(
+            play,
+            [&] {
+                playable.clear();
+                const auto* page = runtime.FindObjectOfType<EpisodeListPage>();
+                for (EpisodeListButton* button : page ? page->ListItems() : std::vector<EpisodeListButton*>{})
+                    if (button->MasterQuestEpisode() && button->HasStartedAppear() && !button->IsRunningAppearEnumeartor() &&
+                        EpisodeChoice::Playable(*button->MasterQuestEpisode()))
+                        playable.push_back(button);
+                return !playable.empty();
+            },
+            "a playable episode");
+        if (play.Left()) return SoakOutcome::Left;
+        if (playable.empty()) return SoakStuck(play, "no playable episode");
+        EpisodeListButton* chosen = playable[play.Random().Below(playable.size())];
+        if (!play.Tap(*chosen->NodeGroup().ButtonArea)) return SoakStuck(play, "the episode's button lies covered");
+        return std::nullopt;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<SoakAction> SoakQuestFight() { return std::make_unique<SoakQuestAction>(); }
+
+}  // namespace app_test
