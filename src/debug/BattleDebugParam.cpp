@@ -31,7 +31,9 @@
 
 namespace {
 
-constexpr float LabelLineSpacing = 0.6f;
+// A line here advances by the font size times the spacing: a spacing under 1 draws the label's lines
+// over one another.
+constexpr float LabelLineSpacing = 1.0f;
 constexpr std::array<Attribute, 4> ResistAttributes{Attribute::Fire, Attribute::Water, Attribute::Earth, Attribute::Wind};
 
 std::string Num(int32_t value) { return std::to_string(value); }

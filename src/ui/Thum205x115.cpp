@@ -408,7 +408,10 @@ void Thum205x115::SetBottomLeftIconVisible(bool visible) {
 }
 
 void Thum205x115::SetRoleIconVisible(PartyRole role) {
-    for (const auto& [key, label] : m_NodeGroup.PartyRoleLabels) SetActive(label, key == role);
+    for (const auto& [key, label] : m_NodeGroup.PartyRoleLabels) {
+        if (key == role) thumbnail::ShowPartyRoleLabel(label, key);
+        else SetActive(label, false);
+    }
 }
 
 void Thum205x115::SetRoleIconVisibleForEquipment(PartyRole role, CharacterColumnType column) {

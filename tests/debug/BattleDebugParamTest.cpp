@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -162,7 +163,9 @@ TEST_F(BattleDebugParamSceneTest, LabelsThePartyThenTheEnemiesThenThePrismInEver
         EXPECT_EQ(text->Alignment(), engine::TextAnchor::MiddleCenter);
         EXPECT_EQ(text->HorizontalOverflow(), engine::HorizontalWrapMode::Overflow);
         EXPECT_EQ(text->VerticalOverflow(), engine::VerticalWrapMode::Overflow);
-        EXPECT_FLOAT_EQ(text->LineSpacing(), 0.6f);
+        const std::string shown = text->GetText();
+        const auto lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n') + 1);
+        EXPECT_GE(text->PreferredHeight(), lines * static_cast<float>(text->FontSize())) << "lines apart " << i;
         EXPECT_FALSE(text->RaycastTarget());
         const engine::Color tint = labels[i]->GetComponent<engine::Text>()->GetColor();
         EXPECT_EQ(tint.g, prism ? 0.0f : 1.0f) << i;

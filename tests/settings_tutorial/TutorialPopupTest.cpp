@@ -45,6 +45,12 @@ protected:
         const engine::Object* label = title ? title->Find("Ref_Text") : nullptr;
         return label ? label->GetComponent<engine::Text>()->GetColor().a : -1.0f;
     }
+    /// Which titles draw: those faded out are switched off, since they share one place.
+    static std::vector<bool> DrawnTitles(const TutorialPopup& popup) {
+        std::vector<bool> drawn;
+        for (const auto& title : popup.Titles()) drawn.push_back(title && title->ActiveInHierarchy());
+        return drawn;
+    }
     static std::vector<bool> LitDots(const TutorialPopup& popup) {
         std::vector<bool> lit;
         for (const TutorialPager* pager : popup.Pagers()) lit.push_back(pager->PagerActive());
@@ -84,6 +90,9 @@ TEST_P(TutorialPopupPacks, BuildOnePagePerNumberedFolderWithDotsAndArrowsFromTwo
     EXPECT_EQ(popup->NodeGroup().Content->GetComponent<engine::GridLayoutGroup>()->ConstraintCount(),
               std::max(pack.pages, 1));
     for (int page = 0; page < pack.pages; ++page) EXPECT_FLOAT_EQ(TitleAlpha(*popup, page), page == 0 ? 1.0f : 0.0f);
+    std::vector<bool> firstOnly(static_cast<std::size_t>(pack.pages), false);
+    if (!firstOnly.empty()) firstOnly.front() = true;
+    EXPECT_EQ(DrawnTitles(*popup), firstOnly);
     if (pack.pages >= 2) {
         EXPECT_TRUE(LitDots(*popup).front());
     }
@@ -127,6 +136,7 @@ TEST_F(TutorialPopupTest, ThreePagesMoveTheDotsTheArrowsAndTheTitlesWithThePage)
     EXPECT_TRUE(Shown(nodes.SwitchArrowR));
     EXPECT_FLOAT_EQ(TitleAlpha(popup, 0), 0.0f);
     EXPECT_FLOAT_EQ(TitleAlpha(popup, 1), 1.0f);
+    EXPECT_EQ(DrawnTitles(popup), (std::vector<bool>{false, true, false}));
 
     popup.BackPage();
     SettlePage();
@@ -135,6 +145,7 @@ TEST_F(TutorialPopupTest, ThreePagesMoveTheDotsTheArrowsAndTheTitlesWithThePage)
     EXPECT_FALSE(Shown(nodes.SwitchArrowR)) << "the last page";
     EXPECT_FLOAT_EQ(TitleAlpha(popup, 1), 0.0f);
     EXPECT_FLOAT_EQ(TitleAlpha(popup, 2), 1.0f);
+    EXPECT_EQ(DrawnTitles(popup), (std::vector<bool>{false, false, true}));
     popup.BackPage();
     SettlePage();
     EXPECT_EQ(popup.Fitter()->CurrentStopPositionIndexX(), 2) << "nothing after the last page";

@@ -445,8 +445,12 @@ TEST_F(Thum205x115Test, RoleLabelsShowTheMembersRolesOnly) {
     };
     thum.SetRoleIconVisible(PartyRole::Third);
     EXPECT_EQ(shownRoles(), std::vector<PartyRole>{PartyRole::Third});
+    EXPECT_TRUE(Shows(thum.NodeGroup().PartyRoleLabels.at(PartyRole::Third),
+                      Path(CommonBundle, "Label/icon_partymember_03.png")));
     thum.SetRoleIconVisible(PartyRole::Leader);
     EXPECT_EQ(shownRoles(), std::vector<PartyRole>{PartyRole::Leader});
+    EXPECT_TRUE(Shows(thum.NodeGroup().PartyRoleLabels.at(PartyRole::Leader),
+                      Path(CommonBundle, "Label/icon_partymember_01.png")));
     for (const PartyRole role : {PartyRole::Guest, PartyRole::Support, PartyRole::Friend, PartyRole::None}) {
         thum.SetRoleIconVisible(PartyRole::Sub);
         thum.SetRoleIconVisible(role);

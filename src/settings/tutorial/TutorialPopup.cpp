@@ -94,10 +94,9 @@ void TutorialPopup::SetupTutorial() {
         if (TutorialTitle* made = TutorialTitle::Create(pack, page)) {
             title = made->GetObject();
             made->GetObject().SetParent(m_NodeGroup.Title.Get(), false);
-            made->GetObject().SetActive(true);
         }
         const float alpha = number == 1 ? 1.0f : 0.0f;
-        AlphaUtility::AlphaObj(title.Get(), alpha);
+        ShowTitle(title.Get(), alpha, false);
         titles_.push_back(title);
         titleAlphas_.push_back(alpha);
     }
@@ -167,22 +166,32 @@ void TutorialPopup::OnAutoScrollFinished(ScrollPositionFitter& fitter) {
     TutorialPopupSetActive(m_NodeGroup.SwitchArrowR, current == 0 || current != PageCount() - 1);
 }
 
+void TutorialPopup::ShowTitle(engine::Object* title, float alpha, bool fadingIn) {
+    if (!title) return;
+    // The titles share one place: one faded out is switched off as well, so that it never draws over
+    // the current one, whatever sets its labels' colour later.
+    title->SetActive(fadingIn || alpha > 0);
+    AlphaUtility::AlphaObj(title, alpha);
+}
+
 void TutorialPopup::FadeTitle(int page, float alpha) {
     if (page < 0 || page >= PageCount()) return;
     engine::Object* title = titles_[page].Get();
     if (!title) return;
     engine::TweenRunner& tweens = GetRuntime().Tweens();
     tweens.Stop(*title);
+    // A switched-off title takes no tween steps.
+    if (alpha > 0) title->SetActive(true);
     engine::TweenSettings settings;
     settings.duration = TitleFadeSeconds;
     settings.ease = engine::Ease::linear;
     // The battle's pause stops scaled time; the popup over it goes on.
     settings.ignoreTimeScale = true;
     tweens.Value(*title, titleAlphas_[page], alpha, settings,
-                 [self = engine::Ref<TutorialPopup>(this), page](float value) {
+                 [self = engine::Ref<TutorialPopup>(this), page, alpha](float value) {
                      if (!self) return;
                      self->titleAlphas_[page] = value;
-                     AlphaUtility::AlphaObj(self->titles_[page].Get(), value);
+                     ShowTitle(self->titles_[page].Get(), value, alpha > 0);
                  });
 }
 

@@ -69,6 +69,7 @@ protected:
 private:
     void SetupTutorial();
     void OnAutoScrollFinished(ScrollPositionFitter& fitter);
+    static void ShowTitle(engine::Object* title, float alpha, bool fadingIn);
     void FadeTitle(int page, float alpha);
     int CurrentPage() const;
 
