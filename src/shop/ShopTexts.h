@@ -26,11 +26,15 @@ inline std::string Grouped(int64_t value) {
 inline std::string GroupedOrEmpty(int64_t value) { return value == 0 ? std::string() : Grouped(value); }
 
 /// Every placeholder in the text replaced, left to right; an empty placeholder changes nothing.
-inline std::string ReplaceAll(std::string text, std::string_view placeholder, std::string_view value) {
+inline std::string ReplaceAll(const std::string& text, std::string_view placeholder, std::string_view value) {
     if (placeholder.empty()) return text;
-    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-    return text;
+    std::string replaced;
+    std::size_t from = 0;
+    for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, from)) {
+        replaced.append(text, from, at - from).append(value);
+        from = at + placeholder.size();
+    }
+    return replaced.append(text, from);
 }
 
 }  // namespace ShopTexts
