@@ -165,6 +165,14 @@ void CheckEquipment(std::size_t before) {
 
 bool Reads(const net::wire::Text& text) { return text && Tessera::TryParseInt32(*text).has_value(); }
 
+/// Whether the client takes a stack row: it names the user's stack, its key and a count of 0 or more.
+template <typename Row>
+bool CountsAHeldStack(const Row& row, net::wire::Text Row::*key) {
+    return row.id && !row.id->empty() && Reads(row.*key) && Reads(row.number) && *Tessera::TryParseInt32(*row.number) >= 0;
+}
+
+bool ReadsCount(const net::wire::UserItem& row) { return CountsAHeldStack(row, &net::wire::UserItem::item_id); }
+
 /// The held stacks as (item, number) in list order.
 std::vector<std::pair<int32_t, int32_t>> Stacks() {
     std::vector<std::pair<int32_t, int32_t>> stacks;
@@ -191,7 +199,7 @@ void ApplySale(const net::wire::ResponseData& answer, unsigned marks, std::size_
     const auto stacks = Stacks();
     const bool taken = EquipmentSaleAnswer::Apply(answer, sold);
     const auto& row = answer.UserItem;
-    if (taken != (Reads(row.item_id) && Reads(row.number) && Tessera::TryParseInt32(*row.number) >= 0)) std::abort();
+    if (taken != ReadsCount(row)) std::abort();
     if (!taken && Stacks() != stacks) std::abort();
     if (taken && SaveData::GetItemCount(*Tessera::TryParseInt32(*row.item_id)) != *Tessera::TryParseInt32(*row.number))
         std::abort();
@@ -239,7 +247,7 @@ void ApplyEnhancement(Call call, const net::wire::ResponseData& answer, unsigned
     const int32_t baseId = call == Call::EnhanceCharacter ? character->id : call == Call::EnhanceElementStone ? stone->id : piece->id;
     const auto applied = EnhancementAnswer::Apply(flow, baseId, answer, used);
     const auto& row = answer.UserItem;
-    if (applied.glint != (Reads(row.item_id) && Reads(row.number) && Tessera::TryParseInt32(*row.number) >= 0)) std::abort();
+    if (applied.glint != ReadsCount(row)) std::abort();
     if (!applied.glint && Stacks() != stacks) std::abort();
     for (const int32_t id : used)
         if (Held(id)) std::abort();
@@ -253,9 +261,6 @@ void ApplyEnhancement(Call call, const net::wire::ResponseData& answer, unsigned
         if (!MasterData::elementStoneList().contains(held->element_stone_id)) std::abort();
 }
 
-bool ReadsCount(const net::wire::UserItem& row) {
-    return Reads(row.item_id) && Reads(row.number) && *Tessera::TryParseInt32(*row.number) >= 0;
-}
 
 /// Combines the starter's last ten pieces, or transforms the one `pick` names, with one id nobody holds.
 void ApplyAlchemy(Call call, const net::wire::ResponseData& answer, unsigned pick, std::size_t& before) {
@@ -311,7 +316,7 @@ void ApplyAwakening(Call call, const net::wire::ResponseData& answer) {
     for (const auto& [item, number] : Stacks()) expected[item] = number;
     int32_t reading = 0;
     for (const auto& row : answer.UserItemList) {
-        if (!Reads(row.item_id) || !Reads(row.number) || *Tessera::TryParseInt32(*row.number) < 0) continue;
+        if (!ReadsCount(row)) continue;
         expected[*Tessera::TryParseInt32(*row.item_id)] = *Tessera::TryParseInt32(*row.number);
         ++reading;
     }
@@ -370,7 +375,7 @@ void CheckStacks(const std::vector<std::pair<int32_t, int32_t>>& before, const s
                  const net::wire::List<Row>& rows, const Row& single, net::wire::Text Row::*key) {
     std::map<int32_t, int32_t> expected(before.begin(), before.end());
     const auto take = [&](const Row& row) {
-        if (Reads(row.*key) && Reads(row.number) && *Tessera::TryParseInt32(*row.number) >= 0)
+        if (CountsAHeldStack(row, key))
             expected[*Tessera::TryParseInt32(*(row.*key))] = *Tessera::TryParseInt32(*row.number);
     };
     for (const auto& row : rows) take(row);
