@@ -8,9 +8,9 @@
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/possession/EquipmentSaleAnswer.h"
 #include "shell/CommonPopup.h"
-#include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "state/SaveData.h"
+#include "support/GridScroll.h"
 
 #include "PossessionFixture.h"
 
@@ -50,14 +50,9 @@ protected:
         const auto& listed = SellPage().Equipments();
         const auto found = std::find_if(listed.begin(), listed.end(), [id](const auto& piece) { return piece->id == id; });
         ASSERT_NE(found, listed.end()) << id;
-        const auto row = static_cast<float>((found - listed.begin()) / 5);
         auto* content = SellPage().NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
         ASSERT_NE(content, nullptr);
-        const auto* grid = content->GetObject().GetComponent<engine::GridLayoutGroup>();
-        ASSERT_NE(grid, nullptr);
-        // The row's top at the viewport's top, as a scroll would bring it.
-        const float pitch = grid->CellSize().y + grid->Spacing().y;
-        content->SetAnchoredPosition({content->AnchoredPosition().x, grid->Padding().top + row * pitch});
+        ASSERT_TRUE(testing_support::ScrollGridRowIntoView(*content, static_cast<int32_t>(found - listed.begin())));
         runtime.Step(2);
     }
     void Tap(int32_t id) {
