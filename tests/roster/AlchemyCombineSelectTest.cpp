@@ -149,10 +149,8 @@ protected:
         engine::Object* content = Page().ScrollContent();
         auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr;
         ASSERT_NE(rect, nullptr);
-        ASSERT_TRUE(testing_support::ScrollGridRowIntoView(*rect, static_cast<int32_t>(at - listed.begin())));
-        for (int frame = 0; frame < 30 && !testing_support::GridCellsInViewFilled(*content, static_cast<int32_t>(listed.size()));
-             ++frame)
-            test.Step();
+        ASSERT_TRUE(testing_support::ShowGridRow(*rect, static_cast<int32_t>(at - listed.begin()), [&] { test.Step(); }))
+            << "the row of " << id << " comes into view filled";
     }
     bool Dimmed(int32_t id) const {
         Thum205x115Extend* thum = Thum(id);

@@ -218,9 +218,8 @@ protected:
         const auto at = std::find(listed.begin(), listed.end(), id);
         auto* content = Page().NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
         if (at == listed.end() || !content ||
-            !testing_support::ScrollGridRowIntoView(*content, static_cast<int32_t>(at - listed.begin())))
+            !testing_support::ShowGridRow(*content, static_cast<int32_t>(at - listed.begin()), [&] { runtime.Step(); }))
             return nullptr;
-        StepFrames([&] { return Settled(&Page()); });
         return Grid(id);
     }
     static bool Dimmed(const Thum205x115Extend& thum) {

@@ -7,6 +7,7 @@
 #include "engine/RectTransform.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace testing_support {
@@ -60,19 +61,29 @@ inline bool GridCellsInViewFilled(const engine::Object& content, std::int32_t co
     return true;
 }
 
-/// Brings the grid's rows into view one after another from the first, each by ScrollGridRowIntoView,
-/// calling step() (one frame) until the cells in view hold their thumbnails, at most `frames` times a
-/// row; then read(index, thumbnail) for each cell of the row. The last row stays in view. False when the
-/// content has no grid layout or a row's cells stayed empty.
+/// Scrolls the row of cell `index` into view by ScrollGridRowIntoView, then calls step() (one frame)
+/// until the cells in view hold their thumbnails, at most `frames` times. False when the content has no
+/// grid layout or a cell in view stayed empty.
+template <typename Step>
+bool ShowGridRow(engine::RectTransform& content, std::int32_t index, Step&& step, int frames = 30) {
+    if (!ScrollGridRowIntoView(content, index)) return false;
+    const engine::Object& cells = content.GetObject();
+    const auto count = static_cast<std::int32_t>(cells.ChildCount());
+    for (int frame = 0; frame < frames && !GridCellsInViewFilled(cells, count); ++frame) step();
+    return GridCellsInViewFilled(cells, count);
+}
+
+/// Shows the grid's rows one after another from the first by ShowGridRow, and after each calls
+/// read(index, thumbnail) for each cell of the row. The last row stays in view. False when the content
+/// has no grid layout or a row's cells stayed empty.
 template <typename Step, typename Read>
 bool ReadGridRowByRow(engine::RectTransform& content, Step&& step, Read&& read, int frames = 30) {
     const auto* grid = content.GetObject().GetComponent<engine::GridLayoutGroup>();
-    if (!grid || grid->ConstraintCount() <= 0) return false;
+    if (!grid) return false;
     const engine::Object& cells = content.GetObject();
     const auto count = static_cast<std::int32_t>(cells.ChildCount());
     for (std::int32_t first = 0; first < count; first += grid->ConstraintCount()) {
-        ScrollGridRowIntoView(content, first);
-        for (int frame = 0; frame < frames && !GridCellsInViewFilled(cells, count); ++frame) step();
+        if (!ShowGridRow(content, first, step, frames)) return false;
         const std::int32_t end = std::min(count, first + grid->ConstraintCount());
         for (std::int32_t index = first; index < end; ++index) {
             const engine::Object& cell = cells.Child(static_cast<std::size_t>(index));
