@@ -28,6 +28,16 @@ std::uint32_t LoadPixel(const std::uint8_t* at) {
 
 void StorePixel(std::uint8_t* at, std::uint32_t pixel) { std::memcpy(at, &pixel, 4); }
 
+/// count pixels set to pixel: opaque fills cover whole rows of the frame, so a register at a time.
+void StorePixels(std::uint8_t* dst, std::uint32_t pixel, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i * 4), four);
+#endif
+    for (; i < count; ++i) StorePixel(dst + i * 4, pixel);
+}
+
 /// A tinted channel with a byte added, up to 255.
 unsigned Lit(unsigned channel, std::uint8_t add) { return std::min(channel + add, 255u); }
 
@@ -129,7 +139,7 @@ void BlendConstant(std::uint8_t* dst, const std::uint8_t* texel, int count, Pixe
     if (tinted[3] == 0) return;
     const std::uint32_t pixel = LoadPixel(tinted);
     if (tinted[3] == 255) {
-        for (int i = 0; i < count; ++i) StorePixel(dst + i * 4, pixel);
+        StorePixels(dst, pixel, count);
         return;
     }
     int i = 0;
@@ -157,7 +167,7 @@ void FillSpan(std::uint8_t* dst, PixelColor color, int count) {
     const std::uint32_t pixel = LoadPixel(bytes);
     if (color.a == 0) return;
     if (color.a == 255) {
-        for (int i = 0; i < count; ++i) StorePixel(dst + i * 4, pixel);
+        StorePixels(dst, pixel, count);
         return;
     }
     const unsigned a = color.a, inverse = 255 - a;
@@ -324,7 +334,7 @@ void SoftwareCanvas::ClearRows(PixelColor color, int from, int to) {
     const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
     const std::uint32_t pixel = LoadPixel(bytes);
     std::uint8_t* first = Row(from);
-    for (int x = 0; x < width_; ++x) StorePixel(first + x * 4, pixel);
+    StorePixels(first, pixel, width_);
     for (int y = from + 1; y < to; ++y) std::memcpy(Row(y), first, static_cast<std::size_t>(width_) * 4);
 }
 
