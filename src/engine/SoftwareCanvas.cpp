@@ -28,6 +28,16 @@ std::uint32_t LoadPixel(const std::uint8_t* at) {
 
 void StorePixel(std::uint8_t* at, std::uint32_t pixel) { std::memcpy(at, &pixel, 4); }
 
+/// count pixels set to pixel: opaque fills cover whole rows of the frame, so a register at a time.
+void StorePixels(std::uint8_t* dst, std::uint32_t pixel, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(pixel));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i * 4), four);
+#endif
+    for (; i < count; ++i) StorePixel(dst + i * 4, pixel);
+}
+
 /// A tinted channel with a byte added, up to 255.
 unsigned Lit(unsigned channel, std::uint8_t add) { return std::min(channel + add, 255u); }
 
@@ -129,7 +139,7 @@ void BlendConstant(std::uint8_t* dst, const std::uint8_t* texel, int count, Pixe
     if (tinted[3] == 0) return;
     const std::uint32_t pixel = LoadPixel(tinted);
     if (tinted[3] == 255) {
-        for (int i = 0; i < count; ++i) StorePixel(dst + i * 4, pixel);
+        StorePixels(dst, pixel, count);
         return;
     }
     int i = 0;
@@ -157,7 +167,7 @@ void FillSpan(std::uint8_t* dst, PixelColor color, int count) {
     const std::uint32_t pixel = LoadPixel(bytes);
     if (color.a == 0) return;
     if (color.a == 255) {
-        for (int i = 0; i < count; ++i) StorePixel(dst + i * 4, pixel);
+        StorePixels(dst, pixel, count);
         return;
     }
     const unsigned a = color.a, inverse = 255 - a;
@@ -324,7 +334,7 @@ void SoftwareCanvas::ClearRows(PixelColor color, int from, int to) {
     const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
     const std::uint32_t pixel = LoadPixel(bytes);
     std::uint8_t* first = Row(from);
-    for (int x = 0; x < width_; ++x) StorePixel(first + x * 4, pixel);
+    StorePixels(first, pixel, width_);
     for (int y = from + 1; y < to; ++y) std::memcpy(Row(y), first, static_cast<std::size_t>(width_) * 4);
 }
 
@@ -363,23 +373,50 @@ void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& 
     quad.box = Visible(x0, y0, x1, y1);
     if (quad.box.width == 0 || quad.box.height == 0) return;
     quad.texture = &texture;
+    quad.texelRuns = holding_ && texelRuns && texelRuns->Width() == texture.width && texelRuns->Height() == texture.height
+                         ? texelRuns
+                         : nullptr;
     quad.tint = tint;
     quad.add = add;
+    quad.x0 = x0;
+    quad.x1 = x1;
+    quad.s0 = s0;
+    quad.s1 = s1;
     quad.y0 = y0;
     quad.y1 = y1;
     quad.t0 = t0;
     quad.t1 = t1;
+    Take(quad);
+}
+
+void SoftwareCanvas::Prepare(Quad& quad, bool held) {
+    if (quad.prepared) return;
+    quad.prepared = true;
+    if (quad.kind == Quad::Kind::Stretched) PrepareStretched(quad);
+    if (held && !quad.hasPieces) {
+        // Its whole box each row.
+        const bool hides = quad.kind == Quad::Kind::Fill && quad.tint.a == 255;
+        const int left = quad.box.x, right = quad.box.x + quad.box.width;
+        quad.pieces = rowPieces_.size();
+        rowPieces_.insert(rowPieces_.end(), static_cast<std::size_t>(quad.box.height),
+                          RowPiece{left, right, hides ? left : 0, hides ? right : 0});
+    }
+}
+
+void SoftwareCanvas::PrepareStretched(Quad& quad) {
+    const int width = quad.texture->width, height = quad.texture->height;
     quad.columns = columns_.size();
     quad.runs = runs_.size();
     quad.rows = rows_.size();
-    for (TexelSteps row(quad.box.y, y0, y1, t0, t1); rows_.size() - quad.rows < static_cast<std::size_t>(quad.box.height); row.Next())
-        rows_.push_back(std::clamp(row.Texel(), 0, texture.height - 1));
+    for (TexelSteps row(quad.box.y, quad.y0, quad.y1, quad.t0, quad.t1);
+         rows_.size() - quad.rows < static_cast<std::size_t>(quad.box.height); row.Next())
+        rows_.push_back(std::clamp(row.Texel(), 0, height - 1));
     columns_.resize(quad.columns + static_cast<std::size_t>(quad.box.width));
     int* columns = columns_.data() + quad.columns;
-    TexelSteps texel(quad.box.x, x0, x1, s0, s1);
+    TexelSteps texel(quad.box.x, quad.x0, quad.x1, quad.s0, quad.s1);
     int breaks = 0;  // columns not beside the one before
     for (int i = 0; i < quad.box.width; ++i, texel.Next()) {
-        columns[i] = std::clamp(texel.Texel(), 0, texture.width - 1);
+        columns[i] = std::clamp(texel.Texel(), 0, width - 1);
         breaks += i > 0 && columns[i] != columns[i - 1] + 1;
     }
     // A picture drawn at about its own size has a few long runs of side-by-side columns (SDL's sampling
@@ -396,10 +433,7 @@ void SoftwareCanvas::DrawStretched(const Texture& texture, const StretchedQuad& 
     } else {
         quad.sampling = Quad::Sampling::Picked;
     }
-    if (holding_ && texelRuns && texelRuns->Width() == texture.width && texelRuns->Height() == texture.height &&
-        columns[0] <= columns[quad.box.width - 1])
-        AddRowPieces(quad, *texelRuns);
-    Take(quad);
+    if (quad.texelRuns && columns[0] <= columns[quad.box.width - 1]) AddRowPieces(quad, *quad.texelRuns);
 }
 
 void SoftwareCanvas::DrawAt(const Texture& texture, int x, int y, PixelColor tint, PixelColor add) {
@@ -440,15 +474,15 @@ std::uint64_t ColorBits(PixelColor color) {
 }  // namespace
 
 std::uint64_t SoftwareCanvas::HashOf(const Quad& quad) const {
-    std::uint64_t hash = Mixed(static_cast<std::uint64_t>(quad.kind), static_cast<std::uint64_t>(quad.sampling));
-    const int box[] = {quad.box.x, quad.box.y, quad.box.width, quad.box.height, quad.y0, quad.y1, quad.t0, quad.t1};
+    std::uint64_t hash = static_cast<std::uint64_t>(quad.kind);
+    // A stretched quad's texel columns, rows, runs and row pieces follow from these, its texture and
+    // the texture's runs.
+    const int box[] = {quad.box.x, quad.box.y, quad.box.width, quad.box.height, quad.x0, quad.x1, quad.s0, quad.s1,
+                       quad.y0, quad.y1, quad.t0, quad.t1};
     hash = MixedAll(hash, box, std::size(box));
     hash = Mixed(Mixed(hash, ColorBits(quad.tint)), ColorBits(quad.add));
     hash = Mixed(hash, reinterpret_cast<std::uintptr_t>(quad.texture));
-    if (quad.kind != Quad::Kind::Stretched) return hash;
-    // The runs and the row pieces follow from the texel columns and rows, the texture and the tint.
-    hash = MixedAll(hash, columns_.data() + quad.columns, static_cast<std::size_t>(quad.box.width));
-    return MixedAll(hash, rows_.data() + quad.rows, static_cast<std::size_t>(quad.box.height));
+    return Mixed(hash, reinterpret_cast<std::uintptr_t>(quad.texelRuns));
 }
 
 void SoftwareCanvas::Flush() {
@@ -490,6 +524,7 @@ void SoftwareCanvas::Flush() {
             }
             if (spans_.empty()) continue;
         }
+        for (const std::size_t quad : band_) Prepare(held_[quad], true);
         // The band's pieces row by row, copied a quad at a time: reading them a row at a time from
         // every quad's own would miss the cache at nearly each quad.
         const std::size_t quads = band_.size();
@@ -630,18 +665,12 @@ void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows, int left, int righ
 void SoftwareCanvas::Take(const Quad& quad) {
     if (quad.box.width == 0 || quad.box.height == 0) return;
     if (holding_) {
-        Quad& kept = held_.emplace_back(quad);
-        if (!kept.hasPieces) {
-            // Its whole box each row.
-            const bool hides = quad.kind == Quad::Kind::Fill && quad.tint.a == 255;
-            const int left = quad.box.x, right = quad.box.x + quad.box.width;
-            kept.pieces = rowPieces_.size();
-            rowPieces_.insert(rowPieces_.end(), static_cast<std::size_t>(quad.box.height),
-                              RowPiece{left, right, hides ? left : 0, hides ? right : 0});
-        }
+        held_.push_back(quad);
         return;
     }
-    for (int y = quad.box.y; y < quad.box.y + quad.box.height; ++y) DrawRow(quad, y, 0, quad.box.width);
+    Quad drawn = quad;
+    Prepare(drawn, false);
+    for (int y = drawn.box.y; y < drawn.box.y + drawn.box.height; ++y) DrawRow(drawn, y, 0, drawn.box.width);
     bandsKept_ = false;
     DropHeld();
 }

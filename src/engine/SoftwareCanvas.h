@@ -106,8 +106,13 @@ private:
         PixelBox box;  // what the clip lets through
         const Texture* texture = nullptr;
         PixelColor tint, add = NoAdd;  // a fill's colour is its tint
-        // Stretched: the rows' edges and texels. At: the texture's top-left pixel at (t0, y0).
-        int y0 = 0, y1 = 0, t0 = 0, t1 = 0;
+        // Stretched: the columns' and rows' edges and texels. At: the texture's top-left pixel at (t0, y0).
+        int x0 = 0, x1 = 0, s0 = 0, s1 = 0, y0 = 0, y1 = 0, t0 = 0, t1 = 0;
+        // Stretched and held: the texture's runs, when they fit it.
+        const TexelRuns* texelRuns = nullptr;
+        // Whether its columns, rows, runs and pieces below are found: held quads find them when a
+        // flush draws them, so that those of tiles that stay as they were cost nothing.
+        bool prepared = false;
         // Stretched: where its texel columns (one per pixel of the box), its runs and its texel rows
         // (one per row of the box) start.
         std::size_t columns = 0, runs = 0, runCount = 0, rows = 0;
@@ -132,6 +137,9 @@ private:
     std::uint8_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
     /// Drawn now, or held.
     void Take(const Quad& quad);
+    /// Finds the quad's columns, rows, runs and (held) pieces, once.
+    void Prepare(Quad& quad, bool held);
+    void PrepareStretched(Quad& quad);
     /// The quad's pixels [from, from + count) of row y, counted from its box's left.
     void DrawRow(const Quad& quad, int y, int from, int count) const;
     /// The pieces of the quad's rows, counted from its box's left.
