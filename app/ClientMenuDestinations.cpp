@@ -6,9 +6,12 @@
 #include "events/challengelist/ChallengeList.h"
 #include "home/MyPage.h"
 #include "home/friends/Profile.h"
+#include "settings/datalink/DataLink.h"
 #include "settings/options/Option.h"
 #include "shell/Information.h"
 #include "shop/GemPurchase.h"
+#include "ui/Thum205x205.h"
+#include "ui/Thum205x500.h"
 
 #include <utility>
 
@@ -37,6 +40,11 @@ void ClientMenuDestinations::OpenInformation() {
 }
 
 void ClientMenuDestinations::OpenGemPurchase() { GemPurchase::Open(PurchaseType::GemPurchase); }
+
+std::vector<std::string> ClientMenuDestinations::PopupBundles() const {
+    return {Profile::BundlePath, Thum205x500::BundlePath, Thum205x205::BundlePath,
+            Option::BundlePath,  DataLink::BundlePath,    GemPurchase::BundlePath};
+}
 
 void ClientMenuDestinations::CreateBanner(engine::Object& position) {
     Banner* banner = Banner::Create();

@@ -22,4 +22,6 @@ public:
     void CreateBanner(engine::Object& position) override;
     /// Answered by the home screen when one is shown.
     void CharacterChangeExec() override;
+    /// The profile with its thumbnails, the options hub with its help and data link, and the gem shop.
+    std::vector<std::string> PopupBundles() const override;
 };

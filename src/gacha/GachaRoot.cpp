@@ -197,6 +197,22 @@ void GachaRoot::Start() {
     ShowBackdrop(DispMax);
     if (UpperURList.empty()) AnimNo = 4;
     StartRoutine(OpeningWait());
+
+    std::vector<std::string> standings;
+    for (const auto& reward : RewardList) {
+        std::string id = GachaDirector::ResourceIdFromReward(reward->RewardType(), reward->RewardId());
+        if (!id.empty() && std::find(standings.begin(), standings.end(), id) == standings.end())
+            standings.push_back(std::move(id));
+    }
+    standings_ = PreloadStandings(std::move(standings));
+}
+
+void GachaRoot::Update() {
+    if (standings_ && !standings_->Advance()) standings_.reset();
+}
+
+engine::Routine GachaRoot::PreloadStandings(std::vector<std::string> resourceIds) {
+    for (std::string& id : resourceIds) co_await AssetBundleCache::PreloadStanding(std::move(id));
 }
 
 engine::Routine GachaRoot::OpeningWait() {

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,7 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -151,6 +153,8 @@ private:
     engine::Routine Stages(int32_t first);
     engine::Routine Stage(int32_t stage);
     engine::Routine EndWait();
+    /// Decodes the reveals' standing pictures on worker threads, one after another, while the opening plays.
+    static engine::Routine PreloadStandings(std::vector<std::string> resourceIds);
 
     engine::Ref<engine::Object> skip_;
     std::vector<engine::Ref<engine::Object>> skipActionList_;
@@ -158,6 +162,8 @@ private:
     engine::Ref<engine::Object> mainCamera_;
     std::vector<engine::Ref<engine::Object>> effectList_;
     bool ending_ = false;
+    // Stepped apart from the stage routines, which skips stop.
+    std::optional<engine::Routine> standings_;
 };
 
 /// The gacha words' way to the live presentation; registered at start-up.

@@ -6,6 +6,8 @@
 #include "state/SeamRegistration.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 class Object;
@@ -26,6 +28,9 @@ public:
     virtual void CreateBanner(engine::Object& /*position*/) {}
     /// The home screen's change of the character it shows.
     virtual void CharacterChangeExec() {}
+    /// The bundles of the popups above, whose templates home decodes on worker threads once it has
+    /// arrived, so that a popup's first frame only instantiates them.
+    virtual std::vector<std::string> PopupBundles() const { return {}; }
 };
 
 /// nullptr restores the default; the screens must outlive their registration.

@@ -15,6 +15,7 @@
 #include "engine/Runtime.h"
 #include "events/loginbonus/LoginBonusManager.h"
 #include "home/MainMenu.h"
+#include "home/MainMenuDestinations.h"
 #include "home/MainMenuLeftArea.h"
 #include "home/MyPage_InputListener.h"
 #include "shell/PopupBase.h"
@@ -194,6 +195,7 @@ void MyPage::Success() {
     }
     if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance()) scenes->FadeFinish();
     AppearImmediately();
+    StartRoutine(AssetBundleCache::DecodeTemplatesAsync(GetMainMenuDestinations().PopupBundles()));
     if (m_NodeGroup.Carriage)
         GetViewActionScripts().CreatePlayObject(EffectScript, EffectTag, *m_NodeGroup.Carriage);
 

@@ -6,6 +6,7 @@
 #include "content/AssetBundleCache.h"
 #include "gacha/GachaDirector.h"
 #include "gacha/GachaResult.h"
+#include "engine/AsyncLoad.h"
 #include "net/ResponseData.h"
 #include "state/session/TemporaryReward.h"
 
@@ -89,6 +90,27 @@ TEST_F(GachaRootRevealTest, RevealsStonesCharactersAndEquipmentInOrderAndListsEv
     ASSERT_EQ(Results(), 1);
     const GachaResult* result = Find("SceneManager")->GetComponentInChildren<GachaResult>();
     EXPECT_EQ(result->RewardList.size(), 5u) << "rewards without a card are listed too";
+}
+
+TEST_F(GachaRootRevealTest, EveryRevealsStandingPictureIsDecodedBeforeTheFirstCardAppears) {
+    const std::vector<std::shared_ptr<TemporaryReward>> rewards{
+        RevealReward(PresentType::Character, 10009, true), RevealReward(PresentType::ElementStone, 20003, false),
+        RevealReward(PresentType::Equipment, 30005, false), RevealReward(PresentType::Character, 10009, false)};
+    engine::Object* made = AssetBundleCache::GetInstantiatedTemplate(GachaRoot::TemplatePath, Find("SceneManager"));
+    ASSERT_NE(made, nullptr);
+    made->GetComponent<GachaRoot>()->RewardQueue.assign(rewards.begin(), rewards.end());
+    // Each frame's worker loads end within it, so that the opening's length alone sets what is ready.
+    for (int frame = 0; frame < 600 && !Card(); ++frame) {
+        runtime.Step();
+        engine::AsyncLoads::WaitForAll();
+    }
+    ASSERT_NE(Card(), nullptr);
+    const std::vector<std::string> bundles{
+        "Download/Character/Pack_c10009", "Download/ElementStone/Pack_el20003",
+        "Download/Equipment/Pack_" + GachaDirector::ResourceIdFromReward(PresentType::Equipment, 30005)};
+    for (const std::string& bundle : bundles)
+        for (const char* picture : {"/Image/standing.png", "/Image/standing_alpha.png"})
+            EXPECT_TRUE(AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(bundle + picture))) << bundle + picture;
 }
 
 TEST_F(GachaRootRevealTest, ASkipDuringARevealOpensOneResultsPopup) {

@@ -2,13 +2,16 @@
 
 #include "battle/BattleComponents.h"
 #include "battle/flow/ScrollBgManager.h"
+#include "content/AssetBundleCache.h"
 #include "content/MasterQuestGroup.h"
+#include "engine/AsyncLoad.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "events/loginbonus/LoginBonusComponents.h"
 #include "events/loginbonus/LoginBonusManager.h"
 #include "home/HomeViews.h"
 #include "home/MainMenu.h"
+#include "home/MainMenuDestinations.h"
 #include "home/MainMenuSceneOverlay.h"
 #include "home/MyPageBgShake.h"
 #include "shell/ProvisionalCharacters.h"
@@ -27,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <memory>
@@ -137,6 +141,13 @@ public:
     std::vector<std::string> calls;
     SuccessAction success;
     Action failure;
+};
+
+class PopupDestinations final : public MainMenuDestinations {
+public:
+    PopupDestinations() { SetMainMenuDestinations(this); }
+    ~PopupDestinations() override { SetMainMenuDestinations(nullptr); }
+    std::vector<std::string> PopupBundles() const override { return {"Download/UiPopup/Pack_Option"}; }
 };
 
 /// The home screen after a login against the development server, on the sample bundles.
@@ -290,6 +301,23 @@ TEST_F(MyPageTest, ArrivesOnTheDefaultStageUnderTheHomeMusicAndClosesTheBonusBef
     EXPECT_EQ(page->NodeGroup().CharacterChangeImageNext->LocalPosition(), (engine::Vector3{120, -80, 0}));
     page->LoginBounsEndAction();
     EXPECT_EQ(provisional.calls.size(), 1u) << "a second close does nothing";
+}
+
+TEST_F(MyPageTest, DecodesThePopupTemplatesTheMenuOpensOnWorkerThreadsOnceArrived) {
+    PopupDestinations destinations;
+    MyPage* page = ArriveHome();
+    ASSERT_NE(page, nullptr) << Describe();
+    const std::vector<std::string> templates{AssetBundleCache::GetAssetNameByAssetPath("Download/UiPopup/Pack_Option/Option.prefab"),
+                                             AssetBundleCache::GetAssetNameByAssetPath("Download/UiPopup/Pack_Option/Help/Help.prefab")};
+    const auto decoded = [&] {
+        return std::all_of(templates.begin(), templates.end(), [](const std::string& key) { return AssetBundleCache::IsCached(key); });
+    };
+    // Each frame's worker loads end within it: the decode takes a few frames, never the popup's own.
+    for (int frame = 0; frame < 30 && !decoded(); ++frame) {
+        runtime.Step();
+        engine::AsyncLoads::WaitForAll();
+    }
+    EXPECT_TRUE(decoded());
 }
 
 TEST_F(MyPageTest, TheDaysBoardHoldsTheMenuButtonAndTheStandingMemberUntilItsSkip) {
