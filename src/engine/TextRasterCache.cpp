@@ -99,7 +99,7 @@ std::shared_ptr<Texture> Compose(const std::vector<PlacedCoverage>& placed, int 
 }  // namespace
 
 struct TextRasterCache::Impl {
-    /// One opened face a font and style, set to each pixel size in turn: opening a face parses the whole
+    /// One opened face per font and style, set to each pixel size in turn: opening a face parses the whole
     /// font file, which for a large font costs far more than changing its size.
     struct FontEntry {
         std::shared_ptr<Font> keep;  // the bytes a memory font reads from
