@@ -20,6 +20,7 @@
 #include "content/SoundManager.h"
 #include "content/download/ContentDownloadViews.h"
 #include "engine/BuiltinResources.h"
+#include "events/banner/Banner.h"
 #include "events/banner/BannerViews.h"
 #include "events/challenge/ChallengeViews.h"
 #include "events/challengelist/ChallengeList.h"
@@ -226,6 +227,7 @@ public:
     std::optional<engine::Routine> BattlePreload() override { return Battle::Preload(); }
     std::optional<engine::Routine> ViewPreload(SceneList::Scene scene) override {
         if (auto pictures = RosterViewPreload(scene)) return pictures;
+        if (scene == SceneList::Scene::MyPage) return Banner::PreloadPictures();
         return DebugViewPreload(scene);
     }
     void OnRequestQuestStartSuccess(const net::wire::ResponseData& answer) override {

@@ -23,8 +23,8 @@
 namespace engine {
 namespace {
 
-// Font and glyph caches are dropped whole when they grow past these, which only many sizes or scripts
-// cause; a picture larger than the side is cut there, as no frame shows more.
+// Font and glyph caches are dropped whole when they grow past these, which only many fonts, sizes or
+// scripts cause; a picture larger than the side is cut there, as no frame shows more.
 constexpr std::size_t MaxFonts = 64;
 constexpr std::size_t MaxGlyphs = 8192;
 constexpr int MaxPixelSize = 512;
@@ -99,9 +99,17 @@ std::shared_ptr<Texture> Compose(const std::vector<PlacedCoverage>& placed, int 
 }  // namespace
 
 struct TextRasterCache::Impl {
+    /// One opened face per font and style, set to each pixel size in turn: opening a face parses the whole
+    /// font file, which for a large font costs far more than changing its size.
     struct FontEntry {
         std::shared_ptr<Font> keep;  // the bytes a memory font reads from
         TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    /// A face at the size its glyphs were drawn in.
+    struct SizedFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
     };
     struct Entry {
         std::shared_ptr<Font> keep;  // so that the font's address in the key names no other font
@@ -114,8 +122,8 @@ struct TextRasterCache::Impl {
     const char* defaultFontPath;
     /// The default font file, read once: every size opens from memory, so that glyph loads read no file.
     std::string defaultFontBytes;
-    std::map<std::tuple<const Font*, int, bool>, FontEntry> fonts;
-    std::map<std::pair<TTF_Font*, char32_t>, Glyph> glyphs;
+    std::map<std::pair<const Font*, bool>, FontEntry> fonts;
+    std::map<std::tuple<TTF_Font*, int, char32_t>, Glyph> glyphs;
     std::vector<const Font*> failedFonts;
     std::unordered_map<std::string, Entry> pictures;
     std::uint64_t frame = 1;
@@ -128,10 +136,16 @@ struct TextRasterCache::Impl {
         fonts.clear();
     }
 
-    TTF_Font* FontFor(const std::shared_ptr<Font>& asset, int pixelSize, bool bold) {
-        const auto key = std::make_tuple(asset.get(), pixelSize, bold);
-        if (auto found = fonts.find(key); found != fonts.end()) return found->second.font;
-        if (std::find(failedFonts.begin(), failedFonts.end(), asset.get()) != failedFonts.end()) return nullptr;
+    /// The face set to the size; a null font when it cannot be opened.
+    SizedFont FontFor(const std::shared_ptr<Font>& asset, int pixelSize, bool bold) {
+        if (std::find(failedFonts.begin(), failedFonts.end(), asset.get()) != failedFonts.end()) return {};
+        const auto key = std::make_pair(asset.get(), bold);
+        if (auto found = fonts.find(key); found != fonts.end()) {
+            FontEntry& entry = found->second;
+            if (entry.pixelSize != pixelSize && TTF_SetFontSize(entry.font, pixelSize) != 0) return Failed(asset);
+            entry.pixelSize = pixelSize;
+            return {entry.font, pixelSize};
+        }
         if (fonts.size() >= MaxFonts) ClearFonts();
         TTF_Font* font = nullptr;
         if (asset && !asset->data.empty())
@@ -141,24 +155,27 @@ struct TextRasterCache::Impl {
                                   pixelSize);
         else
             font = TTF_OpenFont(defaultFontPath, pixelSize);
-        if (!font) {
-            Log(LogLevel::Error, std::string("renderer: cannot open font ") + (asset ? asset->Name() : defaultFontPath) +
-                                     ": " + TTF_GetError());
-            failedFonts.push_back(asset.get());
-            return nullptr;
-        }
+        if (!font) return Failed(asset);
         if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        fonts[key] = {asset, font};
-        return font;
+        fonts[key] = {asset, font, pixelSize};
+        return {font, pixelSize};
+    }
+
+    /// Logs the font once and keeps it from being tried again.
+    SizedFont Failed(const std::shared_ptr<Font>& asset) {
+        Log(LogLevel::Error, std::string("renderer: cannot open font ") + (asset ? asset->Name() : defaultFontPath) +
+                                 ": " + TTF_GetError());
+        failedFonts.push_back(asset.get());
+        return {};
     }
 
     /// nullptr when the font has no picture for the character.
-    const Glyph* GlyphFor(TTF_Font* font, char32_t codepoint) {
-        const auto key = std::make_pair(font, codepoint);
+    const Glyph* GlyphFor(SizedFont sized, char32_t codepoint) {
+        const auto key = std::make_tuple(sized.font, sized.pixelSize, codepoint);
         if (auto found = glyphs.find(key); found != glyphs.end()) return found->second.alpha.empty() ? nullptr : &found->second;
         if (glyphs.size() >= MaxGlyphs) glyphs.clear();
         Glyph glyph;
-        if (SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* rendered = TTF_RenderGlyph32_Blended(sized.font, codepoint, SDL_Color{255, 255, 255, 255})) {
             if (SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0)) {
                 glyph.width = pixels->w;
                 glyph.height = pixels->h;
@@ -189,15 +206,15 @@ struct TextRasterCache::Impl {
                 if (TextLayout::IsBlank(placedGlyph.codepoint)) continue;
                 const TextStyle& style = layout.Runs()[placedGlyph.run].style;
                 const int pixels = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, MaxPixelSize);
-                TTF_Font* font = FontFor(text.GetFont(), pixels, style.bold);
-                if (!font) return std::nullopt;
+                const SizedFont font = FontFor(text.GetFont(), pixels, style.bold);
+                if (!font.font) return std::nullopt;
                 const Glyph* glyph = GlyphFor(font, placedGlyph.codepoint);
                 if (!glyph) continue;
                 const Vector2 baseline{area.x + line.x + placedGlyph.x, area.YMax() - line.top - line.baseline};
                 const Vector2 at = ToFrame(object, baseline, frameHeight, map);
                 if (!Placeable(at)) continue;
                 const int x = static_cast<int>(std::floor(at.x)) - static_cast<int>(anchor.x);
-                const int y = static_cast<int>(std::floor(at.y - static_cast<float>(TTF_FontAscent(font)))) -
+                const int y = static_cast<int>(std::floor(at.y - static_cast<float>(TTF_FontAscent(font.font)))) -
                               static_cast<int>(anchor.y);
                 if (placed.empty()) left = x, top = y, right = x, bottom = y;
                 left = std::min(left, x), top = std::min(top, y);

@@ -1,11 +1,12 @@
 #pragma once
 // What the roster's scene views show at their start from other bundles (the standing characters of the
-// growth and alchemy tops), for the scene manager to load behind its overlay.
+// growth and alchemy tops, the thumbnail cards of the party and the material selection), for the scene
+// manager to load behind its overlay.
 
 #include "engine/Routine.h"
 #include "shell/scenes/SceneList.h"
 
 #include <optional>
 
-/// Ends once the pictures are decoded; none for a scene whose view needs nothing more.
+/// Ends once the pictures and templates are decoded; none for a scene whose view needs nothing more.
 std::optional<engine::Routine> RosterViewPreload(SceneList::Scene scene);

@@ -8,6 +8,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 using engine::TextRasterCache;
@@ -98,6 +102,30 @@ TEST_F(TextRasterCacheTest, AFrameEndForgetsThePicturesItDidNotShow) {
     EXPECT_EQ(cache->Size(), 1u);
     cache->EndFrame();
     EXPECT_EQ(cache->Size(), 0u);
+}
+
+TEST_F(TextRasterCacheTest, ALabelLooksTheSameWhateverSizesWereDrawnBeforeIt) {
+    struct Case {
+        int size;
+        const char* text;
+    };
+    const Case cases[] = {{24, "ダメージ 1234"}, {13, "攻撃力アップ"}, {40, "ダメージ <size=18>1234</size> 回復"}, {24, "<b>強化</b> 完了"}};
+    const auto pixelsOf = [&](TextRasterCache& drawer, const Case& shown) {
+        label.SetFontSize(shown.size);
+        label.SetText(shown.text);
+        const auto raster = drawer.RasterFor(label, FrameHeight);
+        EXPECT_TRUE(raster && raster->picture) << shown.text;
+        return raster && raster->picture ? std::make_tuple(raster->x, raster->y, raster->picture->width, raster->picture->rgba)
+                                         : std::make_tuple(0, 0, 0, std::vector<std::uint8_t>{});
+    };
+    for (const Case& shown : cases) {
+        TextRasterCache alone(engine::SdlRenderer::DefaultFontPath);
+        const auto expected = pixelsOf(alone, shown);
+        for (const Case& before : cases) pixelsOf(*cache, before);
+        EXPECT_EQ(pixelsOf(*cache, shown), expected) << shown.size << " " << shown.text;
+        cache->EndFrame();
+        cache->EndFrame();
+    }
 }
 
 TEST_F(TextRasterCacheTest, BlankLabelsAndLabelsWithoutScaleShowNothing) {

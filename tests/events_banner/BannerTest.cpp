@@ -28,8 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -145,6 +147,28 @@ TEST_F(BannerTest, OneBannerHasOnePageAndADotWithoutCopiesAndNeverTurns) {
     EXPECT_EQ(banner->ScrollTime(), 0) << "no quiet is counted for one banner";
     EXPECT_EQ(dot->Find("Ref_Pager_On")->ActiveSelf(), onBefore) << "the dot keeps its template's state";
     EXPECT_EQ(banner->GetObject().GetComponentInChildren<BannerEffectDestroy>(), nullptr);
+}
+
+TEST_F(BannerTest, ThePreloadDecodesThePicturesOfTheBannersInPeriodAndTheCarouselShowsTheSameRows) {
+    ASSERT_NO_FATAL_FAILURE(Rows(OpenBannerRow(4, 2) + OpenBannerRow(5, 1) + OpenBannerRow(7, 3) +
+                                 "6,2026-01-01 00:00:00,2027-01-10 12:00:00,4,none,,\n"));
+    AssetBundleCache::ClearAssetCache();
+    engine::Routine preload = Banner::PreloadPictures();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (preload.Advance()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the preload did not end";
+        std::this_thread::yield();
+    }
+    const auto cached = [](int32_t id) {
+        return AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(Banner::PicturePath(id)));
+    };
+    EXPECT_TRUE(cached(4));
+    EXPECT_TRUE(cached(5));
+    EXPECT_FALSE(cached(6)) << "its period has ended";
+    EXPECT_TRUE(AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(Banner::PagePath)));
+    banner = Banner::Create();
+    ASSERT_NE(banner, nullptr);
+    EXPECT_EQ(banner->BannerIds(), (std::vector<int32_t>{5, 4})) << "banner 7 has no picture";
 }
 
 struct BannerSelectionCase {

@@ -21,6 +21,9 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,6 +47,16 @@ Banner* Banner::Create() {
     view->m_NodeGroup = Banner_NodeGroup(view->GetObject());
     view->refresh();
     return view;
+}
+
+engine::Routine Banner::PreloadPictures() {
+    std::vector<std::string> bundles{BundlePath};
+    co_await AssetBundleCache::DecodeTemplatesAsync(std::move(bundles));
+    const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
+    std::vector<int32_t> ids;
+    for (const auto& row : MasterData::bannerLink())
+        if (row && row->IsInPeriod(now)) ids.push_back(row->id());
+    for (const int32_t id : ids) co_await AssetBundleCache::LoadAssetAsync<engine::Sprite>(PicturePath(id));
 }
 
 std::optional<InputListenerClass> Banner::InputListenerType() const {

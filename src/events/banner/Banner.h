@@ -5,6 +5,7 @@
 // settles. A tap performs the banner's in-app link; a banner whose period has ended answers with the
 // banner-link message, after which the carousel is rebuilt.
 
+#include "engine/Routine.h"
 #include "events/banner/BannerCarouselView.h"
 
 #include <cstdint>
@@ -30,6 +31,9 @@ public:
     /// The view at a scene root, built; the caller lets it appear and places it. nullptr (logged) when
     /// the template cannot be had.
     static Banner* Create();
+    /// Decodes the carousel's templates and the pictures of the banners in period on worker threads, so
+    /// that the banner is built without decoding; for the scene manager to run behind its overlay.
+    static engine::Routine PreloadPictures();
 
     /// The tap on a banner: its row's link while its period lasts, else the banner-link message.
     void OnBannerButton(int32_t id);
