@@ -17,6 +17,7 @@ std::vector<std::unique_ptr<SoakAction>> SoakActions() {
     actions.push_back(SoakAwakening());
     actions.push_back(SoakExchange());
     actions.push_back(SoakAlchemy());
+    actions.push_back(SoakEventTop());
     return actions;
 }
 
