@@ -96,7 +96,7 @@ private:
                 play.Tap(*thum->NodeGroup().ButtonArea);
                 picked.insert(id);
                 play.Frames(3);
-                if (!SoakSelectionAtRest()) return SoakInterrupted(play);
+                if (!play.Await([] { return SoakSelectionAtRest() != nullptr; }, "the selection after a pick")) return SoakInterrupted(play);
             }
             if (picked.size() < SoakCombinedPieces && shown.size() >= 2) {
                 play.Drag(*shown.back()->NodeGroup().ButtonArea, *shown.front()->NodeGroup().ButtonArea);
@@ -104,6 +104,7 @@ private:
             }
         }
         play.Note(std::to_string(picked.size()) + " picked");
+        if (!play.Await([] { return SoakSelectionAtRest() != nullptr; }, "the selection at rest")) return SoakInterrupted(play);
         AlchemyCombineSelect* selection = SoakSelectionAtRest();
         if (picked.size() < SoakCombinedPieces || !SoakPressable(selection->NodeGroup().ConfirmButton.Get())) {
             if (!picked.empty() && !SoakPress(play, selection->NodeGroup().ClearButton, "the selection's clear")) return SoakInterrupted(play);
