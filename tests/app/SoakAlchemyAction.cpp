@@ -84,22 +84,31 @@ private:
     /// showed; an outcome when the action ends there.
     static std::optional<SoakOutcome> Combine(SoakPlay& play, const std::set<std::int64_t>& candidates) {
         std::set<std::int64_t> picked;
+        // The thumbnails a tap reaches, taken again after every pick: the grid may lay itself out anew.
+        const auto shown = [&play] {
+            std::vector<Thum205x115Extend*> thums;
+            for (Thum205x115Extend* thum : SoakSelectionAtRest()->Page()->GetThums())
+                if (thum->ReferencedSaveEquipmentData() && thum->NodeGroup().ButtonArea && play.Reachable(*thum->NodeGroup().ButtonArea))
+                    thums.push_back(thum);
+            return thums;
+        };
         for (int drag = 0; picked.size() < SoakCombinedPieces && drag <= SoakGridDrags; ++drag) {
-            std::vector<Thum205x115Extend*> shown;
-            for (Thum205x115Extend* thum : SoakSelectionAtRest()->Page()->GetThums()) {
-                const std::shared_ptr<SaveEquipment> piece = thum->ReferencedSaveEquipmentData();
-                if (piece && thum->NodeGroup().ButtonArea && play.Reachable(*thum->NodeGroup().ButtonArea)) shown.push_back(thum);
-            }
-            for (Thum205x115Extend* thum : shown) {
-                const std::int64_t id = thum->ReferencedSaveEquipmentData()->id;
-                if (picked.size() == SoakCombinedPieces || !candidates.contains(id) || picked.contains(id) || thum->GetAlphaEnable()) continue;
-                play.Tap(*thum->NodeGroup().ButtonArea);
-                picked.insert(id);
+            for (bool more = true; more && picked.size() < SoakCombinedPieces;) {
+                more = false;
+                for (Thum205x115Extend* thum : shown()) {
+                    const std::int64_t id = thum->ReferencedSaveEquipmentData()->id;
+                    if (!candidates.contains(id) || picked.contains(id) || thum->GetAlphaEnable()) continue;
+                    play.Tap(*thum->NodeGroup().ButtonArea);
+                    picked.insert(id);
+                    more = true;
+                    break;
+                }
                 play.Frames(3);
                 if (!play.Await([] { return SoakSelectionAtRest() != nullptr; }, "the selection after a pick")) return SoakInterrupted(play);
             }
-            if (picked.size() < SoakCombinedPieces && shown.size() >= 2) {
-                play.Drag(*shown.back()->NodeGroup().ButtonArea, *shown.front()->NodeGroup().ButtonArea);
+            const std::vector<Thum205x115Extend*> thums = shown();
+            if (picked.size() < SoakCombinedPieces && thums.size() >= 2) {
+                play.Drag(*thums.back()->NodeGroup().ButtonArea, *thums.front()->NodeGroup().ButtonArea);
                 if (!play.Await([] { return SoakSelectionAtRest() != nullptr; }, "the grid at rest")) return SoakInterrupted(play);
             }
         }
