@@ -26,9 +26,9 @@ TEST_P(SoakDriverTest, EveryStepLeavesTheClientTheServerAndTheLedgerAgreeing) {
     EXPECT_TRUE(passed);
 }
 
-// Each of these seeds receives a character present in its steps (from a challenge's box reward), so that
-// a grant the server drops shows as a step on which the views part.
-INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest, testing::Values(SoakDriverSeed{5, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25}),
+// Seed 3 receives a character present from the box in its steps, so that a grant the server drops shows
+// as a step on which the views part; seeds 7 and 8 play other mixes of the actions.
+INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest, testing::Values(SoakDriverSeed{3, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25}),
                          [](const testing::TestParamInfo<SoakDriverSeed>& info) { return "Seed" + std::to_string(info.param.seed); });
 
 }  // namespace
