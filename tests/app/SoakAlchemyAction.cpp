@@ -3,6 +3,7 @@
 // not show at once), the confirmation's OK, the effects skipped, the result's OK, and back home.
 #include "SoakActions.h"
 
+#include "SoakGrid.h"
 #include "SoakLedger.h"
 #include "SoakScreens.h"
 
@@ -32,8 +33,6 @@ namespace {
 using Scene = SceneList::Scene;
 
 constexpr std::size_t SoakCombinedPieces = 10;
-/// Drags of the grid before the player gives up looking for the ten.
-constexpr int SoakGridDrags = 6;
 
 AlchemyCombineSelect* SoakSelectionAtRest() {
     AlchemyCombineSelect* scene = AlchemyCombineSelect::Find();
@@ -83,35 +82,17 @@ private:
     /// Ten of the candidates picked and combined, its result closed, or the picks cleared when ten never
     /// showed; an outcome when the action ends there.
     static std::optional<SoakOutcome> Combine(SoakPlay& play, const std::set<std::int64_t>& candidates) {
-        std::set<std::int64_t> picked;
-        // The thumbnails a tap reaches, taken again after every pick: the grid may lay itself out anew.
-        const auto shown = [&play] {
-            std::vector<Thum205x115Extend*> thums;
-            for (Thum205x115Extend* thum : SoakSelectionAtRest()->Page()->GetThums())
-                if (thum->ReferencedSaveEquipmentData() && thum->NodeGroup().ButtonArea && play.Reachable(*thum->NodeGroup().ButtonArea))
-                    thums.push_back(thum);
-            return thums;
-        };
-        for (int drag = 0; picked.size() < SoakCombinedPieces && drag <= SoakGridDrags; ++drag) {
-            for (bool more = true; more && picked.size() < SoakCombinedPieces;) {
-                more = false;
-                for (Thum205x115Extend* thum : shown()) {
-                    const std::int64_t id = thum->ReferencedSaveEquipmentData()->id;
-                    if (!candidates.contains(id) || picked.contains(id) || thum->GetAlphaEnable()) continue;
-                    play.Tap(*thum->NodeGroup().ButtonArea);
-                    picked.insert(id);
-                    more = true;
-                    break;
-                }
-                play.Frames(3);
-                if (!play.Await([] { return SoakSelectionAtRest() != nullptr; }, "the selection after a pick")) return SoakInterrupted(play);
-            }
-            const std::vector<Thum205x115Extend*> thums = shown();
-            if (picked.size() < SoakCombinedPieces && thums.size() >= 2) {
-                play.Drag(*thums.back()->NodeGroup().ButtonArea, *thums.front()->NodeGroup().ButtonArea);
-                if (!play.Await([] { return SoakSelectionAtRest() != nullptr; }, "the grid at rest")) return SoakInterrupted(play);
-            }
-        }
+        const SoakGrid grid{[] {
+                                AlchemyCombineSelect* selection = SoakSelectionAtRest();
+                                return selection ? selection->Page()->GetThums() : std::vector<Thum205x115Extend*>{};
+                            },
+                            [] { return SoakSelectionAtRest() != nullptr; }, "the selection"};
+        const auto tapped = SoakTapInGrid(
+            play, grid,
+            [&](const Thum205x115Extend& thum) { return candidates.contains(thum.ReferencedSaveEquipmentData()->id) && !thum.GetAlphaEnable(); },
+            SoakCombinedPieces);
+        if (!tapped) return SoakInterrupted(play);
+        const std::set<std::int64_t>& picked = *tapped;
         play.Note(std::to_string(picked.size()) + " picked");
         if (!play.Await([] { return SoakSelectionAtRest() != nullptr; }, "the selection at rest")) return SoakInterrupted(play);
         AlchemyCombineSelect* selection = SoakSelectionAtRest();

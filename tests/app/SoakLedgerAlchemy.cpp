@@ -24,14 +24,35 @@ bool SoakLedger::Combinable(const Piece& piece) const {
     return master && piece.id != 0 && piece.combined == 0 && !master->enhanceOnly && !piece.locked;
 }
 
-std::map<std::int64_t, std::vector<std::int64_t>> SoakLedger::CombinablePieces() const {
+std::map<std::int64_t, std::vector<std::int64_t>> SoakLedger::CombinableByRarity() const {
     std::map<std::int64_t, std::vector<std::int64_t>> byRarity;
     for (const Piece& piece : pieces_)
         if (Combinable(piece)) byRarity[tables_.Equipment(piece.equipmentId)->rarity].push_back(piece.id);
+    return byRarity;
+}
+
+std::map<std::int64_t, std::vector<std::int64_t>> SoakLedger::CombinablePieces() const {
+    auto byRarity = CombinableByRarity();
     std::erase_if(byRarity, [&](const auto& entry) {
         return entry.second.size() < CombinedPieces || Glint() < static_cast<std::int64_t>(tables_.ConstantOfRarity(CombineCost, entry.first));
     });
     return byRarity;
+}
+
+std::set<std::int64_t> SoakLedger::KeptForAlchemy() const {
+    const auto byRarity = CombinableByRarity();
+    // The map runs from the lowest rarity up, so the first of the largest wins a tie.
+    const auto largest = std::max_element(byRarity.begin(), byRarity.end(),
+                                          [](const auto& a, const auto& b) { return a.second.size() < b.second.size(); });
+    if (largest == byRarity.end() || largest->second.size() < CombinedPieces) return {};
+    return {largest->second.begin(), largest->second.begin() + CombinedPieces};
+}
+
+std::int64_t SoakLedger::GlintKeptForAlchemy() const {
+    const std::set<std::int64_t> kept = KeptForAlchemy();
+    if (kept.empty()) return 0;
+    const auto piece = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& held) { return held.id == *kept.begin(); });
+    return static_cast<std::int64_t>(tables_.ConstantOfRarity(CombineCost, tables_.Equipment(piece->equipmentId)->rarity));
 }
 
 std::string SoakLedger::CombineRefusal(const SoakCall& call) const {

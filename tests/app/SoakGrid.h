@@ -1,0 +1,34 @@
+#pragma once
+// Taps in a scrolled grid of equipment thumbnails, as the alchemy's selection and the enhancement's
+// materials show them: the thumbnails a tap reaches, the grid dragged on where the wanted ones do not
+// show at once.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class Thum205x115Extend;
+
+namespace app_test {
+
+class SoakPlay;
+
+struct SoakGrid {
+    /// The grid's thumbnails while its screen is at rest; empty when it is not.
+    std::function<std::vector<Thum205x115Extend*>()> thums;
+    /// Whether the screen is at rest again after a tap or a drag.
+    std::function<bool()> atRest;
+    std::string what;
+};
+
+/// Taps each thumbnail whose piece `wanted` takes once, looking again after every tap (the grid may lay
+/// itself out anew), until `enough` were tapped or the drags are used up. The pieces tapped; none when
+/// the screen never came to rest again (noted through the play).
+std::optional<std::set<std::int64_t>> SoakTapInGrid(SoakPlay& play, const SoakGrid& grid,
+                                                    const std::function<bool(const Thum205x115Extend&)>& wanted, std::size_t enough);
+
+}  // namespace app_test
