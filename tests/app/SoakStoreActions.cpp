@@ -102,12 +102,20 @@ bool SoakShopListed() {
            !NetworkIndicator::AnyShown();
 }
 
-/// No message, registration or request over the shop's own views.
+/// No message, registration or request over the shop's own views. What the gem shop covers (the result
+/// of a purchase that its opening resumed, shown before the shop came) waits until the shop is closed,
+/// as it does for a player.
 bool SoakNoPurchasePopup() {
     const engine::Object* popups = PopupBase::ParentNode();
     const engine::Object* errors = PopupBase::ErrorParentNode();
-    return !NetworkIndicator::AnyShown() && (!errors || errors->Children().empty()) &&
-           (!popups || (popups->GetComponentsInChildren<CommonPopup>().empty() && popups->GetComponentsInChildren<BirthDateRegistration>().empty()));
+    if (NetworkIndicator::AnyShown() || (errors && !errors->Children().empty())) return false;
+    const GemPurchase* shop = GemPurchase::Instance();
+    bool over = shop == nullptr;
+    for (const engine::Object* child : popups ? popups->Children() : std::vector<engine::Object*>{}) {
+        if (shop && child == &shop->GetObject()) over = true;
+        else if (over && (child->GetComponentInChildren<CommonPopup>() || child->GetComponentInChildren<BirthDateRegistration>())) return false;
+    }
+    return true;
 }
 
 class SoakGemAction final : public SoakAction {
