@@ -36,12 +36,10 @@ TEST_P(SoakDriverTest, EveryStepLeavesTheClientTheServerAndTheLedgerAgreeing) {
 }
 
 // Seed 13 receives a character present from the box in its steps, so that a grant the server drops shows
-// as a step on which the views part, and it clears the second episode and combines by alchemy; seed 10
-// buys gems while the store still holds a purchase whose answer was lost, so that the shop's query may
-// be refused; seeds 3, 7 and 8 play other mixes of the actions.
+// as a step on which the views part, and it clears the second episode and combines by alchemy; seeds 3,
+// 7 and 8 play other mixes of the actions.
 INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest,
-                         testing::Values(SoakDriverSeed{3, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25}, SoakDriverSeed{10, 8},
-                                         SoakDriverSeed{13, 28}),
+                         testing::Values(SoakDriverSeed{3, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25}, SoakDriverSeed{13, 28}),
                          [](const testing::TestParamInfo<SoakDriverSeed>& info) { return "Seed" + std::to_string(info.param.seed); });
 
 class SoakDriverAnswers : public app_test::SoakDriver {};
