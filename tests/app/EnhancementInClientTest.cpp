@@ -9,6 +9,7 @@
 #include "content/SoundPlayer.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "home/MainMenu.h"
@@ -26,6 +27,7 @@
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/session/TemporaryEnhancementData.h"
+#include "support/GridScroll.h"
 #include "ui/SortingOrder.h"
 #include "ui/SortingOrderNodeGroup.h"
 #include "content/MasterEquipment.h"
@@ -45,23 +47,36 @@ protected:
         EnhancementTop* top = app->Runtime().FindObjectOfType<EnhancementTop>();
         return top && top->GetInputListener() ? top : nullptr;
     }
-    /// The base selection once its listener is attached and its page has filled every slot.
+    /// The base selection once its listener is attached and its page has a slot for every record and
+    /// has filled those in view.
     EnhancementBaseSelect* ShownBaseSelect() {
         EnhancementBaseSelect* scene = app->Runtime().FindObjectOfType<EnhancementBaseSelect>();
         if (!scene || !scene->GetInputListener() || scene->IsRunningAnyEnumerators()) return nullptr;
         const EnhancementBaseSelectPage* page = scene->Page();
-        return page && page->HasStartedAppear() && !page->IsRunningAppearEnumeartor() &&
-                       static_cast<int32_t>(page->GetThums().size()) == page->ListCount()
+        const engine::Object* content = page ? page->NodeGroup().ScrollContent.Get() : nullptr;
+        return content && page->HasStartedAppear() && !page->IsRunningAppearEnumeartor() &&
+                       testing_support::GridCellsInViewFilled(*content, page->ListCount())
                    ? scene
                    : nullptr;
     }
-    static std::vector<int32_t> ShownIds(const EnhancementBaseSelectPage& page) {
+    /// The ids the grid's thumbnails show, sorted, its rows brought into view one after another; whether
+    /// any of them is dimmed into dimmed.
+    std::vector<int32_t> ShownIds(const EnhancementBaseSelectPage& page, bool& dimmed) {
         std::vector<int32_t> ids;
-        for (const Thum205x115Extend* thum : page.GetThums()) {
-            if (const auto character = thum->ReferencedSaveCharacterData()) ids.push_back(character->id);
-            else if (const auto stone = thum->ReferencedSaveElementStoneData()) ids.push_back(stone->id);
-            else if (const auto piece = thum->ReferencedSaveEquipmentData()) ids.push_back(piece->id);
-        }
+        auto* content = page.NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
+        EXPECT_NE(content, nullptr);
+        if (!content) return ids;
+        const bool read = testing_support::ReadGridRowByRow(
+            *content, [&] { app->Step(); },
+            [&](int32_t, const engine::Object& item) {
+                const auto* thum = item.GetComponent<Thum205x115Extend>();
+                if (!thum) return;
+                if (const auto character = thum->ReferencedSaveCharacterData()) ids.push_back(character->id);
+                else if (const auto stone = thum->ReferencedSaveElementStoneData()) ids.push_back(stone->id);
+                else if (const auto piece = thum->ReferencedSaveEquipmentData()) ids.push_back(piece->id);
+                dimmed = dimmed || Dimmed(*thum);
+            });
+        EXPECT_TRUE(read) << "every row's cells get their thumbnails in view";
         std::sort(ids.begin(), ids.end());
         return ids;
     }
@@ -165,8 +180,9 @@ TEST_F(EnhancementInClientTest, EachFlowListsTheStartersBasesAndASortFilterNarro
         EnhancementBaseSelect* scene = nullptr;
         ASSERT_TRUE(StepUntil([&] { return (scene = ShownBaseSelect()) != nullptr; })) << "the base list is shown";
         EXPECT_EQ(TemporaryEnhancementData::SelectedTopItem(), flow.flow);
-        EXPECT_EQ(ShownIds(*scene->Page()), flow.ids);
-        for (const Thum205x115Extend* thum : scene->Page()->GetThums()) EXPECT_FALSE(Dimmed(*thum));
+        bool dimmed = false;
+        EXPECT_EQ(ShownIds(*scene->Page(), dimmed), flow.ids);
+        EXPECT_FALSE(dimmed);
         if (flow.described) ASSERT_NO_FATAL_FAILURE(CloseDescription());
         else EXPECT_EQ(ShownDescription(), nullptr);
 
@@ -193,7 +209,7 @@ TEST_F(EnhancementInClientTest, EachFlowListsTheStartersBasesAndASortFilterNarro
                 if (popups && popups->GetComponentInChildren<SortingOrder>()) return false;
                 return !before && (scene = ShownBaseSelect()) != nullptr;
             })) << "the popup gone, the page is built anew";
-            EXPECT_EQ(ShownIds(*scene->Page()), (std::vector<int32_t>{2, 3, 4}));
+            EXPECT_EQ(ShownIds(*scene->Page(), dimmed), (std::vector<int32_t>{2, 3, 4}));
             EXPECT_TRUE(scene->NodeGroup().SortButtonNow->GetObject().ActiveSelf());
             EXPECT_FALSE(scene->NodeGroup().SortButton->GetObject().ActiveSelf());
         }

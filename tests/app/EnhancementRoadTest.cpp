@@ -33,6 +33,7 @@
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/session/TemporaryEnhancementData.h"
+#include "support/GridScroll.h"
 #include "ui/Thum205x115Extend.h"
 
 #include <gtest/gtest.h>
@@ -160,15 +161,23 @@ protected:
                 return !root || !root->GetComponentInChildren<TutorialPopup>();
             }));
         }
-        const Thum205x115Extend* base = nullptr;
-        for (const Thum205x115Extend* thum : select->Page()->GetThums()) {
-            const int32_t id = thum->ReferencedSaveCharacterData()       ? thum->ReferencedSaveCharacterData()->id
-                               : thum->ReferencedSaveElementStoneData() ? thum->ReferencedSaveElementStoneData()->id
-                               : thum->ReferencedSaveEquipmentData()    ? thum->ReferencedSaveEquipmentData()->id
-                                                                        : 0;
-            if (id == baseId) base = thum;
-        }
+        const auto findBase = [&] {
+            const Thum205x115Extend* base = nullptr;
+            for (const Thum205x115Extend* thum : select->Page()->GetThums()) {
+                const int32_t id = thum->ReferencedSaveCharacterData()       ? thum->ReferencedSaveCharacterData()->id
+                                   : thum->ReferencedSaveElementStoneData() ? thum->ReferencedSaveElementStoneData()->id
+                                   : thum->ReferencedSaveEquipmentData()    ? thum->ReferencedSaveEquipmentData()->id
+                                                                            : 0;
+                if (id == baseId) base = thum;
+            }
+            return base;
+        };
+        const Thum205x115Extend* base = findBase();
         ASSERT_NE(base, nullptr) << "base " << baseId << " is listed";
+        ASSERT_TRUE(testing_support::ScrollGridRowIntoView(base->GetObject()));
+        app->Step(2);
+        base = findBase();
+        ASSERT_NE(base, nullptr) << "base " << baseId << " is still listed";
         ASSERT_NO_FATAL_FAILURE(TapOn(*base->NodeGroup().ButtonArea));
         ASSERT_TRUE(ReachScene(Scene::EnhancementMaterialSelect));
         ASSERT_TRUE(StepUntil([&] { return (scene = ShownMaterials()) != nullptr; })) << "the material scene";
@@ -189,6 +198,10 @@ protected:
     void Pick(int32_t id) {
         Thum205x115Extend* thum = MaterialThum(id);
         ASSERT_NE(thum, nullptr) << "piece " << id << " is listed";
+        ASSERT_TRUE(testing_support::ScrollGridRowIntoView(thum->GetObject()));
+        app->Step(2);
+        thum = MaterialThum(id);
+        ASSERT_NE(thum, nullptr) << "piece " << id << " is still listed";
         ASSERT_NO_FATAL_FAILURE(TapOn(*thum->NodeGroup().ButtonArea));
         app->Step(2);
     }

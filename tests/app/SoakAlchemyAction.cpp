@@ -1,6 +1,6 @@
 // Combining by alchemy: the menu's alchemy entry (open once the second episode is cleared), the top's
-// combine entry, ten pieces of one rarity picked in the selection's grid (scrolled on where the ten do
-// not show at once), the confirmation's OK, the effects skipped, the result's OK, and back home.
+// combine entry, ten pieces of one rarity picked in the selection's grid (its rows scrolled into view
+// one after another), the confirmation's OK, the effects skipped, the result's OK, and back home.
 #include "SoakActions.h"
 
 #include "SoakGrid.h"
@@ -86,7 +86,11 @@ private:
                                 AlchemyCombineSelect* selection = SoakSelectionAtRest();
                                 return selection ? selection->Page()->GetThums() : std::vector<Thum205x115Extend*>{};
                             },
-                            [] { return SoakSelectionAtRest() != nullptr; }, "the selection"};
+                            [] {
+                                AlchemyCombineSelect* selection = SoakSelectionAtRest();
+                                return selection ? selection->Page()->ScrollContent() : nullptr;
+                            },
+                            "the selection"};
         const auto tapped = SoakTapInGrid(
             play, grid,
             [&](const Thum205x115Extend& thum) { return candidates.contains(thum.ReferencedSaveEquipmentData()->id) && !thum.GetAlphaEnable(); },

@@ -30,8 +30,10 @@ public:
         play.Note(character ? "a character" : "an element stone");
         if (!SoakOpenGrowthFlow(play, character ? "Ref_AwakeningCharacterButton" : "Ref_AwakeningElementStoneButton"))
             return SoakInterrupted(play);
+        EnhancementBaseSelect* list = SoakBaseRowInView(play);
+        if (!list) return SoakInterrupted(play);
         std::vector<Thum205x115Extend*> bases;
-        for (Thum205x115Extend* thum : SoakBaseListAtRest(play)->Page()->GetThums())
+        for (Thum205x115Extend* thum : list->Page()->GetThums())
             if (thum->NodeGroup().ButtonArea && !thum->GetAlphaEnable() && play.Reachable(*thum->NodeGroup().ButtonArea)) bases.push_back(thum);
         if (!bases.empty()) {
             if (!play.Tap(*bases[play.Random().Below(bases.size())]->NodeGroup().ButtonArea)) return SoakStuck(play, "the base lies covered");

@@ -55,8 +55,10 @@ public:
         const char* flow = flows[play.Random().Below(std::size(flows))];
         play.Note(flow + 4);
         if (!SoakOpenGrowthFlow(play, flow)) return SoakInterrupted(play);
+        EnhancementBaseSelect* list = SoakBaseRowInView(play);
+        if (!list) return SoakInterrupted(play);
         std::vector<Thum205x115Extend*> bases;
-        for (Thum205x115Extend* thum : SoakBaseListAtRest(play)->Page()->GetThums())
+        for (Thum205x115Extend* thum : list->Page()->GetThums())
             if (thum->NodeGroup().ButtonArea && !thum->GetAlphaEnable() && play.Reachable(*thum->NodeGroup().ButtonArea)) bases.push_back(thum);
         if (!bases.empty()) {
             if (!play.Tap(*bases[play.Random().Below(bases.size())]->NodeGroup().ButtonArea)) return SoakStuck(play, "the base lies covered");
@@ -85,7 +87,11 @@ private:
                                 EnhancementMaterialSelect* scene = SoakMaterialsAtRest(play);
                                 return scene ? scene->Page()->GetThums() : std::vector<Thum205x115Extend*>{};
                             },
-                            [&play] { return SoakMaterialsAtRest(play) != nullptr; }, "the materials"};
+                            [&play] {
+                                EnhancementMaterialSelect* scene = SoakMaterialsAtRest(play);
+                                return scene ? scene->Page()->NodeGroup().ScrollContent.Get() : nullptr;
+                            },
+                            "the materials"};
         const auto tapped = SoakTapInGrid(
             play, grid,
             [&](const Thum205x115Extend& thum) {

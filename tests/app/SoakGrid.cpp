@@ -2,46 +2,48 @@
 
 #include "SoakPlay.h"
 
+#include "engine/GridLayoutGroup.h"
+#include "engine/RectTransform.h"
 #include "state/SaveEquipment.h"
+#include "support/GridScroll.h"
 #include "ui/Thum205x115Extend.h"
 
 namespace app_test {
-namespace {
-
-/// Drags of the grid before the player gives up looking.
-constexpr int SoakGridDrags = 6;
-
-}  // namespace
 
 std::optional<std::set<std::int64_t>> SoakTapInGrid(SoakPlay& play, const SoakGrid& grid,
                                                     const std::function<bool(const Thum205x115Extend&)>& wanted, std::size_t enough) {
     std::set<std::int64_t> tapped;
-    const auto shown = [&] {
-        std::vector<Thum205x115Extend*> reachable;
-        for (Thum205x115Extend* thum : grid.thums())
-            if (thum->ReferencedSaveEquipmentData() && thum->NodeGroup().ButtonArea && play.Reachable(*thum->NodeGroup().ButtonArea))
-                reachable.push_back(thum);
-        return reachable;
+    const auto inView = [&] {
+        const engine::Object* content = grid.content();
+        return content && testing_support::GridCellsInViewFilled(*content, static_cast<std::int32_t>(content->ChildCount()));
     };
-    for (int drag = 0; tapped.size() < enough && drag <= SoakGridDrags; ++drag) {
-        for (bool more = true; more && tapped.size() < enough;) {
-            more = false;
-            for (Thum205x115Extend* thum : shown()) {
-                const std::int64_t id = thum->ReferencedSaveEquipmentData()->id;
-                if (tapped.contains(id) || !wanted(*thum)) continue;
-                play.Tap(*thum->NodeGroup().ButtonArea);
-                tapped.insert(id);
-                more = true;
-                break;
-            }
+    const auto next = [&]() -> Thum205x115Extend* {
+        for (Thum205x115Extend* thum : grid.thums())
+            if (thum->ReferencedSaveEquipmentData() && thum->NodeGroup().ButtonArea && play.Reachable(*thum->NodeGroup().ButtonArea) &&
+                !tapped.contains(thum->ReferencedSaveEquipmentData()->id) && wanted(*thum))
+                return thum;
+        return nullptr;
+    };
+    if (!play.Await(inView, grid.what)) return std::nullopt;
+    for (std::int32_t first = 0; tapped.size() < enough;) {
+        engine::Object* content = grid.content();
+        auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr;
+        const auto* layout = content ? content->GetComponent<engine::GridLayoutGroup>() : nullptr;
+        if (!rect || !layout || first >= static_cast<std::int32_t>(content->ChildCount()) ||
+            !testing_support::ScrollGridRowIntoView(*rect, first))
+            break;
+        // The row's pitch in cells, read before frames pass and the grid may be laid out anew.
+        const std::int32_t columns = layout->ConstraintCount();
+        if (!play.Await(inView, grid.what + "'s row in view")) return std::nullopt;
+        while (tapped.size() < enough) {
+            Thum205x115Extend* thum = next();
+            if (!thum) break;
+            tapped.insert(thum->ReferencedSaveEquipmentData()->id);
+            play.Tap(*thum->NodeGroup().ButtonArea);
             play.Frames(3);
-            if (!play.Await(grid.atRest, grid.what + " after a tap")) return std::nullopt;
+            if (!play.Await(inView, grid.what + " after a tap")) return std::nullopt;
         }
-        const std::vector<Thum205x115Extend*> thums = shown();
-        if (tapped.size() < enough && thums.size() >= 2) {
-            play.Drag(*thums.back()->NodeGroup().ButtonArea, *thums.front()->NodeGroup().ButtonArea);
-            if (!play.Await(grid.atRest, grid.what + " at rest")) return std::nullopt;
-        }
+        first += columns;
     }
     return tapped;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Taps in a scrolled grid of equipment thumbnails, as the alchemy's selection and the enhancement's
-// materials show them: the thumbnails a tap reaches, the grid dragged on where the wanted ones do not
-// show at once.
+// materials show them: row after row scrolled into view, the thumbnails a tap reaches in each.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +12,10 @@
 
 class Thum205x115Extend;
 
+namespace engine {
+class Object;
+}
+
 namespace app_test {
 
 class SoakPlay;
@@ -20,14 +23,15 @@ class SoakPlay;
 struct SoakGrid {
     /// The grid's thumbnails while its screen is at rest; empty when it is not.
     std::function<std::vector<Thum205x115Extend*>()> thums;
-    /// Whether the screen is at rest again after a tap or a drag.
-    std::function<bool()> atRest;
+    /// The slots' parent while the screen is at rest; null when it is not.
+    std::function<engine::Object*()> content;
     std::string what;
 };
 
-/// Taps each thumbnail whose piece `wanted` takes once, looking again after every tap (the grid may lay
-/// itself out anew), until `enough` were tapped or the drags are used up. The pieces tapped; none when
-/// the screen never came to rest again (noted through the play).
+/// Scrolls the grid's rows into view one after another from the first and in each taps every thumbnail
+/// whose piece `wanted` takes once, looking again after every tap (the grid may lay itself out anew),
+/// until `enough` were tapped or the last row was looked at. The pieces tapped; none when the screen
+/// never came to rest again (noted through the play).
 std::optional<std::set<std::int64_t>> SoakTapInGrid(SoakPlay& play, const SoakGrid& grid,
                                                     const std::function<bool(const Thum205x115Extend&)>& wanted, std::size_t enough);
 

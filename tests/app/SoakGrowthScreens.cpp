@@ -13,6 +13,7 @@
 #include "roster/growth/EnhancementBaseSelectPage.h"
 #include "roster/growth/EnhancementTop.h"
 #include "shell/scenes/SceneList.h"
+#include "support/GridScroll.h"
 
 namespace app_test {
 
@@ -20,10 +21,18 @@ EnhancementBaseSelect* SoakBaseListAtRest(SoakPlay& play) {
     EnhancementBaseSelect* scene = play.App().Runtime().FindObjectOfType<EnhancementBaseSelect>();
     if (!scene || !scene->GetInputListener() || scene->IsRunningAnyEnumerators() || NetworkIndicator::AnyShown()) return nullptr;
     const EnhancementBaseSelectPage* page = scene->Page();
-    return page && page->HasStartedAppear() && !page->IsRunningAppearEnumeartor() &&
-                   static_cast<std::int32_t>(page->GetThums().size()) == page->ListCount()
+    const engine::Object* content = page ? page->NodeGroup().ScrollContent.Get() : nullptr;
+    return content && page->HasStartedAppear() && !page->IsRunningAppearEnumeartor() &&
+                   testing_support::GridCellsInViewFilled(*content, page->ListCount())
                ? scene
                : nullptr;
+}
+
+EnhancementBaseSelect* SoakBaseRowInView(SoakPlay& play) {
+    if (const EnhancementBaseSelect* list = SoakBaseListAtRest(play))
+        SoakScrollToRandomRow(play, list->Page()->NodeGroup().ScrollContent.Get());
+    return play.Await([&] { return SoakBaseListAtRest(play) != nullptr; }, "the base list in view") ? SoakBaseListAtRest(play)
+                                                                                                     : nullptr;
 }
 
 bool SoakOpenGrowthFlow(SoakPlay& play, const std::string& flowButton) {

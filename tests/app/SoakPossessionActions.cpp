@@ -24,6 +24,7 @@
 #include "shop/Shop.h"
 #include "state/SaveEquipment.h"
 #include "state/session/TemporaryPossessionData.h"
+#include "support/GridScroll.h"
 #include "ui/Thum205x115Extend.h"
 
 #include <set>
@@ -63,6 +64,15 @@ public:
         if (!play.Await([&] { return settled(PossessionCategory::SellEquipment); }, "the sell page")) return SoakInterrupted(play);
         play.Frames(10);
         auto* page = scene->Page(PossessionCategory::SellEquipment)->GetComponent<PossessionSellEquipmentPage>();
+        const engine::Ref<PossessionSellEquipmentPage> shown = page;
+        SoakScrollToRandomRow(play, page->NodeGroup().ScrollContent.Get());
+        if (!play.Await(
+                [&] {
+                    const engine::Object* content = shown ? shown->NodeGroup().ScrollContent.Get() : nullptr;
+                    return content && testing_support::GridCellsInViewFilled(*content, static_cast<std::int32_t>(shown->Equipments().size()));
+                },
+                "the sale's row in view"))
+            return SoakInterrupted(play);
         // A few pieces a tap reaches and a pick takes (worn and locked ones are dimmed), none of those kept
         // back for a combine.
         const std::set<std::int64_t> kept = play.Ledger().KeptForAlchemy();

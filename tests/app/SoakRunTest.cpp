@@ -23,8 +23,7 @@ long long SoakStatusKilobytes(const std::string& key) {
 }
 
 /// The resident memory and its peak, the resident memory once the allocator has given its free pages
-/// back (the in-process server's many worker threads each keep an arena of their own, whose freed
-/// memory stays resident until then), and the heap in use.
+/// back, and the heap in use.
 std::string SoakMemory() {
     const long long resident = SoakStatusKilobytes("VmRSS"), peak = SoakStatusKilobytes("VmHWM");
     const struct mallinfo2 heap = mallinfo2();

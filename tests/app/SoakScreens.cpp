@@ -2,11 +2,14 @@
 
 #include "ClientApp.h"
 #include "engine/Button.h"
+#include "engine/GridLayoutGroup.h"
+#include "engine/RectTransform.h"
 #include "home/MainMenu.h"
 #include "home/MainMenuFooter.h"
 #include "net/request/NetworkIndicator.h"
 #include "shell/CommonPopup.h"
 #include "shell/scenes/SceneManager.h"
+#include "support/GridScroll.h"
 
 namespace app_test {
 
@@ -68,6 +71,15 @@ bool SoakGoHome(SoakPlay& play) {
         return false;
     return SoakPressUntil(play, SoakMainMenu()->Footer()->NodeGroup().BaseButton,
                           [&] { return SoakOnScene(play, static_cast<int>(SceneList::Scene::MyPage)); }, "the home scene");
+}
+
+bool SoakScrollToRandomRow(SoakPlay& play, engine::Object* content) {
+    auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr;
+    const auto* grid = content ? content->GetComponent<engine::GridLayoutGroup>() : nullptr;
+    if (!rect || !grid || grid->ConstraintCount() <= 0 || content->ChildCount() == 0) return false;
+    const auto columns = static_cast<std::size_t>(grid->ConstraintCount());
+    const std::size_t rows = (content->ChildCount() + columns - 1) / columns;
+    return testing_support::ScrollGridRowIntoView(*rect, static_cast<std::int32_t>(play.Random().Below(rows) * columns));
 }
 
 }  // namespace app_test

@@ -1,6 +1,6 @@
 #pragma once
 // What the soak's actions share of the screens: the main menu, popups that take input, buttons that
-// can be pressed, and the way home.
+// can be pressed, the way home, and a grid's rows brought into view.
 
 #include "SoakPlay.h"
 
@@ -48,5 +48,8 @@ bool SoakTapWhenShown(SoakPlay& play, const engine::Ref<engine::Object>& target,
 bool SoakGoHome(SoakPlay& play);
 /// Whether the scene is shown and no switch runs.
 bool SoakOnScene(SoakPlay& play, int scene);
+/// Brings a random row of the thumbnail grid under content into view, as a drag would; false when the
+/// grid has no cells.
+bool SoakScrollToRandomRow(SoakPlay& play, engine::Object* content);
 
 }  // namespace app_test

@@ -11,6 +11,7 @@
 #include "content/Rarity.h"
 #include "engine/Button.h"
 #include "engine/Object.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "roster/alchemy/AlchemyCombineEquipmentAndItemConfirm.h"
 #include "roster/alchemy/AlchemyCombineSameEquipmentsConfirm.h"
@@ -23,6 +24,7 @@
 #include "state/SaveItem.h"
 #include "state/possession/SaveParty.h"
 #include "state/session/TemporaryEnhancementData.h"
+#include "support/GridScroll.h"
 #include "ui/EquipmentSortingOption.h"
 #include "ui/SaveSortingOrder.h"
 #include "ui/SortingMenuNumber.h"
@@ -131,10 +133,24 @@ protected:
             if (const auto piece = thum->ReferencedSaveEquipmentData(); piece && piece->id == id) return thum;
         return nullptr;
     }
+    /// Taps the piece's thumbnail, its row first scrolled into view when the piece has none there.
     void Tap(int32_t id) {
+        if (!Thum(id)) {
+            ASSERT_NO_FATAL_FAILURE(ScrollIntoView(id));
+        }
         Thum205x115Extend* thum = Thum(id);
         ASSERT_NE(thum, nullptr) << id << " has no thumbnail in view";
         Page().OnClickListItem(*thum);
+    }
+    void ScrollIntoView(int32_t id) {
+        const std::vector<int32_t> listed = ListedIds();
+        const auto at = std::find(listed.begin(), listed.end(), id);
+        ASSERT_NE(at, listed.end()) << id << " is not listed";
+        engine::Object* content = Page().ScrollContent();
+        auto* rect = content ? content->GetComponent<engine::RectTransform>() : nullptr;
+        ASSERT_NE(rect, nullptr);
+        ASSERT_TRUE(testing_support::ShowGridRow(*rect, static_cast<int32_t>(at - listed.begin()), [&] { test.Step(); }))
+            << "the row of " << id << " comes into view filled";
     }
     bool Dimmed(int32_t id) const {
         Thum205x115Extend* thum = Thum(id);
@@ -250,7 +266,7 @@ TEST_P(AlchemyCombineSelectLimit, TheConfirmationOpensWithTheModesCountAndEnough
     if (row.auxiliary) {
         ASSERT_NO_FATAL_FAILURE(SwitchTo(true));
     }
-    // Chosen among the first pieces in list order, so that each lies in view.
+    // Chosen in list order, the later rows scrolled into view as a player would.
     const std::vector<int32_t> listed = ListedIds();
     for (int32_t at = 0; at < row.chosen; ++at) ASSERT_NO_FATAL_FAILURE(Tap(listed[static_cast<std::size_t>(at)]));
     test.Step();
@@ -264,11 +280,8 @@ TEST_P(AlchemyCombineSelectLimit, TheConfirmationOpensWithTheModesCountAndEnough
     if (row.chosen == limit) {
         // Full: every other thumbnail is dimmed and a further tap adds nothing.
         for (Thum205x115Extend* thum : Page().GetThums()) EXPECT_TRUE(thum->GetAlphaEnable());
-        const int32_t spare = listed[static_cast<std::size_t>(limit)];
-        if (Thum(spare)) {
-            ASSERT_NO_FATAL_FAILURE(Tap(spare));
-            EXPECT_EQ(static_cast<int32_t>(Picks().size()), limit);
-        }
+        ASSERT_NO_FATAL_FAILURE(Tap(listed[static_cast<std::size_t>(limit)]));
+        EXPECT_EQ(static_cast<int32_t>(Picks().size()), limit);
     }
 }
 

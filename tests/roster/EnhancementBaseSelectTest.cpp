@@ -9,6 +9,7 @@
 #include "content/MasterElementStone.h"
 #include "content/Rarity.h"
 #include "engine/Button.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "home/HomeViews.h"
@@ -28,6 +29,7 @@
 #include "state/possession/SaveCharacter.h"
 #include "state/possession/SaveElementStone.h"
 #include "state/session/TemporaryEnhancementData.h"
+#include "support/GridScroll.h"
 #include "support/PointerScript.h"
 #include "ui/SaveSortingOrder.h"
 #include "ui/SceneCanvases.h"
@@ -146,10 +148,12 @@ protected:
         engine::Object* root = runtime.runtime.Find(SceneList::Name(Scene::EnhancementBaseSelect));
         return root ? root->GetComponent<EnhancementBaseSelect>() : nullptr;
     }
-    /// Whether the page has appeared and filled a thumbnail for every record it lists.
+    /// Whether the page has appeared with a cell for every record it lists and a thumbnail in each cell
+    /// in view.
     static bool Settled(const EnhancementBaseSelectPage* page) {
-        return page && !page->IsRunningAppearEnumeartor() && page->HasStartedAppear() &&
-               static_cast<int32_t>(page->GetThums().size()) == page->ListCount();
+        const engine::Object* content = page ? page->NodeGroup().ScrollContent.Get() : nullptr;
+        return content && !page->IsRunningAppearEnumeartor() && page->HasStartedAppear() &&
+               testing_support::GridCellsInViewFilled(*content, page->ListCount());
     }
     /// The scene of the flow with its listener attached and its page filled.
     void ReachBase(Flow flow) {
@@ -186,16 +190,37 @@ protected:
         for (const auto& record : Page().Equipments()) ids.push_back(record->id);
         return ids;
     }
-    /// The ids of the grid's thumbnails, in slot order.
-    std::vector<int32_t> GridIds() const {
+    /// The ids of the grid's thumbnails in cell order, the grid's rows brought into view one after
+    /// another; those of the dimmed ones into dimmed.
+    std::vector<int32_t> GridIds(std::set<int32_t>* dimmed = nullptr) {
         std::vector<int32_t> ids;
-        for (Thum205x115Extend* thum : Page().GetThums()) ids.push_back(IdOf(*thum));
+        auto* content = Page().NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
+        EXPECT_NE(content, nullptr);
+        if (!content) return ids;
+        const bool read = testing_support::ReadGridRowByRow(
+            *content, [&] { runtime.Step(); },
+            [&](int32_t, const engine::Object& item) {
+                const auto* thum = item.GetComponent<Thum205x115Extend>();
+                ids.push_back(thum ? IdOf(*thum) : 0);
+                if (thum && dimmed && Dimmed(*thum)) dimmed->insert(IdOf(*thum));
+            });
+        EXPECT_TRUE(read) << "every row's cells get their thumbnails in view";
         return ids;
     }
     Thum205x115Extend* Grid(int32_t id) const {
         for (Thum205x115Extend* thum : Page().GetThums())
             if (IdOf(*thum) == id) return thum;
         return nullptr;
+    }
+    /// The record's thumbnail once its row is scrolled into view and filled; nullptr when not listed.
+    Thum205x115Extend* InView(int32_t id) {
+        const std::vector<int32_t> listed = ListedIds();
+        const auto at = std::find(listed.begin(), listed.end(), id);
+        auto* content = Page().NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
+        if (at == listed.end() || !content ||
+            !testing_support::ShowGridRow(*content, static_cast<int32_t>(at - listed.begin()), [&] { runtime.Step(); }))
+            return nullptr;
+        return Grid(id);
     }
     static bool Dimmed(const Thum205x115Extend& thum) {
         const Thum205x115* inner = thum.InnerThum();
@@ -254,9 +279,9 @@ TEST_P(EnhancementBaseSelectList, ListsTheFlowsBasesInTheSortedOrderAndDimsOnlyW
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     ASSERT_NO_FATAL_FAILURE(ReachBase(row.flow));
     EXPECT_EQ(ListedIds(), InSortedOrder(row.flow, row.listed));
-    EXPECT_EQ(GridIds(), ListedIds()) << "a thumbnail per record, in the list's order";
-    for (Thum205x115Extend* thum : Page().GetThums())
-        EXPECT_EQ(Dimmed(*thum), row.dimmed.count(IdOf(*thum)) > 0) << IdOf(*thum);
+    std::set<int32_t> dimmed;
+    EXPECT_EQ(GridIds(&dimmed), ListedIds()) << "a thumbnail per record, in the list's order";
+    EXPECT_EQ(dimmed, row.dimmed);
     EXPECT_FALSE(Page().NodeGroup().EmptyTextRoot->ActiveSelf());
     const EnhancementBaseSelect_NodeGroup& nodes = scene->NodeGroup();
     EXPECT_EQ(nodes.DispSwitchButton->GetObject().ActiveSelf(), row.formSwitch);
@@ -387,7 +412,7 @@ TEST_P(EnhancementBaseSelectTap, MakesTheRecordTheBaseAndLeavesOnlyInTheEnhancem
     const BaseTapCase& row = GetParam();
     ASSERT_NO_FATAL_FAILURE(ReachHome());
     ASSERT_NO_FATAL_FAILURE(ReachBase(row.flow));
-    Thum205x115Extend* thum = Grid(row.id);
+    Thum205x115Extend* thum = InView(row.id);
     ASSERT_NE(thum, nullptr) << row.id;
     thum->OnClick();
     EXPECT_EQ(TemporaryEnhancementData::SelectedBaseId(), row.id);

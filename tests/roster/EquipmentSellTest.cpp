@@ -8,9 +8,9 @@
 #include "roster/detail/EquipmentDetail.h"
 #include "roster/possession/EquipmentSaleAnswer.h"
 #include "shell/CommonPopup.h"
-#include "engine/GridLayoutGroup.h"
 #include "engine/RectTransform.h"
 #include "state/SaveData.h"
+#include "support/GridScroll.h"
 
 #include "PossessionFixture.h"
 
@@ -41,8 +41,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ReachHome());
         ASSERT_NO_FATAL_FAILURE(ReachPossession());
         ASSERT_NO_FATAL_FAILURE(Switch(SellCategory::SellEquipment));
-        // Every slot filled: the grid scrolled down in steps would do the same.
-        ASSERT_TRUE(StepFrames([&] { return SellPage().Fill().Items().size() >= std::min<std::size_t>(SellPage().Equipments().size(), 15); }));
+        ASSERT_TRUE(StepFrames([&] {
+            const engine::Object* content = SellPage().NodeGroup().ScrollContent.Get();
+            return content && testing_support::GridCellsInViewFilled(*content, static_cast<int32_t>(SellPage().Equipments().size()));
+        })) << "every cell in view filled";
     }
     /// The grid scrolled so that the piece's slot lies in view, and filled.
     void Reveal(int32_t id) {
@@ -50,14 +52,9 @@ protected:
         const auto& listed = SellPage().Equipments();
         const auto found = std::find_if(listed.begin(), listed.end(), [id](const auto& piece) { return piece->id == id; });
         ASSERT_NE(found, listed.end()) << id;
-        const auto row = static_cast<float>((found - listed.begin()) / 5);
         auto* content = SellPage().NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
         ASSERT_NE(content, nullptr);
-        const auto* grid = content->GetObject().GetComponent<engine::GridLayoutGroup>();
-        ASSERT_NE(grid, nullptr);
-        // The row's top at the viewport's top, as a scroll would bring it.
-        const float pitch = grid->CellSize().y + grid->Spacing().y;
-        content->SetAnchoredPosition({content->AnchoredPosition().x, grid->Padding().top + row * pitch});
+        ASSERT_TRUE(testing_support::ScrollGridRowIntoView(*content, static_cast<int32_t>(found - listed.begin())));
         runtime.Step(2);
     }
     void Tap(int32_t id) {
@@ -119,7 +116,14 @@ TEST_F(EquipmentSellTest, WornAndHiddenPiecesAreNeverOfferedLockedOnesAreDimmedA
     EXPECT_EQ(PossessionTextOf(page.NodeGroup().PossessionGlintNumberText), "10000");
     EXPECT_FALSE(page.NodeGroup().DecisionButton->Interactable());
     EXPECT_FALSE(page.NodeGroup().ClearButton->Interactable());
-    for (Thum205x115Extend* thum : page.GetThums()) EXPECT_EQ(PossessionDimmed(*thum), PossessionIdOf(*thum) == 5) << PossessionIdOf(*thum);
+    std::vector<int32_t> dimmed;
+    auto* content = page.NodeGroup().ScrollContent->GetComponent<engine::RectTransform>();
+    ASSERT_NE(content, nullptr);
+    ASSERT_TRUE(testing_support::ReadGridRowByRow(*content, [&] { runtime.Step(); }, [&](int32_t, const engine::Object& item) {
+        if (const auto* thum = item.GetComponent<Thum205x115Extend>(); thum && PossessionDimmed(*thum))
+            dimmed.push_back(PossessionIdOf(*thum));
+    })) << "every row's cells get their thumbnails in view";
+    EXPECT_EQ(dimmed, std::vector<int32_t>{5}) << "only the locked piece is dimmed";
     Tap(5);
     EXPECT_TRUE(Picks().empty()) << "a locked piece is refused";
     EXPECT_EQ(PossessionTextOf(page.NodeGroup().SelectNumberText), "0/20");
