@@ -174,8 +174,8 @@ TEST(ResponseEnvelope, NamesTheCallItAnswersBeforeTheAnswerInTheLog) {
     ASSERT_NE(body, logged.end());
     ASSERT_NE(body, logged.begin());
     EXPECT_EQ(*(body - 1), std::string("[response]X-REQUEST-ID:") + RequestId);
-    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), [](const std::string& line) { return line.starts_with("[response]X-REQUEST-ID:"); }), 1)
-        << "a call without an id names none";
+    const auto named = [](const std::string& line) { return line.starts_with("[response]X-REQUEST-ID:"); };
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), named), 1) << "a call without an id names none";
 }
 
 }  // namespace
