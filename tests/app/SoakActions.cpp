@@ -16,6 +16,8 @@ std::vector<std::unique_ptr<SoakAction>> SoakActions() {
     actions.push_back(SoakEnhancement());
     actions.push_back(SoakAwakening());
     actions.push_back(SoakExchange());
+    actions.push_back(SoakAlchemy());
+    actions.push_back(SoakEventTop());
     return actions;
 }
 

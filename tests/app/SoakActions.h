@@ -21,6 +21,8 @@ std::unique_ptr<SoakAction> SoakChallengeReward();
 std::unique_ptr<SoakAction> SoakEnhancement();
 std::unique_ptr<SoakAction> SoakAwakening();
 std::unique_ptr<SoakAction> SoakExchange();
+std::unique_ptr<SoakAction> SoakAlchemy();
+std::unique_ptr<SoakAction> SoakEventTop();
 
 /// How an action ends that could not go on: Left when the player left for the title, else Stuck.
 SoakOutcome SoakInterrupted(SoakPlay& play);

@@ -5,7 +5,7 @@
 namespace app_test {
 namespace {
 
-constexpr std::string_view RequestIdLine = "[request]X-REQUEST-ID:";
+constexpr std::string_view AnswerIdLine = "[response]X-REQUEST-ID:";
 constexpr std::string_view AnswerLine = "[response]Body:";
 
 }  // namespace
@@ -21,19 +21,16 @@ void SoakCallLog::Take(engine::LogLevel level, std::string_view line) {
     }
     recent_.emplace_back(line.substr(0, 400));
     if (recent_.size() > RecentLines) recent_.pop_front();
-    if (line.starts_with(RequestIdLine)) {
-        // A retry sends its call again under the same id.
-        const std::string id(line.substr(RequestIdLine.size()));
-        std::erase(sentIds_, id);
-        sentIds_.push_back(id);
+    // The request indicator names the call before its answer's body: calls may overlap, so that the
+    // answer is not always the one of the call sent last.
+    if (line.starts_with(AnswerIdLine)) {
+        answering_ = std::string(line.substr(AnswerIdLine.size()));
         return;
     }
-    // The request indicator logs its answer once the transfer has ended: the answer of the call it sent
-    // last, since each call blocks the screen until its answer.
-    if (line.starts_with(AnswerLine) && !sentIds_.empty()) {
+    if (line.starts_with(AnswerLine) && answering_) {
         const nlohmann::json envelope = nlohmann::json::parse(line.substr(AnswerLine.size()), nullptr, false);
-        if (envelope.is_object()) answers_[sentIds_.back()] = envelope;
-        sentIds_.pop_back();
+        if (envelope.is_object()) answers_[*answering_] = envelope;
+        answering_.reset();
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The client's side of its game-server calls, read from its own log (engine::SetLogSink): the request
-// id of each call it sent and the answer envelope it received for it; and the error lines it logged.
+// The client's side of its game-server calls, read from its own log (engine::SetLogSink): the answer
+// envelope it received for each call, by the call's request id; and the error lines it logged.
 
 #include "engine/Log.h"
 
@@ -41,7 +41,7 @@ private:
     static constexpr std::size_t RecentLines = 60;
 
     mutable std::mutex mutex_;
-    std::vector<std::string> sentIds_;  ///< ids sent and not yet answered, the last sent last
+    std::optional<std::string> answering_;  ///< the id of the call whose answer body comes next
     std::map<std::string, nlohmann::json> answers_;
     std::vector<std::string> errors_;
     std::deque<std::string> recent_;

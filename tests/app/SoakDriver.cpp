@@ -41,12 +41,15 @@ constexpr double SoakWaitSeconds = 90;
 /// A slow answer past the client's time-out of 10 s.
 constexpr int SoakSlowAnswerMs = 11000;
 
-/// The popups shown and taking input under both roots, the error root's first.
+/// The popups shown and taking input under both roots, from the top down: the error root's first, the
+/// last opened of each root before those it covers.
 std::vector<CommonPopup*> SoakShownPopups() {
     std::vector<CommonPopup*> shown;
-    for (const engine::Object* root : {PopupBase::ErrorParentNode(), PopupBase::ParentNode()})
-        for (CommonPopup* popup : root ? root->GetComponentsInChildren<CommonPopup>() : std::vector<CommonPopup*>{})
-            if (popup->GetInputListener() && !popup->IsRunningDisappearEnumeartor()) shown.push_back(popup);
+    for (const engine::Object* root : {PopupBase::ErrorParentNode(), PopupBase::ParentNode()}) {
+        std::vector<CommonPopup*> popups = root ? root->GetComponentsInChildren<CommonPopup>() : std::vector<CommonPopup*>{};
+        for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup)
+            if ((*popup)->GetInputListener() && !(*popup)->IsRunningDisappearEnumeartor()) shown.push_back(*popup);
+    }
     return shown;
 }
 

@@ -2,6 +2,15 @@
 // its own; after every step the client, the server and the soak's ledger agree on what the player holds.
 #include "SoakDriver.h"
 
+#include "SoakScreens.h"
+
+#include "engine/Button.h"
+#include "engine/Ref.h"
+#include "net/request/NetworkIndicator.h"
+#include "shell/CommonPopup.h"
+#include "shop/GemPurchase.h"
+#include "shop/PurchaseType.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,9 +35,32 @@ TEST_P(SoakDriverTest, EveryStepLeavesTheClientTheServerAndTheLedgerAgreeing) {
     EXPECT_TRUE(passed);
 }
 
-// Each of these seeds receives a character present in its steps (from a challenge's box reward), so that
-// a grant the server drops shows as a step on which the views part.
-INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest, testing::Values(SoakDriverSeed{5, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25}),
+// Seeds 1 and 12 receive a character present from the box in their steps, so that a grant the server
+// drops shows as a step on which the views part (seed 1's last step does so in either build), and seed 12
+// clears the second episode and combines by alchemy; seed 13 combines too in the optimised build, its
+// combine's answer dropped. Seeds 3, 7 and 8 play other mixes of the actions.
+INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest,
+                         testing::Values(SoakDriverSeed{1, 33}, SoakDriverSeed{3, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25},
+                                         SoakDriverSeed{12, 33}, SoakDriverSeed{13, 34}),
                          [](const testing::TestParamInfo<SoakDriverSeed>& info) { return "Seed" + std::to_string(info.param.seed); });
+
+class SoakDriverAnswers : public app_test::SoakDriver {};
+
+// The gem shop's opening resumes a purchase whose result comes before the shop and lies under it; a
+// gem purchase's result then comes over the shop. The one on top is acknowledged, the covered one
+// waits until the shop is closed.
+TEST_F(SoakDriverAnswers, StackedResultsAreAcknowledgedFromTheTopDown) {
+    ASSERT_TRUE(Soak(5, 0));
+    const auto close = [](CommonPopup& popup) { popup.Disappear(); };
+    const engine::Ref<CommonPopup> pack(CommonPopup::Open(CommonPopupSmallNode::LimitedPackPurchaseResult, close));
+    GemPurchase::Open(PurchaseType::GemPurchase);
+    ASSERT_TRUE(StepUntil([] { return GemPurchase::Instance() && GemPurchase::Instance()->GetInputListener() && !NetworkIndicator::AnyShown(); }));
+    const engine::Ref<CommonPopup> gems(CommonPopup::Open(CommonPopupSmallNode::GemPurchaseResult, close));
+    ASSERT_TRUE(pack && gems);
+    EXPECT_TRUE(AwaitFrames([&] { return !gems; }, 150, "the gems' result answered"));
+    EXPECT_TRUE(pack);
+    ASSERT_TRUE(app_test::SoakPress(*this, GemPurchase::Instance()->NodeGroup().CloseButton, "the gem shop's close"));
+    EXPECT_TRUE(AwaitFrames([&] { return !GemPurchase::Instance() && !pack; }, 150, "the pack's result answered"));
+}
 
 }  // namespace

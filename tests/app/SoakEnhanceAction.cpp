@@ -3,6 +3,7 @@
 // it, and back through the base list home.
 #include "SoakActions.h"
 
+#include "SoakGrid.h"
 #include "SoakGrowthScreens.h"
 #include "SoakLedger.h"
 #include "SoakScreens.h"
@@ -20,7 +21,11 @@
 #include "roster/growth/EnhancementMaterialSelectPage.h"
 #include "shell/InputListener.h"
 #include "state/session/TemporaryEnhancementData.h"
+#include "state/SaveEquipment.h"
 #include "ui/Thum205x115Extend.h"
+
+#include <algorithm>
+#include <set>
 
 namespace app_test {
 namespace {
@@ -41,7 +46,9 @@ public:
     std::vector<std::string> Paths() const override {
         return {"enhancement/character", "enhancement/elementStone", "enhancement/equipment"};
     }
-    bool Available(SoakPlay& play) const override { return play.Ledger().Glint() >= 800 && play.Ledger().PieceCount() > 8; }
+    bool Available(SoakPlay& play) const override {
+        return play.Ledger().Glint() >= 800 + play.Ledger().GlintKeptForAlchemy() && play.Ledger().PieceCount() > 8;
+    }
 
     SoakOutcome Play(SoakPlay& play) override {
         const char* flows[] = {"Ref_EnhancementCharacterButton", "Ref_EnhancementElementStoneButton", "Ref_EnhancementEquipmentButton"};
@@ -66,6 +73,40 @@ public:
     }
 
 private:
+    /// The pieces kept back for a combine taken out of the auto-select's picks again, by taps; when one
+    /// never shows, every pick cleared. An outcome when the action ends there.
+    static std::optional<SoakOutcome> KeepBack(SoakPlay& play) {
+        const std::set<std::int64_t> kept = play.Ledger().KeptForAlchemy();
+        const auto picked = [](std::int64_t id) {
+            const std::vector<std::int32_t>& picks = TemporaryEnhancementData::SelectedMaterialIdList();
+            return std::find(picks.begin(), picks.end(), id) != picks.end();
+        };
+        const auto keptPicks = static_cast<std::size_t>(std::count_if(kept.begin(), kept.end(), picked));
+        if (keptPicks == 0) return std::nullopt;
+        const SoakGrid grid{[&play] {
+                                EnhancementMaterialSelect* scene = SoakMaterialsAtRest(play);
+                                return scene ? scene->Page()->GetThums() : std::vector<Thum205x115Extend*>{};
+                            },
+                            [&play] {
+                                EnhancementMaterialSelect* scene = SoakMaterialsAtRest(play);
+                                return scene ? scene->Page()->NodeGroup().ScrollContent.Get() : nullptr;
+                            },
+                            "the materials"};
+        const auto tapped = SoakTapInGrid(
+            play, grid,
+            [&](const Thum205x115Extend& thum) {
+                const std::int64_t id = thum.ReferencedSaveEquipmentData()->id;
+                return kept.contains(id) && picked(id);
+            },
+            keptPicks);
+        if (!tapped) return SoakInterrupted(play);
+        play.Note(std::to_string(tapped->size()) + " kept back");
+        if (std::none_of(kept.begin(), kept.end(), picked)) return std::nullopt;
+        if (!SoakPress(play, SoakMaterialsAtRest(play)->NodeGroup().Footer.ClearButton, "the materials' clear")) return SoakInterrupted(play);
+        return play.Await([&] { return SoakMaterialsAtRest(play) != nullptr; }, "the materials cleared") ? std::nullopt
+                                                                                                             : std::optional(SoakInterrupted(play));
+    }
+
     /// The auto-select, the decision, the confirmation and the sequence to its end; an outcome when the
     /// action ends there.
     static std::optional<SoakOutcome> Enhance(SoakPlay& play) {
@@ -73,9 +114,17 @@ private:
         if (!SoakPressable(scene->NodeGroup().Footer.RecommendSelectButton.Get())) return std::nullopt;
         play.Tap(scene->NodeGroup().Footer.RecommendSelectButton->GetObject());
         play.Frames(10);
+        if (!play.Await([&] { return SoakMaterialsAtRest(play) != nullptr; }, "the auto-select")) return SoakInterrupted(play);
+        if (const std::optional<SoakOutcome> ended = KeepBack(play)) return *ended;
         scene = SoakMaterialsAtRest(play);
-        if (!scene) return SoakInterrupted(play);
-        play.Note(std::to_string(TemporaryEnhancementData::SelectedMaterialIdList().size()) + " materials");
+        const std::vector<std::int32_t>& picks = TemporaryEnhancementData::SelectedMaterialIdList();
+        play.Note(std::to_string(picks.size()) + " materials");
+        // What the combine kept back needs stays: the player leaves the enhancement when its cost reaches
+        // into that glint.
+        if (play.Ledger().Glint() - play.Ledger().EnhancementCost({picks.begin(), picks.end()}) < play.Ledger().GlintKeptForAlchemy()) {
+            play.Note("the glint kept for a combine");
+            return std::nullopt;
+        }
         if (!SoakPressable(scene->NodeGroup().Footer.DecisionButton.Get())) return std::nullopt;
         if (!SoakPress(play, scene->NodeGroup().Footer.DecisionButton, "the decision")) return SoakInterrupted(play);
         if (!play.Await([] { return SoakReadyPopup<EnhancementConfirm>() != nullptr; }, "the confirmation")) return SoakInterrupted(play);

@@ -56,6 +56,17 @@ public:
     bool ExchangeRefusable(const SoakCall& call, DateTime now) const;
     /// The items that may pay for an awakening of the base, each with the number it takes.
     std::map<std::int64_t, std::int64_t> AwakeningItems(bool character, std::int64_t masterId) const;
+    /// The ids of the pieces an alchemy may combine, by rarity, for the rarities that have ten of them
+    /// and whose cost the glint pays.
+    std::map<std::int64_t, std::vector<std::int64_t>> CombinablePieces() const;
+    /// The pieces a player who means to combine keeps back from sales and enhancements once a combine is
+    /// in reach: ten of the rarity that holds the most pieces an alchemy may combine (the lower rarity
+    /// on a tie), when it holds ten; none before.
+    std::set<std::int64_t> KeptForAlchemy() const;
+    /// The glint the kept pieces' combine costs, which the player keeps back too; 0 when none are kept.
+    std::int64_t GlintKeptForAlchemy() const;
+    /// The glint an enhancement with the pieces as its materials costs.
+    std::int64_t EnhancementCost(const std::vector<std::int64_t>& materialIds) const;
     /// The categories of the server fixture's challenges that are cleared and whose reward was not yet
     /// received.
     std::vector<std::int64_t> WaitingChallengeCategories() const;
@@ -154,6 +165,14 @@ private:
     void Enhance(const SoakCall& call, const nlohmann::json* payload);
     void Awaken(const SoakCall& call, const nlohmann::json* payload);
     void Exchange(const SoakCall& call, const nlohmann::json* payload, DateTime now);
+    /// Whether the piece may enter an alchemy: not combined yet, no material of enhancements alone, not
+    /// locked (a worn one may).
+    bool Combinable(const Piece& piece) const;
+    /// The ids of every piece an alchemy may combine, by rarity.
+    std::map<std::int64_t, std::vector<std::int64_t>> CombinableByRarity() const;
+    /// Why the rules refuse the combine the call asks; empty when they allow it.
+    std::string CombineRefusal(const SoakCall& call) const;
+    void Combine(const SoakCall& call, const nlohmann::json* payload);
     void ReceiveChallenges(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     /// Takes a gem price, its split between free and paid gems from the answer's balances when there is
     /// one (checked), else free gems first.

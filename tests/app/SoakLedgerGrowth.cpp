@@ -28,24 +28,37 @@ void GrowthClimb(std::int64_t& level, std::int64_t& experience, std::int64_t gai
 
 }  // namespace
 
+std::int64_t SoakLedger::EnhancementCost(const std::vector<std::int64_t>& materialIds) const {
+    std::int64_t cost = 0;
+    for (const std::int64_t id : materialIds) {
+        const auto piece = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& held) { return held.id == id; });
+        if (const SoakEquipmentRow* master = piece == pieces_.end() ? nullptr : tables_.Equipment(piece->equipmentId))
+            cost += static_cast<std::int64_t>(tables_.ConstantOfRarity("ENHANCEMENT_COST_", master->rarity));
+    }
+    return cost;
+}
+
 void SoakLedger::Enhance(const SoakCall& call, const json* payload) {
     const std::int64_t baseId = WireNumber(call.body, "BaseId");
     const bool ofCharacter = call.path == "enhancement/character", ofStone = call.path == "enhancement/elementStone";
-    std::vector<Piece> materials;
+    std::vector<std::int64_t> materialIds;
     for (const std::int64_t id : WireNumbers(WireList(call.body, "UserEquipmentIds"))) {
         const auto piece = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& held) { return held.id == id; });
-        if (piece == pieces_.end() || piece->locked || Worn(id) || (!ofCharacter && !ofStone && id == baseId)) {
+        if (piece == pieces_.end() || piece->locked || Worn(id) || (!ofCharacter && !ofStone && id == baseId) ||
+            std::find(materialIds.begin(), materialIds.end(), id) != materialIds.end()) {
             Object(call, "material " + std::to_string(id) + " is not the player's to use up");
             continue;
         }
+        materialIds.push_back(id);
+    }
+    if (materialIds.empty() || materialIds.size() > 20) Object(call, std::to_string(materialIds.size()) + " materials");
+    const std::int64_t cost = EnhancementCost(materialIds);
+    std::vector<Piece> materials;
+    for (const std::int64_t id : materialIds) {
+        const auto piece = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& held) { return held.id == id; });
         materials.push_back(*piece);
         pieces_.erase(piece);
     }
-    if (materials.empty() || materials.size() > 20) Object(call, std::to_string(materials.size()) + " materials");
-    std::int64_t cost = 0;
-    for (const Piece& material : materials)
-        if (const SoakEquipmentRow* master = tables_.Equipment(material.equipmentId))
-            cost += static_cast<std::int64_t>(tables_.ConstantOfRarity("ENHANCEMENT_COST_", master->rarity));
     if (Glint() < cost) Object(call, "enhanced for " + std::to_string(cost) + " glint with " + std::to_string(Glint()));
     AddStack(items_, GlintItem, -cost);
 

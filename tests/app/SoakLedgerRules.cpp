@@ -55,6 +55,8 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
             expected = ProductSoldOut(WireText(call.body, "PlatformProductId"), at);
         } else if (call.path == "exchange/start") {
             expected = ExchangeRefusable(call, at);
+        } else if (call.path == "alchemy/combine") {
+            expected = !CombineRefusal(call).empty();
         }
         Refused(call, code, expected);
         return;
@@ -78,6 +80,7 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
     else if (call.path.starts_with("enhancement/")) Enhance(call, payload);
     else if (call.path.starts_with("awakening/")) Awaken(call, payload);
     else if (call.path == "exchange/start") Exchange(call, payload, at);
+    else if (call.path == "alchemy/combine") Combine(call, payload);
 
     if (!payload) return;
     if (call.path == "user/data" || call.path == "present/list") TakeIds(*payload);

@@ -27,6 +27,8 @@
 #include "support/GridScroll.h"
 #include "ui/Thum205x115Extend.h"
 
+#include <set>
+
 namespace app_test {
 namespace {
 
@@ -71,11 +73,13 @@ public:
                 },
                 "the sale's row in view"))
             return SoakInterrupted(play);
-        // A few pieces a tap reaches and a pick takes (worn and locked ones are dimmed).
+        // A few pieces a tap reaches and a pick takes (worn and locked ones are dimmed), none of those kept
+        // back for a combine.
+        const std::set<std::int64_t> kept = play.Ledger().KeptForAlchemy();
         std::vector<Thum205x115Extend*> offered;
         for (Thum205x115Extend* thum : page->GetThums())
-            if (thum->ReferencedSaveEquipmentData() && thum->NodeGroup().ButtonArea && !thum->GetAlphaEnable() &&
-                play.Reachable(*thum->NodeGroup().ButtonArea))
+            if (thum->ReferencedSaveEquipmentData() && !kept.contains(thum->ReferencedSaveEquipmentData()->id) &&
+                thum->NodeGroup().ButtonArea && !thum->GetAlphaEnable() && play.Reachable(*thum->NodeGroup().ButtonArea))
                 offered.push_back(thum);
         const std::size_t picks = std::min<std::size_t>(offered.size(), 1 + play.Random().Below(3));
         for (std::size_t k = 0; k < picks; ++k) {

@@ -27,6 +27,7 @@
 #include "script/CharaFollowObject.h"
 #include "shell/ApplicationTime.h"
 #include "shell/scenes/SceneList.h"
+#include "state/SaveData.h"
 #include "state/progress/SaveQuestEpisode.h"
 
 #include <optional>
@@ -55,6 +56,13 @@ engine::Object* SoakBattleIcon(engine::Runtime& runtime, std::int32_t groupId) {
     return nullptr;
 }
 
+/// Whether the player has cleared a quest of the group.
+bool SoakGroupCleared(SoakPlay& play, std::int32_t groupId) {
+    for (const auto& quest : MasterData::quest())
+        if (quest->quest_group_id() == groupId && play.Ledger().QuestCleared(quest->id())) return true;
+    return false;
+}
+
 class SoakQuestAction final : public SoakAction {
 public:
     std::string Name() const override { return "fight a quest"; }
@@ -81,10 +89,15 @@ public:
             return SoakInterrupted(play);
         const std::int32_t episode = route()->SaveQuestEpisode()->master->id();
         play.Frames(30);
-        std::vector<std::int32_t> groups;
+        std::vector<std::int32_t> groups, notCleared;
         for (const auto& group : MasterData::questGroup())
-            if (group->quest_episode_id() == episode && SoakBattleIcon(runtime, group->id())) groups.push_back(group->id());
+            if (group->quest_episode_id() == episode && SoakBattleIcon(runtime, group->id())) {
+                groups.push_back(group->id());
+                if (!SoakGroupCleared(play, group->id())) notCleared.push_back(group->id());
+            }
         if (groups.empty()) return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
+        // The player plays the story on: a battle not cleared yet comes first.
+        if (!notCleared.empty()) groups = notCleared;
         const std::int32_t group = groups[play.Random().Below(groups.size())];
         play.Note("group " + std::to_string(group));
         if (!play.Tap(*SoakBattleIcon(runtime, group))) return SoakStuck(play, "the battle icon lies covered");
@@ -152,6 +165,14 @@ private:
             "a playable episode");
         if (play.Left()) return SoakOutcome::Left;
         if (playable.empty()) return SoakStuck(play, "no playable episode");
+        // An episode not cleared yet comes first, as the story goes on.
+        std::vector<EpisodeListButton*> notCleared;
+        for (EpisodeListButton* button : playable) {
+            const auto& episodes = SaveData::QuestEpisodeList();
+            const auto saved = episodes.find(button->MasterQuestEpisode()->id());
+            if (saved == episodes.end() || !saved->second || !saved->second->IsCleared()) notCleared.push_back(button);
+        }
+        if (!notCleared.empty()) playable = notCleared;
         EpisodeListButton* chosen = playable[play.Random().Below(playable.size())];
         if (!play.Tap(*chosen->NodeGroup().ButtonArea)) return SoakStuck(play, "the episode's button lies covered");
         return std::nullopt;

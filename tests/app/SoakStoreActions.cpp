@@ -96,18 +96,27 @@ bool SoakPurchaseEnds(SoakPlay& play, const std::function<bool()>& purchasing, c
         "the purchase's end");
 }
 
-bool SoakShopListed() {
-    GemPurchase* shop = GemPurchase::Instance();
-    return shop && !GemPurchase::IsQuerying() && shop->GetInputListener() && shop->NodeGroup().ScrollContent->ChildCount() > 0 &&
-           !NetworkIndicator::AnyShown();
-}
-
-/// No message, registration or request over the shop's own views.
+/// No message, registration or request over the shop's own views. What the gem shop covers (the result
+/// of a purchase that its opening resumed, shown before the shop came) waits until the shop is closed,
+/// as it does for a player.
 bool SoakNoPurchasePopup() {
     const engine::Object* popups = PopupBase::ParentNode();
     const engine::Object* errors = PopupBase::ErrorParentNode();
-    return !NetworkIndicator::AnyShown() && (!errors || errors->Children().empty()) &&
-           (!popups || (popups->GetComponentsInChildren<CommonPopup>().empty() && popups->GetComponentsInChildren<BirthDateRegistration>().empty()));
+    if (NetworkIndicator::AnyShown() || (errors && !errors->Children().empty())) return false;
+    const GemPurchase* shop = GemPurchase::Instance();
+    bool over = shop == nullptr;
+    for (const engine::Object* child : popups ? popups->Children() : std::vector<engine::Object*>{}) {
+        if (shop && child == &shop->GetObject()) over = true;
+        else if (over && (child->GetComponentInChildren<CommonPopup>() || child->GetComponentInChildren<BirthDateRegistration>())) return false;
+    }
+    return true;
+}
+
+/// The gem shop's query over: its rows listed, or none when the store refused the query (it hands on a
+/// purchase it still holds first, and the shop stays empty), the refusal's notice answered.
+bool SoakShopQueried() {
+    GemPurchase* shop = GemPurchase::Instance();
+    return shop && !GemPurchase::IsQuerying() && shop->GetInputListener() && SoakNoPurchasePopup();
 }
 
 class SoakGemAction final : public SoakAction {
@@ -122,7 +131,7 @@ public:
         if (!SoakPressUntil(play, header->NodeGroup().GlintPurchaseButton, [] { return GemPurchase::Instance() != nullptr; },
                             "the header's gem button"))
             return SoakInterrupted(play);
-        if (!play.Await(SoakShopListed, "the gem shop's rows")) return SoakInterrupted(play);
+        if (!play.Await(SoakShopQueried, "the gem shop's rows")) return SoakInterrupted(play);
         play.Frames(15);
         std::vector<GemListItem*> rows;
         const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
@@ -132,7 +141,10 @@ public:
                                                                  row->GetObject().Find(GemListItem::BuyFramePath) &&
                                                                  play.Reachable(*row->GetObject().Find(GemListItem::BuyFramePath)))
                 rows.push_back(row);
-        if (rows.empty()) return Close(play);
+        if (rows.empty()) {
+            play.Note("no row to buy");
+            return Close(play);
+        }
         GemListItem* row = rows[play.Random().Below(rows.size())];
         play.Note(row->Product()->ProductId());
         if (!SoakTapWhenShown(play, engine::Ref<engine::Object>(row->GetObject().Find(GemListItem::BuyFramePath)), "the row"))
@@ -185,7 +197,7 @@ public:
         play.Frames(15);
         if (!shop->NodeGroup().LimitedPackButton || !shop->NodeGroup().LimitedPackButton->ActiveInHierarchy()) return Home(play);
         if (!SoakTapWhenShown(play, shop->NodeGroup().LimitedPackButton, "the pack entry")) return SoakInterrupted(play);
-        if (!play.Await(SoakShopListed, "the packs")) return SoakInterrupted(play);
+        if (!play.Await(SoakShopQueried, "the packs")) return SoakInterrupted(play);
         play.Frames(15);
         std::vector<LimitedPackBanner*> banners;
         const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
@@ -196,7 +208,10 @@ public:
                 play.Reachable(*banner->NodeGroup().BannerButton) &&
                 !play.Ledger().ProductSoldOut(banner->Product()->ProductId(), now))
                 banners.push_back(banner);
-        if (banners.empty()) return CloseAndHome(play);
+        if (banners.empty()) {
+            play.Note("no pack to buy");
+            return CloseAndHome(play);
+        }
         LimitedPackBanner* banner = banners[play.Random().Below(banners.size())];
         play.Note(banner->Product()->ProductId());
         if (!SoakTapWhenShown(play, banner->NodeGroup().BannerButton, "the pack's banner")) return SoakInterrupted(play);

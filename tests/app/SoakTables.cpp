@@ -84,7 +84,7 @@ SoakTables::SoakTables(const fs::path& masterFolder, const fs::path& fixtureFold
         equipment_[TableCell(row, "id")] = {TableCell(row, "equipment_group_id"), TableCell(row, "rarity"), TableCell(row, "attack_type"),
                                        TableCell(row, "max_level"), TableCell(row, "skill_passive_max_level"), TableCell(row, "sell_price"),
                                        TableCell(row, "sell_price_rate"), TableCell(row, "experience"),
-                                       TableCell(row, "skill_passive_level_success_prob")};
+                                       TableCell(row, "skill_passive_level_success_prob"), TableCell(row, "is_enhance_only") != 0};
     for (const auto& row : TableRows(masterFolder / "quest.csv"))
         quests_[TableCell(row, "id")] = {TableCell(row, "ap"), TableCell(row, "player_exp"), TableCell(row, "exp"), TableCell(row, "glint"), 0, 0};
     for (const json& quest : server_.value("quests", json::array()))

@@ -45,6 +45,7 @@ struct SoakEquipmentRow {
     std::int64_t sellPriceRate = 0;
     std::int64_t experience = 0;
     std::int64_t skillProbability = 0;
+    bool enhanceOnly = false;  ///< a material of enhancements alone
 };
 
 struct SoakQuestRow {

@@ -12,6 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace {
 
 using Tessera::Network::HTTPResponse;
@@ -155,6 +160,22 @@ TEST(ResponseEnvelope, LogsNoKeyMaterialOfABodyThatIsNoEnvelope) {
     EXPECT_EQ(extracted.code, NetworkErrorCode::JsonExtractFrailed);
     EXPECT_NE(logged.find("error json text>>"), std::string::npos);
     EXPECT_EQ(logged.find("c2VjcmV0"), std::string::npos) << logged;
+}
+
+TEST(ResponseEnvelope, NamesTheCallItAnswersBeforeTheAnswerInTheLog) {
+    std::vector<std::string> logged;
+    engine::SetLogSink([&](engine::LogLevel, std::string_view line) { logged.emplace_back(line); });
+    HTTPResponse response(HTTPStatus::OK);
+    response.SetText(Ok);
+    ResponseEnvelope::ExtractResponse(response, "/user/regist", std::string(RequestId));
+    ResponseEnvelope::ExtractResponse(response, "/user/regist", std::nullopt);
+    engine::SetLogSink({});
+    const auto body = std::find(logged.begin(), logged.end(), std::string("[response]Body:") + Ok);
+    ASSERT_NE(body, logged.end());
+    ASSERT_NE(body, logged.begin());
+    EXPECT_EQ(*(body - 1), std::string("[response]X-REQUEST-ID:") + RequestId);
+    const auto named = [](const std::string& line) { return line.starts_with("[response]X-REQUEST-ID:"); };
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(), named), 1) << "a call without an id names none";
 }
 
 }  // namespace

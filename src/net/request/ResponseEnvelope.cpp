@@ -8,6 +8,7 @@
 #include "sdk/net/HTTPResponse.h"
 #include "state/SaveData.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -16,7 +17,10 @@ using Tessera::Network::HTTPResponse;
 
 void LogResponseLine(const std::string& line) { engine::Log(engine::LogLevel::Info, line); }
 
-void LogResponse(const HTTPResponse& response) {
+void LogResponse(const HTTPResponse& response, const std::optional<std::string>& requestId) {
+    // Calls may overlap (a resumed receipt check beside a shop's own call): the id names the call
+    // whose answer follows.
+    if (requestId) LogResponseLine("[response]X-REQUEST-ID:" + *requestId);
     LogResponseLine("[response]Body:" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
     for (const auto& [name, value] : response.Headers()) {
         if (Tessera::Network::HeaderNameEqual{}(name, "X-SESSION-KEY")) continue;
@@ -80,7 +84,7 @@ ExtractedResponse ResponseEnvelope::ExtractResponse(const HTTPResponse& response
         out.code = NetworkErrorCode::TermWebView;
         return out;
     }
-    LogResponse(response);
+    LogResponse(response, requestId);
     int32_t resultCode = 0;
     if (!ReadEnvelope(response, out, resultCode)) {
         LogResponseLine("error json text>>" + ResponseEnvelope::WithoutKeyMaterial(response.Text()));
