@@ -59,6 +59,7 @@
 #include "platform/SkeletonAnimation.h"
 #include "quest/QuestComponents.h"
 #include "quest/entry/QuestEntryAnswers.h"
+#include "quest/map/QuestMapPreload.h"
 #include "quest/results/QuestResultAnswers.h"
 #include "roster/RosterViewPreloads.h"
 #include "roster/RosterViews.h"
@@ -228,6 +229,7 @@ public:
     std::optional<engine::Routine> ViewPreload(SceneList::Scene scene) override {
         if (auto pictures = RosterViewPreload(scene)) return pictures;
         if (scene == SceneList::Scene::MyPage) return Banner::PreloadPictures();
+        if (scene == SceneList::Scene::QuestMap) return QuestMapPreload();
         return DebugViewPreload(scene);
     }
     void OnRequestQuestStartSuccess(const net::wire::ResponseData& answer) override {

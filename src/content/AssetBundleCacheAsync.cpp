@@ -3,6 +3,7 @@
 
 #include "content/AssetBundleCache.h"
 
+#include "content/PicturePreloads.h"
 #include "engine/Asset.h"
 #include "engine/AsyncLoad.h"
 #include "engine/BuiltinResources.h"
@@ -95,12 +96,7 @@ engine::Routine AssetBundleCache::DecodeTemplatesAsync(std::vector<std::string> 
         for (std::string& key : GetBundleInNameArray(path).value_or(std::vector<std::string>{}))
             if (key.ends_with(extension)) decodes.push_back(LoadAssetByNameAsync<engine::ViewTemplate>(std::move(key)));
     }
-    for (;;) {
-        bool running = false;
-        for (engine::Routine& decode : decodes) running = decode.Advance() || running;
-        if (!running) co_return;
-        co_await engine::NextFrame{};
-    }
+    co_await LoadSideBySide(std::move(decodes));
 }
 
 #define ASSET_BUNDLE_CACHE_ASYNC(T)                                                                                   \

@@ -4,6 +4,7 @@
 #include "content/AssetBundleCache.h"
 
 #include "content/OwnMaterial.h"
+#include "content/PicturePreloads.h"
 #include "content/Thum256x256TextureResource.h"
 #include "engine/Asset.h"
 #include "engine/Image.h"
@@ -162,16 +163,12 @@ void AssetBundleCache::SetStanding(engine::Image& image, const std::string& reso
 }
 
 engine::Routine AssetBundleCache::PreloadStanding(std::string resourceId) {
-    const std::string bundle = BundlePath(StandingAreas, resourceId);
-    const bool wasLoaded = IsLoaded(bundle);
-    engine::Result<void> loaded;
-    co_await LoadAssetBundleAsync(bundle, &loaded);
-    if (!loaded) co_return;
-    co_await LoadAssetAsync<engine::Sprite>(bundle + "/Image/standing.png");
-    co_await LoadAssetAsync<engine::Sprite>(bundle + "/Image/standing_alpha.png");
-    const auto& borrowers = BorrowerList();
-    const bool lent = std::any_of(borrowers.begin(), borrowers.end(), [&](const AssetBundleBorrowerInfo& record) { return record.Path == bundle; });
-    if (!wasLoaded && !lent) UnloadAssetBundle(bundle);
+    return PreloadPictures(BundlePath(StandingAreas, resourceId), {"/Image/standing.png", "/Image/standing_alpha.png"});
+}
+
+engine::Routine PreloadThumSprite1024x1024(std::string resourceId) {
+    const std::string thum = ThumName(1024, 1024);
+    return PreloadPictures(AssetBundleCache::GetAssetBundlePathByResourceId(resourceId), {thum + ".png", thum + "_alpha.png"});
 }
 
 void AssetBundleCache::SetThumSprite512x512(engine::Image& image, const std::string& resourceId,

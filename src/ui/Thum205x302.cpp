@@ -2,6 +2,7 @@
 
 #include "content/AssetBundleCache.h"
 #include "content/MasterChara.h"
+#include "content/PicturePreloads.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "state/SaveData.h"
@@ -13,6 +14,8 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,7 +23,6 @@ using thumbnail::SetActive;
 using thumbnail::ShowSprite;
 using thumbnail::SpritePath;
 
-constexpr std::string_view CardImage = "Download/UiScene/Pack_Party/Thum205x302/Image/Thum205x302_";
 constexpr std::string_view LargeAttributeFrame = "Download/UiScene/Pack_Common/Attribute_Frame/frame_attribute_L_";
 constexpr std::string_view RangeIconPrefix = "Download/UiScene/Pack_Common/AttackRange/icon_range_";
 /// Indexed by the attack range.
@@ -34,6 +36,18 @@ Thum205x302* Thum205x302::Create(const SaveCharacter& character, PartyAttribute 
     card->m_NodeGroup = Thum205x302_NodeGroup(card->GetObject());
     card->Fill(character, team);
     return card;
+}
+
+engine::Routine Thum205x302::Preload(PartyAttribute team) {
+    std::vector<engine::Routine> loads;
+    loads.push_back(AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(BundlePath, {ImageFolder}));
+    for (const auto& row : SaveData::PartyList()) {
+        const std::shared_ptr<SaveCharacter> character = row->PartyAttribute() == team ? row->GetCharacter() : nullptr;
+        if (!character) continue;
+        if (const auto chara = thumbnail::FindRow(MasterData::charaList(), character->chara_id))
+            loads.push_back(PreloadThumSprite1024x1024(chara->GetResourceId()));
+    }
+    return LoadSideBySide(std::move(loads));
 }
 
 void Thum205x302::Fill(const SaveCharacter& character, PartyAttribute team) {
@@ -57,9 +71,9 @@ void Thum205x302::Fill(const SaveCharacter& character, PartyAttribute team) {
     }
 
     const Rarity rarity = chara->rarity();
-    const std::string word = thumbnail::Word(rarity);
-    ShowSprite(m_NodeGroup.Background, std::string(CardImage) + word + "_BG.png");
-    ShowSprite(m_NodeGroup.Frame, std::string(CardImage) + word + "_Frame.png");
+    const std::string card = std::string(BundlePath) + "/" + ImageFolder + "/Thum205x302_" + thumbnail::Word(rarity);
+    ShowSprite(m_NodeGroup.Background, card + "_BG.png");
+    ShowSprite(m_NodeGroup.Frame, card + "_Frame.png");
     ShowSprite(m_NodeGroup.AttributeFrame, SpritePath(LargeAttributeFrame, rarity));
     ShowSprite(m_NodeGroup.AttributeIcon, SpritePath(thumbnail::AttributeIcon, chara->attribute()));
     const auto range = static_cast<std::size_t>(chara->attack_range());

@@ -204,6 +204,32 @@ TEST_F(PartyViewLook, AMemberWithoutACharacterShowsFiveEmptySlotsAndOnlyItsChara
     EXPECT_EQ(leader.ThumCharacter()->GetObject().SiblingIndex(), 0u) << "the card is the holder's first child";
 }
 
+TEST_F(PartyViewLook, ARefreshRedrawsItsColumnsOnceAFrameUnlessTheTeamRowsChanged) {
+    OwnSome();
+    Put(0, 0);
+    Put(1, 1, 1, 1);
+    Party& view = OpenParty();
+    CharacterColumn& leader = Column(PartyRole::Leader);
+    ASSERT_NE(leader.ThumCharacter(), nullptr) << "the set-up's compaction moved character 1 up to the leader";
+    EXPECT_EQ(SlotState(leader, CharacterColumnType::ElementStone), "filled");
+    EXPECT_EQ(SlotState(Column(PartyRole::Second), CharacterColumnType::Character), "empty");
+
+    const Thum205x302* opened = leader.ThumCharacter();
+    view.Refresh();
+    const Thum205x302* redrawn = leader.ThumCharacter();
+    EXPECT_NE(redrawn, opened) << "a later frame builds the card anew";
+    view.Refresh();
+    EXPECT_EQ(leader.ThumCharacter(), redrawn) << "the same frame over the same rows keeps it";
+
+    const Thum205x115* stone = leader.ThumElementStone();
+    ASSERT_NE(stone, nullptr);
+    Put(0, 1, 2, 1);
+    view.Refresh();
+    ASSERT_NE(leader.ThumElementStone(), nullptr);
+    EXPECT_NE(leader.ThumElementStone(), stone) << "an edit in the same frame redraws";
+    EXPECT_NE(leader.ThumCharacter(), redrawn);
+}
+
 TEST_F(PartyViewLook, EquipmentThumbnailsNeverShowTheEquippedMark) {
     OwnSome();
     Put(0, 1, 0, 1, 2, 3);

@@ -12,6 +12,8 @@
 #include <tsl/ordered_map.h>
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 class Button;
@@ -103,4 +105,7 @@ private:
     engine::Ref<StatusElementStone> m_StatusElementStone;
     std::array<engine::Ref<StatusEquipment>, 3> m_StatusEquipment;
     bool m_StatusActive = false;
+    /// The frame of the last refresh and the team rows it drew from (see Refresh).
+    int64_t m_RefreshedFrame = -1;
+    std::vector<std::array<int32_t, 7>> m_RefreshedRows;
 };
