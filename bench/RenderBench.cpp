@@ -1,11 +1,14 @@
 // The cost of drawing one frame with the SDL software renderer at 1280 x 720: the sample title, the
-// registration popup over it, and a battle-like scene. "frame_share" is the part of a 30 fps frame.
+// registration popup over it, a battle-like scene, and the home's stage with its layers sliding.
+// "frame_share" is the part of a 30 fps frame.
 
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Clock.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/RawImage.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
@@ -20,6 +23,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -193,5 +198,74 @@ void BattleLikeScene(benchmark::State& state) {
     });
 }
 BENCHMARK(BattleLikeScene)->Unit(benchmark::kMillisecond);
+
+/// The sample stage's back and front layers, 1136 units wide, on the 1280 x 720 frame as the home
+/// shows them, sliding each frame as the home's ground speed slides them: the sky stands, the clouds'
+/// and the ground's texels move, and the other layers move their places.
+struct HomeStage {
+    struct Sliding {
+        engine::Object* layer;
+        float unitsPerFrame;
+    };
+    std::vector<engine::RawImage*> bands;
+    std::vector<float> bandTexelsPerFrame;
+    std::vector<Sliding> slides;
+
+    bool Build(engine::Runtime& runtime) {
+        engine::RegisterEngineComponents(runtime.Registry());
+        // The layers' scroll behaviours are the game's and not registered here: Advance stands in for
+        // them, and the warnings that they were skipped are dropped.
+        engine::SetLogSink([](engine::LogLevel, std::string_view) {});
+        engine::Object& canvas = runtime.CreateObject("Canvas");
+        canvas.AddComponent<engine::RectTransform>().SetSizeDelta({Width, Height});
+        canvas.AddComponent<engine::Canvas>();
+        canvas.SetLocalPosition({Width / 2.0f, Height / 2.0f, 0});
+        engine::Object& world = Place(canvas, "Stage", {1136, 640}, {});
+        world.SetLocalScale({1.125f, 1.125f, 1});
+        for (const char* part : {"bg.prefab", "fg.prefab"})
+            if (!testing_support::InstantiateSample(runtime, CLIENT_SAMPLE_BUNDLES, "BgStage/Pack_bg0001", part, &world))
+                return false;
+        // Units a frame at the home's ground speed of 30 a second; the bands' texels as many of their
+        // texture's.
+        const std::pair<const char*, float> speeds[] = {{"Clouds", 0.35f}, {"Ground", 1.0f}, {"Mountains", 0.2f},
+                                                        {"Mist", 0.5f},   {"Trees", 0.6f},  {"Grass", 1.3f}};
+        for (engine::RawImage* band : world.GetComponentsInChildren<engine::RawImage>())
+            for (const auto& [name, speed] : speeds)
+                if (band->GetObject().Name() == name) {
+                    bands.push_back(band);
+                    bandTexelsPerFrame.push_back(speed);
+                }
+        for (engine::Image* image : world.GetComponentsInChildren<engine::Image>())
+            for (const auto& [name, speed] : speeds)
+                if (image->GetObject().Name().starts_with(name)) slides.push_back({&image->GetObject(), speed});
+        runtime.Step();
+        return bands.size() == 2 && !slides.empty();
+    }
+
+    void Advance() {
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const engine::Rect uv = bands[i]->UvRect();
+            const float width = static_cast<float>(bands[i]->GetTexture()->width);
+            bands[i]->SetUvRect({std::fmod(uv.x + bandTexelsPerFrame[i] / width, 1.0f), uv.y, uv.width, uv.height});
+        }
+        for (const Sliding& slide : slides) {
+            engine::Vector3 at = slide.layer->LocalPosition();
+            at.x -= slide.unitsPerFrame;
+            if (at.x <= -1136) at.x += 2272;
+            slide.layer->SetLocalPosition(at);
+        }
+    }
+};
+
+void HomeStageSliding(benchmark::State& state) {
+    Stage stage;
+    HomeStage home;
+    if (!stage.renderer || !home.Build(stage.runtime)) return state.SkipWithError("cannot build the sample stage");
+    DrawFrames(state, [&] {
+        home.Advance();
+        stage.renderer->Render(stage.runtime);
+    });
+}
+BENCHMARK(HomeStageSliding)->Unit(benchmark::kMillisecond);
 
 }  // namespace

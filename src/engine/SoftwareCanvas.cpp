@@ -195,6 +195,16 @@ void FillSpan(std::uint8_t* dst, PixelColor color, int count) {
             dst[i * 4 + c] = static_cast<std::uint8_t>(source[c] + ((inverse * dst[i * 4 + c]) >> 8));
 }
 
+/// Asks for texels [first, last] of a texture row to be brought into the cache. A stretched quad's next
+/// texel row lies a texture's width away, farther than the processor looks ahead by itself; asked for
+/// while this frame row is drawn, it is there when the next one is.
+void FetchAhead(const std::uint8_t* row, int first, int last) {
+    constexpr int CacheLine = 64;
+    for (const std::uint8_t *at = row + first * 4, *end = row + last * 4 + 4; at < end; at += CacheLine)
+        __builtin_prefetch(at, 0, 3);
+    __builtin_prefetch(row + last * 4, 0, 3);  // the last line, when the first texel did not start one
+}
+
 /// Edges far outside any frame (or not numbers) are not drawn: they would not fit pixel arithmetic.
 bool Drawable(std::initializer_list<float> edges) {
     constexpr float Limit = 1 << 28;
@@ -700,7 +710,11 @@ void SoftwareCanvas::DrawRow(const Quad& quad, int y, int from, int count) const
         const Texture& texture = *quad.texture;
         const int* columns = columns_.data() + quad.columns + from;
         const int* runs = runs_.data() + quad.runs;
-        const std::uint8_t* texels = texture.rgba.data() + static_cast<std::size_t>(rows_[quad.rows + (y - box.y)]) * texture.width * 4;
+        const std::size_t row = quad.rows + static_cast<std::size_t>(y - box.y);
+        const std::uint8_t* texels = texture.rgba.data() + static_cast<std::size_t>(rows_[row]) * texture.width * 4;
+        if (quad.sampling != Quad::Sampling::OneColumn && y + 1 < box.y + box.height && rows_[row + 1] != rows_[row])
+            FetchAhead(texture.rgba.data() + static_cast<std::size_t>(rows_[row + 1]) * texture.width * 4,
+                       std::min(columns[0], columns[count - 1]), std::max(columns[0], columns[count - 1]));
         switch (quad.sampling) {
         case Quad::Sampling::OneColumn: BlendConstant(out, texels + columns[0] * 4, count, quad.tint, quad.add); return;
         case Quad::Sampling::Runs:
