@@ -511,6 +511,9 @@ engine::Result<std::unique_ptr<ClientApp>> ClientApp::Create(const ClientOptions
     AssetBundleCache::UseBuiltinResources(std::make_shared<engine::BuiltinResources>(
         options.builtinFolder.empty() ? engine::BuiltinResources::BesideExecutable()
                                       : std::filesystem::path(options.builtinFolder)));
+    // The first frame's start-up hook loads the residents: the font bundle alone is megabytes to read
+    // and check, which the workers do while the start scene is built.
+    AssetBundleCache::ReadResidentsAhead();
     StretchTimeUtilAnimator::Register();
     built.audio = std::make_shared<platform::Audio>(AudioChoice(options));
     built.audio->UpdateWith(runtime);

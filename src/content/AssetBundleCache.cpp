@@ -6,6 +6,7 @@
 #include "engine/Animator.h"
 #include "engine/AsciiText.h"
 #include "engine/Asset.h"
+#include "engine/AsyncLoad.h"
 #include "engine/BuiltinResources.h"
 #include "engine/Bundle.h"
 #include "engine/FileBytes.h"
@@ -34,8 +35,15 @@ struct LoadedBundle {
     std::string source;                                      // the downloaded file read; empty: the built-in copy
 };
 
+/// A resident read and opened on a worker thread before its first load; source as in LoadedBundle.
+struct ResidentRead {
+    std::string source;
+    engine::AsyncLoad<engine::Result<std::shared_ptr<engine::Bundle>>> opened;
+};
+
 struct State {
     tsl::ordered_map<std::string, LoadedBundle> bundles;
+    std::unordered_map<std::string, ResidentRead> residentReads;
     std::vector<AssetBundleBorrowerInfo> borrowers;
     std::unordered_map<std::string, engine::AssetList> assets;
     std::shared_ptr<engine::Sprite> primitiveSprite;
@@ -111,10 +119,17 @@ std::string AssetBundleCache::BuiltinCopyName(const std::string& path) {
     return "BuildInAndroid/" + std::string(rest) + ".assetbundle";
 }
 
+engine::BundleOptions AssetBundleCache::Options() { return {platform::PlatformAssetLoaders(), Data().builtins}; }
+
 engine::Result<void> AssetBundleCache::Enter(const std::string& path, std::string bytes, std::string source) {
+    if (Data().bundles.contains(path)) return {};
+    return Enter(path, engine::Bundle::FromBytes(std::move(bytes), Options()), std::move(source));
+}
+
+engine::Result<void> AssetBundleCache::Enter(const std::string& path, engine::Result<std::shared_ptr<engine::Bundle>> opened,
+                                             std::string source) {
     State& data = Data();
     if (data.bundles.contains(path)) return {};
-    auto opened = engine::Bundle::FromBytes(std::move(bytes), {platform::PlatformAssetLoaders(), data.builtins});
     if (!opened) {
         engine::Log(engine::LogLevel::Warning, path + ": " + opened.Error());
         return LoadFailure(path);
@@ -131,8 +146,9 @@ engine::Result<void> AssetBundleCache::Enter(const std::string& path, std::strin
 
 engine::Result<void> AssetBundleCache::LoadAssetBundle(const std::string& path) {
     if (IsLoaded(path)) return {};
-    std::optional<std::string> bytes;
     const std::string local = DownloadedFileOf(path + ".assetbundle.bytes");
+    if (auto ahead = TakeReadAhead(path, local)) return Enter(path, std::move(ahead), local);
+    std::optional<std::string> bytes;
     if (!local.empty()) {
         bytes = engine::ReadFileBytes(local);
         if (!bytes) {
@@ -221,6 +237,32 @@ void AssetBundleCache::CollectAssetBundle(const IAssetBundleBorrowable& borrower
 }
 
 const std::vector<AssetBundleBorrowerInfo>& AssetBundleCache::BorrowerList() { return Data().borrowers; }
+
+void AssetBundleCache::ReadResidentsAhead() {
+    State& data = Data();
+    for (std::string_view resident : ResidentPaths) {
+        std::string path(resident);
+        if (data.bundles.contains(path) || data.residentReads.contains(path)) continue;
+        std::string source = DownloadedFileOf(path + ".assetbundle.bytes");
+        auto opened = engine::StartAsyncLoad(
+            [source, copy = BuiltinCopyName(path), options = Options()]() -> engine::Result<std::shared_ptr<engine::Bundle>> {
+                std::optional<std::string> bytes;
+                if (!source.empty()) bytes = engine::ReadFileBytes(source);
+                else if (options.builtins) bytes = options.builtins->ReadBytes(copy);
+                if (!bytes || bytes->empty()) return engine::Fail("not read ahead");
+                return engine::Bundle::FromBytes(std::move(*bytes), options);
+            });
+        data.residentReads.emplace(std::move(path), ResidentRead{std::move(source), std::move(opened)});
+    }
+}
+
+std::shared_ptr<engine::Bundle> AssetBundleCache::TakeReadAhead(const std::string& path, const std::string& source) {
+    auto node = Data().residentReads.extract(path);
+    if (node.empty() || node.mapped().source != source) return nullptr;
+    // A read that failed is left to the plain load, which says why in its own words.
+    const auto& opened = node.mapped().opened.Get();
+    return opened ? opened.Value() : nullptr;
+}
 
 engine::Result<void> AssetBundleCache::LoadResidents() {
     engine::Result<void> first;

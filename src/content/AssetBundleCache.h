@@ -19,6 +19,7 @@
 namespace engine {
 class Asset;
 class Bundle;
+struct BundleOptions;
 class BuiltinResources;
 class Font;
 class Image;
@@ -84,6 +85,9 @@ public:
     static const std::vector<AssetBundleBorrowerInfo>& BorrowerList();
     /// Reloads every resident; one that fails is logged and the others still load. The first failure.
     static engine::Result<void> LoadResidents();
+    /// Reads and opens, each on a worker thread, the residents not loaded yet, so that their first load
+    /// only enters them; a read whose source file is no longer the one to read is dropped there.
+    static void ReadResidentsAhead();
     /// A 1 x 1 sprite made by the first LoadResidents; its users tint it.
     static const std::shared_ptr<engine::Sprite>& PrimitiveSprite();
 
@@ -181,6 +185,11 @@ private:
     /// Opens the bytes and enters the bundle unless the path came into the map meanwhile; source is the
     /// downloaded file they were read from, empty for the built-in copy.
     static engine::Result<void> Enter(const std::string& path, std::string bytes, std::string source);
+    static engine::Result<void> Enter(const std::string& path, engine::Result<std::shared_ptr<engine::Bundle>> opened,
+                                      std::string source);
+    static engine::BundleOptions Options();
+    /// The bundle read ahead for the path from source; nullptr when there is none or the read failed.
+    static std::shared_ptr<engine::Bundle> TakeReadAhead(const std::string& path, const std::string& source);
     static engine::Failure LoadFailure(const std::string& path);
     /// The load or lend, with a failure logged.
     static bool LoadLogged(const std::string& path);

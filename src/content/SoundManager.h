@@ -139,10 +139,13 @@ private:
     void AddFade(SoundPlayer& player, float fadeTime, bool fadeOut);
     bool IsFadingOut(const SoundPlayer& player) const;
     void SaveOption(const std::string& key, float value, const std::string& secondKey = {});
+    /// Saves the store, unless ApplyOptionSettings holds the saves for its single one.
+    void SaveOptions() const;
     template <typename Visit> void ForEachPlayer(Visit&& visit);
 
     std::shared_ptr<platform::Audio> audio_;
     bool acfRegistered_ = false;
+    bool holdOptionSaves_ = false;
 
     bool optionSettingBgmMute_ = false;
     float optionSettingBgmVolume_ = 1;

@@ -11,18 +11,27 @@ constexpr float DefaultVolume = 0.5f;
 }  // namespace
 
 void SoundManager::ApplyOptionSettings() {
+    if (!IsSetUp()) return;
+    // The six settings go to the store in one durable write, not one each.
+    holdOptionSaves_ = true;
     SetOptionSettingBgmMute(PlayerCaches::GetInt("BGM_Mute", 0) != 0);
     SetOptionSettingSeAndMeMute(PlayerCaches::GetInt("SE_Mute", 0) != 0);
     SetOptionSettingVoiceMute(PlayerCaches::GetInt("Voice_Mute", 0) != 0);
     SetOptionSettingBgmVolume(PlayerCaches::GetFloat("BGM_Volume", DefaultVolume));
     SetOptionSettingSeAndMeVolume(PlayerCaches::GetFloat("SE_Volume", DefaultVolume));
     SetOptionSettingVoiceVolume(PlayerCaches::GetFloat("Voice_Volume", DefaultVolume));
+    holdOptionSaves_ = false;
+    SaveOptions();
+}
+
+void SoundManager::SaveOptions() const {
+    if (!holdOptionSaves_) PlayerCaches::Save();
 }
 
 void SoundManager::SaveOption(const std::string& key, float value, const std::string& secondKey) {
     PlayerCaches::SetFloat(key, value);
     if (!secondKey.empty()) PlayerCaches::SetFloat(secondKey, value);
-    PlayerCaches::Save();
+    SaveOptions();
 }
 
 void SoundManager::SetOptionSettingBgmMute(bool mute) {
@@ -30,7 +39,7 @@ void SoundManager::SetOptionSettingBgmMute(bool mute) {
     optionSettingBgmMute_ = mute;
     for (auto& player : bgmPlayers_) player->SetOptionSettingMute(mute);
     PlayerCaches::SetInt("BGM_Mute", mute ? 1 : 0);
-    PlayerCaches::Save();
+    SaveOptions();
 }
 
 void SoundManager::SetOptionSettingBgmVolume(float volume) {
@@ -47,7 +56,7 @@ void SoundManager::SetOptionSettingSeAndMeMute(bool mute) {
         player->SetOptionSettingMute(mute);
     PlayerCaches::SetInt("SE_Mute", mute ? 1 : 0);
     PlayerCaches::SetInt("ME_Mute", mute ? 1 : 0);
-    PlayerCaches::Save();
+    SaveOptions();
 }
 
 void SoundManager::SetOptionSettingSeAndMeVolume(float volume) {
@@ -63,7 +72,7 @@ void SoundManager::SetOptionSettingVoiceMute(bool mute) {
     optionSettingVoiceMute_ = mute;
     for (auto& [key, player] : voicePlayers_) player->SetOptionSettingMute(mute);
     PlayerCaches::SetInt("Voice_Mute", mute ? 1 : 0);
-    PlayerCaches::Save();
+    SaveOptions();
 }
 
 void SoundManager::SetOptionSettingVoiceVolume(float volume) {

@@ -151,9 +151,13 @@ void MyPage::GetPresentBadge() {
 }
 
 engine::Routine MyPage::LoadWait() {
-    // The stage's templates, with their pictures, are decoded on worker threads while the thumbnails
-    // load, so that the frame that places the stage only instantiates it.
-    engine::Routine stage = AssetBundleCache::DecodeTemplatesAsync({StageBundlePrefix + BgStageSuffix()});
+    // The stage's templates and those of the login bonus board that arrives with it, with their
+    // pictures, are decoded on worker threads while the thumbnails load, so that the arrival's frame
+    // only instantiates them.
+    std::vector<std::string> bundles{StageBundlePrefix + BgStageSuffix()};
+    if (IsTutorialEnd())
+        for (std::string& board : LoginBonusManager::BoardBundles()) bundles.push_back(std::move(board));
+    engine::Routine stage = AssetBundleCache::DecodeTemplatesAsync(std::move(bundles));
     for (;;) {
         const bool decoding = stage.Advance();
         const Thum256x256TextureResource* thumbnails = Thum256x256TextureResource::Instance();

@@ -180,6 +180,33 @@ TEST_F(AssetBundleCacheTest, ReloadingResidentsAfterTheDownloadStepTakesTheDownl
     EXPECT_EQ(TextOf("Download/Other/Pack_Font/Which.bytes"), "downloaded");
 }
 
+TEST_F(AssetBundleCacheTest, ResidentsReadAheadLoadAsTheyWouldWithout) {
+    for (std::string_view resident : AssetBundleCache::ResidentPaths)
+        WriteBuiltin(std::string(resident), {Text("Which.bytes", "built-in")});
+    AssetBundleCache::ReadResidentsAhead();
+    ASSERT_TRUE(AssetBundleCache::LoadResidents());
+    for (std::string_view resident : AssetBundleCache::ResidentPaths)
+        EXPECT_EQ(TextOf(std::string(resident) + "/Which.bytes"), "built-in") << resident;
+}
+
+TEST_F(AssetBundleCacheTest, AResidentReadAheadFromACopyNoLongerDueIsReadAgainFromTheDueFile) {
+    WriteBuiltin("Download/Other/Pack_Font", {Text("Which.bytes", "built-in")});
+    WriteDownloaded("Download/Other/Pack_Font", 'c', {Text("Which.bytes", "downloaded")});
+    AssetBundleCache::ReadResidentsAhead();
+    flow.passed = true;
+    (void)AssetBundleCache::LoadResidents();
+    EXPECT_EQ(TextOf("Download/Other/Pack_Font/Which.bytes"), "downloaded");
+}
+
+TEST_F(AssetBundleCacheTest, AResidentThatCannotBeReadAheadFailsWithTheLoadsOwnMessage) {
+    WriteBuiltin("Download/Other/Pack_Font", {Text("A.bytes", "a")});
+    AssetBundleCache::ReadResidentsAhead();
+    const auto loaded = AssetBundleCache::LoadResidents();
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.Error(), "AssetBundle Load Failed: Download/Other/Pack_Material");
+    EXPECT_TRUE(AssetBundleCache::IsLoaded("Download/Other/Pack_Font"));
+}
+
 struct NotLentCase {
     const char* name;
     const char* path;

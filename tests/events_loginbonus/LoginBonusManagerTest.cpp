@@ -1,6 +1,7 @@
 #include "events/loginbonus/LoginBonusManager.h"
 
 #include "LoginBonusFixture.h"
+#include "content/AssetBundleCache.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
 #include "engine/Button.h"
@@ -91,6 +92,16 @@ protected:
     LoginBonusManager* manager = nullptr;
     int closed = 0;
 };
+
+TEST_F(LoginBonusManagerTest, NamesTheBundlesOfTheBoardItWouldOpenOnlyWhileABonusIsGranted) {
+    InstallSampleSet();
+    EXPECT_TRUE(LoginBonusManager::BoardBundles().empty());
+    Grant({});
+    const std::vector<std::string> bundles = LoginBonusManager::BoardBundles();
+    ASSERT_FALSE(bundles.empty());
+    Check();
+    for (const std::string& bundle : bundles) EXPECT_TRUE(AssetBundleCache::IsLoaded(bundle)) << bundle;
+}
 
 TEST_F(LoginBonusManagerTest, WithoutBonusClosesAtOnceAndLeavesTheMusic) {
     InstallSampleSet();

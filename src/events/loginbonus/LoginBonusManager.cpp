@@ -11,6 +11,7 @@
 #include "state/SaveData.h"
 #include "state/SaveLoginBonus.h"
 #include "ui/SceneCanvases.h"
+#include "ui/Thum205x115.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,6 +44,11 @@ std::string& LoginBonusManager::BGM() {
 bool LoginBonusManager::IsOpen() {
     const LoginBonusManager* manager = Instance();
     return manager && manager->m_Open;
+}
+
+std::vector<std::string> LoginBonusManager::BoardBundles() {
+    if (!SaveData::IsLoginBonus()) return {};
+    return {LoginBonus::BundlePath, Thum205x115::BundlePath};
 }
 
 LoginBonusManager::LoginBonusManager() = default;

@@ -24,6 +24,9 @@ public:
     static std::string& BGM();
     /// Whether a sequence runs now; false without a manager.
     static bool IsOpen();
+    /// The bundles whose templates the regular board instantiates when Check starts a sequence now;
+    /// none without a granted login bonus. Their templates can be decoded ahead of the board's frame.
+    static std::vector<std::string> BoardBundles();
 
     LoginBonusManager();
     ~LoginBonusManager() override;
