@@ -65,6 +65,7 @@ std::string SoakReport::Text() const {
     for (const auto& [name, count] : actions) text += fmt::format(" {} {};", name, count);
     text += "\nfaults:";
     for (const auto& [name, count] : faults) text += fmt::format(" {} {};", name, count);
+    text += fmt::format("\npoint rewards: {} sent to the box, {} received", pointRewardsSent, pointRewardsReceived);
     text += "\nledger at the end: " + ledger.dump() + "\n";
     if (!failure.empty()) text += "failure: " + failure + "\n";
     return text;
@@ -127,6 +128,8 @@ bool SoakDriver::Soak(std::uint64_t seed, int steps) {
         ++report.steps;
     }
     report.ledger = ledger_->Holdings(Talvane::ApplicationTime::GetApplicationTime()).ToJson();
+    report.pointRewardsSent += ledger_->PointRewardsSent();
+    report.pointRewardsReceived += ledger_->PointRewardsReceived();
     report.lastSteps = steps_;
     if (app) report.frames += app->Runtime().FrameCount();
     return !failed_;
