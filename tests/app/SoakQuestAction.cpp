@@ -64,10 +64,13 @@ bool SoakGroupCleared(SoakPlay& play, std::int32_t groupId) {
     return false;
 }
 
-/// Whether event 1's first episode is in its period on the client's clock.
+/// Whether an episode of event 1 may be played: in its period on the client's clock, its story
+/// unlocked.
 bool SoakEventRuns() {
     for (const auto& [id, episode] : SaveData::QuestEpisodeList())
-        if (episode && episode->GetQuestEventPeriodId() == SoakEvent && episode->IsDuringPeriod()) return true;
+        if (episode && episode->master && episode->GetQuestEventPeriodId() == SoakEvent && episode->IsDuringPeriod() &&
+            EpisodeChoice::Playable(*episode->master))
+            return true;
     return false;
 }
 
