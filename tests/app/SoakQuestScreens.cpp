@@ -22,6 +22,7 @@
 #include "home/MainMenuRightArea.h"
 #include "home/friends/FriendFollowConfirmAfterQuest.h"
 #include "net/request/NetworkIndicator.h"
+#include "quest/entry/UnlockItemConfirm.h"
 #include "quest/map/Map.h"
 #include "quest/menus/ReleaseEpisode.h"
 #include "quest/results/QuestResult.h"
@@ -215,6 +216,12 @@ void SoakQuestScreens::Interludes(SoakPlay& play) {
     if (const CharaExtend* view = runtime.FindObjectOfType<CharaExtend>()) {
         // The full view shows its OK once its motion has ended; a tap before that is lost.
         if (const engine::Object* ok = view->GetObject().FindDescendant("OK"); ok && ++frames_ % 10 == 0) play.Tap(*ok);
+        return;
+    }
+    // A quest that takes an unlock item asks before its start.
+    if (UnlockItemConfirm* confirm = root ? root->GetComponentInChildren<UnlockItemConfirm>() : nullptr) {
+        if (confirm->GetInputListener() && confirm->NodeGroup().OkButton && ++frames_ % 10 == 0)
+            play.Tap(confirm->NodeGroup().OkButton->GetObject());
         return;
     }
     if (EventQuestResult* points = root ? root->GetComponentInChildren<EventQuestResult>() : nullptr) {
