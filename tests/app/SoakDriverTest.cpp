@@ -35,10 +35,10 @@ TEST_P(SoakDriverTest, EveryStepLeavesTheClientTheServerAndTheLedgerAgreeing) {
     EXPECT_TRUE(passed);
 }
 
-// Seeds 1 and 12 receive a character present from the box in their steps, so that a grant the server
-// drops shows as a step on which the views part (seed 1's last step does so in either build), and seed 12
-// clears the second episode and combines by alchemy; seed 13 combines too in the optimised build, its
-// combine's answer dropped. Seeds 3, 7 and 8 play other mixes of the actions.
+// Seed 12 receives a character present from the box in its steps, so that a grant the server drops
+// shows as a step on which the views part, and clears the second episode and combines by alchemy; seed
+// 13 combines too in the optimised build, its combine's answer dropped. Seed 1 fights an event quest,
+// whose points pass a point reward. Seeds 3, 7 and 8 play other mixes of the actions.
 INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest,
                          testing::Values(SoakDriverSeed{1, 33}, SoakDriverSeed{3, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25},
                                          SoakDriverSeed{12, 33}, SoakDriverSeed{13, 34}),
