@@ -108,6 +108,11 @@ bool SoakDriver::Soak(std::uint64_t seed, int steps) {
     stepCalls_.clear();
     stepNumber_ = 0;
     failed_ = false;
+    // Nothing of the last seed's end (a stuck screen, a left session, its fault) carries over.
+    left_ = false;
+    loggingIn_ = false;
+    stuck_.clear();
+    fault_.reset();
     // A seed after another on the same server starts on today's clock, without the last one's fault.
     clockOffset_ = 0;
     Control("/control/clock", {{"offsetSeconds", 0}});

@@ -63,4 +63,13 @@ TEST_F(SoakDriverAnswers, StackedResultsAreAcknowledgedFromTheTopDown) {
     EXPECT_TRUE(AwaitFrames([&] { return !GemPurchase::Instance() && !pack; }, 150, "the pack's result answered"));
 }
 
+// A timed soak plays seed after seed in one process: a seed that ended on a stuck screen leaves
+// nothing behind for the next one's registration.
+TEST_F(SoakDriverAnswers, ASeedAfterAStuckOneStartsClean) {
+    ASSERT_TRUE(Soak(5, 0));
+    Stuck("a screen that never came");
+    NewDevice();
+    EXPECT_TRUE(Soak(6, 0));
+}
+
 }  // namespace

@@ -115,10 +115,21 @@ public:
                              [&] {
                                  form = QuestEntryForm::Instance(runtime);
                                  return form && form->HasStartedAppear() && !form->IsRunningAppearEnumeartor() &&
-                                        SoakPressable(form->NodeGroup().StartButton.Get());
+                                        form->NodeGroup().StartButton;
                              },
                              "the entry form"))
             return SoakInterrupted(play);
+        // The form opens on the difficulty chosen last; one above the rank's AP or outside the quest's
+        // limits keeps its start shut and says why.
+        if (!SoakPressable(form->NodeGroup().StartButton.Get())) {
+            const QuestEntryForm_NodeGroup::CannotChallengeInfoNodes& why = form->NodeGroup().CannotChallengeInfo;
+            const bool lackOfAp = why.LackOfApText && why.LackOfApText->ActiveInHierarchy();
+            if (!lackOfAp && !(why.QuestLimitText && why.QuestLimitText->ActiveInHierarchy()))
+                return SoakStuck(play, "the entry form's start is shut without a reason shown");
+            play.Note(lackOfAp ? "the form lacks the AP" : "the form's quest limit");
+            if (!SoakPress(play, form->NodeGroup().CloseButton, "the form's close")) return SoakInterrupted(play);
+            return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
+        }
         const auto quest = form->SelectedQuest();
         if (!quest || !play.Ledger().MayStart(quest->id(), Talvane::ApplicationTime::GetApplicationTime())) {
             if (!SoakPress(play, form->NodeGroup().CloseButton, "the form's close")) return SoakInterrupted(play);

@@ -23,6 +23,7 @@
 #include "home/friends/FriendFollowConfirmAfterQuest.h"
 #include "net/request/NetworkIndicator.h"
 #include "quest/entry/UnlockItemConfirm.h"
+#include "quest/entry/UnlockItemResult.h"
 #include "quest/map/Map.h"
 #include "quest/menus/ReleaseEpisode.h"
 #include "quest/results/QuestResult.h"
@@ -218,10 +219,15 @@ void SoakQuestScreens::Interludes(SoakPlay& play) {
         if (const engine::Object* ok = view->GetObject().FindDescendant("OK"); ok && ++frames_ % 10 == 0) play.Tap(*ok);
         return;
     }
-    // A quest that takes an unlock item asks before its start.
+    // A quest that takes an unlock item asks before its start, and says what it took after it.
     if (UnlockItemConfirm* confirm = root ? root->GetComponentInChildren<UnlockItemConfirm>() : nullptr) {
         if (confirm->GetInputListener() && confirm->NodeGroup().OkButton && ++frames_ % 10 == 0)
             play.Tap(confirm->NodeGroup().OkButton->GetObject());
+        return;
+    }
+    if (UnlockItemResult* taken = root ? root->GetComponentInChildren<UnlockItemResult>() : nullptr) {
+        if (taken->GetInputListener() && taken->NodeGroup().OkButton && ++frames_ % 10 == 0)
+            play.Tap(taken->NodeGroup().OkButton->GetObject());
         return;
     }
     if (EventQuestResult* points = root ? root->GetComponentInChildren<EventQuestResult>() : nullptr) {
