@@ -484,6 +484,8 @@ bool SoakDriver::Compare(const std::string& context) {
     // The client takes no paid balance from a reward: it shows the paid gems of the last answer that
     // carried the balances.
     if (!ledger_->PaidGemsComparable()) client.paidGems = ledger.paidGems;
+    for (auto& [period, points] : client.eventPoints)
+        if (!ledger_->EventPointsComparable(period) && ledger.eventPoints.contains(period)) points = ledger.eventPoints.at(period);
     // The client holds a part of the box (the page it loaded, the notices' presents since): no present
     // the box lacks.
     {

@@ -39,9 +39,11 @@ TEST_P(SoakDriverTest, EveryStepLeavesTheClientTheServerAndTheLedgerAgreeing) {
 // shows as a step on which the views part, and clears the second episode and combines by alchemy; seed
 // 13 combines too in the optimised build, its combine's answer dropped. Seed 1 fights an event quest,
 // whose points pass a point reward. Seeds 3, 7 and 8 play other mixes of the actions.
+// Seed 2002 ends on an event quest whose clear is applied and its answer dropped: the client keeps the
+// total it was told last until the event top tells it again.
 INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest,
                          testing::Values(SoakDriverSeed{1, 33}, SoakDriverSeed{3, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25},
-                                         SoakDriverSeed{12, 33}, SoakDriverSeed{13, 34}),
+                                         SoakDriverSeed{12, 33}, SoakDriverSeed{13, 34}, SoakDriverSeed{2002, 41}),
                          [](const testing::TestParamInfo<SoakDriverSeed>& info) { return "Seed" + std::to_string(info.param.seed); });
 
 class SoakDriverAnswers : public app_test::SoakDriver {};

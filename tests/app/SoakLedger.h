@@ -37,6 +37,9 @@ public:
     /// Whether the client's paid balance is to be compared: an answer carrying balances has come since
     /// the last paid gems given by a reward, which the client does not take.
     bool PaidGemsComparable() const { return !paidGemsStale_; }
+    /// Whether the client's total of the event period is to be compared: no clear's answer has been lost
+    /// since an answer (a clear's, the event top's) last told it.
+    bool EventPointsComparable(std::int64_t period) const { return !staleEventPoints_.contains(period); }
 
     /// Whether the player was registered.
     bool Registered() const { return registered_; }
@@ -169,6 +172,8 @@ private:
     /// The points, point rewards and character of an event quest's clear; `fixture` is the quest's end
     /// fixture, whose choices stand for an answer that was lost.
     void EndEventQuest(const SoakCall& call, const nlohmann::json* payload, std::int64_t questId, const nlohmann::json& fixture);
+    /// The event top's answer tells the client the period's total: checked against the ledger's.
+    void TakeEventTop(const SoakCall& call, const nlohmann::json& payload);
     void PrePurchase(const SoakCall& call, const nlohmann::json* payload);
     void Sell(const SoakCall& call, const nlohmann::json* payload);
     void ExpandStorage(const SoakCall& call, const nlohmann::json* payload);
@@ -222,6 +227,8 @@ private:
     std::vector<std::int64_t> fighters_;
     /// Event points by period.
     std::map<std::int64_t, std::int64_t> eventPoints_;
+    /// The periods whose total the client was last told before a clear whose answer it never received.
+    std::set<std::int64_t> staleEventPoints_;
     std::int64_t pointRewardsSent_ = 0;
     std::int64_t pointRewardsReceived_ = 0;
     // Draws by gacha: the server day of the last draw and the draws that day; all draws.

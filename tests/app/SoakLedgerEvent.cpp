@@ -40,6 +40,14 @@ std::int64_t SoakLedger::EventPoints(std::int64_t period) const {
     return found == eventPoints_.end() ? 0 : found->second;
 }
 
+void SoakLedger::TakeEventTop(const SoakCall& call, const json& payload) {
+    const std::int64_t period = WireNumber(call.body, "QuestEventPeriodId");
+    const std::int64_t answered = WireNumber(WireObject(payload, "EventTop"), "EventPoint");
+    if (answered != EventPoints(period))
+        Object(call, "the event top answered " + std::to_string(answered) + " points, the ledger counts " + std::to_string(EventPoints(period)));
+    staleEventPoints_.erase(period);
+}
+
 void SoakLedger::EndEventQuest(const SoakCall& call, const json* payload, std::int64_t questId, const json& fixture) {
     const SoakEventQuestRow* event = tables_.EventQuest(questId);
     if (!event) return;
@@ -54,6 +62,9 @@ void SoakLedger::EndEventQuest(const SoakCall& call, const json* payload, std::i
     const std::int64_t before = EventPoints(event->period);
     const std::int64_t after = before + earned;
     eventPoints_[event->period] = after;
+    // Without the answer the client keeps the total it was last told.
+    if (payload) staleEventPoints_.erase(event->period);
+    else staleEventPoints_.insert(event->period);
     if (payload && (WireNumber(answered, "QuestClear") != event->clearPoints || WireNumber(answered, "Point") != earned ||
                     WireNumber(answered, "TotalPoint") != after))
         Object(call, "event points answered as " + answered.dump() + ", the ledger counts " + std::to_string(event->clearPoints) +

@@ -82,6 +82,7 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
     else if (call.path == "alchemy/combine") Combine(call, payload);
 
     if (!payload) return;
+    if (call.path == "event/eventTop") TakeEventTop(call, *payload);
     if (call.path == "user/data" || call.path == "present/list") TakeIds(*payload);
     if (call.path != "quest/start" && call.path != "quest/end" && payload->contains("UserMaster"))
         TakeProfile(WireObject(*payload, "UserMaster"), call, at);
