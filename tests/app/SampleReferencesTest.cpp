@@ -1,7 +1,7 @@
 // Every sound and action script that the client's code and the sample content name is in the sample
 // content: the cue literals of the sources, the action scripts' and story scripts' sounds, the master
 // tables' voices and battle music, the templates' music and sounds, each template's action script
-// and each fighting character's.
+// and each fighting character's; and every quest group's battle ground and event episode's route map.
 #include "battle/hud/PrismGauge.h"
 #include "content/TableCsvReader.h"
 #include "engine/FileBytes.h"
@@ -375,5 +375,35 @@ INSTANTIATE_TEST_SUITE_P(Sources, SampleScriptReferences,
                          testing::Values(ScriptSource{"Templates", &TemplateScripts},
                                          ScriptSource{"Characters", &CharacterScripts}),
                          testing_support::NameFromWhat{});
+
+// Battle grounds.
+
+TEST(SampleStageReferences, EveryQuestGroupsBattleGroundIsASampleBundle) {
+    ASSERT_FALSE(SourceRoot().empty()) << "the test runs under CTest, which names the source folder";
+    int grounds = 0;
+    for (const char* table : {"quest_group.csv", "quest_event_group.csv", "quest_sub_group.csv"}) {
+        ForEachRow(table, [&](const TableCsvReader& row) {
+            const std::int32_t number = row.GetInt("battle_bg");
+            if (number == 0) return;
+            ++grounds;
+            EXPECT_TRUE(fs::exists(SampleRoot() / "Download/BgStage" / fmt::format("Pack_bg{:04}", number) / "bg.prefab"))
+                << table << " " << row.GetInt("id") << ": no battle ground " << number;
+        });
+    }
+    EXPECT_GT(grounds, 0) << "the walk finds what it looks for";
+}
+
+TEST(SampleStageReferences, EveryEventEpisodesRouteMapIsASamplePack) {
+    ASSERT_FALSE(SourceRoot().empty()) << "the test runs under CTest, which names the source folder";
+    int episodes = 0;
+    ForEachRow("quest_event_episode.csv", [&](const TableCsvReader& row) {
+        ++episodes;
+        const std::string pack = fmt::format("Pack_ev{:05}_ch{:02}_ep01_sym{:03}", row.GetInt("quest_event_period_id"),
+                                             row.GetInt("chapter_no"), row.GetInt("map_symbol_id"));
+        EXPECT_TRUE(fs::exists(SampleRoot() / "Download/EpisodeEvent" / pack / "routes.prefab"))
+            << "quest_event_episode.csv " << row.GetInt("id") << ": no route map " << pack;
+    });
+    EXPECT_GT(episodes, 0) << "the walk finds what it looks for";
+}
 
 }  // namespace

@@ -65,6 +65,7 @@ std::string SoakReport::Text() const {
     for (const auto& [name, count] : actions) text += fmt::format(" {} {};", name, count);
     text += "\nfaults:";
     for (const auto& [name, count] : faults) text += fmt::format(" {} {};", name, count);
+    text += fmt::format("\npoint rewards: {} sent to the box, {} received", pointRewardsSent, pointRewardsReceived);
     text += "\nledger at the end: " + ledger.dump() + "\n";
     if (!failure.empty()) text += "failure: " + failure + "\n";
     return text;
@@ -107,6 +108,11 @@ bool SoakDriver::Soak(std::uint64_t seed, int steps) {
     stepCalls_.clear();
     stepNumber_ = 0;
     failed_ = false;
+    // Nothing of the last seed's end (a stuck screen, a left session, its fault) carries over.
+    left_ = false;
+    loggingIn_ = false;
+    stuck_.clear();
+    fault_.reset();
     // A seed after another on the same server starts on today's clock, without the last one's fault.
     clockOffset_ = 0;
     Control("/control/clock", {{"offsetSeconds", 0}});
@@ -127,6 +133,8 @@ bool SoakDriver::Soak(std::uint64_t seed, int steps) {
         ++report.steps;
     }
     report.ledger = ledger_->Holdings(Talvane::ApplicationTime::GetApplicationTime()).ToJson();
+    report.pointRewardsSent += ledger_->PointRewardsSent();
+    report.pointRewardsReceived += ledger_->PointRewardsReceived();
     report.lastSteps = steps_;
     if (app) report.frames += app->Runtime().FrameCount();
     return !failed_;
@@ -476,6 +484,8 @@ bool SoakDriver::Compare(const std::string& context) {
     // The client takes no paid balance from a reward: it shows the paid gems of the last answer that
     // carried the balances.
     if (!ledger_->PaidGemsComparable()) client.paidGems = ledger.paidGems;
+    for (auto& [period, points] : client.eventPoints)
+        if (!ledger_->EventPointsComparable(period) && ledger.eventPoints.contains(period)) points = ledger.eventPoints.at(period);
     // The client holds a part of the box (the page it loaded, the notices' presents since): no present
     // the box lacks.
     {

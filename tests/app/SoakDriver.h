@@ -30,6 +30,9 @@ struct SoakReport {
     std::map<std::string, int> faults;
     int kills = 0;
     std::int64_t frames = 0;
+    /// The presents event point rewards sent to the box, and those received from it.
+    std::int64_t pointRewardsSent = 0;
+    std::int64_t pointRewardsReceived = 0;
     std::string failure;
     /// The ledger's holdings at the end of the last seed, and its steps.
     nlohmann::json ledger;

@@ -35,13 +35,15 @@ TEST_P(SoakDriverTest, EveryStepLeavesTheClientTheServerAndTheLedgerAgreeing) {
     EXPECT_TRUE(passed);
 }
 
-// Seeds 1 and 12 receive a character present from the box in their steps, so that a grant the server
-// drops shows as a step on which the views part (seed 1's last step does so in either build), and seed 12
-// clears the second episode and combines by alchemy; seed 13 combines too in the optimised build, its
-// combine's answer dropped. Seeds 3, 7 and 8 play other mixes of the actions.
+// Seed 12 receives a character present from the box in its steps, so that a grant the server drops
+// shows as a step on which the views part, and clears the second episode and combines by alchemy; seed
+// 13 combines too in the optimised build, its combine's answer dropped. Seed 1 fights an event quest,
+// whose points pass a point reward. Seeds 3, 7 and 8 play other mixes of the actions.
+// Seed 2002 ends on an event quest whose clear is applied and its answer dropped: the client keeps the
+// total it was told last until the event top tells it again.
 INSTANTIATE_TEST_SUITE_P(CiSeeds, SoakDriverTest,
                          testing::Values(SoakDriverSeed{1, 33}, SoakDriverSeed{3, 30}, SoakDriverSeed{7, 20}, SoakDriverSeed{8, 25},
-                                         SoakDriverSeed{12, 33}, SoakDriverSeed{13, 34}),
+                                         SoakDriverSeed{12, 33}, SoakDriverSeed{13, 34}, SoakDriverSeed{2002, 41}),
                          [](const testing::TestParamInfo<SoakDriverSeed>& info) { return "Seed" + std::to_string(info.param.seed); });
 
 class SoakDriverAnswers : public app_test::SoakDriver {};
@@ -61,6 +63,15 @@ TEST_F(SoakDriverAnswers, StackedResultsAreAcknowledgedFromTheTopDown) {
     EXPECT_TRUE(pack);
     ASSERT_TRUE(app_test::SoakPress(*this, GemPurchase::Instance()->NodeGroup().CloseButton, "the gem shop's close"));
     EXPECT_TRUE(AwaitFrames([&] { return !GemPurchase::Instance() && !pack; }, 150, "the pack's result answered"));
+}
+
+// A timed soak plays seed after seed in one process: a seed that ended on a stuck screen leaves
+// nothing behind for the next one's registration.
+TEST_F(SoakDriverAnswers, ASeedAfterAStuckOneStartsClean) {
+    ASSERT_TRUE(Soak(5, 0));
+    Stuck("a screen that never came");
+    NewDevice();
+    EXPECT_TRUE(Soak(6, 0));
 }
 
 }  // namespace

@@ -10,47 +10,13 @@
 #include "ClientApp.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
-#include "events/top/BannerSmall.h"
-#include "events/top/EventInfo.h"
 #include "events/top/EventSubUi.h"
 #include "events/top/EventTop.h"
 #include "events/top/PointReward.h"
-#include "home/MainMenu.h"
-#include "home/MainMenuRightArea.h"
 #include "net/request/NetworkIndicator.h"
-#include "shell/scenes/SceneList.h"
 
 namespace app_test {
 namespace {
-
-using Scene = SceneList::Scene;
-
-constexpr std::int32_t SoakEvent = 1;
-
-/// Whether a popup of the type lies under the popup root, shown or still coming.
-template <typename View>
-bool SoakAnyPopup() {
-    const engine::Object* root = PopupBase::ParentNode();
-    return root && root->GetComponentInChildren<View>() != nullptr;
-}
-
-/// Event 1's top at rest: shown, taking input, no request running, no notice or rewards over it.
-EventTop* SoakEventTopAtRest() {
-    EventTop* top = SoakReadyPopup<EventTop>();
-    return top && EventTop::EventId() == SoakEvent && !NetworkIndicator::AnyShown() && !SoakAnyPopup<EventInfo>() &&
-                   !SoakAnyPopup<PointReward>()
-               ? top
-               : nullptr;
-}
-
-/// The page of event 1 on the map's small banner when a tap reaches it.
-engine::Object* SoakEventPage(SoakPlay& play) {
-    for (BannerSmall* banner : BannerSmall::FindAll(play.App().Runtime())) {
-        const auto page = banner->BannerObject().find(SoakEvent);
-        if (page != banner->BannerObject().end() && page->second.Banner && play.Reachable(*page->second.Banner)) return page->second.Banner.Get();
-    }
-    return nullptr;
-}
 
 class SoakEventAction final : public SoakAction {
 public:
@@ -59,39 +25,9 @@ public:
     bool Available(SoakPlay&) const override { return true; }
 
     SoakOutcome Play(SoakPlay& play) override {
-        engine::Runtime& runtime = play.App().Runtime();
         SoakQuestScreens screens;
-        MainMenu* menu = SoakMainMenu();
-        if (!menu || !menu->RightArea()) return SoakStuck(play, "home has no quest button");
-        if (!SoakPressUntil(play, menu->RightArea()->NodeGroup().QuestButton, [&] { return play.App().ActiveScene() == Scene::QuestMap; },
-                            "the quest map"))
-            return SoakInterrupted(play);
-        if (!screens.Between(play, [&] { return SoakOnScene(play, static_cast<int>(Scene::QuestMap)) && SoakMapIdle(runtime); },
-                             "the quest map at rest"))
-            return SoakInterrupted(play);
-        // The small banner turns its pages: event 1's is tapped once it is in view. Past the event's
-        // end it shows no more.
-        engine::Object* page = nullptr;
-        for (int frame = 0; frame < 300 && !(page = SoakEventPage(play)) && !play.Left(); frame += 5) play.Frames(5);
-        if (play.Left()) return SoakOutcome::Left;
-        if (!page) {
-            play.Note("no banner of event 1");
-            return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
-        }
-        play.Tap(*page);
-        // The first visit shows the event's notice over the top.
-        int frames = 0;
-        if (!play.Await(
-                [&] {
-                    if (EventInfo* notice = SoakReadyPopup<EventInfo>()) {
-                        if (notice->NodeGroup().CloseButton && ++frames % 10 == 0) play.Tap(notice->NodeGroup().CloseButton->GetObject());
-                        return false;
-                    }
-                    return SoakEventTopAtRest() != nullptr;
-                },
-                "event 1's top"))
-            return SoakInterrupted(play);
-        play.Frames(10);
+        if (const std::optional<SoakOutcome> ended = screens.OpenTheMap(play)) return *ended;
+        if (const std::optional<SoakOutcome> ended = screens.OpenEventTop(play)) return *ended;
         if (const std::optional<SoakOutcome> ended = PointRewards(play)) return *ended;
         if (!SoakPress(play, SoakEventTopAtRest()->NodeGroup().CloseButton, "the top's close")) return SoakInterrupted(play);
         if (!play.Await([] { return !SoakReadyPopup<EventTop>(); }, "the top closed")) return SoakInterrupted(play);

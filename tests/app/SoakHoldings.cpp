@@ -87,17 +87,21 @@ std::vector<std::string> SoakHoldings::Differences(const SoakHoldings& other) co
     HoldingsCompareLines("equipment", equipment, other.equipment, out);
     HoldingsCompare("teams", teams, other.teams, out);
     HoldingsCompareLines("presents", presents, other.presents, out);
+    for (const auto& [period, points] : eventPoints)
+        if (const auto theirs = other.eventPoints.find(period); theirs != other.eventPoints.end())
+            HoldingsCompare("event points " + std::to_string(period), points, theirs->second, out);
     return out;
 }
 
 nlohmann::json SoakHoldings::ToJson() const {
-    nlohmann::json stacks = nlohmann::json::object(), kept = nlohmann::json::object();
+    nlohmann::json stacks = nlohmann::json::object(), kept = nlohmann::json::object(), points = nlohmann::json::object();
     for (const auto& [id, number] : items) stacks[std::to_string(id)] = number;
     for (const auto& [id, number] : materials) kept[std::to_string(id)] = number;
+    for (const auto& [period, total] : eventPoints) points[std::to_string(period)] = total;
     return {{"paidGems", paidGems}, {"freeGems", freeGems},  {"actionPoints", actionPoints}, {"rank", rank},
             {"experience", experience}, {"inventory", inventory}, {"items", stacks},     {"materials", kept},
             {"characters", characters}, {"stones", stones},       {"equipment", equipment}, {"teams", teams},
-            {"presents", presents}};
+            {"presents", presents},     {"eventPoints", points}};
 }
 
 std::int64_t RecoveredActionPoints(std::int64_t stored, double elapsedSeconds, std::int64_t maximum) {

@@ -32,6 +32,9 @@ struct SoakHoldings {
     std::vector<std::string> teams;
     /// One line per waiting present, sorted.
     std::vector<std::string> presents;
+    /// The point total of each event period the view knows; a period one view lacks is not compared
+    /// (the client learns a total from the event's top or a quest's end only).
+    std::map<std::int64_t, std::int64_t> eventPoints;
 
     /// The lines of a character, a stone or a piece, as every view writes them.
     static std::string CharacterLine(std::int64_t charaId, std::int64_t level, std::int64_t experience, std::int64_t awakening,

@@ -100,6 +100,7 @@ SoakHoldings SoakLedger::Holdings(DateTime now) const {
     held.inventory = inventory_;
     held.items = items_;
     held.materials = materials_;
+    held.eventPoints = eventPoints_;
     std::map<std::int64_t, std::int64_t> charaOf, stoneOf, pieceOf;
     for (const Character& chara : characters_) {
         charaOf[chara.id] = chara.charaId;
@@ -140,7 +141,7 @@ void SoakLedger::AddStack(std::map<std::int64_t, std::int64_t>& stacks, std::int
 }
 
 void SoakLedger::AddPresent(const SoakThing& thing, const json* record) {
-    Present present{record ? WireNumber(*record, "id") : 0, thing, record ? WireText(*record, "expire_time") : ""};
+    Present present{record ? WireNumber(*record, "id") : 0, thing, record ? WireText(*record, "expire_time") : "", false};
     presents_.push_back(std::move(present));
 }
 

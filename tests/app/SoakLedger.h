@@ -37,6 +37,9 @@ public:
     /// Whether the client's paid balance is to be compared: an answer carrying balances has come since
     /// the last paid gems given by a reward, which the client does not take.
     bool PaidGemsComparable() const { return !paidGemsStale_; }
+    /// Whether the client's total of the event period is to be compared: no clear's answer has been lost
+    /// since an answer (a clear's, the event top's) last told it.
+    bool EventPointsComparable(std::int64_t period) const { return !staleEventPoints_.contains(period); }
 
     /// Whether the player was registered.
     bool Registered() const { return registered_; }
@@ -71,6 +74,13 @@ public:
     /// received.
     std::vector<std::int64_t> WaitingChallengeCategories() const;
     bool QuestCleared(std::int64_t quest) const { return cleared_.contains(quest); }
+    /// Whether the player may start the quest at `now`: its action points and its unlock item held.
+    bool MayStart(std::int64_t questId, DateTime now) const;
+    /// The player's point total of the event period.
+    std::int64_t EventPoints(std::int64_t period) const;
+    /// The presents the event's point rewards sent to the box, and those of them received.
+    std::int64_t PointRewardsSent() const { return pointRewardsSent_; }
+    std::int64_t PointRewardsReceived() const { return pointRewardsReceived_; }
     /// Draws of the gacha on the server day of `now`.
     std::int64_t DrawsToday(std::int64_t gacha, DateTime now) const;
     /// Purchases of the product counted against its limits (total, and today's).
@@ -109,6 +119,7 @@ public:
         std::int64_t id = 0;
         SoakThing thing;
         std::string expiry;  ///< "yyyy-MM-dd HH:mm:ss"; empty for none
+        bool pointReward = false;  ///< sent by an event's point reward
     };
     struct Slot {
         std::int64_t id = 0;
@@ -158,6 +169,11 @@ private:
     void Draw(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     void StartQuest(const SoakCall& call, const nlohmann::json* payload, DateTime now);
     void EndQuest(const SoakCall& call, const nlohmann::json* payload, DateTime now);
+    /// The points, point rewards and character of an event quest's clear; `fixture` is the quest's end
+    /// fixture, whose choices stand for an answer that was lost.
+    void EndEventQuest(const SoakCall& call, const nlohmann::json* payload, std::int64_t questId, const nlohmann::json& fixture);
+    /// The event top's answer tells the client the period's total: checked against the ledger's.
+    void TakeEventTop(const SoakCall& call, const nlohmann::json& payload);
     void PrePurchase(const SoakCall& call, const nlohmann::json* payload);
     void Sell(const SoakCall& call, const nlohmann::json* payload);
     void ExpandStorage(const SoakCall& call, const nlohmann::json* payload);
@@ -209,6 +225,12 @@ private:
     std::set<std::int64_t> cleared_;
     std::optional<std::int64_t> questInProgress_;
     std::vector<std::int64_t> fighters_;
+    /// Event points by period.
+    std::map<std::int64_t, std::int64_t> eventPoints_;
+    /// The periods whose total the client was last told before a clear whose answer it never received.
+    std::set<std::int64_t> staleEventPoints_;
+    std::int64_t pointRewardsSent_ = 0;
+    std::int64_t pointRewardsReceived_ = 0;
     // Draws by gacha: the server day of the last draw and the draws that day; all draws.
     std::map<std::int64_t, std::pair<std::string, std::int64_t>> drawsByDay_;
     std::map<std::int64_t, std::int64_t> draws_;

@@ -44,8 +44,7 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
     if (envelope && code != 0) {
         bool expected = false;
         if (call.path == "quest/start") {
-            const SoakQuestRow* quest = tables_.Quest(WireNumber(call.body, "QuestId"));
-            expected = !quest || CurrentActionPoints(at) < quest->ap;
+            expected = !MayStart(WireNumber(call.body, "QuestId"), at);
         } else if (call.path == "gacha/start") {
             const SoakGachaRow* gacha = tables_.Gacha(WireNumber(call.body, "GachaId"));
             expected = !gacha || (gacha->dailyLimit > 0 && DrawsToday(WireNumber(call.body, "GachaId"), at) >= gacha->dailyLimit) ||
@@ -83,6 +82,7 @@ void SoakLedger::Apply(const SoakCall& call, bool applied, DateTime serverNow) {
     else if (call.path == "alchemy/combine") Combine(call, payload);
 
     if (!payload) return;
+    if (call.path == "event/eventTop") TakeEventTop(call, *payload);
     if (call.path == "user/data" || call.path == "present/list") TakeIds(*payload);
     if (call.path != "quest/start" && call.path != "quest/end" && payload->contains("UserMaster"))
         TakeProfile(WireObject(*payload, "UserMaster"), call, at);
@@ -160,6 +160,7 @@ void SoakLedger::ReceivePresents(const SoakCall& call, const json* payload, Date
             if (row && !WireHasRecord(*row, "UserPresent")) Object(call, "present " + std::to_string(id) + " past a cap taken: " + row->dump());
             continue;
         }
+        if (present->pointReward) ++pointRewardsReceived_;
         presents_.erase(present);
         Give(thing, row, call, "google");
     }
@@ -198,6 +199,11 @@ void SoakLedger::Draw(const SoakCall& call, const json* payload, DateTime now) {
         GiveOrSend(thing, row, call, now);
     }
     draws_[gachaId] += gacha->number;
+}
+
+bool SoakLedger::MayStart(std::int64_t questId, DateTime now) const {
+    const SoakQuestRow* quest = tables_.Quest(questId);
+    return quest && CurrentActionPoints(now) >= quest->ap && (quest->unlockItem == 0 || ItemCount(quest->unlockItem) >= quest->unlockItemNumber);
 }
 
 void SoakLedger::StartQuest(const SoakCall& call, const json* payload, DateTime now) {
@@ -282,9 +288,10 @@ void SoakLedger::EndQuest(const SoakCall& call, const json* payload, DateTime no
         for (std::size_t i = 0; i < episode.size(); ++i) GiveOrSend(episode[i], payload ? RuleRow(episodeRows, i) : nullptr, call, now);
     }
     cleared_.insert(questId);
-    // A quest's end fixture may raise a held character's extension values (a limit break).
     json fixture = tables_.Fixture("quest/end/" + std::to_string(questId));
     if (fixture.is_null()) fixture = tables_.Fixture("quest/end/default");
+    EndEventQuest(call, payload, questId, fixture);
+    // A quest's end fixture may raise a held character's extension values (a limit break).
     const std::int64_t extended = WireNumber(WireObject(fixture, "Extra"), "ExtendCharaId");
     const auto held = std::find_if(characters_.begin(), characters_.end(), [&](const Character& chara) { return chara.charaId == extended; });
     if (extended != 0 && held != characters_.end()) {

@@ -1,5 +1,5 @@
-// A quest fought as a player fights it: home's quest button, a symbol's episode list, a playable
-// episode, a battle icon of its route map, the entry form's start, the stories and the walk, the battle
+// A quest fought as a player fights it: home's quest button, a symbol's episode list or event 1's top
+// (the seed picks while the event runs), a playable episode, a battle icon of its route map, the entry form's start, the stories and the walk, the battle
 // on automatic play, the results, the follow offer, the after-battle sequence, and home again.
 #include "SoakActions.h"
 
@@ -14,8 +14,7 @@
 #include "content/MasterQuestGroup.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
-#include "home/MainMenu.h"
-#include "home/MainMenuRightArea.h"
+#include "events/top/EventTop.h"
 #include "quest/entry/QuestEntryForm.h"
 #include "quest/map/Map.h"
 #include "quest/map/Symbol.h"
@@ -23,9 +22,11 @@
 #include "quest/menus/EpisodeList.h"
 #include "quest/menus/EpisodeListButton.h"
 #include "quest/menus/EpisodeListPage.h"
+#include "quest/menus/EventEpisodeListPage.h"
 #include "quest/routes/EpisodeQuest.h"
 #include "script/CharaFollowObject.h"
 #include "shell/ApplicationTime.h"
+#include "shell/PopupBase.h"
 #include "shell/scenes/SceneList.h"
 #include "state/SaveData.h"
 #include "state/progress/SaveQuestEpisode.h"
@@ -63,6 +64,16 @@ bool SoakGroupCleared(SoakPlay& play, std::int32_t groupId) {
     return false;
 }
 
+/// Whether an episode of event 1 may be played: in its period on the client's clock, its story
+/// unlocked.
+bool SoakEventRuns() {
+    for (const auto& [id, episode] : SaveData::QuestEpisodeList())
+        if (episode && episode->master && episode->GetQuestEventPeriodId() == SoakEvent && episode->IsDuringPeriod() &&
+            EpisodeChoice::Playable(*episode->master))
+            return true;
+    return false;
+}
+
 class SoakQuestAction final : public SoakAction {
 public:
     std::string Name() const override { return "fight a quest"; }
@@ -74,16 +85,14 @@ public:
     SoakOutcome Play(SoakPlay& play) override {
         engine::Runtime& runtime = play.App().Runtime();
         SoakQuestScreens screens;
-        MainMenu* menu = SoakMainMenu();
-        if (!menu || !menu->RightArea()) return SoakStuck(play, "home has no quest button");
-        if (!SoakPressUntil(play, menu->RightArea()->NodeGroup().QuestButton, [&] { return play.App().ActiveScene() == Scene::QuestMap; },
-                            "the quest map"))
-            return SoakInterrupted(play);
-        if (!screens.Between(play, [&] { return SoakOnScene(play, static_cast<int>(Scene::QuestMap)) && SoakMapIdle(runtime); },
-                             "the quest map at rest"))
-            return SoakInterrupted(play);
-        if (!EpisodeQuest::Instance())
+        if (const std::optional<SoakOutcome> ended = screens.OpenTheMap(play)) return *ended;
+        // The seed picks the event's story while its period runs, else the main story.
+        if (SoakEventRuns() && play.Random().Percent(50)) {
+            play.Note("event " + std::to_string(SoakEvent));
+            if (const std::optional<SoakOutcome> chosen = ChooseEventEpisode(play, screens)) return *chosen;
+        } else if (!EpisodeQuest::Instance()) {
             if (const std::optional<SoakOutcome> chosen = ChooseEpisode(play, screens)) return *chosen;
+        }
         const auto route = [] { return EpisodeQuest::Instance(); };
         if (!screens.Between(play, [&] { return route() && route()->IsOpenEnd() && SoakMapIdle(runtime); }, "the route map"))
             return SoakInterrupted(play);
@@ -106,12 +115,23 @@ public:
                              [&] {
                                  form = QuestEntryForm::Instance(runtime);
                                  return form && form->HasStartedAppear() && !form->IsRunningAppearEnumeartor() &&
-                                        SoakPressable(form->NodeGroup().StartButton.Get());
+                                        form->NodeGroup().StartButton;
                              },
                              "the entry form"))
             return SoakInterrupted(play);
+        // The form opens on the difficulty chosen last; one above the rank's AP or outside the quest's
+        // limits keeps its start shut and says why.
+        if (!SoakPressable(form->NodeGroup().StartButton.Get())) {
+            const QuestEntryForm_NodeGroup::CannotChallengeInfoNodes& why = form->NodeGroup().CannotChallengeInfo;
+            const bool lackOfAp = why.LackOfApText && why.LackOfApText->ActiveInHierarchy();
+            if (!lackOfAp && !(why.QuestLimitText && why.QuestLimitText->ActiveInHierarchy()))
+                return SoakStuck(play, "the entry form's start is shut without a reason shown");
+            play.Note(lackOfAp ? "the form lacks the AP" : "the form's quest limit");
+            if (!SoakPress(play, form->NodeGroup().CloseButton, "the form's close")) return SoakInterrupted(play);
+            return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
+        }
         const auto quest = form->SelectedQuest();
-        if (!quest || quest->ap() > play.Ledger().ActionPoints(Talvane::ApplicationTime::GetApplicationTime())) {
+        if (!quest || !play.Ledger().MayStart(quest->id(), Talvane::ApplicationTime::GetApplicationTime())) {
             if (!SoakPress(play, form->NodeGroup().CloseButton, "the form's close")) return SoakInterrupted(play);
             return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
         }
@@ -125,6 +145,48 @@ public:
     }
 
 private:
+    /// From the quest map: event 1's top, a playable episode of its list tapped (one not cleared yet
+    /// first), which closes the top and opens the episode's route map; an outcome when the action ends
+    /// there.
+    static std::optional<SoakOutcome> ChooseEventEpisode(SoakPlay& play, SoakQuestScreens& screens) {
+        if (const std::optional<SoakOutcome> ended = screens.OpenEventTop(play)) return ended;
+        std::vector<EpisodeListButton*> playable;
+        screens.Between(
+            play,
+            [&] {
+                playable.clear();
+                const EventTop* top = SoakEventTopAtRest();
+                const auto* page = top ? top->GetObject().GetComponentInChildren<EventEpisodeListPage>() : nullptr;
+                const engine::Object* content = page ? page->NodeGroup().ScrollContent.Get() : nullptr;
+                for (EpisodeListButton* button : content ? content->GetComponentsInChildren<EpisodeListButton>() : std::vector<EpisodeListButton*>{})
+                    if (button->MasterQuestEpisode() && button->NodeGroup().ButtonArea && EpisodeChoice::Playable(*button->MasterQuestEpisode()) &&
+                        play.Reachable(*button->NodeGroup().ButtonArea))
+                        playable.push_back(button);
+                return !playable.empty();
+            },
+            "a playable episode of the event");
+        if (play.Left()) return SoakOutcome::Left;
+        if (playable.empty()) return SoakStuck(play, "no playable episode of the event");
+        if (const std::optional<SoakOutcome> tapped = TapEpisode(play, playable)) return tapped;
+        if (!play.Await([] { return !SoakReadyPopup<EventTop>(); }, "the event's top closed")) return SoakInterrupted(play);
+        return std::nullopt;
+    }
+
+    /// One of the playable episodes' buttons tapped, an episode not cleared yet first, as the story goes
+    /// on; an outcome when the button lies covered.
+    static std::optional<SoakOutcome> TapEpisode(SoakPlay& play, std::vector<EpisodeListButton*> playable) {
+        std::vector<EpisodeListButton*> notCleared;
+        for (EpisodeListButton* button : playable) {
+            const auto& episodes = SaveData::QuestEpisodeList();
+            const auto saved = episodes.find(button->MasterQuestEpisode()->id());
+            if (saved == episodes.end() || !saved->second || !saved->second->IsCleared()) notCleared.push_back(button);
+        }
+        if (!notCleared.empty()) playable = notCleared;
+        EpisodeListButton* chosen = playable[play.Random().Below(playable.size())];
+        if (!play.Tap(*chosen->NodeGroup().ButtonArea)) return SoakStuck(play, "the episode's button lies covered");
+        return std::nullopt;
+    }
+
     /// A playable episode of the symbol's main list opened on its route map; an outcome when the
     /// action ends there.
     static std::optional<SoakOutcome> ChooseEpisode(SoakPlay& play, SoakQuestScreens& screens) {
@@ -165,17 +227,7 @@ private:
             "a playable episode");
         if (play.Left()) return SoakOutcome::Left;
         if (playable.empty()) return SoakStuck(play, "no playable episode");
-        // An episode not cleared yet comes first, as the story goes on.
-        std::vector<EpisodeListButton*> notCleared;
-        for (EpisodeListButton* button : playable) {
-            const auto& episodes = SaveData::QuestEpisodeList();
-            const auto saved = episodes.find(button->MasterQuestEpisode()->id());
-            if (saved == episodes.end() || !saved->second || !saved->second->IsCleared()) notCleared.push_back(button);
-        }
-        if (!notCleared.empty()) playable = notCleared;
-        EpisodeListButton* chosen = playable[play.Random().Below(playable.size())];
-        if (!play.Tap(*chosen->NodeGroup().ButtonArea)) return SoakStuck(play, "the episode's button lies covered");
-        return std::nullopt;
+        return TapEpisode(play, playable);
     }
 };
 

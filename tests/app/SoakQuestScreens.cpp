@@ -11,8 +11,19 @@
 #include "battle/party/BattlePartyBehaviour.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
+#include "events/top/BannerSmall.h"
+#include "events/top/EventInfo.h"
+#include "events/top/EventQuestResult.h"
+#include "events/top/EventQuestResultExpire.h"
+#include "events/top/EventTop.h"
+#include "events/top/PointReward.h"
 #include "gacha/GachaDirector.h"
+#include "home/MainMenu.h"
+#include "home/MainMenuRightArea.h"
 #include "home/friends/FriendFollowConfirmAfterQuest.h"
+#include "net/request/NetworkIndicator.h"
+#include "quest/entry/UnlockItemConfirm.h"
+#include "quest/entry/UnlockItemResult.h"
 #include "quest/map/Map.h"
 #include "quest/menus/ReleaseEpisode.h"
 #include "quest/results/QuestResult.h"
@@ -35,7 +46,31 @@ constexpr int SoakFightFrames = 30 * 400;
 constexpr int SoakBattleStepFrames = 1800;
 constexpr int SoakStoryTapFrames = 15;
 
+/// Whether a popup of the type lies under the popup root, shown or still coming.
+template <typename View>
+bool SoakAnyPopup() {
+    const engine::Object* root = PopupBase::ParentNode();
+    return root && root->GetComponentInChildren<View>() != nullptr;
+}
+
+/// The page of event 1 on the map's small banner when a tap reaches it.
+engine::Object* SoakEventPage(SoakPlay& play) {
+    for (BannerSmall* banner : BannerSmall::FindAll(play.App().Runtime())) {
+        const auto page = banner->BannerObject().find(SoakEvent);
+        if (page != banner->BannerObject().end() && page->second.Banner && play.Reachable(*page->second.Banner)) return page->second.Banner.Get();
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+EventTop* SoakEventTopAtRest() {
+    EventTop* top = SoakReadyPopup<EventTop>();
+    return top && EventTop::EventId() == SoakEvent && !NetworkIndicator::AnyShown() && !SoakAnyPopup<EventInfo>() &&
+                   !SoakAnyPopup<PointReward>()
+               ? top
+               : nullptr;
+}
 
 bool SoakMapIdle(engine::Runtime& runtime) {
     const Map* map = Map::Instance(runtime);
@@ -60,6 +95,43 @@ std::string SoakMapState(engine::Runtime& runtime) {
             for (const engine::Object* child : canvas->Children())
                 if (child->ActiveSelf()) text += ", " + child->Name();
     return text;
+}
+
+std::optional<SoakOutcome> SoakQuestScreens::OpenTheMap(SoakPlay& play) {
+    engine::Runtime& runtime = play.App().Runtime();
+    MainMenu* menu = SoakMainMenu();
+    if (!menu || !menu->RightArea()) return SoakStuck(play, "home has no quest button");
+    if (!SoakPressUntil(play, menu->RightArea()->NodeGroup().QuestButton, [&] { return play.App().ActiveScene() == Scene::QuestMap; },
+                        "the quest map"))
+        return SoakInterrupted(play);
+    if (!Between(play, [&] { return SoakOnScene(play, static_cast<int>(Scene::QuestMap)) && SoakMapIdle(runtime); }, "the quest map at rest"))
+        return SoakInterrupted(play);
+    return std::nullopt;
+}
+
+std::optional<SoakOutcome> SoakQuestScreens::OpenEventTop(SoakPlay& play) {
+    // The small banner turns its pages: event 1's is tapped once it is in view.
+    engine::Object* page = nullptr;
+    for (int frame = 0; frame < 300 && !(page = SoakEventPage(play)) && !play.Left(); frame += 5) play.Frames(5);
+    if (play.Left()) return SoakOutcome::Left;
+    if (!page) {
+        play.Note("no banner of event 1");
+        return SoakGoHome(play) ? SoakOutcome::Done : SoakInterrupted(play);
+    }
+    play.Tap(*page);
+    int frames = 0;
+    if (!play.Await(
+            [&] {
+                if (EventInfo* notice = SoakReadyPopup<EventInfo>()) {
+                    if (notice->NodeGroup().CloseButton && ++frames % 10 == 0) play.Tap(notice->NodeGroup().CloseButton->GetObject());
+                    return false;
+                }
+                return SoakEventTopAtRest() != nullptr;
+            },
+            "event 1's top"))
+        return SoakInterrupted(play);
+    play.Frames(10);
+    return std::nullopt;
 }
 
 bool SoakQuestScreens::Between(SoakPlay& play, const std::function<bool()>& condition, const std::string& what) {
@@ -96,9 +168,14 @@ std::optional<SoakOutcome> SoakQuestScreens::Fight(SoakPlay& play) {
             SoakFightFrames, "the battle's end"))
         return SoakInterrupted(play);
     if (Battle::Instance()->State() == Battle::Status::Failed) return SoakStuck(play, "automatic play lost the battle");
-    if (!Between(play, [&] { return QuestResult::Instance() && SoakPressable(QuestResult::Instance()->NodeGroup().OkButton.Get()); },
-                 "the results' OK"))
-        return SoakInterrupted(play);
+    // An event quest's points come over the results as their OK shows; the OK waits for them to close.
+    const auto resultsOk = [&] {
+        const QuestResult* results = QuestResult::Instance();
+        const engine::Button* ok = results ? results->NodeGroup().OkButton.Get() : nullptr;
+        return SoakPressable(ok) && !SoakAnyPopup<EventQuestResult>() && !SoakAnyPopup<EventQuestResultExpire>() &&
+               play.Reachable(ok->GetObject());
+    };
+    if (!Between(play, resultsOk, "the results' OK")) return SoakInterrupted(play);
     play.Frames(15);
     if (!SoakPress(play, QuestResult::Instance()->NodeGroup().OkButton, "the results' OK")) return SoakInterrupted(play);
     return std::nullopt;
@@ -140,6 +217,25 @@ void SoakQuestScreens::Interludes(SoakPlay& play) {
     if (const CharaExtend* view = runtime.FindObjectOfType<CharaExtend>()) {
         // The full view shows its OK once its motion has ended; a tap before that is lost.
         if (const engine::Object* ok = view->GetObject().FindDescendant("OK"); ok && ++frames_ % 10 == 0) play.Tap(*ok);
+        return;
+    }
+    // A quest that takes an unlock item asks before its start, and says what it took after it.
+    if (UnlockItemConfirm* confirm = root ? root->GetComponentInChildren<UnlockItemConfirm>() : nullptr) {
+        if (confirm->GetInputListener() && confirm->NodeGroup().OkButton && ++frames_ % 10 == 0)
+            play.Tap(confirm->NodeGroup().OkButton->GetObject());
+        return;
+    }
+    if (UnlockItemResult* taken = root ? root->GetComponentInChildren<UnlockItemResult>() : nullptr) {
+        if (taken->GetInputListener() && taken->NodeGroup().OkButton && ++frames_ % 10 == 0)
+            play.Tap(taken->NodeGroup().OkButton->GetObject());
+        return;
+    }
+    if (EventQuestResult* points = root ? root->GetComponentInChildren<EventQuestResult>() : nullptr) {
+        if (points->GetInputListener() && points->NodeGroup().OkButton && ++frames_ % 10 == 0) play.Tap(points->NodeGroup().OkButton->GetObject());
+        return;
+    }
+    if (EventQuestResultExpire* notice = root ? root->GetComponentInChildren<EventQuestResultExpire>() : nullptr) {
+        if (notice->GetInputListener() && notice->OkButton() && ++frames_ % 10 == 0) play.Tap(notice->OkButton()->GetObject());
         return;
     }
     if (FriendFollowConfirmAfterQuest* offer = runtime.FindObjectOfType<FriendFollowConfirmAfterQuest>()) {

@@ -87,6 +87,26 @@ SoakTables::SoakTables(const fs::path& masterFolder, const fs::path& fixtureFold
                                        TableCell(row, "skill_passive_level_success_prob"), TableCell(row, "is_enhance_only") != 0};
     for (const auto& row : TableRows(masterFolder / "quest.csv"))
         quests_[TableCell(row, "id")] = {TableCell(row, "ap"), TableCell(row, "player_exp"), TableCell(row, "exp"), TableCell(row, "glint"), 0, 0};
+    // Event quests: a quest's group names its episode, the episode its period.
+    std::map<std::int64_t, std::int64_t> groupEpisodes, episodePeriods;
+    for (const auto& row : TableRows(masterFolder / "quest_event_group.csv")) groupEpisodes[TableCell(row, "id")] = TableCell(row, "quest_episode_id");
+    for (const auto& row : TableRows(masterFolder / "quest_event_episode.csv"))
+        episodePeriods[TableCell(row, "id")] = TableCell(row, "quest_event_period_id");
+    for (const auto& row : TableRows(masterFolder / "quest_event.csv")) {
+        const std::int64_t id = TableCell(row, "id");
+        quests_[id] = {TableCell(row, "ap"), TableCell(row, "player_exp"), TableCell(row, "exp"), TableCell(row, "glint"),
+                       TableCell(row, "unlock_item_id"), TableCell(row, "unlock_item_num")};
+        const auto episode = groupEpisodes.find(TableCell(row, "quest_group_id"));
+        const auto period = episode == groupEpisodes.end() ? episodePeriods.end() : episodePeriods.find(episode->second);
+        if (period != episodePeriods.end() && period->second != 0) eventQuests_[id] = {period->second, TableCell(row, "clear_point_num")};
+    }
+    std::map<std::int64_t, std::vector<SoakThing>> pointRewards;
+    for (const auto& row : TableRows(masterFolder / "point_reward_item.csv"))
+        pointRewards[TableCell(row, "reward_group_id")].push_back({TableCell(row, "reward_type"), TableCell(row, "reward_id"), TableCell(row, "number")});
+    for (const auto& row : TableRows(masterFolder / "point_reward.csv"))
+        thresholds_[TableCell(row, "quest_event_period_id")].push_back({TableCell(row, "point_num"), pointRewards[TableCell(row, "reward_group_id")]});
+    for (const auto& row : TableRows(masterFolder / "reward_character.csv"))
+        rewardCharacters_.try_emplace(TableCell(row, "quest_event_period_id"), SoakRewardCharacter{TableCell(row, "chara_id"), TableCell(row, "point_num")});
     for (const json& quest : server_.value("quests", json::array()))
         if (auto found = quests_.find(TableNumber(quest, "id")); found != quests_.end()) {
             found->second.unlockItem = TableNumber(quest, "unlockItemId");
@@ -148,6 +168,18 @@ const SoakStoneRow* SoakTables::Stone(std::int64_t id) const { return TableRow(s
 const SoakEquipmentRow* SoakTables::Equipment(std::int64_t id) const { return TableRow(equipment_, id); }
 const SoakQuestRow* SoakTables::Quest(std::int64_t id) const { return TableRow(quests_, id); }
 const SoakGachaRow* SoakTables::Gacha(std::int64_t id) const { return TableRow(gachas_, id); }
+const SoakEventQuestRow* SoakTables::EventQuest(std::int64_t questId) const { return TableRow(eventQuests_, questId); }
+
+std::vector<SoakPointThreshold> SoakTables::PointThresholds(std::int64_t period) const {
+    const auto found = thresholds_.find(period);
+    return found == thresholds_.end() ? std::vector<SoakPointThreshold>{} : found->second;
+}
+
+std::optional<SoakRewardCharacter> SoakTables::RewardCharacter(std::int64_t period) const {
+    const auto found = rewardCharacters_.find(period);
+    if (found == rewardCharacters_.end()) return std::nullopt;
+    return found->second;
+}
 
 const SoakProductRow* SoakTables::Product(const std::string& platformProductId) const {
     const auto found = products_.find(platformProductId);

@@ -57,6 +57,24 @@ struct SoakQuestRow {
     std::int64_t unlockItemNumber = 0;
 };
 
+/// An event quest: its event period and the points its clear counts.
+struct SoakEventQuestRow {
+    std::int64_t period = 0;
+    std::int64_t clearPoints = 0;
+};
+
+/// A point reward of an event period: the total that reaches it and what it sends to the box.
+struct SoakPointThreshold {
+    std::int64_t points = 0;
+    std::vector<SoakThing> rewards;
+};
+
+/// The character an event period's points admit until the event ends.
+struct SoakRewardCharacter {
+    std::int64_t charaId = 0;
+    std::int64_t points = 0;
+};
+
 /// A reward of the server's quest fixture, by its id in the quest.
 struct SoakQuestReward {
     SoakThing thing;
@@ -98,6 +116,12 @@ public:
     const SoakStoneRow* Stone(std::int64_t id) const;
     const SoakEquipmentRow* Equipment(std::int64_t id) const;
     const SoakQuestRow* Quest(std::int64_t id) const;
+    /// The event terms of a quest; nullptr for a quest of no event period.
+    const SoakEventQuestRow* EventQuest(std::int64_t questId) const;
+    /// The period's point rewards in table order.
+    std::vector<SoakPointThreshold> PointThresholds(std::int64_t period) const;
+    /// The period's reward character (its first row); none for a period without one.
+    std::optional<SoakRewardCharacter> RewardCharacter(std::int64_t period) const;
     const SoakGachaRow* Gacha(std::int64_t id) const;
     const SoakProductRow* Product(const std::string& platformProductId) const;
     /// The rewards of the server's quest fixture by reward id; none for a quest it lacks.
@@ -133,6 +157,9 @@ private:
     std::map<std::int64_t, SoakStoneRow> stones_;
     std::map<std::int64_t, SoakEquipmentRow> equipment_;
     std::map<std::int64_t, SoakQuestRow> quests_;
+    std::map<std::int64_t, SoakEventQuestRow> eventQuests_;
+    std::map<std::int64_t, std::vector<SoakPointThreshold>> thresholds_;
+    std::map<std::int64_t, SoakRewardCharacter> rewardCharacters_;
     std::map<std::int64_t, SoakGachaRow> gachas_;
     std::map<std::string, SoakProductRow> products_;
     std::map<std::int64_t, std::vector<SoakThing>> sheets_;

@@ -60,6 +60,7 @@ SoakHoldings ClientHoldings(DateTime now) {
     held.inventory = user->Inventory;
     for (const auto& item : SaveData::ItemList()) held.items[item->ItemId] += item->Number;
     for (const auto& material : SaveData::MaterialList()) held.materials[material->MaterialId] += material->Number;
+    for (const auto& [period, points] : SaveData::QuestPoints()) held.eventPoints[period] = points;
     std::map<std::int64_t, std::int64_t> charaOf, stoneOf, pieceOf;
     for (const auto& chara : SaveData::CharacterList()) {
         charaOf[chara->id] = chara->chara_id;
@@ -112,6 +113,9 @@ SoakHoldings ServerHoldings(const json& user, DateTime now, const SoakMaxActionP
     const json data = user.value("UserData", json::object());
     for (const json& row : ViewList(data, "UserItemList")) held.items[ViewNumber(row, "item_id")] += ViewNumber(row, "number");
     for (const json& row : ViewList(data, "UserMaterialList")) held.materials[ViewNumber(row, "material_id")] += ViewNumber(row, "number");
+    const json events = user.value("Events", json::object());
+    for (const auto& [period, entry] : events.items())
+        if (entry.is_object() && entry.contains("point")) held.eventPoints[devserver::WholeNumber(json(period)).value_or(0)] = ViewNumber(entry, "point");
     std::map<std::int64_t, std::int64_t> charaOf, stoneOf, pieceOf;
     for (const json& row : ViewList(data, "UserCharacterList")) {
         charaOf[ViewNumber(row, "id")] = ViewNumber(row, "chara_id");

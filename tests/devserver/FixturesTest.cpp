@@ -1,5 +1,7 @@
 #include "devserver/core/Fixtures.h"
 
+#include "devserver/core/CsvTable.h"
+
 #include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,22 @@ TEST(Fixtures, LoadsTheRepositorysFixtureFolder) {
             << "the three characters lead the first team";
     ASSERT_TRUE(fixtures->MasterTable("rank"));
     EXPECT_GE(fixtures->HighestMasterTableId(), fixtures->MasterTable("rank")->id);
+}
+
+TEST(Fixtures, TheRepositorysEventQuestsGainWhatTheirMasterRowsGive) {
+    auto fixtures = Fixtures::Load(RepositoryFixtures());
+    ASSERT_TRUE(fixtures) << fixtures.Error();
+    auto rows = devserver::ReadCsvTable(RepositoryFixtures().parent_path() / "sample/master/quest_event.csv");
+    ASSERT_TRUE(rows) << rows.Error();
+    ASSERT_FALSE(rows->empty());
+    for (const devserver::CsvRow& row : *rows) {
+        const auto terms = fixtures->Quest(std::stoll(row.at("id")));
+        ASSERT_TRUE(terms) << "quest " << row.at("id");
+        EXPECT_EQ(terms->ap, std::stoi(row.at("ap"))) << "quest " << row.at("id");
+        EXPECT_EQ(terms->playerExp, std::stoi(row.at("player_exp"))) << "quest " << row.at("id");
+        EXPECT_EQ(terms->characterExp, std::stoi(row.at("exp"))) << "quest " << row.at("id");
+        EXPECT_EQ(terms->glint, std::stoi(row.at("glint"))) << "quest " << row.at("id");
+    }
 }
 
 TEST(Fixtures, TheStarterHoldsItsGemsAsBalancesAndNoGemStack) {
