@@ -1,7 +1,9 @@
 // The cost of drawing one frame with the SDL software renderer at 1280 x 720: the sample title, the
-// registration popup over it, a battle-like scene, and the home's stage with its layers sliding.
-// "frame_share" is the part of a 30 fps frame.
+// registration popup over it, a battle-like scene, and the home's stage with its layers sliding; and
+// finding the texel runs of a picture drawn for the first time. "frame_share" is the part of a 30 fps
+// frame.
 
+#include "engine/Asset.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/Clock.h"
@@ -13,6 +15,7 @@
 #include "engine/Renderer.h"
 #include "engine/Runtime.h"
 #include "engine/SdlRenderer.h"
+#include "engine/SoftwareCanvas.h"
 #include "engine/Text.h"
 #include "support/SampleScreens.h"
 
@@ -21,6 +24,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -267,5 +272,25 @@ void HomeStageSliding(benchmark::State& state) {
     });
 }
 BENCHMARK(HomeStageSliding)->Unit(benchmark::kMillisecond);
+
+/// A 1024 x 512 picture like a sheet of labels and icons: each row clear, opaque and edge texels in
+/// stretches of a few to some dozens, as a new texture is scanned for its runs on its first draw.
+void TexelRunsOfANewPicture(benchmark::State& state) {
+    engine::Texture picture;
+    picture.width = 1024;
+    picture.height = 512;
+    picture.rgba.assign(static_cast<std::size_t>(picture.width) * picture.height * 4, 200);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const int stretch = (x + y * 3) / (6 + (y % 11) * 4) % 4;
+            picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4 + 3] =
+                stretch == 0 || stretch == 2 ? 0 : stretch == 1 ? 255 : static_cast<std::uint8_t>(40 + x % 200);
+        }
+    DrawFrames(state, [&] {
+        engine::TexelRuns runs(picture);
+        benchmark::DoNotOptimize(runs.Row(picture.height - 1).size());
+    });
+}
+BENCHMARK(TexelRunsOfANewPicture)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -249,6 +249,24 @@ private:
     long long width_, first_ = 0, quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0;
 };
 
+/// The first texel of [s, end) of an RGBA row whose alpha is alpha (equal) or is not (!equal), or end;
+/// four texels a step: textures are scanned whole when first drawn.
+int FindAlpha(const std::uint8_t* row, int s, int end, std::uint8_t alpha, bool equal) {
+#if defined(__SSE2__)
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i wanted = _mm_set1_epi32(static_cast<int>(std::uint32_t{alpha} << 24));
+    for (; s + 4 <= end; s += 4) {
+        const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + s * 4));
+        const int same = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, alphaMask), wanted));
+        const int found = equal ? same : ~same & 0xFFFF;
+        if (found != 0) return s + __builtin_ctz(static_cast<unsigned>(found)) / 4;
+    }
+#endif
+    for (; s < end; ++s)
+        if ((row[s * 4 + 3] == alpha) == equal) return s;
+    return end;
+}
+
 }  // namespace
 
 const pixel_spans::SpanBlender& pixel_spans::BaselineSpans() {
@@ -276,37 +294,31 @@ TexelRuns::TexelRuns(const Texture& texture) : width_(std::max(texture.width, 0)
     }
     for (int t = 0; t < height_; ++t) {
         const std::uint8_t* row = texture.rgba.data() + static_cast<std::size_t>(t) * static_cast<std::size_t>(width_) * 4;
-        const auto alpha = [row](int s) { return row[s * 4 + 3]; };
-        int s = 0;
-        while (s < width_) {
-            while (s < width_ && alpha(s) == 0) ++s;
-            if (s == width_) break;
-            // A stretch of texels that are not clear, up to a clear gap as long as ShortestRun.
+        for (int s = FindAlpha(row, 0, width_, 0, false); s < width_;) {
+            // A stretch of texels that are not clear, up to a clear gap as long as ShortestRun (or the
+            // row's end).
             const int from = s;
-            int to = s, clear = 0;
-            for (; s < width_ && clear < ShortestRun; ++s) {
-                if (alpha(s) == 0) ++clear;
-                else {
-                    clear = 0;
-                    to = s + 1;
+            int to = width_;
+            while (s < width_) {
+                const int gap = FindAlpha(row, s, width_, 0, true);
+                s = FindAlpha(row, gap, width_, 0, false);
+                if (s == width_ || s - gap >= ShortestRun) {
+                    to = gap;
+                    break;
                 }
             }
-            s = to;
             // Its opaque runs as long as ShortestRun, and what lies between them.
             int partFrom = from;
-            for (int u = from; u < to;) {
-                if (alpha(u) != 255) {
-                    ++u;
-                    continue;
-                }
-                int end = u;
-                while (end < to && alpha(end) == 255) ++end;
-                if (end - u >= ShortestRun) {
+            for (int u = FindAlpha(row, from, to, 255, true); u < to;) {
+                const int end = FindAlpha(row, u, to, 255, false);
+                // A stretch opaque from end to end is one run however short: stretched, it may cover
+                // much of the frame.
+                if (end - u >= ShortestRun || (u == from && end == to)) {
                     if (partFrom < u) runs_.push_back({partFrom, u, false});
                     runs_.push_back({u, end, true});
                     partFrom = end;
                 }
-                u = end;
+                u = FindAlpha(row, end, to, 255, true);
             }
             if (partFrom < to) runs_.push_back({partFrom, to, false});
         }

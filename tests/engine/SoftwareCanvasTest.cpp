@@ -342,6 +342,11 @@ TEST(TexelRunsTest, RowsSplitIntoRunsOfTexelsThatAreNotClearWithLongOpaqueRunsAp
         {row({{255, 8}, {0, 7}, {255, 8}}), {opaque(0, 8), partly(8, 15), opaque(15, 23)}},
         {row({{255, 8}, {0, 8}, {255, 8}}), {opaque(0, 8), opaque(16, 24)}},
         {row({{20, 1}, {0, 20}, {20, 1}}), {partly(0, 1), partly(21, 22)}},
+        // A short stretch opaque from end to end stays opaque: a one-texel fill stretched over the frame.
+        {row({{255, 1}}), {opaque(0, 1)}},
+        {row({{0, 9}, {255, 3}}), {opaque(9, 12)}},
+        {row({{255, 3}, {0, 9}, {255, 2}, {128, 1}}), {opaque(0, 3), partly(12, 15)}},
+        {row({{0, 37}, {255, 50}, {90, 3}, {0, 5}, {60, 1}, {0, 13}, {255, 5}}), {opaque(37, 87), partly(87, 96), opaque(109, 114)}},
     };
     for (const Case& test : cases) {
         Texture texture;
