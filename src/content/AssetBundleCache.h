@@ -167,6 +167,8 @@ public:
     /// a later SetStanding finds them decoded; the bundle is loaded for it and, unless it was loaded or
     /// has been lent meanwhile, unloaded again (the pictures stay cached).
     static engine::Routine PreloadStanding(std::string resourceId);
+    /// As PreloadStanding, for SetThumSprite1024x1024's pictures of a character row's resource id.
+    static engine::Routine PreloadThumSprite1024x1024(std::string resourceId);
     /// resourceId: an equipment row's.
     static void SetThumSprite512x512(engine::Image& image, const std::string& resourceId, const IAssetBundleBorrowable& borrower);
     /// resourceId: a character row's.

@@ -166,7 +166,7 @@ engine::Routine AssetBundleCache::PreloadStanding(std::string resourceId) {
     return PreloadPictures(BundlePath(StandingAreas, resourceId), {"/Image/standing.png", "/Image/standing_alpha.png"});
 }
 
-engine::Routine PreloadThumSprite1024x1024(std::string resourceId) {
+engine::Routine AssetBundleCache::PreloadThumSprite1024x1024(std::string resourceId) {
     const std::string thum = ThumName(1024, 1024);
     return PreloadPictures(AssetBundleCache::GetAssetBundlePathByResourceId(resourceId), {thum + ".png", thum + "_alpha.png"});
 }

@@ -13,5 +13,3 @@ engine::Routine LoadSideBySide(std::vector<engine::Routine> loads);
 /// frame, so that a later read finds them decoded; the bundle is loaded for it and, unless it was
 /// loaded or has been lent meanwhile, unloaded again (the pictures stay cached).
 engine::Routine PreloadPictures(std::string bundle, std::vector<std::string> insides);
-/// PreloadPictures of AssetBundleCache::SetThumSprite1024x1024's pictures of a character row's resource id.
-engine::Routine PreloadThumSprite1024x1024(std::string resourceId);

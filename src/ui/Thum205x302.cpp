@@ -45,7 +45,7 @@ engine::Routine Thum205x302::Preload(PartyAttribute team) {
         const std::shared_ptr<SaveCharacter> character = row->PartyAttribute() == team ? row->GetCharacter() : nullptr;
         if (!character) continue;
         if (const auto chara = thumbnail::FindRow(MasterData::charaList(), character->chara_id))
-            loads.push_back(PreloadThumSprite1024x1024(chara->GetResourceId()));
+            loads.push_back(AssetBundleCache::PreloadThumSprite1024x1024(chara->GetResourceId()));
     }
     return LoadSideBySide(std::move(loads));
 }
