@@ -273,6 +273,56 @@ void HomeStageSliding(benchmark::State& state) {
 }
 BENCHMARK(HomeStageSliding)->Unit(benchmark::kMillisecond);
 
+/// A 1 x 1 white picture, as the dims stretch over the screen.
+std::shared_ptr<engine::Sprite> MakeWhite() {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->width = 1;
+    texture->height = 1;
+    texture->rgba.assign(4, 255);
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->texture = texture;
+    sprite->rect = {0, 0, 1, 1};
+    return sprite;
+}
+
+/// A popup over the sliding stage, as the home's profile shows one: a half-black dim over the whole
+/// screen, a nearly opaque panel, a tall stretched portrait in a frame, buttons and labels. Only the
+/// stage under it changes from frame to frame.
+void PopupOverHomeStage(benchmark::State& state) {
+    Stage stage;
+    HomeStage home;
+    if (!stage.renderer || !home.Build(stage.runtime)) return state.SkipWithError("cannot build the sample stage");
+    engine::Object* canvas = stage.runtime.Find("Canvas");
+    if (!canvas) return state.SkipWithError("no canvas");
+    auto& dim = Place(*canvas, "Dim", {Width, Height}, {}).AddComponent<engine::Image>();
+    dim.SetSprite(MakeWhite());
+    dim.SetColor({0, 0, 0, 0.5f});
+    engine::Object& panel = Place(*canvas, "Panel", {1125, 698}, {0, -11});
+    panel.AddComponent<engine::Image>().SetColor({0.1f, 0.1f, 0.14f, 0.95f});
+    Place(panel, "Frame", {242, 573}, {-372, -15}).AddComponent<engine::Image>().SetColor({0.6f, 0.6f, 0.6f, 0.35f});
+    const auto sheet = MakeSpriteSheet();
+    Place(panel, "Portrait", {231, 563}, {-372, -15}).AddComponent<engine::Image>().SetSprite(sheet[0]);
+    for (int i = 0; i < 6; ++i) {
+        const engine::Vector2 at{-80 + static_cast<float>(i) * 100, -40};
+        Place(panel, "Tab", {95, 48}, at).AddComponent<engine::Image>().SetColor({0.25f, 0.3f, 0.4f, 1});
+        auto& label = Place(panel, "TabLabel", {95, 48}, at).AddComponent<engine::Text>();
+        label.SetFontSize(24);
+        label.SetAlignment(engine::TextAnchor::MiddleCenter);
+        label.SetText("フリー" + std::to_string(i));
+    }
+    for (int i = 0; i < 6; ++i) {
+        auto& line = Place(panel, "Line", {500, 32}, {150, 300 - static_cast<float>(i) * 50}).AddComponent<engine::Text>();
+        line.SetFontSize(24);
+        line.SetText("味方全員のHPを回復する。 " + std::to_string(i));
+    }
+    stage.runtime.Step();
+    DrawFrames(state, [&] {
+        home.Advance();
+        stage.renderer->Render(stage.runtime);
+    });
+}
+BENCHMARK(PopupOverHomeStage)->Unit(benchmark::kMillisecond);
+
 /// A 1024 x 512 picture like a sheet of labels and icons: each row clear, opaque and edge texels in
 /// stretches of a few to some dozens, as a new texture is scanned for its runs on its first draw.
 void TexelRunsOfANewPicture(benchmark::State& state) {

@@ -8,8 +8,8 @@
 // set gives the same bytes.
 //
 // L gives: Reg; Pixels (pixels per register); Zero(); Set16(v); Set32(v); Repeat4(r, g, b, a) (16-bit
-// lanes, one pixel's pattern repeated); Mullo, Mulhi (unsigned), Add, Sub, Min (16-bit lanes); Shift7
-// (right by 7 in 16-bit lanes); Alpha (each pixel's alpha lane copied to its four lanes); Premultiplier
+// lanes, one pixel's pattern repeated); Mullo, Mulhi (unsigned), Add, Sub, Min (16-bit lanes); Shift7,
+// Shift8 (right by 7, by 8 in 16-bit lanes); Alpha (each pixel's alpha lane copied to its four lanes); Premultiplier
 // (each pixel's alpha lane copied to its colour lanes, 255 in its own); UnpackLow, UnpackHigh (bytes to
 // 16-bit lanes, the pixels of each half), Pack (back, saturating); AllClear, AllOpaque (the pixels'
 // alpha bytes all 0, all 255); Load, Store (Pixels pixels, unaligned); LoadFirst, StoreFirst (the first
@@ -28,11 +28,14 @@ enum class TexelTint { None, Multiply, MultiplyAdd };
 
 /// The span blends of one instruction set: count texels tinted as tint and add say, then blended over
 /// as many pixels at dst. Packed texels lie side by side; picked ones are the texels of a row at the
-/// given columns.
+/// given columns. Beside them, one colour over count pixels: a texel already tinted and lit (blended
+/// as texels are), and a solid fill's colour (blended with shifts by 8, as SDL fills).
 struct SpanBlender {
     void (*packed)(std::uint8_t* dst, const std::uint8_t* texels, int count, PixelColor tint, PixelColor add);
     void (*picked)(std::uint8_t* dst, const std::uint8_t* row, int rowTexels, const int* columns, int count,
                    PixelColor tint, PixelColor add);
+    void (*constant)(std::uint8_t* dst, PixelColor texel, int count);
+    void (*solid)(std::uint8_t* dst, PixelColor color, int count);
 };
 
 /// The spans every processor of the build's kind runs: SSE2 on x86-64, pixel by pixel elsewhere.
@@ -118,6 +121,55 @@ void BlendSpan(std::uint8_t* dst, const Texels& texels, int count, PixelColor ti
     else BlendSpan<L, TexelTint::Multiply>(dst, texels, count, tint, add);
 }
 
+inline std::int32_t PixelBits(PixelColor color) {
+    const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
+    std::int32_t bits;
+    std::memcpy(&bits, bytes, 4);
+    return bits;
+}
+
+/// count pixels, a register at a time, each register's pixels given by blend(destination); the last
+/// ones go through a register loaded and stored in part.
+template <typename L, typename Blend>
+[[gnu::always_inline]] inline void EachGroup(std::uint8_t* dst, int count, Blend&& blend) {
+    int i = 0;
+    for (; i + L::Pixels <= count; i += L::Pixels) L::Store(dst + i * 4, blend(L::Load(dst + i * 4)));
+    if (const int rest = count - i; rest > 0) L::StoreFirst(dst + i * 4, blend(L::LoadFirst(dst + i * 4, rest)), rest);
+}
+
+/// One tinted texel over count pixels; opaque, it is copied, clear, it leaves them.
+template <typename L>
+void ConstantSpan(std::uint8_t* dst, PixelColor texel, int count) {
+    if (texel.a == 0) return;
+    const auto source = L::Set32(PixelBits(texel));
+    if (texel.a == 255) return EachGroup<L>(dst, count, [&](typename L::Reg) { return source; });
+    const auto unused = L::Zero();
+    const auto low = L::UnpackLow(source), high = L::UnpackHigh(source);
+    EachGroup<L>(dst, count, [&](typename L::Reg destination) {
+        return L::Pack(BlendLanes<L, TexelTint::None>(low, L::UnpackLow(destination), unused, unused),
+                       BlendLanes<L, TexelTint::None>(high, L::UnpackHigh(destination), unused, unused));
+    });
+}
+
+/// A solid colour over count pixels: each channel becomes (c × a >> 8) + ((255 - a) × channel >> 8),
+/// alpha counting as 255; opaque, it is copied.
+template <typename L>
+void SolidSpan(std::uint8_t* dst, PixelColor color, int count) {
+    if (color.a == 0) return;
+    if (color.a == 255) {
+        const auto source = L::Set32(PixelBits(color));
+        return EachGroup<L>(dst, count, [&](typename L::Reg) { return source; });
+    }
+    const unsigned a = color.a;
+    const auto part = [a](unsigned channel) { return static_cast<short>((channel * a) >> 8); };
+    const auto source = L::Repeat4(part(color.r), part(color.g), part(color.b), part(255));
+    const auto inverse = L::Set16(static_cast<std::int16_t>(255 - a));
+    const auto blend = [&](typename L::Reg lanes) { return L::Add(source, L::Shift8(L::Mullo(lanes, inverse))); };
+    EachGroup<L>(dst, count, [&](typename L::Reg destination) {
+        return L::Pack(blend(L::UnpackLow(destination)), blend(L::UnpackHigh(destination)));
+    });
+}
+
 /// The spans of the instruction set L.
 template <typename L>
 SpanBlender SpansOf() {
@@ -125,7 +177,8 @@ SpanBlender SpansOf() {
                 BlendSpan<L>(dst, PackedTexels<L>{texels}, count, tint, add);
             },
             [](std::uint8_t* dst, const std::uint8_t* row, int rowTexels, const int* columns, int count, PixelColor tint,
-               PixelColor add) { BlendSpan<L>(dst, PickedTexels<L>{row, rowTexels, columns}, count, tint, add); }};
+               PixelColor add) { BlendSpan<L>(dst, PickedTexels<L>{row, rowTexels, columns}, count, tint, add); },
+            &ConstantSpan<L>, &SolidSpan<L>};
 }
 
 }  // namespace engine::pixel_spans

@@ -38,6 +38,7 @@ struct Avx2Lanes {
     static Reg Sub(Reg a, Reg b) { return _mm256_sub_epi16(a, b); }
     static Reg Min(Reg a, Reg b) { return _mm256_min_epi16(a, b); }
     static Reg Shift7(Reg a) { return _mm256_srli_epi16(a, 7); }
+    static Reg Shift8(Reg a) { return _mm256_srli_epi16(a, 8); }
     // One byte shuffle each: the alpha lane's low byte to the lanes' low bytes, zeros (index bit 7) or
     // 255 elsewhere.
     static Reg Alpha(Reg a) {
@@ -101,6 +102,10 @@ void BlendPickedAvx2(std::uint8_t* dst, const std::uint8_t* row, int rowTexels, 
     BlendSpan<Avx2Lanes>(dst, PickedTexels<Avx2Lanes>{row, rowTexels, columns}, count, tint, add);
 }
 
+void ConstantAvx2(std::uint8_t* dst, PixelColor texel, int count) { ConstantSpan<Avx2Lanes>(dst, texel, count); }
+
+void SolidAvx2(std::uint8_t* dst, PixelColor color, int count) { SolidSpan<Avx2Lanes>(dst, color, count); }
+
 }  // namespace
 }  // namespace engine::pixel_spans
 
@@ -114,7 +119,7 @@ namespace engine::pixel_spans {
 
 // Built for any processor: it asks before anything built for AVX2 runs.
 const SpanBlender* Avx2Spans() {
-    static const SpanBlender spans{&BlendPackedAvx2, &BlendPickedAvx2};
+    static const SpanBlender spans{&BlendPackedAvx2, &BlendPickedAvx2, &ConstantAvx2, &SolidAvx2};
     return __builtin_cpu_supports("avx2") ? &spans : nullptr;
 }
 

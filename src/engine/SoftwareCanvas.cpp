@@ -28,7 +28,7 @@ std::uint32_t LoadPixel(const std::uint8_t* at) {
 
 void StorePixel(std::uint8_t* at, std::uint32_t pixel) { std::memcpy(at, &pixel, 4); }
 
-/// count pixels set to pixel: opaque fills cover whole rows of the frame, so a register at a time.
+/// count pixels set to pixel, a register at a time: clears cover the whole frame.
 void StorePixels(std::uint8_t* dst, std::uint32_t pixel, int count) {
     int i = 0;
 #if defined(__SSE2__)
@@ -40,22 +40,6 @@ void StorePixels(std::uint8_t* dst, std::uint32_t pixel, int count) {
 
 /// A tinted channel with a byte added, up to 255.
 unsigned Lit(unsigned channel, std::uint8_t add) { return std::min(channel + add, 255u); }
-
-/// One texel (RGBA bytes) tinted and lit, then blended over one pixel.
-void BlendPixel(std::uint8_t* dst, const std::uint8_t* texel, PixelColor tint, PixelColor add) {
-    unsigned r = Lit(Div255(texel[0] * unsigned{tint.r}), add.r), g = Lit(Div255(texel[1] * unsigned{tint.g}), add.g);
-    unsigned b = Lit(Div255(texel[2] * unsigned{tint.b}), add.b), a = Div255(texel[3] * unsigned{tint.a});
-    if (a < 255) {
-        r = Div255(r * a);
-        g = Div255(g * a);
-        b = Div255(b * a);
-    }
-    const unsigned inverse = 255 - a;
-    dst[0] = static_cast<std::uint8_t>(r + Div255(inverse * dst[0]));
-    dst[1] = static_cast<std::uint8_t>(g + Div255(inverse * dst[1]));
-    dst[2] = static_cast<std::uint8_t>(b + Div255(inverse * dst[2]));
-    dst[3] = static_cast<std::uint8_t>(a + Div255(inverse * dst[3]));
-}
 
 #if defined(__SSE2__)
 /// Four pixels a register, for the spans of PixelSpans.h.
@@ -75,6 +59,7 @@ struct Sse2Lanes {
     static Reg Or(Reg a, Reg b) { return _mm_or_si128(a, b); }
     static Reg AndNot(Reg a, Reg b) { return _mm_andnot_si128(a, b); }
     static Reg Shift7(Reg a) { return _mm_srli_epi16(a, 7); }
+    static Reg Shift8(Reg a) { return _mm_srli_epi16(a, 8); }
     static Reg Alpha(Reg a) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(a, 0xFF), 0xFF); }
     static Reg Premultiplier(Reg a) {
         const Reg alphaLanes = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
@@ -109,6 +94,22 @@ struct Sse2Lanes {
     }
 };
 #else
+/// One texel (RGBA bytes) tinted and lit, then blended over one pixel.
+void BlendPixel(std::uint8_t* dst, const std::uint8_t* texel, PixelColor tint, PixelColor add) {
+    unsigned r = Lit(Div255(texel[0] * unsigned{tint.r}), add.r), g = Lit(Div255(texel[1] * unsigned{tint.g}), add.g);
+    unsigned b = Lit(Div255(texel[2] * unsigned{tint.b}), add.b), a = Div255(texel[3] * unsigned{tint.a});
+    if (a < 255) {
+        r = Div255(r * a);
+        g = Div255(g * a);
+        b = Div255(b * a);
+    }
+    const unsigned inverse = 255 - a;
+    dst[0] = static_cast<std::uint8_t>(r + Div255(inverse * dst[0]));
+    dst[1] = static_cast<std::uint8_t>(g + Div255(inverse * dst[1]));
+    dst[2] = static_cast<std::uint8_t>(b + Div255(inverse * dst[2]));
+    dst[3] = static_cast<std::uint8_t>(a + Div255(inverse * dst[3]));
+}
+
 /// Without SSE2, pixel by pixel.
 pixel_spans::SpanBlender PixelByPixelSpans() {
     return {[](std::uint8_t* dst, const std::uint8_t* texels, int count, PixelColor tint, PixelColor add) {
@@ -117,6 +118,19 @@ pixel_spans::SpanBlender PixelByPixelSpans() {
             [](std::uint8_t* dst, const std::uint8_t* row, int /*rowTexels*/, const int* columns, int count,
                PixelColor tint, PixelColor add) {
                 for (int i = 0; i < count; ++i) BlendPixel(dst + i * 4, row + columns[i] * 4, tint, add);
+            },
+            [](std::uint8_t* dst, PixelColor texel, int count) {
+                const std::uint8_t bytes[4] = {texel.r, texel.g, texel.b, texel.a};
+                if (texel.a == 0) return;
+                for (int i = 0; i < count; ++i) BlendPixel(dst + i * 4, bytes, PixelColor{}, NoAdd);
+            },
+            [](std::uint8_t* dst, PixelColor color, int count) {
+                if (color.a == 0) return;
+                const unsigned a = color.a, inverse = 255 - a;
+                const unsigned source[4] = {(color.r * a) >> 8, (color.g * a) >> 8, (color.b * a) >> 8, (255 * a) >> 8};
+                for (int i = 0; i < count; ++i)
+                    for (int c = 0; c < 4; ++c)
+                        dst[i * 4 + c] = static_cast<std::uint8_t>(source[c] + ((inverse * dst[i * 4 + c]) >> 8));
             }};
 }
 #endif
@@ -130,69 +144,12 @@ const pixel_spans::SpanBlender& Spans() {
     return spans;
 }
 
-/// One texel tinted, lit and blended over count pixels.
-void BlendConstant(std::uint8_t* dst, const std::uint8_t* texel, int count, PixelColor tint, PixelColor add) {
-    const std::uint8_t tinted[4] = {static_cast<std::uint8_t>(Lit(Div255(texel[0] * unsigned{tint.r}), add.r)),
-                                    static_cast<std::uint8_t>(Lit(Div255(texel[1] * unsigned{tint.g}), add.g)),
-                                    static_cast<std::uint8_t>(Lit(Div255(texel[2] * unsigned{tint.b}), add.b)),
-                                    static_cast<std::uint8_t>(Div255(texel[3] * unsigned{tint.a}))};
-    if (tinted[3] == 0) return;
-    const std::uint32_t pixel = LoadPixel(tinted);
-    if (tinted[3] == 255) {
-        StorePixels(dst, pixel, count);
-        return;
-    }
-    int i = 0;
-#if defined(__SSE2__)
-    using pixel_spans::BlendLanes;
-    using pixel_spans::TexelTint;
-    const auto source = Sse2Lanes::Set32(static_cast<std::int32_t>(pixel));
-    const auto unused = Sse2Lanes::Zero();
-    for (; i + 4 <= count; i += 4) {
-        std::uint8_t* out = dst + i * 4;
-        const auto destination = Sse2Lanes::Load(out);
-        const auto low = BlendLanes<Sse2Lanes, TexelTint::None>(Sse2Lanes::UnpackLow(source),
-                                                                Sse2Lanes::UnpackLow(destination), unused, unused);
-        const auto high = BlendLanes<Sse2Lanes, TexelTint::None>(Sse2Lanes::UnpackHigh(source),
-                                                                 Sse2Lanes::UnpackHigh(destination), unused, unused);
-        Sse2Lanes::Store(out, Sse2Lanes::Pack(low, high));
-    }
-#endif
-    for (; i < count; ++i) BlendPixel(dst + i * 4, tinted, PixelColor{}, NoAdd);
-}
-
-/// A solid colour blended over count pixels.
-void FillSpan(std::uint8_t* dst, PixelColor color, int count) {
-    const std::uint8_t bytes[4] = {color.r, color.g, color.b, color.a};
-    const std::uint32_t pixel = LoadPixel(bytes);
-    if (color.a == 0) return;
-    if (color.a == 255) {
-        StorePixels(dst, pixel, count);
-        return;
-    }
-    const unsigned a = color.a, inverse = 255 - a;
-    const unsigned source[4] = {(color.r * a) >> 8, (color.g * a) >> 8, (color.b * a) >> 8, (255 * a) >> 8};
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i sourceLanes = _mm_set_epi16(static_cast<short>(source[3]), static_cast<short>(source[2]),
-                                              static_cast<short>(source[1]), static_cast<short>(source[0]),
-                                              static_cast<short>(source[3]), static_cast<short>(source[2]),
-                                              static_cast<short>(source[1]), static_cast<short>(source[0]));
-    const __m128i inverseLanes = _mm_set1_epi16(static_cast<short>(inverse));
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 4 <= count; i += 4) {
-        std::uint8_t* out = dst + i * 4;
-        const __m128i destination = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
-        const auto blend = [&](__m128i lanes) {
-            return _mm_add_epi16(sourceLanes, _mm_srli_epi16(_mm_mullo_epi16(lanes, inverseLanes), 8));
-        };
-        const __m128i low = blend(_mm_unpacklo_epi8(destination, zero)), high = blend(_mm_unpackhi_epi8(destination, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; i < count; ++i)
-        for (int c = 0; c < 4; ++c)
-            dst[i * 4 + c] = static_cast<std::uint8_t>(source[c] + ((inverse * dst[i * 4 + c]) >> 8));
+/// One texel tinted and lit, as it is blended over every pixel of a span.
+PixelColor TintedTexel(const std::uint8_t* texel, PixelColor tint, PixelColor add) {
+    return {static_cast<std::uint8_t>(Lit(Div255(texel[0] * unsigned{tint.r}), add.r)),
+            static_cast<std::uint8_t>(Lit(Div255(texel[1] * unsigned{tint.g}), add.g)),
+            static_cast<std::uint8_t>(Lit(Div255(texel[2] * unsigned{tint.b}), add.b)),
+            static_cast<std::uint8_t>(Div255(texel[3] * unsigned{tint.a}))};
 }
 
 /// Asks for texels [first, last] of a texture row to be brought into the cache. A stretched quad's next
@@ -710,7 +667,7 @@ void SoftwareCanvas::DrawRow(const Quad& quad, int y, int from, int count) const
     const PixelBox& box = quad.box;
     std::uint8_t* out = Row(y) + (box.x + from) * 4;
     switch (quad.kind) {
-    case Quad::Kind::Fill: FillSpan(out, quad.tint, count); return;
+    case Quad::Kind::Fill: Spans().solid(out, quad.tint, count); return;
     case Quad::Kind::At: {
         const Texture& texture = *quad.texture;
         const std::uint8_t* texels = texture.rgba.data() + (static_cast<std::size_t>(y - quad.y0) * texture.width +
@@ -728,7 +685,7 @@ void SoftwareCanvas::DrawRow(const Quad& quad, int y, int from, int count) const
             FetchAhead(texture.rgba.data() + static_cast<std::size_t>(rows_[row + 1]) * texture.width * 4,
                        std::min(columns[0], columns[count - 1]), std::max(columns[0], columns[count - 1]));
         switch (quad.sampling) {
-        case Quad::Sampling::OneColumn: BlendConstant(out, texels + columns[0] * 4, count, quad.tint, quad.add); return;
+        case Quad::Sampling::OneColumn: Spans().constant(out, TintedTexel(texels + columns[0] * 4, quad.tint, quad.add), count); return;
         case Quad::Sampling::Runs:
             for (std::size_t r = 0; r < quad.runCount; ++r) {
                 const int left = std::max(runs[r], from), right = std::min(runs[r + 1], from + count);

@@ -394,6 +394,30 @@ TEST_F(SoftwareCanvasTest, SolidQuadsMatchSdlsSoftwareTriangles) {
     }
 }
 
+// One colour over a span goes a register of pixels at a time: every length of the last, partial one.
+TEST_F(SoftwareCanvasTest, OneColourSpansOfEveryLengthMatchSdlsSoftwareTriangles) {
+    Texture white;
+    white.width = white.height = 1;
+    white.rgba.assign(4, 255);
+    SDL_Texture* sdlWhite = SdlTexture(white);
+    for (const std::uint8_t alpha : {1, 77, 128, 242, 254, 255})
+        for (int width = 1; width <= 24; ++width)
+            for (const bool textured : {false, true}) {
+                const PixelColor color{Byte(), Byte(), Byte(), alpha};
+                const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
+                const float left = static_cast<float>(Between(0, CanvasWidth - width)), right = left + static_cast<float>(width);
+                const float top = static_cast<float>(Between(0, CanvasHeight - 4)), bottom = top + 3;
+                const SDL_Vertex vertices[] = {{{left, bottom}, sdlColor, {0, 1}}, {{left, top}, sdlColor, {0, 0}},
+                                               {{right, top}, sdlColor, {1, 0}}, {{right, bottom}, sdlColor, {1, 1}}};
+                const int indices[] = {0, 1, 2, 2, 3, 0};
+                SDL_RenderGeometry(renderer, textured ? sdlWhite : nullptr, vertices, 4, indices, 6);
+                if (textured) canvas.DrawStretched(white, StretchedQuad{left, top, right, bottom, 0, 0, 1, 1}, color);
+                else canvas.Fill(left, top, right, bottom, color);
+                ASSERT_EQ(FirstDifference(), -1) << (textured ? "stretched " : "fill ") << width << " wide, alpha " << int{alpha};
+            }
+    SDL_DestroyTexture(sdlWhite);
+}
+
 // Untinted copies SDL blends by another rounding, off by one at most.
 TEST_F(SoftwareCanvasTest, TintedCopiesMatchSdlsTintedCopies) {
     for (int round = 0; round < 200; ++round) {
