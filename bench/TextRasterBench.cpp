@@ -1,5 +1,6 @@
 // Labels rasterised by the SDL backend's text cache: a screen's opening shows labels in sizes its cache
-// has not drawn yet (a new cache each iteration), and a steady frame shows them again (one cache).
+// has not drawn yet (a new cache each iteration), a list's new cards show new numbers in glyphs and sizes
+// it holds (one cache, new texts), and a steady frame shows them again (one cache).
 
 #include "engine/SdlRenderer.h"
 #include "engine/Text.h"
@@ -36,6 +37,12 @@ public:
     Labels(const Labels&) = delete;
     Labels& operator=(const Labels&) = delete;
 
+    /// Gives every label a text it has not shown, in the glyphs of the first.
+    void Renumber(int round) {
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            labels[i]->SetText("攻撃力 " + std::to_string(round * 100 + static_cast<int>(i) * 7) + " アップ");
+    }
+
     void Draw(engine::TextRasterCache& cache) const {
         for (const engine::Text* label : labels) benchmark::DoNotOptimize(cache.RasterFor(*label, FrameHeight));
         cache.EndFrame();
@@ -60,6 +67,22 @@ void BM_LabelsInEightNewSizes(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LabelsInEightNewSizes)->Unit(benchmark::kMillisecond);
+
+void BM_NewNumbersInEightKnownSizes(benchmark::State& state) {
+    Labels labels;
+    engine::TextRasterCache cache(engine::SdlRenderer::DefaultFontPath);
+    // Every digit in every size, so that an iteration draws new pictures from kept glyphs only.
+    for (int round = 0; round < 10; ++round) {
+        labels.Renumber(round * 1111);
+        labels.Draw(cache);
+    }
+    int round = 0;
+    for (auto _ : state) {
+        labels.Renumber(++round);
+        labels.Draw(cache);
+    }
+}
+BENCHMARK(BM_NewNumbersInEightKnownSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_LabelsInEightSizesShownAgain(benchmark::State& state) {
     const Labels labels;

@@ -96,6 +96,30 @@ std::shared_ptr<Texture> Compose(const std::vector<PlacedCoverage>& placed, int 
     return picture;
 }
 
+/// The surface's alpha into the glyph, read straight from a 32-bit surface with alpha (what blended
+/// rendering gives) and from a converted copy otherwise.
+void ReadCoverage(SDL_Surface& rendered, Glyph& glyph) {
+    SDL_Surface* pixels = &rendered;
+    if (rendered.format->BytesPerPixel != 4 || rendered.format->Amask == 0) {
+        pixels = SDL_ConvertSurfaceFormat(&rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        if (!pixels) return;
+    }
+    const std::uint32_t mask = pixels->format->Amask;
+    const std::uint8_t shift = pixels->format->Ashift;
+    glyph.width = pixels->w;
+    glyph.height = pixels->h;
+    glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
+    for (int y = 0; y < glyph.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
+        for (int x = 0; x < glyph.width; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+            glyph.alpha[static_cast<std::size_t>(y) * glyph.width + x] = static_cast<std::uint8_t>((pixel & mask) >> shift);
+        }
+    }
+    if (pixels != &rendered) SDL_FreeSurface(pixels);
+}
+
 }  // namespace
 
 struct TextRasterCache::Impl {
@@ -124,6 +148,7 @@ struct TextRasterCache::Impl {
     std::string defaultFontBytes;
     std::map<std::pair<const Font*, bool>, FontEntry> fonts;
     std::map<std::tuple<TTF_Font*, int, char32_t>, Glyph> glyphs;
+    std::map<std::pair<TTF_Font*, int>, int> ascents;
     std::vector<const Font*> failedFonts;
     std::unordered_map<std::string, Entry> pictures;
     std::uint64_t frame = 1;
@@ -132,20 +157,17 @@ struct TextRasterCache::Impl {
 
     void ClearFonts() {
         glyphs.clear();
+        ascents.clear();
         for (auto& [key, entry] : fonts) TTF_CloseFont(entry.font);
         fonts.clear();
     }
 
-    /// The face set to the size; a null font when it cannot be opened.
-    SizedFont FontFor(const std::shared_ptr<Font>& asset, int pixelSize, bool bold) {
-        if (std::find(failedFonts.begin(), failedFonts.end(), asset.get()) != failedFonts.end()) return {};
+    /// The opened face of the font and style, at whatever size it was last set to; null when it cannot
+    /// be opened.
+    FontEntry* FaceFor(const std::shared_ptr<Font>& asset, int pixelSize, bool bold) {
+        if (std::find(failedFonts.begin(), failedFonts.end(), asset.get()) != failedFonts.end()) return nullptr;
         const auto key = std::make_pair(asset.get(), bold);
-        if (auto found = fonts.find(key); found != fonts.end()) {
-            FontEntry& entry = found->second;
-            if (entry.pixelSize != pixelSize && TTF_SetFontSize(entry.font, pixelSize) != 0) return Failed(asset);
-            entry.pixelSize = pixelSize;
-            return {entry.font, pixelSize};
-        }
+        if (auto found = fonts.find(key); found != fonts.end()) return &found->second;
         if (fonts.size() >= MaxFonts) ClearFonts();
         TTF_Font* font = nullptr;
         if (asset && !asset->data.empty())
@@ -155,37 +177,52 @@ struct TextRasterCache::Impl {
                                   pixelSize);
         else
             font = TTF_OpenFont(defaultFontPath, pixelSize);
-        if (!font) return Failed(asset);
+        if (!font) {
+            Failed(asset);
+            return nullptr;
+        }
         if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        fonts[key] = {asset, font, pixelSize};
-        return {font, pixelSize};
+        return &(fonts[key] = {asset, font, pixelSize});
+    }
+
+    /// The face set to the size; a null font when it cannot be opened or sized. Setting a size drops the
+    /// face's own glyph cache, so callers size the face only for what the caches below lack.
+    SizedFont Sized(const std::shared_ptr<Font>& asset, FontEntry& entry, int pixelSize) {
+        if (entry.pixelSize != pixelSize && TTF_SetFontSize(entry.font, pixelSize) != 0) {
+            Failed(asset);
+            return {};
+        }
+        entry.pixelSize = pixelSize;
+        return {entry.font, pixelSize};
+    }
+
+    /// The face's ascent at the size, kept per size.
+    std::optional<int> AscentFor(const std::shared_ptr<Font>& asset, FontEntry& entry, int pixelSize) {
+        const auto key = std::make_pair(entry.font, pixelSize);
+        if (auto found = ascents.find(key); found != ascents.end()) return found->second;
+        const SizedFont sized = Sized(asset, entry, pixelSize);
+        if (!sized.font) return std::nullopt;
+        return ascents[key] = TTF_FontAscent(sized.font);
     }
 
     /// Logs the font once and keeps it from being tried again.
-    SizedFont Failed(const std::shared_ptr<Font>& asset) {
+    void Failed(const std::shared_ptr<Font>& asset) {
         Log(LogLevel::Error, std::string("renderer: cannot open font ") + (asset ? asset->Name() : defaultFontPath) +
                                  ": " + TTF_GetError());
         failedFonts.push_back(asset.get());
-        return {};
     }
 
-    /// nullptr when the font has no picture for the character.
-    const Glyph* GlyphFor(SizedFont sized, char32_t codepoint) {
-        const auto key = std::make_tuple(sized.font, sized.pixelSize, codepoint);
+    /// nullptr when the font has no picture for the character; nullopt when the face cannot be sized.
+    std::optional<const Glyph*> GlyphFor(const std::shared_ptr<Font>& asset, FontEntry& entry, int pixelSize,
+                                         char32_t codepoint) {
+        const auto key = std::make_tuple(entry.font, pixelSize, codepoint);
         if (auto found = glyphs.find(key); found != glyphs.end()) return found->second.alpha.empty() ? nullptr : &found->second;
+        const SizedFont sized = Sized(asset, entry, pixelSize);
+        if (!sized.font) return std::nullopt;
         if (glyphs.size() >= MaxGlyphs) glyphs.clear();
         Glyph glyph;
         if (SDL_Surface* rendered = TTF_RenderGlyph32_Blended(sized.font, codepoint, SDL_Color{255, 255, 255, 255})) {
-            if (SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0)) {
-                glyph.width = pixels->w;
-                glyph.height = pixels->h;
-                glyph.alpha.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
-                for (int y = 0; y < glyph.height; ++y)
-                    for (int x = 0; x < glyph.width; ++x)
-                        glyph.alpha[static_cast<std::size_t>(y) * glyph.width + x] =
-                            static_cast<const std::uint8_t*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3];
-                SDL_FreeSurface(pixels);
-            }
+            ReadCoverage(*rendered, glyph);
             SDL_FreeSurface(rendered);
         }
         const Glyph& stored = glyphs[key] = std::move(glyph);
@@ -206,16 +243,19 @@ struct TextRasterCache::Impl {
                 if (TextLayout::IsBlank(placedGlyph.codepoint)) continue;
                 const TextStyle& style = layout.Runs()[placedGlyph.run].style;
                 const int pixels = std::clamp(static_cast<int>(std::lround(style.size * scale)), 1, MaxPixelSize);
-                const SizedFont font = FontFor(text.GetFont(), pixels, style.bold);
-                if (!font.font) return std::nullopt;
-                const Glyph* glyph = GlyphFor(font, placedGlyph.codepoint);
+                FontEntry* face = FaceFor(text.GetFont(), pixels, style.bold);
+                if (!face) return std::nullopt;
+                const std::optional<const Glyph*> found = GlyphFor(text.GetFont(), *face, pixels, placedGlyph.codepoint);
+                if (!found) return std::nullopt;
+                const Glyph* glyph = *found;
                 if (!glyph) continue;
                 const Vector2 baseline{area.x + line.x + placedGlyph.x, area.YMax() - line.top - line.baseline};
                 const Vector2 at = ToFrame(object, baseline, frameHeight, map);
                 if (!Placeable(at)) continue;
                 const int x = static_cast<int>(std::floor(at.x)) - static_cast<int>(anchor.x);
-                const int y = static_cast<int>(std::floor(at.y - static_cast<float>(TTF_FontAscent(font.font)))) -
-                              static_cast<int>(anchor.y);
+                const std::optional<int> ascent = AscentFor(text.GetFont(), *face, pixels);
+                if (!ascent) return std::nullopt;
+                const int y = static_cast<int>(std::floor(at.y - static_cast<float>(*ascent))) - static_cast<int>(anchor.y);
                 if (placed.empty()) left = x, top = y, right = x, bottom = y;
                 left = std::min(left, x), top = std::min(top, y);
                 right = std::max(right, x + glyph->width), bottom = std::max(bottom, y + glyph->height);

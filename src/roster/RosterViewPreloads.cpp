@@ -18,6 +18,7 @@ std::optional<engine::Routine> RosterViewPreload(SceneList::Scene scene) {
     case SceneList::Scene::EnhancementTop: return AssetBundleCache::PreloadStanding(EnhancementTop::Standing);
     case SceneList::Scene::AlchemyTop: return AssetBundleCache::PreloadStanding(AlchemyTop::Standing);
     // The cards the views build at their start come from thumbnail bundles of their own.
+    case SceneList::Scene::EnhancementBaseSelect: return AssetBundleCache::DecodeTemplatesAsync({Thum205x115::BundlePath});
     case SceneList::Scene::EnhancementMaterialSelect:
         return AssetBundleCache::DecodeTemplatesAsync({Thum205x500::BundlePath, Thum205x115::BundlePath});
     case SceneList::Scene::Party: {

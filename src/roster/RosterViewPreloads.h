@@ -1,7 +1,7 @@
 #pragma once
 // What the roster's scene views show at their start from other bundles (the standing characters of the
-// growth and alchemy tops, the thumbnail cards of the party with its members' pictures and of the
-// material selection), for the scene manager to load behind its overlay.
+// growth and alchemy tops, the thumbnail cards of the party with its members' pictures and of the base
+// and material selections), for the scene manager to load behind its overlay.
 
 #include "engine/Routine.h"
 #include "shell/scenes/SceneList.h"

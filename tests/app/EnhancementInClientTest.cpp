@@ -177,6 +177,8 @@ TEST_F(EnhancementInClientTest, EachFlowListsTheStartersBasesAndASortFilterNarro
         ASSERT_NE(button, nullptr);
         ASSERT_NO_FATAL_FAILURE(TapOn(*button));
         ASSERT_TRUE(ReachScene(Scene::EnhancementBaseSelect));
+        EXPECT_TRUE(GetSceneNeighbours().ViewPreload(Scene::EnhancementBaseSelect))
+            << "the thumbnail templates are decoded behind the overlay";
         EnhancementBaseSelect* scene = nullptr;
         ASSERT_TRUE(StepUntil([&] { return (scene = ShownBaseSelect()) != nullptr; })) << "the base list is shown";
         EXPECT_EQ(TemporaryEnhancementData::SelectedTopItem(), flow.flow);

@@ -23,7 +23,7 @@ public:
     static constexpr const char* BundlePath = "Download/UiScene/Pack_EnhancementBaseSelect";
     static constexpr const char* TemplatePath = "EnhancementBaseSelectPage.prefab";
     /// Grid slots filled in one frame while every built thumbnail lies in view.
-    static constexpr int32_t FillCap = 5;
+    static constexpr int32_t FillCap = 3;
 
     // Each builds the page under parent with the flow's empty text and its list; the caller makes it
     // appear. nullptr (logged) when the template cannot be loaded.
