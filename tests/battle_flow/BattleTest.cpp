@@ -6,6 +6,7 @@
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "battle/hud/BattleHeaderUI.h"
 #include "content/AssetBundleCache.h"
 #include "content/CharacterResource.h"
 #include "script/CharacterManager.h"
@@ -67,6 +68,8 @@ TEST_F(BattleLife, ThePreloadReadsTheMotionsOfTheEffectsThatTheStartWarmsUp) {
     }
     EXPECT_TRUE(AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(
         CharacterResource::GetPath(std::string(CharacterManager::ShadowTemplatePath)))));
+    EXPECT_TRUE(AssetBundleCache::IsCached(
+        AssetBundleCache::GetAssetNameByAssetPath(std::string(BattleHeaderUI::MaterialFolder) + "DefaultUIGrayscaleMaterial.mat")));
 }
 
 TEST_F(BattleLife, AResumedBattleStartsInItsFirstFrame) {

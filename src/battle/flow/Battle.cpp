@@ -92,6 +92,13 @@ engine::Routine PreloadCharacter(std::string bundle) {
     co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::TextAsset>(std::move(bundle), texts);
 }
 
+std::vector<std::string> HeaderMaterials() {
+    std::vector<std::string> paths;
+    for (std::string_view name : {BattleHeaderUI::DefaultMaterialName, BattleHeaderUI::GrayscaleMaterialName})
+        paths.push_back(std::string(BattleHeaderUI::MaterialFolder) + std::string(name) + ".mat");
+    return paths;
+}
+
 }  // namespace
 
 engine::Routine Battle::Preload() {
@@ -118,6 +125,8 @@ engine::Routine Battle::Preload() {
     // Each member and enemy gets a shadow at its set-up.
     co_await AssetBundleCache::LoadAssetAsync<engine::ViewTemplate>(
         CharacterResource::GetPath(std::string(CharacterManager::ShadowTemplatePath)));
+    // The header's faces and formation icons take one of these at its set-up.
+    for (const std::string& material : HeaderMaterials()) co_await AssetBundleCache::LoadAssetAsync<engine::Material>(material);
 }
 
 std::vector<std::string> Battle::PreloadedCharacters(TemporaryBattleData& record) {
