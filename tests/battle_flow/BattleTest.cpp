@@ -6,6 +6,10 @@
 #include "battle/party/BattlePartyBehaviour.h"
 #include "battle/party/FormationPanelTraceController.h"
 #include "battle/flow/ShadowBehaviour.h"
+#include "battle/hud/BattleHeaderUI.h"
+#include "content/AssetBundleCache.h"
+#include "content/CharacterResource.h"
+#include "script/CharacterManager.h"
 #include "engine/Button.h"
 #include "shell/TutorialSteps.h"
 #include "state/session/TemporaryBattleCharacter.h"
@@ -49,6 +53,23 @@ TEST_F(BattleLife, AFreshBattleWaitsForTheOverlayThenStartsAndFights) {
     EXPECT_TRUE(PrismTouchable());
     EXPECT_TRUE(Tracing());
     EXPECT_NE(battle->GetObject().GetComponent<AutoPanelAction>(), nullptr);
+}
+
+TEST_F(BattleLife, ThePreloadReadsTheMotionsOfTheEffectsThatTheStartWarmsUp) {
+    const std::vector<std::string> names = Battle::PreloadedCharacters(TemporaryData::BattleData());
+    const std::vector<std::string> effects = {"e50002", "e50003", "e50004", "e10071", "e10072", "e11015", "e11019"};
+    EXPECT_EQ(names, effects) << "a record without members or enemies: the party's warm-ups, then the panels'";
+    engine::Routine preload = Battle::Preload();
+    ASSERT_TRUE(StepUntil([&] { return !preload.Advance(); }));
+    for (const std::string& name : {std::string("e50002"), std::string("e11015")}) {
+        for (const char* inside : {"/Other/all_motion.bytes", "/Image/all_0.png", "/Image/all_alpha_0.png"})
+            EXPECT_TRUE(AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(CharacterResource::GetPath(name + inside))))
+                << name << inside;
+    }
+    EXPECT_TRUE(AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(
+        CharacterResource::GetPath(std::string(CharacterManager::ShadowTemplatePath)))));
+    EXPECT_TRUE(AssetBundleCache::IsCached(
+        AssetBundleCache::GetAssetNameByAssetPath(std::string(BattleHeaderUI::MaterialFolder) + "DefaultUIGrayscaleMaterial.mat")));
 }
 
 TEST_F(BattleLife, AResumedBattleStartsInItsFirstFrame) {

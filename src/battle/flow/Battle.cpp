@@ -21,6 +21,7 @@
 #include "battle/party/FormationPanelKeystrokeLog.h"
 #include "battle/party/FormationPanelTapHandler.h"
 #include "battle/party/FormationPanelTraceController.h"
+#include "battle/party/PanelGroup.h"
 #include "battle/rules/BattleRandom.h"
 #include "battle/rules/CharacterBuffStatus.h"
 #include "content/AssetBundleCache.h"
@@ -28,6 +29,7 @@
 #include "content/MasterElementStone.h"
 #include "content/MasterQuestGroup.h"
 #include "content/MasterQuestReward.h"
+#include "content/PicturePreloads.h"
 #include "content/SoundManager.h"
 #include "content/Thum256x256TextureResource.h"
 #include "engine/Button.h"
@@ -82,14 +84,34 @@ T* FindInScene(const engine::Object& root) {
     return root.GetRuntime().FindObjectOfType<T>();
 }
 
+/// The motion sheets and texts (motions, action script) that the set-up and the first frames read
+/// of a member, an enemy or an effect, read and decoded on worker threads.
+engine::Routine PreloadCharacter(std::string bundle) {
+    const std::vector<std::string> sheets{"Image/all_"}, texts{"Other/"};
+    co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(bundle, sheets);
+    co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::TextAsset>(std::move(bundle), texts);
+}
+
+std::vector<std::string> HeaderMaterials() {
+    std::vector<std::string> paths;
+    for (std::string_view name : {BattleHeaderUI::DefaultMaterialName, BattleHeaderUI::GrayscaleMaterialName})
+        paths.push_back(std::string(BattleHeaderUI::MaterialFolder) + std::string(name) + ".mat");
+    return paths;
+}
+
 }  // namespace
 
 engine::Routine Battle::Preload() {
-    const std::vector<std::string> characters = CharacterResources(TemporaryData::BattleData());
+    const std::vector<std::string> characters = PreloadedCharacters(TemporaryData::BattleData());
     if (auto* thumbnails = Thum256x256TextureResource::Instance()) thumbnails->Setup();
     co_await AssetBundleCache::LoadAssetBundleAsync("Download/UiScene/Pack_QuestMap");
-    if (std::string stage = StageBundle(TemporaryData::BattleData()); !stage.empty())
+    if (std::string stage = StageBundle(TemporaryData::BattleData()); !stage.empty()) {
         co_await AssetBundleCache::LoadAllAssetsInAssetBundleAsync<engine::Sprite>(stage);
+        // The set-up instantiates the stage's background and foreground.
+        std::vector<std::string> templates;
+        templates.push_back(std::move(stage));
+        co_await AssetBundleCache::DecodeTemplatesAsync(std::move(templates));
+    }
     co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(
         BundlePath, [](const std::vector<std::string>& keys) {
             std::vector<std::string> selected;
@@ -97,11 +119,22 @@ engine::Routine Battle::Preload() {
                 if (key.find("/FormationPanel/") != std::string::npos) selected.push_back(key);
             return selected;
         });
-    // The motion sheets that the set-up reads for every member and enemy (PreLoadChara), decoded behind
-    // the overlay on worker threads.
-    const std::vector<std::string> sheets{"Image/all_"};
-    for (const std::string& name : characters)
-        co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(CharacterResource::GetPath(name), sheets);
+    std::vector<engine::Routine> loads;
+    for (const std::string& name : characters) loads.push_back(PreloadCharacter(CharacterResource::GetPath(name)));
+    co_await LoadSideBySide(std::move(loads));
+    // Each member and enemy gets a shadow at its set-up.
+    co_await AssetBundleCache::LoadAssetAsync<engine::ViewTemplate>(
+        CharacterResource::GetPath(std::string(CharacterManager::ShadowTemplatePath)));
+    // The header's faces and formation icons take one of these at its set-up.
+    for (const std::string& material : HeaderMaterials()) co_await AssetBundleCache::LoadAssetAsync<engine::Material>(material);
+}
+
+std::vector<std::string> Battle::PreloadedCharacters(TemporaryBattleData& record) {
+    std::vector<std::string> names = CharacterResources(record);
+    for (auto effects : {BattlePartyBehaviour::WarmUpEffectResources(), PanelGroup::EffectResources()})
+        for (std::string& effect : effects)
+            if (std::find(names.begin(), names.end(), effect) == names.end()) names.push_back(std::move(effect));
+    return names;
 }
 
 std::vector<std::string> Battle::CharacterResources(TemporaryBattleData& record) {

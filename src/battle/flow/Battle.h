@@ -54,6 +54,9 @@ public:
     /// The members' character names ("c" and five digits), then the enemies' resources, as the
     /// set-up loads their motion sprites.
     static std::vector<std::string> CharacterResources(TemporaryBattleData& record);
+    /// CharacterResources, then the effects that the party and the panels load at their start, each
+    /// once: the characters whose motions the preload reads ahead.
+    static std::vector<std::string> PreloadedCharacters(TemporaryBattleData& record);
     /// The enemy resources of the record's enemy placements, each once in first-use order.
     static std::vector<std::string> EnemyResources(const std::vector<StagePlacements>& placements,
                                                    const std::vector<TemporaryMonsterBase>& monsterBases);

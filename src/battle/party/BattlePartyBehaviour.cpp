@@ -189,6 +189,10 @@ void BattlePartyBehaviour::setupMainMember(std::vector<std::string>& effects) {
     }
 }
 
+std::vector<std::string> BattlePartyBehaviour::WarmUpEffectResources() {
+    return {std::begin(PartyWarmUpEffects), std::end(PartyWarmUpEffects)};
+}
+
 void BattlePartyBehaviour::WarmUpEffects(std::vector<std::string> effects) {
     effects.insert(effects.end(), std::begin(PartyWarmUpEffects), std::end(PartyWarmUpEffects));
     std::vector<std::string> seen;

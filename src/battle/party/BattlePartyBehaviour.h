@@ -104,6 +104,8 @@ public:
     /// The one sub member bound to the record, else the one going out bound to it; none, with a log
     /// line, unless exactly one matches.
     engine::Object* GetSubMemberByTemporaryBattleCharacter(const TemporaryBattleCharacter* record) const;
+    /// The effects that every battle's start warms up, beside those its members' scripts create.
+    static std::vector<std::string> WarmUpEffectResources();
     /// The members whose records are the player's own characters, and the others.
     static MemberList IsPossessionList(const MemberList& members);
     static MemberList IsNotPossessionList(const MemberList& members);

@@ -5,6 +5,7 @@
 #include "battle/rules/TemporaryBattleBoss.h"
 #include "engine/Object.h"
 #include "engine/Runtime.h"
+#include "script/CharacterManager.h"
 #include "state/session/TemporaryBattleData.h"
 #include "state/session/TemporaryData.h"
 
@@ -48,6 +49,11 @@ std::shared_ptr<TemporaryBattleBoss> PanelGroupFirstBoss() {
 }
 
 }  // namespace
+
+std::vector<std::string> PanelGroup::EffectResources() {
+    return {CharacterManager::ResourceName("e", PanelGroupRangeEffectId),
+            CharacterManager::ResourceName("e", PanelGroupPauseRangeEffectId)};
+}
 
 void PanelGroup::SetUp() { instance_ = this; }
 

@@ -24,6 +24,9 @@ public:
     /// The object the local queries move to read a point in its parent's space.
     static constexpr const char* ConverterName = "dm";
 
+    /// The character resources of the range highlights that every panel carries.
+    static std::vector<std::string> EffectResources();
+
     /// nullptr while none exists.
     static PanelGroup* Instance() { return instance_.Get(); }
 
