@@ -5,11 +5,15 @@
 #include "content/MasterDataStore.h"
 #include "content/MasterTablesReadAhead.h"
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+/// The load's seventy tables on a few threads: done within a frame or two, for the start of four threads.
+constexpr std::size_t ReadThreads = 4;
 
 MasterTablesReadAhead<MasterDataStore>& TheReadAhead() {
     static MasterTablesReadAhead<MasterDataStore> readAhead;
@@ -21,7 +25,7 @@ MasterTablesReadAhead<MasterDataStore>& TheReadAhead() {
 void MasterDataReadAhead::Start() {
     // The steps' table is made before the read-ahead's, so that it outlives a read still running at exit.
     const std::vector<std::string> files = MasterDataStepFiles();
-    TheReadAhead().Start(files, [](MasterDataStore& store, MasterTables& tables) {
+    TheReadAhead().Start(files, ReadThreads, [](MasterDataStore& store, MasterTables& tables) {
         return RunMasterDataSteps(store, tables, false);
     });
 }

@@ -18,17 +18,14 @@
 template <typename T>
 class MasterTablesReadAhead {
 public:
-    /// Threads of the extraction, the read's own included. The read is off the frame's path, and
-    /// every thread started costs the main thread its start.
-    static constexpr std::size_t Threads = 4;
-
-    /// Extracts the named tables on a few threads and runs read(tables) -> Result<void> on a value of
-    /// its own on a worker thread; a read-ahead not taken is dropped first. Whatever the read throws
-    /// is its failure.
+    /// Extracts the named tables on `threads` threads, the read's own included, and runs
+    /// read(value, tables) -> Result<void> on a value of its own on a worker thread; a read-ahead not
+    /// taken is dropped first. Whatever the read throws is its failure. The read is off the frame's
+    /// path, so a few threads do, and each thread started costs the main thread its start.
     template <typename Read>
-    void Start(const std::vector<std::string>& fileNames, Read read) {
+    void Start(const std::vector<std::string>& fileNames, std::size_t threads, Read read) {
         Drop();
-        auto tables = std::make_shared<MasterTables>(fileNames, Threads);
+        auto tables = std::make_shared<MasterTables>(fileNames, threads);
         auto value = engine::StartAsyncLoad([tables, read]() -> engine::Result<std::shared_ptr<T>> {
             auto made = std::make_shared<T>();
             try {

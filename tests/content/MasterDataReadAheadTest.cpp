@@ -9,7 +9,7 @@
 #include "content/MasterDerivedState.h"
 #include "content/MasterHelp.h"
 #include "content/MasterQuest.h"
-#include "content/MasterRank.h"
+#include "content/MasterQuestGroup.h"
 #include "state/SeamRegistration.h"
 
 #include <gtest/gtest.h>

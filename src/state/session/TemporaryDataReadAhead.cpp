@@ -16,9 +16,9 @@ MasterTablesReadAhead<TemporaryDataTables>& TheReadAhead() {
 }  // namespace
 
 void TemporaryDataReadAhead::Start() {
-    // An odds table outside the list taken ahead is a std::logic_error there: the read-ahead fails and
-    // the plain loaders say why.
-    TheReadAhead().Start(TemporaryDataTables::FileNames(MasterData::metadataList()),
+    // A handful of small tables: the reading thread extracts them itself. An odds table outside the
+    // list taken ahead is a std::logic_error there: the read-ahead fails and the plain loaders say why.
+    TheReadAhead().Start(TemporaryDataTables::FileNames(MasterData::metadataList()), 1,
                          [](TemporaryDataTables& holders, MasterTables& tables) { return holders.ReadAll(&tables); });
 }
 
