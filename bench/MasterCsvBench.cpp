@@ -2,14 +2,18 @@
 // process may use, against a plain read and split of the same CSV bytes, and the full master-data load
 // of the sample master set from its archives in a cache folder on one thread and on four (run it
 // under `taskset -c 0-3`), beside a plain CPU loop on the same threads. The ratios are printed at the end.
+// Then the login's frame with the master and session tables read ahead: the main thread's processor
+// time to start the reads and to take them once the workers are done.
 
 #include "content/MasterData.h"
+#include "content/MasterDataReadAhead.h"
 #include "content/SaveMasterMetadata.h"
 #include "content/TableCsvReader.h"
 #include "engine/TaskPool.h"
 #include "pack/MasterPacker.h"
 #include "RatioReporter.h"
 #include "state/GameConfig.h"
+#include "state/session/TemporaryDataReadAhead.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -22,6 +26,7 @@
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -123,15 +128,22 @@ bool InstallSampleMasterSet(const std::filesystem::path& dataPath) {
         return false;
     }
     int32_t id = 0;
-    for (const pack::MasterArchive& archive : *packed)
-        SaveMasterMetadata::WriteMetadata(
-            MasterMetadata(++id, archive.name, archive.hash, static_cast<int32_t>(archive.size), 1, "127.0.0.1/master"));
+    std::vector<MasterMetadata> listed;
+    for (const pack::MasterArchive& archive : *packed) {
+        listed.emplace_back(++id, archive.name, archive.hash, static_cast<int32_t>(archive.size), 1, "127.0.0.1/master");
+        SaveMasterMetadata::WriteMetadata(listed.back());
+    }
+    MasterData::metadataList() = std::move(listed);
     return true;
 }
 
-void ReadSampleMasterData(benchmark::State& state, std::size_t threads) {
+bool SampleMasterSetInstalled() {
     static const bool installed = InstallSampleMasterSet(BenchFiles().folder / "persistent");
-    if (!installed) {
+    return installed;
+}
+
+void ReadSampleMasterData(benchmark::State& state, std::size_t threads) {
+    if (!SampleMasterSetInstalled()) {
         state.SkipWithError("the sample master set could not be installed");
         return;
     }
@@ -146,6 +158,29 @@ void ReadSampleMasterData(benchmark::State& state, std::size_t threads) {
 }
 BENCHMARK_CAPTURE(ReadSampleMasterData, one_thread, 1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK_CAPTURE(ReadSampleMasterData, four_threads, 4)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The main thread's share of the login's table frame: the starts, then (untimed) the workers' reads,
+// then the takes that swap the tables in and build the derived state. Processor time of this thread.
+void TakeTablesReadAhead(benchmark::State& state) {
+    if (!SampleMasterSetInstalled()) {
+        state.SkipWithError("the sample master set could not be installed");
+        return;
+    }
+    for (auto _ : state) {
+        MasterDataReadAhead::Start();
+        TemporaryDataReadAhead::Start();
+        state.PauseTiming();
+        while (MasterDataReadAhead::IsRunning() || TemporaryDataReadAhead::IsRunning()) std::this_thread::yield();
+        state.ResumeTiming();
+        const auto masters = MasterDataReadAhead::Take();
+        if (!masters || !*masters || !TemporaryDataReadAhead::Take()) {
+            state.SkipWithError("a read-ahead was not taken");
+            return;
+        }
+        benchmark::DoNotOptimize(MasterData::quest().data());
+    }
+}
+BENCHMARK(TakeTablesReadAhead)->Unit(benchmark::kMicrosecond);
 
 // What the cores give in this run: a fixed amount of plain integer work cut into four pieces, run
 // on a pool of `threads` threads (counting this one). The machine is shared, so the master set's

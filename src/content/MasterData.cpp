@@ -1,5 +1,7 @@
 #include "content/MasterData.h"
 
+#include "content/MasterDataReadAhead.h"
+#include "content/MasterDataStore.h"
 #include "content/MasterQuest.h"
 #include "content/MasterQuestGroup.h"
 #include "content/MasterQuestRecommended.h"
@@ -11,73 +13,16 @@
 #include <functional>
 #include <utility>
 
-namespace {
-
-struct Store {
-    std::vector<MasterMetadata> metadataList;
-    std::vector<MasterResource> resourceList;
-    MasterData::List<MasterAppealIcon> appealIcon;
-    MasterData::Map<int32_t, MasterChara> charaList;
-    MasterData::Map<int32_t, MasterElementStone> elementStoneList;
-    MasterData::Map<int32_t, MasterEquipment> equipmentList;
-    MasterData::Map<int32_t, MasterFormationPattern> formationPatternList;
-    MasterData::List<MasterBossAction> battleBossAction;
-    MasterData::List<MasterBossParts> battleBossParts;
-    MasterData::List<MasterBossName> battleBossName;
-    MasterData::Map<int32_t, MasterItem> itemList;
-    MasterData::Map<int32_t, MasterMaterial> materialList;
-    MasterData::Map<int32_t, MasterRank> rank;
-    MasterData::List<MasterGuestUser> guestUser;
-    MasterData::Map<int32_t, MasterQuestRecommended> masterQuestRecommended;
-    MasterData::List<MasterCharaAwakeningItem> charaAwakeningItem;
-    MasterData::List<MasterElementStoneAwakeningItem> elementStoneAwakeningItem;
-    MasterData::List<MasterCharaActiveSkillGrowth> charaActiveSkillGrowth;
-    MasterData::List<MasterShopGem> shopGems;
-    MasterData::List<MasterShopProduct> shopAppleProducts;
-    MasterData::List<MasterShopProduct> shopGoogleProducts;
-    MasterData::List<MasterShopProductContent> shopProductContent;
-    MasterData::List<MasterVirtualMoney> virtualMoney;
-    MasterData::List<MasterVirtualMoneyShopSale> virtualMoneyShopSale;
-    MasterData::List<MasterVirtualMoneyShopPack> virtualMoneyShopPack;
-    MasterData::List<MasterPurchaseAgeLimit> purchaseAgeLimit;
-    MasterData::List<MasterMapSymbol> mapSymbol;
-    MasterData::List<MasterQuestEpisode> questEpisode;
-    MasterData::List<MasterQuest> quest;
-    MasterData::List<MasterQuestGroup> questGroup;
-    MasterData::List<MasterQuestCondition> questCondition;
-    MasterData::List<MasterQuestConditionGroup> questConditionGroup;
-    MasterData::List<MasterQuestReward> questReward;
-    MasterData::List<MasterQuestEpisodeReward> questEpisodeReward;
-    MasterData::Map<int32_t, MasterQuestEventPeriod> questEventPeriod;
-    MasterData::Map<int32_t, MasterBossOriginalSkillActive> bossOriginalSkillActive;
-    MasterData::Map<int32_t, MasterOriginalSkillActive> originalSkillActive;
-    MasterData::Map<int32_t, MasterOriginalSkillPassive> originalSkillPassive;
-    MasterData::Map<int32_t, MasterBossSkillActive> bossSkillActive;
-    MasterData::Map<int32_t, MasterCharaSkillActive> charaSkillActive;
-    MasterData::Map<int32_t, MasterElementSkillActive> elementSkillActive;
-    MasterData::Map<int32_t, MasterElementSkillPassive> elementSkillPassive;
-    MasterData::Map<int32_t, MasterEquipmentSkillPassive> equipmentSkillPassive;
-    MasterData::List<MasterArchiveScenario> archiveScenario;
-    MasterData::List<MasterHelp> help;
-    MasterData::List<MasterHelpSub> helpSub;
-    MasterData::List<MasterSystemMessage> systemMessage;
-    MasterData::List<MasterEventTop> eventTop;
-    MasterData::List<MasterRewardCharacter> rewardCharacter;
-    MasterData::List<MasterPointReward> pointReward;
-    MasterData::List<MasterPointRewardItem> pointRewardItem;
-    MasterData::List<MasterBattlePoint> battlePoint;
-    MasterData::Map<int32_t, MasterLayoutChara> layoutChara;
-    MasterData::Map<int32_t, MasterLayoutElementStone> layoutElementStone;
-    MasterData::Map<int32_t, MasterLayoutEquipment> layoutEquipment;
-    MasterData::List<MasterExchange> exchange;
-    MasterData::Map<std::string, MasterGameConstant> gameConstant;
-    MasterData::List<MasterBannerLink> bannerLink;
-};
-
-Store& TheStore() {
-    static Store store;
+MasterDataStore& MasterDataStore::Shared() {
+    static MasterDataStore store;
     return store;
 }
+
+namespace {
+
+using Store = MasterDataStore;
+
+Store& TheStore() { return Store::Shared(); }
 
 }  // namespace
 
@@ -168,7 +113,10 @@ void MasterData::ClearMasterData() {
     SaveData::MapSymbolList() = {};
 }
 
-void MasterData::Reset() { TheStore() = Store{}; }
+void MasterData::Reset() {
+    MasterDataReadAhead::Drop();
+    TheStore() = Store{};
+}
 
 engine::Result<void> MasterData::ReadResourceMetadata() {
     resourceList() = {};

@@ -15,6 +15,8 @@
 #include "content/MasterCharaActiveSkillGrowth.h"
 #include "content/MasterCharaAwakeningItem.h"
 #include "content/MasterCharaSkillActive.h"
+#include "content/MasterDataSteps.h"
+#include "content/MasterDataStore.h"
 #include "content/MasterDerivedState.h"
 #include "content/MasterElementSkillActive.h"
 #include "content/MasterElementSkillPassive.h"
@@ -77,215 +79,219 @@ namespace {
 
 using Load = MasterTableLoad;
 
-void createMasterRank(MasterTables& tables) {
-    MasterData::rank() = {};
-    Load::AddById("rank.csv", MasterData::rank(), &tables);
-    SetRankTable(&MasterRankTable::Instance());
+void createMasterRank(MasterDataStore& store, MasterTables& tables) {
+    store.rank = {};
+    Load::AddById("rank.csv", store.rank, &tables);
 }
+void registerRankTable() { SetRankTable(&MasterRankTable::Instance()); }
 
-void createMasterQuest(MasterTables& tables) {
-    MasterData::masterQuestRecommended() = {};
-    Load::AddTo("quest_recommended.csv", MasterData::masterQuestRecommended(),
+void createMasterQuest(MasterDataStore& store, MasterTables& tables) {
+    store.masterQuestRecommended = {};
+    Load::AddTo("quest_recommended.csv", store.masterQuestRecommended,
                 [](const MasterQuestRecommended& row) { return row.quest_id(); }, &tables);
-    Load::AppendTo<MasterMapSymbol>("map_symbol.csv", MasterData::mapSymbol(), &tables);
-    Load::AppendTo<MasterQuestEpisode>("quest_episode.csv", MasterData::questEpisode(), &tables);
-    Load::AppendTo<MasterQuestSubEpisode>("quest_sub_episode.csv", MasterData::questEpisode(), &tables);
-    Load::AppendTo<MasterQuestEventEpisode>("quest_event_episode.csv", MasterData::questEpisode(), &tables);
-    Load::AppendTo<MasterQuest>("quest.csv", MasterData::quest(), &tables);
-    Load::AppendTo<MasterQuest>("quest_sub.csv", MasterData::quest(), &tables);
-    Load::AppendTo<MasterQuestEvent>("quest_event.csv", MasterData::quest(), &tables);
+    Load::AppendTo<MasterMapSymbol>("map_symbol.csv", store.mapSymbol, &tables);
+    Load::AppendTo<MasterQuestEpisode>("quest_episode.csv", store.questEpisode, &tables);
+    Load::AppendTo<MasterQuestSubEpisode>("quest_sub_episode.csv", store.questEpisode, &tables);
+    Load::AppendTo<MasterQuestEventEpisode>("quest_event_episode.csv", store.questEpisode, &tables);
+    Load::AppendTo<MasterQuest>("quest.csv", store.quest, &tables);
+    Load::AppendTo<MasterQuest>("quest_sub.csv", store.quest, &tables);
+    Load::AppendTo<MasterQuestEvent>("quest_event.csv", store.quest, &tables);
     for (const char* file : {"quest_group.csv", "quest_sub_group.csv", "quest_event_group.csv"})
-        Load::AppendTo<MasterQuestGroup>(file, MasterData::questGroup(), &tables);
-    Load::AppendTo<MasterQuestCondition>("quest_condition.csv", MasterData::questCondition(), &tables);
-    Load::AppendTo<MasterQuestConditionGroup>("quest_condition_group.csv", MasterData::questConditionGroup(), &tables);
-    Load::AddById("quest_event_period.csv", MasterData::questEventPeriod(), &tables);
+        Load::AppendTo<MasterQuestGroup>(file, store.questGroup, &tables);
+    Load::AppendTo<MasterQuestCondition>("quest_condition.csv", store.questCondition, &tables);
+    Load::AppendTo<MasterQuestConditionGroup>("quest_condition_group.csv", store.questConditionGroup, &tables);
+    Load::AddById("quest_event_period.csv", store.questEventPeriod, &tables);
 }
 
-void createMasterShopGem(MasterTables& tables) {
-    Load::AppendTo<MasterShopGem>("shop_gem.csv", MasterData::shopGems(), &tables);
+void createMasterShopGem(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterShopGem>("shop_gem.csv", store.shopGems, &tables);
 }
-void createMasterProducts(MasterTables& tables) {
-    Load::AppendTo<MasterShopProduct>("shop_apple_product.csv", MasterData::shopAppleProducts(), &tables);
-    Load::AppendTo<MasterShopProduct>("shop_google_product.csv", MasterData::shopGoogleProducts(), &tables);
+void createMasterProducts(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterShopProduct>("shop_apple_product.csv", store.shopAppleProducts, &tables);
+    Load::AppendTo<MasterShopProduct>("shop_google_product.csv", store.shopGoogleProducts, &tables);
 }
-void createMasterProductContent(MasterTables& tables) {
-    Load::AppendTo<MasterShopProductContent>("shop_product_content.csv", MasterData::shopProductContent(), &tables);
+void createMasterProductContent(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterShopProductContent>("shop_product_content.csv", store.shopProductContent, &tables);
 }
-void createMasterVirtualMoney(MasterTables& tables) {
-    Load::AppendTo<MasterVirtualMoney>("virtual_money.csv", MasterData::virtualMoney(), &tables);
-    Load::AppendTo<MasterVirtualMoneyShopSale>("virtual_money_shop_sale.csv", MasterData::virtualMoneyShopSale(),
+void createMasterVirtualMoney(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterVirtualMoney>("virtual_money.csv", store.virtualMoney, &tables);
+    Load::AppendTo<MasterVirtualMoneyShopSale>("virtual_money_shop_sale.csv", store.virtualMoneyShopSale,
                                                &tables);
-    Load::AppendTo<MasterVirtualMoneyShopPack>("virtual_money_shop_pack.csv", MasterData::virtualMoneyShopPack(),
+    Load::AppendTo<MasterVirtualMoneyShopPack>("virtual_money_shop_pack.csv", store.virtualMoneyShopPack,
                                                &tables);
 }
-void createMasterPurchaseAgeLimit(MasterTables& tables) {
-    Load::AppendTo<MasterPurchaseAgeLimit>("purchase_age_limit.csv", MasterData::purchaseAgeLimit(), &tables);
+void createMasterPurchaseAgeLimit(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterPurchaseAgeLimit>("purchase_age_limit.csv", store.purchaseAgeLimit, &tables);
 }
 
-void createMasterQuestReward(MasterTables& tables) {
-    MasterData::questReward() = {};
+void createMasterQuestReward(MasterDataStore& store, MasterTables& tables) {
+    store.questReward = {};
     for (const char* file : {"quest_reward.csv", "quest_sub_reward.csv", "quest_event_reward.csv"})
-        Load::AppendTo<MasterQuestReward>(file, MasterData::questReward(), &tables);
+        Load::AppendTo<MasterQuestReward>(file, store.questReward, &tables);
 }
 
-void createMasterItem(MasterTables& tables) {
-    Load::AddTo("item.csv", MasterData::itemList(), [](const MasterItem& row) { return row.item_id(); }, &tables);
+void createMasterItem(MasterDataStore& store, MasterTables& tables) {
+    Load::AddTo("item.csv", store.itemList, [](const MasterItem& row) { return row.item_id(); }, &tables);
 }
-void createMasterMaterial(MasterTables& tables) {
-    Load::AddTo("material.csv", MasterData::materialList(),
+void createMasterMaterial(MasterDataStore& store, MasterTables& tables) {
+    Load::AddTo("material.csv", store.materialList,
                 [](const MasterMaterial& row) { return row.material_id(); }, &tables);
 }
 
-void createMasterGuestUser(MasterTables& tables) {
-    MasterData::guestUser() = {};
-    Load::AppendTo<MasterGuestUser>("guest_user.csv", MasterData::guestUser(), &tables);
+void createMasterGuestUser(MasterDataStore& store, MasterTables& tables) {
+    store.guestUser = {};
+    Load::AppendTo<MasterGuestUser>("guest_user.csv", store.guestUser, &tables);
 }
 
-void createMasterHelp(MasterTables& tables) { Load::AppendTo<MasterHelp>("help.csv", MasterData::help(), &tables); }
-void createMasterHelpSub(MasterTables& tables) {
-    Load::AppendTo<MasterHelpSub>("help_sub.csv", MasterData::helpSub(), &tables);
+void createMasterHelp(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterHelp>("help.csv", store.help, &tables);
 }
-void createMasterSystemMessage(MasterTables& tables) {
-    Load::AppendTo<MasterSystemMessage>("system_message.csv", MasterData::systemMessage(), &tables);
+void createMasterHelpSub(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterHelpSub>("help_sub.csv", store.helpSub, &tables);
 }
-void createMasterEventTop(MasterTables& tables) {
-    Load::AppendTo<MasterEventTop>("event_top.csv", MasterData::eventTop(), &tables);
+void createMasterSystemMessage(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterSystemMessage>("system_message.csv", store.systemMessage, &tables);
 }
-void createMasterRewardCharacter(MasterTables& tables) {
-    Load::AppendTo<MasterRewardCharacter>("reward_character.csv", MasterData::rewardCharacter(), &tables);
+void createMasterEventTop(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterEventTop>("event_top.csv", store.eventTop, &tables);
 }
-void createMasterPointReward(MasterTables& tables) {
-    Load::AppendTo<MasterPointReward>("point_reward.csv", MasterData::pointReward(), &tables);
+void createMasterRewardCharacter(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterRewardCharacter>("reward_character.csv", store.rewardCharacter, &tables);
 }
-void createMasterPointRewardItem(MasterTables& tables) {
-    Load::AppendTo<MasterPointRewardItem>("point_reward_item.csv", MasterData::pointRewardItem(), &tables);
+void createMasterPointReward(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterPointReward>("point_reward.csv", store.pointReward, &tables);
+}
+void createMasterPointRewardItem(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterPointRewardItem>("point_reward_item.csv", store.pointRewardItem, &tables);
 }
 
-void createMasterGameConstant(MasterTables& tables) {
-    Load::AddTo("game_constant.csv", MasterData::gameConstant(),
+void createMasterGameConstant(MasterDataStore& store, MasterTables& tables) {
+    Load::AddTo("game_constant.csv", store.gameConstant,
                 [](const MasterGameConstant& row) { return row.name(); }, &tables);
 }
 
-void createLayout(MasterTables& tables) {
-    MasterData::layoutChara() = {};
-    MasterData::layoutElementStone() = {};
-    MasterData::layoutEquipment() = {};
-    Load::AddById("layout_chara.csv", MasterData::layoutChara(), &tables);
-    Load::AddById("layout_element_stone.csv", MasterData::layoutElementStone(), &tables);
-    Load::AddById("layout_equipment.csv", MasterData::layoutEquipment(), &tables);
+void createLayout(MasterDataStore& store, MasterTables& tables) {
+    store.layoutChara = {};
+    store.layoutElementStone = {};
+    store.layoutEquipment = {};
+    Load::AddById("layout_chara.csv", store.layoutChara, &tables);
+    Load::AddById("layout_element_stone.csv", store.layoutElementStone, &tables);
+    Load::AddById("layout_equipment.csv", store.layoutEquipment, &tables);
 }
 
-void createMasterExchange(MasterTables& tables) {
-    Load::AppendTo<MasterExchange>("exchange.csv", MasterData::exchange(), &tables);
+void createMasterExchange(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterExchange>("exchange.csv", store.exchange, &tables);
 }
 
-void createMasterCharacters(MasterTables& tables) {
-    MasterData::charaList() = {};
-    Load::AddById("chara.csv", MasterData::charaList(), &tables);
+void createMasterCharacters(MasterDataStore& store, MasterTables& tables) {
+    store.charaList = {};
+    Load::AddById("chara.csv", store.charaList, &tables);
 }
 
-void createMasterCharaAwakeningItem(MasterTables& tables) {
-    MasterData::charaAwakeningItem() = {};
-    Load::AppendTo<MasterCharaAwakeningItem>("chara_awakening_item.csv", MasterData::charaAwakeningItem(), &tables);
+void createMasterCharaAwakeningItem(MasterDataStore& store, MasterTables& tables) {
+    store.charaAwakeningItem = {};
+    Load::AppendTo<MasterCharaAwakeningItem>("chara_awakening_item.csv", store.charaAwakeningItem, &tables);
 }
 
-void createMasterCharaActiveSkillGrowth(MasterTables& tables) {
-    MasterData::charaActiveSkillGrowth() = {};
+void createMasterCharaActiveSkillGrowth(MasterDataStore& store, MasterTables& tables) {
+    store.charaActiveSkillGrowth = {};
     Load::AppendTo<MasterCharaActiveSkillGrowth>("chara_active_skill_growth.csv",
-                                                 MasterData::charaActiveSkillGrowth(), &tables);
+                                                 store.charaActiveSkillGrowth, &tables);
 }
 
-void createMasterCharaSkillActive(MasterTables& tables) {
-    Load::AddById("chara_skill_active.csv", MasterData::charaSkillActive(), &tables);
+void createMasterCharaSkillActive(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("chara_skill_active.csv", store.charaSkillActive, &tables);
 }
 
-void createMasterEquipment(MasterTables& tables) {
-    MasterData::equipmentList() = {};
-    Load::AddById("equipment.csv", MasterData::equipmentList(), &tables);
-    SetEquipmentGroupTable(&MasterEquipmentGroupTable::Instance());
+void createMasterEquipment(MasterDataStore& store, MasterTables& tables) {
+    store.equipmentList = {};
+    Load::AddById("equipment.csv", store.equipmentList, &tables);
 }
+void registerEquipmentGroupTable() { SetEquipmentGroupTable(&MasterEquipmentGroupTable::Instance()); }
 
-void createMasterBossAction(MasterTables& tables) {
-    MasterData::battleBossAction() = {};
-    Load::ForEachRow("boss_action.csv", [](const TableCsvReader& reader, int32_t) {
+void createMasterBossAction(MasterDataStore& store, MasterTables& tables) {
+    store.battleBossAction = {};
+    Load::ForEachRow("boss_action.csv", [&store](const TableCsvReader& reader, int32_t) {
         // A line without an action set is left out before any other cell is read.
         if (reader.GetString("ai_label").empty()) return;
-        MasterData::battleBossAction().push_back(MasterBossAction::FromRow(reader));
+        store.battleBossAction.push_back(MasterBossAction::FromRow(reader));
     }, &tables);
 }
-void createMasterBossParts(MasterTables& tables) {
-    MasterData::battleBossParts() = {};
-    Load::AppendTo<MasterBossParts>("boss_parts.csv", MasterData::battleBossParts(), &tables);
+void createMasterBossParts(MasterDataStore& store, MasterTables& tables) {
+    store.battleBossParts = {};
+    Load::AppendTo<MasterBossParts>("boss_parts.csv", store.battleBossParts, &tables);
 }
-void createMasterBossName(MasterTables& tables) {
-    MasterData::battleBossName() = {};
-    Load::AppendTo<MasterBossName>("boss_name.csv", MasterData::battleBossName(), &tables);
+void createMasterBossName(MasterDataStore& store, MasterTables& tables) {
+    store.battleBossName = {};
+    Load::AppendTo<MasterBossName>("boss_name.csv", store.battleBossName, &tables);
 }
-void createMasterBossOriginalSkillActive(MasterTables& tables) {
-    Load::AddById("boss_original_skill_active.csv", MasterData::bossOriginalSkillActive(), &tables);
+void createMasterBossOriginalSkillActive(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("boss_original_skill_active.csv", store.bossOriginalSkillActive, &tables);
 }
-void createMasterBossSkillActive(MasterTables& tables) {
-    Load::AddById("boss_skill_active.csv", MasterData::bossSkillActive(), &tables);
-}
-
-void createMasterArchiveScenario(MasterTables& tables) {
-    Load::AppendTo<MasterArchiveScenario>("archive_scenario.csv", MasterData::archiveScenario(), &tables);
-}
-void createMasterBattlePoint(MasterTables& tables) {
-    Load::AppendTo<MasterBattlePoint>("battle_point.csv", MasterData::battlePoint(), &tables);
-}
-void createMasterBannerLink(MasterTables& tables) {
-    Load::AppendTo<MasterBannerLink>("banner.csv", MasterData::bannerLink(), &tables);
-}
-void createMasterAppealIcon(MasterTables& tables) {
-    MasterData::appealIcon() = {};
-    Load::AppendTo<MasterAppealIcon>("appeal_icon.csv", MasterData::appealIcon(), &tables);
+void createMasterBossSkillActive(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("boss_skill_active.csv", store.bossSkillActive, &tables);
 }
 
-void createMasterElementStone(MasterTables& tables) {
-    Load::AddById("element_stone.csv", MasterData::elementStoneList(), &tables);
+void createMasterArchiveScenario(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterArchiveScenario>("archive_scenario.csv", store.archiveScenario, &tables);
 }
-void createMasterElementStoneAwakeningItem(MasterTables& tables) {
-    MasterData::elementStoneAwakeningItem() = {};
+void createMasterBattlePoint(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterBattlePoint>("battle_point.csv", store.battlePoint, &tables);
+}
+void createMasterBannerLink(MasterDataStore& store, MasterTables& tables) {
+    Load::AppendTo<MasterBannerLink>("banner.csv", store.bannerLink, &tables);
+}
+void createMasterAppealIcon(MasterDataStore& store, MasterTables& tables) {
+    store.appealIcon = {};
+    Load::AppendTo<MasterAppealIcon>("appeal_icon.csv", store.appealIcon, &tables);
+}
+
+void createMasterElementStone(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("element_stone.csv", store.elementStoneList, &tables);
+}
+void createMasterElementStoneAwakeningItem(MasterDataStore& store, MasterTables& tables) {
+    store.elementStoneAwakeningItem = {};
     Load::AppendTo<MasterElementStoneAwakeningItem>("element_stone_awakening_item.csv",
-                                                    MasterData::elementStoneAwakeningItem(), &tables);
+                                                    store.elementStoneAwakeningItem, &tables);
 }
-void createMasterElementSkillActive(MasterTables& tables) {
-    Load::AddById("element_skill_active.csv", MasterData::elementSkillActive(), &tables);
+void createMasterElementSkillActive(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("element_skill_active.csv", store.elementSkillActive, &tables);
 }
-void createMasterElementSkillPassive(MasterTables& tables) {
-    Load::AddById("element_skill_passive.csv", MasterData::elementSkillPassive(), &tables);
-}
-
-void createMasterFormation(MasterTables& tables) {
-    Load::AddById("formation_pattern.csv", MasterData::formationPatternList(), &tables);
-}
-void createMasterOriginalSkillActive(MasterTables& tables) {
-    Load::AddById("original_skill_active.csv", MasterData::originalSkillActive(), &tables);
-}
-void createMasterOriginalSkillPassive(MasterTables& tables) {
-    Load::AddById("original_skill_passive.csv", MasterData::originalSkillPassive(), &tables);
-}
-void createMasterEquipmentSkillPassive(MasterTables& tables) {
-    Load::AddById("equipment_skill_passive.csv", MasterData::equipmentSkillPassive(), &tables);
+void createMasterElementSkillPassive(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("element_skill_passive.csv", store.elementSkillPassive, &tables);
 }
 
-void createSaveGuestUser(MasterTables&) { SeamRegistration<MasterDerivedState>::Get().CreateSaveGuestUser(); }
-void createSaveQuest(MasterTables&) { SeamRegistration<MasterDerivedState>::Get().CreateSaveQuest(); }
+void createMasterFormation(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("formation_pattern.csv", store.formationPatternList, &tables);
+}
+void createMasterOriginalSkillActive(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("original_skill_active.csv", store.originalSkillActive, &tables);
+}
+void createMasterOriginalSkillPassive(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("original_skill_passive.csv", store.originalSkillPassive, &tables);
+}
+void createMasterEquipmentSkillPassive(MasterDataStore& store, MasterTables& tables) {
+    Load::AddById("equipment_skill_passive.csv", store.equipmentSkillPassive, &tables);
+}
+
+void createSaveGuestUser() { SeamRegistration<MasterDerivedState>::Get().CreateSaveGuestUser(); }
+void createSaveQuest() { SeamRegistration<MasterDerivedState>::Get().CreateSaveQuest(); }
 
 // The steps of the full load in their fixed order, after the clear, each with the tables it reads,
-// which are extracted ahead. A later step may read what an earlier one filled: the guest users need
-// guest_user.csv, the quest tree every quest table.
+// which are extracted ahead. A step reads its tables into the collections (any thread, any store) and
+// then builds what lives outside them (main thread only). A later step may read what an earlier one
+// filled: the guest users need guest_user.csv, the quest tree every quest table.
 struct LoadStep {
-    void (*run)(MasterTables&);
+    void (*read)(MasterDataStore&, MasterTables&);
     std::vector<const char*> tables;
+    void (*build)() = nullptr;
 };
 const std::array<LoadStep, 45>& LoadSteps() {
     static const std::array<LoadStep, 45> steps{{
-        {createMasterRank, {"rank.csv"}},
+        {createMasterRank, {"rank.csv"}, registerRankTable},
         {createMasterCharacters, {"chara.csv"}},
         {createMasterElementStone, {"element_stone.csv"}},
-        {createMasterEquipment, {"equipment.csv"}},
+        {createMasterEquipment, {"equipment.csv"}, registerEquipmentGroupTable},
         {createMasterFormation, {"formation_pattern.csv"}},
         {createMasterQuest,
          {"quest_recommended.csv", "map_symbol.csv", "quest_episode.csv", "quest_sub_episode.csv",
@@ -328,28 +334,53 @@ const std::array<LoadStep, 45>& LoadSteps() {
         {createLayout, {"layout_chara.csv", "layout_element_stone.csv", "layout_equipment.csv"}},
         {createMasterExchange, {"exchange.csv"}},
         {createMasterBannerLink, {"banner.csv"}},
-        {createSaveGuestUser, {}},
-        {createSaveQuest, {}},
+        {nullptr, {}, createSaveGuestUser},
+        {nullptr, {}, createSaveQuest},
         {createMasterAppealIcon, {"appeal_icon.csv"}},
     }};
     return steps;
 }
 
-}  // namespace
-
-engine::Result<void> MasterData::ReadMasterData(std::size_t threads) {
-    ClearMasterData();
-    std::vector<std::string> files;
-    for (const LoadStep& step : LoadSteps()) files.insert(files.end(), step.tables.begin(), step.tables.end());
-    MasterTables tables(files, threads > 0 ? threads : engine::TaskPool::AvailableCores());
+// What a load throws becomes the message the login shows.
+template <typename Run>
+engine::Result<void> Reported(Run run) {
     try {
-        for (const LoadStep& step : LoadSteps())
-            step.run(tables);
+        run();
     } catch (const std::exception& error) {
-        // The load reports to its caller, the login, which shows the error; tables keep what they read.
         return engine::Fail(error.what());
     }
     return {};
+}
+
+}  // namespace
+
+std::vector<std::string> MasterDataStepFiles() {
+    std::vector<std::string> files;
+    for (const LoadStep& step : LoadSteps()) files.insert(files.end(), step.tables.begin(), step.tables.end());
+    return files;
+}
+
+engine::Result<void> RunMasterDataSteps(MasterDataStore& store, MasterTables& tables, bool builds) {
+    return Reported([&] {
+        for (const LoadStep& step : LoadSteps()) {
+            if (step.read) step.read(store, tables);
+            if (builds && step.build) step.build();
+        }
+    });
+}
+
+engine::Result<void> RunMasterDataBuilds() {
+    return Reported([] {
+        for (const LoadStep& step : LoadSteps())
+            if (step.build) step.build();
+    });
+}
+
+engine::Result<void> MasterData::ReadMasterData(std::size_t threads) {
+    ClearMasterData();
+    MasterTables tables(MasterDataStepFiles(), threads > 0 ? threads : engine::TaskPool::AvailableCores());
+    // The load reports to its caller, the login, which shows the error; tables keep what they read.
+    return RunMasterDataSteps(MasterDataStore::Shared(), tables, true);
 }
 
 void MasterData::createMasterQuestEpisodeReward() {

@@ -9,6 +9,14 @@
 #include <filesystem>
 #include <stdexcept>
 
+namespace {
+
+std::string HashOf(const std::string& fileName) {
+    return SaveMasterMetadata::GetHashByName(std::string(TableCsvReader::TableName(fileName)));
+}
+
+}  // namespace
+
 MasterTables::MasterTables(const std::vector<std::string>& fileNames, std::size_t threads)
     : pool_(std::make_unique<engine::TaskPool>(std::max<std::size_t>(threads, 1) - 1)) {
     const std::string password = GameConfig::ZipPassword();
@@ -16,7 +24,8 @@ MasterTables::MasterTables(const std::vector<std::string>& fileNames, std::size_
     for (const std::string& fileName : fileNames) {
         auto table = std::make_unique<Table>();
         table->fileName = fileName;
-        const std::string hash = SaveMasterMetadata::GetHashByName(std::string(TableCsvReader::TableName(fileName)));
+        table->hash = HashOf(fileName);
+        const std::string& hash = table->hash;
         if (hash.empty()) {
             table->read = engine::Fail("table " + fileName + ": not among the downloaded master tables");
         } else {
@@ -42,4 +51,9 @@ engine::Result<TableCsvReader> MasterTables::Take(const std::string& fileName) {
     engine::Result<TableCsvReader> read = std::move(*table.read);
     table.read.reset();
     return read;
+}
+
+bool MasterTables::SourcesCurrent() const {
+    return std::all_of(tables_.begin(), tables_.end(),
+                       [](const std::unique_ptr<Table>& table) { return table->hash == HashOf(table->fileName); });
 }

@@ -31,10 +31,15 @@ public:
     /// others meanwhile). Each named table is taken once; another name or a second take throws
     /// std::logic_error, a fault of the load's list.
     engine::Result<TableCsvReader> Take(const std::string& fileName);
+    /// True when the download bookkeeping still names, for every table, the archive it was given at
+    /// construction (or still none). Main thread.
+    bool SourcesCurrent() const;
 
 private:
     struct Table {
         std::string fileName;
+        /// The archive's content hash the bookkeeping named; empty for none.
+        std::string hash;
         std::optional<engine::Result<TableCsvReader>> read;
         std::uint64_t task = 0;
         bool taken = false;

@@ -4,6 +4,7 @@
 #include "shell/scenes/Login.h"
 
 #include "LoginFixture.h"
+#include "content/MasterQuest.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "pack/MasterPacker.h"
@@ -118,6 +119,31 @@ TEST_F(LoginTest, AnUpToDateDeviceGoesStraightToTheUserDataWithoutAnyPopup) {
     }));
     EXPECT_FALSE(popupSeen);
     EXPECT_EQ(RequestPaths(), (std::vector<std::string>{"user/login", "master/list", "user/data", "quest/resume"}));
+}
+
+// The login reads the tables on workers and swaps them in: a plain read afterwards finds the same rows.
+TEST_F(LoginTest, TheTablesSwappedInAreThoseOfAPlainRead) {
+    ASSERT_NO_FATAL_FAILURE(StartRoad());
+    ASSERT_NO_FATAL_FAILURE(InstallMasters());
+    LoginToMyPage();
+    if (HasFatalFailure()) return;
+    auto shown = [] {
+        std::string text;
+        for (const auto& [id, row] : MasterData::charaList()) text += std::to_string(id) + " ";
+        for (const auto& row : MasterData::quest()) text += std::to_string(row->id()) + " ";
+        text += "| " + std::to_string(MasterData::systemMessage().size()) + " " +
+                std::to_string(SaveData::QuestGroupList().size()) + " " +
+                std::to_string(TemporaryData::battleCharacerVoiceList()->size()) + " " +
+                std::to_string(TemporaryData::GachaOddsList()->size());
+        return text;
+    };
+    const std::string swapped = shown();
+    ASSERT_TRUE(MasterData::ReadMasterData());
+    for (auto load : {TemporaryData::CreateBattleCharacterVoiceList, TemporaryData::CreateGachaList,
+                      TemporaryData::CreateGachaOddsList})
+        ASSERT_TRUE(load());
+    EXPECT_EQ(shown(), swapped);
+    EXPECT_FALSE(TemporaryData::GachaOddsList()->empty());
 }
 
 TEST_F(LoginTest, TheUserDataReplacesTheHeldEventPeriodsWhole) {
@@ -267,6 +293,8 @@ TEST_F(LoginTest, TheResumeRequestCarriesTheMasterHashAndLeavesBeforeTheBeginner
 struct UnreadableTableCase {
     const char* name;
     const char* file;
+    /// How the logged reason of the failure begins: the plain read's message follows.
+    const char* reason;
 };
 
 void PrintTo(const UnreadableTableCase& c, std::ostream* out) { *out << c.file; }
@@ -291,10 +319,23 @@ TEST_P(UnreadableTable, ShowsTheErrorPopupKeepsNoTablesAndReturnsToTheTitle) {
     ASSERT_NO_FATAL_FAILURE(ServeBrokenTable());
     ASSERT_NO_FATAL_FAILURE(StartRoad());
     ASSERT_NO_FATAL_FAILURE(InstallMasters());
-    ASSERT_NO_FATAL_FAILURE(
-        LoginAndSettle([&] { return PopupOf(CommonPopupMiddleNode::SystemErrorOk) != nullptr; }));
+    std::vector<std::string> errors;
+    std::mutex errorsMutex;  // bundles load, and may log, on a worker thread
+    engine::SetLogSink([&](engine::LogLevel level, std::string_view line) {
+        const std::lock_guard lock(errorsMutex);
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    LoginAndSettle([&] { return PopupOf(CommonPopupMiddleNode::SystemErrorOk) != nullptr; });
+    engine::SetLogSink({});
+    if (HasFatalFailure()) return;
     CommonPopup& popup = *PopupOf(CommonPopupMiddleNode::SystemErrorOk);
     EXPECT_EQ(popup.GetObject().Parent(), PopupBase::ErrorParentNode());
+    // The tables read ahead failed, so the plain read ran and said why, naming the table.
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [](const std::string& line) {
+                  return line.find(GetParam().reason) != std::string::npos &&
+                         line.find(GetParam().file) != std::string::npos;
+              }), 1)
+        << testing::PrintToString(errors);
     EXPECT_TRUE(MasterData::rank().empty()) << "a partial load does not pass for data";
     EXPECT_FALSE(DownloadPopupOpen()) << "the archive is current: nothing is fetched again";
     runtime.Step(30);
@@ -306,8 +347,8 @@ TEST_P(UnreadableTable, ShowsTheErrorPopupKeepsNoTablesAndReturnsToTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, UnreadableTable,
-    testing::Values(UnreadableTableCase{"MasterTable", "rank.csv"},
-                    UnreadableTableCase{"SessionTable", "battle_boss_voice.csv"}),
+    testing::Values(UnreadableTableCase{"MasterTable", "rank.csv", "login: master data: "},
+                    UnreadableTableCase{"SessionTable", "battle_boss_voice.csv", "login: session tables: "}),
     [](const testing::TestParamInfo<UnreadableTableCase>& info) { return std::string(info.param.name); });
 
 struct BadRowCase {

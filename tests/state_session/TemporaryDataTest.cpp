@@ -10,6 +10,7 @@
 #include "state/session/ScriptBattleMonsterVoice.h"
 #include "state/session/ScriptMenuCharacterVoice.h"
 #include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryDataReadAhead.h"
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaGroup.h"
 #include "state/session/TemporaryGachaOdds.h"
@@ -118,6 +119,75 @@ TEST_F(TemporaryDataTest, AMissingOddsFileFailsAndKeepsTheRowsReadBeforeIt) {
     EXPECT_NE(loaded.Error().find("gacha_odds_6"), std::string::npos) << loaded.Error();
     EXPECT_EQ(OddsIds(), std::vector<int32_t>{51});
 }
+
+/// The master list names the odds tables that a read-ahead takes besides the fixed ones.
+void ListOddsTables(const std::vector<int32_t>& groups) {
+    MasterData::metadataList().clear();
+    for (const int32_t group : groups)
+        MasterData::metadataList().emplace_back(group, "gacha_odds_" + std::to_string(group), "h", 1, 1, "u");
+}
+
+TEST_F(TemporaryDataTest, AFreshReadAheadHoldsWhatTheSixLoadersLoad) {
+    ASSERT_NO_FATAL_FAILURE(LoadSampleSessionTables());
+    const std::vector<int32_t> odds = OddsIds();
+    const std::size_t bossVoices = TemporaryData::battleBossVoiceList()->size();
+    TemporaryData::Clear();
+    ListOddsTables({1, 2, 3});
+
+    TemporaryDataReadAhead::Start();
+    ASSERT_TRUE(TemporaryDataReadAhead::Take());
+    EXPECT_EQ(OddsIds(), odds);
+    EXPECT_EQ(TemporaryData::battleBossVoiceList()->size(), bossVoices);
+    EXPECT_TRUE(TemporaryData::battleCharacerVoiceList()->contains("c10001"));
+    EXPECT_TRUE(TemporaryData::menuCharacerVoiceList()->contains("c10015"));
+    EXPECT_TRUE(TemporaryData::battleMonsterVoiceList());
+    EXPECT_EQ(TemporaryData::GachaList()->size(), 4u);
+    EXPECT_FALSE(TemporaryDataReadAhead::IsRunning());
+    EXPECT_FALSE(TemporaryDataReadAhead::Take()) << "a read-ahead is taken once";
+}
+
+struct SessionReadAheadCase {
+    const char* name;
+    /// The odds tables the master list names.
+    std::vector<int32_t> listed;
+    /// Done before the read-ahead starts, and once it has started.
+    void (*before)(TemporaryDataTest&);
+    void (*after)(TemporaryDataTest&);
+};
+
+void PrintTo(const SessionReadAheadCase& c, std::ostream* out) { *out << c.name; }
+
+class TemporaryDataUnusedReadAhead : public TemporaryDataTest, public testing::WithParamInterface<SessionReadAheadCase> {};
+
+TEST_P(TemporaryDataUnusedReadAhead, ChangesNothingAndLeavesTheLoadersToRead) {
+    ASSERT_NO_FATAL_FAILURE(LoadSampleSessionTables());
+    TemporaryData::Clear();
+    GetParam().before(*this);
+    ListOddsTables(GetParam().listed);
+
+    TemporaryDataReadAhead::Start();
+    GetParam().after(*this);
+    EXPECT_FALSE(TemporaryDataReadAhead::Take());
+    EXPECT_EQ(TemporaryData::battleCharacerVoiceList(), nullptr);
+    EXPECT_EQ(TemporaryData::battleBossVoiceList(), nullptr);
+    EXPECT_EQ(TemporaryData::GachaList(), nullptr);
+    EXPECT_EQ(TemporaryData::GachaOddsList(), nullptr);
+}
+
+void NoChange(TemporaryDataTest&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TemporaryDataUnusedReadAhead,
+    testing::Values(
+        SessionReadAheadCase{"AnOddsTableChangedAfterTheStart", {1, 2, 3}, NoChange,
+                             [](TemporaryDataTest& test) {
+                                 test.Install("gacha_odds_1.csv", TemporaryDataTest::Odds(1, {11, 12}));
+                             }},
+        SessionReadAheadCase{"AnOddsTableTheListDoesNotName", {1, 3}, NoChange, NoChange},
+        SessionReadAheadCase{"AVoiceTableThatFailsToRead", {1, 2, 3},
+                             [](TemporaryDataTest& test) { test.Install("battle_boss_voice.csv", "nothing\n1\n"); },
+                             NoChange}),
+    [](const testing::TestParamInfo<SessionReadAheadCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TemporaryDataTest, VoiceListsTakePrefixedColumnsInHeaderOrderKeepingEmptyCells) {
     Install("battle_boss_voice.csv",

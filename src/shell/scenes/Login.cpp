@@ -2,8 +2,10 @@
 
 #include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
+#include "content/MasterDataReadAhead.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "net/ResponseData.h"
@@ -34,6 +36,7 @@
 #include "state/SaveData.h"
 #include "state/SaveLoginTermSendLog.h"
 #include "state/session/TemporaryData.h"
+#include "state/session/TemporaryDataReadAhead.h"
 
 #include <fmt/format.h>
 
@@ -154,21 +157,47 @@ void Login::AfterPushSetup(const net::wire::UserPushNotificationConfig& config) 
 
 void Login::UserDataRequest() {
     passedAssetDownloadFlow_ = true;
-    if (auto residents = AssetBundleCache::LoadResidents(); !residents)
-        engine::Log(engine::LogLevel::Warning, "login: resident bundles: " + residents.Error());
-    if (auto masters = MasterData::ReadMasterData(); !masters) {
-        // A partial load would pass for data: the next attempt reads every table again.
-        MasterData::ClearMasterData();
-        FailToTitle("login: master data: " + masters.Error());
+    // The downloaded tables are final now: workers read them while the title goes on drawing, and the
+    // frame that finds them read only swaps them in.
+    MasterDataReadAhead::Start();
+    TemporaryDataReadAhead::Start();
+    Talvane::SceneManager* manager = Talvane::SceneManager::Instance();
+    if (!manager) {
+        SendUserData();
         return;
     }
-    for (auto load : {TemporaryData::CreateBattleCharacterVoiceList, TemporaryData::CreateBattleMonsterVoiceList,
-                      TemporaryData::CreateBattleBossVoiceList, TemporaryData::CreateMenuCharacterVoiceList,
-                      TemporaryData::CreateGachaList, TemporaryData::CreateGachaOddsList}) {
-        if (auto loaded = load(); !loaded) {
-            MasterData::ClearMasterData();
-            FailToTitle("login: session tables: " + loaded.Error());
-            return;
+    manager->StartRoutine(SendUserDataOnceRead());
+}
+
+engine::Routine Login::SendUserDataOnceRead() {
+    co_await engine::WaitUntil(
+        [] { return !MasterDataReadAhead::IsRunning() && !TemporaryDataReadAhead::IsRunning(); });
+    SendUserData();
+}
+
+void Login::SendUserData() {
+    if (auto residents = AssetBundleCache::LoadResidents(); !residents)
+        engine::Log(engine::LogLevel::Warning, "login: resident bundles: " + residents.Error());
+    // A read-ahead that failed or whose archives changed meanwhile is read again here, in the words
+    // of the plain read.
+    auto masters = MasterDataReadAhead::Take();
+    if (!masters) masters = MasterData::ReadMasterData();
+    if (!*masters) {
+        // A partial load would pass for data: the next attempt reads every table again.
+        TemporaryDataReadAhead::Drop();
+        MasterData::ClearMasterData();
+        FailToTitle("login: master data: " + masters->Error());
+        return;
+    }
+    if (!TemporaryDataReadAhead::Take()) {
+        for (auto load : {TemporaryData::CreateBattleCharacterVoiceList, TemporaryData::CreateBattleMonsterVoiceList,
+                          TemporaryData::CreateBattleBossVoiceList, TemporaryData::CreateMenuCharacterVoiceList,
+                          TemporaryData::CreateGachaList, TemporaryData::CreateGachaOddsList}) {
+            if (auto loaded = load(); !loaded) {
+                MasterData::ClearMasterData();
+                FailToTitle("login: session tables: " + loaded.Error());
+                return;
+            }
         }
     }
     auto indicator = NetworkIndicator::Create("user/data");

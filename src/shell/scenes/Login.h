@@ -6,6 +6,9 @@
 #include <string>
 
 class NetworkIndicator;
+namespace engine {
+class Routine;
+}  // namespace engine
 namespace net::wire {
 struct UserPushNotificationConfig;
 struct UserQuest;
@@ -22,7 +25,8 @@ public:
     static void Start();
     /// True from the user data step of the run's first login onward: downloaded content may be read.
     static bool PassedAssetDownloadFlow() { return passedAssetDownloadFlow_; }
-    /// Loads the bundles, the master and session tables, then sends "user/data".
+    /// Reads the master and session tables on worker threads; once they are read (frames later),
+    /// loads the bundles, swaps the tables in and sends "user/data".
     static void UserDataRequest();
     /// "quest/resume" with the master-data integrity header; its answer decides where the login ends.
     static void QuestResumeRequest();
@@ -79,6 +83,9 @@ private:
     static void OnQuestResumeSuccess(NetworkIndicator& indicator);
     static void ApplyLoginResponse(const Tessera::Accounts::SessionKey& sessionKey, const NetworkIndicator& indicator);
     static void AfterPushSetup(const net::wire::UserPushNotificationConfig& config);
+    static engine::Routine SendUserDataOnceRead();
+    /// A table read ahead that cannot be used is read here as it always was; a failure ends on the title.
+    static void SendUserData();
     static void OnUserDataSuccess(NetworkIndicator& indicator);
 
     inline static bool passedAssetDownloadFlow_ = false;

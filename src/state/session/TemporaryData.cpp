@@ -8,6 +8,8 @@
 #include "state/session/ScriptBattleMonsterVoice.h"
 #include "state/session/ScriptMenuCharacterVoice.h"
 #include "state/session/TemporaryBattleData.h"
+#include "state/session/TemporaryDataReadAhead.h"
+#include "state/session/TemporaryDataTables.h"
 #include "state/session/TemporaryGacha.h"
 #include "state/session/TemporaryGachaGroup.h"
 #include "state/session/TemporaryGachaOdds.h"
@@ -15,9 +17,7 @@
 #include "state/session/TemporaryQuestData.h"
 #include "state/session/TemporaryScriptData.h"
 
-#include <algorithm>
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
@@ -25,12 +25,7 @@ struct Holders {
     TemporaryQuestData questData;
     TemporaryScriptData scriptData;
     TemporaryBattleData battleData;
-    std::optional<TemporaryData::VoiceMap<ScriptBattleCharacterVoice>> battleCharacterVoices;
-    std::optional<TemporaryData::VoiceMap<ScriptBattleMonsterVoice>> battleMonsterVoices;
-    std::optional<TemporaryData::VoiceMap<ScriptBattleBossVoice>> battleBossVoices;
-    std::optional<TemporaryData::VoiceMap<ScriptMenuCharacterVoice>> menuCharacterVoices;
-    std::optional<MasterData::List<TemporaryGacha>> gachas;
-    std::optional<MasterData::List<TemporaryGachaOdds>> gachaOdds;
+    TemporaryDataTables tables;
     std::optional<std::vector<TemporaryGachaGroup>> gachaGroups;
     std::optional<std::vector<TemporaryGachaHistory>> gachaHistories;
     std::optional<std::vector<TemporaryGachaGroupHistory>> gachaGroupHistories;
@@ -49,24 +44,6 @@ const T* Get(const std::optional<T>& holder) {
     return holder ? &*holder : nullptr;
 }
 
-// The table load throws with the reader's message; the login procedure wants it as a result.
-template <typename Load>
-engine::Result<void> Run(Load load) {
-    try {
-        load();
-    } catch (const std::runtime_error& error) {
-        return engine::Fail(error.what());
-    }
-    return {};
-}
-
-template <typename Voice, typename KeyOf>
-engine::Result<void> LoadVoices(const std::string& fileName, std::optional<TemporaryData::VoiceMap<Voice>>& holder,
-                                KeyOf keyOf) {
-    auto& map = holder.emplace();
-    return Run([&] { MasterTableLoad::AddTo(fileName, map, keyOf); });
-}
-
 }  // namespace
 
 TemporaryQuestData& TemporaryData::QuestData() { return Current().questData; }
@@ -75,26 +52,26 @@ TemporaryBattleData& TemporaryData::BattleData() { return Current().battleData; 
 void TemporaryData::SetBattleData(TemporaryBattleData data) { Current().battleData = std::move(data); }
 
 const TemporaryData::VoiceMap<ScriptBattleCharacterVoice>* TemporaryData::battleCharacerVoiceList() {
-    return Get(Current().battleCharacterVoices);
+    return Get(Current().tables.battleCharacterVoices);
 }
 const TemporaryData::VoiceMap<ScriptBattleMonsterVoice>* TemporaryData::battleMonsterVoiceList() {
-    return Get(Current().battleMonsterVoices);
+    return Get(Current().tables.battleMonsterVoices);
 }
 const TemporaryData::VoiceMap<ScriptBattleBossVoice>* TemporaryData::battleBossVoiceList() {
-    return Get(Current().battleBossVoices);
+    return Get(Current().tables.battleBossVoices);
 }
 const TemporaryData::VoiceMap<ScriptMenuCharacterVoice>* TemporaryData::menuCharacerVoiceList() {
-    return Get(Current().menuCharacterVoices);
+    return Get(Current().tables.menuCharacterVoices);
 }
-const MasterData::List<TemporaryGacha>* TemporaryData::GachaList() { return Get(Current().gachas); }
-const MasterData::List<TemporaryGachaOdds>* TemporaryData::GachaOddsList() { return Get(Current().gachaOdds); }
+const MasterData::List<TemporaryGacha>* TemporaryData::GachaList() { return Get(Current().tables.gachas); }
+const MasterData::List<TemporaryGachaOdds>* TemporaryData::GachaOddsList() { return Get(Current().tables.gachaOdds); }
 const std::vector<TemporaryGachaGroup>* TemporaryData::GachaGroupList() { return Get(Current().gachaGroups); }
 const std::vector<TemporaryGachaHistory>* TemporaryData::GachaHistoryList() { return Get(Current().gachaHistories); }
 const std::vector<TemporaryGachaGroupHistory>* TemporaryData::GachaGroupHistoryList() {
     return Get(Current().gachaGroupHistories);
 }
 void TemporaryData::SetMenuCharacterVoiceList(VoiceMap<ScriptMenuCharacterVoice> list) {
-    Current().menuCharacterVoices = std::move(list);
+    Current().tables.menuCharacterVoices = std::move(list);
 }
 void TemporaryData::SetGachaGroupList(std::vector<TemporaryGachaGroup> list) { Current().gachaGroups = std::move(list); }
 void TemporaryData::SetGachaHistoryList(std::vector<TemporaryGachaHistory> list) {
@@ -112,12 +89,7 @@ void TemporaryData::SetTreasureHuntList(std::shared_ptr<const TemporaryTreasureH
 
 void TemporaryData::Clear() {
     Holders& holders = Current();
-    holders.battleCharacterVoices.reset();
-    holders.battleMonsterVoices.reset();
-    holders.battleBossVoices.reset();
-    holders.menuCharacterVoices.reset();
-    holders.gachas.reset();
-    holders.gachaOdds.reset();
+    holders.tables = {};
     holders.gachaGroups.reset();
     holders.gachaHistories.reset();
     holders.gachaGroupHistories.reset();
@@ -126,45 +98,13 @@ void TemporaryData::Clear() {
 }
 
 engine::Result<void> TemporaryData::CreateBattleCharacterVoiceList() {
-    return LoadVoices("battle_character_voice.csv", Current().battleCharacterVoices,
-                      [](const ScriptBattleCharacterVoice& voice) { return voice.ResourceId(); });
+    return Current().tables.ReadBattleCharacterVoices();
 }
-
-engine::Result<void> TemporaryData::CreateBattleMonsterVoiceList() {
-    return LoadVoices("battle_monster_voice.csv", Current().battleMonsterVoices,
-                      [](const ScriptBattleMonsterVoice& voice) { return voice.ResourceId(); });
-}
-
-engine::Result<void> TemporaryData::CreateBattleBossVoiceList() {
-    return LoadVoices("battle_boss_voice.csv", Current().battleBossVoices,
-                      [](const ScriptBattleBossVoice& voice) { return voice.Key(); });
-}
-
-engine::Result<void> TemporaryData::CreateMenuCharacterVoiceList() {
-    return LoadVoices("menu_character_voice.csv", Current().menuCharacterVoices,
-                      [](const ScriptMenuCharacterVoice& voice) { return voice.ResourceId(); });
-}
-
-engine::Result<void> TemporaryData::CreateGachaList() {
-    auto& list = Current().gachas.emplace();
-    return Run([&] { MasterTableLoad::AppendTo<TemporaryGacha>("gacha.csv", list); });
-}
-
-engine::Result<void> TemporaryData::CreateGachaOddsList() {
-    auto& odds = Current().gachaOdds.emplace();
-    std::vector<int32_t> groupIds;
-    auto note = [&groupIds](int32_t id) {
-        if (id != 0 && std::find(groupIds.begin(), groupIds.end(), id) == groupIds.end()) groupIds.push_back(id);
-    };
-    if (const auto* gachas = GachaList()) {
-        for (const auto& gacha : *gachas) note(gacha->gacha_odd_group_id());
-        for (const auto& gacha : *gachas) note(gacha->last_gacha_odds_group_id());
-    }
-    return Run([&] {
-        for (const int32_t id : groupIds)
-            MasterTableLoad::AppendTo<TemporaryGachaOdds>("gacha_odds_" + std::to_string(id) + ".csv", odds);
-    });
-}
+engine::Result<void> TemporaryData::CreateBattleMonsterVoiceList() { return Current().tables.ReadBattleMonsterVoices(); }
+engine::Result<void> TemporaryData::CreateBattleBossVoiceList() { return Current().tables.ReadBattleBossVoices(); }
+engine::Result<void> TemporaryData::CreateMenuCharacterVoiceList() { return Current().tables.ReadMenuCharacterVoices(); }
+engine::Result<void> TemporaryData::CreateGachaList() { return Current().tables.ReadGachas(); }
+engine::Result<void> TemporaryData::CreateGachaOddsList() { return Current().tables.ReadGachaOdds(); }
 
 void TemporaryData::CreateStagePlacement(const std::vector<net::wire::MonsterBase>& monster,
                                          const std::vector<net::wire::StagePlacement>& list) {
@@ -176,11 +116,16 @@ void TemporaryData::CreateStagePlacement(const std::vector<net::wire::MonsterBas
 engine::Result<void> TemporaryData::createMasterMonsterStatuses() {
     std::vector<TemporaryMonsterBase>& list = BattleData().monsterBaseList;
     list.clear();
-    return Run([&] {
+    return TemporaryDataTables::Reported([&] {
         MasterTableLoad::ForEachRow("monster_base.csv", [&list](const TableCsvReader& reader, int32_t) {
             list.push_back(TemporaryMonsterBase::FromRow(reader));
         });
     });
 }
 
-void TemporaryData::Reset() { Current() = Holders{}; }
+TemporaryDataTables& TemporaryDataTables::Shared() { return Current().tables; }
+
+void TemporaryData::Reset() {
+    TemporaryDataReadAhead::Drop();
+    Current() = Holders{};
+}
