@@ -63,3 +63,5 @@ void ClientMenuDestinations::CharacterChangeExec() {
     const engine::Runtime* runtime = engine::Runtime::Current();
     if (MyPage* page = runtime ? runtime->FindObjectOfType<MyPage>() : nullptr) page->CharacterChangeExec();
 }
+
+std::optional<engine::Routine> ClientMenuDestinations::PopupPictures() const { return Profile::Preload(); }

@@ -25,4 +25,6 @@ public:
     /// The profile with its thumbnails, the options hub with its help and data link, the gem shop, the
     /// notices, the challenge list and the friend list and search.
     std::vector<std::string> PopupBundles() const override;
+    /// The own profile's leader pictures.
+    std::optional<engine::Routine> PopupPictures() const override;
 };
