@@ -5,6 +5,8 @@
 #include "events/banner/Banner.h"
 #include "events/challengelist/ChallengeList.h"
 #include "home/MyPage.h"
+#include "home/friends/FriendList.h"
+#include "home/friends/FriendSearch.h"
 #include "home/friends/Profile.h"
 #include "settings/datalink/DataLink.h"
 #include "settings/options/Option.h"
@@ -42,8 +44,9 @@ void ClientMenuDestinations::OpenInformation() {
 void ClientMenuDestinations::OpenGemPurchase() { GemPurchase::Open(PurchaseType::GemPurchase); }
 
 std::vector<std::string> ClientMenuDestinations::PopupBundles() const {
-    return {Profile::BundlePath, Thum205x500::BundlePath, Thum205x205::BundlePath,
-            Option::BundlePath,  DataLink::BundlePath,    GemPurchase::BundlePath};
+    return {Profile::BundlePath,     Thum205x500::BundlePath,   Thum205x205::BundlePath,   Option::BundlePath,
+            DataLink::BundlePath,    GemPurchase::BundlePath,   Information::BundlePath,   ChallengeList::BundlePath,
+            FriendList::BundlePath,  FriendSearch::BundlePath};
 }
 
 void ClientMenuDestinations::CreateBanner(engine::Object& position) {
@@ -60,3 +63,5 @@ void ClientMenuDestinations::CharacterChangeExec() {
     const engine::Runtime* runtime = engine::Runtime::Current();
     if (MyPage* page = runtime ? runtime->FindObjectOfType<MyPage>() : nullptr) page->CharacterChangeExec();
 }
+
+std::optional<engine::Routine> ClientMenuDestinations::PopupPictures() const { return Profile::Preload(); }

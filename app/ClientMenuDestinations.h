@@ -22,6 +22,9 @@ public:
     void CreateBanner(engine::Object& position) override;
     /// Answered by the home screen when one is shown.
     void CharacterChangeExec() override;
-    /// The profile with its thumbnails, the options hub with its help and data link, and the gem shop.
+    /// The profile with its thumbnails, the options hub with its help and data link, the gem shop, the
+    /// notices, the challenge list and the friend list and search.
     std::vector<std::string> PopupBundles() const override;
+    /// The own profile's leader pictures.
+    std::optional<engine::Routine> PopupPictures() const override;
 };

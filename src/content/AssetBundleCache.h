@@ -174,6 +174,8 @@ public:
     /// resourceId: a character row's.
     static void SetThumSprite1024x1024(engine::Image& image, const std::string& resourceId, const IAssetBundleBorrowable& borrower);
     static void SetBustUp(engine::Image& image, int32_t elementStoneId, const IAssetBundleBorrowable& borrower);
+    /// As PreloadStanding, for SetBustUp's pictures of an element stone row.
+    static engine::Routine PreloadBustUp(int32_t elementStoneId);
     static void SetThumSprite256x256(engine::Image& image, ThumSource source, const std::string& resourceId);
     static void SetThumSprite256x256(engine::Image& image, const std::string& resourceId) {
         SetThumSprite256x256(image, ThumSource::ResourceId, resourceId);

@@ -26,6 +26,11 @@ struct AreaPrefix {
 
 constexpr AreaPrefix ResourceAreas[] = {
     {"c", "Character"}, {"el", "ElementStone"}, {"eq", "Equipment"}, {"i", "Item"}, {"ma", "Material"}};
+constexpr const char* BustUpPicture = "/Image/thum_bustup.png";
+constexpr const char* BustUpAlpha = "/Image/thum_bustup_alpha.png";
+
+std::string BustUpBundle(int32_t elementStoneId) { return fmt::format("Download/ElementStone/Pack_el{:05d}", elementStoneId); }
+
 constexpr AreaPrefix StandingAreas[] = {{"c", "Character"}, {"el", "ElementStone"}, {"eq", "Equipment"}, {"npc", "Npc"}};
 constexpr std::string_view AlphaTex = "_AlphaTex";
 
@@ -185,12 +190,16 @@ void AssetBundleCache::SetThumSprite1024x1024(engine::Image& image, const std::s
 
 void AssetBundleCache::SetBustUp(engine::Image& image, int32_t elementStoneId, const IAssetBundleBorrowable& borrower) {
     CheckMaterial(image);
-    const std::string bundle = fmt::format("Download/ElementStone/Pack_el{:05d}", elementStoneId);
+    const std::string bundle = BustUpBundle(elementStoneId);
     if (!LendLogged(bundle, borrower)) return;
-    auto sprite = GetSprite(bundle + "/Image/thum_bustup.png");
-    if (!sprite) LogMissingPicture(bundle + "/Image/thum_bustup.png");
+    auto sprite = GetSprite(bundle + BustUpPicture);
+    if (!sprite) LogMissingPicture(bundle + BustUpPicture);
     image.SetSprite(std::move(sprite));
-    SetAlphaTexture(image, GetSprite(bundle + "/Image/thum_bustup_alpha.png"));
+    SetAlphaTexture(image, GetSprite(bundle + BustUpAlpha));
+}
+
+engine::Routine AssetBundleCache::PreloadBustUp(int32_t elementStoneId) {
+    return PreloadPictures(BustUpBundle(elementStoneId), {BustUpPicture, BustUpAlpha});
 }
 
 void AssetBundleCache::SetThumSprite256x256(engine::Image& image, ThumSource source, const std::string& resourceId) {

@@ -3,9 +3,11 @@
 // challenge list, the notices, the gem shop, the home banner carousel and the home screen's character
 // change. Until those screens register themselves at start-up, each opens nothing.
 
+#include "engine/Routine.h"
 #include "state/SeamRegistration.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ public:
     /// The bundles of the popups above, whose templates home decodes on worker threads once it has
     /// arrived, so that a popup's first frame only instantiates them.
     virtual std::vector<std::string> PopupBundles() const { return {}; }
+    /// The pictures those popups open with, which home decodes on worker threads as well; none here.
+    virtual std::optional<engine::Routine> PopupPictures() const { return std::nullopt; }
 };
 
 /// nullptr restores the default; the screens must outlive their registration.

@@ -39,6 +39,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -200,6 +202,8 @@ void MyPage::Success() {
     if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance()) scenes->FadeFinish();
     AppearImmediately();
     StartRoutine(AssetBundleCache::DecodeTemplatesAsync(GetMainMenuDestinations().PopupBundles()));
+    if (std::optional<engine::Routine> pictures = GetMainMenuDestinations().PopupPictures())
+        StartRoutine(std::move(*pictures));
     if (m_NodeGroup.Carriage)
         GetViewActionScripts().CreatePlayObject(EffectScript, EffectTag, *m_NodeGroup.Carriage);
 

@@ -177,4 +177,21 @@ TEST_F(AssetBundleCacheAsyncTest, APreloadedStandingIsTheOneSetLaterAndItsBundle
     EXPECT_TRUE(AssetBundleCache::IsLoaded("Download/Character/Pack_c10001")) << "a lent bundle stays";
 }
 
+TEST_F(AssetBundleCacheAsyncTest, APreloadedBustUpIsTheOneSetLaterAndItsBundleIsLoadedOnlyMeanwhile) {
+    constexpr const char* Bundle = "Download/ElementStone/Pack_el00003";
+    WriteBuiltin(Bundle, {File("Image/thum_bustup.png", Png()), File("Image/thum_bustup_alpha.png", Png())});
+    RunToEnd(AssetBundleCache::PreloadBustUp(3));
+    EXPECT_TRUE(Cached(std::string(Bundle) + "/Image/thum_bustup.png"));
+    EXPECT_TRUE(Cached(std::string(Bundle) + "/Image/thum_bustup_alpha.png"));
+    EXPECT_FALSE(AssetBundleCache::IsLoaded(Bundle)) << "loaded for the preload alone";
+    const auto preloaded = AssetBundleCache::GetSprite(std::string(Bundle) + "/Image/thum_bustup.png");
+    engine::Object& object = runtime.Create("Picture");
+    object.AddComponent<engine::RectTransform>();
+    auto& image = object.AddComponent<engine::Image>();
+    TestBorrower borrower;
+    AssetBundleCache::SetBustUp(image, 3, borrower);
+    ASSERT_TRUE(preloaded);
+    EXPECT_EQ(image.GetSprite(), preloaded) << "not decoded again";
+}
+
 }  // namespace

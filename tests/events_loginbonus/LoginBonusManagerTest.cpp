@@ -146,6 +146,20 @@ TEST_F(LoginBonusManagerTest, ShowsTheRegularBoardAloneAndReturnsTheMusicOnceItC
     EXPECT_EQ(Board(), nullptr);
 }
 
+TEST_F(LoginBonusManagerTest, WithoutEventBonusesTheRegularBoardsCloseNeverReadsTheEventTable) {
+    // An event table that cannot be read would end the sequence as a failure, had it been read.
+    InstallSampleSet({{"login_bonus_event.csv", "id,start_at\n1,\n"}});
+    Grant({});
+    Check();
+    test.runtime.Step(3);
+    TapSkip();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(LoginBonusManager::IsOpen());
+    EXPECT_EQ(sound->GetCurrentBgmName(), "bgm003");
+    EXPECT_EQ(logged.find("the sequence ends without event boards"), std::string::npos) << logged;
+    EXPECT_EQ(test.runtime.Find("SceneManager/LoginBonusEventCover"), nullptr);
+}
+
 TEST_F(LoginBonusManagerTest, ASheetWithoutRewardsGoesOnToTheEventBoardsDuringTheBoardsInit) {
     InstallSampleSet({{"login_bonus_reward.csv", "id,login_bonus_sheet_id,days,reward_type,reward_id,reward_num\n"
                                                  "1,2,1,1,2,50\n"}});

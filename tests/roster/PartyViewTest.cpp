@@ -204,27 +204,32 @@ TEST_F(PartyViewLook, AMemberWithoutACharacterShowsFiveEmptySlotsAndOnlyItsChara
     EXPECT_EQ(leader.ThumCharacter()->GetObject().SiblingIndex(), 0u) << "the card is the holder's first child";
 }
 
-TEST_F(PartyViewLook, ARefreshRedrawsItsColumnsOnceAFrameUnlessTheTeamRowsChanged) {
+TEST_F(PartyViewLook, AColumnIsBuiltOnceWhenThePartyOpensAndEachRefreshRebuildsIt) {
     OwnSome();
     Put(0, 0);
     Put(1, 1, 1, 1);
-    Party& view = OpenParty();
+    SaveData::User()->SetCurrentPartyAttribute(PartyAttribute::Free_1);
+    party = ViewBase::CreateView<Party>(Party::BundlePath, Party::TemplatePath, &MainCanvas());
+    ASSERT_NE(party, nullptr);
+    // Before the frame ends a discarded card or stone still hangs, hidden, under its holder.
+    EXPECT_EQ(party->GetObject().GetComponentsInChildren<Thum205x302>(true).size(), 1u) << "one card, built once";
+    EXPECT_EQ(party->GetObject().GetComponentsInChildren<Thum205x115>(true).size(), 2u)
+        << "the stone and the piece, built once";
     CharacterColumn& leader = Column(PartyRole::Leader);
-    ASSERT_NE(leader.ThumCharacter(), nullptr) << "the set-up's compaction moved character 1 up to the leader";
+    const Thum205x302* opened = leader.ThumCharacter();
+    ASSERT_NE(opened, nullptr) << "the set-up's compaction moved character 1 up to the leader";
+    test.Step(2);
+    EXPECT_EQ(leader.ThumCharacter(), opened) << "the opening frames keep the card";
     EXPECT_EQ(SlotState(leader, CharacterColumnType::ElementStone), "filled");
     EXPECT_EQ(SlotState(Column(PartyRole::Second), CharacterColumnType::Character), "empty");
 
-    const Thum205x302* opened = leader.ThumCharacter();
-    view.Refresh();
+    party->Refresh();
     const Thum205x302* redrawn = leader.ThumCharacter();
-    EXPECT_NE(redrawn, opened) << "a later frame builds the card anew";
-    view.Refresh();
-    EXPECT_EQ(leader.ThumCharacter(), redrawn) << "the same frame over the same rows keeps it";
-
+    EXPECT_NE(redrawn, opened) << "a refresh builds the card anew";
     const Thum205x115* stone = leader.ThumElementStone();
     ASSERT_NE(stone, nullptr);
     Put(0, 1, 2, 1);
-    view.Refresh();
+    party->Refresh();
     ASSERT_NE(leader.ThumElementStone(), nullptr);
     EXPECT_NE(leader.ThumElementStone(), stone) << "an edit in the same frame redraws";
     EXPECT_NE(leader.ThumCharacter(), redrawn);

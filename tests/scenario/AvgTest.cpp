@@ -7,6 +7,8 @@
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
 #include "engine/Canvas.h"
+#include "engine/Object.h"
+#include "engine/Runtime.h"
 #include "scenario/view/AvgPresence.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,19 @@ TEST_F(AvgTest, AStoryViewIsPresentWhileItExists) {
     EXPECT_TRUE(presence.StoryViewPresent());
     test.Step(ActivationFrames);
     ASSERT_NO_FATAL_FAILURE(EndScene());
+    EXPECT_FALSE(presence.StoryViewPresent());
+}
+
+TEST_F(AvgTest, AStoryViewCountsOnlyWhileItsObjectIsActive) {
+    const AvgPresence presence;
+    Avg* made = Avg::Create(std::string("<end=1>"), false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(presence.StoryViewPresent()) << "from its creation";
+    made->GetObject().SetActive(false);
+    EXPECT_FALSE(presence.StoryViewPresent());
+    made->GetObject().SetActive(true);
+    EXPECT_TRUE(presence.StoryViewPresent());
+    test.runtime.DestroyImmediate(made->GetObject());
     EXPECT_FALSE(presence.StoryViewPresent());
 }
 

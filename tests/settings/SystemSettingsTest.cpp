@@ -41,6 +41,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -230,6 +231,37 @@ TEST_F(SystemSettingsTest, TheAllSwitchTurnsTheOthersOnSendsOneUserSettingAndSto
     EXPECT_EQ(SettingsCalls()[1].second, (nlohmann::json{{"DeviceToken", ""}}));
     EXPECT_FALSE(MessageShown());
 }
+
+struct SavedSwitchesCase {
+    const char* name;
+    bool byTheAllSwitch;  // else by the server's answer to a fresh store
+    std::vector<const char*> keys;
+};
+
+void PrintTo(const SavedSwitchesCase& c, std::ostream* out) { *out << c.name; }
+
+class SystemSettingsSavedSwitches : public SystemSettingsTest, public testing::WithParamInterface<SavedSwitchesCase> {};
+
+TEST_P(SystemSettingsSavedSwitches, EverySwitchSetTogetherReachesTheFile) {
+    const SavedSwitchesCase& c = GetParam();
+    if (c.byTheAllSwitch) ServerChoices(0, 0, 0);
+    Open(1);
+    Settle();
+    if (c.byTheAllSwitch) Nodes().m_Toggle_All->SetIsOn(true);
+    PlayerCaches::Reset();
+    PlayerCaches::Load();
+    for (const char* key : c.keys) EXPECT_EQ(PlayerCaches::GetInt(key), 1) << key << " as read back from the file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SystemSettingsSavedSwitches,
+    testing::Values(SavedSwitchesCase{"TheServersAnswer", false,
+                                      {SystemSettings::PushNewsKey, SystemSettings::PushEventKey,
+                                       SystemSettings::PushRecoveryKey}},
+                    SavedSwitchesCase{"TheAllSwitch", true,
+                                      {SystemSettings::PushAllKey, SystemSettings::PushNewsKey,
+                                       SystemSettings::PushEventKey, SystemSettings::PushRecoveryKey}}),
+    [](const testing::TestParamInfo<SavedSwitchesCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SystemSettingsTest, TheServersAnswerRunsTheHandlersOfTheSwitchesItChanges) {
     PlayerCaches::SetInt(SystemSettings::PushNewsKey, 1);

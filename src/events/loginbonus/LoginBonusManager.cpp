@@ -76,15 +76,16 @@ void LoginBonusManager::Check(std::function<void()> closeAction) {
 }
 
 void LoginBonusManager::LoginBonusClose() {
-    auto events = LoginBonusTables::Read<TemporaryLoginBonusEvent>();
     m_PlayEventBonus.clear();
-    if (!events) {
-        TableFailure(events.Error());
-        return;
-    }
     auto& granted = SaveData::LoginBonusEventList();
     if (!granted || granted->empty()) {
         EndSequence();
+        return;
+    }
+    // The table only ranks granted event bonuses: without one, nobody reads its archive.
+    auto events = LoginBonusTables::Read<TemporaryLoginBonusEvent>();
+    if (!events) {
+        TableFailure(events.Error());
         return;
     }
     SaveData::List<SaveLoginBonusEvent> ordered;

@@ -1,9 +1,11 @@
 #include "home/friends/Profile.h"
 
+#include "content/AssetBundleCache.h"
 #include "content/MasterChara.h"
 #include "content/MasterElementSkillActive.h"
 #include "content/MasterElementSkillPassive.h"
 #include "content/MasterElementStone.h"
+#include "content/PicturePreloads.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/Log.h"
@@ -35,12 +37,15 @@
 #include "ui/Thum205x115.h"
 #include "ui/Thum205x205.h"
 #include "ui/Thum205x500.h"
+#include "ui/ThumRecords.h"
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,6 +101,13 @@ void ProfilePlaceUnder(engine::Object& child, const engine::Ref<engine::Object>&
             scale = std::min(outer.width / inner.width, outer.height / inner.height);
     }
     child.SetLocalScale({scale, scale, 1});
+}
+
+/// The team a profile opens on: the user's current one.
+PartyAttribute ProfileShownTeam(const std::shared_ptr<SaveUser>& user) {
+    const PartyAttribute team = user ? user->CurrentPartyAttribute() : PartyAttribute::Free_1;
+    // A record without a team number still shows a team.
+    return team < PartyAttribute::Free_1 || team > PartyAttribute::Wind ? PartyAttribute::Free_1 : team;
 }
 
 const MasterChara* ProfileMasterOf(const SaveCharacter& character) {
@@ -217,11 +229,7 @@ Profile* Profile::Create(std::shared_ptr<SaveFriendDetail> friendDetail, OpenTyp
     const bool isFriend = profile->m_FriendDetail != nullptr;
     ProfileShow(profile->m_NodeGroup.ProfileTitleLabel, !isFriend);
     ProfileShow(profile->m_NodeGroup.FriendTitleLabel, isFriend);
-    const std::shared_ptr<SaveUser> user = profile->ShownUser();
-    profile->m_PartyAttribute = user ? user->CurrentPartyAttribute() : PartyAttribute::Free_1;
-    // A record without a team number still shows a team.
-    if (profile->m_PartyAttribute < PartyAttribute::Free_1 || profile->m_PartyAttribute > PartyAttribute::Wind)
-        profile->m_PartyAttribute = PartyAttribute::Free_1;
+    profile->m_PartyAttribute = ProfileShownTeam(profile->ShownUser());
     profile->Refresh();
     return profile;
 }
@@ -307,6 +315,24 @@ void Profile::ClearLeaderPicture() {
     for (const auto& [key, icon] : area.AttributeIcons) ProfileShow(icon, false);
     for (const auto& [key, icon] : area.AwakeningIcons) ProfileShow(icon, false);
     ProfileShowComponent(area.LevelText, false);
+}
+
+engine::Routine Profile::Preload() {
+    const ::PartyAttribute team = ProfileShownTeam(SaveData::User());
+    const auto& rows = SaveData::PartyList();
+    const auto leader = std::find_if(rows.begin(), rows.end(), [team](const std::shared_ptr<SaveParty>& row) {
+        return row && row->PartyAttribute() == team;
+    });
+    std::vector<engine::Routine> loads;
+    if (leader != rows.end()) {
+        if (const std::shared_ptr<SaveCharacter> character = (*leader)->GetCharacter())
+            if (const auto chara = thumbnail::FindRow(MasterData::charaList(), character->chara_id))
+                loads.push_back(AssetBundleCache::PreloadThumSprite1024x1024(chara->GetResourceId()));
+        if (const std::shared_ptr<SaveElementStone> stone = (*leader)->GetElementStone())
+            if (const std::shared_ptr<const MasterElementStone> row = stone->MasterElementStone())
+                loads.push_back(AssetBundleCache::PreloadBustUp(row->id()));
+    }
+    return LoadSideBySide(std::move(loads));
 }
 
 void Profile::RefreshLeader() {

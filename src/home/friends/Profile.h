@@ -4,6 +4,7 @@
 // teams with its stone and equipment; arrows and six team buttons switch the team.
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "net/DateTime.h"
 #include "shell/PopupBase.h"
 #include "state/possession/SaveFriendDetail.h"
@@ -116,6 +117,9 @@ public:
     /// Under the popup root, not shown yet; the own profile without a friend record. nullptr (logged)
     /// when the template cannot be loaded.
     static Profile* Create(std::shared_ptr<SaveFriendDetail> friendDetail, OpenType type);
+    /// Decodes on worker threads the pictures the own profile opens with: its team leader's big
+    /// thumbnail and the leader's stone's bust-up (see AssetBundleCache::PreloadStanding).
+    static engine::Routine Preload();
 
     void Refresh();
     void RefreshUser();

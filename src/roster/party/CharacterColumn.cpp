@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -41,16 +40,6 @@ CharacterColumnType EquipmentSlotType(int32_t slot) {
 
 int32_t EquipmentIdOf(const SaveParty& row, int32_t slot) {
     return slot == 1 ? row.user_equipment_id_1 : slot == 2 ? row.user_equipment_id_2 : row.user_equipment_id_3;
-}
-
-/// The team's rows by value, in the list's order: what a column's card and stat panels are drawn from.
-std::vector<std::array<int32_t, 7>> TeamRows(PartyAttribute team) {
-    std::vector<std::array<int32_t, 7>> rows;
-    for (const auto& row : SaveData::PartyList())
-        if (row->PartyAttribute() == team)
-            rows.push_back({row->id, row->party_number, row->user_character_id, row->user_equipment_id_1,
-                            row->user_equipment_id_2, row->user_equipment_id_3, row->user_element_stone_id});
-    return rows;
 }
 
 /// Taken out of the tree at once, destroyed at the end of the frame.
@@ -95,7 +84,6 @@ CharacterColumn* CharacterColumn::Create(Party& party, engine::Object* parent, P
     column->m_Party = &party;
     column->m_PartyRole = role;
     column->m_StatusActive = false;
-    column->Refresh();
     return column;
 }
 
@@ -140,13 +128,6 @@ void CharacterColumn::ShowFilled(CharacterColumnType type, bool filled) const {
 }
 
 void CharacterColumn::Refresh() {
-    // The scene's set-up refreshes every column that its creation has just refreshed. A second refresh
-    // in the same frame over the same team rows keeps what the first one built.
-    const int64_t frame = GetRuntime().FrameCount();
-    std::vector<std::array<int32_t, 7>> rows = TeamRows(GetNowPartyAttribute());
-    if (frame == m_RefreshedFrame && rows == m_RefreshedRows) return;
-    m_RefreshedFrame = frame;
-    m_RefreshedRows = std::move(rows);
     const SaveParty row = Row();
     for (const auto& [type, name] : SlotNames) ShowFilled(type, false);
     RefreshCharacter(row);

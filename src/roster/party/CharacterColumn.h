@@ -13,7 +13,6 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace engine {
 class Button;
@@ -51,8 +50,8 @@ public:
     static constexpr const char* BundlePath = "Download/UiScene/Pack_Party";
     static constexpr const char* TemplatePath = "Character_Column.prefab";
 
-    /// The column of the role under parent at local zero, drawn from its row; nullptr (logged) when
-    /// the template cannot be loaded.
+    /// The column of the role under parent at local zero, drawn from its row by the first Refresh;
+    /// nullptr (logged) when the template cannot be loaded.
     static CharacterColumn* Create(Party& party, engine::Object* parent, PartyRole role);
 
     /// Rebuilds the five slots, their thumbnails and panels from the role's row of the shown team.
@@ -105,7 +104,4 @@ private:
     engine::Ref<StatusElementStone> m_StatusElementStone;
     std::array<engine::Ref<StatusEquipment>, 3> m_StatusEquipment;
     bool m_StatusActive = false;
-    /// The frame of the last refresh and the team rows it drew from (see Refresh).
-    int64_t m_RefreshedFrame = -1;
-    std::vector<std::array<int32_t, 7>> m_RefreshedRows;
 };

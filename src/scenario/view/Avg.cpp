@@ -2,6 +2,7 @@
 
 #include "content/SoundManager.h"
 #include "engine/Canvas.h"
+#include "scenario/view/AvgPresence.h"
 #include "scenario/SystemCanvasOrder.h"
 #include "shell/PopupBase.h"
 
@@ -13,6 +14,11 @@ Avg* Avg::Create(std::optional<std::string> scenarioScriptText, bool bgmChange) 
     view->bgmChange_ = bgmChange;
     view->m_ScenarioScriptText_ = std::move(scenarioScriptText);
     return view;
+}
+
+void Avg::SetUp() {
+    ViewBase::SetUp();
+    AvgPresence::Add(*this);
 }
 
 void Avg::Start() {

@@ -37,6 +37,8 @@ public:
     std::string OutAnimationTag() const override { return "OUT"; }
 
 protected:
+    /// Makes itself known to AvgPresence.
+    void SetUp() override;
     /// Records the music and registers its return, fades it out, raises the canvases.
     void Start() override;
 

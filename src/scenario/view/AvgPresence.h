@@ -3,9 +3,14 @@
 
 #include "shell/StoryViewPresence.h"
 
-/// Registered at start-up; stateless.
+class Avg;
+
+/// Registered at start-up; stateless itself: the views it knows are the runtime's.
 class AvgPresence final : public StoryViewPresence {
 public:
-    /// An Avg view exists in the current runtime.
+    /// An Avg view on an active object exists in the current runtime.
     bool StoryViewPresent() const override;
+    /// Called by every Avg view's set-up, so that the question is answered without a search of the
+    /// scene (it is asked whenever a voice starts). Main thread only.
+    static void Add(Avg& view);
 };

@@ -42,11 +42,6 @@ SystemSettings_NodeGroup::Channel FindChannel(const engine::Object& root, const 
             root.Find(path + "/Ref_Fill_Area/Ref_Fill"), root.Find(path + "/Ref_Handle_Slide_Area/Ref_Handle")};
 }
 
-void Store(const char* key, bool on) {
-    PlayerCaches::SetInt(key, on ? 1 : 0);
-    PlayerCaches::Save();
-}
-
 bool IsOn(const engine::Ref<engine::Toggle>& toggle) { return toggle && toggle->IsOn(); }
 
 void SetOn(const engine::Ref<engine::Toggle>& toggle, bool on) {
@@ -188,9 +183,11 @@ void SystemSettings::RequestConfig() {
         if (!self || !data) return;
         const net::wire::UserPushNotificationConfig& config = data->UserPushNotificationConfig;
         const SystemSettings_NodeGroup& nodes = self->m_NodeGroup;
-        SetOn(nodes.m_Toggle_News, config.is_receive_announce);
-        SetOn(nodes.m_Toggle_Event, config.is_receive_event);
-        SetOn(nodes.m_Toggle_Recovery, config.is_receive_ap);
+        self->SaveOnceFor([&nodes, &config] {
+            SetOn(nodes.m_Toggle_News, config.is_receive_announce);
+            SetOn(nodes.m_Toggle_Event, config.is_receive_event);
+            SetOn(nodes.m_Toggle_Recovery, config.is_receive_ap);
+        });
     });
     lastRequest_->Appear();
 }
@@ -237,28 +234,53 @@ void SystemSettings::OnNotificationSettingClosed() {
     lastRequest_->Appear();
 }
 
+void SystemSettings::StoreSwitch(const char* key, bool on) {
+    PlayerCaches::SetInt(key, on ? 1 : 0);
+    if (savingOnce_) unsaved_ = true;
+    else PlayerCaches::Save();
+}
+
+void SystemSettings::SaveOnceFor(const std::function<void()>& set) {
+    if (savingOnce_) {
+        set();
+        return;
+    }
+    savingOnce_ = true;
+    // Saved even when a handler throws: what was stored in memory reaches the file.
+    struct SaveAtEnd {
+        SystemSettings& popup;
+        ~SaveAtEnd() {
+            popup.savingOnce_ = false;
+            if (std::exchange(popup.unsaved_, false)) PlayerCaches::Save();
+        }
+    } saveAtEnd{*this};
+    set();
+}
+
 void SystemSettings::OnValueChangedAll(bool on) {
-    SetOn(m_NodeGroup.m_Toggle_News, on);
-    SetOn(m_NodeGroup.m_Toggle_Recovery, on);
-    SetOn(m_NodeGroup.m_Toggle_Event, on);
-    Store(PushAllKey, on);
+    SaveOnceFor([this, on] {
+        SetOn(m_NodeGroup.m_Toggle_News, on);
+        SetOn(m_NodeGroup.m_Toggle_Recovery, on);
+        SetOn(m_NodeGroup.m_Toggle_Event, on);
+        StoreSwitch(PushAllKey, on);
+    });
 }
 
 void SystemSettings::OnValueChangedNews(bool on) {
     net::wire::UserSettingRequest body;
     body.DeviceToken = on ? DeviceManager::GetDeviceToken() : std::string();
-    Store(PushNewsKey, on);
+    StoreSwitch(PushNewsKey, on);
     lastRequest_ = NetworkIndicator::Create("user/setting", net::WriteRecord(body));
     // Nothing follows the answer; without a success action it would count as an unknown error.
     lastRequest_->SetSuccessAction([](NetworkIndicator&) {});
     lastRequest_->Appear();
 }
 
-void SystemSettings::OnValueChangeEvent(bool on) { Store(PushEventKey, on); }
+void SystemSettings::OnValueChangeEvent(bool on) { StoreSwitch(PushEventKey, on); }
 
-void SystemSettings::OnValueChangedRecovery(bool on) { Store(PushRecoveryKey, on); }
+void SystemSettings::OnValueChangedRecovery(bool on) { StoreSwitch(PushRecoveryKey, on); }
 
-void SystemSettings::OnValueChangedAlchemy(bool on) { Store(PushAlchemyKey, on); }
+void SystemSettings::OnValueChangedAlchemy(bool on) { StoreSwitch(PushAlchemyKey, on); }
 
 void SystemSettings::OnValueChangedDisplaySetting(bool) {
     engine::Runtime* runtime = engine::Runtime::Current();

@@ -136,6 +136,10 @@ protected:
 private:
     void Build();
     void RequestConfig();
+    /// Stores a switch's key and saves the store; inside SaveOnceFor the save waits for its end.
+    void StoreSwitch(const char* key, bool on);
+    /// Runs set, whose switches may each store a key, with one save for all of them at its end.
+    void SaveOnceFor(const std::function<void()>& set);
     void SetChannelMaterial(const SystemSettings_NodeGroup::Channel& channel, bool on) const;
     engine::Routine Preview();
 
@@ -146,4 +150,6 @@ private:
     int m_currentIndex = 0;
     std::function<void()> closeAction_;
     std::shared_ptr<NetworkIndicator> lastRequest_;
+    bool savingOnce_ = false;
+    bool unsaved_ = false;
 };
