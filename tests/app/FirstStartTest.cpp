@@ -80,6 +80,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -270,6 +271,16 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
     EXPECT_TRUE(std::none_of(again.begin(), again.end(), [](const std::string& p) { return p.starts_with("download/"); }))
         << "nothing is outdated";
     EXPECT_EQ(accounts.agreements, 1) << "the terms were agreed to before";
+}
+
+TEST_F(FirstStartTest, TheTitleHasTheIndicatorAndTheDownloadPopupDecodedBeforeItsTouch) {
+    ASSERT_NO_FATAL_FAILURE(StartClient());
+    ASSERT_NE(ReachTitle(), nullptr) << "the splash leads to the title";
+    for (const auto& [bundle, view] : {std::pair{NetworkIndicatorPopup::BundlePath, NetworkIndicatorPopup::TemplatePath},
+                                       std::pair{AssetDownload::BundlePath, AssetDownload::TemplatePath}}) {
+        const std::string key = AssetBundleCache::GetAssetNameByAssetPath(std::string(bundle) + "/" + view);
+        EXPECT_TRUE(StepUntil([&] { return AssetBundleCache::IsCached(key); })) << key;
+    }
 }
 
 TEST_F(FirstStartTest, ABadLoginSignatureShowsItsPopupAndALaterTapOnTheTitleLogsIn) {

@@ -2,6 +2,8 @@
 
 #include "content/MasterData.h"
 #include "content/SoundManager.h"
+#include "content/AssetBundleCache.h"
+#include "content/download/AssetDownload.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
@@ -12,6 +14,7 @@
 #include "shell/DeviceManager.h"
 #include "shell/ViewNodeLookup.h"
 #include "shell/InputListener.h"
+#include "shell/NetworkIndicatorPopup.h"
 #include "shell/TalvaneDebug.h"
 #include "shell/scenes/AccountScreens.h"
 #include "shell/scenes/BillingInfoCache.h"
@@ -72,6 +75,9 @@ void Title::Start() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(TitleBgm, 0, 0);
     if (auto* manager = Talvane::SceneManager::Instance()) manager->FadeFinish();
     AppearImmediately();
+    // The touch opens the network indicator and the login may open the download popup: their templates
+    // and pictures are decoded on workers while the player reads the title.
+    StartRoutine(AssetBundleCache::DecodeTemplatesAsync({NetworkIndicatorPopup::BundlePath, AssetDownload::BundlePath}));
 }
 
 void Title::UpdateSearchId() {
