@@ -154,16 +154,21 @@ void MyPage::GetPresentBadge() {
 
 engine::Routine MyPage::LoadWait() {
     // The stage's templates and those of the login bonus board that arrives with it, with their
-    // pictures, are decoded on worker threads while the thumbnails load, so that the arrival's frame
-    // only instantiates them.
+    // pictures, are decoded, and the board's tables read, on worker threads while the thumbnails load,
+    // so that the arrival's frame only instantiates and fills them.
     std::vector<std::string> bundles{StageBundlePrefix + BgStageSuffix()};
-    if (IsTutorialEnd())
+    engine::Ref<LoginBonusManager> bonus;
+    if (IsTutorialEnd()) {
         for (std::string& board : LoginBonusManager::BoardBundles()) bundles.push_back(std::move(board));
+        bonus = LoginBonusManager::Instance();
+        if (bonus) bonus->ReadBoardTablesAhead();
+    }
     engine::Routine stage = AssetBundleCache::DecodeTemplatesAsync(std::move(bundles));
     for (;;) {
         const bool decoding = stage.Advance();
         const Thum256x256TextureResource* thumbnails = Thum256x256TextureResource::Instance();
-        if (!decoding && (!thumbnails || thumbnails->IsLoadEnd())) break;
+        const bool reading = bonus && bonus->BoardTablesReading();
+        if (!decoding && !reading && (!thumbnails || thumbnails->IsLoadEnd())) break;
         co_await engine::NextFrame{};
     }
     Success();

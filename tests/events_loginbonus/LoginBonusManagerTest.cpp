@@ -2,20 +2,27 @@
 
 #include "LoginBonusFixture.h"
 #include "content/AssetBundleCache.h"
+#include "content/DownloadedFile.h"
+#include "content/SaveMasterMetadata.h"
 #include "content/SoundManager.h"
 #include "content/SoundPlayer.h"
+#include "engine/AsyncLoad.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/RectTransform.h"
+#include "engine/Text.h"
 #include "events/loginbonus/LoginBonus.h"
 #include "events/loginbonus/LoginBonusEvent.h"
+#include "events/loginbonus/LoginBonusTables.h"
 #include "state/SaveData.h"
 #include "state/SaveLoginBonus.h"
 #include "ui/SceneCanvases.h"
+#include "ui/Thum205x115.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <regex>
@@ -289,6 +296,66 @@ TEST_F(LoginBonusManagerTest, ABoardTakenAwayCountsAsSkipped) {
     EXPECT_NE(EventBoard(2), nullptr) << "the sequence goes on";
 }
 
+enum class AfterTheRead { Nothing, RewardArchiveRemoved, RewardTableReplaced };
+
+struct LoginBonusReadAheadCase {
+    const char* name;
+    AfterTheRead after;
+    /// The count day 1's reward thumbnail shows.
+    const char* count;
+};
+
+void PrintTo(const LoginBonusReadAheadCase& param, std::ostream* out) { *out << param.name; }
+
+class LoginBonusManagerReadAhead : public LoginBonusManagerTest,
+                                   public testing::WithParamInterface<LoginBonusReadAheadCase> {};
+
+TEST_P(LoginBonusManagerReadAhead, TheBoardTakesItsTablesReadAheadWhileTheyAreStillTheCurrentOnes) {
+    InstallSampleSet();
+    Grant({});
+    manager->ReadBoardTablesAhead();
+    engine::AsyncLoads::WaitForAll();
+    EXPECT_FALSE(manager->BoardTablesReading());
+    const std::string rewards = TemporaryLoginBonusReward::FileName;
+    switch (GetParam().after) {
+    case AfterTheRead::Nothing: break;
+    case AfterTheRead::RewardArchiveRemoved:
+        // Only the tables read ahead can fill the board now.
+        std::filesystem::remove(DownloadedFile::PathOf(SaveMasterMetadata::GetHashByName("login_bonus_reward")));
+        break;
+    case AfterTheRead::RewardTableReplaced:
+        Install(rewards, "id,login_bonus_sheet_id,days,reward_type,reward_id,reward_num\n1,1,1,1,2,77\n");
+        break;
+    }
+    Check();
+    ASSERT_NE(Board(), nullptr);
+    const engine::Object* slot = Board()->Find("BoardAction/Board/board_day_01/reward_day_01");
+    const Thum205x115* thumbnail = slot ? slot->GetComponentInChildren<Thum205x115>(true) : nullptr;
+    ASSERT_NE(thumbnail, nullptr);
+    const engine::Object* count = thumbnail->NodeGroup().CountText.Get();
+    ASSERT_NE(count, nullptr);
+    EXPECT_NE(count->GetComponent<engine::Text>()->GetText().find(GetParam().count), std::string::npos);
+    EXPECT_EQ(manager->TakeBoardTables(), nullptr) << "taken once";
+    test.runtime.Step(3);
+    TapSkip();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(LoginBonusManager::IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginBonusManagerReadAhead,
+    testing::Values(LoginBonusReadAheadCase{"Unchanged", AfterTheRead::Nothing, "50"},
+                    LoginBonusReadAheadCase{"ArchiveGoneAfterTheRead", AfterTheRead::RewardArchiveRemoved, "50"},
+                    LoginBonusReadAheadCase{"TableReplacedAfterTheRead", AfterTheRead::RewardTableReplaced, "77"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoginBonusManagerTest, ReadsNoTablesAheadWithoutAGrantedBonus) {
+    InstallSampleSet();
+    manager->ReadBoardTablesAhead();
+    EXPECT_FALSE(manager->BoardTablesReading());
+    EXPECT_EQ(manager->TakeBoardTables(), nullptr);
+}
+
 struct LoginBonusFaultCase {
     const char* name;
     const char* file;
@@ -304,6 +371,9 @@ TEST_P(LoginBonusManagerFault, EndsTheSequenceWithoutEventBoardsAndClosesOnce) {
     InstallSampleSet({{GetParam().file, GetParam().text}});
     SaveData::LoginBonus()->days = GetParam().days;
     Grant({LoginBonusManagerGranted(1)});
+    // A read ahead that fails leaves the failure to the board's own read.
+    manager->ReadBoardTablesAhead();
+    engine::AsyncLoads::WaitForAll();
     Check();
     if (Board()) {
         test.runtime.Step(3);

@@ -15,6 +15,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "events/loginbonus/LoginBonusBoardTables.h"
 #include "events/loginbonus/LoginBonusManager.h"
 #include "events/loginbonus/LoginBonusNextSheet.h"
 #include "events/loginbonus/LoginBonusTables.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -90,15 +92,17 @@ void LoginBonus::Init(CloseAction closeAction) {
     isEnd = false;
     SaveData::IsLoginBonus() = false;
 
-    auto rewardRows = LoginBonusTables::Read<TemporaryLoginBonusReward>();
-    auto periods = LoginBonusTables::Read<TemporaryLoginBonus>();
-    auto sheets = LoginBonusTables::Read<TemporaryLoginBonusSheet>();
-    for (const std::string* error : {rewardRows ? nullptr : &rewardRows.Error(), periods ? nullptr : &periods.Error(),
-                                     sheets ? nullptr : &sheets.Error()})
-        if (error) return Fail(*error, closeAction);
+    LoginBonusManager* manager = LoginBonusManager::Instance();
+    std::shared_ptr<LoginBonusBoardTables> tables = manager ? manager->TakeBoardTables() : nullptr;
+    if (!tables) {
+        auto read = LoginBonusBoardTables::Read();
+        if (!read) return Fail(read.Error(), closeAction);
+        tables = std::make_shared<LoginBonusBoardTables>(std::move(*read));
+    }
+    const auto& [rewardRows, periods, sheets] = *tables;
 
     const SaveLoginBonus& bonus = GrantedBonus();
-    const auto rewards = LoginBonusNextSheet::RewardsOf(*rewardRows, bonus.login_bonus_sheet_id);
+    const auto rewards = LoginBonusNextSheet::RewardsOf(rewardRows, bonus.login_bonus_sheet_id);
     if (rewards.empty()) return Abandon(closeAction);
     FillSheet(CurrentSheet, rewards, true);
 
@@ -112,9 +116,9 @@ void LoginBonus::Init(CloseAction closeAction) {
 
     if (bonus.days == LastDay) {
         const DateTime tomorrow = Talvane::ApplicationTime::GetApplicationTime() + std::chrono::hours(24);
-        auto next = LoginBonusNextSheet::Choose(*periods, *sheets, bonus, tomorrow);
+        auto next = LoginBonusNextSheet::Choose(periods, sheets, bonus, tomorrow);
         if (!next) return Fail(next.Error(), closeAction);
-        FillSheet(NextSheet, LoginBonusNextSheet::RewardsOf(*rewardRows, *next), false);
+        FillSheet(NextSheet, LoginBonusNextSheet::RewardsOf(rewardRows, *next), false);
     }
 }
 

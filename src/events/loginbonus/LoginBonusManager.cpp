@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 #include "engine/RectTransform.h"
 #include "events/loginbonus/LoginBonus.h"
+#include "events/loginbonus/LoginBonusBoardTables.h"
 #include "events/loginbonus/LoginBonusEvent.h"
 #include "events/loginbonus/LoginBonusTables.h"
 #include "shell/TalvaneDebug.h"
@@ -51,8 +52,16 @@ std::vector<std::string> LoginBonusManager::BoardBundles() {
     return {LoginBonus::BundlePath, Thum205x115::BundlePath};
 }
 
-LoginBonusManager::LoginBonusManager() = default;
+LoginBonusManager::LoginBonusManager() : boardTables_(std::make_unique<LoginBonusBoardTablesReadAhead>()) {}
 LoginBonusManager::~LoginBonusManager() = default;
+
+void LoginBonusManager::ReadBoardTablesAhead() {
+    if (SaveData::IsLoginBonus()) boardTables_->Start();
+}
+
+bool LoginBonusManager::BoardTablesReading() const { return boardTables_->IsRunning(); }
+
+std::shared_ptr<LoginBonusBoardTables> LoginBonusManager::TakeBoardTables() { return boardTables_->Take(); }
 
 void LoginBonusManager::Check(std::function<void()> closeAction) {
     SoundManager* sound = SoundManager::Instance();

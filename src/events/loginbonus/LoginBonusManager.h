@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+class LoginBonusBoardTablesReadAhead;
 class SaveLoginBonusEvent;
+struct LoginBonusBoardTables;
 
 /// Placed once by the home scene's content. Main thread only. The regular board (LoginBonus) is made
 /// with LoginBonus::Create and LoginBonus::Init(close action) and, when one of its tables or period
@@ -30,6 +32,14 @@ public:
 
     LoginBonusManager();
     ~LoginBonusManager() override;
+
+    /// With a granted login bonus, starts reading the regular board's tables on a worker thread, so
+    /// that the board's frame finds them read; nothing without one.
+    void ReadBoardTablesAhead();
+    bool BoardTablesReading() const;
+    /// The tables read ahead, when that read succeeded and its archives are still current; nullptr
+    /// otherwise. Taken once.
+    std::shared_ptr<LoginBonusBoardTables> TakeBoardTables();
 
     /// The single entry. Without a granted login bonus runs closeAction (may be empty) at once;
     /// otherwise starts the sequence and runs closeAction once at its end.
@@ -54,4 +64,5 @@ private:
     std::vector<std::shared_ptr<SaveLoginBonusEvent>> m_PlayEventBonus;
     bool m_Open = false;
     std::function<void()> CloseAction;
+    std::unique_ptr<LoginBonusBoardTablesReadAhead> boardTables_;
 };

@@ -55,6 +55,11 @@ engine::Result<std::vector<T>> LoginBonusTables::Read(std::string name, std::str
     return ReadRows<T>(TableCsvReader::Load(std::move(name), std::move(text)));
 }
 
+template <typename T>
+engine::Result<std::vector<T>> LoginBonusTables::Read(engine::Result<TableCsvReader> reader) {
+    return ReadRows<T>(std::move(reader));
+}
+
 std::optional<DateTime> LoginBonusTables::ParseDate(std::string_view text) {
     try {
         return MasterCells::StrictDateTime(text);
@@ -70,9 +75,10 @@ std::optional<int32_t> LoginBonusTables::ParseId(std::string_view text) {
     return value;
 }
 
-#define LOGIN_BONUS_TABLE(T)                                                                      \
-    template engine::Result<std::vector<T>> LoginBonusTables::Read<T>();                          \
-    template engine::Result<std::vector<T>> LoginBonusTables::Read<T>(std::string, std::string);
+#define LOGIN_BONUS_TABLE(T)                                                                           \
+    template engine::Result<std::vector<T>> LoginBonusTables::Read<T>();                               \
+    template engine::Result<std::vector<T>> LoginBonusTables::Read<T>(std::string, std::string);       \
+    template engine::Result<std::vector<T>> LoginBonusTables::Read<T>(engine::Result<TableCsvReader>);
 LOGIN_BONUS_TABLE(TemporaryLoginBonus)
 LOGIN_BONUS_TABLE(TemporaryLoginBonusSheet)
 LOGIN_BONUS_TABLE(TemporaryLoginBonusReward)

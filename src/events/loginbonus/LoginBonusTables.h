@@ -74,6 +74,9 @@ public:
     /// The same from a CSV text already in memory (name is the file name of the messages).
     template <typename T>
     static engine::Result<std::vector<T>> Read(std::string name, std::string text);
+    /// The same from a reader already opened, or its failure.
+    template <typename T>
+    static engine::Result<std::vector<T>> Read(engine::Result<TableCsvReader> reader);
 
     /// A period's start or end text as a point in time; none when the text is no date-time.
     static std::optional<DateTime> ParseDate(std::string_view text);
