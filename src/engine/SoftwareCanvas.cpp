@@ -477,11 +477,23 @@ void SoftwareCanvas::Flush() {
         quadHashes_.clear();
         for (const Quad& quad : held_) quadHashes_.push_back(HashOf(quad));
     }
+    // The quads crossing each band, in the order held: every quad put in the bands it crosses, rather
+    // than every band looking through every quad.
+    const int bands = (height_ + BandRows - 1) / BandRows;
+    bandStarts_.assign(static_cast<std::size_t>(bands) + 1, 0);
+    const auto firstBand = [](const Quad& quad) { return static_cast<std::size_t>(quad.box.y / BandRows); };
+    const auto lastBand = [](const Quad& quad) { return static_cast<std::size_t>((quad.box.y + quad.box.height - 1) / BandRows); };
+    for (const Quad& quad : held_)
+        for (std::size_t band = firstBand(quad); band <= lastBand(quad); ++band) ++bandStarts_[band + 1];
+    for (std::size_t band = 0; band < static_cast<std::size_t>(bands); ++band) bandStarts_[band + 1] += bandStarts_[band];
+    bandQuads_.resize(bandStarts_.back());
+    bandFill_.assign(bandStarts_.begin(), bandStarts_.end() - 1);
+    for (std::size_t i = 0; i < held_.size(); ++i)
+        for (std::size_t band = firstBand(held_[i]); band <= lastBand(held_[i]); ++band) bandQuads_[bandFill_[band]++] = i;
     for (int top = 0; top < height_; top += BandRows) {
         const int bottom = std::min(top + BandRows, height_);
-        band_.clear();
-        for (std::size_t i = 0; i < held_.size(); ++i)
-            if (const Quad& quad = held_[i]; quad.box.y < bottom && quad.box.y + quad.box.height > top) band_.push_back(i);
+        const std::size_t band = static_cast<std::size_t>(top / BandRows);
+        band_ = {bandQuads_.data() + bandStarts_[band], bandQuads_.data() + bandStarts_[band + 1]};
         // The columns to draw: every one, or those of the tiles that changed.
         spans_.assign(1, {0, width_});
         if (wholeFrame) {
@@ -518,6 +530,7 @@ void SoftwareCanvas::Flush() {
             for (const auto& [left, right] : spans_)
                 DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads, left, right);
     }
+    band_ = {};
     bandsKept_ = wholeFrame;
     DropHeld();
 }

@@ -170,7 +170,8 @@ private:
     std::vector<RowPiece> rowPieces_;
     std::vector<int> firstPixels_;  // scratch
     // Flush's: the quads crossing a band, a row's pieces, what opaque pieces cover, what shows.
-    std::vector<std::size_t> band_;
+    std::span<const std::size_t> band_;  // the one drawing, in bandQuads_
+    std::vector<std::size_t> bandQuads_, bandStarts_, bandFill_;  // each band's quads; where they start
     std::vector<RowPiece> bandPieces_;  // a row of the band after another, a piece for each of its quads
     std::vector<Piece> pieces_, shown_;
     std::vector<std::uint64_t> covered_;  // a bit for each block of a row's pixels
