@@ -657,6 +657,12 @@ void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows, int left, int righ
 void SoftwareCanvas::Take(const Quad& quad) {
     if (quad.box.width == 0 || quad.box.height == 0) return;
     if (holding_) {
+        if (!held_.empty() && Widens(held_.back(), quad)) {
+            Quad& last = held_.back();
+            last.box.width += quad.box.width;
+            last.x1 = quad.x1;
+            return;
+        }
         held_.push_back(quad);
         return;
     }
@@ -665,6 +671,16 @@ void SoftwareCanvas::Take(const Quad& quad) {
     for (int y = drawn.box.y; y < drawn.box.y + drawn.box.height; ++y) DrawRow(drawn, y, 0, drawn.box.width);
     bandsKept_ = false;
     DropHeld();
+}
+
+bool SoftwareCanvas::Widens(const Quad& last, const Quad& quad) {
+    // Pixels of one colour: a fill, or a texture of one texel (a stretched one samples it at every pixel).
+    const auto oneColour = [](const Quad& q) {
+        return q.kind == Quad::Kind::Fill || (q.kind == Quad::Kind::Stretched && q.texture->width == 1 && q.texture->height == 1);
+    };
+    return oneColour(quad) && quad.kind == last.kind && quad.texture == last.texture && quad.texelRuns == last.texelRuns &&
+           quad.tint == last.tint && quad.add == last.add && quad.box.y == last.box.y && quad.box.height == last.box.height &&
+           quad.box.x == last.box.x + last.box.width;
 }
 
 void SoftwareCanvas::DropHeld() {

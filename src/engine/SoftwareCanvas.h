@@ -135,8 +135,11 @@ private:
     /// The frame pixels of [x0, x1) × [y0, y1) that the clip lets through.
     PixelBox Visible(int x0, int y0, int x1, int y1) const;
     std::uint8_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
-    /// Drawn now, or held.
+    /// Drawn now, or held; held right beside the last one held and drawing the same colour, it widens it:
+    /// a bar drawn as slices of a pixel or two costs one quad.
     void Take(const Quad& quad);
+    /// Whether quad's pixels are those of last widened over quad's box.
+    static bool Widens(const Quad& last, const Quad& quad);
     /// Finds the quad's columns, rows, runs and (held) pieces, once.
     void Prepare(Quad& quad, bool held);
     void PrepareStretched(Quad& quad);
