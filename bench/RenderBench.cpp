@@ -1,7 +1,7 @@
 // The cost of drawing one frame with the SDL software renderer at 1280 x 720: the sample title, the
-// registration popup over it, a battle-like scene, and the home's stage with its layers sliding; and
-// finding the texel runs of a picture drawn for the first time. "frame_share" is the part of a 30 fps
-// frame.
+// registration popup over it, a battle-like scene, the home's stage with its layers sliding, the
+// battle's gauges in slices; and finding the texel runs of a picture drawn for the first time.
+// "frame_share" is the part of a 30 fps frame.
 
 #include "engine/Asset.h"
 #include "engine/Canvas.h"
@@ -322,6 +322,36 @@ void PopupOverHomeStage(benchmark::State& state) {
     });
 }
 BENCHMARK(PopupOverHomeStage)->Unit(benchmark::kMillisecond);
+
+/// The battle's gauges as the renderer hands them over: 30 bars, each 60 slices of one white texel a
+/// pixel or two wide, tinted, over a full-frame picture; every band drawn again each frame.
+void GaugeSlicesOverAPicture(benchmark::State& state) {
+    std::vector<std::uint8_t> frame(static_cast<std::size_t>(Width) * Height * 4);
+    engine::SoftwareCanvas canvas(frame.data(), Width, Height, Width * 4);
+    const auto background = MakeBackground();
+    const engine::TexelRuns backgroundRuns(*background->texture);
+    engine::Texture white;
+    white.width = white.height = 1;
+    white.rgba = {255, 255, 255, 255};
+    const engine::TexelRuns whiteRuns(white);
+    canvas.SetHolding(true);
+    DrawFrames(state, [&] {
+        canvas.Clear({0, 0, 0, 255});
+        canvas.DrawStretched(*background->texture, {0, 0, Width, Height, 0, 0, Width, Height}, {}, engine::NoAdd, &backgroundRuns);
+        for (int bar = 0; bar < 30; ++bar) {
+            const float top = 20.0f + static_cast<float>(bar % 15) * 46, left = 40.0f + static_cast<float>(bar / 15) * 640;
+            const engine::PixelColor tint{static_cast<std::uint8_t>(200 + bar), 64, 51, 255};
+            for (int slice = 0; slice < 60; ++slice) {
+                const float x = left + static_cast<float>(slice) * 1.5f;
+                canvas.DrawStretched(white, {x, top, x + 1.5f, top + 6, 0, 0, 1, 1}, tint, engine::NoAdd, &whiteRuns);
+            }
+        }
+        canvas.DrawnElsewhere();
+        canvas.Flush();
+        benchmark::DoNotOptimize(frame.data());
+    });
+}
+BENCHMARK(GaugeSlicesOverAPicture)->Unit(benchmark::kMillisecond);
 
 /// A 1024 x 512 picture like a sheet of labels and icons: each row clear, opaque and edge texels in
 /// stretches of a few to some dozens, as a new texture is scanned for its runs on its first draw.

@@ -477,11 +477,23 @@ void SoftwareCanvas::Flush() {
         quadHashes_.clear();
         for (const Quad& quad : held_) quadHashes_.push_back(HashOf(quad));
     }
+    // The quads crossing each band, in the order held: every quad put in the bands it crosses, rather
+    // than every band looking through every quad.
+    const int bands = (height_ + BandRows - 1) / BandRows;
+    bandStarts_.assign(static_cast<std::size_t>(bands) + 1, 0);
+    const auto firstBand = [](const Quad& quad) { return static_cast<std::size_t>(quad.box.y / BandRows); };
+    const auto lastBand = [](const Quad& quad) { return static_cast<std::size_t>((quad.box.y + quad.box.height - 1) / BandRows); };
+    for (const Quad& quad : held_)
+        for (std::size_t band = firstBand(quad); band <= lastBand(quad); ++band) ++bandStarts_[band + 1];
+    for (std::size_t band = 0; band < static_cast<std::size_t>(bands); ++band) bandStarts_[band + 1] += bandStarts_[band];
+    bandQuads_.resize(bandStarts_.back());
+    bandFill_.assign(bandStarts_.begin(), bandStarts_.end() - 1);
+    for (std::size_t i = 0; i < held_.size(); ++i)
+        for (std::size_t band = firstBand(held_[i]); band <= lastBand(held_[i]); ++band) bandQuads_[bandFill_[band]++] = i;
     for (int top = 0; top < height_; top += BandRows) {
         const int bottom = std::min(top + BandRows, height_);
-        band_.clear();
-        for (std::size_t i = 0; i < held_.size(); ++i)
-            if (const Quad& quad = held_[i]; quad.box.y < bottom && quad.box.y + quad.box.height > top) band_.push_back(i);
+        const std::size_t band = static_cast<std::size_t>(top / BandRows);
+        band_ = {bandQuads_.data() + bandStarts_[band], bandQuads_.data() + bandStarts_[band + 1]};
         // The columns to draw: every one, or those of the tiles that changed.
         spans_.assign(1, {0, width_});
         if (wholeFrame) {
@@ -518,6 +530,7 @@ void SoftwareCanvas::Flush() {
             for (const auto& [left, right] : spans_)
                 DrawHeldRow(y, bandPieces_.data() + static_cast<std::size_t>(y - top) * quads, left, right);
     }
+    band_ = {};
     bandsKept_ = wholeFrame;
     DropHeld();
 }
@@ -644,6 +657,12 @@ void SoftwareCanvas::DrawHeldRow(int y, const RowPiece* rows, int left, int righ
 void SoftwareCanvas::Take(const Quad& quad) {
     if (quad.box.width == 0 || quad.box.height == 0) return;
     if (holding_) {
+        if (!held_.empty() && Widens(held_.back(), quad)) {
+            Quad& last = held_.back();
+            last.box.width += quad.box.width;
+            last.x1 = quad.x1;
+            return;
+        }
         held_.push_back(quad);
         return;
     }
@@ -652,6 +671,16 @@ void SoftwareCanvas::Take(const Quad& quad) {
     for (int y = drawn.box.y; y < drawn.box.y + drawn.box.height; ++y) DrawRow(drawn, y, 0, drawn.box.width);
     bandsKept_ = false;
     DropHeld();
+}
+
+bool SoftwareCanvas::Widens(const Quad& last, const Quad& quad) {
+    // Pixels of one colour: a fill, or a texture of one texel (a stretched one samples it at every pixel).
+    const auto oneColour = [](const Quad& q) {
+        return q.kind == Quad::Kind::Fill || (q.kind == Quad::Kind::Stretched && q.texture->width == 1 && q.texture->height == 1);
+    };
+    return oneColour(quad) && quad.kind == last.kind && quad.texture == last.texture && quad.texelRuns == last.texelRuns &&
+           quad.tint == last.tint && quad.add == last.add && quad.box.y == last.box.y && quad.box.height == last.box.height &&
+           quad.box.x == last.box.x + last.box.width;
 }
 
 void SoftwareCanvas::DropHeld() {

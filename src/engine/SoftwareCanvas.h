@@ -135,8 +135,11 @@ private:
     /// The frame pixels of [x0, x1) × [y0, y1) that the clip lets through.
     PixelBox Visible(int x0, int y0, int x1, int y1) const;
     std::uint8_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
-    /// Drawn now, or held.
+    /// Drawn now, or held; held right beside the last one held and drawing the same colour, it widens it:
+    /// a bar drawn as slices of a pixel or two costs one quad.
     void Take(const Quad& quad);
+    /// Whether quad's pixels are those of last widened over quad's box.
+    static bool Widens(const Quad& last, const Quad& quad);
     /// Finds the quad's columns, rows, runs and (held) pieces, once.
     void Prepare(Quad& quad, bool held);
     void PrepareStretched(Quad& quad);
@@ -170,7 +173,8 @@ private:
     std::vector<RowPiece> rowPieces_;
     std::vector<int> firstPixels_;  // scratch
     // Flush's: the quads crossing a band, a row's pieces, what opaque pieces cover, what shows.
-    std::vector<std::size_t> band_;
+    std::span<const std::size_t> band_;  // the one drawing, in bandQuads_
+    std::vector<std::size_t> bandQuads_, bandStarts_, bandFill_;  // each band's quads; where they start
     std::vector<RowPiece> bandPieces_;  // a row of the band after another, a piece for each of its quads
     std::vector<Piece> pieces_, shown_;
     std::vector<std::uint64_t> covered_;  // a bit for each block of a row's pixels

@@ -321,6 +321,70 @@ TEST_F(SoftwareCanvasTest, HeldQuadsWithTheirTexturesRunsLandAsDrawnOneByOne) {
     }
 }
 
+// Bars drawn as slices a pixel or two wide, of one texel or of a solid colour, side by side: held, the
+// slices that go on the last one in its colour and rows join it, and the pixels stay those of each slice
+// drawn at once, also where clips cut slices and other quads come between.
+TEST_F(SoftwareCanvasTest, HeldSlicesOfOneColourSideBySideLandAsDrawnOneByOne) {
+    std::vector<std::uint8_t> expected = pixels;
+    SoftwareCanvas reference{expected.data(), CanvasWidth, CanvasHeight, CanvasWidth * 4};
+    canvas.SetHolding(true);
+    Texture texel;
+    texel.width = texel.height = 1;
+    texel.rgba = {200, 90, 40, 255};
+    Texture softTexel = texel;
+    softTexel.rgba[3] = 140;
+    const TexelRuns texelRuns(texel), softTexelRuns(softTexel);
+    const Texture other = RandomTexture();
+    for (int round = 0; round < 60; ++round) {
+        if (random() % 2) {
+            const PixelColor color{Byte(), Byte(), Byte(), Byte()};
+            canvas.Clear(color);
+            reference.Clear(color);
+        }
+        for (int bar = 0; bar < 12; ++bar) {
+            if (random() % 4 == 0) {
+                const PixelBox box{Between(0, CanvasWidth / 2), Between(0, CanvasHeight / 2), Between(1, CanvasWidth),
+                                   Between(1, CanvasHeight)};
+                canvas.SetClip(box);
+                reference.SetClip(box);
+            } else if (random() % 2) {
+                canvas.SetClip(std::nullopt);
+                reference.SetClip(std::nullopt);
+            }
+            const int kind = Between(0, 2);
+            const Texture& texture = kind == 1 ? softTexel : texel;
+            const TexelRuns* runs = random() % 2 ? (kind == 1 ? &softTexelRuns : &texelRuns) : nullptr;
+            PixelColor tint = Tint();
+            if (random() % 2) tint.a = 255;
+            const float top = Coordinate(-4, CanvasHeight), bottom = top + static_cast<float>(Between(1, 6));
+            float left = Coordinate(-10, CanvasWidth);
+            for (int slice = Between(1, 60); slice > 0; --slice) {
+                const float right = left + static_cast<float>(Between(1, 2));
+                // Now and then a slice of another colour, rows or kind, or another quad between slices.
+                const int odd = Between(0, 9);
+                const PixelColor color = odd == 0 ? PixelColor{Byte(), Byte(), Byte(), Byte()} : tint;
+                const float sliceBottom = odd == 1 ? bottom + 1 : bottom;
+                if (odd == 2) {
+                    const StretchedQuad quad{left, top - 3, left + 5, bottom + 3, 0, 0, other.width, other.height};
+                    canvas.DrawStretched(other, quad, PixelColor{}, engine::NoAdd);
+                    reference.DrawStretched(other, quad, PixelColor{}, engine::NoAdd);
+                }
+                if (kind == 2) {
+                    canvas.Fill(left, top, right, sliceBottom, color);
+                    reference.Fill(left, top, right, sliceBottom, color);
+                } else {
+                    const StretchedQuad quad{left, top, right, sliceBottom, 0, 0, 1, 1};
+                    canvas.DrawStretched(texture, quad, color, engine::NoAdd, runs);
+                    reference.DrawStretched(texture, quad, color, engine::NoAdd);
+                }
+                left = right;
+            }
+        }
+        canvas.Flush();
+        ASSERT_EQ(pixels, expected) << "round " << round;
+    }
+}
+
 TEST(TexelRunsTest, RowsSplitIntoRunsOfTexelsThatAreNotClearWithLongOpaqueRunsApart) {
     struct Case {
         std::vector<int> alphas;  // of one row
