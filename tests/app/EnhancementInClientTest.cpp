@@ -35,6 +35,7 @@
 #include "ui/Thum205x115Extend.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -243,7 +244,13 @@ TEST_F(EnhancementInClientTest, AnEquipmentBaseOpensTheMaterialSceneWhoseSortReb
     ASSERT_TRUE(StepUntil([&] { return (base = ShownBaseSelect()) != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(CloseDescription());
     ASSERT_FALSE(base->Page()->GetThums().empty());
+    const auto chosenBase = base->Page()->GetThums().front()->ReferencedSaveEquipmentData();
+    ASSERT_NE(chosenBase, nullptr);
+    const std::string standing = AssetBundleCache::GetAssetNameByAssetPath(
+        "Download/Equipment/Pack_" + chosenBase->MasterEquipment().GetResourceId() + "/Image/standing.png");
     ASSERT_NO_FATAL_FAILURE(TapOn(base->Page()->GetThums().front()->GetObject()));
+    ASSERT_TRUE(StepUntil([&] { return AssetBundleCache::IsCached(standing); })) << standing;
+    EXPECT_EQ(EnhancementMaterialSelect::Find(), nullptr) << "the base card's picture is decoded behind the overlay";
     ASSERT_TRUE(ReachScene(Scene::EnhancementMaterialSelect));
 
     EnhancementMaterialSelect* scene = nullptr;

@@ -98,6 +98,36 @@ TEST_F(SaveEquipmentTest, APreviewPastTheCapEndsThereKeepingTheRest) {
     EXPECT_EQ(source.level, 98);
 }
 
+struct ClimbCase {
+    const char* what;
+    int32_t level;
+    int32_t experience;
+    int32_t gain;
+};
+
+struct SaveEquipmentClimb : SaveEquipmentTest, testing::WithParamInterface<ClimbCase> {};
+
+// The preview's level and rest are those of the piece raised one level at a time by its own NextRequireExp.
+TEST_P(SaveEquipmentClimb, APreviewEndsWhereTheLevelByLevelClimbEnds) {
+    const ClimbCase& climb = GetParam();
+    const SaveEquipment source(EquipmentId, climb.level, climb.experience, 1);
+    SaveEquipment expected = source;
+    expected.experience += climb.gain;
+    while (!expected.IsMaxLv() && expected.experience >= expected.NextRequireExp()) {
+        expected.experience -= expected.NextRequireExp();
+        ++expected.level;
+    }
+    const auto preview = source.GetAfterEnhancemetStatus(climb.gain);
+    EXPECT_EQ(preview->level, expected.level);
+    EXPECT_EQ(preview->experience, expected.experience);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gains, SaveEquipmentClimb,
+                         testing::Values(ClimbCase{"NoGain", 1, 0, 0}, ClimbCase{"BelowTheNextLevel", 5, 0, 1},
+                                         ClimbCase{"SeveralLevels", 1, 0, 5000}, ClimbCase{"FromMidway", 40, 7, 20000},
+                                         ClimbCase{"ToTheCap", 1, 0, 100000000}, ClimbCase{"AtTheCap", 100, 3, 50}),
+                         testing_support::NameFromWhat{});
+
 TEST_F(SaveEquipmentTest, APieceWithoutASkillHasNoBuff) {
     EXPECT_EQ(SaveEquipment(EquipmentId, 1, 0, 1).MasterBuff(), nullptr);
 }

@@ -17,14 +17,16 @@ public:
         return static_cast<float>(exp) / static_cast<float>(nextRequireExp);
     }
     /// Adds gainExp to the copy and raises its level while the experience pays for the next one. At
-    /// the cap the rest stays in the record.
+    /// the cap the rest stays in the record. requireList is the copy's master row's list, built once
+    /// for the whole climb.
     template <typename Record>
     static void Climb(Record& copy, int32_t Record::*level, int32_t Record::*exp, int32_t gainExp,
-                      bool sourceAtMax) {
+                      bool sourceAtMax, const std::vector<int32_t>& requireList) {
         copy.*exp += gainExp;
         if (sourceAtMax) return;
         while (true) {
-            const int32_t next = copy.NextRequireExp();
+            // Below the cap here, so this is the copy's NextRequireExp.
+            const int32_t next = EntryAt(requireList, copy.*level);
             if (copy.*exp < next) return;
             copy.*exp -= next;
             ++(copy.*level);

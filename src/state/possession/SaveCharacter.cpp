@@ -167,7 +167,8 @@ bool SaveCharacter::CanAwakening() const {
 
 std::shared_ptr<SaveCharacter> SaveCharacter::GetAfterEnhancemetStatus(int32_t gainExp) const {
     auto copy = Clone();
-    ExperienceCurve::Climb(*copy, &SaveCharacter::lv, &SaveCharacter::exp, gainExp, IsMaxLv());
+    ExperienceCurve::Climb(*copy, &SaveCharacter::lv, &SaveCharacter::exp, gainExp, IsMaxLv(),
+                           MasterChara().GetRequireExpList());
     copy->UpdateStatus();
     return copy;
 }

@@ -132,7 +132,8 @@ int32_t SaveEquipment::GetSellGlint() const {
 
 std::shared_ptr<SaveEquipment> SaveEquipment::GetAfterEnhancemetStatus(int32_t gainExp) const {
     auto copy = Clone();
-    ExperienceCurve::Climb(*copy, &SaveEquipment::level, &SaveEquipment::experience, gainExp, IsMaxLv());
+    ExperienceCurve::Climb(*copy, &SaveEquipment::level, &SaveEquipment::experience, gainExp, IsMaxLv(),
+                           MasterEquipment().GetRequireExpList());
     copy->UpdateStatus();
     return copy;
 }
