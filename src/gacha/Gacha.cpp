@@ -1,6 +1,7 @@
 #include "gacha/Gacha.h"
 
 #include "content/AssetBundleCache.h"
+#include "content/PicturePreloads.h"
 #include "content/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
@@ -28,8 +29,10 @@
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryTreasureHunt.h"
 
+#include <exception>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -93,6 +96,10 @@ void Gacha::TreasureHuntListReceived() {
         return;
     }
     auto indicator = NetworkIndicator::Create("treasure/getActiveTreasure");
+    // While the campaign's answer is on its way the banners' templates are decoded, so that its
+    // frame only instantiates them.
+    decode_ = DecodeBundles();
+    CollectDecoded();
     const engine::Ref<Gacha> self(this);
     indicator->SetSuccessAction([self](NetworkIndicator& answer) {
         if (!self) return;
@@ -115,7 +122,39 @@ void Gacha::TreasureHuntPromotion() {
     indicator->Appear();
 }
 
+engine::Routine Gacha::DecodeBundles() {
+    const engine::Ref<Gacha> self(this);
+    std::vector<engine::Routine> bundles;
+    // One decode a bundle, side by side: each waits a frame for its bundle's file.
+    bundles.push_back(DecodeBundle(self, EffectBundle));
+    std::set<int32_t> groups;
+    for (const auto& group : GachaCatalogue::Held().Groups())
+        if (groups.insert(group.id).second) bundles.push_back(DecodeBundle(self, GroupBundle(group.id)));
+    return LoadSideBySide(std::move(bundles));
+}
+
+engine::Routine Gacha::DecodeBundle(engine::Ref<Gacha> self, std::string bundle) {
+    engine::Result<void> loaded;
+    co_await AssetBundleCache::LoadAssetBundleAsync(bundle, &loaded);
+    if (!loaded || !self) co_return;
+    // Lent at once, as the answer lends it, so that the view's end unloads it whatever the answer.
+    Lend(bundle, *self);
+    std::vector<std::string> decoded{std::move(bundle)};
+    co_await AssetBundleCache::DecodeTemplatesAsync(std::move(decoded));
+}
+
+void Gacha::CollectDecoded() {
+    if (decode_.Done()) return;
+    try {
+        decode_.Advance();
+    } catch (const std::exception& failure) {
+        // The views read what is missing themselves.
+        engine::Log(engine::LogLevel::Warning, std::string("gacha: the banners' decode failed: ") + failure.what());
+    }
+}
+
 void Gacha::OnGachaListReceived() {
+    CollectDecoded();
     instance_ = this;
     const engine::Ref<Gacha> self(this);
     if (Talvane::SceneManager* scenes = Talvane::SceneManager::Instance()) {
@@ -238,6 +277,7 @@ void Gacha::SetRaycast(bool on) {
 
 void Gacha::Update() {
     ViewBase::Update();
+    CollectDecoded();
     if (instance_ != this) return;
     if (InTutorial()) StripForTutorial();
     StepPages();

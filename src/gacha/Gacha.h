@@ -3,11 +3,14 @@
 // campaign, builds the side banners, banner pages and buy buttons, and keeps the pages turning, the
 // dots and balances in step and, in the gacha tutorial, the screen stripped to its one button.
 
+#include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "gacha/GachaPaging.h"
 #include "shell/ViewBase.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class NetworkIndicator;
 class TemporaryGacha;
@@ -71,6 +74,14 @@ private:
     bool InTutorial() const;
     float Now() const;
 
+    /// The effect's and the groups' bundles, lent to the view, and their templates with their
+    /// pictures, decoded on worker threads.
+    engine::Routine DecodeBundles();
+    static engine::Routine DecodeBundle(engine::Ref<Gacha> self, std::string bundle);
+    /// Caches what the workers of the decode have finished.
+    void CollectDecoded();
+
     inline static Gacha* instance_ = nullptr;
     GachaPaging paging_;
+    engine::Routine decode_;
 };

@@ -8,6 +8,7 @@
 #include "LoginBonusFixture.h"
 #include "content/AssetBundleCache.h"
 #include "content/MasterData.h"
+#include "engine/AsyncLoad.h"
 #include "engine/Image.h"
 #include "engine/Object.h"
 #include "engine/PointerEvents.h"
@@ -359,6 +360,29 @@ TEST_F(BannerSmallTest, AnEventWithoutItsBundleGetsAPageWithoutPictureAndALogLin
     EXPECT_NE(logged.find("Download/Event/Pack_ev00099"), std::string::npos) << logged;
     EXPECT_EQ(banner->EventIds(), (std::vector<int32_t>{1, 99}));
     EXPECT_NE(banner->BannerObject().at(99).Banner->GetComponent<ButtonExtra>(), nullptr) << "still tappable";
+}
+
+TEST_F(BannerSmallTest, ThePreloadDecodesThePicturesThePagesShowQuietlyAndUnloadsTheEventBundles) {
+    net::wire::QuestEventPeriodListData broken = OpenPeriod(3, 3);
+    broken.gate_open = "soon";
+    Periods({OpenPeriod(1, 1, BannerSmallNow), OpenPeriod(2, 2), broken});
+    const auto cached = [](const std::string& path) {
+        return AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(path));
+    };
+    engine::Routine preload = BannerSmall::Preload();
+    for (int frame = 0; frame < 100 && preload.Advance(); ++frame) engine::AsyncLoads::WaitForAll();
+    ASSERT_TRUE(preload.Done());
+    EXPECT_TRUE(cached(BannerSmall::PicturePath(1, true))) << "event 1 has ended";
+    EXPECT_FALSE(cached(BannerSmall::PicturePath(1, false)));
+    EXPECT_TRUE(cached(BannerSmall::PicturePath(2, false)));
+    EXPECT_TRUE(cached(BannerSmall::BANNER_CONTENT_PREFAB));
+    EXPECT_TRUE(cached(BannerSmall::BANNER_PAGER_PREFAB));
+    EXPECT_FALSE(AssetBundleCache::IsLoaded(BannerSmall::EventBundlePath(1)));
+    EXPECT_FALSE(AssetBundleCache::IsLoaded(BannerSmall::EventBundlePath(2)));
+    EXPECT_EQ(logged.find("no date"), std::string::npos) << "the carousel says it: " << logged;
+    ASSERT_NO_FATAL_FAILURE(Open(0));
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"2s", "1e", "2s", "1e"}));
+    EXPECT_NE(logged.find("the gate_open of period 3 is no date"), std::string::npos) << logged;
 }
 
 TEST_F(BannerSmallTest, PathsNameTheEventBundleInFiveDigits) {

@@ -22,6 +22,7 @@
 #include "events/top/CharacterProvisional.h"
 #include "events/top/EventInfo.h"
 #include "events/top/EventSubUi.h"
+#include "events/top/EventTopDecode.h"
 #include "events/top/EventTopQuestEvents.h"
 #include "events/top/EventTopViews.h"
 #include "events/top/EventTreasureIcon.h"
@@ -505,6 +506,52 @@ TEST_F(EventTopTest, AFailedRequestOpensNothingAndLetsTheNextOneOpen) {
     EXPECT_EQ(EventTop::Find(), nullptr);
     ClearFaults();
     EXPECT_TRUE(Open(1, QuestEventType::ScenarioEvent));
+}
+
+TEST_F(EventTopTest, ALateAnswerFindsTheTopsAndTheBoardsTemplatesDecodedAndOpensTheSameTop) {
+    SetFault({{"path", "event/eventTop"}, {"delayMs", 1500}});
+    EventTop::StartEventTopRequest(1, QuestEventType::ScenarioEvent);
+    const auto decode = [&]() -> EventTopDecode* {
+        engine::Object* object = runtime.runtime.Find(EventTopDecode::ObjectName);
+        return object ? object->GetComponent<EventTopDecode>() : nullptr;
+    };
+    ASSERT_TRUE(decode()) << "the decode starts with the request";
+    ASSERT_TRUE(StepUntil([&] { return !decode()->Decoding(); }, 10));
+    EXPECT_FALSE(EventTop::Find()) << "the answer is still on its way";
+    for (const std::string path : {"Download/UiPopup/Pack_EventTop/EventTop.prefab",
+                                   "Download/UiPopup/Pack_EventTop/EventEpisodeList.prefab",
+                                   "Download/UiPopup/Pack_EventTop/EventSubUI.prefab",
+                                   "Download/UiPopup/Pack_EventTop/EventInfo.prefab", "Download/Event/Pack_ev00001/Board.prefab"})
+        EXPECT_TRUE(AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(path))) << path;
+    ClearFaults();
+    EventTop* top = Shown();
+    ASSERT_TRUE(top);
+    runtime.Step(1);
+    EXPECT_FALSE(decode()) << "it goes once the answer has come and the decode has ended";
+    const EventTop_NodeGroup& nodes = top->NodeGroup();
+    EXPECT_TRUE(EventTopActive(nodes.Event));
+    EXPECT_FALSE(EventTopActive(nodes.Key));
+    ASSERT_TRUE(nodes.EventBoard && nodes.EventSubUI && nodes.EpisodeList);
+    EXPECT_EQ(nodes.EventBoard->Children().size(), 1u) << "the period's board";
+    EXPECT_EQ(nodes.EventSubUI->GetComponentsInChildren<EventSubUi>().size(), 1u);
+    EXPECT_EQ(nodes.EpisodeList->GetComponentsInChildren<EventEpisodeList>().size(), 1u);
+    EXPECT_EQ(All<EventInfo>().size(), 1u) << "the first visit's notice";
+}
+
+TEST_F(EventTopTest, AFailedRequestDropsTheDecodeAndUnloadsTheTopsBundleItLoaded) {
+    ASSERT_FALSE(AssetBundleCache::IsLoaded(EventTop::BundlePath));
+    SetFault({{"path", "event/eventTop"}, {"result", 302}});
+    EventTop::StartEventTopRequest(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(runtime.runtime.Find(EventTopDecode::ObjectName));
+    ASSERT_TRUE(StepUntil([&] { return !seams.popups.opened.empty(); }, 20)) << "the request popup";
+    runtime.Step(1);
+    EXPECT_FALSE(runtime.runtime.Find(EventTopDecode::ObjectName));
+    EXPECT_FALSE(AssetBundleCache::IsLoaded(EventTop::BundlePath));
+    EXPECT_FALSE(EventTop::Exec());
+    ClearFaults();
+    EventTop* top = Open(1, QuestEventType::ScenarioEvent);
+    ASSERT_TRUE(top) << "the next request opens the top, reading what it needs";
+    EXPECT_EQ(top->NodeGroup().EventBoard->Children().size(), 1u);
 }
 
 TEST_F(EventTopTest, AnEventWithoutItsPeriodOrItsRowOpensNothingAndLetsTheNextOneOpen) {

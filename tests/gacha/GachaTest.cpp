@@ -4,6 +4,7 @@
 #include "gacha/Gacha.h"
 
 #include "GachaSceneFixture.h"
+#include "content/AssetBundleCache.h"
 #include "engine/Button.h"
 #include "gacha/GachaBuyBottunGroup.h"
 #include "gacha/GachaCenterDetailPagecontrol.h"
@@ -18,6 +19,7 @@
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryTreasureHunt.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +60,38 @@ TEST_F(GachaTest, SendsTheListThenTheTreasureCheckBeforeItShowsGroupOne) {
     EXPECT_TRUE(Find("button_gacha_detailinfo")->ActiveSelf()) << "group 1 has a link";
     EXPECT_TRUE(Find("button_charalist")->ActiveSelf()) << "group 1 offers a character's scenes";
     EXPECT_TRUE(AssetBundleCache::IsLoaded(Gacha::GroupBundle(1)));
+}
+
+TEST_F(GachaTest, TheGroupsBannersAreDecodedAndLentWhileTheCampaignsAnswerIsOnItsWayAndGoWithTheView) {
+    ActiveTreasure(0);
+    ASSERT_NO_FATAL_FAILURE(ReachHome());
+    ASSERT_NO_FATAL_FAILURE(Control("fault", {{"path", "treasure/getActiveTreasure"}, {"delayMs", 1500}}));
+    const auto cached = [](const std::string& path) {
+        return AssetBundleCache::IsCached(AssetBundleCache::GetAssetNameByAssetPath(path));
+    };
+    const std::vector<std::string> banners{Gacha::GroupBundle(1) + "/small_banner.prefab",
+                                           Gacha::GroupBundle(1) + "/big_banner.prefab",
+                                           Gacha::GroupBundle(2) + "/small_banner.prefab", Gacha::EffectTemplate};
+    manager->NextScene(Scene::Gacha);
+    ASSERT_TRUE(StepFrames([&] {
+        return Gacha::Instance() || std::all_of(banners.begin(), banners.end(), cached);
+    })) << Describe();
+    ASSERT_EQ(Gacha::Instance(), nullptr) << "the campaign's answer is still on its way";
+    // Elaborated: a test helper of the same name is in scope in the unity build.
+    const class Gacha* view = Find("Gacha")->GetComponent<class Gacha>();
+    for (const std::string& bundle : {Gacha::GroupBundle(1), Gacha::GroupBundle(2), std::string(Gacha::EffectBundle)}) {
+        const auto& borrowers = AssetBundleCache::BorrowerList();
+        EXPECT_TRUE(std::any_of(borrowers.begin(), borrowers.end(), [&](const AssetBundleBorrowerInfo& record) {
+            return record.Path == bundle && record.Borrower == view;
+        })) << bundle;
+    }
+    ASSERT_TRUE(StepFrames([&] { return InScene(Scene::Gacha) && Gacha::Instance(); })) << Describe();
+    EXPECT_EQ(Buttons().CurrentGroupId(), 1);
+    EXPECT_EQ(Find("Gacha_Bg")->ChildCount(), 2u) << "the ambient effect under the background";
+    manager->NextScene(Scene::MyPage);
+    ASSERT_TRUE(StepFrames([&] { return InScene(Scene::MyPage); })) << Describe();
+    EXPECT_FALSE(AssetBundleCache::IsLoaded(Gacha::GroupBundle(1)));
+    EXPECT_FALSE(AssetBundleCache::IsLoaded(Gacha::GroupBundle(2)));
 }
 
 TEST_F(GachaTest, ARunningCampaignIsStoredAndItsPromotionAskedWithoutWaiting) {

@@ -1,6 +1,7 @@
 #include "events/top/BannerSmall.h"
 
 #include "content/AssetBundleCache.h"
+#include "content/PicturePreloads.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
@@ -33,9 +34,9 @@ const net::wire::QuestEventPeriodListData* FirstPeriod(int32_t eventId) {
 
 /// The date the session's lookup reads; none (logged) when it reads none, so that no period is listed
 /// or shown ended by a date made up for it.
-std::optional<DateTime> BannerSmallDate(const engine::Result<DateTime>& date) {
+std::optional<DateTime> BannerSmallDate(const engine::Result<DateTime>& date, bool logged = true) {
     if (date) return *date;
-    engine::Log(engine::LogLevel::Warning, "event banner: " + date.Error() + "; the period is not shown");
+    if (logged) engine::Log(engine::LogLevel::Warning, "event banner: " + date.Error() + "; the period is not shown");
     return std::nullopt;
 }
 
@@ -68,16 +69,30 @@ std::optional<InputListenerClass> BannerSmall::InputListenerType() const {
     return InputListenerClass::Of<BannerSmall_InputListener>();
 }
 
-std::vector<int32_t> BannerSmall::Selection() const {
+engine::Routine BannerSmall::Preload() {
+    std::vector<engine::Routine> loads;
+    loads.push_back(AssetBundleCache::DecodeTemplatesAsync({BundlePath}));
+    const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
+    for (const int32_t eventId : Selection(false)) {
+        const auto end = TemporaryEventData::GetEndAt(eventId);
+        const bool ended = end && *end <= now;
+        loads.push_back(PreloadPictures(EventBundlePath(eventId),
+                                        {"/" + std::string(ended ? BANNER_END_IMAGE_FILENAME : BANNER_SESSION_IMAGE_FILENAME)}));
+    }
+    return LoadSideBySide(std::move(loads));
+}
+
+std::vector<int32_t> BannerSmall::Selection(bool logged) {
     const DateTime now = Talvane::ApplicationTime::GetApplicationTime();
     std::map<int32_t, int32_t> bySortNo;
     for (const auto& period : TemporaryEventData::QuestEventPeriodList()) {
         if (period.sort_no == 0) continue;
-        const auto gateOpen = BannerSmallDate(TemporaryEventData::GetGateOpen(period.id));
-        const auto gateClose = gateOpen ? BannerSmallDate(TemporaryEventData::GetGateClose(period.id)) : std::nullopt;
+        const auto gateOpen = BannerSmallDate(TemporaryEventData::GetGateOpen(period.id), logged);
+        const auto gateClose =
+            gateOpen ? BannerSmallDate(TemporaryEventData::GetGateClose(period.id), logged) : std::nullopt;
         if (!gateClose || *gateOpen > now || *gateClose <= now) continue;
         // A listed period shows its picture by its end, which must read as well.
-        if (BannerSmallDate(TemporaryEventData::GetEndAt(period.id))) bySortNo[period.sort_no] = period.id;
+        if (BannerSmallDate(TemporaryEventData::GetEndAt(period.id), logged)) bySortNo[period.sort_no] = period.id;
     }
     return InSortOrder(bySortNo);
 }

@@ -6,6 +6,7 @@
 // A tap closes the map's episode list and any other event's top, then opens the tapped event's top.
 
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "events/banner/BannerCarouselView.h"
 
 #include <cstdint>
@@ -40,6 +41,9 @@ public:
     /// or the fixed banner of eventId alone. The caller lets it appear and places it. nullptr (logged)
     /// when the template cannot be had.
     static BannerSmall* Create(int32_t eventId, bool isScroll);
+    /// Decodes the templates and the pictures of the pages the carousel would show now, on worker
+    /// threads, one step per frame; the event bundles it loads are unloaded again (the pictures stay).
+    static engine::Routine Preload();
     /// Every small banner of the scene, hidden ones too, in scene order.
     static std::vector<BannerSmall*> FindAll(const engine::Runtime& runtime);
 
@@ -69,8 +73,9 @@ protected:
 private:
     void refresh();
     /// The open events by ascending sort number (0 never shown; a later period taking an equal
-    /// number's place), each once. A period whose gate or end date does not read is left out (logged).
-    std::vector<int32_t> Selection() const;
+    /// number's place), each once. A period whose gate or end date does not read is left out (logged
+    /// when asked).
+    static std::vector<int32_t> Selection(bool logged = true);
     /// A page under the content showing the event's picture; without a picture (logged) when the
     /// bundle or the picture cannot be had.
     engine::Object* AddPage(int32_t eventId) const override;

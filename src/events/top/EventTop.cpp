@@ -13,6 +13,7 @@
 #include "events/top/CharacterProvisional.h"
 #include "events/top/EventInfo.h"
 #include "events/top/EventSubUi.h"
+#include "events/top/EventTopDecode.h"
 #include "events/top/EventTopRules.h"
 #include "events/top/EventTop_InputListener.h"
 #include "net/ResponseData.h"
@@ -105,16 +106,25 @@ void EventTop::StartEventTopRequest(int32_t eventId, QuestEventType type) {
         return;
     }
     auto indicator = NetworkIndicator::Create("event/eventTop", net::WriteRecord(net::wire::EventTopRequest{eventId}));
-    indicator->SetSuccessAction([eventId, type](NetworkIndicator& done) {
+    engine::Runtime* runtime = engine::Runtime::Current();
+    const engine::Ref<EventTopDecode> decode = runtime ? EventTopDecode::Start(*runtime, eventId) : nullptr;
+    indicator->SetSuccessAction([eventId, type, decode](NetworkIndicator& done) {
         const net::wire::ResponseData* data = done.ReceivedData();
-        if (!data) return Abandon();
+        if (!data) {
+            if (EventTopDecode* running = decode.Get()) running->Drop();
+            return Abandon();
+        }
+        if (EventTopDecode* running = decode.Get()) running->Finish();
         TemporaryEventData::EventTop() = data->EventTop;
         SaveData::SetQuestPoint(eventId, data->EventTop.EventPoint);
         OnEventTopSuccess(eventId, type);
     });
     // A failed request builds no top that would clear the flag on its destruction. A retry the
-    // player asks for may still succeed; its answer then opens the top after all.
-    indicator->SetErrorAction([](NetworkIndicator&) { Abandon(); });
+    // player asks for may still succeed; its answer then opens the top after all, reading its templates.
+    indicator->SetErrorAction([decode](NetworkIndicator&) {
+        if (EventTopDecode* running = decode.Get()) running->Drop();
+        Abandon();
+    });
     indicator->Appear();
 }
 

@@ -60,7 +60,8 @@ public:
     /// Opens the period's top: at once for a key event, otherwise after "event/eventTop", whose answer
     /// is kept for the session and gives the user's points of the event. Nothing while another top is
     /// being opened or shown. A request that ends without success, or a period or event row that is
-    /// missing (logged), opens nothing and lets the next request through.
+    /// missing (logged), opens nothing and lets the next request through. While the request is in
+    /// flight the top's templates are decoded on worker threads (EventTopDecode).
     static void StartEventTopRequest(int32_t eventId, QuestEventType type);
     /// True from a request until its top has gone (or the request has failed).
     static bool Exec();

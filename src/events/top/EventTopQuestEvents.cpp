@@ -18,6 +18,8 @@ ViewBase* EventTopQuestEvents::CreateBannerSmall(int32_t eventPeriodId, bool aut
     return BannerSmall::Create(eventPeriodId, autoScroll);
 }
 
+std::optional<engine::Routine> EventTopQuestEvents::BannerSmallPreload() { return BannerSmall::Preload(); }
+
 void EventTopQuestEvents::CloseEventTop(ViewBase& inside) {
     EventTop* top = inside.GetObject().GetComponentInParent<EventTop>();
     if (!top) return QuestEvents::CloseEventTop(inside);

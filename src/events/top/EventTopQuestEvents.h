@@ -11,6 +11,7 @@ public:
 
     void StartEventTopRequest(int32_t eventPeriodId, QuestEventType type) override;
     ViewBase* CreateBannerSmall(int32_t eventPeriodId, bool autoScroll) override;
+    std::optional<engine::Routine> BannerSmallPreload() override;
     /// The event top holding the view disappears and its lifted banner goes back at once; without a
     /// top above the view, the default.
     void CloseEventTop(ViewBase& inside) override;

@@ -4,11 +4,13 @@
 // event link are the session's event holder's.
 
 #include "content/QuestEventType.h"
+#include "engine/Routine.h"
 #include "net/RewardRecords.h"
 #include "net/WireTypes.h"
 #include "state/SeamRegistration.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class EventListItem;
@@ -26,6 +28,9 @@ public:
     virtual void StartEventTopRequest(int32_t /*eventPeriodId*/, QuestEventType /*type*/) {}
     /// The small event banner of the period, not shown yet and without parent; nullptr for no banner.
     virtual ViewBase* CreateBannerSmall(int32_t /*eventPeriodId*/, bool /*autoScroll*/) { return nullptr; }
+    /// Decodes what the map header's scrolling banner would read now, on worker threads, one step per
+    /// frame; none without banners.
+    virtual std::optional<engine::Routine> BannerSmallPreload() { return std::nullopt; }
     /// The event periods of the user data received at login (TemporaryEventData).
     virtual const PeriodList& QuestEventPeriodList() const;
     /// Closes the event top holding the view and hands the event banner back to the map header; by

@@ -4,9 +4,11 @@
 #include "content/CharacterResource.h"
 #include "content/PicturePreloads.h"
 #include "engine/Asset.h"
+#include "quest/map/QuestEvents.h"
 #include "quest/routes/MiniChara.h"
 #include "script/CharacterManager.h"
 #include "script/EffectWaitingAnimation.h"
+#include "shell/Badge.h"
 #include "shell/NetworkIndicatorPopup.h"
 
 #include <optional>
@@ -21,6 +23,9 @@ engine::Routine QuestMapPreload() {
         names.push_back(CharacterManager::ResourceName("c", *leader));
     std::vector<engine::Routine> loads;
     loads.push_back(AssetBundleCache::DecodeTemplatesAsync({NetworkIndicatorPopup::BundlePath}));
+    // The badges over the symbols and the header's banner strip.
+    loads.push_back(AssetBundleCache::DecodeTemplatesAsync({Badge::BundlePath}));
+    if (std::optional<engine::Routine> banners = GetQuestEvents().BannerSmallPreload()) loads.push_back(std::move(*banners));
     for (const std::string& name : names)
         loads.push_back(AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(
             CharacterResource::GetPath(name), {"Image/all_"}));

@@ -1,7 +1,8 @@
 #pragma once
 // What the quest map's first frames read from other bundles: the motion sheets of the party
-// leader's map figure and of the network indicator's waiting animation, and the indicator's template,
-// for the scene manager to decode behind its overlay.
+// leader's map figure and of the network indicator's waiting animation, the indicator's and the
+// badges' templates and what the header's event banner strip shows, for the scene manager to decode
+// behind its overlay.
 
 #include "engine/Routine.h"
 
