@@ -3,6 +3,7 @@
 #include "content/MasterData.h"
 #include "content/SoundManager.h"
 #include "content/AssetBundleCache.h"
+#include "content/WaitingAnimationPlacer.h"
 #include "content/download/AssetDownload.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -76,8 +77,10 @@ void Title::Start() {
     if (auto* manager = Talvane::SceneManager::Instance()) manager->FadeFinish();
     AppearImmediately();
     // The touch opens the network indicator and the login may open the download popup: their templates
-    // and pictures are decoded on workers while the player reads the title.
+    // and pictures, and the waiting animation both place, are decoded on workers while the player reads
+    // the title.
     StartRoutine(AssetBundleCache::DecodeTemplatesAsync({NetworkIndicatorPopup::BundlePath, AssetDownload::BundlePath}));
+    StartRoutine(GetWaitingAnimationPlacer().Preload());
 }
 
 void Title::UpdateSearchId() {
