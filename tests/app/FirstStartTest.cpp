@@ -43,6 +43,7 @@
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
 #include "content/download/AssetDownload.h"
+#include "content/download/DownloadIndicator.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/ScriptedInputSource.h"
@@ -276,7 +277,7 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
     EXPECT_EQ(accounts.agreements, 1) << "the terms were agreed to before";
 }
 
-TEST_F(FirstStartTest, TheTitleHasTheIndicatorTheDownloadPopupAndTheWaitingAnimationDecodedBeforeItsTouch) {
+TEST_F(FirstStartTest, TheTitleHasTheIndicatorsTheDownloadPopupAndTheWaitingAnimationDecodedBeforeItsTouch) {
     ASSERT_NO_FATAL_FAILURE(StartClient());
     ASSERT_NE(ReachTitle(), nullptr) << "the splash leads to the title";
     const std::string effect =
@@ -284,6 +285,7 @@ TEST_F(FirstStartTest, TheTitleHasTheIndicatorTheDownloadPopupAndTheWaitingAnima
     for (const auto& [bundle, inside] : {std::pair<std::string, std::string>{NetworkIndicatorPopup::BundlePath,
                                                                              NetworkIndicatorPopup::TemplatePath},
                                          {AssetDownload::BundlePath, AssetDownload::TemplatePath},
+                                         {DownloadIndicator::BundlePath, DownloadIndicator::TemplatePath},
                                          {effect, "Image/all_0.png"},
                                          {effect, "Other/all_motion.bytes"}}) {
         const std::string key = AssetBundleCache::GetAssetNameByAssetPath(bundle + "/" + inside);
