@@ -21,3 +21,10 @@ std::string CharacterResource::GetPath(const std::string& name) {
 std::optional<std::vector<std::string>> CharacterResource::GetSubNameArray(const std::string& name) {
     return AssetBundleCache::GetBundleInNameArray(GetPath(name));
 }
+
+engine::Routine CharacterResource::Preload(std::string name) {
+    std::string bundle = GetPath(name);
+    const std::vector<std::string> sheets{"Image/all_"}, texts{"Other/"};
+    co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(bundle, sheets);
+    co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::TextAsset>(std::move(bundle), texts);
+}

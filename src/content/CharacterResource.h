@@ -18,6 +18,10 @@ public:
     static std::string GetPath(const std::string& name);
     /// Every asset key of the name's loaded bundle; none when it is not loaded.
     static std::optional<std::vector<std::string>> GetSubNameArray(const std::string& name);
+    /// Reads and decodes on worker threads, one step per frame, the motion sheets and texts (motions,
+    /// action script) of the name's bundle that a body's set-up and first frames read; the bundle
+    /// stays loaded.
+    static engine::Routine Preload(std::string name);
 
     /// T selects the loader: engine::Object gives a new instance of the template (nullptr for none),
     /// engine::Sprite a sprite, std::vector<std::shared_ptr<engine::Sprite>> the sprites of a sheet,

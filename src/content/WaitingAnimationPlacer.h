@@ -3,6 +3,7 @@
 // a back cover): the repeating sprite effect "e10999" that the character manager builds. Until the
 // action-script engine registers its placer at start-up, no animation is placed.
 
+#include "engine/Routine.h"
 #include "state/SeamRegistration.h"
 
 #include <memory>
@@ -28,6 +29,9 @@ public:
     /// Places the repeating animation under parent, three frames per picture, its motion at
     /// motionTime (seconds). nullptr: nothing placed.
     virtual std::unique_ptr<WaitingAnimation> Place(engine::Object& /*parent*/, float /*motionTime*/) { return nullptr; }
+    /// Decodes what Place reads on worker threads, one step per frame, so that placing it later only
+    /// instantiates.
+    virtual engine::Routine Preload() { return {}; }
 };
 
 /// nullptr restores the default; the placer must outlive its registration.

@@ -1,5 +1,6 @@
 #include "script/EffectWaitingAnimation.h"
 
+#include "content/CharacterResource.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -40,4 +41,8 @@ std::unique_ptr<WaitingAnimation> EffectWaitingAnimation::Place(engine::Object& 
     body->SetMotionSpanFrame(FramesPerPicture);
     body->SetMotionSecTime(motionTime);
     return std::make_unique<PlacedEffect>(*body);
+}
+
+engine::Routine EffectWaitingAnimation::Preload() {
+    return CharacterResource::Preload(CharacterManager::ResourceName("e", EffectId));
 }

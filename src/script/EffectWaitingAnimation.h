@@ -15,4 +15,5 @@ public:
 
     /// nullptr while no character manager is registered.
     std::unique_ptr<WaitingAnimation> Place(engine::Object& parent, float motionTime) override;
+    engine::Routine Preload() override;
 };

@@ -10,6 +10,7 @@
 #include "state/session/TemporaryBattleData.h"
 
 #include "content/AssetBundleCache.h"
+#include "content/CharacterResource.h"
 #include "content/MasterData.h"
 #include "content/ResourceEnums.h"
 #include "content/SaveResourceMetadata.h"
@@ -42,6 +43,7 @@
 #include "state/session/TemporaryData.h"
 #include "state/session/TemporaryQuestData.h"
 #include "content/download/AssetDownload.h"
+#include "content/download/DownloadIndicator.h"
 #include "engine/Button.h"
 #include "engine/InputField.h"
 #include "engine/ScriptedInputSource.h"
@@ -64,6 +66,8 @@
 #include "shell/scenes/Title.h"
 #include "shell/scenes/UserName.h"
 #include "script/CharacterBodyImage.h"
+#include "script/CharacterManager.h"
+#include "script/EffectWaitingAnimation.h"
 #include "script/GachaPort.h"
 #include "shell/TimeUtil.h"
 #include "engine/FramePhase.h"
@@ -273,12 +277,18 @@ TEST_F(FirstStartTest, ANewPlayerRegistersDownloadsAndReachesHomeAndTheSecondSta
     EXPECT_EQ(accounts.agreements, 1) << "the terms were agreed to before";
 }
 
-TEST_F(FirstStartTest, TheTitleHasTheIndicatorAndTheDownloadPopupDecodedBeforeItsTouch) {
+TEST_F(FirstStartTest, TheTitleHasTheIndicatorsTheDownloadPopupAndTheWaitingAnimationDecodedBeforeItsTouch) {
     ASSERT_NO_FATAL_FAILURE(StartClient());
     ASSERT_NE(ReachTitle(), nullptr) << "the splash leads to the title";
-    for (const auto& [bundle, view] : {std::pair{NetworkIndicatorPopup::BundlePath, NetworkIndicatorPopup::TemplatePath},
-                                       std::pair{AssetDownload::BundlePath, AssetDownload::TemplatePath}}) {
-        const std::string key = AssetBundleCache::GetAssetNameByAssetPath(std::string(bundle) + "/" + view);
+    const std::string effect =
+        CharacterResource::GetPath(CharacterManager::ResourceName("e", EffectWaitingAnimation::EffectId));
+    for (const auto& [bundle, inside] : {std::pair<std::string, std::string>{NetworkIndicatorPopup::BundlePath,
+                                                                             NetworkIndicatorPopup::TemplatePath},
+                                         {AssetDownload::BundlePath, AssetDownload::TemplatePath},
+                                         {DownloadIndicator::BundlePath, DownloadIndicator::TemplatePath},
+                                         {effect, "Image/all_0.png"},
+                                         {effect, "Other/all_motion.bytes"}}) {
+        const std::string key = AssetBundleCache::GetAssetNameByAssetPath(bundle + "/" + inside);
         EXPECT_TRUE(StepUntil([&] { return AssetBundleCache::IsCached(key); })) << key;
     }
 }

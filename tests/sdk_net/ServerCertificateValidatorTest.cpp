@@ -8,8 +8,12 @@
 #include "sdk/net/Post.h"
 
 #include <gtest/gtest.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -63,6 +67,51 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CertificateVerifierTest, RefusesAnEmptyChainAndUnreadableCertificates) {
     EXPECT_FALSE(CertificateVerifier::Verify({}, "127.0.0.1"));
     EXPECT_FALSE(CertificateVerifier::Verify({{0x30, 0x03, 0x01, 0x02}}, "127.0.0.1"));
+}
+
+/// The DER encoding of the PEM certificate file's first certificate.
+std::vector<std::uint8_t> DerOf(const std::string& pemFile) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(pemFile.c_str(), "r"), &BIO_free);
+    std::unique_ptr<X509, decltype(&X509_free)> certificate(file ? PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr)
+                                                                 : nullptr,
+                                                            &X509_free);
+    if (!certificate) return {};
+    const int size = i2d_X509(certificate.get(), nullptr);
+    std::vector<std::uint8_t> der(static_cast<std::size_t>(std::max(size, 0)));
+    unsigned char* out = der.data();
+    i2d_X509(certificate.get(), &out);
+    return der;
+}
+
+TEST(CertificateVerifierTest, EveryCheckOfAChainSeenBeforeVerifiesItAnew) {
+    const sdk_net_test::TestCertificates certificates({"localhost"}, {"127.0.0.1"});
+    const std::vector<std::uint8_t> leaf = DerOf(certificates.certificateFile);
+    ASSERT_FALSE(leaf.empty());
+    std::vector<std::uint8_t> forged = leaf;
+    forged.back() ^= 0x01;  // the signature's last byte
+
+    struct Check {
+        const char* what;
+        std::vector<std::uint8_t> der;
+        std::string host;
+        bool trustTheAuthority;
+        bool accepted;
+    };
+    const Check checks[] = {
+        {"the chain for its host", leaf, "127.0.0.1", true, true},
+        {"the same chain again", leaf, "127.0.0.1", true, true},
+        {"the same chain by its name", leaf, "localhost", true, true},
+        {"the same chain for another host", leaf, "elsewhere.example", true, false},
+        {"the same chain without its authority", leaf, "127.0.0.1", false, false},
+        {"the chain with a forged signature", forged, "127.0.0.1", true, false},
+        {"the forged chain again", forged, "127.0.0.1", true, false},
+        {"the chain once more", leaf, "127.0.0.1", true, true},
+    };
+    for (const Check& check : checks) {
+        Config::SetExtraCaFile(check.trustTheAuthority ? certificates.caFile : std::string());
+        EXPECT_EQ(CertificateVerifier::Verify({check.der}, check.host), check.accepted) << check.what;
+    }
+    Config::SetExtraCaFile(std::string());
 }
 
 /// A check the TLS layer faulted, waiting at most the given time for its verdict.

@@ -84,14 +84,6 @@ T* FindInScene(const engine::Object& root) {
     return root.GetRuntime().FindObjectOfType<T>();
 }
 
-/// The motion sheets and texts (motions, action script) that the set-up and the first frames read
-/// of a member, an enemy or an effect, read and decoded on worker threads.
-engine::Routine PreloadCharacter(std::string bundle) {
-    const std::vector<std::string> sheets{"Image/all_"}, texts{"Other/"};
-    co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::Sprite>(bundle, sheets);
-    co_await AssetBundleCache::LoadSelectedAssetsInAssetBundleAsync<engine::TextAsset>(std::move(bundle), texts);
-}
-
 std::vector<std::string> HeaderMaterials() {
     std::vector<std::string> paths;
     for (std::string_view name : {BattleHeaderUI::DefaultMaterialName, BattleHeaderUI::GrayscaleMaterialName})
@@ -120,7 +112,7 @@ engine::Routine Battle::Preload() {
             return selected;
         });
     std::vector<engine::Routine> loads;
-    for (const std::string& name : characters) loads.push_back(PreloadCharacter(CharacterResource::GetPath(name)));
+    for (const std::string& name : characters) loads.push_back(CharacterResource::Preload(name));
     co_await LoadSideBySide(std::move(loads));
     // Each member and enemy gets a shadow at its set-up.
     co_await AssetBundleCache::LoadAssetAsync<engine::ViewTemplate>(

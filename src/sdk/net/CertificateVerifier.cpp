@@ -9,7 +9,9 @@
 
 #include <arpa/inet.h>
 
+#include <map>
 #include <memory>
+#include <mutex>
 
 namespace Tessera::Network {
 
@@ -28,7 +30,7 @@ struct StackDeleter {
     void operator()(STACK_OF(X509) * stack) const { sk_X509_pop_free(stack, X509_free); }
 };
 
-std::unique_ptr<X509, CertificateDeleter> Decode(const std::vector<std::uint8_t>& der) {
+std::unique_ptr<X509, CertificateDeleter> Parse(const std::vector<std::uint8_t>& der) {
     const unsigned char* data = der.data();
     X509* certificate = d2i_X509(nullptr, &data, static_cast<long>(der.size()));
     if (certificate && data != der.data() + der.size()) {
@@ -36,6 +38,25 @@ std::unique_ptr<X509, CertificateDeleter> Decode(const std::vector<std::uint8_t>
         certificate = nullptr;
     }
     return std::unique_ptr<X509, CertificateDeleter>(certificate);
+}
+
+/// The certificate of the DER bytes, each encoding parsed once: parsing a certificate's public key costs
+/// more than checking its signature, and a server shows the same chain at every handshake. Only the
+/// parse is kept; every check verifies the chain anew. Certificates that do not parse are not kept.
+std::unique_ptr<X509, CertificateDeleter> Decode(const std::vector<std::uint8_t>& der) {
+    constexpr std::size_t MaxKept = 16;
+    static std::mutex lock;
+    static std::map<std::vector<std::uint8_t>, std::unique_ptr<X509, CertificateDeleter>> parsed;
+    const std::lock_guard guard(lock);
+    auto found = parsed.find(der);
+    if (found == parsed.end()) {
+        auto certificate = Parse(der);
+        if (!certificate) return certificate;
+        if (parsed.size() >= MaxKept) parsed.clear();
+        found = parsed.emplace(der, std::move(certificate)).first;
+    }
+    X509* shared = found->second.get();
+    return std::unique_ptr<X509, CertificateDeleter>(X509_up_ref(shared) == 1 ? shared : nullptr);
 }
 
 bool IsIpAddress(const std::string& host) {

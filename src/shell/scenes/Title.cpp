@@ -3,7 +3,9 @@
 #include "content/MasterData.h"
 #include "content/SoundManager.h"
 #include "content/AssetBundleCache.h"
+#include "content/WaitingAnimationPlacer.h"
 #include "content/download/AssetDownload.h"
+#include "content/download/DownloadIndicator.h"
 #include "engine/Animator.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
@@ -75,9 +77,12 @@ void Title::Start() {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayBgm(TitleBgm, 0, 0);
     if (auto* manager = Talvane::SceneManager::Instance()) manager->FadeFinish();
     AppearImmediately();
-    // The touch opens the network indicator and the login may open the download popup: their templates
-    // and pictures are decoded on workers while the player reads the title.
-    StartRoutine(AssetBundleCache::DecodeTemplatesAsync({NetworkIndicatorPopup::BundlePath, AssetDownload::BundlePath}));
+    // The touch opens the network indicator and the login may open the download popup with its download
+    // indicator: their templates and pictures, and the waiting animation they place, are decoded on
+    // workers while the player reads the title.
+    StartRoutine(AssetBundleCache::DecodeTemplatesAsync(
+        {NetworkIndicatorPopup::BundlePath, AssetDownload::BundlePath, DownloadIndicator::BundlePath}));
+    StartRoutine(GetWaitingAnimationPlacer().Preload());
 }
 
 void Title::UpdateSearchId() {
