@@ -39,7 +39,7 @@ std::shared_ptr<TemporaryBattleCharacter> Member(int32_t index) {
     member->m_BaseMaxHp = 2400 + 11 * index;
     member->m_BaseAttack = 610 + index;
     member->m_BaseDefense = 420 + index;
-    member->m_BaseCriticalProb = 5.5f;
+    member->m_BaseCriticalProb = 5;
     member->m_BaseAvoidanceProb = 3.25f;
     member->m_MasterCharaId = 10001 + index;
     member->m_UserCharacterId = 500 + index;
