@@ -4,14 +4,12 @@
 #include "NetFixture.h"
 #include "Outcome.h"
 #include "TestCertificates.h"
+#include "devserver/tls/DevelopmentCertificates.h"
 #include "sdk/net/CertificateVerifier.h"
 #include "sdk/net/Post.h"
 
 #include <gtest/gtest.h>
-#include <openssl/pem.h>
-#include <openssl/x509.h>
 
-#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -69,23 +67,9 @@ TEST(CertificateVerifierTest, RefusesAnEmptyChainAndUnreadableCertificates) {
     EXPECT_FALSE(CertificateVerifier::Verify({{0x30, 0x03, 0x01, 0x02}}, "127.0.0.1"));
 }
 
-/// The DER encoding of the PEM certificate file's first certificate.
-std::vector<std::uint8_t> DerOf(const std::string& pemFile) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(pemFile.c_str(), "r"), &BIO_free);
-    std::unique_ptr<X509, decltype(&X509_free)> certificate(file ? PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr)
-                                                                 : nullptr,
-                                                            &X509_free);
-    if (!certificate) return {};
-    const int size = i2d_X509(certificate.get(), nullptr);
-    std::vector<std::uint8_t> der(static_cast<std::size_t>(std::max(size, 0)));
-    unsigned char* out = der.data();
-    i2d_X509(certificate.get(), &out);
-    return der;
-}
-
 TEST(CertificateVerifierTest, EveryCheckOfAChainSeenBeforeVerifiesItAnew) {
     const sdk_net_test::TestCertificates certificates({"localhost"}, {"127.0.0.1"});
-    const std::vector<std::uint8_t> leaf = DerOf(certificates.certificateFile);
+    const std::vector<std::uint8_t> leaf = devserver::DevelopmentCertificates::Der(certificates.certificateFile);
     ASSERT_FALSE(leaf.empty());
     std::vector<std::uint8_t> forged = leaf;
     forged.back() ^= 0x01;  // the signature's last byte

@@ -123,4 +123,16 @@ engine::Result<CertificateFiles> DevelopmentCertificates::WriteUnlessValid(const
     return Write(directory, names, validDays);
 }
 
+std::vector<std::uint8_t> DevelopmentCertificates::Der(const fs::path& pemFile) {
+    const std::unique_ptr<BIO, decltype(&BIO_free)> file(BIO_new_file(pemFile.c_str(), "r"), &BIO_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(
+        file ? PEM_read_bio_X509(file.get(), nullptr, nullptr, nullptr) : nullptr, &X509_free);
+    const int size = certificate ? i2d_X509(certificate.get(), nullptr) : 0;
+    if (size <= 0) return {};
+    std::vector<std::uint8_t> der(static_cast<std::size_t>(size));
+    unsigned char* out = der.data();
+    i2d_X509(certificate.get(), &out);
+    return der;
+}
+
 }  // namespace devserver

@@ -4,6 +4,7 @@
 
 #include "engine/Result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     /// least another day; writes new ones otherwise.
     static engine::Result<CertificateFiles> WriteUnlessValid(const std::filesystem::path& directory,
                                                              const CertificateNames& names, int validDays);
+    /// The DER encoding of a PEM file's first certificate; empty when there is none to read.
+    static std::vector<std::uint8_t> Der(const std::filesystem::path& pemFile);
 };
 
 }  // namespace devserver
